@@ -1,0 +1,51 @@
+# Shared helpers for the project's targets.
+
+# cordane_library(<name> <STATIC|SHARED> DIRS <dir>... LIBS <lib>... [EXCLUDE <file>...])
+# Builds a library from every source and form below the given folders.
+function(cordane_library name kind)
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
+    set(sources)
+    foreach(dir ${ARG_DIRS})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS
+             ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+        list(APPEND sources ${found})
+    endforeach()
+    foreach(skip ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "${skip}$")
+    endforeach()
+    add_library(${name} ${kind} ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${CORDANE_UNITY_BUILD}
+                                             UNITY_BUILD_BATCH_SIZE 12)
+    # Every folder with headers is on the include path, so files include by name.
+    set(include_dirs)
+    foreach(file ${sources})
+        if(file MATCHES "\\.h$")
+            get_filename_component(folder ${file} DIRECTORY)
+            list(APPEND include_dirs ${folder})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES include_dirs)
+    target_include_directories(${name} PUBLIC ${include_dirs})
+endfunction()
+
+# cordane_add_tests(LIBS <lib>... [SOURCES <extra>...])
+# Every tst_*.cpp in the calling folder becomes one QtTest executable registered with CTest.
+function(cordane_add_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    foreach(test_source ${tests})
+        get_filename_component(test_name ${test_source} NAME_WE)
+        set(target ${folder}_${test_name})
+        add_executable(${target} ${test_source} ${ARG_SOURCES})
+        target_link_libraries(${target} PRIVATE Qt5::Test ${ARG_LIBS})
+        target_compile_definitions(${target} PRIVATE
+            CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+            CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            TIMEOUT 120)
+    endforeach()
+endfunction()

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs every Debian package needed to build, run and test Cordane.
+set -euo pipefail
+packages=(
+    build-essential cmake ninja-build git
+    qtbase5-dev qtscript5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
+    libqt5svg5-dev libqt5sql5-sqlite
+    zbar-tools poppler-utils vsftpd iproute2 procps openssl xvfb
+)
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${packages[@]}"
