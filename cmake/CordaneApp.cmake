@@ -1,0 +1,26 @@
+# The program's own code: every source below these folders forms the static library cordane_app,
+# which the program and the tests link; app/main.cpp alone makes the program.
+set(CORDANE_APP_DIRS net app panels dialogs addressbook cloud sitereport)
+set(cordane_app_dirs_present)
+foreach(dir ${CORDANE_APP_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "app/main\\.cpp$")
+    if(found)
+        list(APPEND cordane_app_dirs_present ${PROJECT_SOURCE_DIR}/${dir})
+    endif()
+endforeach()
+
+if(cordane_app_dirs_present)
+    find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Network Xml PrintSupport)
+    cordane_library(cordane_app STATIC
+        DIRS ${cordane_app_dirs_present}
+        LIBS cordane_core Qt5::Widgets Qt5::Network Qt5::Xml Qt5::PrintSupport
+        EXCLUDE app/main.cpp)
+    if(TARGET paperloom)
+        target_link_libraries(cordane_app PUBLIC paperloom)
+    endif()
+    if(EXISTS ${PROJECT_SOURCE_DIR}/app/main.cpp)
+        add_executable(cordane ${PROJECT_SOURCE_DIR}/app/main.cpp)
+        target_link_libraries(cordane PRIVATE cordane_app)
+    endif()
+endif()
