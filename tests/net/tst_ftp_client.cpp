@@ -1,0 +1,246 @@
+#include <QtTest>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include "QueltFtpClient.h"
+
+// A real FTP server (pyftpdlib) on loopback, anonymous read and write, serving a temporary folder.
+class LoopbackFtpServer
+{
+public:
+    bool start(const QString &root)
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        port = probe.serverPort();
+        probe.close();
+        process.start("/usr/bin/python3", {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(port),
+                                           "-d", root, "-w"});
+        if (!process.waitForStarted())
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            if (socket.waitForConnected(100))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    ~LoopbackFtpServer()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    ushort port = 0;
+
+private:
+    QProcess process;
+};
+
+class TestFtpClient : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir root;
+    LoopbackFtpServer server;
+    QueltFtpClient *client = nullptr;
+
+    bool download(const QString &path, QByteArray *result, ushort port = 0)
+    {
+        bool ok = false;
+        QMetaObject::invokeMethod(client, [&]() {
+            ok = client->OnDownloadFile_ViaFtp("127.0.0.1", "", "", port ? port : server.port, path, result, 0, false);
+        }, Qt::BlockingQueuedConnection);
+        return ok;
+    }
+    bool upload(const QString &path, const QByteArray &data, uchar progressKind = 0, bool show = false)
+    {
+        bool ok = false;
+        QMetaObject::invokeMethod(client, [&]() {
+            ok = client->OnUploadFile_ViaFtp_FromBuffer("127.0.0.1", "", "", server.port, path, data,
+                                                        progressKind, show);
+        }, Qt::BlockingQueuedConnection);
+        return ok;
+    }
+    QByteArray fileOnServer(const QString &name)
+    {
+        QFile file(root.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<uint32_t>("uint32_t");
+        QVERIFY(root.isValid());
+        QVERIFY2(server.start(root.path()), "pyftpdlib did not start");
+    }
+    void init()
+    {
+        client = new QueltFtpClient;
+        client->SetInactivityTimeout(3000);
+    }
+    void cleanup() { delete client; }
+
+    void downloadsAFile()
+    {
+        QByteArray content(70000, '\0');
+        for (int i = 0; i < content.size(); ++i)
+            content[i] = char(i * 7);
+        QFile file(root.filePath("abook.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QByteArray result("old");
+        QVERIFY(download("abook.bin", &result));
+        QCOMPARE(result, content);
+    }
+
+    void downloadsAnEmptyFile()
+    {
+        QFile file(root.filePath("empty.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QByteArray result("old");
+        QVERIFY(download("empty.bin", &result));
+        QVERIFY(result.isEmpty());
+    }
+
+    void failedDownloadsLeaveTheBufferUnchanged_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("refusedPort");
+        QTest::newRow("missing file") << "missing.bin" << false;
+        QTest::newRow("refused connection") << "abook.bin" << true;
+        QTest::newRow("parent folder") << "../secret" << false;
+        QTest::newRow("sub folder") << "etc/passwd" << false;
+        QTest::newRow("query") << "a?b" << false;
+        QTest::newRow("fragment") << "a#b" << false;
+        QTest::newRow("empty name") << "" << false;
+    }
+    void failedDownloadsLeaveTheBufferUnchanged()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, refusedPort);
+        ushort port = 0;
+        if (refusedPort) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            port = probe.serverPort();
+        }
+        QByteArray result("unchanged");
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!download(path, &result, port));
+        QCOMPARE(result, QByteArray("unchanged"));
+        QVERIFY(timer.elapsed() < 2500); // fails at once, not on the time-out
+    }
+
+    void stalledServerFailsOnTheTimeout()
+    {
+        QTcpServer silent; // completes the connection but never greets
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        client->SetInactivityTimeout(300);
+        QByteArray result("unchanged");
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!download("abook.bin", &result, silent.serverPort()));
+        QVERIFY(timer.elapsed() >= 250); // a coarse timer may fire a little early
+        QCOMPARE(result, QByteArray("unchanged"));
+    }
+
+    void uploadsABuffer()
+    {
+        QVERIFY(upload("upload.bin", QByteArray("device file bytes")));
+        QCOMPARE(fileOnServer("upload.bin"), QByteArray("device file bytes"));
+    }
+
+    void uploadsALocalFileUnderItsOwnName()
+    {
+        QTemporaryDir local;
+        QFile file(local.filePath("image.tgz"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("firmware");
+        file.close();
+        bool ok = false;
+        QMetaObject::invokeMethod(client, [&]() {
+            ok = client->OnUploadFile_ViaFtp("127.0.0.1", "", "", server.port, file.fileName(), 0, false);
+        }, Qt::BlockingQueuedConnection);
+        QVERIFY(ok);
+        QCOMPARE(fileOnServer("image.tgz"), QByteArray("firmware"));
+    }
+
+    void uploadOfAMissingLocalFileFails()
+    {
+        bool ok = true;
+        QMetaObject::invokeMethod(client, [&]() {
+            ok = client->OnUploadFile_ViaFtp("127.0.0.1", "", "", server.port, "/nonexistent/x.tgz", 1, true);
+        }, Qt::BlockingQueuedConnection);
+        QVERIFY(!ok);
+    }
+
+    void progressDialogSteps_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mainWindowSteps");
+        QTest::addColumn<int>("settingsWindowSteps");
+        QTest::newRow("no dialog") << 0 << 0 << 0;
+        QTest::newRow("main window") << 1 << 3 << 0;
+        QTest::newRow("settings window") << 2 << 0 << 3;
+    }
+    void progressDialogSteps()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mainWindowSteps);
+        QFETCH(int, settingsWindowSteps);
+        QSignalSpy mainWindow(client, &QueltFtpClient::Show_ProgramMainWindow_ProgressDialog);
+        QSignalSpy settingsWindow(client, &QueltFtpClient::Show_DeviceSettingsWindow_ProgressDialog);
+        QVERIFY(upload("progress.bin", "x", uchar(kind), true));
+        QCOMPARE(mainWindow.count(), mainWindowSteps);
+        QCOMPARE(settingsWindow.count(), settingsWindowSteps);
+        if (mainWindowSteps) {
+            QCOMPARE(mainWindow.at(0).at(3).toString(), QString("Writing Settings.."));
+            QCOMPARE(mainWindow.at(0).at(6).toUInt(), 10u);
+            QCOMPARE(mainWindow.at(1).at(6).toUInt(), 90u);
+            QCOMPARE(mainWindow.at(2).at(0).toBool(), false);
+        }
+    }
+
+    void progressReports_data()
+    {
+        QTest::addColumn<qlonglong>("done");
+        QTest::addColumn<qlonglong>("total");
+        QTest::addColumn<bool>("delayed");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("size unknown, nothing yet") << -1LL << -1LL << true << -1 << -1 << true;
+        QTest::newRow("size unknown") << 100LL << -1LL << false << 0 << 0 << false;
+        QTest::newRow("complete") << 400LL << 400LL << true << 400 << 400 << true;
+        QTest::newRow("partial") << 100LL << 400LL << false << 400 << 100 << false;
+    }
+    void progressReports()
+    {
+        QFETCH(qlonglong, done);
+        QFETCH(qlonglong, total);
+        QFETCH(bool, delayed);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(bool, complete);
+        QSignalSpy status(client, &QueltFtpClient::UpdateDeviceProcess_NewStatus);
+        QMetaObject::invokeMethod(client, [&]() { client->OnDownloadProgress(done, total); },
+                                  Qt::BlockingQueuedConnection);
+        QCOMPARE(status.count(), delayed ? 0 : 1);
+        if (delayed)
+            QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 2000);
+        QCOMPARE(status.at(0).at(1).toInt(), a);
+        QCOMPARE(status.at(0).at(2).toInt(), b);
+        QCOMPARE(status.at(0).at(6).toBool(), complete);
+        QCOMPARE(status.at(0).at(7).toBool(), complete);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFtpClient)
+#include "tst_ftp_client.moc"
