@@ -459,12 +459,13 @@ int QrCodeEncoder::KanjiValue(uint8_t first, uint8_t second)
 
 void QrCodeEncoder::AppendTerminatorAndPadding()
 {
+    // The stream is zero-filled, so the terminator bits are already in place.
     const int capacity = DataCodewordCount(version, level);
     const int spareBits = 8 * capacity - dataBitCount;
-    if (spareBits > 0)
-        dataBitCount += spareBits < 4 ? spareBits : 4;
-    for (int i = (dataBitCount + 7) / 8; i < capacity; ++i)
-        dataCodewords[i] = (i - (dataBitCount + 7) / 8) % 2 == 0 ? 0xEC : 0x11;
+    const int terminatorBits = spareBits < 4 ? spareBits : 4;
+    const int firstPad = (dataBitCount + terminatorBits + 7) / 8;
+    for (int i = firstPad; i < capacity; ++i)
+        dataCodewords[i] = (i - firstPad) % 2 == 0 ? 0xEC : 0x11;
 }
 
 void QrCodeEncoder::BuildCodewordSequence()

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@ class TestQrCodeDecode : public QObject
     static QImage renderSymbol(const QrCodeEncoder &encoder)
     {
         const int quiet = 4;
-        const int scale = encoder.symbolSize > 100 ? 3 : 4;
+        const int scale = encoder.symbolSize > 60 ? 2 : 4;
         const int side = (encoder.symbolSize + 2 * quiet) * scale;
         QImage image(side, side, QImage::Format_Grayscale8);
         image.fill(255);
@@ -36,23 +37,50 @@ class TestQrCodeDecode : public QObject
         return image;
     }
 
-    // Writes every symbol to its own file and decodes them with one zbarimg run, one line each.
+    static QImage sideBySide(const QVector<QImage> &symbols)
+    {
+        int width = 0;
+        for (const QImage &symbol : symbols)
+            width += symbol.width();
+        QImage image(width, symbols.first().height(), QImage::Format_Grayscale8);
+        image.fill(255);
+        QPainter painter(&image);
+        int left = 0;
+        for (const QImage &symbol : symbols) {
+            painter.drawImage(left, 0, symbol);
+            left += symbol.width();
+        }
+        return image;
+    }
+
+    // Writes every symbol to its own file and reads each with its own zbarimg run, three at a
+    // time. A symbol that does not decode gives an empty text.
     QStringList decodeSymbols(const QVector<QImage> &images)
     {
-        QStringList files;
-        for (const QImage &image : images) {
-            files << m_dir.filePath(QStringLiteral("symbol%1.png").arg(files.size()));
-            if (!image.save(files.last()))
-                return {};
+        const int parallel = 3;
+        std::vector<std::unique_ptr<QProcess>> readers;
+        QStringList texts;
+        for (int i = 0; i < images.size() + parallel; ++i) {
+            if (i >= parallel)
+                texts << finishReading(*readers[size_t(i - parallel)]);
+            if (i >= images.size())
+                continue;
+            const QString file = m_dir.filePath(QStringLiteral("symbol%1.png").arg(i));
+            images[i].save(file);
+            readers.push_back(std::make_unique<QProcess>());
+            readers.back()->start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
         }
-        QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), QStringList{"--raw", "-q"} + files);
-        if (!zbar.waitForFinished(60000))
-            return {};
-        QString output = QString::fromUtf8(zbar.readAllStandardOutput());
-        if (output.endsWith('\n'))
-            output.chop(1);
-        return output.split('\n');
+        return texts.mid(0, images.size());
+    }
+
+    static QString finishReading(QProcess &reader)
+    {
+        if (!reader.waitForFinished(60000))
+            return QString();
+        QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        if (text.endsWith('\n'))
+            text.chop(1);
+        return text;
     }
 
     QString decodeSymbol(const QrCodeEncoder &encoder)
@@ -131,29 +159,39 @@ private slots:
     }
 
     // Every version at every level, short payload padded out: a wrong block layout, alignment
-    // position or version information fails the read-back.
+    // position or version information fails the read-back. The four levels of a version share
+    // one image; zbarimg reports them in any order.
     void decodesEveryVersionAndLevel()
     {
         QVector<QImage> images;
-        QStringList expected;
+        QVector<QStringList> expected;
         for (int version = 1; version <= 40; ++version) {
+            QVector<QImage> symbols;
+            QStringList texts;
             for (int level = 0; level < 4; ++level) {
                 const QByteArray text = "V" + QByteArray::number(version) + " L" + QByteArray::number(level)
                     + " " + digits(3 * (version - 1));
                 QVERIFY(m_encoder->EncodeQrCode(level, version, false, -1, text.constData(), text.size()));
                 QCOMPARE(m_encoder->symbolSize, 4 * version + 17);
-                images << renderSymbol(*m_encoder);
-                expected << QString::fromLatin1(text);
+                symbols << renderSymbol(*m_encoder);
+                texts << QString::fromLatin1(text);
             }
+            images << sideBySide(symbols);
+            expected << texts;
         }
-        QCOMPARE(decodeSymbols(images), expected);
+        const QStringList decoded = decodeSymbols(images);
+        for (int i = 0; i < expected.size(); ++i) {
+            QStringList lines = decoded.at(i).split('\n');
+            lines.sort();
+            QCOMPARE(lines.join(QStringLiteral(" | ")), expected.at(i).join(QStringLiteral(" | ")));
+        }
     }
 
     void decodesShiftJisKanji()
     {
         QTextCodec *codec = QTextCodec::codecForName("Shift-JIS");
         QVERIFY(codec);
-        const QString text = QStringLiteral("日本語の点検 2026");
+        const QString text = QStringLiteral("日本語の点検 2026 凜龕冐");
         const QByteArray sjis = codec->fromUnicode(text);
         QVERIFY(m_encoder->EncodeQrCode(1, 0, true, -1, sjis.constData(), sjis.size()));
         QCOMPARE(int(m_encoder->segmentModes[0]), int(QrCodeEncoder::ModeKanji));
