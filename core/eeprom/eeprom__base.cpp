@@ -69,10 +69,11 @@ void eeprom__base::Set_DwordOnEEPROM(uint32_t address, uint32_t value)
 
 QString eeprom__base::Get_StringOnEEPROM(uint32_t address) const
 {
+    // The text comes from the device: an unterminated one must not lead the read past the image.
     QString text;
-    for (uint32_t i = 0; image[address + i] != 0; ++i) {
-        text.append(QChar(image[address + i]));
-        if (text.length() > TEXT_MAX_READ)
+    for (uint32_t i = address; image[i] != 0; ++i) {
+        text.append(QChar(image[i]));
+        if (text.length() > TEXT_MAX_READ || i + 1 >= size)
             return QStringLiteral("ERROR_OBTAINING_PARAM");
     }
     return text;

@@ -81,6 +81,14 @@ private slots:
         QCOMPARE(view.Get_StringOnEEPROM(0x400), expected);
     }
 
+    void unterminatedTextStopsAtImageEnd()
+    {
+        useImage(0x400, 'x');
+        QCOMPARE(view.Get_StringOnEEPROM(0x3F0), QString("ERROR_OBTAINING_PARAM"));
+        bytes[0x3FF] = 0;
+        QCOMPARE(view.Get_StringOnEEPROM(0x3F0), QString(15, 'x'));
+    }
+
     void writeText_data()
     {
         QTest::addColumn<QString>("text");
