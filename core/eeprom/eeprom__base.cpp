@@ -364,9 +364,7 @@ QTextCodec *eeprom__base::LocalCodec()
 
 QByteArray eeprom__base::ToLocal8Bit(const QString &text)
 {
-    QByteArray bytes = LocalCodec()->fromUnicode(text);
-    // A character outside the code page (a surrogate pair among them) yields at most one byte;
-    // never let the encoded form outgrow the character count the callers checked.
-    bytes.truncate(text.length());
-    return bytes;
+    // At most one byte per UTF-16 unit, "?" for a character outside the code page: the byte count
+    // never exceeds the character count that callers check against their fields.
+    return LocalCodec()->fromUnicode(text);
 }
