@@ -30,7 +30,7 @@ LoomSql::~LoomSql()
 
 bool LoomSql::isPlainCharsetName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     return plain.match(name).hasMatch();
 }
 
