@@ -183,7 +183,7 @@ void LoomReport::newPage(int &y, bool draw, bool title)
     if (title)
         printReportTitle(y, draw);
     printPageHeader(y, draw);
-    printPageFooter(y, draw);
+    printPageFooter(draw);
 }
 
 LoomBand *LoomReport::currentBand(BandType type) const
@@ -230,7 +230,7 @@ void LoomReport::printMasterHeader(int &y, bool draw)
     printInFlow(BandType::MasterHeader, y, draw);
 }
 
-void LoomReport::printPageFooter(int &, bool draw)
+void LoomReport::printPageFooter(bool draw)
 {
     LoomBand *band = currentBand(BandType::PageFooter);
     if (mode == Html || !band)
@@ -268,7 +268,7 @@ void LoomReport::printDataSection(int &y, bool draw, int reportPage)
         return;
     }
     printMasterHeader(y, draw);
-    printPageFooter(y, draw);
+    printPageFooter(draw);
     printMasterData(y, draw, reportPage);
     printMasterFooter(y, draw);
 }
@@ -325,7 +325,7 @@ void LoomReport::printGroup(int &y, bool draw, int reportPage, const AggregateVa
     y += header->templateHeight;
     if (masterHeader && masterHeader->showInGroup == 1)
         printMasterHeader(y, draw);
-    printPageFooter(y, draw);
+    printPageFooter(draw);
     printMasterData(y, draw, reportPage);
     if (masterFooter && masterFooter->showInGroup == 1)
         printMasterFooter(y, draw);

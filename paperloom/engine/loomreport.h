@@ -90,7 +90,7 @@ private:
     void printReportTitle(int &y, bool draw);
     void printPageHeader(int &y, bool draw);
     void printMasterHeader(int &y, bool draw);
-    void printPageFooter(int &y, bool draw);
+    void printPageFooter(bool draw);
     void printMasterFooter(int &y, bool draw);
     void printReportSummary(int &y, bool draw);
     void printDataSection(int &y, bool draw, int reportPage);

@@ -264,6 +264,40 @@ private slots:
         QCOMPARE(signalled, QList<int>({0, 0, 0, 0}));
     }
 
+    void enginesInTwoThreadsKeepTheirOwnValues()
+    {
+        // Each run loads, collects and aggregates; another engine loading meanwhile must not disturb it.
+        auto run = [](const QString &customer, int rounds) {
+            QStringList last;
+            for (int round = 0; round < rounds; ++round) {
+                LoomReport engine;
+                LoomTestHost host(engine);
+                answerRows(host, {customer, customer, customer}, {"1", "2", "3"});
+                loomLoadText(engine, reports(page(
+                                         band("DataGroupHeader", 10, "Group [customer]", "groupingField='[customer]'")
+                                         + band("MasterData", 10, "[amount]")
+                                         + band("ReportSummary", 10, "<Sum([amount])> <Count([amount])>"))));
+                engine.recordCount << 3;
+                LoomRecordingTarget target;
+                loomRunLayout(engine, target);
+                last = target.drawn();
+            }
+            return last;
+        };
+        QStringList first;
+        QStringList second;
+        QThread *one = QThread::create([&] { first = run("A", 30); });
+        QThread *two = QThread::create([&] { second = run("B", 30); });
+        one->start();
+        two->start();
+        QVERIFY(one->wait(20000));
+        QVERIFY(two->wait(20000));
+        delete one;
+        delete two;
+        QCOMPARE(first, QStringList({"p1 y0 Group A", "p1 y10 1", "p1 y20 2", "p1 y30 3", "p1 y40 6 3"}));
+        QCOMPARE(second, QStringList({"p1 y0 Group B", "p1 y10 1", "p1 y20 2", "p1 y30 3", "p1 y40 6 3"}));
+    }
+
     void noRowCountPrintsNoData()
     {
         LoomReport engine;
