@@ -658,16 +658,6 @@ void LoomReport::setOutputMode(OutputMode outputMode)
     mode = outputMode;
 }
 
-int LoomReport::currentRecNo() const
-{
-    return recNo;
-}
-
-int LoomReport::currentReportNo() const
-{
-    return reportNo;
-}
-
 int LoomReport::currentPageNo() const
 {
     return currentPage;
@@ -676,11 +666,6 @@ int LoomReport::currentPageNo() const
 int LoomReport::totalPageCount() const
 {
     return totalPages;
-}
-
-int LoomReport::lineCount() const
-{
-    return lineCounter;
 }
 
 int LoomReport::usableHeight() const

@@ -64,11 +64,8 @@ public:
     // Engine state
     OutputMode outputMode() const;
     void setOutputMode(OutputMode mode);
-    int currentRecNo() const;
-    int currentReportNo() const;
     int currentPageNo() const;
     int totalPageCount() const;
-    int lineCount() const;
     int usableHeight() const;
     const LoomValueRegister &valueRegister() const;
 

@@ -134,6 +134,21 @@ private slots:
                                               "p1 y40 Group B", "p1 y50 B 3 7", "p1 y60 sum 7", "p1 y70 total 22"}));
     }
 
+    void restartNumberingPerGroup()
+    {
+        LoomReport engine;
+        LoomTestHost host(engine);
+        answerRows(host, {"A", "B", "A"}, {"1", "2", "3"});
+        QVERIFY(loomLoadText(engine, reports(page(
+                                         band("DataGroupHeader", 10, "[customer]", "groupingField='[customer]'")
+                                         + band("MasterData", 10, "<LineNo> [amount]")))));
+        engine.pageList.at(0)->bandByType(BandType::DataGroupHeader)->restartNumbering = 1;
+        engine.recordCount << 3;
+        LoomRecordingTarget target;
+        loomRunLayout(engine, target);
+        QCOMPARE(target.drawn(), QStringList({"p1 y0 A", "p1 y10 1 1", "p1 y20 2 3", "p1 y30 B", "p1 y40 1 2"}));
+    }
+
     void groupHeadersAroundGroups_data()
     {
         QTest::addColumn<QString>("showInGroup");
