@@ -1,0 +1,112 @@
+#include "loom_template.h"
+
+#include "loom_colors.h"
+
+int loomAttrInt(const QDomElement &element, const QString &name, int defaultValue)
+{
+    if (!element.hasAttribute(name))
+        return defaultValue;
+    return element.attribute(name).toInt(nullptr, 10);
+}
+
+int loomAttrPxInt(const QDomElement &element, const QString &name, int defaultValue)
+{
+    if (!element.hasAttribute(name))
+        return defaultValue;
+    return element.attribute(name).remove(QStringLiteral("px")).toInt(nullptr, 10);
+}
+
+QColor loomAttrColor(const QDomElement &element, const QString &name)
+{
+    return colorFromString(element.attribute(name));
+}
+
+QByteArray loomAttrBase64(const QDomElement &element, const QString &name, const QString &defaultText)
+{
+    return QByteArray::fromBase64(element.attribute(name, defaultText).toLatin1());
+}
+
+int readAlignment(const QDomElement &fieldElement)
+{
+    const QString horizontal = fieldElement.attribute(QStringLiteral("aligmentH"));
+    const QString vertical = fieldElement.attribute(QStringLiteral("aligmentV"));
+    int flags = 0;
+    if (horizontal == QLatin1String("hLeft"))
+        flags |= Qt::AlignLeft;
+    else if (horizontal == QLatin1String("hRight"))
+        flags |= Qt::AlignRight;
+    else if (horizontal == QLatin1String("hCenter"))
+        flags |= Qt::AlignHCenter;
+    else if (horizontal == QLatin1String("hJustify"))
+        flags |= Qt::AlignJustify;
+    if (vertical == QLatin1String("vTop"))
+        flags |= Qt::AlignTop;
+    else if (vertical == QLatin1String("vBottom"))
+        flags |= Qt::AlignBottom;
+    else if (vertical == QLatin1String("vCenter"))
+        flags |= Qt::AlignVCenter;
+    return flags;
+}
+
+int penStyleFromName(const QString &name)
+{
+    if (name == QLatin1String("dashed"))
+        return Qt::DashLine;
+    if (name == QLatin1String("dotted"))
+        return Qt::DotLine;
+    if (name == QLatin1String("dot-dash"))
+        return Qt::DashDotLine;
+    if (name == QLatin1String("dot-dot-dash"))
+        return Qt::DashDotDotLine;
+    if (name == QLatin1String("none"))
+        return Qt::NoPen;
+    return Qt::SolidLine;
+}
+
+FieldType readFieldType(const QDomElement &fieldElement)
+{
+    const QString typeText = fieldElement.attribute(QStringLiteral("type"), QStringLiteral("label"));
+    if (typeText == QLatin1String("label"))
+        return FieldType::Label;
+    if (fieldElement.attribute(QStringLiteral("picture"), QStringLiteral("text")) != QLatin1String("text"))
+        return FieldType::Image;
+    for (int code = int(FieldType::LabelImage); code <= int(FieldType::Barcode); ++code) {
+        if (typeText == fieldTypeName(FieldType(code)))
+            return FieldType(code);
+    }
+    return FieldType::Label;
+}
+
+QString fieldTypeName(FieldType type)
+{
+    switch (type) {
+    case FieldType::LabelImage: return QStringLiteral("labelImage");
+    case FieldType::TextRich: return QStringLiteral("textRich");
+    case FieldType::Image: return QStringLiteral("image");
+    case FieldType::Diagram: return QStringLiteral("diagram");
+    case FieldType::Reactangle: return QStringLiteral("reactangle");
+    case FieldType::RoundedReactangle: return QStringLiteral("roundedReactangle");
+    case FieldType::Circle: return QStringLiteral("circle");
+    case FieldType::Triangle: return QStringLiteral("triangle");
+    case FieldType::Rhombus: return QStringLiteral("rhombus");
+    case FieldType::Line: return QStringLiteral("line");
+    case FieldType::Barcode: return QStringLiteral("barcode");
+    default: return QStringLiteral("label");
+    }
+}
+
+QString bandTypeName(BandType type)
+{
+    switch (type) {
+    case BandType::ReportTitle: return QStringLiteral("ReportTitle");
+    case BandType::PageHeader: return QStringLiteral("PageHeader");
+    case BandType::DataGroupHeader: return QStringLiteral("DataGroupHeader");
+    case BandType::MasterHeader: return QStringLiteral("MasterHeader");
+    case BandType::MasterData: return QStringLiteral("MasterData");
+    case BandType::MasterFooter: return QStringLiteral("MasterFooter");
+    case BandType::DataGroupFooter: return QStringLiteral("DataGroupFooter");
+    case BandType::ReportSummary: return QStringLiteral("ReportSummary");
+    case BandType::PageFooter: return QStringLiteral("PageFooter");
+    default: return QString();
+    }
+}

@@ -1,0 +1,44 @@
+#ifndef LOOMBAND_H
+#define LOOMBAND_H
+
+#include "loom_types.h"
+
+#include <QDebug>
+#include <QDomElement>
+#include <QList>
+#include <QString>
+
+class LoomField;
+class LoomPage;
+class LoomReport;
+
+// A horizontal strip of a report page holding fields; owns its fields.
+class LoomBand
+{
+public:
+    explicit LoomBand(LoomPage *page = nullptr);
+    ~LoomBand();
+    LoomBand(const LoomBand &) = delete;
+    LoomBand &operator=(const LoomBand &) = delete;
+
+    void loadFromElement(LoomReport *engine, const QDomElement &element);
+    void addField(LoomField *field);
+
+    QString name;
+    QString groupingField;
+    int showInGroup = 0;
+    int startNewPage = 0;
+    int restartNumbering = 0;
+    int height = 0;
+    int templateHeight = 0;
+    int width = 0;
+    int left = 0;
+    int right = 0;
+    BandType type = BandType::Unknown;
+    QList<LoomField *> fieldList;
+    LoomPage *parentPage = nullptr;
+};
+
+QDebug operator<<(QDebug debug, const LoomBand &band);
+
+#endif

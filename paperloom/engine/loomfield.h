@@ -1,0 +1,84 @@
+#ifndef LOOMFIELD_H
+#define LOOMFIELD_H
+
+#include "graphparam.h"
+#include "loom_types.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QDomElement>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class LoomBand;
+class LoomReport;
+
+// One field of a band: a label, picture, shape, line, diagram or barcode.
+class LoomField
+{
+public:
+    LoomField();
+
+    void loadFromElement(LoomReport *reportEngine, const QDomElement &element);
+    void setDefaultFontColor(const QColor &color);
+    void setDefaultBackgroundColor(const QColor &color);
+    void setPrintedTop(int top);
+    void refreshGraphValues();
+
+    QString name;
+    QString value;
+    QRect rect;
+    QColor borderTop;
+    QColor borderBottom;
+    QColor borderLeft;
+    QColor borderRight;
+    QColor borderColor;
+    QColor fontColor;
+    QColor backgroundColor;
+    int borderWidth = 1;
+    int autoHeight = 0;
+    int textWrap = 1;
+    int alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QString borderStyle;
+    QFont font;
+    FieldType fieldType = FieldType::Label;
+    QString formatString;
+    QString highlighting;
+    QString imgFormat;
+    QString printing;
+    int barcodeType = 13;
+    int barcodeFrameType = 0;
+    int ignoreAspectRatio = 1;
+    QByteArray picture;
+    LoomBand *parentBand = nullptr;
+    int lineStartX = 0;
+    int lineEndX = 0;
+    int lineStartY = 0;
+    int lineEndY = 0;
+    int arrowStart = 0;
+    int arrowEnd = 0;
+    int showGrid = 1;
+    int showLegend = 1;
+    int showCaption = 1;
+    int showGraphCaption = 1;
+    int showPercent = 1;
+    int autoFillData = 0;
+    QString caption;
+    GraphParamList graphList;
+    QColor defaultFontColor;
+    QColor defaultBackgroundColor;
+    int recNo = 0;
+    int reportNo = 0;
+    int printedTop = 0;
+    LoomReport *engine = nullptr;
+    // Literal fields print their value as it stands: no references, no expressions, no format.
+    int literal = 0;
+
+private:
+    void readFont(const QDomElement &element);
+    void readGraphItems(const QDomElement &element);
+    double expandedGraphValue(const QString &formula) const;
+};
+
+#endif

@@ -1,0 +1,679 @@
+#include "loomreport.h"
+
+#include "loom_template.h"
+#include "loomband.h"
+#include "loomfield.h"
+#include "loompage.h"
+#include "loomrendertarget.h"
+#include "loomscriptfunctions.h"
+#include "loomsql.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QScriptEngine>
+#include <QTime>
+
+LoomReport::LoomReport(QObject *parent)
+    : QObject(parent), document(QStringLiteral("Reports"))
+{
+}
+
+LoomReport::~LoomReport()
+{
+    clearPages();
+}
+
+// ---- Template loading ----
+
+bool LoomReport::LoadReportFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    registers.clear();
+    QDomDocument parsed(QStringLiteral("Reports"));
+    const bool wellFormed = parsed.setContent(&file);
+    file.close();
+    if (!wellFormed)
+        return false;
+    document = parsed;
+    buildPages();
+    return true;
+}
+
+bool LoomReport::loadReportFromDocument(const QDomDocument &templateDocument)
+{
+    document = templateDocument.cloneNode(true).toDocument();
+    registers.clear();
+    buildPages();
+    return true;
+}
+
+void LoomReport::buildPages()
+{
+    clearPages();
+    const QDomElement root = document.documentElement();
+    for (QDomElement element = root.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        auto *page = new LoomPage;
+        page->loadFromElement(this, element);
+        pageList.append(page);
+    }
+}
+
+void LoomReport::clearPages()
+{
+    qDeleteAll(pageList);
+    pageList.clear();
+}
+
+QDomElement LoomReport::bandElementByType(BandType type, const QDomElement &reportElement)
+{
+    const QString typeName = bandTypeName(type);
+    for (QDomElement band = reportElement.firstChildElement(QStringLiteral("ReportBand")); !band.isNull();
+         band = band.nextSiblingElement(QStringLiteral("ReportBand"))) {
+        if (band.attribute(QStringLiteral("type")) == typeName)
+            return band;
+    }
+    return QDomElement();
+}
+
+// ---- Data source ----
+
+void LoomReport::openDataSource(int reportPage)
+{
+    QDomElement pageElement = document.documentElement().firstChildElement();
+    for (int i = 0; i < reportPage && !pageElement.isNull(); ++i)
+        pageElement = pageElement.nextSiblingElement();
+    const QDomElement source = pageElement.lastChildElement(QStringLiteral("DataSource"));
+    if (source.isNull() || source.attribute(QStringLiteral("type")) != QLatin1String("SQL"))
+        return;
+    QString sql = source.text().trimmed();
+    sqlSource = new LoomSql(source.attribute(QStringLiteral("dbType")), source.attribute(QStringLiteral("dbName")),
+                            source.attribute(QStringLiteral("dbHost")), source.attribute(QStringLiteral("dbUser")),
+                            source.attribute(QStringLiteral("dbPassword")),
+                            source.attribute(QStringLiteral("dbPort")).toInt(nullptr, 10),
+                            source.attribute(QStringLiteral("dbConnectionName")), this);
+    sqlSource->setObjectName(source.attribute(QStringLiteral("name")));
+    if (!queryOverride.isEmpty())
+        sql = queryOverride;
+    const bool opened = sqlSource->openQuery(sql, source.attribute(QStringLiteral("dbCoding")),
+                                             source.attribute(QStringLiteral("charsetCoding")));
+    recordCount.append(opened ? sqlSource->recordCount() : 0);
+}
+
+void LoomReport::setQueryOverride(const QString &sql)
+{
+    queryOverride = sql;
+}
+
+LoomSql *LoomReport::dataSource() const
+{
+    return sqlSource;
+}
+
+// ---- Layout ----
+
+void LoomReport::layoutPass(LoomRenderTarget *target, bool draw)
+{
+    renderTarget = target;
+    currentPage = 1;
+    for (int i = 0; i < pageList.size(); ++i) {
+        if (!draw)
+            openDataSource(i);
+        registers.groupRecords.clear();
+        recNo = 0;
+        reportNo = i;
+        layoutReportPage(draw, i);
+        if (!draw)
+            totalPages = currentPage;
+    }
+    renderTarget = nullptr;
+}
+
+void LoomReport::setPrintRange(int from, int to)
+{
+    fromPage = from;
+    toPage = to;
+}
+
+bool LoomReport::isPageInRange(int page) const
+{
+    if (toPage != 0 && page > toPage)
+        return false;
+    return page >= fromPage;
+}
+
+void LoomReport::applyPageMetrics(int reportPage)
+{
+    const LoomPage *page = pageList.at(reportPage);
+    pageHeight = page->pageHeight;
+    pageWidth = page->pageWidth;
+    marginsLeft = page->marginsLeft;
+    marginsRight = page->marginsRight;
+    marginsTop = page->marginsTop;
+    marginsBottom = page->marginsBottom;
+}
+
+void LoomReport::layoutReportPage(bool draw, int reportPage)
+{
+    applyPageMetrics(reportPage);
+    if (renderTarget)
+        renderTarget->beginReportPage(*this, reportPage);
+    int y = 0;
+    if (reportPage <= 0) {
+        printReportTitle(y, draw);
+        printPageHeader(y, draw);
+    } else {
+        newPage(y, draw, true);
+    }
+    printDataSection(y, draw, reportPage);
+    printReportSummary(y, draw);
+}
+
+void LoomReport::newPage(int &y, bool draw, bool title)
+{
+    const int page = currentPage;
+    if (draw && page >= fromPage && page + 1 >= fromPage && (toPage == 0 || page + 1 <= toPage) && renderTarget)
+        renderTarget->startSheet(*this);
+    currentPage = page + 1;
+    if (mode != Html)
+        y = 0;
+    if (title)
+        printReportTitle(y, draw);
+    printPageHeader(y, draw);
+    printPageFooter(draw);
+}
+
+LoomBand *LoomReport::currentBand(BandType type) const
+{
+    if (reportNo < 0 || reportNo >= pageList.size())
+        return nullptr;
+    return pageList.at(reportNo)->bandByType(type);
+}
+
+int LoomReport::templateHeightOf(BandType type) const
+{
+    const LoomBand *band = currentBand(type);
+    return band ? band->templateHeight : 0;
+}
+
+void LoomReport::drawIfInRange(LoomBand *band, int y, bool draw)
+{
+    if (draw && isPageInRange(currentPage))
+        drawBand(band, y, true);
+}
+
+void LoomReport::printInFlow(BandType type, int &y, bool draw)
+{
+    LoomBand *band = currentBand(type);
+    if (!band)
+        return;
+    drawIfInRange(band, y, draw);
+    y += band->templateHeight;
+}
+
+void LoomReport::printReportTitle(int &y, bool draw)
+{
+    printInFlow(BandType::ReportTitle, y, draw);
+}
+
+void LoomReport::printPageHeader(int &y, bool draw)
+{
+    if (mode != Html)
+        printInFlow(BandType::PageHeader, y, draw);
+}
+
+void LoomReport::printMasterHeader(int &y, bool draw)
+{
+    printInFlow(BandType::MasterHeader, y, draw);
+}
+
+void LoomReport::printPageFooter(bool draw)
+{
+    LoomBand *band = currentBand(BandType::PageFooter);
+    if (mode == Html || !band)
+        return;
+    drawIfInRange(band, usableHeight() - band->templateHeight, draw);
+}
+
+void LoomReport::printMasterFooter(int &y, bool draw)
+{
+    LoomBand *band = currentBand(BandType::MasterFooter);
+    if (!band)
+        return;
+    if (y + band->templateHeight > usableHeight())
+        newPage(y, draw, false);
+    drawIfInRange(band, y, draw);
+    y += band->templateHeight;
+}
+
+void LoomReport::printReportSummary(int &y, bool draw)
+{
+    LoomBand *band = currentBand(BandType::ReportSummary);
+    if (!band)
+        return;
+    if (y + 2 * band->templateHeight > usableHeight())
+        newPage(y, draw, false);
+    drawIfInRange(band, y, draw);
+    y += band->templateHeight;
+}
+
+void LoomReport::printDataSection(int &y, bool draw, int reportPage)
+{
+    recNo = 0;
+    if (currentBand(BandType::DataGroupHeader)) {
+        printGroups(y, draw, reportPage);
+        return;
+    }
+    printMasterHeader(y, draw);
+    printPageFooter(draw);
+    printMasterData(y, draw, reportPage);
+    printMasterFooter(y, draw);
+}
+
+void LoomReport::printGroups(int &y, bool draw, int reportPage)
+{
+    LoomBand *header = currentBand(BandType::DataGroupHeader);
+    if (LoomBand *data = currentBand(BandType::MasterData))
+        collectBandValues(data);
+    if (registers.isEmpty())
+        return;
+    if (reportPage < recordCount.size()) {
+        for (int row = 0; row < recordCount.at(reportPage); ++row) {
+            recNo = row;
+            expandText(header, header->groupingField, false, true, QString());
+        }
+    }
+    groupValues.clear();
+    lineCounter = 0;
+    const LoomBand *masterHeader = currentBand(BandType::MasterHeader);
+    const LoomBand *masterFooter = currentBand(BandType::MasterFooter);
+    if (masterHeader && masterHeader->showInGroup == 0)
+        printMasterHeader(y, draw);
+    int groupIndex = 0;
+    for (int index = 0; index < registers.size(); ++index) {
+        const AggregateValue entry = registers.at(index);
+        if (entry.reportNo != reportPage || entry.name != header->groupingField)
+            continue;
+        if (groupValues.contains(entry.value.toString()))
+            continue;
+        printGroup(y, draw, reportPage, entry, groupIndex++);
+    }
+    if (masterFooter && masterFooter->showInGroup == 0)
+        printMasterFooter(y, draw);
+}
+
+void LoomReport::printGroup(int &y, bool draw, int reportPage, const AggregateValue &first, int groupIndex)
+{
+    LoomBand *header = currentBand(BandType::DataGroupHeader);
+    const LoomBand *masterHeader = currentBand(BandType::MasterHeader);
+    const LoomBand *masterFooter = currentBand(BandType::MasterFooter);
+    const QString valueText = first.value.toString();
+    registers.groupRecords = registers.recordsOfValue(first.name, reportPage, valueText);
+    const int room = usableHeight() - templateHeightOf(BandType::PageFooter) - templateHeightOf(BandType::MasterFooter);
+    groupValues.append(valueText);
+    if (header->startNewPage == 1 && groupIndex > 0)
+        newPage(y, draw, false);
+    recNo = first.recNo;
+    if (header->restartNumbering)
+        lineCounter = 0;
+    if (y + header->templateHeight > room)
+        newPage(y, draw, false);
+    drawIfInRange(header, y, draw);
+    y += header->templateHeight;
+    if (masterHeader && masterHeader->showInGroup == 1)
+        printMasterHeader(y, draw);
+    printPageFooter(draw);
+    printMasterData(y, draw, reportPage);
+    if (masterFooter && masterFooter->showInGroup == 1)
+        printMasterFooter(y, draw);
+    recNo = first.recNo;
+    if (y + header->templateHeight > room)
+        newPage(y, draw, false);
+    if (LoomBand *footer = currentBand(BandType::DataGroupFooter)) {
+        drawIfInRange(footer, y, draw);
+        y += footer->templateHeight;
+    }
+}
+
+void LoomReport::printMasterData(int &y, bool draw, int reportPage)
+{
+    if (reportPage < 0 || reportPage >= recordCount.size() || recordCount.at(reportPage) < 1)
+        return;
+    LoomBand *band = currentBand(BandType::MasterData);
+    if (!band)
+        return;
+    const int rows = recordCount.at(reportPage);
+    for (int row = 0; row < rows; ++row) {
+        recNo = row;
+        if (!registers.groupRecords.isEmpty() && !registers.groupRecords.contains(row))
+            continue;
+        ++lineCounter;
+        const int room =
+            usableHeight() - templateHeightOf(BandType::PageFooter) - templateHeightOf(BandType::MasterFooter);
+        drawBand(band, y, false);
+        if (y + band->height > room && mode != Html) {
+            newPage(y, draw, false);
+            printMasterHeader(y, draw);
+        }
+        if (draw && isPageInRange(currentPage))
+            drawBand(band, y, true);
+        else
+            collectBandValues(band);
+        y += band->height;
+    }
+}
+
+void LoomReport::drawBand(LoomBand *band, int y, bool drawing)
+{
+    band->height = band->templateHeight;
+    for (LoomField *field : band->fieldList) {
+        if (field->fieldType != FieldType::Line && isFieldVisible(field))
+            drawField(*field, y, false);
+    }
+    if (!drawing)
+        return;
+    for (LoomField *field : band->fieldList) {
+        if (!isFieldVisible(field))
+            continue;
+        if (field->fieldType == FieldType::Line)
+            drawLineField(*field, y);
+        else
+            drawField(*field, y, true);
+    }
+}
+
+void LoomReport::collectBandValues(LoomBand *band)
+{
+    for (LoomField *field : band->fieldList) {
+        if (field->fieldType == FieldType::Label && !field->literal && isFieldVisible(field))
+            expandText(band, field->value, false, true, QString());
+    }
+}
+
+void LoomReport::drawField(LoomField &field, int bandTop, bool draw)
+{
+    field.recNo = recNo;
+    field.reportNo = reportNo;
+    emit setField(field);
+    if (!renderTarget)
+        return;
+    if (draw)
+        renderTarget->drawField(*this, field, bandTop);
+    else
+        renderTarget->measureField(*this, field, bandTop);
+}
+
+void LoomReport::drawLineField(LoomField &field, int bandTop)
+{
+    if (renderTarget)
+        renderTarget->drawLineField(*this, field, bandTop);
+}
+
+// ---- Field values ----
+
+QStringList LoomReport::splitPieces(const QString &text, bool expression)
+{
+    QStringList pieces;
+    QString piece;
+    bool insideAngle = false;
+    auto closePiece = [&pieces, &piece]() {
+        if (!piece.isEmpty())
+            pieces.append(piece);
+        piece.clear();
+    };
+    for (const QChar c : text) {
+        if (c == QLatin1Char('[') && !insideAngle) {
+            closePiece();
+            piece += c;
+        } else if (c == QLatin1Char(']') && !insideAngle) {
+            piece += c;
+            closePiece();
+        } else if (c == QLatin1Char('<') && !expression) {
+            closePiece();
+            piece += c;
+            insideAngle = true;
+        } else if (c == QLatin1Char('>') && !expression) {
+            piece += c;
+            closePiece();
+            insideAngle = false;
+        } else {
+            piece += c;
+        }
+    }
+    closePiece();
+    return pieces;
+}
+
+QString LoomReport::expandText(LoomBand *band, const QString &text, bool expression, bool collect,
+                               const QString &format)
+{
+    QString result;
+    for (const QString &piece : splitPieces(text, expression)) {
+        if (piece.contains(QLatin1Char('[')) && piece.contains(QLatin1Char(']')) && !piece.contains(QLatin1Char('<'))) {
+            result += expandReference(piece, expression, collect, format);
+            continue;
+        }
+        const QString replaced = replaceVariables(piece);
+        if (replaced.contains(QLatin1Char('<')) && replaced.contains(QLatin1Char('>')))
+            result += evaluateExpression(band, replaced, format);
+        else
+            result += replaced;
+    }
+    return result;
+}
+
+QString LoomReport::expandReference(const QString &piece, bool expression, bool collect, const QString &format)
+{
+    QString value;
+    if (sqlSource) {
+        const QString sourceName = sqlSource->objectName();
+        if (piece.contains(sourceName)) {
+            QString column = piece;
+            column.remove(QLatin1Char('[')).remove(QLatin1Char(']')).remove(sourceName + QLatin1Char('.'));
+            value = sqlSource->getFieldValue(column, recNo);
+        }
+    } else {
+        value = fieldValue(piece);
+    }
+    if (expression) {
+        bool isNumber = false;
+        value.toDouble(&isNumber);
+        return isNumber ? value : LoomScriptFunctions::stringLiteral(value);
+    }
+    if (collect)
+        registers.add(piece, value, recNo, reportNo);
+    return formatNumber(value, format);
+}
+
+QString LoomReport::replaceVariables(QString piece) const
+{
+    static const char *const tags[] = {"Date", "Time", "Page", "TotalPages", "LineNo", "LineCount"};
+    for (const char *tag : tags) {
+        const QString marked = QLatin1Char('<') + QLatin1String(tag) + QLatin1Char('>');
+        if (piece.contains(marked))
+            piece.replace(marked, variableValue(QLatin1String(tag)).toString());
+    }
+    return piece;
+}
+
+QVariant LoomReport::variableValue(const QString &name) const
+{
+    if (name.contains(QLatin1String("Date")))
+        return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (name.contains(QLatin1String("Time")))
+        return QTime::currentTime().toString(Qt::TextDate);
+    if (name.contains(QLatin1String("TotalPages")))
+        return QString::number(totalPages);
+    if (name.contains(QLatin1String("Page")))
+        return QString::number(currentPage);
+    if (name.contains(QLatin1String("LineNo")))
+        return QString::number(groupValues.isEmpty() ? recNo + 1 : lineCounter);
+    if (name.contains(QLatin1String("LineCount")))
+        return registers.lineCount(reportNo);
+    return QVariant();
+}
+
+bool LoomReport::isAggregateArgument(const QString &precedingText)
+{
+    const QString upper = precedingText.toUpper();
+    for (const char *function : {"SUM", "AVG", "COUNT", "MAX", "MIN"}) {
+        if (upper.contains(QLatin1String(function)))
+            return true;
+    }
+    return false;
+}
+
+QString LoomReport::evaluateExpression(LoomBand *band, QString expression, const QString &format)
+{
+    QScriptEngine script;
+    QScriptValue global = script.globalObject();
+    // Field values enter the script as values, never as source text.
+    const QStringList elements = splitExpression(expression);
+    int bound = 0;
+    for (int i = 1; i < elements.size(); ++i) {
+        const QString &reference = elements.at(i);
+        if (!reference.contains(QLatin1Char('[')) || !reference.contains(QLatin1Char(']'))
+            || isAggregateArgument(elements.at(i - 1)) || !expression.contains(reference))
+            continue;
+        const QString value = fieldValue(reference);
+        const QString textName = QStringLiteral("loomText%1").arg(bound);
+        const QString valueName = QStringLiteral("loomValue%1").arg(bound);
+        ++bound;
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        global.setProperty(textName, QScriptValue(value));
+        global.setProperty(valueName, isNumber ? QScriptValue(number) : QScriptValue(value));
+        expression.replace(QLatin1Char('\'') + reference + QLatin1Char('\''), textName);
+        expression.replace(QLatin1Char('"') + reference + QLatin1Char('"'), textName);
+        expression.replace(reference, valueName);
+    }
+    global.setProperty(QStringLiteral("showInGroup"), QScriptValue(band ? band->showInGroup : 0));
+    LoomScriptFunctions::install(script, &registers);
+    const char *const aggregates[][2] = {
+        {"Sum(", "Sum(0,"}, {"Avg(", "Sum(1,"}, {"Count(", "Sum(2,"}, {"Max(", "Sum(3,"}, {"Min(", "Sum(4,"}};
+    for (const auto &aggregate : aggregates)
+        expression.replace(QLatin1String(aggregate[0]), QLatin1String(aggregate[1]), Qt::CaseInsensitive);
+    expression.replace(QLatin1Char('['), QStringLiteral("'["));
+    expression.replace(QLatin1Char(']'), QStringLiteral("]'"));
+    expression.remove(QLatin1Char('<'));
+    expression.remove(QLatin1Char('>'));
+    const QScriptValue result = script.evaluate(expression, QString(), 1);
+    return formatNumber(result.toString(), format);
+}
+
+QStringList LoomReport::splitExpression(const QString &text)
+{
+    QStringList elements;
+    QString element;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('[')) {
+            if (!element.isEmpty())
+                elements.append(element);
+            element = c;
+        } else if (c == QLatin1Char(']')) {
+            element += c;
+            elements.append(element);
+            element.clear();
+        } else {
+            element += c;
+        }
+    }
+    if (!element.isEmpty())
+        elements.append(element);
+    return elements;
+}
+
+QString LoomReport::formatNumber(const QString &value, const QString &format)
+{
+    if (format.isEmpty() || !format.startsWith(QLatin1Char('N')))
+        return value;
+    const QChar last = format.at(format.size() - 1);
+    const int decimals = (last >= QLatin1Char('0') && last <= QLatin1Char('9')) ? last.digitValue() : 0;
+    const QString pattern = format.mid(1, format.size() - 2);
+    const double number = value.toDouble();
+    if (pattern == QLatin1String("# ###.##"))
+        return QLocale::c().toString(number, 'f', decimals).replace(QLatin1Char(','), QLatin1Char(' '));
+    if (pattern == QLatin1String("#,###.##"))
+        return QLocale::c().toString(number, 'f', decimals);
+    if (pattern == QLatin1String("# ###,##"))
+        return QLocale(QStringLiteral("fr_FR")).toString(number, 'f', decimals);
+    if (pattern == QLatin1String("#.###,##"))
+        return QLocale(QLocale::German).toString(number, 'f', decimals);
+    return value;
+}
+
+QString LoomReport::fieldText(LoomField &field)
+{
+    if (field.literal)
+        return field.value;
+    return expandText(field.parentBand, field.value, false, false, field.formatString);
+}
+
+bool LoomReport::isFieldVisible(LoomField *field)
+{
+    if (field->printing.size() < 2)
+        return field->printing.toInt() != 0;
+    const QString condition = expandText(field->parentBand, field->printing, true, false, QString());
+    QScriptEngine script;
+    const QScriptValue result = script.evaluate(condition, QString(), 1);
+    if (result.isError())
+        return false;
+    return result.toInteger() != 0;
+}
+
+QString LoomReport::fieldValue(const QString &reference)
+{
+    QString name = reference;
+    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    QVariant value;
+    emit setValue(recNo, name, value, reportNo);
+    return value.toString();
+}
+
+QImage LoomReport::imageValue(const QString &reference)
+{
+    return askValueImage(reference);
+}
+
+QImage LoomReport::askValueImage(QString reference)
+{
+    reference.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    QImage picture;
+    emit setValueImage(recNo, reference, picture, reportNo);
+    return picture;
+}
+
+// ---- Engine state ----
+
+LoomReport::OutputMode LoomReport::outputMode() const
+{
+    return mode;
+}
+
+void LoomReport::setOutputMode(OutputMode outputMode)
+{
+    mode = outputMode;
+}
+
+int LoomReport::currentPageNo() const
+{
+    return currentPage;
+}
+
+int LoomReport::totalPageCount() const
+{
+    return totalPages;
+}
+
+int LoomReport::usableHeight() const
+{
+    return pageHeight - marginsTop - marginsBottom;
+}
+
+const LoomValueRegister &LoomReport::valueRegister() const
+{
+    return registers;
+}

@@ -1,0 +1,128 @@
+#ifndef LOOMREPORT_H
+#define LOOMREPORT_H
+
+#include "loom_types.h"
+#include "loomvalueregister.h"
+
+#include <QDomDocument>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+class LoomBand;
+class LoomField;
+class LoomPage;
+class LoomRenderTarget;
+class LoomSql;
+
+// The report engine: loads a report template into pages, bands and fields, expands field texts and
+// lays the bands of every report page out onto output pages.
+class LoomReport : public QObject
+{
+    Q_OBJECT
+public:
+    enum OutputMode { Printer = 0, Pdf = 1, Html = 2 };
+
+    explicit LoomReport(QObject *parent = nullptr);
+    ~LoomReport() override;
+
+    // Template loading
+    bool LoadReportFromFile(const QString &path);
+    bool loadReportFromDocument(const QDomDocument &templateDocument);
+    void buildPages();
+    void clearPages();
+    static QDomElement bandElementByType(BandType type, const QDomElement &reportElement);
+
+    // Data source
+    void openDataSource(int reportPage);
+    void setQueryOverride(const QString &sql);
+    LoomSql *dataSource() const;
+
+    // Layout: one pass over every report page; the first pass (draw off) counts the pages and
+    // collects the row values, the second draws onto the target.
+    void layoutPass(LoomRenderTarget *target, bool draw);
+    void setPrintRange(int from, int to);
+    bool isPageInRange(int page) const;
+    void drawBand(LoomBand *band, int y, bool drawing);
+    void collectBandValues(LoomBand *band);
+    void drawField(LoomField &field, int bandTop, bool draw);
+    void drawLineField(LoomField &field, int bandTop);
+
+    // Field values
+    QString expandText(LoomBand *band, const QString &text, bool expression, bool collect, const QString &format);
+    QString fieldText(LoomField &field);
+    bool isFieldVisible(LoomField *field);
+    QString fieldValue(const QString &reference);
+    QImage imageValue(const QString &reference);
+    QImage askValueImage(QString reference);
+    QVariant variableValue(const QString &name) const;
+    static QStringList splitExpression(const QString &text);
+    static QString formatNumber(const QString &value, const QString &format);
+
+    // Engine state
+    OutputMode outputMode() const;
+    void setOutputMode(OutputMode mode);
+    int currentPageNo() const;
+    int totalPageCount() const;
+    int usableHeight() const;
+    const LoomValueRegister &valueRegister() const;
+
+    // Rows per report page, by report page index; filled by the data source or by the host.
+    QList<int> recordCount;
+    QList<LoomPage *> pageList;
+
+signals:
+    void setValue(int recNo, QString paramName, QVariant &paramValue, int reportPage);
+    void setValueImage(int recNo, QString paramName, QImage &paramValue, int reportPage);
+    void setField(LoomField &fieldObject);
+
+private:
+    void layoutReportPage(bool draw, int reportPage);
+    void applyPageMetrics(int reportPage);
+    void newPage(int &y, bool draw, bool title);
+    void drawIfInRange(LoomBand *band, int y, bool draw);
+    void printInFlow(BandType type, int &y, bool draw);
+    void printReportTitle(int &y, bool draw);
+    void printPageHeader(int &y, bool draw);
+    void printMasterHeader(int &y, bool draw);
+    void printPageFooter(bool draw);
+    void printMasterFooter(int &y, bool draw);
+    void printReportSummary(int &y, bool draw);
+    void printDataSection(int &y, bool draw, int reportPage);
+    void printGroups(int &y, bool draw, int reportPage);
+    void printGroup(int &y, bool draw, int reportPage, const AggregateValue &first, int groupIndex);
+    void printMasterData(int &y, bool draw, int reportPage);
+    LoomBand *currentBand(BandType type) const;
+    int templateHeightOf(BandType type) const;
+
+    static QStringList splitPieces(const QString &text, bool expression);
+    QString expandReference(const QString &piece, bool expression, bool collect, const QString &format);
+    QString replaceVariables(QString piece) const;
+    QString evaluateExpression(LoomBand *band, QString expression, const QString &format);
+    static bool isAggregateArgument(const QString &precedingText);
+
+    LoomRenderTarget *renderTarget = nullptr;
+    int recNo = 0;
+    int lineCounter = 0;
+    int reportNo = 0;
+    int pageHeight = 0;
+    int pageWidth = 0;
+    int marginsLeft = 0;
+    int marginsRight = 0;
+    int marginsTop = 0;
+    int marginsBottom = 0;
+    int currentPage = 1;
+    int totalPages = 0;
+    QDomDocument document;
+    int fromPage = 0;
+    int toPage = 0;
+    QStringList groupValues;
+    LoomSql *sqlSource = nullptr;
+    QString queryOverride;
+    OutputMode mode = Printer;
+    LoomValueRegister registers;
+};
+
+#endif

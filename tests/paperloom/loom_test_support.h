@@ -1,0 +1,94 @@
+#ifndef LOOM_TEST_SUPPORT_H
+#define LOOM_TEST_SUPPORT_H
+
+// Shared fixtures of the report engine tests: a host that answers field values,
+// a target that records what the layout draws, and template loading from text.
+
+#include "loomband.h"
+#include "loomfield.h"
+#include "loompage.h"
+#include "loomrendertarget.h"
+#include "loomreport.h"
+
+#include <QDomDocument>
+#include <QHash>
+#include <QPair>
+#include <QStringList>
+
+// Answers setValue from a table of (row, name) -> value; a row of -1 answers every row.
+class LoomTestHost
+{
+public:
+    explicit LoomTestHost(LoomReport &engine)
+    {
+        QObject::connect(&engine, &LoomReport::setValue, [this](int recNo, QString name, QVariant &value, int) {
+            asked.append(name);
+            if (values.contains({recNo, name}))
+                value = values.value({recNo, name});
+            else if (values.contains({-1, name}))
+                value = values.value({-1, name});
+        });
+    }
+    void set(const QString &name, const QVariant &value, int recNo = -1) { values.insert({recNo, name}, value); }
+
+    QHash<QPair<int, QString>, QVariant> values;
+    QStringList asked;
+};
+
+// Records every sheet, measuring and drawing call; a label with autoHeight 1 grows its band to
+// its own template height when measured.
+class LoomRecordingTarget : public LoomRenderTarget
+{
+public:
+    void beginReportPage(LoomReport &engine, int reportPage) override
+    {
+        events.append(QStringLiteral("begin %1 page %2").arg(reportPage).arg(engine.currentPageNo()));
+    }
+    void startSheet(LoomReport &engine) override
+    {
+        events.append(QStringLiteral("sheet after %1").arg(engine.currentPageNo()));
+    }
+    void measureField(LoomReport &, LoomField &field, int) override
+    {
+        if (field.autoHeight == 1 && field.rect.height() > field.parentBand->height)
+            field.parentBand->height = field.rect.height();
+    }
+    void drawField(LoomReport &engine, LoomField &field, int bandTop) override
+    {
+        const QString text = engine.fieldText(field);
+        events.append(QStringLiteral("p%1 y%2 %3").arg(engine.currentPageNo()).arg(bandTop).arg(text));
+    }
+    void drawLineField(LoomReport &engine, LoomField &, int bandTop) override
+    {
+        events.append(QStringLiteral("p%1 y%2 line").arg(engine.currentPageNo()).arg(bandTop));
+    }
+
+    QStringList drawn() const
+    {
+        QStringList fields;
+        for (const QString &event : events) {
+            if (event.startsWith(QLatin1Char('p')))
+                fields.append(event);
+        }
+        return fields;
+    }
+
+    QStringList events;
+};
+
+inline bool loomLoadText(LoomReport &engine, const QString &xml)
+{
+    QDomDocument document;
+    if (!document.setContent(xml))
+        return false;
+    return engine.loadReportFromDocument(document);
+}
+
+// Both layout passes, as a print job runs them.
+inline void loomRunLayout(LoomReport &engine, LoomRenderTarget &target)
+{
+    engine.layoutPass(&target, false);
+    engine.layoutPass(&target, true);
+}
+
+#endif

@@ -1,0 +1,434 @@
+#include <QtTest>
+
+#include "loom_template.h"
+#include "loom_test_support.h"
+
+class TestLoomTemplate : public QObject
+{
+    Q_OBJECT
+private:
+    static QDomElement element(const QString &xml)
+    {
+        QDomDocument document;
+        document.setContent(xml);
+        return document.documentElement();
+    }
+    static LoomField loadField(const QString &xml)
+    {
+        LoomField field;
+        field.loadFromElement(nullptr, element(xml));
+        return field;
+    }
+
+private slots:
+    void pageAttributes()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, "<Reports lib='LoomReport'>"
+                                     "<Report pageHeight='1188' pageWidth='840' marginsLeft='41' marginsRight='42'"
+                                     " marginsTop='43' marginsBottom='44' orientation='1' pageNo='7'/>"
+                                     "<Report pageWidth='600'/></Reports>"));
+        QCOMPARE(engine.pageList.size(), 2);
+        const LoomPage *first = engine.pageList.at(0);
+        QCOMPARE(first->pageHeight, 1188);
+        QCOMPARE(first->pageWidth, 840);
+        QCOMPARE(first->marginsLeft, 41);
+        QCOMPARE(first->marginsRight, 42);
+        QCOMPARE(first->marginsTop, 43);
+        QCOMPARE(first->marginsBottom, 44);
+        QCOMPARE(first->orientation, 1);
+        QCOMPARE(first->pageNo, 7);
+        QVERIFY(first->bandList.isEmpty());
+        const LoomPage *second = engine.pageList.at(1);
+        QCOMPARE(second->pageHeight, 0); // absent values overwrite the object's defaults
+        QCOMPARE(second->marginsTop, 0);
+        QCOMPARE(second->pageWidth, 600);
+    }
+
+    void newPageDefaults()
+    {
+        const LoomPage page;
+        QCOMPARE(page.pageHeight, 1188);
+        QCOMPARE(page.pageWidth, 840);
+        QCOMPARE(page.marginsLeft, 40);
+        QCOMPARE(page.orientation, 0);
+    }
+
+    void bandAttributes()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, "<Reports><Report pageHeight='100'>"
+                                     "<ReportBand name='g' height='30' width='760' left='40' right='5' top='99'"
+                                     " groupingField='[customer]' showInGroup='1' startNewPage='1'"
+                                     " type='DataGroupHeader'><TContainerField/><TContainerLine/></ReportBand>"
+                                     "<Other type='MasterData'/>"
+                                     "<ReportBand type='Nonsense'/>"
+                                     "<ReportBand/>"
+                                     "</Report></Reports>"));
+        const LoomPage *page = engine.pageList.at(0);
+        QCOMPARE(page->bandList.size(), 3);
+        const LoomBand *band = page->bandList.at(0);
+        QCOMPARE(band->name, QString("g"));
+        QCOMPARE(band->height, 30);
+        QCOMPARE(band->templateHeight, 30);
+        QCOMPARE(band->width, 760);
+        QCOMPARE(band->left, 40);
+        QCOMPARE(band->right, 5);
+        QCOMPARE(band->groupingField, QString("[customer]"));
+        QCOMPARE(band->showInGroup, 1);
+        QCOMPARE(band->startNewPage, 1);
+        QCOMPARE(band->restartNumbering, 0);
+        QCOMPARE(band->type, BandType::DataGroupHeader);
+        QCOMPARE(band->fieldList.size(), 2);
+        QCOMPARE(band->fieldList.at(0)->parentBand, band);
+        QCOMPARE(band->parentPage, page);
+        QCOMPARE(page->bandList.at(1)->type, BandType::Unknown);
+        QVERIFY(page->bandList.at(2)->fieldList.isEmpty());
+        QCOMPARE(page->bandList.at(2)->showInGroup, 0);
+    }
+
+    void bandTypeNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        const QStringList names{"ReportTitle", "PageHeader", "DataGroupHeader", "MasterHeader", "MasterData",
+                                "MasterFooter", "DataGroupFooter", "ReportSummary", "PageFooter"};
+        for (int code = 0; code < names.size(); ++code)
+            QTest::newRow(qPrintable(names.at(code))) << names.at(code) << code;
+        QTest::newRow("case-sensitive") << "masterdata" << -1;
+    }
+    void bandTypeNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        LoomBand band;
+        band.loadFromElement(nullptr, element(QStringLiteral("<ReportBand type='%1'/>").arg(text)));
+        QCOMPARE(int(band.type), code);
+    }
+
+    void fieldConstructorDefaults()
+    {
+        const LoomField field;
+        QCOMPARE(field.alignment, 0x81);
+        QCOMPARE(field.borderTop, QColor(Qt::black));
+        QCOMPARE(field.borderColor, QColor(Qt::black));
+        QCOMPARE(field.fontColor, QColor(Qt::black));
+        QCOMPARE(field.backgroundColor, QColor(Qt::white));
+        QCOMPARE(field.defaultBackgroundColor, QColor(Qt::white));
+        QCOMPARE(field.font.pointSize(), 12);
+        QCOMPARE(field.printing, QString("1"));
+        QCOMPARE(field.borderWidth, 1);
+        QVERIFY(field.rect.isEmpty());
+        QCOMPARE(field.rect.right(), -1);
+    }
+
+    void fieldLoadDefaults()
+    {
+        const LoomField field = loadField("<TContainerField/>");
+        QCOMPARE(field.printing, QString("1"));
+        QCOMPARE(field.alignment, 0); // absent alignment attributes give no flags at all
+        QVERIFY(!field.borderTop.isValid());
+        QVERIFY(!field.backgroundColor.isValid());
+        QVERIFY(!field.defaultFontColor.isValid());
+        QCOMPARE(field.borderWidth, 1);
+        QCOMPARE(field.borderStyle, QString("solid"));
+        QCOMPARE(field.autoHeight, 0);
+        QCOMPARE(field.textWrap, 1);
+        QCOMPARE(field.imgFormat, QString("PNG"));
+        QCOMPARE(field.fieldType, FieldType::Label);
+        QCOMPARE(field.barcodeType, 13);
+        QCOMPARE(field.barcodeFrameType, 0);
+        QCOMPARE(field.ignoreAspectRatio, 1);
+        QCOMPARE(field.showGrid, 1);
+        QCOMPARE(field.showPercent, 1);
+        QCOMPARE(field.caption, QString("Example"));
+        QCOMPARE(field.autoFillData, 0);
+        QCOMPARE(field.font.weight(), 50);
+        QVERIFY(!field.font.italic());
+        QCOMPARE(field.font.family(), QFont().family());
+        QCOMPARE(field.literal, 0);
+        QCOMPARE(field.rect, QRect(0, 0, 0, 0));
+    }
+
+    void fieldAttributes()
+    {
+        const LoomField field = loadField(
+            "<TContainerField name='n' value='v [x]' left='-10' top='20' width='100' height='30'"
+            " borderTop='rgba(1,2,3,4)' borderBottom='rgba(5,6,7,8)' borderLeft='rgba(9,9,9,9)'"
+            " borderRight='rgba(0,0,0,255)' borderWidth='2px' borderStyle='dashed' borderColor='rgba(1,1,1,1)'"
+            " aligmentH='hRight' aligmentV='vBottom' autoHeight='1' fontSize='9' fontFamily='Fira Sans'"
+            " fontBold='2' fontItalic='1' fontUnderline='1' fontStrikeout='1'"
+            " backgroundColor='rgba(10,20,30,40)' fontColor='rgba(255,255,255,255) transparent'"
+            " imgFormat='JPG' textWrap='0' format='N#,###.##2' highlighting='h' printing='[a] > 1'"
+            " barcodeType='58' barcodeFrameType='3' ignoreAspectRatio='0' showGrid='0' showLegend='0'"
+            " showCaption='0' showGraphCaption='0' showPercent='0' caption='Cap' lineStartX='1' lineEndX='2'"
+            " lineStartY='3' lineEndY='4' arrowStart='1' arrowEnd='1' literal='1' groupName='ignored'/>");
+        QCOMPARE(field.name, QString("n"));
+        QCOMPARE(field.value, QString("v [x]"));
+        QCOMPARE(field.rect.left(), -10);
+        QCOMPARE(field.rect.top(), 20);
+        QCOMPARE(field.rect.right(), 89);
+        QCOMPARE(field.rect.bottom(), 49);
+        QCOMPARE(field.borderTop, QColor(1, 2, 3, 4));
+        QCOMPARE(field.borderBottom, QColor(5, 6, 7, 8));
+        QCOMPARE(field.borderLeft, QColor(9, 9, 9, 9));
+        QCOMPARE(field.borderRight, QColor(0, 0, 0, 255));
+        QCOMPARE(field.borderWidth, 2);
+        QCOMPARE(field.borderStyle, QString("dashed"));
+        QCOMPARE(field.borderColor, QColor(1, 1, 1, 1));
+        QCOMPARE(field.alignment, int(Qt::AlignRight | Qt::AlignBottom));
+        QCOMPARE(field.autoHeight, 1);
+        QCOMPARE(field.font.pointSize(), 9);
+        QCOMPARE(field.font.family(), QString("Fira Sans"));
+        QCOMPARE(field.font.weight(), 75);
+        QVERIFY(field.font.italic());
+        QVERIFY(field.font.underline());
+        QVERIFY(field.font.strikeOut());
+        QCOMPARE(field.backgroundColor, QColor(10, 20, 30, 40));
+        QCOMPARE(field.defaultBackgroundColor, QColor(10, 20, 30, 40));
+        QCOMPARE(field.fontColor, QColor(255, 255, 255, 255));
+        QCOMPARE(field.defaultFontColor, QColor(255, 255, 255, 255));
+        QCOMPARE(field.imgFormat, QString("JPG"));
+        QCOMPARE(field.textWrap, 0);
+        QCOMPARE(field.formatString, QString("N#,###.##2"));
+        QCOMPARE(field.highlighting, QString("h"));
+        QCOMPARE(field.printing, QString("[a] > 1"));
+        QCOMPARE(field.barcodeType, 58);
+        QCOMPARE(field.barcodeFrameType, 3);
+        QCOMPARE(field.ignoreAspectRatio, 0);
+        QCOMPARE(field.showGrid + field.showLegend + field.showCaption + field.showGraphCaption + field.showPercent, 0);
+        QCOMPARE(field.caption, QString("Cap"));
+        QCOMPARE(field.lineStartX, 1);
+        QCOMPARE(field.lineEndX, 2);
+        QCOMPARE(field.lineStartY, 3);
+        QCOMPARE(field.lineEndY, 4);
+        QCOMPARE(field.arrowStart, 1);
+        QCOMPARE(field.arrowEnd, 1);
+        QCOMPARE(field.literal, 1);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("autoHeight");
+        QTest::newRow("px suffix") << "borderWidth='2px'" << 2 << 0 << 0;
+        QTest::newRow("plain number") << "borderWidth='2'" << 2 << 0 << 0;
+        QTest::newRow("absent width") << "" << 1 << 0 << 0;
+        QTest::newRow("not a number reads 0") << "borderWidth='wide' left='abc'" << 0 << 0 << 0;
+        QTest::newRow("signed") << "left='+12'" << 1 << 12 << 0;
+        QTest::newRow("autoHeight only 1") << "autoHeight='2'" << 1 << 0 << 0;
+    }
+    void numbers()
+    {
+        QFETCH(QString, attributes);
+        const LoomField field = loadField(QStringLiteral("<TContainerField %1/>").arg(attributes));
+        QTEST(field.borderWidth, "borderWidth");
+        QTEST(field.rect.left(), "left");
+        QTEST(field.autoHeight, "autoHeight");
+    }
+
+    void alignment_data()
+    {
+        QTest::addColumn<QString>("horizontal");
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("left top") << "hLeft" << "vTop" << 0x21;
+        QTest::newRow("right bottom") << "hRight" << "vBottom" << 0x42;
+        QTest::newRow("centre centre") << "hCenter" << "vCenter" << 0x84;
+        QTest::newRow("justify only") << "hJustify" << "" << 0x8;
+        QTest::newRow("unknown texts") << "left" << "middle" << 0;
+        QTest::newRow("vertical only") << "" << "vCenter" << 0x80;
+    }
+    void alignment()
+    {
+        QFETCH(QString, horizontal);
+        QFETCH(QString, vertical);
+        QString xml = "<TContainerField";
+        if (!horizontal.isEmpty())
+            xml += QStringLiteral(" aligmentH='%1'").arg(horizontal);
+        if (!vertical.isEmpty())
+            xml += QStringLiteral(" aligmentV='%1'").arg(vertical);
+        xml += "/>";
+        QTEST(readAlignment(element(xml)), "flags");
+    }
+
+    void penStyles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("style");
+        QTest::newRow("dashed") << "dashed" << 2;
+        QTest::newRow("dotted") << "dotted" << 3;
+        QTest::newRow("dot-dash") << "dot-dash" << 4;
+        QTest::newRow("dot-dot-dash") << "dot-dot-dash" << 5;
+        QTest::newRow("none") << "none" << 0;
+        QTest::newRow("solid") << "solid" << 1;
+        QTest::newRow("unknown") << "wavy" << 1;
+    }
+    void penStyles()
+    {
+        QFETCH(QString, name);
+        QTEST(penStyleFromName(name), "style");
+    }
+
+    void fieldTypes_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<int>("code");
+        QTest::newRow("absent") << "" << 0;
+        QTest::newRow("label") << "type='label'" << 0;
+        QTest::newRow("labelImage") << "type='labelImage'" << 1;
+        QTest::newRow("textRich") << "type='textRich'" << 2;
+        QTest::newRow("image") << "type='image'" << 3;
+        QTest::newRow("diagram") << "type='diagram'" << 4;
+        QTest::newRow("reactangle") << "type='reactangle'" << 5;
+        QTest::newRow("roundedReactangle") << "type='roundedReactangle'" << 6;
+        QTest::newRow("circle") << "type='circle'" << 7;
+        QTest::newRow("triangle") << "type='triangle'" << 8;
+        QTest::newRow("rhombus") << "type='rhombus'" << 9;
+        QTest::newRow("line") << "type='line'" << 10;
+        QTest::newRow("barcode") << "type='barcode'" << 11;
+        QTest::newRow("unknown") << "type='rectangle'" << 0;
+        QTest::newRow("case-sensitive") << "type='Image'" << 0;
+        QTest::newRow("label with picture") << "type='label' picture='AAAA'" << 0;
+        QTest::newRow("no type with picture") << "picture='AAAA'" << 0;
+        QTest::newRow("line with picture") << "type='line' picture='AAAA'" << 3;
+        QTest::newRow("unknown with picture") << "type='odd' picture='AAAA'" << 3;
+        QTest::newRow("picture text means none") << "type='circle' picture='text'" << 7;
+    }
+    void fieldTypes()
+    {
+        QFETCH(QString, attributes);
+        QTEST(int(readFieldType(element(QStringLiteral("<TContainerField %1/>").arg(attributes)))), "code");
+    }
+
+    void fieldTypeNames()
+    {
+        QCOMPARE(fieldTypeName(FieldType::Reactangle), QString("reactangle"));
+        QCOMPARE(fieldTypeName(FieldType::Barcode), QString("barcode"));
+        QCOMPARE(fieldTypeName(FieldType(12)), QString("label"));
+        QCOMPARE(fieldTypeName(FieldType(-3)), QString("label"));
+    }
+
+    void pictureBytes()
+    {
+        const QByteArray png("\x89PNG\r\n", 6);
+        const LoomField field =
+            loadField(QStringLiteral("<TContainerField type='image' picture='%1'/>").arg(QString(png.toBase64())));
+        QCOMPARE(field.fieldType, FieldType::Image);
+        QCOMPARE(field.picture, png);
+    }
+
+    void graphItems_data()
+    {
+        QTest::addColumn<QString>("autoFill");
+        QTest::addColumn<int>("items");
+        QTest::newRow("filled from template") << "1" << 2;
+        QTest::newRow("application fills") << "0" << 0;
+    }
+    void graphItems()
+    {
+        QFETCH(QString, autoFill);
+        LoomReport engine;
+        LoomTestHost host(engine);
+        host.set("a", 5);
+        QVERIFY(loomLoadText(engine, QStringLiteral("<Reports><Report><ReportBand type='MasterData'>"
+                                                    "<TContainerField type='diagram' autoFillData='%1'>"
+                                                    "<bar color='rgba(255,0,0,255)' value='[a]' caption='A'/>"
+                                                    "<other value='2.5'/>"
+                                                    "</TContainerField></ReportBand></Report></Reports>")
+                                         .arg(autoFill)));
+        LoomField *field = engine.pageList.at(0)->bandList.at(0)->fieldList.at(0);
+        QCOMPARE(field->fieldType, FieldType::Diagram);
+        QTEST(field->graphList.size(), "items");
+        if (field->graphList.isEmpty())
+            return;
+        QCOMPARE(field->graphList.at(0).color, QColor(255, 0, 0));
+        QCOMPARE(field->graphList.at(0).formula, QString("[a]"));
+        QCOMPARE(field->graphList.at(0).value, 5.0f);
+        QCOMPARE(field->graphList.at(0).caption, QString("A"));
+        QCOMPARE(field->graphList.at(1).value, 2.5f);
+        QVERIFY(!field->graphList.at(1).color.isValid());
+
+        host.set("a", 7);
+        field->refreshGraphValues();
+        QCOMPARE(field->graphList.at(0).value, 7.0f);
+    }
+
+    void lookups()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, "<Reports><Report>"
+                                     "<ReportBand name='one' type='MasterData'><TContainerField name='x' value='1'/>"
+                                     "</ReportBand>"
+                                     "<ReportBand name='two' type='MasterData'><TContainerField name='x' value='2'/>"
+                                     "<TContainerField name='y'/></ReportBand>"
+                                     "</Report></Reports>"));
+        const LoomPage *page = engine.pageList.at(0);
+        QCOMPARE(page->bandByType(BandType::MasterData)->name, QString("two"));
+        QVERIFY(!page->bandByType(BandType::PageFooter));
+        QCOMPARE(page->fieldByName("x")->value, QString("1"));
+        QCOMPARE(page->fieldByName("y")->parentBand->name, QString("two"));
+        QVERIFY(!page->fieldByName("z"));
+
+        QDomDocument document;
+        document.setContent(QStringLiteral("<Report><ReportBand type='PageFooter' name='a'/><ReportBand name='b'/>"
+                                           "<ReportBand type='PageFooter' name='c'/></Report>"));
+        const QDomElement report = document.documentElement();
+        QCOMPARE(LoomReport::bandElementByType(BandType::PageFooter, report).attribute("name"), QString("a"));
+        QCOMPARE(LoomReport::bandElementByType(BandType::Unknown, report).attribute("name"), QString("b"));
+        QVERIFY(LoomReport::bandElementByType(BandType::MasterData, report).isNull());
+    }
+
+    void ownershipHelpers()
+    {
+        LoomPage page;
+        auto *band = new LoomBand;
+        page.addBand(band);
+        QCOMPARE(band->parentPage, &page);
+        auto *field = new LoomField;
+        band->addField(field);
+        QCOMPARE(field->parentBand, band);
+        field->setDefaultFontColor(QColor(1, 2, 3));
+        QCOMPARE(field->fontColor, QColor(1, 2, 3));
+        QCOMPARE(field->defaultFontColor, QColor(1, 2, 3));
+        field->setDefaultBackgroundColor(QColor(4, 5, 6));
+        QCOMPARE(field->backgroundColor, QColor(4, 5, 6));
+        QCOMPARE(field->defaultBackgroundColor, QColor(4, 5, 6));
+        page.pageNo = 3;
+        QString text;
+        QDebug(&text) << page;
+        QVERIFY2(text.startsWith("Report #3("), qPrintable(text));
+    }
+
+    void loadFromFile()
+    {
+        QTemporaryDir dir;
+        LoomReport engine;
+        QVERIFY(!engine.LoadReportFromFile(dir.filePath("missing.xml")));
+
+        const QString good = dir.filePath("good.xml");
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Reports lib=\"LoomReport\">"
+                   "<!-- a comment -->"
+                   "<Report pageHeight=\"1188\"><ReportBand type=\"ReportTitle\" height=\"40\"/></Report>"
+                   "<Report pageHeight=\"500\"/></Reports>");
+        file.close();
+        QVERIFY(engine.LoadReportFromFile(good));
+        QCOMPARE(engine.pageList.size(), 2);
+
+        const QString bad = dir.filePath("bad.xml");
+        QFile broken(bad);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<Reports><Report></Reports>");
+        broken.close();
+        QVERIFY(!engine.LoadReportFromFile(bad));
+        QCOMPARE(engine.pageList.size(), 2); // the previous pages stay
+        QCOMPARE(engine.pageList.at(1)->pageHeight, 500);
+    }
+};
+
+QTEST_MAIN(TestLoomTemplate)
+#include "tst_loom_template.moc"
