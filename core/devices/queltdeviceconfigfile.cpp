@@ -14,8 +14,7 @@ bool QueltDeviceConfigFile::SaveEepromImageToFile(const unsigned char *image, ui
                                                   const QString &defaultName)
 {
     const QString startName = QDir::homePath() + QLatin1Char('/') + defaultName + QStringLiteral(".zqc");
-    const QString fileName = QFileDialog::getSaveFileName(nullptr, tr("Save File"), startName,
-                                                          FileFilter());
+    const QString fileName = ChooseSaveFileName(startName);
     if (fileName.isEmpty())
         return true;
 
@@ -35,8 +34,7 @@ bool QueltDeviceConfigFile::SaveEepromImageToFile(const unsigned char *image, ui
 
 bool QueltDeviceConfigFile::LoadEepromImageFromFile(unsigned char *buffer, uint32_t imageSize)
 {
-    const QString fileName = QFileDialog::getOpenFileName(nullptr, tr("Open File"),
-                                                          QDir::homePath(), FileFilter());
+    const QString fileName = ChooseOpenFileName(QDir::homePath());
     if (fileName.isEmpty())
         return false;
 
@@ -53,6 +51,16 @@ bool QueltDeviceConfigFile::LoadEepromImageFromFile(unsigned char *buffer, uint3
     }
     std::memcpy(buffer, bytes.constData(), imageSize);
     return true;
+}
+
+QString QueltDeviceConfigFile::ChooseSaveFileName(const QString &startName)
+{
+    return QFileDialog::getSaveFileName(nullptr, tr("Save File"), startName, FileFilter());
+}
+
+QString QueltDeviceConfigFile::ChooseOpenFileName(const QString &startFolder)
+{
+    return QFileDialog::getOpenFileName(nullptr, tr("Open File"), startFolder, FileFilter());
 }
 
 QString QueltDeviceConfigFile::FileFilter()

@@ -19,9 +19,13 @@ public:
     // buffer is untouched.
     bool LoadEepromImageFromFile(unsigned char *buffer, uint32_t imageSize);
 
-private:
+protected:
+    // The installer's answers; an empty name means cancelled. Tests answer in place of the dialogs.
+    virtual QString ChooseSaveFileName(const QString &startName);
+    virtual QString ChooseOpenFileName(const QString &startFolder);
+    virtual void ShowError(const QString &text);
+
     static QString FileFilter();
-    void ShowError(const QString &text);
 };
 
 #endif

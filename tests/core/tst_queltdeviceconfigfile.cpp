@@ -1,91 +1,37 @@
 #include <QtTest>
-#include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QThread>
-#include <functional>
 #include "queltdeviceconfigfile.h"
 
-// Answers the modal dialogs that the code under test opens, one answer per dialog, in order.
-// Answers are given only from inside the dialog's own event loop (a dialog closed while it is
-// still being shown would leave its loop running forever), and again until the dialog closes,
-// in case it ignores an answer given while it is still settling.
-class ModalAnswers : public QObject
+// Answers the file dialogs with scripted names and records the error messages.
+class ScriptedConfigFile : public QueltDeviceConfigFile
 {
 public:
-    using Answer = std::function<void(QWidget *)>;
+    explicit ScriptedConfigFile(const QString &answer) : answer(answer) {}
 
-    explicit ModalAnswers(QList<Answer> answers)
-        : answers(std::move(answers)), callerLoopLevel(QThread::currentThread()->loopLevel())
+    QString offeredStart;
+    QStringList errors;
+
+protected:
+    QString ChooseSaveFileName(const QString &startName) override
     {
-        connect(&poll, &QTimer::timeout, this, [this] { AnswerOpenDialog(); });
-        poll.start(10);
+        offeredStart = startName;
+        return answer;
     }
-
-    bool AllAnswered() const { return dialogsSeen == answers.size(); }
-
-    QStringList seenTitles;
-    QStringList seenMessages;
+    QString ChooseOpenFileName(const QString &startFolder) override
+    {
+        offeredStart = startFolder;
+        return answer;
+    }
+    void ShowError(const QString &text) override { errors << text; }
 
 private:
-    void AnswerOpenDialog()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || QThread::currentThread()->loopLevel() <= callerLoopLevel)
-            return;
-        if (modal != current) {
-            if (dialogsSeen == answers.size())
-                return;
-            current = modal;
-            ++dialogsSeen;
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                seenTitles << box->windowTitle();
-                seenMessages << box->text();
-            }
-        }
-        answers.at(dialogsSeen - 1)(modal);
-    }
-
-    QList<Answer> answers;
-    const int callerLoopLevel;
-    int dialogsSeen = 0;
-    QTimer poll;
-    QPointer<QWidget> current;
+    QString answer;
 };
 
 class TestQueltDeviceConfigFile : public QObject
 {
     Q_OBJECT
-private:
     std::unique_ptr<QTemporaryDir> directory;
-
-    // Types the name as the installer would; selectFile() leaves a focused name field alone.
-    static void TypeFileName(QFileDialog *dialog, const QString &path)
-    {
-        auto *nameField = dialog->findChild<QLineEdit *>("fileNameEdit");
-        QVERIFY(nameField);
-        nameField->setText(path);
-    }
-    static ModalAnswers::Answer ChooseFile(const QString &path)
-    {
-        return [path](QWidget *widget) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->nameFilters(), QStringList("Quelt Device Configuration File (*.zqc)"));
-            TypeFileName(dialog, path);
-            static_cast<QDialog *>(dialog)->accept();
-        };
-    }
-    static ModalAnswers::Answer Cancel()
-    {
-        return [](QWidget *widget) { qobject_cast<QDialog *>(widget)->reject(); };
-    }
-    static ModalAnswers::Answer CloseMessage()
-    {
-        return [](QWidget *widget) { qobject_cast<QDialog *>(widget)->accept(); };
-    }
 
     static QByteArray Image(int size)
     {
@@ -95,6 +41,10 @@ private:
         return image;
     }
     QString PathOf(const QString &name) const { return directory->filePath(name); }
+    static const unsigned char *Bytes(const QByteArray &bytes)
+    {
+        return reinterpret_cast<const unsigned char *>(bytes.constData());
+    }
 
 private slots:
     void init()
@@ -103,59 +53,54 @@ private slots:
         QVERIFY(directory->isValid());
     }
 
+    void filterNamesTheExtension()
+    {
+        struct FilterProbe : QueltDeviceConfigFile
+        {
+            static QString Filter() { return FileFilter(); }
+        };
+        QCOMPARE(FilterProbe::Filter(), QString("Quelt Device Configuration File (*.zqc)"));
+    }
+
     void saveAndLoadRoundTrip()
     {
         const QByteArray image = Image(32768);
-        QueltDeviceConfigFile configFile;
-        {
-            ModalAnswers answers({ChooseFile(PathOf("pado.zqc"))});
-            QVERIFY(configFile.SaveEepromImageToFile(
-                reinterpret_cast<const unsigned char *>(image.constData()), 32768, "pado"));
-            QVERIFY(answers.AllAnswered());
-        }
+        ScriptedConfigFile saver(PathOf("pado.zqc"));
+        QVERIFY(saver.SaveEepromImageToFile(Bytes(image), 32768, "pado"));
+        QVERIFY(saver.errors.isEmpty());
         QFile file(PathOf("pado.zqc"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), image);
 
         QByteArray loaded(32768, '\0');
-        ModalAnswers answers({ChooseFile(PathOf("pado.zqc"))});
-        QVERIFY(configFile.LoadEepromImageFromFile(reinterpret_cast<unsigned char *>(loaded.data()), 32768));
+        ScriptedConfigFile loader(PathOf("pado.zqc"));
+        QVERIFY(loader.LoadEepromImageFromFile(reinterpret_cast<unsigned char *>(loaded.data()), 32768));
         QCOMPARE(loaded, image);
     }
 
-    void saveOffersDefaultName()
+    void saveOffersDefaultNameInTheHomeFolder()
     {
-        QueltDeviceConfigFile configFile;
-        QString offered;
-        ModalAnswers answers({[&offered](QWidget *widget) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            offered = dialog->selectedFiles().value(0);
-            QCOMPARE(dialog->windowTitle(), QString("Save File"));
-            dialog->reject();
-        }});
+        ScriptedConfigFile configFile{QString()};
         const unsigned char image[4] = {1, 2, 3, 4};
         QVERIFY(configFile.SaveEepromImageToFile(image, 4, "Kenu_12"));
-        QCOMPARE(QFileInfo(offered).fileName(), QString("Kenu_12.zqc"));
+        QCOMPARE(configFile.offeredStart, QDir::homePath() + "/Kenu_12.zqc");
     }
 
     void cancelledSaveIsTrueAndWritesNothing()
     {
-        QueltDeviceConfigFile configFile;
-        ModalAnswers answers({Cancel()});
+        ScriptedConfigFile configFile{QString()};
         const unsigned char image[4] = {1, 2, 3, 4};
         QVERIFY(configFile.SaveEepromImageToFile(image, 4, "device"));
-        QVERIFY(answers.AllAnswered());
         QVERIFY(QDir(directory->path()).entryList(QDir::Files).isEmpty());
     }
 
     void cancelledLoadIsFalse()
     {
-        QueltDeviceConfigFile configFile;
-        ModalAnswers answers({Cancel()});
+        ScriptedConfigFile configFile{QString()};
         unsigned char buffer[4] = {9, 9, 9, 9};
         QVERIFY(!configFile.LoadEepromImageFromFile(buffer, 4));
-        QVERIFY(answers.AllAnswered());
         QCOMPARE(int(buffer[0]), 9);
+        QVERIFY(configFile.errors.isEmpty());
     }
 
     void wrongLengthIsRefused_data()
@@ -173,34 +118,31 @@ private slots:
         file.write(Image(fileSize));
         file.close();
 
-        QueltDeviceConfigFile configFile;
+        ScriptedConfigFile configFile(PathOf("bad.zqc"));
         QByteArray buffer(32768, '\x5A');
-        ModalAnswers answers({ChooseFile(PathOf("bad.zqc")), CloseMessage()});
         QVERIFY(!configFile.LoadEepromImageFromFile(reinterpret_cast<unsigned char *>(buffer.data()), 32768));
-        QVERIFY(answers.AllAnswered());
-        QCOMPARE(answers.seenTitles, QStringList("Error"));
-        QCOMPARE(answers.seenMessages, QStringList("Bad File Length or Corrupted File"));
+        QCOMPARE(configFile.errors, QStringList("Bad File Length or Corrupted File"));
         QCOMPARE(buffer, QByteArray(32768, '\x5A'));
+    }
+
+    void unreadableFileIsReported()
+    {
+        ScriptedConfigFile configFile(PathOf("missing.zqc"));
+        unsigned char buffer[4] = {9, 9, 9, 9};
+        QVERIFY(!configFile.LoadEepromImageFromFile(buffer, 4));
+        QCOMPARE(configFile.errors, QStringList("Error Opening File"));
     }
 
     void unwritableFileIsReported()
     {
-        QueltDeviceConfigFile configFile;
         // A directory in place of the file cannot be opened for writing.
         QVERIFY(QDir(directory->path()).mkdir("taken.zqc"));
-        ModalAnswers answers({[this](QWidget *widget) {
-                                  // Typing a folder name would open the folder, so the dialog
-                                  // is closed with the name already chosen.
-                                  auto *dialog = qobject_cast<QFileDialog *>(widget);
-                                  TypeFileName(dialog, PathOf("taken.zqc"));
-                                  static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
-                              },
-                              CloseMessage()});
+        ScriptedConfigFile configFile(PathOf("taken.zqc"));
         const unsigned char image[4] = {1, 2, 3, 4};
         QVERIFY(!configFile.SaveEepromImageToFile(image, 4, "device"));
-        QCOMPARE(answers.seenMessages, QStringList("Error Creating File"));
+        QCOMPARE(configFile.errors, QStringList("Error Creating File"));
     }
 };
 
-QTEST_MAIN(TestQueltDeviceConfigFile)
+QTEST_GUILESS_MAIN(TestQueltDeviceConfigFile)
 #include "tst_queltdeviceconfigfile.moc"
