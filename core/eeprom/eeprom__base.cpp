@@ -1,4 +1,5 @@
 #include "eeprom__base.h"
+#include "genlib_codepage.h"
 
 #include "genlib_ipaddress.h"
 
@@ -85,7 +86,7 @@ void eeprom__base::Set_StringOnEEPROM(uint32_t address, const QString &text)
         qDebug() << "ERROR IN eeprom__base eeprom__base::Set_StringOnEEPROM";
         return;
     }
-    const QByteArray bytes = ToLocal8Bit(text);
+    const QByteArray bytes = GENLIB__TextToCodePage(text);
     for (int i = 0; i < bytes.size(); ++i)
         image[address + uint32_t(i)] = static_cast<uint8_t>(bytes.at(i));
     image[address + uint32_t(bytes.size())] = 0;
@@ -333,7 +334,7 @@ QString eeprom__base::Get_BaseSettings__Description() const
             break;
         bytes.append(static_cast<char>(byte));
     }
-    return LocalCodec()->toUnicode(bytes);
+    return GENLIB__CodePageToText(bytes);
 }
 
 void eeprom__base::Get_BaseSettings__Description_Raw(unsigned char *buffer) const
@@ -357,14 +358,3 @@ void eeprom__base::Set_BaseSettings__Description(const QString &text)
     Set_StringOnEEPROM(ADDRESS_DESCRIPTION, text);
 }
 
-QTextCodec *eeprom__base::LocalCodec()
-{
-    return QTextCodec::codecForName("Windows-1252");
-}
-
-QByteArray eeprom__base::ToLocal8Bit(const QString &text)
-{
-    // At most one byte per UTF-16 unit, "?" for a character outside the code page: the byte count
-    // never exceeds the character count that callers check against their fields.
-    return LocalCodec()->fromUnicode(text);
-}

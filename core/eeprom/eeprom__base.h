@@ -96,8 +96,6 @@ protected:
 private:
     const char *TypeNameSource() const;
     static bool IsUnusableDns(const QString &dottedText);
-    static QTextCodec *LocalCodec();
-    static QByteArray ToLocal8Bit(const QString &text);
 
     unsigned char *image;
     uint32_t size;

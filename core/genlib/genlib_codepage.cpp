@@ -2,8 +2,18 @@
 
 #include <QTextCodec>
 
-QByteArray GENLIB__TextToCodePage(const QString &text)
+static QTextCodec *GENLIB__CodePage()
 {
     static QTextCodec *const codec = QTextCodec::codecForName("Windows-1252");
-    return codec->fromUnicode(text);
+    return codec;
+}
+
+QByteArray GENLIB__TextToCodePage(const QString &text)
+{
+    return GENLIB__CodePage()->fromUnicode(text);
+}
+
+QString GENLIB__CodePageToText(const QByteArray &bytes)
+{
+    return GENLIB__CodePage()->toUnicode(bytes);
 }

@@ -7,5 +7,7 @@
 // Text as the devices store it: Windows-1252, one byte per character, "?" for a character
 // the code page lacks.
 QByteArray GENLIB__TextToCodePage(const QString &text);
+// Bytes stored by a device, decoded from the same code page.
+QString GENLIB__CodePageToText(const QByteArray &bytes);
 
 #endif
