@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
-#include <QTextCodec>
 
 eeprom__base::eeprom__base(unsigned char *image, uint32_t size)
     : image(image), size(size)

@@ -5,7 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-class QTextCodec;
 
 // View of one device memory image: a pointer to the bytes and their count. The view never
 // owns, copies or frees the bytes and never checks an address against the size.
