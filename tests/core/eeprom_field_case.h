@@ -18,27 +18,45 @@ struct EepromFieldCase
     std::function<QVariant(unsigned char *)> get;
     QVariant value;
 
-    // A setter/getter pair of the section class S, called on a stand-alone view at SectionBase.
-    template <class S, class T, class V>
+    // A setter/getter pair of the section class S, called on a stand-alone view at SectionBase:
+    // the setter is given `written`, the getter must return `readBack`.
+    template <class S, class T, class V, class W>
     static EepromFieldCase Make(uint32_t offset, const QByteArray &stored, void (S::*setter)(V),
-                                T (S::*getter)() const, T value)
+                                T (S::*getter)() const, W written, T readBack)
     {
         EepromFieldCase field;
         field.offset = offset;
         field.stored = stored;
-        field.set = [setter, value](unsigned char *image) {
+        field.set = [setter, written](unsigned char *image) {
             S section(image, ImageSize, SectionBase);
-            (section.*setter)(value);
+            (section.*setter)(written);
         };
         field.get = [getter](unsigned char *image) {
             S section(image, ImageSize, SectionBase);
             return QVariant::fromValue((section.*getter)());
         };
-        field.value = QVariant::fromValue(value);
+        field.value = QVariant::fromValue(readBack);
         return field;
     }
 
+    template <class S, class T, class V>
+    static EepromFieldCase Make(uint32_t offset, const QByteArray &stored, void (S::*setter)(V),
+                                T (S::*getter)() const, T value)
+    {
+        return Make(offset, stored, setter, getter, value, value);
+    }
+
     static QByteArray FilledImage() { return QByteArray(int(ImageSize), Filler); }
+
+    // Image address of the first byte that differs, -1 when none does.
+    static int FirstDifference(const QByteArray &actual, const QByteArray &expected)
+    {
+        for (int i = 0; i < qMin(actual.size(), expected.size()); ++i) {
+            if (actual.at(i) != expected.at(i))
+                return i;
+        }
+        return actual.size() == expected.size() ? -1 : qMin(actual.size(), expected.size());
+    }
 
     static unsigned char *Bytes(QByteArray &image) { return reinterpret_cast<unsigned char *>(image.data()); }
 
@@ -49,7 +67,7 @@ struct EepromFieldCase
         QByteArray expected = image;
         expected.replace(int(SectionBase + offset), stored.size(), stored);
         set(Bytes(image));
-        QCOMPARE(image.toHex(' '), expected.toHex(' '));
+        QCOMPARE(FirstDifference(image, expected), -1);
         QCOMPARE(get(Bytes(image)), value);
     }
 };
