@@ -2,6 +2,7 @@
 #include <atomic>
 #include <thread>
 #include "QueltDevices.h"
+#include "appsettings.h"
 
 // One thread stores discovery answers while another walks the registry, as the socket
 // worker and the GUI do. Run under ThreadSanitizer to see the locking hold.
@@ -24,7 +25,15 @@ class TestDevicesConcurrency : public QObject
         return device;
     }
 
+    QTemporaryDir settingsDir;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(settingsDir.isValid());
+        AppSettings::Set_StoreDirectory(settingsDir.path());
+    }
+
     void addWhileWalking()
     {
         QueltDevices registry;

@@ -95,6 +95,20 @@ private slots:
         QCOMPARE(target.Relay2_Name, QString("kept"));
     }
 
+    void copiesShareNoFileBuffers()
+    {
+        QueltDevice first = sampleDevice();
+        first.FileManager.Add_File("users.bin", QByteArray(300, 'a'));
+        {
+            QueltDevice copy = first;
+            copy.FileManager.UpdateFile("users.bin", true, true, QByteArray(300, 'b'));
+        }
+        QByteArray local, remote;
+        QCOMPARE(first.FileManager.Get_File_Copy("users.bin", true, true, local, remote), 0);
+        QCOMPARE(local, QByteArray(300, 'a'));
+        QCOMPARE(remote, QByteArray(300, 'a'));
+    }
+
     void travelsAsQVariant()
     {
         const QVariant value = QVariant::fromValue(sampleDevice());
