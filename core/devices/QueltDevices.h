@@ -15,7 +15,9 @@ class AppSettings;
 
 // The registry of the devices found on the network, keyed by MAC text.
 // Every operation holds the registry's recursive mutex for its whole run. Callers that
-// iterate over GetDevicesHash() hold GetMutex() themselves for as long as they iterate.
+// iterate over GetDevicesHash(), or use a file table pointer from
+// GetDeviceParameter_OfflineMode_FileManager(), hold GetMutex() themselves for as long as
+// they do; such pointers stay valid until RemoveAllDevices().
 class QueltDevices
 {
 public:

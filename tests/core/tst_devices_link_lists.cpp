@@ -1,13 +1,12 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
-#include "QueltDevices.h"
-#include "appsettings.h"
-#include "eeprom__base.h"
-#include "genlib_models.h"
+#include "devices_test_support.h"
 
 using LinkListProbe = std::function<QVector<DeviceLinkInfo>(const QueltDevices &)>;
 Q_DECLARE_METATYPE(LinkListProbe)
+
+using namespace DevicesTestSupport;
 
 class TestDevicesLinkLists : public QObject
 {
@@ -15,22 +14,10 @@ class TestDevicesLinkLists : public QObject
 
     static constexpr unsigned char NOBODY[4] = {0, 0, 0, 0};
 
-    static QString macOf(unsigned char macTail)
-    {
-        return QString::asprintf("00:1A:FF:01:02:%02X", macTail);
-    }
-
     static void add(QueltDevices &registry, unsigned char macTail, quint16 id, quint8 type, quint16 model,
                     const QString &description, const QString &relay1 = QString(), const QString &relay2 = QString())
     {
-        QueltDevice device;
-        const unsigned char mac[6] = {0x00, 0x1A, 0xFF, 0x01, 0x02, macTail};
-        const unsigned char ip[4] = {192, 168, 1, macTail};
-        std::memcpy(device.MacAddress, mac, 6);
-        std::memcpy(device.IpAddress, ip, 4);
-        device.DeviceID = id;
-        device.TypeOfDevice = type;
-        device.Description = description;
+        QueltDevice device = makeDevice(macTail, id, type, macTail, description);
         device.Relay1_Name = relay1;
         device.Relay2_Name = relay2;
         registry.AddDevice(device);
@@ -59,13 +46,12 @@ class TestDevicesLinkLists : public QObject
         return result;
     }
 
-    QTemporaryDir settingsDir;
+    SettingsInTemporaryFolder settings;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(settingsDir.isValid());
-        AppSettings::Set_StoreDirectory(settingsDir.path());
+        QVERIFY(settings.isValid());
     }
 
     void filtersAndOrder_data()
@@ -143,18 +129,12 @@ private slots:
     {
         QueltDevices registry;
         add(registry, 1, 4, 0xAA, 24, "record name");
-        QByteArray image(int(GENLIB__GetEepromSizeFromModelID(24)), '\0');
-        eeprom__base view(reinterpret_cast<unsigned char *>(image.data()), quint32(image.size()));
-        const unsigned char ip[4] = {10, 1, 2, 3};
-        view.Set_BaseSettings__DeviceID(321);
-        view.Set_BaseSettings__IpAddress(ip);
-        view.Set_BaseSettings__Description("image name");
-        registry.SetDeviceParameter_DeviceEepromMap(macOf(1), reinterpret_cast<const unsigned char *>(image.constData()));
+        storeImage(registry, 1, 24, makeImage(24, 321, 3, "image name"));
 
         const QVector<DeviceLinkInfo> fromImage = registry.GetListOfIntercoms(0, NOBODY, true);
         QCOMPARE(fromImage.size(), 1);
         QCOMPARE(int(fromImage.at(0).DeviceID), 321);
-        QCOMPARE(QueltDevices::Get_IpAddress_String(fromImage.at(0).IpAddress), QString("10.1.2.3"));
+        QCOMPARE(QueltDevices::Get_IpAddress_String(fromImage.at(0).IpAddress), QString("10.0.0.3"));
         QCOMPARE(fromImage.at(0).Description, QString("image name"));
         QCOMPARE(registry.GetListOfIntercomsAndIoModules(false).at(0).Description, QString("record name"));
     }

@@ -1,36 +1,16 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
-#include "QueltDevices.h"
-#include "appsettings.h"
-#include "eeprom__base.h"
-#include "genlib_models.h"
+#include "devices_test_support.h"
 
 using RegistryProbe = std::function<QString(QueltDevices &)>;
 Q_DECLARE_METATYPE(RegistryProbe)
 
+using namespace DevicesTestSupport;
+
 class TestDevicesRegistry : public QObject
 {
     Q_OBJECT
-
-    static QueltDevice makeDevice(unsigned char macTail, quint16 id, quint8 type, unsigned char ipTail,
-                                  const QString &description = QString())
-    {
-        QueltDevice device;
-        const unsigned char mac[6] = {0x00, 0x1A, 0xFF, 0x01, 0x02, macTail};
-        const unsigned char ip[4] = {192, 168, 1, ipTail};
-        std::memcpy(device.MacAddress, mac, 6);
-        std::memcpy(device.IpAddress, ip, 4);
-        device.DeviceID = id;
-        device.TypeOfDevice = type;
-        device.Description = description;
-        return device;
-    }
-
-    static QString macOf(unsigned char macTail)
-    {
-        return QString::asprintf("00:1A:FF:01:02:%02X", macTail);
-    }
 
     static QString bytesText(const unsigned char *bytes, int size)
     {
@@ -45,30 +25,12 @@ class TestDevicesRegistry : public QObject
         return result;
     }
 
-    static QByteArray makeImage(quint16 model, quint16 id, unsigned char ipTail, const QString &description)
-    {
-        QByteArray image(int(GENLIB__GetEepromSizeFromModelID(model)), '\0');
-        eeprom__base view(reinterpret_cast<unsigned char *>(image.data()), quint32(image.size()));
-        const unsigned char ip[4] = {10, 0, 0, ipTail};
-        view.Set_BaseSettings__DeviceID(id);
-        view.Set_BaseSettings__IpAddress(ip);
-        view.Set_BaseSettings__Description(description);
-        return image;
-    }
-
-    static void storeImage(QueltDevices &registry, unsigned char macTail, quint16 model, const QByteArray &image)
-    {
-        registry.SetDeviceParameter_DeviceModel(macOf(macTail), model);
-        registry.SetDeviceParameter_DeviceEepromMap(macOf(macTail), reinterpret_cast<const unsigned char *>(image.constData()));
-    }
-
-    QTemporaryDir settingsDir;
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(settingsDir.isValid());
-        AppSettings::Set_StoreDirectory(settingsDir.path());
+        QVERIFY(settings.isValid());
     }
 
     void textForms()
