@@ -95,10 +95,10 @@ bool QueltDevices::isLeftOut(const QueltDevice &device, quint16 leaveOutId, cons
     return device.DeviceID == leaveOutId || std::memcmp(device.IpAddress, leaveOutIp, 4) == 0;
 }
 
-bool QueltDevices::isDeviceListModel(const QueltDevice &device)
+bool QueltDevices::isListedInDeviceLists(const QueltDevice &device)
 {
-    static const quint16 modelWithoutCalls = 27;
-    return device.ModelID != modelWithoutCalls;
+    static const quint16 keboModel = 27;
+    return device.ModelID != keboModel;
 }
 
 QueltDevices::BaseValues QueltDevices::baseValuesOf(const QueltDevice &device, bool fromImage)
@@ -122,9 +122,14 @@ QueltDevices::BaseValues QueltDevices::baseValuesOf(const QueltDevice &device, b
     return values;
 }
 
-quint32 QueltDevices::imageBytesToCopy(const QueltDevice &device, quint32 bufferSize)
+void QueltDevices::copyImage(const QueltDevice *device, quint16 modelId, unsigned char *buffer, quint32 bufferSize)
 {
-    return std::min({GENLIB__GetEepromSizeFromModelID(device.ModelID), quint32(device.EepromMap.size()), bufferSize});
+    if (!device) {
+        writeNotFound("ERROR in method QueltDevices::GetDeviceParameter_DeviceEepromMap. Key not found");
+        return;
+    }
+    const quint32 count = std::min({GENLIB__GetEepromSizeFromModelID(modelId), quint32(device->EepromMap.size()), bufferSize});
+    std::memcpy(buffer, device->EepromMap.constData(), count);
 }
 
 void QueltDevices::writeNotFound(const char *line)
@@ -433,11 +438,7 @@ void QueltDevices::GetDeviceParameter_DeviceEepromMap(const QString &mac, unsign
 {
     Guard guard(mutex);
     const QueltDevice *device = findByMac(devices, mac);
-    if (!device) {
-        writeNotFound("ERROR in method QueltDevices::GetDeviceParameter_DeviceEepromMap. Key not found");
-        return;
-    }
-    std::memcpy(buffer, device->EepromMap.constData(), imageBytesToCopy(*device, bufferSize));
+    copyImage(device, device ? device->ModelID : 0, buffer, bufferSize);
 }
 
 QueltDevice_FileManager *QueltDevices::GetDeviceParameter_OfflineMode_FileManager(const QString &mac)
@@ -595,7 +596,9 @@ void QueltDevices::GetDeviceParameter_DeviceEepromMap(quint16 deviceId, unsigned
                                                       quint32 bufferSize) const
 {
     Guard guard(mutex);
-    GetDeviceParameter_DeviceEepromMap(GetDeviceMAC_StringFromDeviceID(deviceId), buffer, bufferSize);
+    const QString mac = GetDeviceMAC_StringFromDeviceID(deviceId);
+    const quint16 modelId = GetDeviceParameterModelID(deviceId);
+    copyImage(findByMac(devices, mac), modelId, buffer, bufferSize);
 }
 
 QueltDevice_FileManager *QueltDevices::GetDeviceParameter_OfflineMode_FileManager(quint16 deviceId)
@@ -791,7 +794,7 @@ QVector<DeviceLinkInfo> QueltDevices::GetListOfIntercomsAndIoModules(bool fromIm
 {
     return buildLinkList([](const QueltDevice &d) {
         return (d.TypeOfDevice == TYPE_VIDEO_INTERCOM || d.TypeOfDevice == TYPE_AUDIO_INTERCOM
-                || d.TypeOfDevice == TYPE_IO_MODULE) && isDeviceListModel(d);
+                || d.TypeOfDevice == TYPE_IO_MODULE) && isListedInDeviceLists(d);
     }, fromImage, false);
 }
 
@@ -800,7 +803,7 @@ QVector<DeviceLinkInfo> QueltDevices::GetListOfIntercoms(quint16 leaveOutId, con
 {
     return buildLinkList([=](const QueltDevice &d) {
         return (d.TypeOfDevice == TYPE_VIDEO_INTERCOM || d.TypeOfDevice == TYPE_AUDIO_INTERCOM)
-               && isDeviceListModel(d) && !isLeftOut(d, leaveOutId, leaveOutIp);
+               && isListedInDeviceLists(d) && !isLeftOut(d, leaveOutId, leaveOutIp);
     }, fromImage, false);
 }
 

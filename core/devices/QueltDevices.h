@@ -150,7 +150,9 @@ private:
         QString description;
     };
     static BaseValues baseValuesOf(const QueltDevice &device, bool fromImage);
-    static quint32 imageBytesToCopy(const QueltDevice &device, quint32 bufferSize);
+    // Copies at most the image size of modelId, the stored image and bufferSize.
+    static void copyImage(const QueltDevice *device, quint16 modelId, unsigned char *buffer, quint32 bufferSize);
+    static bool isListedInDeviceLists(const QueltDevice &device);
 
     using Guard = std::lock_guard<std::recursive_mutex>;
     using DeviceHash = QHash<QString, QueltDevice>;
@@ -169,7 +171,7 @@ private:
     template <typename Take>
     QVector<DeviceLinkInfo> buildLinkList(Take take, bool fromImage, bool withOutputs) const;
     static bool isLeftOut(const QueltDevice &device, quint16 leaveOutId, const unsigned char *leaveOutIp);
-    static bool isDeviceListModel(const QueltDevice &device);
+
 
     static void writeNotFound(const char *line);
     static void copyDescriptionBytes(const QString &description, char *out);

@@ -464,6 +464,7 @@ private slots:
         QueltDevices registry;
         QByteArray buffer(8, 'k');
         QTest::ignoreMessage(QtDebugMsg, "ERROR IN QueltDevices::GetDeviceMAC_StringFromDeviceID");
+        QTest::ignoreMessage(QtDebugMsg, "ERROR IN QueltDevices::GetDeviceParameterModelID");
         QTest::ignoreMessage(QtDebugMsg, "ERROR in method QueltDevices::GetDeviceParameter_DeviceEepromMap. Key not found");
         registry.GetDeviceParameter_DeviceEepromMap(quint16(5), reinterpret_cast<unsigned char *>(buffer.data()), 8);
         QCOMPARE(buffer, QByteArray(8, 'k'));
