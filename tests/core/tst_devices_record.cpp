@@ -109,10 +109,21 @@ private slots:
         QCOMPARE(remote, QByteArray(300, 'a'));
     }
 
-    void travelsAsQVariant()
+    void streamsAsRegisteredMetatype()
     {
-        const QVariant value = QVariant::fromValue(sampleDevice());
+        qRegisterMetaTypeStreamOperators<QueltDevice>("QueltDevice");
+        qRegisterMetaType<QVector<QueltDevice>>("QVector<struct QueltDevice>");
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << QVariant::fromValue(sampleDevice());
+        }
+        QDataStream in(bytes);
+        QVariant value;
+        in >> value;
+        QCOMPARE(in.status(), QDataStream::Ok);
         QCOMPARE(value.value<QueltDevice>().MacAddress_Str, QString("00:1A:FF:01:02:0B"));
+        QCOMPARE(value.value<QueltDevice>().EepromMap, sampleDevice().EepromMap);
     }
 };
 
