@@ -3,6 +3,8 @@
 
 #include "TaskbarButton.h"
 #include "TaskbarProgress.h"
+#include "form_app_preferences.h"
+#include "genlib_network_adapters.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +33,8 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices * /*devices: for the PDF re
     setMinimumHeight(tableTop + ui->tableQueltDevices->height() + 40);
 
     InitDevicesTable();
+
+    pFormAppPreferences = new form_app_preferences(this);
 
     ReadOfflineMode();
 
@@ -96,6 +100,8 @@ void MainWindow::InitDevicesTable()
         table->setColumnWidth(column, columnWidths[column]);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
+    FillNetworkAdaptersList();
+
     ui->listNetworkAdapters->setSelectionMode(QAbstractItemView::NoSelection);
     ui->btnShowDeviceGlobalParameterForm->setEnabled(false);
     ui->lblDiscoveryingDevices->hide();
@@ -115,6 +121,12 @@ void MainWindow::InitDevicesTable()
                                         | Qt::LinksAccessibleByKeyboard);
     newVersion->setOpenExternalLinks(true);
     newVersion->hide();
+}
+
+void MainWindow::FillNetworkAdaptersList()
+{
+    for (const NetworkCardInfo &card : GENLIB__GetNetworkAdaptersList())
+        ui->listNetworkAdapters->addItem(card.InterfaceName + QStringLiteral("  -- ") + card.IpAddress_Str);
 }
 
 void MainWindow::OnEnableDisableMainWindow(bool enable)

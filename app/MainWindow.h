@@ -18,6 +18,7 @@ class QProgressDialog;
 class QueltDevices;
 class TaskbarButton;
 class TaskbarProgress;
+class form_app_preferences;
 
 // Cordane's main window: the device table, the menus with every command, the discovery busy bar,
 // the status label and the offline-mode controls; it owns the progress dialog, the task-bar
@@ -83,6 +84,7 @@ private:
     static const char SoftwareDownloadPage[];
 
     void InitDevicesTable();
+    void FillNetworkAdaptersList();
     void MarkCurrentLanguage();
     void ReadOfflineMode();
     void ShowTaskbarProgress(int minimum, int maximum, int value);
@@ -95,6 +97,7 @@ private:
     QueltDevices *pQueltDevices = nullptr;
     TaskbarButton *pTaskbarButton = nullptr;
     TaskbarProgress *pTaskbarProgress = nullptr;
+    form_app_preferences *pFormAppPreferences = nullptr;
     bool bOfflineModeEnabled = false;
     AppSettings appSettings;
     uint16_t discoveryProgressValue = 0;

@@ -21,6 +21,7 @@
 #include "TaskbarButton.h"
 #include "TaskbarProgress.h"
 #include "appsettings.h"
+#include "messagebox_watcher.h"
 
 // Translates one text of the main window's context, as a loaded catalog would.
 class MainWindowTestCatalog : public QTranslator
@@ -33,19 +34,6 @@ public:
         return QString();
     }
     bool isEmpty() const override { return false; }
-};
-
-// What a modal message box showed before the watcher answered it.
-struct SeenMessageBox
-{
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    Qt::WindowModality modality = Qt::NonModal;
-    QMessageBox::StandardButtons buttons;
-    bool externalLinks = false;
 };
 
 class TestMainWindow : public QObject
@@ -65,44 +53,6 @@ class TestMainWindow : public QObject
     }
     QAction *action(const char *name) const { return child<QAction>(name); }
     TaskbarProgress *taskbarProgress() const { return window->findChild<TaskbarButton *>()->progress(); }
-
-    static QMessageBox *visibleMessageBox()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-                return box;
-        return nullptr;
-    }
-
-    // Answers the next message box shown while `call` runs, with `answer` on it, and records it.
-    static SeenMessageBox answerMessageBox(const std::function<void()> &call,
-                                           const std::function<void(QMessageBox *)> &answer)
-    {
-        SeenMessageBox seen;
-        QTimer watcher;
-        watcher.setInterval(5);
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            QMessageBox *box = visibleMessageBox();
-            if (!box)
-                return;
-            watcher.stop();
-            seen.shown = true;
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            seen.format = box->textFormat();
-            seen.modality = box->windowModality();
-            seen.buttons = box->standardButtons();
-            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            seen.externalLinks = label && label->openExternalLinks();
-            answer(box);
-        });
-        watcher.start();
-        call();
-        watcher.stop();
-        return seen;
-    }
-    static void pressOk(QMessageBox *box) { box->button(QMessageBox::Ok)->click(); }
 
     void writeLanguage(const QString *value)
     {
@@ -519,9 +469,9 @@ private slots:
         QCoreApplication::installTranslator(&catalog);
         window->show();
         const SeenMessageBox seen =
-            answerMessageBox([&] { window->OnViewMessageBox(text, uchar(kind)); }, &TestMainWindow::pressOk);
+            answerMessageBoxes([&] { window->OnViewMessageBox(text, uchar(kind)); }, &pressOk);
         QCoreApplication::removeTranslator(&catalog);
-        QCOMPARE(seen.shown, shown);
+        QCOMPARE(seen.shown(), shown);
         if (!shown)
             return;
         QFETCH(int, icon);
@@ -563,7 +513,7 @@ private slots:
         QCoreApplication::installTranslator(&catalog);
         window->show();
         bool answered = !result;
-        const SeenMessageBox seen = answerMessageBox(
+        const SeenMessageBox seen = answerMessageBoxes(
             [&] { answered = window->OnViewMessageBox_YesOrNo("Hello", "Hello <i>there</i>", uchar(kind)); },
             [&](QMessageBox *box) {
                 if (answer == "yes")
@@ -574,7 +524,7 @@ private slots:
                     box->close();
             });
         QCoreApplication::removeTranslator(&catalog);
-        QVERIFY(seen.shown);
+        QVERIFY(seen.shown());
         QCOMPARE(answered, result);
         QCOMPARE(int(seen.icon), icon);
         QCOMPARE(seen.title, QStringLiteral("Hello"));
@@ -586,9 +536,9 @@ private slots:
     void yesOrNoOfUnknownKindShowsNothing()
     {
         for (uchar kind : {uchar(0), uchar(4), uchar(200)}) {
-            const SeenMessageBox seen = answerMessageBox(
-                [&] { QVERIFY(!window->OnViewMessageBox_YesOrNo("t", "x", kind)); }, &TestMainWindow::pressOk);
-            QVERIFY(!seen.shown);
+            const SeenMessageBox seen = answerMessageBoxes(
+                [&] { QVERIFY(!window->OnViewMessageBox_YesOrNo("t", "x", kind)); }, &pressOk);
+            QVERIFY(!seen.shown());
         }
     }
 
