@@ -36,6 +36,17 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The engine's side of the blocking calls into the window, emitted from a thread of its own.
+class MainWindowTestEngine : public QObject
+{
+    Q_OBJECT
+signals:
+    bool ViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind);
+    bool Show_ProgramMainWindow_ProgressDialog(bool show, QString title, bool cancelButton, QString text,
+                                               uint32_t minimum, uint32_t maximum, uint32_t value);
+    void ChangeStatusLabelText(QString text);
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -178,8 +189,8 @@ private slots:
         QVERIFY(!action("actionReset_Devices")->isVisible());
         QVERIFY(action("actionEnglish")->isCheckable());
         QVERIFY(action("actionItalian")->isCheckable());
-        QVERIFY(!action("actionEnglish")->icon().isNull());
-        QVERIFY(!action("actionItalian")->icon().isNull());
+        QVERIFY(!action("actionEnglish")->icon().pixmap(16, 16).isNull());
+        QVERIFY(!action("actionItalian")->icon().pixmap(16, 16).isNull());
         for (const char *unused : {"actionOp1", "actionOp2", "actionUpdate_Device_Firmware",
                                    "actionDownload_from_Quelt_Service"})
             QVERIFY2(action(unused)->associatedWidgets().isEmpty(), unused);
@@ -540,6 +551,48 @@ private slots:
                 [&] { QVERIFY(!window->OnViewMessageBox_YesOrNo("t", "x", kind)); }, &pressOk);
             QVERIFY(!seen.shown());
         }
+    }
+
+    void blockingCallsFromAnotherThread()
+    {
+        QThread thread;
+        MainWindowTestEngine engine;
+        engine.moveToThread(&thread);
+        const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+        QVERIFY(connect(&engine, SIGNAL(ViewMessageBox_YesOrNo(QString, QString, unsigned char)), window.get(),
+                        SLOT(OnViewMessageBox_YesOrNo(QString, QString, unsigned char)), blocking));
+        QVERIFY(connect(&engine,
+                        SIGNAL(Show_ProgramMainWindow_ProgressDialog(bool, QString, bool, QString, uint32_t, uint32_t,
+                                                                     uint32_t)),
+                        window.get(),
+                        SLOT(OnShow_ProgramMainWindow_ProgressDialog(bool, QString, bool, QString, uint32_t, uint32_t,
+                                                                     uint32_t)),
+                        blocking));
+        QVERIFY(connect(&engine, SIGNAL(ChangeStatusLabelText(QString)), window.get(),
+                        SLOT(OnChangeStatusLabelText(QString)), blocking));
+        thread.start();
+        window->show();
+
+        QAtomicInt done = 0;
+        bool answer = false;
+        QTimer::singleShot(0, &engine, [&] {
+            emit engine.Show_ProgramMainWindow_ProgressDialog(true, "Restore", false, "Device 1", 0, 3, 1);
+            emit engine.ChangeStatusLabelText("UPDATING...");
+            answer = emit engine.ViewMessageBox_YesOrNo("Quelt Cordane", "Continue?", 1);
+            emit engine.Show_ProgramMainWindow_ProgressDialog(false, QString(), false, QString(), 0, 0, 0);
+            done = 1;
+        });
+        const SeenMessageBox seen = answerMessageBoxes(
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(done.loadAcquire() == 1, 5000); },
+            [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        thread.quit();
+        thread.wait();
+        QVERIFY(seen.shown());
+        QVERIFY(answer);
+        QCOMPARE(child<QLabel>("lblStatus")->text(), QStringLiteral("UPDATING..."));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window->findChild<QProgressDialog *>());
+        QCOMPARE(taskbarProgress()->maximum(), 2);
     }
 
     void timeToFinishIsReturned()
