@@ -1,0 +1,66 @@
+#ifndef MESSAGEBOX_WATCHER_H
+#define MESSAGEBOX_WATCHER_H
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+// What a modal message box showed before the watcher answered it.
+struct SeenMessageBox
+{
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::WindowModality modality = Qt::NonModal;
+    QMessageBox::StandardButtons buttons;
+    bool externalLinks = false;
+    bool shown() const { return count > 0; }
+};
+
+inline QMessageBox *visibleMessageBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Runs `call`; every message box it shows is recorded (the last one kept) and answered by `answer`.
+inline SeenMessageBox answerMessageBoxes(const std::function<void()> &call,
+                                         const std::function<void(QMessageBox *)> &answer)
+{
+    SeenMessageBox seen;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QMessageBox *box = visibleMessageBox();
+        if (!box)
+            return;
+        ++seen.count;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.format = box->textFormat();
+        seen.modality = box->windowModality();
+        seen.buttons = box->standardButtons();
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        seen.externalLinks = label && label->openExternalLinks();
+        answer(box);
+    });
+    watcher.start();
+    call();
+    watcher.stop();
+    return seen;
+}
+
+inline void pressOk(QMessageBox *box)
+{
+    box->button(QMessageBox::Ok)->click();
+}
+
+#endif
