@@ -98,4 +98,12 @@ void checkFieldRow(const std::vector<FieldCase<Section>> &cases, int index, uint
     QCOMPARE(c.get(section), c.expected);
 }
 
+// The test function of a field table: checks the row that the test function's data fetched.
+template <typename Section>
+void checkFetchedFieldRow(const std::vector<FieldCase<Section>> &cases, uint32_t base, uint16_t model)
+{
+    QFETCH(int, index);
+    checkFieldRow(cases, index, base, model);
+}
+
 #endif

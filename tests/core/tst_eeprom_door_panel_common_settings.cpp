@@ -70,11 +70,7 @@ class TestEepromDoorPanelCommonSettings : public QObject
 
 private slots:
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 25);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 25); }
 
     void flagsReadAsEqualToOne()
     {

@@ -106,11 +106,7 @@ class TestEepromNetworkSections : public QObject
 
 private slots:
     void networkFields_data() { addFieldRows(networkCases()); }
-    void networkFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(networkCases(), index, NETWORK_BASE, 16);
-    }
+    void networkFields() { checkFetchedFieldRow(networkCases(), NETWORK_BASE, 16); }
 
     void keepAliveModeOutOfRange()
     {
@@ -146,11 +142,7 @@ private slots:
     }
 
     void repeaterFields_data() { addFieldRows(repeaterCases()); }
-    void repeaterFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(repeaterCases(), index, REPEATER_BASE, 17);
-    }
+    void repeaterFields() { checkFetchedFieldRow(repeaterCases(), REPEATER_BASE, 17); }
 
     // Every level of every field, in both storage modes, writes its byte and reads back.
     void cameraLevelsRoundTrip_data()

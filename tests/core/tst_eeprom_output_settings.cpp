@@ -57,11 +57,7 @@ private slots:
     void init() { image = EepromTestImage(); }
 
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 24);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 24); }
 
     void remotizedReadsAsEqualToOne()
     {

@@ -25,11 +25,7 @@ class TestEepromRfidReaderSettings : public QObject
 
 private slots:
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 16);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 16); }
 
     void enabledReadsAsNotZero()
     {

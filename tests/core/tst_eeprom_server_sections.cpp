@@ -72,11 +72,7 @@ class TestEepromServerSections : public QObject
 
 private slots:
     void httpFields_data() { addFieldRows(httpCases()); }
-    void httpFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(httpCases(), index, HTTP_BASE, 16);
-    }
+    void httpFields() { checkFetchedFieldRow(httpCases(), HTTP_BASE, 16); }
 
     void httpFlags_data()
     {
@@ -121,11 +117,7 @@ private slots:
     }
 
     void rtspFields_data() { addFieldRows(rtspCases()); }
-    void rtspFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(rtspCases(), index, RTSP_BASE, 16);
-    }
+    void rtspFields() { checkFetchedFieldRow(rtspCases(), RTSP_BASE, 16); }
 
     void enabledFlagsReadAsEqualToOne()
     {

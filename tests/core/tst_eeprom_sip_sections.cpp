@@ -109,25 +109,13 @@ class TestEepromSipSections : public QObject
 
 private slots:
     void sipFields_data() { addFieldRows(sipCases()); }
-    void sipFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(sipCases(), index, BASE, 16);
-    }
+    void sipFields() { checkFetchedFieldRow(sipCases(), BASE, 16); }
 
     void cloudSipFields_data() { addFieldRows(cloudCases()); }
-    void cloudSipFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cloudCases(), index, BASE, 16);
-    }
+    void cloudSipFields() { checkFetchedFieldRow(cloudCases(), BASE, 16); }
 
     void dtmfCodes_data() { addFieldRows(dtmfCases()); }
-    void dtmfCodes()
-    {
-        QFETCH(int, index);
-        checkFieldRow(dtmfCases(), index, BASE, 16);
-    }
+    void dtmfCodes() { checkFetchedFieldRow(dtmfCases(), BASE, 16); }
 
     void sipClientEnabledReadsNotZero()
     {

@@ -34,11 +34,7 @@ class TestEepromWiegandSettings : public QObject
 
 private slots:
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 18);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 18); }
 
     void enabledReadsAsEqualToOne()
     {
