@@ -98,6 +98,17 @@ void checkFieldRow(const std::vector<FieldCase<Section>> &cases, int index, uint
     QCOMPARE(c.get(section), c.expected);
 }
 
+// What a flag getter of a section at base reads when its byte at base + offset holds stored:
+// shows whether the field is read as equal to 1 or as not 0.
+template <typename Section>
+bool flagReadFromByte(uint32_t base, uint32_t offset, uint8_t stored, bool (Section::*get)() const)
+{
+    EepromTestImage image;
+    image.put(base + offset, QByteArray(1, char(stored)));
+    Section section(image.data(), image.size(), base);
+    return (section.*get)();
+}
+
 // The test function of a field table: checks the row that the test function's data fetched.
 template <typename Section>
 void checkFetchedFieldRow(const std::vector<FieldCase<Section>> &cases, uint32_t base, uint16_t model)

@@ -74,12 +74,8 @@ private slots:
 
     void flagsReadAsEqualToOne()
     {
-        EepromTestImage image;
-        image.put(BASE + 0x24, QByteArray::fromHex("02"));
-        image.put(BASE + 0x30, QByteArray::fromHex("02"));
-        Common common(image.data(), image.size(), BASE);
-        QVERIFY(!common.Get_NoiseAttenuation());
-        QVERIFY(!common.Get_VoiceAnnunciations());
+        QVERIFY(!flagReadFromByte(BASE, 0x24, 2, &Common::Get_NoiseAttenuation));
+        QVERIFY(!flagReadFromByte(BASE, 0x30, 2, &Common::Get_VoiceAnnunciations));
     }
 
     void videoQualityByModel_data()

@@ -61,8 +61,7 @@ private slots:
 
     void remotizedReadsAsEqualToOne()
     {
-        image.put(BASE + 0x28, QByteArray::fromHex("02"));
-        QVERIFY(!section().Get_OutputSettings__IsRemotized());
+        QVERIFY(!flagReadFromByte(BASE, 0x28, 2, &Output::Get_OutputSettings__IsRemotized));
     }
 
     // Two outputs lie 0x50 apart; writing one leaves the other alone.

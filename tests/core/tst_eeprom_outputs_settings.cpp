@@ -81,9 +81,8 @@ private slots:
     {
         QFETCH(char, stored);
         QFETCH(bool, remotized);
-        image.put(BASE, QByteArray(2, stored));
-        QCOMPARE(section().Get_OutputsSettings__Relay1_IsRemotized(), remotized);
-        QCOMPARE(section().Get_OutputsSettings__Relay2_IsRemotized(), remotized);
+        QCOMPARE(flagReadFromByte(BASE, 0x00, uint8_t(stored), &Outputs::Get_OutputsSettings__Relay1_IsRemotized), remotized);
+        QCOMPARE(flagReadFromByte(BASE, 0x01, uint8_t(stored), &Outputs::Get_OutputsSettings__Relay2_IsRemotized), remotized);
     }
 
     void nameIsCutTo31Characters_data()

@@ -121,15 +121,10 @@ private slots:
 
     void enabledFlagsReadAsEqualToOne()
     {
-        EepromTestImage image;
-        Http http(image.data(), image.size(), HTTP_BASE);
-        Rtsp rtsp(image.data(), image.size(), RTSP_BASE);
-        for (uint32_t address : {HTTP_BASE, HTTP_BASE + 6, RTSP_BASE, RTSP_BASE + 0x10})
-            image.put(address, QByteArray::fromHex("02"));
-        QVERIFY(!http.Get_HttpServerSettings__Enabled());
-        QVERIFY(!http.Get_HttpServerSettings__AuthenticationEnabled());
-        QVERIFY(!rtsp.Get_RtspServerSettings__Enabled());
-        QVERIFY(!rtsp.Get_RtspServerSettings__KeepAliveIsEnabled());
+        QVERIFY(!flagReadFromByte(HTTP_BASE, 0x00, 2, &Http::Get_HttpServerSettings__Enabled));
+        QVERIFY(!flagReadFromByte(HTTP_BASE, 0x06, 2, &Http::Get_HttpServerSettings__AuthenticationEnabled));
+        QVERIFY(!flagReadFromByte(RTSP_BASE, 0x00, 2, &Rtsp::Get_RtspServerSettings__Enabled));
+        QVERIFY(!flagReadFromByte(RTSP_BASE, 0x10, 2, &Rtsp::Get_RtspServerSettings__KeepAliveIsEnabled));
     }
 
     void addressesFollowTheBaseSettings()

@@ -119,12 +119,8 @@ private slots:
 
     void sipClientEnabledReadsNotZero()
     {
-        EepromTestImage image;
-        Sip section(image.data(), image.size(), BASE);
-        image.put(BASE + 0x23C, QByteArray::fromHex("02"));
-        QVERIFY(section.Get_SipSettings__ClientIsEnabled());
-        image.put(BASE + 0x23C, QByteArray::fromHex("00"));
-        QVERIFY(!section.Get_SipSettings__ClientIsEnabled());
+        QVERIFY(flagReadFromByte(BASE, 0x23C, 2, &Sip::Get_SipSettings__ClientIsEnabled));
+        QVERIFY(!flagReadFromByte(BASE, 0x23C, 0, &Sip::Get_SipSettings__ClientIsEnabled));
     }
 
     void dtmfFlags_data()

@@ -38,10 +38,7 @@ private slots:
 
     void enabledReadsAsEqualToOne()
     {
-        EepromTestImage image;
-        image.put(BASE, QByteArray::fromHex("02"));
-        Wiegand wiegand(image.data(), image.size(), BASE);
-        QVERIFY(!wiegand.Get_WiegandSettings__Enabled());
+        QVERIFY(!flagReadFromByte(BASE, 0x00, 2, &Wiegand::Get_WiegandSettings__Enabled));
     }
 };
 
