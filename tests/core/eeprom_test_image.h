@@ -15,6 +15,12 @@ public:
     static constexpr unsigned char SENTINEL = 0xA5;
 
     explicit EepromTestImage(uint32_t size = 0x8000) : bytes(size, SENTINEL) {}
+    static EepromTestImage ofModel(uint16_t model)
+    {
+        EepromTestImage image;
+        image.setModel(model);
+        return image;
+    }
 
     unsigned char *data() { return bytes.data(); }
     uint32_t size() const { return uint32_t(bytes.size()); }
@@ -91,8 +97,7 @@ template <typename Section>
 void checkFieldRow(const std::vector<FieldCase<Section>> &cases, int index, uint32_t base, uint16_t model)
 {
     const FieldCase<Section> &c = cases[size_t(index)];
-    EepromTestImage image;
-    image.setModel(model);
+    EepromTestImage image = EepromTestImage::ofModel(model);
     Section section(image.data(), image.size(), base);
     QCOMPARE(image.writeChanges([&] { c.set(section); }, base + c.offset, c.bytes), QString());
     QCOMPARE(c.get(section), c.expected);

@@ -91,8 +91,7 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, disabled);
-        EepromTestImage image;
-        image.setModel(uint16_t(model));
+        EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
         Common common(image.data(), image.size(), BASE);
         QCOMPARE(common.Is_VideoQualityDisabled(), disabled);
 
@@ -119,8 +118,7 @@ private slots:
 
     void modelIsReadFromTheCurrentImage()
     {
-        EepromTestImage image;
-        image.setModel(25);
+        EepromTestImage image = EepromTestImage::ofModel(25);
         Common common(image.data(), image.size(), BASE);
         QVERIFY(!common.Is_VideoQualityDisabled());
         image.setModel(28);

@@ -157,8 +157,7 @@ private slots:
     void rtspPayloadKindByModel()
     {
         QFETCH(int, model);
-        EepromTestImage image;
-        image.setModel(uint16_t(model));
+        EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
         Rtsp rtsp(image.data(), image.size(), RTSP_BASE);
         QTEST(rtsp.Is_RtspServerSettings__DeviceType25Or26(), "h264");
     }
