@@ -15,6 +15,7 @@ public:
     static constexpr unsigned char SENTINEL = 0xA5;
 
     explicit EepromTestImage(uint32_t size = 0x8000) : bytes(size, SENTINEL) {}
+    // A sentinel image that carries the model code of 'model'.
     static EepromTestImage ofModel(uint16_t model)
     {
         EepromTestImage image;
@@ -114,7 +115,7 @@ bool flagReadFromByte(uint32_t base, uint32_t offset, uint8_t stored, bool (Sect
     return (section.*get)();
 }
 
-// The test function of a field table: checks the row that the test function's data fetched.
+// The test function of a field table: checks the row whose "index" the current data row holds.
 template <typename Section>
 void checkFetchedFieldRow(const std::vector<FieldCase<Section>> &cases, uint32_t base, uint16_t model)
 {
