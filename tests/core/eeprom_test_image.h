@@ -15,6 +15,13 @@ public:
     static constexpr unsigned char SENTINEL = 0xA5;
 
     explicit EepromTestImage(uint32_t size = 0x8000) : bytes(size, SENTINEL) {}
+    // A sentinel image that carries the model code of 'model'.
+    static EepromTestImage ofModel(uint16_t model)
+    {
+        EepromTestImage image;
+        image.setModel(model);
+        return image;
+    }
 
     unsigned char *data() { return bytes.data(); }
     uint32_t size() const { return uint32_t(bytes.size()); }
@@ -91,11 +98,29 @@ template <typename Section>
 void checkFieldRow(const std::vector<FieldCase<Section>> &cases, int index, uint32_t base, uint16_t model)
 {
     const FieldCase<Section> &c = cases[size_t(index)];
-    EepromTestImage image;
-    image.setModel(model);
+    EepromTestImage image = EepromTestImage::ofModel(model);
     Section section(image.data(), image.size(), base);
     QCOMPARE(image.writeChanges([&] { c.set(section); }, base + c.offset, c.bytes), QString());
     QCOMPARE(c.get(section), c.expected);
+}
+
+// What a flag getter of a section at base reads when its byte at base + offset holds stored:
+// shows whether the field is read as equal to 1 or as not 0.
+template <typename Section>
+bool flagReadFromByte(uint32_t base, uint32_t offset, uint8_t stored, bool (Section::*get)() const)
+{
+    EepromTestImage image;
+    image.put(base + offset, QByteArray(1, char(stored)));
+    Section section(image.data(), image.size(), base);
+    return (section.*get)();
+}
+
+// The test function of a field table: checks the row whose "index" the current data row holds.
+template <typename Section>
+void checkFetchedFieldRow(const std::vector<FieldCase<Section>> &cases, uint32_t base, uint16_t model)
+{
+    QFETCH(int, index);
+    checkFieldRow(cases, index, base, model);
 }
 
 #endif

@@ -70,20 +70,12 @@ class TestEepromDoorPanelCommonSettings : public QObject
 
 private slots:
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 25);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 25); }
 
     void flagsReadAsEqualToOne()
     {
-        EepromTestImage image;
-        image.put(BASE + 0x24, QByteArray::fromHex("02"));
-        image.put(BASE + 0x30, QByteArray::fromHex("02"));
-        Common common(image.data(), image.size(), BASE);
-        QVERIFY(!common.Get_NoiseAttenuation());
-        QVERIFY(!common.Get_VoiceAnnunciations());
+        QVERIFY(!flagReadFromByte(BASE, 0x24, 2, &Common::Get_NoiseAttenuation));
+        QVERIFY(!flagReadFromByte(BASE, 0x30, 2, &Common::Get_VoiceAnnunciations));
     }
 
     void videoQualityByModel_data()
@@ -99,8 +91,7 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, disabled);
-        EepromTestImage image;
-        image.setModel(uint16_t(model));
+        EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
         Common common(image.data(), image.size(), BASE);
         QCOMPARE(common.Is_VideoQualityDisabled(), disabled);
 
@@ -127,8 +118,7 @@ private slots:
 
     void modelIsReadFromTheCurrentImage()
     {
-        EepromTestImage image;
-        image.setModel(25);
+        EepromTestImage image = EepromTestImage::ofModel(25);
         Common common(image.data(), image.size(), BASE);
         QVERIFY(!common.Is_VideoQualityDisabled());
         image.setModel(28);

@@ -32,11 +32,7 @@ class TestEepromInputSettings : public QObject
 
 private slots:
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 16);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 16); }
 
     // Input names have no 31-character rule on reading.
     void longStoredNameReadsWhole()

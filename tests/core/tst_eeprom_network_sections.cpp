@@ -106,11 +106,7 @@ class TestEepromNetworkSections : public QObject
 
 private slots:
     void networkFields_data() { addFieldRows(networkCases()); }
-    void networkFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(networkCases(), index, NETWORK_BASE, 16);
-    }
+    void networkFields() { checkFetchedFieldRow(networkCases(), NETWORK_BASE, 16); }
 
     void keepAliveModeOutOfRange()
     {
@@ -146,11 +142,7 @@ private slots:
     }
 
     void repeaterFields_data() { addFieldRows(repeaterCases()); }
-    void repeaterFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(repeaterCases(), index, REPEATER_BASE, 17);
-    }
+    void repeaterFields() { checkFetchedFieldRow(repeaterCases(), REPEATER_BASE, 17); }
 
     // Every level of every field, in both storage modes, writes its byte and reads back.
     void cameraLevelsRoundTrip_data()
@@ -172,8 +164,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(int, level);
         const CameraField &f = cameraFields()[size_t(field)];
-        EepromTestImage image;
-        image.setModel(uint16_t(model));
+        EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
         Camera section(image.data(), image.size(), CAMERA_BASE);
         const bool indexes = model == 25 || model == 26;
         const QByteArray stored(1, indexes ? char(level) : f.table.at(level));
@@ -184,8 +175,7 @@ private slots:
     void cameraLevelAboveTenRefused()
     {
         for (int model : {16, 25}) {
-            EepromTestImage image;
-            image.setModel(uint16_t(model));
+            EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
             Camera section(image.data(), image.size(), CAMERA_BASE);
             for (const CameraField &f : cameraFields()) {
                 QTest::ignoreMessage(QtDebugMsg, cameraErrorLine(f, "Set").constData());
@@ -208,8 +198,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, stored);
         QFETCH(bool, error);
-        EepromTestImage image;
-        image.setModel(uint16_t(model));
+        EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
         Camera section(image.data(), image.size(), CAMERA_BASE);
         for (const CameraField &f : cameraFields()) {
             image.put(CAMERA_BASE + f.offset, QByteArray(1, char(stored)));
@@ -221,8 +210,7 @@ private slots:
 
     void cameraPadoExamples()
     {
-        EepromTestImage image;
-        image.setModel(16);
+        EepromTestImage image = EepromTestImage::ofModel(16);
         Camera section(image.data(), image.size(), CAMERA_BASE);
         image.put(CAMERA_BASE, QByteArray::fromHex("fb"));
         QCOMPARE(int(section.Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel()), 0);
@@ -236,8 +224,7 @@ private slots:
     // the model code of the image as it is when the level is read or written.
     void cameraModeFollowsLoadedImage()
     {
-        EepromTestImage image;
-        image.setModel(16);
+        EepromTestImage image = EepromTestImage::ofModel(16);
         Camera section(image.data(), image.size(), CAMERA_BASE);
         image.setModel(25);
         section.Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel(4);

@@ -57,16 +57,11 @@ private slots:
     void init() { image = EepromTestImage(); }
 
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 24);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 24); }
 
     void remotizedReadsAsEqualToOne()
     {
-        image.put(BASE + 0x28, QByteArray::fromHex("02"));
-        QVERIFY(!section().Get_OutputSettings__IsRemotized());
+        QVERIFY(!flagReadFromByte(BASE, 0x28, 2, &Output::Get_OutputSettings__IsRemotized));
     }
 
     // Two outputs lie 0x50 apart; writing one leaves the other alone.

@@ -67,11 +67,7 @@ private slots:
     void init() { image = EepromTestImage(); }
 
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 16);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 16); }
 
     void remotizedReadsAsEqualToOne_data()
     {
@@ -85,9 +81,8 @@ private slots:
     {
         QFETCH(char, stored);
         QFETCH(bool, remotized);
-        image.put(BASE, QByteArray(2, stored));
-        QCOMPARE(section().Get_OutputsSettings__Relay1_IsRemotized(), remotized);
-        QCOMPARE(section().Get_OutputsSettings__Relay2_IsRemotized(), remotized);
+        QCOMPARE(flagReadFromByte(BASE, 0x00, uint8_t(stored), &Outputs::Get_OutputsSettings__Relay1_IsRemotized), remotized);
+        QCOMPARE(flagReadFromByte(BASE, 0x01, uint8_t(stored), &Outputs::Get_OutputsSettings__Relay2_IsRemotized), remotized);
     }
 
     void nameIsCutTo31Characters_data()

@@ -44,11 +44,7 @@ private slots:
     void init() { image = EepromTestImage(); }
 
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 16);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 16); }
 
     void linkedToSite_data()
     {

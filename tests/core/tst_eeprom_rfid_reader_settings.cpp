@@ -25,20 +25,12 @@ class TestEepromRfidReaderSettings : public QObject
 
 private slots:
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 16);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 16); }
 
     void enabledReadsAsNotZero()
     {
-        EepromTestImage image;
-        image.put(BASE, QByteArray::fromHex("02"));
-        Rfid reader(image.data(), image.size(), BASE);
-        QVERIFY(reader.Get_RfidReaderSettings__Enabled());
-        image.put(BASE, QByteArray::fromHex("00"));
-        QVERIFY(!reader.Get_RfidReaderSettings__Enabled());
+        QVERIFY(flagReadFromByte(BASE, 0x00, 2, &Rfid::Get_RfidReaderSettings__Enabled));
+        QVERIFY(!flagReadFromByte(BASE, 0x00, 0, &Rfid::Get_RfidReaderSettings__Enabled));
     }
 };
 

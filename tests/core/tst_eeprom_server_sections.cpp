@@ -72,11 +72,7 @@ class TestEepromServerSections : public QObject
 
 private slots:
     void httpFields_data() { addFieldRows(httpCases()); }
-    void httpFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(httpCases(), index, HTTP_BASE, 16);
-    }
+    void httpFields() { checkFetchedFieldRow(httpCases(), HTTP_BASE, 16); }
 
     void httpFlags_data()
     {
@@ -121,23 +117,14 @@ private slots:
     }
 
     void rtspFields_data() { addFieldRows(rtspCases()); }
-    void rtspFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(rtspCases(), index, RTSP_BASE, 16);
-    }
+    void rtspFields() { checkFetchedFieldRow(rtspCases(), RTSP_BASE, 16); }
 
     void enabledFlagsReadAsEqualToOne()
     {
-        EepromTestImage image;
-        Http http(image.data(), image.size(), HTTP_BASE);
-        Rtsp rtsp(image.data(), image.size(), RTSP_BASE);
-        for (uint32_t address : {HTTP_BASE, HTTP_BASE + 6, RTSP_BASE, RTSP_BASE + 0x10})
-            image.put(address, QByteArray::fromHex("02"));
-        QVERIFY(!http.Get_HttpServerSettings__Enabled());
-        QVERIFY(!http.Get_HttpServerSettings__AuthenticationEnabled());
-        QVERIFY(!rtsp.Get_RtspServerSettings__Enabled());
-        QVERIFY(!rtsp.Get_RtspServerSettings__KeepAliveIsEnabled());
+        QVERIFY(!flagReadFromByte(HTTP_BASE, 0x00, 2, &Http::Get_HttpServerSettings__Enabled));
+        QVERIFY(!flagReadFromByte(HTTP_BASE, 0x06, 2, &Http::Get_HttpServerSettings__AuthenticationEnabled));
+        QVERIFY(!flagReadFromByte(RTSP_BASE, 0x00, 2, &Rtsp::Get_RtspServerSettings__Enabled));
+        QVERIFY(!flagReadFromByte(RTSP_BASE, 0x10, 2, &Rtsp::Get_RtspServerSettings__KeepAliveIsEnabled));
     }
 
     void addressesFollowTheBaseSettings()
@@ -170,8 +157,7 @@ private slots:
     void rtspPayloadKindByModel()
     {
         QFETCH(int, model);
-        EepromTestImage image;
-        image.setModel(uint16_t(model));
+        EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
         Rtsp rtsp(image.data(), image.size(), RTSP_BASE);
         QTEST(rtsp.Is_RtspServerSettings__DeviceType25Or26(), "h264");
     }

@@ -10,6 +10,8 @@ class TestEepromSipSections : public QObject
     Q_OBJECT
 
     static constexpr uint32_t BASE = 0x3700;
+    static constexpr uint32_t CODEC_BASE = 0x2820;
+    using Codec = eeprom__section_sip_settings_codec;
 
     using Sip = eeprom__section_sip_settings;
     static const std::vector<FieldCase<Sip>> &sipCases()
@@ -109,34 +111,18 @@ class TestEepromSipSections : public QObject
 
 private slots:
     void sipFields_data() { addFieldRows(sipCases()); }
-    void sipFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(sipCases(), index, BASE, 16);
-    }
+    void sipFields() { checkFetchedFieldRow(sipCases(), BASE, 16); }
 
     void cloudSipFields_data() { addFieldRows(cloudCases()); }
-    void cloudSipFields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cloudCases(), index, BASE, 16);
-    }
+    void cloudSipFields() { checkFetchedFieldRow(cloudCases(), BASE, 16); }
 
     void dtmfCodes_data() { addFieldRows(dtmfCases()); }
-    void dtmfCodes()
-    {
-        QFETCH(int, index);
-        checkFieldRow(dtmfCases(), index, BASE, 16);
-    }
+    void dtmfCodes() { checkFetchedFieldRow(dtmfCases(), BASE, 16); }
 
     void sipClientEnabledReadsNotZero()
     {
-        EepromTestImage image;
-        Sip section(image.data(), image.size(), BASE);
-        image.put(BASE + 0x23C, QByteArray::fromHex("02"));
-        QVERIFY(section.Get_SipSettings__ClientIsEnabled());
-        image.put(BASE + 0x23C, QByteArray::fromHex("00"));
-        QVERIFY(!section.Get_SipSettings__ClientIsEnabled());
+        QVERIFY(flagReadFromByte(BASE, 0x23C, 2, &Sip::Get_SipSettings__ClientIsEnabled));
+        QVERIFY(!flagReadFromByte(BASE, 0x23C, 0, &Sip::Get_SipSettings__ClientIsEnabled));
     }
 
     void dtmfFlags_data()
@@ -184,8 +170,8 @@ private slots:
         QFETCH(QByteArray, slotBytes);
         QFETCH(QByteArray, codes);
         EepromTestImage image;
-        eeprom__section_sip_settings_codec section(image.data(), image.size(), 0x2820);
-        image.put(0x2820, slotBytes);
+        Codec section(image.data(), image.size(), CODEC_BASE);
+        image.put(CODEC_BASE, slotBytes);
         unsigned char read[4] = {0xEE, 0xEE, 0xEE, 0xEE};
         int count = -1;
         section.Get_SipSettingsCodec__EnabledVideoCodecs(read, &count);
@@ -208,21 +194,20 @@ private slots:
         QFETCH(int, count);
         QFETCH(QByteArray, slotBytes);
         EepromTestImage image;
-        eeprom__section_sip_settings_codec section(image.data(), image.size(), 0x2820);
+        Codec section(image.data(), image.size(), CODEC_BASE);
         const auto *data = reinterpret_cast<const unsigned char *>(codes.constData());
-        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__EnabledVideoCodecs(data, count); }, 0x2820, slotBytes),
+        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__EnabledVideoCodecs(data, count); }, CODEC_BASE, slotBytes),
                  QString());
     }
 
     void codecBytes()
     {
-        EepromTestImage image;
-        image.setModel(25);
-        eeprom__section_sip_settings_codec section(image.data(), image.size(), 0x2820);
-        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__H263P_Payload_Type(96); }, 0x2830, QByteArray(1, 96)), QString());
-        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__H263VideoFrameSize(2); }, 0x2840, QByteArray(1, 2)), QString());
-        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__H264_Payload_Type(99); }, 0x2850, QByteArray(1, 99)), QString());
-        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__H264VideoFrameSize(5); }, 0x2860, QByteArray(1, 5)), QString());
+        EepromTestImage image = EepromTestImage::ofModel(25);
+        Codec section(image.data(), image.size(), CODEC_BASE);
+        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__H263P_Payload_Type(96); }, CODEC_BASE + 0x10, QByteArray(1, 96)), QString());
+        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__H263VideoFrameSize(2); }, CODEC_BASE + 0x20, QByteArray(1, 2)), QString());
+        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__H264_Payload_Type(99); }, CODEC_BASE + 0x30, QByteArray(1, 99)), QString());
+        QCOMPARE(image.writeChanges([&] { section.Set_SipSettingsCodec__H264VideoFrameSize(5); }, CODEC_BASE + 0x40, QByteArray(1, 5)), QString());
         QCOMPARE(int(section.Get_SipSettingsCodec__H263P_Payload_Type()), 96);
         QCOMPARE(int(section.Get_SipSettingsCodec__H263VideoFrameSize()), 2);
         QCOMPARE(int(section.Get_SipSettingsCodec__H264_Payload_Type()), 99);
@@ -240,17 +225,15 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, supported);
-        EepromTestImage image;
-        image.setModel(uint16_t(model));
-        eeprom__section_sip_settings_codec section(image.data(), image.size(), 0x2820);
+        EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
+        Codec section(image.data(), image.size(), CODEC_BASE);
         QCOMPARE(section.Is_H264SettingsSupported(), supported);
     }
 
     void h264FieldsRefusedOnOtherModels()
     {
-        EepromTestImage image;
-        image.setModel(16);
-        eeprom__section_sip_settings_codec section(image.data(), image.size(), 0x2820);
+        EepromTestImage image = EepromTestImage::ofModel(16);
+        Codec section(image.data(), image.size(), CODEC_BASE);
         QTest::ignoreMessage(QtDebugMsg, "ERROR eeprom__section_sip_settings_codec::Get_SipSettingsCodec__H264_Payload_Type");
         QCOMPARE(int(section.Get_SipSettingsCodec__H264_Payload_Type()), 0);
         QTest::ignoreMessage(QtDebugMsg, "ERROR eeprom__section_sip_settings_codec::Get_SipSettingsCodec__H264VideoFrameSize()");
@@ -285,10 +268,9 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(QByteArray, firmware);
-        EepromTestImage image;
-        image.setModel(uint16_t(model));
+        EepromTestImage image = EepromTestImage::ofModel(uint16_t(model));
         image.setFirmware(firmware.at(0), firmware.at(1), firmware.at(2));
-        eeprom__section_sip_settings_codec section(image.data(), image.size(), 0x2820);
+        Codec section(image.data(), image.size(), CODEC_BASE);
         QTEST(section.Is_SipSettingsCodecSection_Available(), "available");
     }
 

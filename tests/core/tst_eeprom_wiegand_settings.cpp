@@ -34,18 +34,11 @@ class TestEepromWiegandSettings : public QObject
 
 private slots:
     void fields_data() { addFieldRows(cases()); }
-    void fields()
-    {
-        QFETCH(int, index);
-        checkFieldRow(cases(), index, BASE, 18);
-    }
+    void fields() { checkFetchedFieldRow(cases(), BASE, 18); }
 
     void enabledReadsAsEqualToOne()
     {
-        EepromTestImage image;
-        image.put(BASE, QByteArray::fromHex("02"));
-        Wiegand wiegand(image.data(), image.size(), BASE);
-        QVERIFY(!wiegand.Get_WiegandSettings__Enabled());
+        QVERIFY(!flagReadFromByte(BASE, 0x00, 2, &Wiegand::Get_WiegandSettings__Enabled));
     }
 };
 
