@@ -1,0 +1,177 @@
+#include "genlib_ipaddress.h"
+
+#include <QStringList>
+#include <QVector>
+#include <algorithm>
+
+// Splits dotted text into four parts of 1 to 3 ASCII digits each; false when it is not that shape.
+bool GenlibIpAddressSplitDotted(const QString &text, int values[4])
+{
+    const QStringList parts = text.split('.');
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QString &part = parts.at(i);
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        int value = 0;
+        for (const QChar c : part) {
+            if (c < '0' || c > '9')
+                return false;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        values[i] = value;
+    }
+    return true;
+}
+
+QString GENLIB__IpAddressToString(const unsigned char *address)
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]);
+}
+
+bool GENLIB__IsValidIpAddress(const QString &text, bool classCheck)
+{
+    int values[4];
+    if (!GenlibIpAddressSplitDotted(text, values))
+        return false;
+    if (values[0] < 1 || values[0] > 254 || values[3] < 1 || values[3] > 254)
+        return false;
+    if (values[1] > 254 || values[2] > 254)
+        return false;
+
+    // A public DNS resolver, the PC's own firmware-update address and the broadcast address,
+    // compared as numbers so that leading zeros do not let them through.
+    static const int refused[][4] = {{9, 9, 9, 9}, {172, 20, 0, 1}, {255, 255, 255, 255}};
+    for (const auto &address : refused) {
+        if (std::equal(values, values + 4, address))
+            return false;
+    }
+    return !(classCheck && values[0] >= 224);
+}
+
+void GENLIB__IpAddressStringToBytes(const QString &text, unsigned char *address)
+{
+    int values[4] = {0, 0, 0, 0};
+    if (!GENLIB__IsValidIpAddress(text, true) || !GenlibIpAddressSplitDotted(text, values))
+        std::fill(values, values + 4, 0);
+    for (int i = 0; i < 4; ++i)
+        address[i] = static_cast<unsigned char>(values[i]);
+}
+
+bool GENLIB__IsValidSubnetMask(const QString &text)
+{
+    int values[4];
+    if (!GenlibIpAddressSplitDotted(text, values))
+        return false;
+    uint32_t mask = 0;
+    for (int value : values) {
+        if (value > 255)
+            return false;
+        mask = (mask << 8) | static_cast<uint32_t>(value);
+    }
+    if (!(mask & 0x80000000u))
+        return false;
+    // A prefix mask: inverted, it is a run of low 1 bits, so adding 1 leaves a single bit or 0.
+    const uint32_t hostBits = ~mask;
+    return (hostBits & (hostBits + 1)) == 0;
+}
+
+void GENLIB__SubnetMaskStringToBytes(const QString &text, unsigned char *mask)
+{
+    int values[4] = {0, 0, 0, 0};
+    if (!GENLIB__IsValidSubnetMask(text) || !GenlibIpAddressSplitDotted(text, values))
+        std::fill(values, values + 4, 0);
+    for (int i = 0; i < 4; ++i)
+        mask[i] = static_cast<unsigned char>(values[i]);
+}
+
+bool GENLIB__AreIpAddressesInSameSubnet(const unsigned char *address1,
+                                        const unsigned char *address2,
+                                        const unsigned char *mask)
+{
+    for (int i = 0; i < 4; ++i) {
+        if ((address1[i] & mask[i]) != (address2[i] & mask[i]))
+            return false;
+    }
+    return true;
+}
+
+bool GENLIB__ParseIpAddressAndPort(QString text, unsigned char *address, uint16_t *port)
+{
+    std::fill(address, address + 4, 0);
+    *port = GENLIB_DEFAULT_SIP_PORT;
+
+    text.remove(' ');
+    if (text.size() > 21 || text.count('.') != 3 || text.count(':') > 1)
+        return false;
+    for (const QChar c : text) {
+        if (!(c.isDigit() && c.unicode() < 128) && c != '.' && c != ':')
+            return false;
+    }
+
+    // Every separator ends a number; the position of the colon is not tested.
+    const bool hasPort = text.contains(':');
+    QString normalised = text;
+    normalised.replace(':', '.');
+    const QStringList numbers = normalised.split('.');
+    if (numbers.size() != (hasPort ? 5 : 4))
+        return false;
+    QVector<uint> values;
+    for (const QString &number : numbers) {
+        bool ok = false;
+        const uint value = number.toUInt(&ok, 10);
+        if (number.isEmpty() || !ok)
+            return false;
+        values.append(value);
+    }
+    if (values[0] < 1 || values[0] > 254)
+        return false;
+    for (int i = 1; i < 4; ++i) {
+        if (values[i] > 254)
+            return false;
+    }
+    if (hasPort && (values[4] < 10 || values[4] > 65510))
+        return false;
+
+    for (int i = 0; i < 4; ++i)
+        address[i] = static_cast<unsigned char>(values[i]);
+    if (hasPort)
+        *port = static_cast<uint16_t>(values[4]);
+    return true;
+}
+
+// Value of one hexadecimal digit, or -1.
+int GenlibIpAddressHexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+void GENLIB__MacAddressStringToBytes(const QString &text, unsigned char *mac)
+{
+    if (text.size() != 17)
+        return;
+    for (int i = 0; i < 6; ++i) {
+        const int high = GenlibIpAddressHexDigit(text.at(3 * i));
+        const int low = GenlibIpAddressHexDigit(text.at(3 * i + 1));
+        mac[i] = (high < 0 || low < 0) ? 0 : static_cast<unsigned char>(high * 16 + low);
+    }
+}
+
+bool GENLIB__IsValidPortNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    uint value = text.toUInt(&ok, 10);
+    if (!ok)
+        value = 0;
+    return value >= 3 && value <= 65500;
+}

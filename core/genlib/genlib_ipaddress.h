@@ -1,0 +1,40 @@
+#ifndef GENLIB_IPADDRESS_H
+#define GENLIB_IPADDRESS_H
+
+#include <QString>
+#include <cstdint>
+
+// Port of a SIP direct address written without one.
+constexpr uint16_t GENLIB_DEFAULT_SIP_PORT = 5060;
+
+// The 4 address bytes as dotted decimal text.
+QString GENLIB__IpAddressToString(const unsigned char *address);
+
+// True for a usable device address: four parts of 1 to 3 digits, 1-254.0-254.0-254.1-254, not one
+// of the refused addresses; with classCheck the multicast and reserved range 224 and up is refused.
+bool GENLIB__IsValidIpAddress(const QString &text, bool classCheck);
+
+// The 4 bytes of a text that passes GENLIB__IsValidIpAddress with the class check, else 0.0.0.0.
+void GENLIB__IpAddressStringToBytes(const QString &text, unsigned char *address);
+
+// True for the 32 prefix masks from 128.0.0.0 to 255.255.255.255.
+bool GENLIB__IsValidSubnetMask(const QString &text);
+
+// The 4 bytes of a valid mask text, else 0.0.0.0.
+void GENLIB__SubnetMaskStringToBytes(const QString &text, unsigned char *mask);
+
+bool GENLIB__AreIpAddressesInSameSubnet(const unsigned char *address1,
+                                        const unsigned char *address2,
+                                        const unsigned char *mask);
+
+// Reads "a.b.c.d" or "a.b.c.d:port" (blanks ignored). On failure the address is 0.0.0.0, the port
+// GENLIB_DEFAULT_SIP_PORT and the result false.
+bool GENLIB__ParseIpAddressAndPort(QString text, unsigned char *address, uint16_t *port);
+
+// Converts a 17-character MAC text ("00:1A:..."); any other length leaves the bytes untouched.
+void GENLIB__MacAddressStringToBytes(const QString &text, unsigned char *mac);
+
+// True for a decimal port from 3 to 65500.
+bool GENLIB__IsValidPortNumber(const QString &text);
+
+#endif

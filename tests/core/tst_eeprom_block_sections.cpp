@@ -1,0 +1,108 @@
+#include <QtTest>
+#include "eeprom_section__concierge_server_settings.h"
+#include "eeprom_section__zqhalv_settings.h"
+
+#include <vector>
+
+class TestEepromBlockSections : public QObject
+{
+    Q_OBJECT
+
+    // The IP interface's image with both blocks at their addresses.
+    std::vector<unsigned char> image = std::vector<unsigned char>(0x400, 0);
+    unsigned char *concierge() { return image.data() + 0x1B0; }
+    unsigned char *zqhalv() { return image.data() + 0x260; }
+
+private slots:
+    void init() { std::fill(image.begin(), image.end(), 0); }
+
+    void blockSizes()
+    {
+        eeprom_section__concierge_server_settings c(concierge());
+        eeprom_section__zqhalv_settings z(zqhalv());
+        QCOMPARE(c.Get_EepromImageSize(), 160u);
+        QCOMPARE(z.Get_EepromImageSize(), 16u);
+        QVERIFY(!c.content_changed);
+        QVERIFY(!z.content_changed);
+    }
+
+    void conciergePort_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("same value") << 5060 << 5060 << false;
+        QTest::newRow("new value") << 0 << 5060 << true;
+        QTest::newRow("high byte only") << 0x00C4 << 5060 << true;
+    }
+    void conciergePort()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, port);
+        QFETCH(bool, changed);
+        image[0x1B6] = static_cast<unsigned char>(stored >> 8);
+        image[0x1B7] = static_cast<unsigned char>(stored);
+        eeprom_section__concierge_server_settings section(concierge());
+        section.Set_ConciergeServer_Port(static_cast<uint16_t>(port));
+        QCOMPARE(section.content_changed, changed);
+        QCOMPARE(int(image[0x1B6]), 0x13);
+        QCOMPARE(int(image[0x1B7]), 0xC4);
+        QCOMPARE(int(section.Get_ConciergeServer_Port()), 5060);
+    }
+
+    void conciergeSdkPort()
+    {
+        eeprom_section__concierge_server_settings section(concierge());
+        section.Set_SDKTeskProtocolPort(0xABCD);
+        QVERIFY(section.content_changed);
+        QCOMPARE(int(image[0x1B0 + 0x90]), 0xAB);
+        QCOMPARE(int(image[0x1B0 + 0x91]), 0xCD);
+        QCOMPARE(int(section.Get_SDKTeskProtocolPort()), 0xABCD);
+    }
+
+    void conciergeAddress()
+    {
+        eeprom_section__concierge_server_settings section(concierge());
+        section.Set_ConciergeServer_IpAddress(QHostAddress("192.168.1.20"));
+        QVERIFY(section.content_changed);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(concierge()), 5), QByteArray::fromHex("c0a8011400"));
+        QCOMPARE(section.Get_ConciergeServer_IpAddress(), QHostAddress("192.168.1.20"));
+
+        section.content_changed = false;
+        section.Set_ConciergeServer_IpAddress(QHostAddress("::ffff:192.168.1.20"));
+        QVERIFY(!section.content_changed);
+    }
+
+    void setByteLogsEveryCall()
+    {
+        eeprom_section__zqhalv_settings section(zqhalv());
+        QTest::ignoreMessage(QtDebugMsg, "eeprom_section::SetByte");
+        section.Set_VideoMode(false);
+        QVERIFY(!section.content_changed);
+        QTest::ignoreMessage(QtDebugMsg, "eeprom_section::SetByte");
+        QTest::ignoreMessage(QtDebugMsg, "content_changed = true;");
+        section.Set_VideoMode(true);
+        QVERIFY(section.content_changed);
+        QCOMPARE(int(image[0x261]), 1);
+    }
+
+    void busMode()
+    {
+        eeprom_section__zqhalv_settings section(zqhalv());
+        image[0x260] = 2;
+        QVERIFY(section.Get_BusMode());
+        QTest::ignoreMessage(QtDebugMsg, "PUNTO ");
+        QTest::ignoreMessage(QtDebugMsg, "eeprom_section::SetByte");
+        QTest::ignoreMessage(QtDebugMsg, "content_changed = true;");
+        section.Set_BusMode(true);
+        QCOMPARE(int(image[0x260]), 1);
+        QVERIFY(section.content_changed);
+        section.Set_BusMode(false);
+        QCOMPARE(int(image[0x260]), 0);
+        QVERIFY(!section.Get_BusMode());
+        QVERIFY(!section.Get_VideoMode());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEepromBlockSections)
+#include "tst_eeprom_block_sections.moc"
