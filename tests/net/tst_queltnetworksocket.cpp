@@ -149,8 +149,17 @@ private slots:
         QCOMPARE(kebo.DeviceID, quint16(65535));
         QCOMPARE(kebo.TypeOfDevice, quint8(0xAA));
         QCOMPARE(kebo.IpAddress_Str, QString("192.168.1.50"));
-        // The program's own broadcast came back and was not taken for an answer.
-        QCOMPARE(replyBytes().mid(6, 2), QByteArray::fromHex("F501"));
+    }
+
+    void ownBroadcastIsNotTakenForAReply()
+    {
+        // The release comes back to the PC's own socket; awaited as a reply it would be accepted.
+        Command release;
+        release.Build_ReleaseDevices();
+        send(release, "255.255.255.255", Command::RELEASE);
+        QVERIFY(!waitForReply(Command::RELEASE, 500));
+        QCOMPARE(replyBytes(), QByteArray(18, '\0'));
+        QCOMPARE(lastCommand.ToByteArray(), release.ToByteArray());
     }
 
     void discoveryAnswersCountOnlyWhileADiscoveryListens()
