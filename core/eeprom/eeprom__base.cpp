@@ -1,5 +1,7 @@
 #include "eeprom__base.h"
 
+#include "genlib_ipaddress.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
@@ -67,10 +69,11 @@ void eeprom__base::Set_DwordOnEEPROM(uint32_t address, uint32_t value)
 
 QString eeprom__base::Get_StringOnEEPROM(uint32_t address) const
 {
+    // The text comes from the device: an unterminated one must not lead the read past the image.
     QString text;
-    for (uint32_t i = 0; image[address + i] != 0; ++i) {
-        text.append(QChar(image[address + i]));
-        if (text.length() > TEXT_MAX_READ)
+    for (uint32_t i = address; image[i] != 0; ++i) {
+        text.append(QChar(image[i]));
+        if (text.length() > TEXT_MAX_READ || i + 1 >= size)
             return QStringLiteral("ERROR_OBTAINING_PARAM");
     }
     return text;
@@ -102,15 +105,23 @@ void eeprom__base::Set_IpAddressOnEEPROM(uint32_t address, const unsigned char *
 
 QString eeprom__base::Get_IpAddressOnEEPROM_Str(uint32_t address) const
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(image[address]).arg(image[address + 1]).arg(image[address + 2]).arg(image[address + 3]);
+    return GENLIB__IpAddressToString(image + address);
 }
 
 void eeprom__base::Set_IpAddressOnEEPROM_Str(uint32_t address, const QString &text)
 {
     unsigned char ip[4];
-    ParseIpAddress(text, ip);
+    GENLIB__IpAddressStringToBytes(text, ip);
     Set_IpAddressOnEEPROM(address, ip);
+}
+
+void eeprom__base::Set_IpAddressOnEEPROM_FourParts(uint32_t address, const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return;
+    for (int i = 0; i < 4; ++i)
+        image[address + uint32_t(i)] = static_cast<uint8_t>(parts.at(i).toInt());
 }
 
 uint16_t eeprom__base::Get_BaseSettings__ModelID() const
@@ -248,7 +259,7 @@ QString eeprom__base::Get_BaseSettings__SubnetMask_Str() const
 void eeprom__base::Set_BaseSettings__SubnetMask_Str(const QString &text)
 {
     unsigned char mask[4];
-    ParseSubnetMask(text, mask);
+    GENLIB__SubnetMaskStringToBytes(text, mask);
     Set_IpAddressOnEEPROM(ADDRESS_SUBNET_MASK, mask);
 }
 
@@ -353,57 +364,7 @@ QTextCodec *eeprom__base::LocalCodec()
 
 QByteArray eeprom__base::ToLocal8Bit(const QString &text)
 {
-    QByteArray bytes = LocalCodec()->fromUnicode(text);
-    // A character outside the code page (a surrogate pair among them) yields at most one byte;
-    // never let the encoded form outgrow the character count the callers checked.
-    bytes.truncate(text.length());
-    return bytes;
-}
-
-bool eeprom__base::SplitDottedQuad(const QString &text, int *parts)
-{
-    const QStringList texts = text.split(QLatin1Char('.'));
-    if (texts.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        const QString &part = texts.at(i);
-        if (part.isEmpty() || part.length() > 3)
-            return false;
-        for (const QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        }
-        parts[i] = part.toInt();
-    }
-    return true;
-}
-
-void eeprom__base::ParseIpAddress(const QString &text, unsigned char *ip)
-{
-    int parts[4];
-    bool valid = SplitDottedQuad(text, parts) && parts[0] >= 1 && parts[0] <= 223 && parts[3] >= 1;
-    for (int i = 0; valid && i < 4; ++i)
-        valid = parts[i] <= 254;
-    // The PC's own firmware-update address and a public resolver are never device addresses.
-    const bool reserved = valid
-                          && ((parts[0] == 172 && parts[1] == 20 && parts[2] == 0 && parts[3] == 1)
-                              || (parts[0] == 8 && parts[1] == 8 && parts[2] == 8 && parts[3] == 8));
-    for (int i = 0; i < 4; ++i)
-        ip[i] = (valid && !reserved) ? static_cast<unsigned char>(parts[i]) : 0;
-}
-
-void eeprom__base::ParseSubnetMask(const QString &text, unsigned char *mask)
-{
-    int parts[4];
-    bool valid = SplitDottedQuad(text, parts);
-    uint32_t value = 0;
-    for (int i = 0; valid && i < 4; ++i) {
-        valid = parts[i] <= 255;
-        value = (value << 8) | uint32_t(parts[i]);
-    }
-    // Accepted masks are the 32 prefix masks: a run of ones from bit 31, then only zeros.
-    const uint32_t hostBits = ~value;
-    valid = valid && (value & 0x80000000u) && (hostBits & (hostBits + 1)) == 0;
-    for (int i = 0; i < 4; ++i)
-        mask[i] = valid ? static_cast<unsigned char>(parts[i]) : 0;
+    // At most one byte per UTF-16 unit, "?" for a character outside the code page: the byte count
+    // never exceeds the character count that callers check against their fields.
+    return LocalCodec()->fromUnicode(text);
 }

@@ -88,14 +88,16 @@ public:
     static constexpr int TEXT_MAX_WRITE = 128;
     static constexpr int TEXT_MAX_READ = 127;
 
+protected:
+    // Writes the four dot-separated parts of a text as bytes (low 8 bits of each, a part that is
+    // not a number as 0); a text of any other number of parts writes nothing. No validation.
+    void Set_IpAddressOnEEPROM_FourParts(uint32_t address, const QString &text);
+
 private:
     const char *TypeNameSource() const;
     static bool IsUnusableDns(const QString &dottedText);
     static QTextCodec *LocalCodec();
     static QByteArray ToLocal8Bit(const QString &text);
-    static bool SplitDottedQuad(const QString &text, int *parts);
-    static void ParseIpAddress(const QString &text, unsigned char *ip);
-    static void ParseSubnetMask(const QString &text, unsigned char *mask);
 
     unsigned char *image;
     uint32_t size;

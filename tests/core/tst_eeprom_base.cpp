@@ -81,6 +81,14 @@ private slots:
         QCOMPARE(view.Get_StringOnEEPROM(0x400), expected);
     }
 
+    void unterminatedTextStopsAtImageEnd()
+    {
+        useImage(0x400, 'x');
+        QCOMPARE(view.Get_StringOnEEPROM(0x3F0), QString("ERROR_OBTAINING_PARAM"));
+        bytes[0x3FF] = 0;
+        QCOMPARE(view.Get_StringOnEEPROM(0x3F0), QString(15, 'x'));
+    }
+
     void writeText_data()
     {
         QTest::addColumn<QString>("text");
@@ -109,11 +117,10 @@ private slots:
     void writeTextNeverOutgrowsCharacterCount()
     {
         std::fill(bytes.begin() + 0x400, bytes.begin() + 0x600, 'y');
-        // A surrogate pair counts two characters and is written as at most two bytes.
+        // A character outside the code page, here a surrogate pair, is written as one "?".
         const QString text = QString::fromUtf8("\xF0\x9F\x98\x80") + QString(126, 'a');
         view.Set_StringOnEEPROM(0x400, text);
-        QVERIFY(bytes[0x400 + 128] == 0 || bytes[0x400 + 127] == 0);
-        QCOMPARE(bytes[0x400 + 129], static_cast<unsigned char>('y'));
+        QCOMPARE(at(0x400, 130), QByteArray("?") + QByteArray(126, 'a') + QByteArray(1, '\0') + "yy");
     }
 
     void textOver128CharactersIsRefused()

@@ -92,6 +92,14 @@ private slots:
         QVERIFY(store.Is_FileChanged("f"));
 
         QTest::ignoreMessage(QtDebugMsg, "QueltDevice_FileManager::UpdateFile");
+        QTest::ignoreMessage(QtDebugMsg, "QueltDevice_FileManager::UpdateFile  FILE LOCALE AGGIORNATO");
+        QTest::ignoreMessage(QtDebugMsg, "QueltDevice_FileManager::UpdateFile  FILE REMOTO AGGIORNATO");
+        store.UpdateFile("f", true, true, QByteArray(8, 'd'));
+        store.Get_File_Copy("f", true, true, local, remote);
+        QCOMPARE(local, QByteArray(8, 'd'));
+        QCOMPARE(remote, QByteArray(8, 'd'));
+
+        QTest::ignoreMessage(QtDebugMsg, "QueltDevice_FileManager::UpdateFile");
         QTest::ignoreMessage(QtDebugMsg, "QueltDevice_FileManager::UpdateFile   ERROR FILE NOT FOUND");
         store.UpdateFile("g", true, true, QByteArray(8, 'c'));
     }
@@ -243,6 +251,12 @@ private slots:
         QCOMPARE(store.Get_FileTable("t", true, true, &localRows, &remoteRows, &length), 0);
         QCOMPARE(localRows, local + 160);
         QCOMPARE(remoteRows, remote + 160);
+        QCOMPARE(length, 128u);
+
+        unsigned char *untouched = local;
+        QTest::ignoreMessage(QtDebugMsg, "ERROR IN QueltDevice_FileManager::Get_File");
+        QCOMPARE(store.Get_FileTable("missing", true, false, &untouched, nullptr, &length), 1);
+        QCOMPARE(untouched, local);
         QCOMPARE(length, 128u);
     }
 

@@ -1,0 +1,45 @@
+#ifndef EEPROM__SECTION_CAMERA_ADVANCED_SETTINGS_H
+#define EEPROM__SECTION_CAMERA_ADVANCED_SETTINGS_H
+
+#include "eeprom__base.h"
+
+// Picture levels 0 to 10 of a door panel's built-in camera. Pafe and Pilk store the level itself,
+// the other models the camera register value of the level.
+class eeprom__section_camera_advanced_settings : protected virtual eeprom__base
+{
+public:
+    eeprom__section_camera_advanced_settings(unsigned char *image, uint32_t size, uint32_t base);
+
+    uint8_t Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel() const;
+    uint8_t Get_AdvancedCameraSettings_OnboardCameraContrastLevel() const;
+    uint8_t Get_AdvancedCameraSettings_OnboardCameraSaturationVLevel() const;
+    uint8_t Get_AdvancedCameraSettings_OnboardCameraSaturationULevel() const;
+    void Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel(uint8_t level);
+    void Set_AdvancedCameraSettings_OnboardCameraContrastLevel(uint8_t level);
+    void Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(uint8_t level);
+    void Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(uint8_t level);
+
+    static constexpr uint8_t MAX_LEVEL = 10;
+
+private:
+    typedef uint8_t LevelTable[MAX_LEVEL + 1];
+
+    // Decided from the image's model code at each access: a model object builds its sections
+    // before its image is loaded, so a value taken at construction could be stale.
+    bool LevelsAreIndexes() const;
+    uint8_t GetLevel(uint32_t offset, const LevelTable &table, const char *errorLine) const;
+    void SetLevel(uint32_t offset, uint8_t level, const LevelTable &table, const char *errorLine);
+
+    static const LevelTable BRIGHTNESS_TABLE;
+    static const LevelTable CONTRAST_TABLE;
+    static const LevelTable SATURATION_TABLE;
+
+    static constexpr uint32_t OFFSET_BRIGHTNESS = 0;
+    static constexpr uint32_t OFFSET_CONTRAST = 1;
+    static constexpr uint32_t OFFSET_SATURATION_V = 2;
+    static constexpr uint32_t OFFSET_SATURATION_U = 3;
+
+    uint32_t base;
+};
+
+#endif
