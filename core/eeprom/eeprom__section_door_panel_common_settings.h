@@ -1,0 +1,69 @@
+#ifndef EEPROM__SECTION_DOOR_PANEL_COMMON_SETTINGS_H
+#define EEPROM__SECTION_DOOR_PANEL_COMMON_SETTINGS_H
+
+#include "eeprom__base.h"
+
+// Audio, video-quality and language settings of the newer button door panels.
+// The Pava panel has no video-quality settings: its three levels read 0 and are not written.
+class eeprom__section_door_panel_common_settings : protected virtual eeprom__base
+{
+public:
+    eeprom__section_door_panel_common_settings(unsigned char *image, uint32_t size, uint32_t base);
+    ~eeprom__section_door_panel_common_settings();
+
+    bool Is_VideoQualityDisabled() const;
+
+    uint32_t Get_VideoQuality__ToZqMonitor() const;
+    uint32_t Get_VideoQuality__ToLanVoipClient() const;
+    uint32_t Get_VideoQuality__ToWanVoipClient() const;
+    void Set_VideoQuality__ToZqMonitor(uint32_t level);
+    void Set_VideoQuality__ToLanVoipClient(uint32_t level);
+    void Set_VideoQuality__ToWanVoipClient(uint32_t level);
+
+    bool Get_NoiseAttenuation() const;
+    void Set_NoiseAttenuation(bool enabled);
+
+    bool Get_VoiceAnnunciations() const;
+    void Set_VoiceAnnunciations(bool enabled);
+
+    uint8_t Get_VoiceAnnunciations_Relay1_MessageIdx() const;
+    void Set_VoiceAnnunciations_Relay1_MessageIdx(uint8_t index);
+    uint8_t Get_VoiceAnnunciations_Relay2_MessageIdx() const;
+    void Set_VoiceAnnunciations_Relay2_MessageIdx(uint8_t index);
+    uint8_t Get_VoiceAnnunciations_LanguageIdx() const;
+    void Set_VoiceAnnunciations_LanguageIdx(uint8_t index);
+
+    uint8_t Get_RingtoneVolume() const;
+    void Set_RingtoneVolume(uint8_t index);
+    uint8_t Get_MicrophoneGain() const;
+    void Set_MicrophoneGain(uint8_t index);
+    uint8_t Get_LoudspeakerGain() const;
+    void Set_LoudspeakerGain(uint8_t index);
+    uint8_t Get_DeviceLanguageIdx() const;
+    void Set_DeviceLanguageIdx(uint8_t index);
+
+private:
+    enum Offset : uint32_t {
+        VideoQualityToZqMonitor = 0x00,
+        VideoQualityToLanVoipClient = 0x10,
+        VideoQualityToWanVoipClient = 0x18,
+        NoiseAttenuation = 0x24,
+        VoiceAnnunciations = 0x30,
+        Relay1_MessageIdx = 0x34,
+        Relay2_MessageIdx = 0x38,
+        VoiceLanguageIdx = 0x50,
+        RingtoneVolume = 0x60,
+        MicrophoneGain = 0x64,
+        LoudspeakerGain = 0x68,
+        DeviceLanguageIdx = 0x70
+    };
+    static constexpr uint16_t ModelWithoutVideoQuality = 28;
+
+    uint32_t Get_VideoQuality(uint32_t offset) const;
+    void Set_VideoQuality(uint32_t offset, uint32_t level);
+
+    uint32_t base;
+    bool video_quality_disabled;
+};
+
+#endif
