@@ -3,18 +3,17 @@
 eeprom__section_door_panel_common_settings::eeprom__section_door_panel_common_settings(unsigned char *image,
                                                                                        uint32_t size,
                                                                                        uint32_t base)
-    : eeprom__base(image, size), base(base), video_quality_disabled(false)
+    : eeprom__base(image, size), base(base)
 {
     Set_EepromImagePointer(image, size);
-    if (image != nullptr && size > ADDRESS_MODEL_ID + 1)
-        video_quality_disabled = Get_BaseSettings__ModelID() == ModelWithoutVideoQuality;
 }
 
 eeprom__section_door_panel_common_settings::~eeprom__section_door_panel_common_settings() = default;
 
 bool eeprom__section_door_panel_common_settings::Is_VideoQualityDisabled() const
 {
-    return video_quality_disabled;
+    return Get_EepromImagePointer() != nullptr && Get_EepromImageSize() > ADDRESS_MODEL_ID + 1
+           && Get_BaseSettings__ModelID() == ModelWithoutVideoQuality;
 }
 
 uint32_t eeprom__section_door_panel_common_settings::Get_VideoQuality__ToZqMonitor() const
@@ -139,11 +138,11 @@ void eeprom__section_door_panel_common_settings::Set_DeviceLanguageIdx(uint8_t i
 
 uint32_t eeprom__section_door_panel_common_settings::Get_VideoQuality(uint32_t offset) const
 {
-    return video_quality_disabled ? 0 : Get_DwordOnEEPROM(base + offset);
+    return Is_VideoQualityDisabled() ? 0 : Get_DwordOnEEPROM(base + offset);
 }
 
 void eeprom__section_door_panel_common_settings::Set_VideoQuality(uint32_t offset, uint32_t level)
 {
-    if (!video_quality_disabled)
+    if (!Is_VideoQualityDisabled())
         Set_DwordOnEEPROM(base + offset, level);
 }

@@ -5,6 +5,8 @@
 
 // Audio, video-quality and language settings of the newer button door panels.
 // The Pava panel has no video-quality settings: its three levels read 0 and are not written.
+// The model is taken from the image at each call, as a model object loads its image only
+// after its sections are built.
 class eeprom__section_door_panel_common_settings : protected virtual eeprom__base
 {
 public:
@@ -63,7 +65,6 @@ private:
     void Set_VideoQuality(uint32_t offset, uint32_t level);
 
     uint32_t base;
-    bool video_quality_disabled;
 };
 
 #endif

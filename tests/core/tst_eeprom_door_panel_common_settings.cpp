@@ -4,22 +4,27 @@
 #include "eeprom__section_quelt_cloud_settings.h"
 #include "eeprom_field_case.h"
 
+#include <memory>
+
 using Common = eeprom__section_door_panel_common_settings;
 
-// A model built the way the model classes are: every section a virtual base sharing one view.
+// A model built the way the model classes are: every section a virtual base sharing one view
+// of the image that the object embeds and loads after construction.
 class DoorPanelCommonTestModel : public virtual eeprom__base,
                                  public virtual eeprom__section_door_panel_common_settings,
                                  public virtual eeprom__section_quelt_cloud_settings,
                                  public virtual eeprom__section_outputs_settings
 {
 public:
-    explicit DoorPanelCommonTestModel(unsigned char *image)
+    DoorPanelCommonTestModel()
         : eeprom__base(image, EepromFieldCase::ImageSize),
           eeprom__section_door_panel_common_settings(image, EepromFieldCase::ImageSize, 0x1900),
           eeprom__section_quelt_cloud_settings(image, EepromFieldCase::ImageSize, 0x0700),
           eeprom__section_outputs_settings(image, EepromFieldCase::ImageSize, 0x1400)
     {
     }
+
+    unsigned char image[EepromFieldCase::ImageSize] = {};
 };
 
 class TestEepromDoorPanelCommonSettings : public QObject
@@ -128,21 +133,44 @@ private slots:
         QVERIFY(!common.Is_VideoQualityDisabled());
     }
 
+    void modelIsReadFromTheCurrentImage()
+    {
+        QByteArray image = ImageOfModel(25);
+        Common common(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000);
+        QVERIFY(!common.Is_VideoQualityDisabled());
+        image[0x21] = 28;
+        QVERIFY(common.Is_VideoQualityDisabled());
+        QCOMPARE(common.Get_VideoQuality__ToZqMonitor(), 0u);
+    }
+
+    void sectionsOfOneModelShareTheView_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("disabled");
+        QTest::newRow("Pava") << 28 << true;
+        QTest::newRow("Pafe") << 25 << false;
+    }
     void sectionsOfOneModelShareTheView()
     {
-        QByteArray image = ImageOfModel(28);
-        DoorPanelCommonTestModel model(EepromFieldCase::Bytes(image));
-        QVERIFY(model.Is_VideoQualityDisabled());
-        QVERIFY(model.Get_EepromImagePointer() == EepromFieldCase::Bytes(image));
-        QCOMPARE(model.Get_EepromImageSize(), EepromFieldCase::ImageSize);
+        QFETCH(int, model);
+        QFETCH(bool, disabled);
+        auto panel = std::make_unique<DoorPanelCommonTestModel>();
+        QByteArray source = ImageOfModel(uint16_t(model));
+        source[0x1900] = 0;
+        panel->Load_EepromImage(EepromFieldCase::Bytes(source));
+        QVERIFY(panel->Get_EepromImagePointer() == panel->image);
+        QCOMPARE(panel->Get_EepromImageSize(), EepromFieldCase::ImageSize);
+        QCOMPARE(panel->Is_VideoQualityDisabled(), disabled);
 
-        model.Set_SiteID(0x01020304);
-        model.Set_OutputsSettings__Relay1_Name("Gate");
-        model.Set_MicrophoneGain(9);
-        QCOMPARE(image.mid(0x0700, 4), QByteArray::fromHex("01020304"));
-        QCOMPARE(image.mid(0x14D0, 5), QByteArray("Gate\0", 5));
-        QCOMPARE(image.mid(0x1964, 1), QByteArray::fromHex("09"));
-        QCOMPARE(model.Get_BaseSettings__ModelName(), QString("Pava"));
+        panel->Set_SiteID(0x01020304);
+        panel->Set_OutputsSettings__Relay1_Name("Gate");
+        panel->Set_MicrophoneGain(9);
+        panel->Set_VideoQuality__ToZqMonitor(3);
+        const QByteArray written(reinterpret_cast<const char *>(panel->image), int(EepromFieldCase::ImageSize));
+        QCOMPARE(written.mid(0x0700, 4), QByteArray::fromHex("01020304"));
+        QCOMPARE(written.mid(0x14D0, 5), QByteArray("Gate\0", 5));
+        QCOMPARE(written.mid(0x1964, 1), QByteArray::fromHex("09"));
+        QCOMPARE(written.mid(0x1900, 4), disabled ? QByteArray::fromHex("00a5a5a5") : QByteArray::fromHex("00000003"));
     }
 };
 
