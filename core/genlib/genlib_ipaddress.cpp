@@ -4,8 +4,10 @@
 #include <QVector>
 #include <algorithm>
 
+namespace GenlibIpAddress {
+
 // Splits dotted text into four parts of 1 to 3 ASCII digits each; false when it is not that shape.
-bool GenlibIpAddressSplitDotted(const QString &text, int values[4])
+bool SplitDotted(const QString &text, int values[4])
 {
     const QStringList parts = text.split('.');
     if (parts.size() != 4)
@@ -25,6 +27,21 @@ bool GenlibIpAddressSplitDotted(const QString &text, int values[4])
     return true;
 }
 
+// Value of one hexadecimal digit, or -1.
+int HexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+} // namespace GenlibIpAddress
+
 QString GENLIB__IpAddressToString(const unsigned char *address)
 {
     return QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]);
@@ -33,16 +50,16 @@ QString GENLIB__IpAddressToString(const unsigned char *address)
 bool GENLIB__IsValidIpAddress(const QString &text, bool classCheck)
 {
     int values[4];
-    if (!GenlibIpAddressSplitDotted(text, values))
+    if (!GenlibIpAddress::SplitDotted(text, values))
         return false;
     if (values[0] < 1 || values[0] > 254 || values[3] < 1 || values[3] > 254)
         return false;
     if (values[1] > 254 || values[2] > 254)
         return false;
 
-    // A public DNS resolver, the PC's own firmware-update address and the broadcast address,
-    // compared as numbers so that leading zeros do not let them through.
-    static const int refused[][4] = {{9, 9, 9, 9}, {172, 20, 0, 1}, {255, 255, 255, 255}};
+    // A public DNS resolver and the PC's own firmware-update address, compared as numbers so
+    // that leading zeros do not let them through (the broadcast address fails the 255 rule).
+    static const int refused[][4] = {{9, 9, 9, 9}, {172, 20, 0, 1}};
     for (const auto &address : refused) {
         if (std::equal(values, values + 4, address))
             return false;
@@ -53,8 +70,8 @@ bool GENLIB__IsValidIpAddress(const QString &text, bool classCheck)
 void GENLIB__IpAddressStringToBytes(const QString &text, unsigned char *address)
 {
     int values[4] = {0, 0, 0, 0};
-    if (!GENLIB__IsValidIpAddress(text, true) || !GenlibIpAddressSplitDotted(text, values))
-        std::fill(values, values + 4, 0);
+    if (GENLIB__IsValidIpAddress(text, true))
+        GenlibIpAddress::SplitDotted(text, values);
     for (int i = 0; i < 4; ++i)
         address[i] = static_cast<unsigned char>(values[i]);
 }
@@ -62,7 +79,7 @@ void GENLIB__IpAddressStringToBytes(const QString &text, unsigned char *address)
 bool GENLIB__IsValidSubnetMask(const QString &text)
 {
     int values[4];
-    if (!GenlibIpAddressSplitDotted(text, values))
+    if (!GenlibIpAddress::SplitDotted(text, values))
         return false;
     uint32_t mask = 0;
     for (int value : values) {
@@ -80,8 +97,8 @@ bool GENLIB__IsValidSubnetMask(const QString &text)
 void GENLIB__SubnetMaskStringToBytes(const QString &text, unsigned char *mask)
 {
     int values[4] = {0, 0, 0, 0};
-    if (!GENLIB__IsValidSubnetMask(text) || !GenlibIpAddressSplitDotted(text, values))
-        std::fill(values, values + 4, 0);
+    if (GENLIB__IsValidSubnetMask(text))
+        GenlibIpAddress::SplitDotted(text, values);
     for (int i = 0; i < 4; ++i)
         mask[i] = static_cast<unsigned char>(values[i]);
 }
@@ -106,7 +123,7 @@ bool GENLIB__ParseIpAddressAndPort(QString text, unsigned char *address, uint16_
     if (text.size() > 21 || text.count('.') != 3 || text.count(':') > 1)
         return false;
     for (const QChar c : text) {
-        if (!(c.isDigit() && c.unicode() < 128) && c != '.' && c != ':')
+        if ((c < '0' || c > '9') && c != '.' && c != ':')
             return false;
     }
 
@@ -141,26 +158,13 @@ bool GENLIB__ParseIpAddressAndPort(QString text, unsigned char *address, uint16_
     return true;
 }
 
-// Value of one hexadecimal digit, or -1.
-int GenlibIpAddressHexDigit(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 void GENLIB__MacAddressStringToBytes(const QString &text, unsigned char *mac)
 {
     if (text.size() != 17)
         return;
     for (int i = 0; i < 6; ++i) {
-        const int high = GenlibIpAddressHexDigit(text.at(3 * i));
-        const int low = GenlibIpAddressHexDigit(text.at(3 * i + 1));
+        const int high = GenlibIpAddress::HexDigit(text.at(3 * i));
+        const int low = GenlibIpAddress::HexDigit(text.at(3 * i + 1));
         mac[i] = (high < 0 || low < 0) ? 0 : static_cast<unsigned char>(high * 16 + low);
     }
 }

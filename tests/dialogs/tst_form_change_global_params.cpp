@@ -69,9 +69,9 @@ private slots:
         QStringList labels;
         for (QLabel *label : dialog.findChildren<QLabel *>())
             labels << label->text();
-        for (const QString &expected : {"Conversation Max Time", "Ringing Max Time", "seconds",
+        for (const char *expected : {"Conversation Max Time", "Ringing Max Time", "seconds",
                                         "DEVICES GLOBAL PARAMETERS"})
-            QVERIFY2(labels.contains(expected), qPrintable(expected));
+            QVERIFY2(labels.contains(expected), expected);
         QCOMPARE(labels.count("seconds"), 2);
         QCOMPARE(dialog.findChild<QTimeEdit *>("widgetTime")->displayFormat(), QString("HH:mm:ss"));
     }
