@@ -93,6 +93,22 @@ void CheckRow(const std::vector<WriteCase<Model>> &cases, int index, uint16_t mo
         QCOMPARE(c.read(*model), c.readBack);
 }
 
+// Makes relay 1 or 2 of the outputs section at relaysBase trigger relay relayId of the device
+// with the ID and the address 192.168.1.lastIpByte.
+inline void PutRemoteRelay(eeprom__base &model, uint32_t relaysBase, int relay, uint16_t id, uint8_t lastIpByte,
+                           uint8_t relayId)
+{
+    unsigned char *image = model.Get_EepromImagePointer();
+    image[relaysBase + uint32_t(relay - 1)] = 1;
+    const uint32_t at = relaysBase + (relay == 1 ? 0x02 : 0x0A);
+    // The remote device ID of the outputs section is big-endian.
+    image[at] = uint8_t(id >> 8);
+    image[at + 1] = uint8_t(id);
+    const unsigned char ip[4] = { 192, 168, 1, lastIpByte };
+    std::copy(ip, ip + 4, image + at + 2);
+    image[at + 6] = relayId;
+}
+
 inline QByteArray Hex(const char *hex)
 {
     return QByteArray::fromHex(hex);

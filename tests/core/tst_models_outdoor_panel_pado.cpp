@@ -64,19 +64,6 @@ public:
         return image.replace(int(CallTable + 97 * button), 97, record);
     }
 
-    static void PutRemoteRelay(Pado &pado, int relay, uint16_t id, uint8_t lastIpByte, uint8_t relayId)
-    {
-        unsigned char *image = pado.Get_EepromImagePointer();
-        image[Relays + uint32_t(relay - 1)] = 1;
-        const uint32_t at = Relays + (relay == 1 ? 0x02 : 0x0A);
-        // The remote device ID of the outputs section is big-endian.
-        image[at] = uint8_t(id >> 8);
-        image[at + 1] = uint8_t(id);
-        const unsigned char ip[4] = { 192, 168, 1, lastIpByte };
-        std::memcpy(image + at + 2, ip, 4);
-        image[at + 6] = relayId;
-    }
-
 private slots:
     void sectionMarkers_data() { AddRows(SectionMarkers()); }
     void sectionMarkers()
@@ -310,8 +297,8 @@ private slots:
         GENLIB__CascadeFlat_InitAdvanced(image + Cascade, 3, 2);
         GENLIB__CascadeFlat_SetMonitorBit(image + Cascade, 3, 0, 1);
         GENLIB__CascadeFlat_Init(image + Cascade, 5, 2, 30);
-        PutRemoteRelay(*pado, 1, gone, 50, 2);
-        PutRemoteRelay(*pado, 2, 0x0106, 51, 2);
+        PutRemoteRelay(*pado, Relays, 1, gone, 50, 2);
+        PutRemoteRelay(*pado, Relays, 2, 0x0106, 51, 2);
 
         QByteArray expected = Image(*pado);
         expected = WithButton(expected, 1, { { 7, 7 }, { 8, 8 } });
@@ -335,8 +322,8 @@ private slots:
         auto pado = MakeModel<Pado>(ModelCode);
         PutButton(*pado, 0, { { 20, 20 }, { 21, 21 } });
         PutButton(*pado, 43, { { 21, 99 }, { 21, 21 } });
-        PutRemoteRelay(*pado, 1, 21, 21, 2);
-        PutRemoteRelay(*pado, 2, 21, 22, 2);
+        PutRemoteRelay(*pado, Relays, 1, 21, 21, 2);
+        PutRemoteRelay(*pado, Relays, 2, 21, 22, 2);
         const unsigned char oldIp[4] = { 192, 168, 1, 21 };
 
         const QByteArray before = Image(*pado);
