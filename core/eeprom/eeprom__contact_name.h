@@ -11,14 +11,14 @@ class eeprom__base;
 class eeprom__contact_name
 {
 public:
-    static constexpr int MaxLength = 31;
+    static constexpr int MAX_LENGTH = 31;
 
     static QString Read(const eeprom__base &view, uint32_t address);
     static void Read_Raw(const eeprom__base &view, uint32_t address, unsigned char *buffer);
     static void Write(eeprom__base &view, uint32_t address, const QString &name);
 
 private:
-    static const char *const ErrorText;
+    static const char *const ERROR_TEXT;
 };
 
 #endif

@@ -13,127 +13,127 @@ eeprom__section_door_panel_common_settings::~eeprom__section_door_panel_common_s
 bool eeprom__section_door_panel_common_settings::Is_VideoQualityDisabled() const
 {
     return Get_EepromImagePointer() != nullptr && Get_EepromImageSize() > ADDRESS_MODEL_ID + 1
-           && Get_BaseSettings__ModelID() == ModelWithoutVideoQuality;
+           && Get_BaseSettings__ModelID() == MODEL_WITHOUT_VIDEO_QUALITY;
 }
 
 uint32_t eeprom__section_door_panel_common_settings::Get_VideoQuality__ToZqMonitor() const
 {
-    return Get_VideoQuality(VideoQualityToZqMonitor);
+    return Get_VideoQuality(OFFSET_VIDEO_QUALITY_TO_ZQ_MONITOR);
 }
 
 uint32_t eeprom__section_door_panel_common_settings::Get_VideoQuality__ToLanVoipClient() const
 {
-    return Get_VideoQuality(VideoQualityToLanVoipClient);
+    return Get_VideoQuality(OFFSET_VIDEO_QUALITY_TO_LAN_VOIP_CLIENT);
 }
 
 uint32_t eeprom__section_door_panel_common_settings::Get_VideoQuality__ToWanVoipClient() const
 {
-    return Get_VideoQuality(VideoQualityToWanVoipClient);
+    return Get_VideoQuality(OFFSET_VIDEO_QUALITY_TO_WAN_VOIP_CLIENT);
 }
 
 void eeprom__section_door_panel_common_settings::Set_VideoQuality__ToZqMonitor(uint32_t level)
 {
-    Set_VideoQuality(VideoQualityToZqMonitor, level);
+    Set_VideoQuality(OFFSET_VIDEO_QUALITY_TO_ZQ_MONITOR, level);
 }
 
 void eeprom__section_door_panel_common_settings::Set_VideoQuality__ToLanVoipClient(uint32_t level)
 {
-    Set_VideoQuality(VideoQualityToLanVoipClient, level);
+    Set_VideoQuality(OFFSET_VIDEO_QUALITY_TO_LAN_VOIP_CLIENT, level);
 }
 
 void eeprom__section_door_panel_common_settings::Set_VideoQuality__ToWanVoipClient(uint32_t level)
 {
-    Set_VideoQuality(VideoQualityToWanVoipClient, level);
+    Set_VideoQuality(OFFSET_VIDEO_QUALITY_TO_WAN_VOIP_CLIENT, level);
 }
 
 bool eeprom__section_door_panel_common_settings::Get_NoiseAttenuation() const
 {
-    return Get_ByteOnEEPROM(base + NoiseAttenuation) == 1;
+    return Get_ByteOnEEPROM(base + OFFSET_NOISE_ATTENUATION) == 1;
 }
 
 void eeprom__section_door_panel_common_settings::Set_NoiseAttenuation(bool enabled)
 {
-    Set_ByteOnEEPROM(base + NoiseAttenuation, enabled ? 1 : 0);
+    Set_ByteOnEEPROM(base + OFFSET_NOISE_ATTENUATION, enabled ? 1 : 0);
 }
 
 bool eeprom__section_door_panel_common_settings::Get_VoiceAnnunciations() const
 {
-    return Get_ByteOnEEPROM(base + VoiceAnnunciations) == 1;
+    return Get_ByteOnEEPROM(base + OFFSET_VOICE_ANNUNCIATIONS) == 1;
 }
 
 void eeprom__section_door_panel_common_settings::Set_VoiceAnnunciations(bool enabled)
 {
-    Set_ByteOnEEPROM(base + VoiceAnnunciations, enabled ? 1 : 0);
+    Set_ByteOnEEPROM(base + OFFSET_VOICE_ANNUNCIATIONS, enabled ? 1 : 0);
 }
 
 uint8_t eeprom__section_door_panel_common_settings::Get_VoiceAnnunciations_Relay1_MessageIdx() const
 {
-    return Get_ByteOnEEPROM(base + Relay1_MessageIdx);
+    return Get_ByteOnEEPROM(base + OFFSET_RELAY1_MESSAGE_IDX);
 }
 
 void eeprom__section_door_panel_common_settings::Set_VoiceAnnunciations_Relay1_MessageIdx(uint8_t index)
 {
-    Set_ByteOnEEPROM(base + Relay1_MessageIdx, index);
+    Set_ByteOnEEPROM(base + OFFSET_RELAY1_MESSAGE_IDX, index);
 }
 
 uint8_t eeprom__section_door_panel_common_settings::Get_VoiceAnnunciations_Relay2_MessageIdx() const
 {
-    return Get_ByteOnEEPROM(base + Relay2_MessageIdx);
+    return Get_ByteOnEEPROM(base + OFFSET_RELAY2_MESSAGE_IDX);
 }
 
 void eeprom__section_door_panel_common_settings::Set_VoiceAnnunciations_Relay2_MessageIdx(uint8_t index)
 {
-    Set_ByteOnEEPROM(base + Relay2_MessageIdx, index);
+    Set_ByteOnEEPROM(base + OFFSET_RELAY2_MESSAGE_IDX, index);
 }
 
 uint8_t eeprom__section_door_panel_common_settings::Get_VoiceAnnunciations_LanguageIdx() const
 {
-    return Get_ByteOnEEPROM(base + VoiceLanguageIdx);
+    return Get_ByteOnEEPROM(base + OFFSET_VOICE_LANGUAGE_IDX);
 }
 
 void eeprom__section_door_panel_common_settings::Set_VoiceAnnunciations_LanguageIdx(uint8_t index)
 {
-    Set_ByteOnEEPROM(base + VoiceLanguageIdx, index);
+    Set_ByteOnEEPROM(base + OFFSET_VOICE_LANGUAGE_IDX, index);
 }
 
 uint8_t eeprom__section_door_panel_common_settings::Get_RingtoneVolume() const
 {
-    return Get_ByteOnEEPROM(base + RingtoneVolume);
+    return Get_ByteOnEEPROM(base + OFFSET_RINGTONE_VOLUME);
 }
 
 void eeprom__section_door_panel_common_settings::Set_RingtoneVolume(uint8_t index)
 {
-    Set_ByteOnEEPROM(base + RingtoneVolume, index);
+    Set_ByteOnEEPROM(base + OFFSET_RINGTONE_VOLUME, index);
 }
 
 uint8_t eeprom__section_door_panel_common_settings::Get_MicrophoneGain() const
 {
-    return Get_ByteOnEEPROM(base + MicrophoneGain);
+    return Get_ByteOnEEPROM(base + OFFSET_MICROPHONE_GAIN);
 }
 
 void eeprom__section_door_panel_common_settings::Set_MicrophoneGain(uint8_t index)
 {
-    Set_ByteOnEEPROM(base + MicrophoneGain, index);
+    Set_ByteOnEEPROM(base + OFFSET_MICROPHONE_GAIN, index);
 }
 
 uint8_t eeprom__section_door_panel_common_settings::Get_LoudspeakerGain() const
 {
-    return Get_ByteOnEEPROM(base + LoudspeakerGain);
+    return Get_ByteOnEEPROM(base + OFFSET_LOUDSPEAKER_GAIN);
 }
 
 void eeprom__section_door_panel_common_settings::Set_LoudspeakerGain(uint8_t index)
 {
-    Set_ByteOnEEPROM(base + LoudspeakerGain, index);
+    Set_ByteOnEEPROM(base + OFFSET_LOUDSPEAKER_GAIN, index);
 }
 
 uint8_t eeprom__section_door_panel_common_settings::Get_DeviceLanguageIdx() const
 {
-    return Get_ByteOnEEPROM(base + DeviceLanguageIdx);
+    return Get_ByteOnEEPROM(base + OFFSET_DEVICE_LANGUAGE_IDX);
 }
 
 void eeprom__section_door_panel_common_settings::Set_DeviceLanguageIdx(uint8_t index)
 {
-    Set_ByteOnEEPROM(base + DeviceLanguageIdx, index);
+    Set_ByteOnEEPROM(base + OFFSET_DEVICE_LANGUAGE_IDX, index);
 }
 
 uint32_t eeprom__section_door_panel_common_settings::Get_VideoQuality(uint32_t offset) const

@@ -45,21 +45,19 @@ public:
     void Set_DeviceLanguageIdx(uint8_t index);
 
 private:
-    enum Offset : uint32_t {
-        VideoQualityToZqMonitor = 0x00,
-        VideoQualityToLanVoipClient = 0x10,
-        VideoQualityToWanVoipClient = 0x18,
-        NoiseAttenuation = 0x24,
-        VoiceAnnunciations = 0x30,
-        Relay1_MessageIdx = 0x34,
-        Relay2_MessageIdx = 0x38,
-        VoiceLanguageIdx = 0x50,
-        RingtoneVolume = 0x60,
-        MicrophoneGain = 0x64,
-        LoudspeakerGain = 0x68,
-        DeviceLanguageIdx = 0x70
-    };
-    static constexpr uint16_t ModelWithoutVideoQuality = 28;
+    static constexpr uint32_t OFFSET_VIDEO_QUALITY_TO_ZQ_MONITOR = 0x00;
+    static constexpr uint32_t OFFSET_VIDEO_QUALITY_TO_LAN_VOIP_CLIENT = 0x10;
+    static constexpr uint32_t OFFSET_VIDEO_QUALITY_TO_WAN_VOIP_CLIENT = 0x18;
+    static constexpr uint32_t OFFSET_NOISE_ATTENUATION = 0x24;
+    static constexpr uint32_t OFFSET_VOICE_ANNUNCIATIONS = 0x30;
+    static constexpr uint32_t OFFSET_RELAY1_MESSAGE_IDX = 0x34;
+    static constexpr uint32_t OFFSET_RELAY2_MESSAGE_IDX = 0x38;
+    static constexpr uint32_t OFFSET_VOICE_LANGUAGE_IDX = 0x50;
+    static constexpr uint32_t OFFSET_RINGTONE_VOLUME = 0x60;
+    static constexpr uint32_t OFFSET_MICROPHONE_GAIN = 0x64;
+    static constexpr uint32_t OFFSET_LOUDSPEAKER_GAIN = 0x68;
+    static constexpr uint32_t OFFSET_DEVICE_LANGUAGE_IDX = 0x70;
+    static constexpr uint16_t MODEL_WITHOUT_VIDEO_QUALITY = 28;
 
     uint32_t Get_VideoQuality(uint32_t offset) const;
     void Set_VideoQuality(uint32_t offset, uint32_t level);

@@ -12,20 +12,20 @@ eeprom__section_input_settings::~eeprom__section_input_settings() = default;
 
 uint8_t eeprom__section_input_settings::Get_InputSettings__Mode() const
 {
-    return Get_ByteOnEEPROM(base + Mode);
+    return Get_ByteOnEEPROM(base + OFFSET_MODE);
 }
 
 void eeprom__section_input_settings::Set_InputSettings__Mode(uint8_t mode)
 {
-    Set_ByteOnEEPROM(base + Mode, mode);
+    Set_ByteOnEEPROM(base + OFFSET_MODE, mode);
 }
 
 QString eeprom__section_input_settings::Get_InputSettings__Name() const
 {
-    return Get_StringOnEEPROM(base + Name);
+    return Get_StringOnEEPROM(base + OFFSET_NAME);
 }
 
 void eeprom__section_input_settings::Set_InputSettings__Name(const QString &name)
 {
-    eeprom__contact_name::Write(*this, base + Name, name);
+    eeprom__contact_name::Write(*this, base + OFFSET_NAME, name);
 }

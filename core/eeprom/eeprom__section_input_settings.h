@@ -17,10 +17,8 @@ public:
     void Set_InputSettings__Name(const QString &name);
 
 private:
-    enum Offset : uint32_t {
-        Mode = 0x00,
-        Name = 0x02
-    };
+    static constexpr uint32_t OFFSET_MODE = 0x00;
+    static constexpr uint32_t OFFSET_NAME = 0x02;
 
     uint32_t base;
 };

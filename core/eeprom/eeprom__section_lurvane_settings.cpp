@@ -1,13 +1,13 @@
 #include "eeprom__section_lurvane_settings.h"
 #include <QDebug>
 
-const eeprom__section_lurvane_settings::Book eeprom__section_lurvane_settings::OutdoorPanels = {
-    0x000, 8, OutdoorPanels_Capacity, 0, 2,
+const eeprom__section_lurvane_settings::Book eeprom__section_lurvane_settings::OUTDOOR_PANELS_BOOK = {
+    0x000, 8, OUTDOOR_PANELS_CAPACITY, 0, 2,
     "ERROR IN eeprom__section_lurvane_settings::Set_LurvaneSettings__Put_ElementInOutdoorPanels_AddressBook",
     "ERROR IN eeprom__section_lurvane_settings::Set_LurvaneSettings__Remove_ElementFromOutdoorPanels_AddressBook"};
 
-const eeprom__section_lurvane_settings::Book eeprom__section_lurvane_settings::Outputs = {
-    0x140, 10, Outputs_Capacity, 8, 4,
+const eeprom__section_lurvane_settings::Book eeprom__section_lurvane_settings::OUTPUTS_BOOK = {
+    0x140, 10, OUTPUTS_CAPACITY, 8, 4,
     "ERROR IN eeprom__section_lurvane_settings::Set_LurvaneSettings__Put_ElementInOutputs_AddressBook",
     "ERROR IN eeprom__section_lurvane_settings::Set_LurvaneSettings__Remove_ElementFromOutputs_AddressBook"};
 
@@ -20,67 +20,67 @@ eeprom__section_lurvane_settings::eeprom__section_lurvane_settings(unsigned char
 
 unsigned char *eeprom__section_lurvane_settings::Get_LurvaneSettings__OutdoorPanels_AddressBook() const
 {
-    return Get_EepromImagePointer() + base + OutdoorPanels.start;
+    return Get_EepromImagePointer() + base + OUTDOOR_PANELS_BOOK.start;
 }
 
 unsigned char *eeprom__section_lurvane_settings::Get_LurvaneSettings__Outputs_AddressBook() const
 {
-    return Get_EepromImagePointer() + base + Outputs.start;
+    return Get_EepromImagePointer() + base + OUTPUTS_BOOK.start;
 }
 
 uint16_t eeprom__section_lurvane_settings::Get_LurvaneSettings__OutdoorPanels_AddressBook_FirstFreeIdx() const
 {
-    return FirstFreeIdx(OutdoorPanels);
+    return FirstFreeIdx(OUTDOOR_PANELS_BOOK);
 }
 
 uint16_t eeprom__section_lurvane_settings::Get_LurvaneSettings__Outputs_AddressBook_FirstFreeIdx() const
 {
-    return FirstFreeIdx(Outputs);
+    return FirstFreeIdx(OUTPUTS_BOOK);
 }
 
 void eeprom__section_lurvane_settings::Set_LurvaneSettings__Put_ElementInOutdoorPanels_AddressBook(
     uint16_t deviceId, const unsigned char *ip)
 {
     uint32_t entry = 0;
-    PutEntry(OutdoorPanels, deviceId, ip, &entry);
+    PutEntry(OUTDOOR_PANELS_BOOK, deviceId, ip, &entry);
 }
 
 void eeprom__section_lurvane_settings::Set_LurvaneSettings__Put_ElementInOutputs_AddressBook(
     uint16_t deviceId, const unsigned char *ip, uint32_t outputNumber)
 {
     uint32_t entry = 0;
-    if (PutEntry(Outputs, deviceId, ip, &entry))
-        Set_LittleEndian(entry + OutputNumberOffset, outputNumber, 4);
+    if (PutEntry(OUTPUTS_BOOK, deviceId, ip, &entry))
+        Set_LittleEndian(entry + OFFSET_OUTPUT_NUMBER, outputNumber, 4);
 }
 
 void eeprom__section_lurvane_settings::Set_LurvaneSettings__Remove_ElementFromOutdoorPanels_AddressBook(uint16_t index)
 {
-    RemoveEntry(OutdoorPanels, index);
+    RemoveEntry(OUTDOOR_PANELS_BOOK, index);
 }
 
 void eeprom__section_lurvane_settings::Set_LurvaneSettings__Remove_ElementFromOutputs_AddressBook(uint16_t index)
 {
-    RemoveEntry(Outputs, index);
+    RemoveEntry(OUTPUTS_BOOK, index);
 }
 
 void eeprom__section_lurvane_settings::Set_LurvaneSettings__Remove_DeviceFromOutdoorPanels_AddressBook(uint16_t deviceId)
 {
-    RemoveDevice(OutdoorPanels, deviceId);
+    RemoveDevice(OUTDOOR_PANELS_BOOK, deviceId);
 }
 
 void eeprom__section_lurvane_settings::Set_LurvaneSettings__Remove_DeviceFromOutputs_AddressBook(uint16_t deviceId)
 {
-    RemoveDevice(Outputs, deviceId);
+    RemoveDevice(OUTPUTS_BOOK, deviceId);
 }
 
 void eeprom__section_lurvane_settings::Set_LurvaneSettings__Clear_OutdoorPanels_AddressBook()
 {
-    ClearBook(OutdoorPanels);
+    ClearBook(OUTDOOR_PANELS_BOOK);
 }
 
 void eeprom__section_lurvane_settings::Set_LurvaneSettings__Clear_Outputs_AddressBook()
 {
-    ClearBook(Outputs);
+    ClearBook(OUTPUTS_BOOK);
 }
 
 uint32_t eeprom__section_lurvane_settings::EntryAddress(const Book &book, uint16_t index) const

@@ -9,8 +9,8 @@
 class eeprom__section_lurvane_settings : protected virtual eeprom__base
 {
 public:
-    static constexpr uint16_t OutdoorPanels_Capacity = 32;
-    static constexpr uint16_t Outputs_Capacity = 64;
+    static constexpr uint16_t OUTDOOR_PANELS_CAPACITY = 32;
+    static constexpr uint16_t OUTPUTS_CAPACITY = 64;
 
     eeprom__section_lurvane_settings(unsigned char *image, uint32_t size, uint32_t base);
 
@@ -45,9 +45,9 @@ private:
         const char *putError;
         const char *removeError;
     };
-    static const Book OutdoorPanels;
-    static const Book Outputs;
-    static constexpr uint32_t OutputNumberOffset = 0;
+    static const Book OUTDOOR_PANELS_BOOK;
+    static const Book OUTPUTS_BOOK;
+    static constexpr uint32_t OFFSET_OUTPUT_NUMBER = 0;
 
     uint32_t EntryAddress(const Book &book, uint16_t index) const;
     uint16_t EntryDeviceId(const Book &book, uint16_t index) const;

@@ -10,100 +10,100 @@ eeprom__section_output_settings::eeprom__section_output_settings(unsigned char *
 
 uint8_t eeprom__section_output_settings::Get_OutputSettings__Mode() const
 {
-    return Get_ByteOnEEPROM(base + Mode);
+    return Get_ByteOnEEPROM(base + OFFSET_MODE);
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__Mode(uint8_t mode)
 {
-    Set_ByteOnEEPROM(base + Mode, mode);
+    Set_ByteOnEEPROM(base + OFFSET_MODE, mode);
 }
 
 uint16_t eeprom__section_output_settings::Get_OutputSettings__ClosingTime() const
 {
-    return Get_WordOnEEPROM(base + ClosingTime);
+    return Get_WordOnEEPROM(base + OFFSET_CLOSING_TIME);
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__ClosingTime(uint16_t time)
 {
-    Set_WordOnEEPROM(base + ClosingTime, time);
+    Set_WordOnEEPROM(base + OFFSET_CLOSING_TIME, time);
 }
 
 uint16_t eeprom__section_output_settings::Get_OutputSettings__RingToneRepeaterModeNumberOfPulses() const
 {
-    return Get_WordOnEEPROM(base + Pulses);
+    return Get_WordOnEEPROM(base + OFFSET_PULSES);
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__RingToneRepeaterModeNumberOfPulses(uint16_t pulses)
 {
-    Set_WordOnEEPROM(base + Pulses, pulses);
+    Set_WordOnEEPROM(base + OFFSET_PULSES, pulses);
 }
 
 uint16_t eeprom__section_output_settings::Get_OutputSettings__CloseCallingAfterRelayActivationTime() const
 {
-    return Get_WordOnEEPROM(base + CloseCallingTime);
+    return Get_WordOnEEPROM(base + OFFSET_CLOSE_CALLING_TIME);
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__CloseCallingAfterRelayActivationTime(uint16_t seconds)
 {
-    Set_WordOnEEPROM(base + CloseCallingTime, seconds);
+    Set_WordOnEEPROM(base + OFFSET_CLOSE_CALLING_TIME, seconds);
 }
 
 QString eeprom__section_output_settings::Get_OutputSettings__Name() const
 {
-    return eeprom__contact_name::Read(*this, base + Name);
+    return eeprom__contact_name::Read(*this, base + OFFSET_NAME);
 }
 
 void eeprom__section_output_settings::Get_OutputSettings__Name_Raw(unsigned char *buffer) const
 {
-    eeprom__contact_name::Read_Raw(*this, base + Name, buffer);
+    eeprom__contact_name::Read_Raw(*this, base + OFFSET_NAME, buffer);
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__Name(const QString &name)
 {
-    eeprom__contact_name::Write(*this, base + Name, name);
+    eeprom__contact_name::Write(*this, base + OFFSET_NAME, name);
 }
 
 bool eeprom__section_output_settings::Get_OutputSettings__IsRemotized() const
 {
-    return Get_ByteOnEEPROM(base + IsRemotized) == 1;
+    return Get_ByteOnEEPROM(base + OFFSET_IS_REMOTIZED) == 1;
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__IsRemotized(bool remotized)
 {
-    Set_ByteOnEEPROM(base + IsRemotized, remotized ? 1 : 0);
+    Set_ByteOnEEPROM(base + OFFSET_IS_REMOTIZED, remotized ? 1 : 0);
 }
 
 uint16_t eeprom__section_output_settings::Get_OutputSettings__RemoteDeviceToTrigId() const
 {
-    return Get_WordOnEEPROM(base + RemoteDeviceId);
+    return Get_WordOnEEPROM(base + OFFSET_REMOTE_DEVICE_ID);
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__RemoteDeviceToTrigId(uint16_t deviceId)
 {
-    Set_WordOnEEPROM(base + RemoteDeviceId, deviceId);
+    Set_WordOnEEPROM(base + OFFSET_REMOTE_DEVICE_ID, deviceId);
 }
 
 void eeprom__section_output_settings::Get_OutputSettings__RemoteDeviceToTrigIp(unsigned char *ip) const
 {
-    Get_IpAddressOnEEPROM(base + RemoteDeviceIp, ip);
+    Get_IpAddressOnEEPROM(base + OFFSET_REMOTE_DEVICE_IP, ip);
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__RemoteDeviceToTrigIp(const unsigned char *ip)
 {
-    Set_IpAddressOnEEPROM(base + RemoteDeviceIp, ip);
+    Set_IpAddressOnEEPROM(base + OFFSET_REMOTE_DEVICE_IP, ip);
 }
 
 QString eeprom__section_output_settings::Get_OutputSettings__RemoteDeviceToTrigIp_Str() const
 {
-    return Get_IpAddressOnEEPROM_Str(base + RemoteDeviceIp);
+    return Get_IpAddressOnEEPROM_Str(base + OFFSET_REMOTE_DEVICE_IP);
 }
 
 uint32_t eeprom__section_output_settings::Get_OutputSettings__RemoteDeviceToTrigRelayId() const
 {
-    return Get_DwordOnEEPROM(base + RemoteRelayId);
+    return Get_DwordOnEEPROM(base + OFFSET_REMOTE_RELAY_ID);
 }
 
 void eeprom__section_output_settings::Set_OutputSettings__RemoteDeviceToTrigRelayId(uint32_t relayId)
 {
-    Set_DwordOnEEPROM(base + RemoteRelayId, relayId);
+    Set_DwordOnEEPROM(base + OFFSET_REMOTE_RELAY_ID, relayId);
 }

@@ -39,17 +39,15 @@ public:
     void Set_OutputSettings__RemoteDeviceToTrigRelayId(uint32_t relayId);
 
 private:
-    enum Offset : uint32_t {
-        Pulses = 0x00,
-        ClosingTime = 0x02,
-        Mode = 0x04,
-        Name = 0x06,
-        IsRemotized = 0x28,
-        RemoteDeviceId = 0x2A,
-        RemoteDeviceIp = 0x2C,
-        RemoteRelayId = 0x30,
-        CloseCallingTime = 0xC0
-    };
+    static constexpr uint32_t OFFSET_PULSES = 0x00;
+    static constexpr uint32_t OFFSET_CLOSING_TIME = 0x02;
+    static constexpr uint32_t OFFSET_MODE = 0x04;
+    static constexpr uint32_t OFFSET_NAME = 0x06;
+    static constexpr uint32_t OFFSET_IS_REMOTIZED = 0x28;
+    static constexpr uint32_t OFFSET_REMOTE_DEVICE_ID = 0x2A;
+    static constexpr uint32_t OFFSET_REMOTE_DEVICE_IP = 0x2C;
+    static constexpr uint32_t OFFSET_REMOTE_RELAY_ID = 0x30;
+    static constexpr uint32_t OFFSET_CLOSE_CALLING_TIME = 0xC0;
 
     uint32_t base;
 };

@@ -57,25 +57,23 @@ public:
     void Set_OutputsSettings__Relay2_RingToneRepeaterModeNumberOfPulses(uint8_t pulses);
 
 private:
-    enum Offset : uint32_t {
-        Relay1_IsRemotized = 0x00,
-        Relay2_IsRemotized = 0x01,
-        Relay1_RemoteDeviceId = 0x02,
-        Relay1_RemoteDeviceIp = 0x04,
-        Relay1_RemoteRelayId = 0x08,
-        Relay2_RemoteDeviceId = 0x0A,
-        Relay2_RemoteDeviceIp = 0x0C,
-        Relay2_RemoteRelayId = 0x10,
-        Relay1_Pulses = 0x12,
-        Relay2_Pulses = 0x13,
-        Relay1_ClosingTime = 0x51,
-        Relay2_ClosingTime = 0x60,
-        Relay1_Mode = 0x62,
-        Relay2_Mode = 0x63,
-        CloseCallingTime = 0xC0,
-        Relay1_Name = 0xD0,
-        Relay2_Name = 0x100
-    };
+    static constexpr uint32_t OFFSET_RELAY1_IS_REMOTIZED = 0x00;
+    static constexpr uint32_t OFFSET_RELAY2_IS_REMOTIZED = 0x01;
+    static constexpr uint32_t OFFSET_RELAY1_REMOTE_DEVICE_ID = 0x02;
+    static constexpr uint32_t OFFSET_RELAY1_REMOTE_DEVICE_IP = 0x04;
+    static constexpr uint32_t OFFSET_RELAY1_REMOTE_RELAY_ID = 0x08;
+    static constexpr uint32_t OFFSET_RELAY2_REMOTE_DEVICE_ID = 0x0A;
+    static constexpr uint32_t OFFSET_RELAY2_REMOTE_DEVICE_IP = 0x0C;
+    static constexpr uint32_t OFFSET_RELAY2_REMOTE_RELAY_ID = 0x10;
+    static constexpr uint32_t OFFSET_RELAY1_PULSES = 0x12;
+    static constexpr uint32_t OFFSET_RELAY2_PULSES = 0x13;
+    static constexpr uint32_t OFFSET_RELAY1_CLOSING_TIME = 0x51;
+    static constexpr uint32_t OFFSET_RELAY2_CLOSING_TIME = 0x60;
+    static constexpr uint32_t OFFSET_RELAY1_MODE = 0x62;
+    static constexpr uint32_t OFFSET_RELAY2_MODE = 0x63;
+    static constexpr uint32_t OFFSET_CLOSE_CALLING_TIME = 0xC0;
+    static constexpr uint32_t OFFSET_RELAY1_NAME = 0xD0;
+    static constexpr uint32_t OFFSET_RELAY2_NAME = 0x100;
 
     uint32_t base;
 };

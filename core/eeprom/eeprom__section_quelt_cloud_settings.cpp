@@ -1,7 +1,7 @@
 #include "eeprom__section_quelt_cloud_settings.h"
 
-const char *const eeprom__section_quelt_cloud_settings::UnlinkedUniqueCode = "DEV_UNIQUE_CODE_";
-const char *const eeprom__section_quelt_cloud_settings::UnlinkedBindingCode = "DEV_BINDING_CODE________________";
+const char *const eeprom__section_quelt_cloud_settings::UNLINKED_UNIQUE_CODE = "DEV_UNIQUE_CODE_";
+const char *const eeprom__section_quelt_cloud_settings::UNLINKED_BINDING_CODE = "DEV_BINDING_CODE________________";
 
 eeprom__section_quelt_cloud_settings::eeprom__section_quelt_cloud_settings(unsigned char *image, uint32_t size,
                                                                            uint32_t base)
@@ -17,12 +17,12 @@ bool eeprom__section_quelt_cloud_settings::Is_LinkedToSite() const
 
 uint32_t eeprom__section_quelt_cloud_settings::Get_SiteID() const
 {
-    return Get_DwordOnEEPROM(base + SiteId);
+    return Get_DwordOnEEPROM(base + OFFSET_SITE_ID);
 }
 
 void eeprom__section_quelt_cloud_settings::Set_SiteID(uint32_t siteId)
 {
-    Set_DwordOnEEPROM(base + SiteId, siteId);
+    Set_DwordOnEEPROM(base + OFFSET_SITE_ID, siteId);
 }
 
 QString eeprom__section_quelt_cloud_settings::Get_SiteID_Str() const
@@ -39,22 +39,22 @@ void eeprom__section_quelt_cloud_settings::Set_SiteID_Str(const QString &siteId)
 
 QString eeprom__section_quelt_cloud_settings::Get_DeviceUniqueCode() const
 {
-    return Get_StringOnEEPROM(base + UniqueCode);
+    return Get_StringOnEEPROM(base + OFFSET_UNIQUE_CODE);
 }
 
 void eeprom__section_quelt_cloud_settings::Set_DeviceUniqueCode(const QString &code)
 {
-    Set_StringOnEEPROM(base + UniqueCode, code);
+    Set_StringOnEEPROM(base + OFFSET_UNIQUE_CODE, code);
 }
 
 QString eeprom__section_quelt_cloud_settings::Get_DeviceBindingCode() const
 {
-    return Get_StringOnEEPROM(base + BindingCode);
+    return Get_StringOnEEPROM(base + OFFSET_BINDING_CODE);
 }
 
 void eeprom__section_quelt_cloud_settings::Set_DeviceBindingCode(const QString &code)
 {
-    Set_StringOnEEPROM(base + BindingCode, code);
+    Set_StringOnEEPROM(base + OFFSET_BINDING_CODE, code);
 }
 
 void eeprom__section_quelt_cloud_settings::Reset_SiteID()
@@ -64,10 +64,10 @@ void eeprom__section_quelt_cloud_settings::Reset_SiteID()
 
 void eeprom__section_quelt_cloud_settings::Reset_DeviceUniqueCode()
 {
-    Set_DeviceUniqueCode(QString::fromLatin1(UnlinkedUniqueCode));
+    Set_DeviceUniqueCode(QString::fromLatin1(UNLINKED_UNIQUE_CODE));
 }
 
 void eeprom__section_quelt_cloud_settings::Reset_DeviceBindingCode()
 {
-    Set_DeviceBindingCode(QString::fromLatin1(UnlinkedBindingCode));
+    Set_DeviceBindingCode(QString::fromLatin1(UNLINKED_BINDING_CODE));
 }

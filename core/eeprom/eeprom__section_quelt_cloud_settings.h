@@ -27,13 +27,11 @@ public:
     void Reset_DeviceBindingCode();
 
 private:
-    enum Offset : uint32_t {
-        SiteId = 0x00,
-        UniqueCode = 0x10,
-        BindingCode = 0x40
-    };
-    static const char *const UnlinkedUniqueCode;
-    static const char *const UnlinkedBindingCode;
+    static constexpr uint32_t OFFSET_SITE_ID = 0x00;
+    static constexpr uint32_t OFFSET_UNIQUE_CODE = 0x10;
+    static constexpr uint32_t OFFSET_BINDING_CODE = 0x40;
+    static const char *const UNLINKED_UNIQUE_CODE;
+    static const char *const UNLINKED_BINDING_CODE;
 
     uint32_t base;
 };

@@ -9,20 +9,20 @@ eeprom__section_rfid_reader_settings::eeprom__section_rfid_reader_settings(unsig
 
 bool eeprom__section_rfid_reader_settings::Get_RfidReaderSettings__Enabled() const
 {
-    return Get_ByteOnEEPROM(base + Enabled) != 0;
+    return Get_ByteOnEEPROM(base + OFFSET_ENABLED) != 0;
 }
 
 void eeprom__section_rfid_reader_settings::Set_RfidReaderSettings__Enabled(bool enabled)
 {
-    Set_ByteOnEEPROM(base + Enabled, enabled ? 1 : 0);
+    Set_ByteOnEEPROM(base + OFFSET_ENABLED, enabled ? 1 : 0);
 }
 
 uint8_t eeprom__section_rfid_reader_settings::Get_RfidReaderSettings__NumberOfBytesPerKey() const
 {
-    return Get_ByteOnEEPROM(base + BytesPerKey);
+    return Get_ByteOnEEPROM(base + OFFSET_BYTES_PER_KEY);
 }
 
 void eeprom__section_rfid_reader_settings::Set_RfidReaderSettings__NumberOfBytesPerKey(uint8_t bytes)
 {
-    Set_ByteOnEEPROM(base + BytesPerKey, bytes);
+    Set_ByteOnEEPROM(base + OFFSET_BYTES_PER_KEY, bytes);
 }

@@ -16,10 +16,8 @@ public:
     void Set_RfidReaderSettings__NumberOfBytesPerKey(uint8_t bytes);
 
 private:
-    enum Offset : uint32_t {
-        Enabled = 0x00,
-        BytesPerKey = 0x01
-    };
+    static constexpr uint32_t OFFSET_ENABLED = 0x00;
+    static constexpr uint32_t OFFSET_BYTES_PER_KEY = 0x01;
 
     uint32_t base;
 };

@@ -28,14 +28,12 @@ public:
     void Set_WiegandSettings__LocalRelayToTrigID(uint8_t relay);
 
 private:
-    enum Offset : uint32_t {
-        Enabled = 0x00,
-        PulseLength = 0x04,
-        DistanceBetweenPulses = 0x08,
-        BitsToSend = 0x0C,
-        KeyLength = 0x0E,
-        LocalRelayToTrig = 0x10
-    };
+    static constexpr uint32_t OFFSET_ENABLED = 0x00;
+    static constexpr uint32_t OFFSET_PULSE_LENGTH = 0x04;
+    static constexpr uint32_t OFFSET_DISTANCE_BETWEEN_PULSES = 0x08;
+    static constexpr uint32_t OFFSET_BITS_TO_SEND = 0x0C;
+    static constexpr uint32_t OFFSET_KEY_LENGTH = 0x0E;
+    static constexpr uint32_t OFFSET_LOCAL_RELAY_TO_TRIG = 0x10;
 
     uint32_t base;
 };
