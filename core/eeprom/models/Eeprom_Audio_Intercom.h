@@ -3,9 +3,8 @@
 
 #include "eeprom__base.h"
 #include "eeprom__intercom_fields.h"
-#include "eeprom__section_input_settings.h"
+#include "eeprom__input_sections.h"
 #include "eeprom__section_network_advanced_settings.h"
-#include "eeprom__section_pair.h"
 #include "eeprom__section_quelt_cloud_settings.h"
 #include "eeprom__section_ringtone_repeater_settings.h"
 #include "eeprom__section_sip_settings.h"
@@ -51,7 +50,7 @@ public:
 private:
     static const Addresses FIELD_ADDRESSES;
 
-    eeprom__section_pair<eeprom__section_input_settings> input_settings;
+    eeprom__input_sections input_settings;
     unsigned char eeprom_image[EEPROM_SIZE];
 };
 

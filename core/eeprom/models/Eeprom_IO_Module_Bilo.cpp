@@ -1,8 +1,8 @@
 #include "Eeprom_IO_Module_Bilo.h"
 
+#include "eeprom__outdoor_panel_fields.h"
 #include "eeprom__remote_relay_links.h"
 #include "genlib_devicereferences.h"
-#include "genlib_ipaddress.h"
 #include "genlib_versions.h"
 
 #include <QTextCodec>
@@ -43,12 +43,12 @@ Eeprom_IO_Module_Bilo::~Eeprom_IO_Module_Bilo() = default;
 
 uint16_t Eeprom_IO_Module_Bilo::Get_CallingMaxTime() const
 {
-    return qFromLittleEndian<quint16>(eeprom_image + ADDRESS_CALLING_MAX_TIME);
+    return eeprom__outdoor_panel_fields::Get_CallingMaxTime(*this);
 }
 
 uint16_t Eeprom_IO_Module_Bilo::Get_RingingMaxTime() const
 {
-    return qFromLittleEndian<quint16>(eeprom_image + ADDRESS_RINGING_MAX_TIME);
+    return eeprom__outdoor_panel_fields::Get_RingingMaxTime(*this);
 }
 
 bool Eeprom_IO_Module_Bilo::Get_MqttClientIsEnabled() const
@@ -93,15 +93,8 @@ void Eeprom_IO_Module_Bilo::Set_MqttTopic(const QString &text)
 
 bool Eeprom_IO_Module_Bilo::Check_IpParametersAreValid() const
 {
-    unsigned char device[4];
-    unsigned char broker[4];
-    unsigned char mask[4];
-    GENLIB__IpAddressStringToBytes(Get_BaseSettings__IpAddress_Str(), device);
-    GENLIB__IpAddressStringToBytes(Get_MqttBrokerIp(), broker);
-    GENLIB__SubnetMaskStringToBytes(Get_BaseSettings__SubnetMask_Str(), mask);
-    if (!Get_MqttClientIsEnabled() || GENLIB__AreIpAddressesInSameSubnet(device, broker, mask))
-        return false;
-    return !Get_BaseSettings__GatewayIpEnabled();
+    return eeprom__outdoor_panel_fields::Is_MqttBrokerUnreachable(*this, Get_MqttClientIsEnabled(), Get_MqttBrokerIp(),
+                                                                  Get_BaseSettings__GatewayIpEnabled());
 }
 
 void Eeprom_IO_Module_Bilo::Remove_RemoteDeviceReferences(uint16_t deviceId)
@@ -111,7 +104,7 @@ void Eeprom_IO_Module_Bilo::Remove_RemoteDeviceReferences(uint16_t deviceId)
             GENLIB__ClearActionEntryReferencingDevice(deviceId, Get_ActionEntry(entry));
     }
     eeprom__remote_relay_links::Remove_RingtoneRepeaterLink(*this, deviceId);
-    for (int output = 0; output < eeprom__section_pair<eeprom__section_output_settings>::COUNT; ++output)
+    for (int output = 0; output < eeprom__output_sections::COUNT; ++output)
         eeprom__remote_relay_links::Remove_OutputLink(*output_settings.Get(output), deviceId);
     Set_LurvaneSettings__Remove_DeviceFromOutdoorPanels_AddressBook(deviceId);
     Set_LurvaneSettings__Remove_DeviceFromOutputs_AddressBook(deviceId);
@@ -124,7 +117,7 @@ bool Eeprom_IO_Module_Bilo::Replace_RemoteDeviceReferences(uint16_t oldId, const
     if (oldId == newId && eeprom__remote_relay_links::IsSameAddress(oldIp, newIp))
         return false;
     bool replaced = false;
-    for (int output = 0; output < eeprom__section_pair<eeprom__section_output_settings>::COUNT; ++output) {
+    for (int output = 0; output < eeprom__output_sections::COUNT; ++output) {
         if (eeprom__remote_relay_links::Replace_OutputLink(*output_settings.Get(output), oldId, oldIp, newId, newIp))
             replaced = true;
     }

@@ -2,12 +2,11 @@
 #define EEPROM_IO_MODULE_BILO_H
 
 #include "eeprom__base.h"
+#include "eeprom__input_sections.h"
+#include "eeprom__output_sections.h"
 #include "eeprom__section_http_server_settings.h"
-#include "eeprom__section_input_settings.h"
 #include "eeprom__section_lurvane_settings.h"
 #include "eeprom__section_network_advanced_settings.h"
-#include "eeprom__section_output_settings.h"
-#include "eeprom__section_pair.h"
 #include "eeprom__section_quelt_cloud_settings.h"
 #include "eeprom__section_ringtone_repeater_settings.h"
 
@@ -34,8 +33,6 @@ public:
     static constexpr uint32_t BASE_INPUT1 = 0x1200;
     static constexpr uint32_t BASE_INPUT2 = 0x1280;
 
-    static constexpr uint32_t ADDRESS_CALLING_MAX_TIME = 0x458;
-    static constexpr uint32_t ADDRESS_RINGING_MAX_TIME = 0x460;
     static constexpr uint32_t ADDRESS_MQTT_ENABLED = 0x8B0;
     static constexpr uint32_t ADDRESS_MQTT_BROKER_IP = 0x8B1;
     static constexpr uint32_t ADDRESS_MQTT_BROKER_PORT = 0x8C0;
@@ -49,6 +46,7 @@ public:
     Eeprom_IO_Module_Bilo &operator=(const Eeprom_IO_Module_Bilo &other);
     ~Eeprom_IO_Module_Bilo();
 
+    // Kept at the door panels' addresses.
     uint16_t Get_CallingMaxTime() const;
     uint16_t Get_RingingMaxTime() const;
 
@@ -105,8 +103,8 @@ private:
     // Texts handed in as the devices store them.
     static QString DeviceText(const char *text);
 
-    eeprom__section_pair<eeprom__section_input_settings> input_settings;
-    eeprom__section_pair<eeprom__section_output_settings> output_settings;
+    eeprom__input_sections input_settings;
+    eeprom__output_sections output_settings;
     unsigned char eeprom_image[EEPROM_SIZE];
 };
 

@@ -88,7 +88,7 @@ bool Eeprom_VideoIntercom::Replace_RemoteDeviceReferences(uint16_t oldId, const 
     if (eeprom__remote_relay_links::Is_SameDevice(oldId, oldIp, oldDescription, newId, newIp, newDescription))
         return false;
     bool replaced = eeprom__remote_relay_links::Replace_RingtoneRepeaterLink(*this, oldId, oldIp, newId, newIp);
-    for (int output = 0; output < eeprom__section_pair<eeprom__section_output_settings>::COUNT; ++output) {
+    for (int output = 0; output < eeprom__output_sections::COUNT; ++output) {
         if (eeprom__remote_relay_links::Replace_OutputLink(*output_settings.Get(output), oldId, oldIp, newId, newIp))
             replaced = true;
     }

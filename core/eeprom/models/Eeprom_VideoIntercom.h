@@ -2,11 +2,10 @@
 #define EEPROM_VIDEOINTERCOM_H
 
 #include "eeprom__base.h"
+#include "eeprom__input_sections.h"
 #include "eeprom__intercom_fields.h"
-#include "eeprom__section_input_settings.h"
+#include "eeprom__output_sections.h"
 #include "eeprom__section_network_advanced_settings.h"
-#include "eeprom__section_output_settings.h"
-#include "eeprom__section_pair.h"
 #include "eeprom__section_quelt_cloud_settings.h"
 #include "eeprom__section_ringtone_repeater_settings.h"
 
@@ -69,8 +68,8 @@ protected:
 private:
     static const Addresses FIELD_ADDRESSES;
 
-    eeprom__section_pair<eeprom__section_input_settings> input_settings;
-    eeprom__section_pair<eeprom__section_output_settings> output_settings;
+    eeprom__input_sections input_settings;
+    eeprom__output_sections output_settings;
 };
 
 #endif
