@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "Eeprom_Audio_Intercom.h"
+#include "model_copy_check.h"
 #include "model_image_check.h"
 
 using namespace ModelImageCheck;
@@ -74,6 +75,24 @@ private slots:
     {
         QFETCH(int, index);
         CheckRow(Writes(), index, ModelCode);
+    }
+
+    void copiesKeepTheirOwnImage()
+    {
+        const QString faults = CopyFaults<Corv>(
+            ModelCode,
+            [](Corv &m, uint8_t value) {
+                m.Set_RingtoneRepeaterSettings__Mode(value);
+                m.Get_InputSettings(1)->Set_InputSettings__Mode(value);
+                m.Set_NumberOfRings(value);
+            },
+            [](Corv &m) {
+                return QString("%1 %2 %3")
+                    .arg(m.Get_RingtoneRepeaterSettings__Mode())
+                    .arg(m.Get_InputSettings(1)->Get_InputSettings__Mode())
+                    .arg(m.Get_NumberOfRings());
+            });
+        QCOMPARE(faults, QString());
     }
 
     // Unlike the video intercoms, this model reports nothing.

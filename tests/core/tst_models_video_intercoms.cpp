@@ -2,6 +2,7 @@
 #include "Eeprom_Intercom.h"
 #include "Eeprom_Intercom_Kebo.h"
 #include "Eeprom_Intercom_Kenu.h"
+#include "model_copy_check.h"
 #include "model_image_check.h"
 
 using namespace ModelImageCheck;
@@ -112,6 +113,26 @@ public:
         cases.push_back({ "codec section", [](M &m) { m.Set_SipSettingsCodec__H263P_Payload_Type(0x60); }, 0xBE0,
                           Hex("60"), nullptr, {} });
         return cases;
+    }
+
+    template <class M>
+    static QString VideoCopyFaults(uint16_t modelCode)
+    {
+        return CopyFaults<M>(
+            modelCode,
+            [](M &m, uint8_t value) {
+                m.Set_RingtoneRepeaterSettings__Mode(value);
+                m.Get_InputSettings(1)->Set_InputSettings__Mode(value);
+                m.Get_OutputSettings(1)->Set_OutputSettings__Mode(value);
+                m.Set_NumberOfRings(value);
+            },
+            [](M &m) {
+                return QString("%1 %2 %3 %4")
+                    .arg(m.Get_RingtoneRepeaterSettings__Mode())
+                    .arg(m.Get_InputSettings(1)->Get_InputSettings__Mode())
+                    .arg(m.Get_OutputSettings(1)->Get_OutputSettings__Mode())
+                    .arg(m.Get_NumberOfRings());
+            });
     }
 
     // Repeater, OUT1 and OUT2 each trigger a relay of device 120 at 192.168.1.10, unless the row
@@ -229,6 +250,13 @@ private slots:
         QCOMPARE(REPLACE_FAULTS(Eeprom_Intercom, MeskCode), QString());
         QCOMPARE(REPLACE_FAULTS(Eeprom_Intercom_Kenu, KenuCode), QString());
 #undef REPLACE_FAULTS
+    }
+
+    void copiesKeepTheirOwnImage()
+    {
+        QCOMPARE(VideoCopyFaults<Eeprom_Intercom_Kebo>(KeboCode), QString());
+        QCOMPARE(VideoCopyFaults<Eeprom_Intercom>(MeskCode), QString());
+        QCOMPARE(VideoCopyFaults<Eeprom_Intercom_Kenu>(KenuCode), QString());
     }
 
     void privacyTimeOutsideTheTable()
