@@ -2,7 +2,7 @@
 #include "eeprom__section_door_panel_common_settings.h"
 #include "eeprom__section_outputs_settings.h"
 #include "eeprom__section_quelt_cloud_settings.h"
-#include "eeprom_field_case.h"
+#include "eeprom_test_image.h"
 
 #include <memory>
 
@@ -16,76 +16,72 @@ class DoorPanelCommonTestModel : public virtual eeprom__base,
                                  public virtual eeprom__section_outputs_settings
 {
 public:
+    static constexpr uint32_t SIZE = 0x20000;
+
     DoorPanelCommonTestModel()
-        : eeprom__base(image, EepromFieldCase::ImageSize),
-          eeprom__section_door_panel_common_settings(image, EepromFieldCase::ImageSize, 0x1900),
-          eeprom__section_quelt_cloud_settings(image, EepromFieldCase::ImageSize, 0x0700),
-          eeprom__section_outputs_settings(image, EepromFieldCase::ImageSize, 0x1400)
+        : eeprom__base(image, SIZE),
+          eeprom__section_door_panel_common_settings(image, SIZE, 0x4900),
+          eeprom__section_quelt_cloud_settings(image, SIZE, 0x2700),
+          eeprom__section_outputs_settings(image, SIZE, 0x4400)
     {
     }
 
-    unsigned char image[EepromFieldCase::ImageSize] = {};
+    unsigned char image[SIZE] = {};
 };
 
 class TestEepromDoorPanelCommonSettings : public QObject
 {
     Q_OBJECT
 
-    static QByteArray ImageOfModel(uint16_t model)
+    static constexpr uint32_t BASE = 0x4900;
+
+    static const std::vector<FieldCase<Common>> &cases()
     {
-        QByteArray image = EepromFieldCase::FilledImage();
-        image[0x20] = char(model >> 8);
-        image[0x21] = char(model & 0xFF);
-        return image;
+        static const std::vector<FieldCase<Common>> cases = {
+            {"video quality to monitors", [](Common &s) { s.Set_VideoQuality__ToZqMonitor(4); }, 0x00,
+             QByteArray::fromHex("00000004"), [](Common &s) { return QString::number(s.Get_VideoQuality__ToZqMonitor()); }, "4"},
+            {"video quality to LAN clients", [](Common &s) { s.Set_VideoQuality__ToLanVoipClient(2); }, 0x10,
+             QByteArray::fromHex("00000002"), [](Common &s) { return QString::number(s.Get_VideoQuality__ToLanVoipClient()); }, "2"},
+            {"video quality to WAN clients", [](Common &s) { s.Set_VideoQuality__ToWanVoipClient(0x01000000); }, 0x18,
+             QByteArray::fromHex("01000000"), [](Common &s) { return QString::number(s.Get_VideoQuality__ToWanVoipClient()); }, "16777216"},
+            {"noise attenuation", [](Common &s) { s.Set_NoiseAttenuation(true); }, 0x24, QByteArray::fromHex("01"),
+             [](Common &s) { return QString::number(s.Get_NoiseAttenuation()); }, "1"},
+            {"noise attenuation off", [](Common &s) { s.Set_NoiseAttenuation(false); }, 0x24, QByteArray::fromHex("00"),
+             [](Common &s) { return QString::number(s.Get_NoiseAttenuation()); }, "0"},
+            {"voice announcements", [](Common &s) { s.Set_VoiceAnnunciations(true); }, 0x30, QByteArray::fromHex("01"),
+             [](Common &s) { return QString::number(s.Get_VoiceAnnunciations()); }, "1"},
+            {"relay 1 message", [](Common &s) { s.Set_VoiceAnnunciations_Relay1_MessageIdx(1); }, 0x34, QByteArray::fromHex("01"),
+             [](Common &s) { return QString::number(s.Get_VoiceAnnunciations_Relay1_MessageIdx()); }, "1"},
+            {"relay 2 message", [](Common &s) { s.Set_VoiceAnnunciations_Relay2_MessageIdx(2); }, 0x38, QByteArray::fromHex("02"),
+             [](Common &s) { return QString::number(s.Get_VoiceAnnunciations_Relay2_MessageIdx()); }, "2"},
+            {"announcement language", [](Common &s) { s.Set_VoiceAnnunciations_LanguageIdx(3); }, 0x50, QByteArray::fromHex("03"),
+             [](Common &s) { return QString::number(s.Get_VoiceAnnunciations_LanguageIdx()); }, "3"},
+            {"ringtone volume", [](Common &s) { s.Set_RingtoneVolume(7); }, 0x60, QByteArray::fromHex("07"),
+             [](Common &s) { return QString::number(s.Get_RingtoneVolume()); }, "7"},
+            {"microphone gain", [](Common &s) { s.Set_MicrophoneGain(5); }, 0x64, QByteArray::fromHex("05"),
+             [](Common &s) { return QString::number(s.Get_MicrophoneGain()); }, "5"},
+            {"loudspeaker gain", [](Common &s) { s.Set_LoudspeakerGain(6); }, 0x68, QByteArray::fromHex("06"),
+             [](Common &s) { return QString::number(s.Get_LoudspeakerGain()); }, "6"},
+            {"display language", [](Common &s) { s.Set_DeviceLanguageIdx(10); }, 0x70, QByteArray::fromHex("0a"),
+             [](Common &s) { return QString::number(s.Get_DeviceLanguageIdx()); }, "10"},
+        };
+        return cases;
     }
 
 private slots:
-    void fields_data()
-    {
-        QTest::addColumn<EepromFieldCase>("field");
-        auto row = [](const char *name, const EepromFieldCase &field) { QTest::newRow(name) << field; };
-        row("video quality to monitors", EepromFieldCase::Make(0x00, QByteArray::fromHex("00000004"),
-            &Common::Set_VideoQuality__ToZqMonitor, &Common::Get_VideoQuality__ToZqMonitor, uint32_t(4)));
-        row("video quality to LAN clients", EepromFieldCase::Make(0x10, QByteArray::fromHex("00000002"),
-            &Common::Set_VideoQuality__ToLanVoipClient, &Common::Get_VideoQuality__ToLanVoipClient, uint32_t(2)));
-        row("video quality to WAN clients", EepromFieldCase::Make(0x18, QByteArray::fromHex("01000000"),
-            &Common::Set_VideoQuality__ToWanVoipClient, &Common::Get_VideoQuality__ToWanVoipClient,
-            uint32_t(0x01000000)));
-        row("noise attenuation", EepromFieldCase::Make(0x24, QByteArray::fromHex("01"),
-            &Common::Set_NoiseAttenuation, &Common::Get_NoiseAttenuation, true));
-        row("noise attenuation off", EepromFieldCase::Make(0x24, QByteArray::fromHex("00"),
-            &Common::Set_NoiseAttenuation, &Common::Get_NoiseAttenuation, false));
-        row("voice announcements", EepromFieldCase::Make(0x30, QByteArray::fromHex("01"),
-            &Common::Set_VoiceAnnunciations, &Common::Get_VoiceAnnunciations, true));
-        row("relay 1 message", EepromFieldCase::Make(0x34, QByteArray::fromHex("01"),
-            &Common::Set_VoiceAnnunciations_Relay1_MessageIdx, &Common::Get_VoiceAnnunciations_Relay1_MessageIdx,
-            uint8_t(1)));
-        row("relay 2 message", EepromFieldCase::Make(0x38, QByteArray::fromHex("02"),
-            &Common::Set_VoiceAnnunciations_Relay2_MessageIdx, &Common::Get_VoiceAnnunciations_Relay2_MessageIdx,
-            uint8_t(2)));
-        row("announcement language", EepromFieldCase::Make(0x50, QByteArray::fromHex("03"),
-            &Common::Set_VoiceAnnunciations_LanguageIdx, &Common::Get_VoiceAnnunciations_LanguageIdx, uint8_t(3)));
-        row("ringtone volume", EepromFieldCase::Make(0x60, QByteArray::fromHex("07"),
-            &Common::Set_RingtoneVolume, &Common::Get_RingtoneVolume, uint8_t(7)));
-        row("microphone gain", EepromFieldCase::Make(0x64, QByteArray::fromHex("05"),
-            &Common::Set_MicrophoneGain, &Common::Get_MicrophoneGain, uint8_t(5)));
-        row("loudspeaker gain", EepromFieldCase::Make(0x68, QByteArray::fromHex("06"),
-            &Common::Set_LoudspeakerGain, &Common::Get_LoudspeakerGain, uint8_t(6)));
-        row("display language", EepromFieldCase::Make(0x70, QByteArray::fromHex("0a"),
-            &Common::Set_DeviceLanguageIdx, &Common::Get_DeviceLanguageIdx, uint8_t(10)));
-    }
+    void fields_data() { addFieldRows(cases()); }
     void fields()
     {
-        QFETCH(EepromFieldCase, field);
-        field.Check();
+        QFETCH(int, index);
+        checkFieldRow(cases(), index, BASE, 25);
     }
 
     void flagsReadAsEqualToOne()
     {
-        QByteArray image = EepromFieldCase::FilledImage();
-        image[0x1024] = 2;
-        image[0x1030] = 2;
-        Common common(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000);
+        EepromTestImage image;
+        image.put(BASE + 0x24, QByteArray::fromHex("02"));
+        image.put(BASE + 0x30, QByteArray::fromHex("02"));
+        Common common(image.data(), image.size(), BASE);
         QVERIFY(!common.Get_NoiseAttenuation());
         QVERIFY(!common.Get_VoiceAnnunciations());
     }
@@ -103,42 +99,39 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, disabled);
-        QByteArray image = ImageOfModel(uint16_t(model));
-        Common common(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000);
+        EepromTestImage image;
+        image.setModel(uint16_t(model));
+        Common common(image.data(), image.size(), BASE);
         QCOMPARE(common.Is_VideoQualityDisabled(), disabled);
 
-        const QByteArray before = image;
-        common.Set_VideoQuality__ToZqMonitor(1);
-        common.Set_VideoQuality__ToLanVoipClient(2);
-        common.Set_VideoQuality__ToWanVoipClient(3);
-        if (disabled) {
-            QCOMPARE(image.toHex(), before.toHex());
-            QCOMPARE(common.Get_VideoQuality__ToZqMonitor(), 0u);
-            QCOMPARE(common.Get_VideoQuality__ToLanVoipClient(), 0u);
-            QCOMPARE(common.Get_VideoQuality__ToWanVoipClient(), 0u);
-        } else {
-            QCOMPARE(image.mid(0x1000, 0x1C).toHex(),
-                     QByteArray("00000001a5a5a5a5a5a5a5a5a5a5a5a500000002a5a5a5a500000003"));
-            QCOMPARE(common.Get_VideoQuality__ToZqMonitor(), 1u);
-            QCOMPARE(common.Get_VideoQuality__ToLanVoipClient(), 2u);
-            QCOMPARE(common.Get_VideoQuality__ToWanVoipClient(), 3u);
-        }
+        const QByteArray written = disabled ? QByteArray(0x1C, char(EepromTestImage::SENTINEL))
+                                            : QByteArray::fromHex("00000001a5a5a5a5a5a5a5a5a5a5a5a500000002a5a5a5a500000003");
+        QCOMPARE(image.writeChanges([&] {
+                     common.Set_VideoQuality__ToZqMonitor(1);
+                     common.Set_VideoQuality__ToLanVoipClient(2);
+                     common.Set_VideoQuality__ToWanVoipClient(3);
+                 }, BASE, written),
+                 QString());
+        QCOMPARE(common.Get_VideoQuality__ToZqMonitor(), disabled ? 0u : 1u);
+        QCOMPARE(common.Get_VideoQuality__ToLanVoipClient(), disabled ? 0u : 2u);
+        QCOMPARE(common.Get_VideoQuality__ToWanVoipClient(), disabled ? 0u : 3u);
         common.Set_RingtoneVolume(4);
         QCOMPARE(common.Get_RingtoneVolume(), uint8_t(4));
     }
 
     void viewWithoutImageKeepsVideoQuality()
     {
-        Common common(nullptr, 0, 0x1000);
+        Common common(nullptr, 0, BASE);
         QVERIFY(!common.Is_VideoQualityDisabled());
     }
 
     void modelIsReadFromTheCurrentImage()
     {
-        QByteArray image = ImageOfModel(25);
-        Common common(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000);
+        EepromTestImage image;
+        image.setModel(25);
+        Common common(image.data(), image.size(), BASE);
         QVERIFY(!common.Is_VideoQualityDisabled());
-        image[0x21] = 28;
+        image.setModel(28);
         QVERIFY(common.Is_VideoQualityDisabled());
         QCOMPARE(common.Get_VideoQuality__ToZqMonitor(), 0u);
     }
@@ -155,22 +148,23 @@ private slots:
         QFETCH(int, model);
         QFETCH(bool, disabled);
         auto panel = std::make_unique<DoorPanelCommonTestModel>();
-        QByteArray source = ImageOfModel(uint16_t(model));
-        source[0x1900] = 0;
-        panel->Load_EepromImage(EepromFieldCase::Bytes(source));
+        EepromTestImage source(DoorPanelCommonTestModel::SIZE);
+        source.setModel(uint16_t(model));
+        source.put(BASE, QByteArray(1, '\0'));
+        panel->Load_EepromImage(source.data());
         QVERIFY(panel->Get_EepromImagePointer() == panel->image);
-        QCOMPARE(panel->Get_EepromImageSize(), EepromFieldCase::ImageSize);
+        QCOMPARE(panel->Get_EepromImageSize(), DoorPanelCommonTestModel::SIZE);
         QCOMPARE(panel->Is_VideoQualityDisabled(), disabled);
 
         panel->Set_SiteID(0x01020304);
         panel->Set_OutputsSettings__Relay1_Name("Gate");
         panel->Set_MicrophoneGain(9);
         panel->Set_VideoQuality__ToZqMonitor(3);
-        const QByteArray written(reinterpret_cast<const char *>(panel->image), int(EepromFieldCase::ImageSize));
-        QCOMPARE(written.mid(0x0700, 4), QByteArray::fromHex("01020304"));
-        QCOMPARE(written.mid(0x14D0, 5), QByteArray("Gate\0", 5));
-        QCOMPARE(written.mid(0x1964, 1), QByteArray::fromHex("09"));
-        QCOMPARE(written.mid(0x1900, 4), disabled ? QByteArray::fromHex("00a5a5a5") : QByteArray::fromHex("00000003"));
+        const QByteArray written(reinterpret_cast<const char *>(panel->image), int(DoorPanelCommonTestModel::SIZE));
+        QCOMPARE(written.mid(0x2700, 4), QByteArray::fromHex("01020304"));
+        QCOMPARE(written.mid(0x4400 + 0xD0, 5), storedText("Gate"));
+        QCOMPARE(written.mid(BASE + 0x64, 1), QByteArray::fromHex("09"));
+        QCOMPARE(written.mid(BASE, 4), disabled ? QByteArray::fromHex("00a5a5a5") : QByteArray::fromHex("00000003"));
     }
 };
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 #include "eeprom__section_input_settings.h"
-#include "eeprom_field_case.h"
+#include "eeprom_test_image.h"
 
 #include <memory>
 
@@ -10,35 +10,40 @@ class TestEepromInputSettings : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void fields_data()
+    static constexpr uint32_t BASE = 0x4100;
+
+    static const std::vector<FieldCase<Input>> &cases()
     {
-        QTest::addColumn<EepromFieldCase>("field");
-        auto row = [](const char *name, const EepromFieldCase &field) { QTest::newRow(name) << field; };
-        row("mode local bell", EepromFieldCase::Make(0x00, QByteArray::fromHex("01"),
-            &Input::Set_InputSettings__Mode, &Input::Get_InputSettings__Mode, uint8_t(1)));
-        row("mode do action", EepromFieldCase::Make(0x00, QByteArray::fromHex("02"),
-            &Input::Set_InputSettings__Mode, &Input::Get_InputSettings__Mode, uint8_t(2)));
-        row("name", EepromFieldCase::Make(0x02, QByteArray("Door contact\0", 13),
-            &Input::Set_InputSettings__Name, &Input::Get_InputSettings__Name, QString("Door contact")));
-        row("empty name", EepromFieldCase::Make(0x02, QByteArray(1, '\0'),
-            &Input::Set_InputSettings__Name, &Input::Get_InputSettings__Name, QString()));
-        row("name cut to 31", EepromFieldCase::Make(0x02, QByteArray("abcdefghijklmnopqrstuvwxyz01234\0", 32),
-            &Input::Set_InputSettings__Name, &Input::Get_InputSettings__Name,
-            QString("abcdefghijklmnopqrstuvwxyz0123456789"), QString("abcdefghijklmnopqrstuvwxyz01234")));
+        static const std::vector<FieldCase<Input>> cases = {
+            {"mode local bell", [](Input &s) { s.Set_InputSettings__Mode(1); }, 0x00, QByteArray::fromHex("01"),
+             [](Input &s) { return QString::number(s.Get_InputSettings__Mode()); }, "1"},
+            {"mode do action", [](Input &s) { s.Set_InputSettings__Mode(2); }, 0x00, QByteArray::fromHex("02"),
+             [](Input &s) { return QString::number(s.Get_InputSettings__Mode()); }, "2"},
+            {"name", [](Input &s) { s.Set_InputSettings__Name("Door contact"); }, 0x02, storedText("Door contact"),
+             [](Input &s) { return s.Get_InputSettings__Name(); }, "Door contact"},
+            {"empty name", [](Input &s) { s.Set_InputSettings__Name(QString()); }, 0x02, storedText(""),
+             [](Input &s) { return s.Get_InputSettings__Name(); }, ""},
+            {"name cut to 31", [](Input &s) { s.Set_InputSettings__Name("abcdefghijklmnopqrstuvwxyz0123456789"); }, 0x02,
+             storedText("abcdefghijklmnopqrstuvwxyz01234"), [](Input &s) { return s.Get_InputSettings__Name(); },
+             "abcdefghijklmnopqrstuvwxyz01234"},
+        };
+        return cases;
     }
+
+private slots:
+    void fields_data() { addFieldRows(cases()); }
     void fields()
     {
-        QFETCH(EepromFieldCase, field);
-        field.Check();
+        QFETCH(int, index);
+        checkFieldRow(cases(), index, BASE, 16);
     }
 
     // Input names have no 31-character rule on reading.
     void longStoredNameReadsWhole()
     {
-        QByteArray image = EepromFieldCase::FilledImage();
-        image.replace(0x1002, 41, QByteArray(40, 'i') + QByteArray(1, '\0'));
-        const auto input = std::make_unique<Input>(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000);
+        EepromTestImage image;
+        image.put(BASE + 0x02, storedText("iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"));
+        const auto input = std::make_unique<Input>(image.data(), image.size(), BASE);
         QCOMPARE(input->Get_InputSettings__Name(), QString(40, 'i'));
     }
 };

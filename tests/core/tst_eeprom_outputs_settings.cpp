@@ -1,6 +1,6 @@
 #include <QtTest>
 #include "eeprom__section_outputs_settings.h"
-#include "eeprom_field_case.h"
+#include "eeprom_test_image.h"
 
 using Outputs = eeprom__section_outputs_settings;
 
@@ -8,80 +8,69 @@ class TestEepromOutputsSettings : public QObject
 {
     Q_OBJECT
 
-    QByteArray image = EepromFieldCase::FilledImage();
+    static constexpr uint32_t BASE = 0x1600;
 
-    Outputs section() { return Outputs(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000); }
-    void store(uint32_t offset, const QByteArray &bytes) { image.replace(int(0x1000 + offset), bytes.size(), bytes); }
-    QByteArray at(uint32_t offset, int count) const { return image.mid(int(0x1000 + offset), count); }
+    EepromTestImage image;
+
+    Outputs section() { return Outputs(image.data(), image.size(), BASE); }
+
+    static const std::vector<FieldCase<Outputs>> &cases()
+    {
+        static const std::vector<FieldCase<Outputs>> cases = {
+            {"relay 1 remotized", [](Outputs &s) { s.Set_OutputsSettings__Relay1_IsRemotized(true); }, 0x00,
+             QByteArray::fromHex("01"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay1_IsRemotized()); }, "1"},
+            {"relay 2 not remotized", [](Outputs &s) { s.Set_OutputsSettings__Relay2_IsRemotized(false); }, 0x01,
+             QByteArray::fromHex("00"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay2_IsRemotized()); }, "0"},
+            {"relay 1 remote ID", [](Outputs &s) { s.Set_OutputsSettings__Relay1_RemoteDeviceToTrigId(0x1234); }, 0x02,
+             QByteArray::fromHex("1234"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay1_RemoteDeviceToTrigId()); }, "4660"},
+            {"relay 2 remote ID", [](Outputs &s) { s.Set_OutputsSettings__Relay2_RemoteDeviceToTrigId(0xFEDC); }, 0x0A,
+             QByteArray::fromHex("fedc"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay2_RemoteDeviceToTrigId()); }, "65244"},
+            {"relay 1 remote address",
+             [](Outputs &s) { const unsigned char ip[4] = {192, 168, 1, 10}; s.Set_OutputsSettings__Relay1_RemoteDeviceToTrigIp(ip); },
+             0x04, QByteArray::fromHex("c0a8010a"),
+             [](Outputs &s) { return s.Get_OutputsSettings__Relay1_RemoteDeviceToTrigIp_Str(); }, "192.168.1.10"},
+            {"relay 2 remote address",
+             [](Outputs &s) { const unsigned char ip[4] = {10, 0, 0, 254}; s.Set_OutputsSettings__Relay2_RemoteDeviceToTrigIp(ip); },
+             0x0C, QByteArray::fromHex("0a0000fe"),
+             [](Outputs &s) {
+                 unsigned char ip[4] = {};
+                 s.Get_OutputsSettings__Relay2_RemoteDeviceToTrigIp(ip);
+                 return QString(QByteArray(reinterpret_cast<char *>(ip), 4).toHex());
+             }, "0a0000fe"},
+            {"relay 1 remote relay", [](Outputs &s) { s.Set_OutputsSettings__Relay1_RemoteDeviceToTrigRelayId(2); }, 0x08,
+             QByteArray::fromHex("02"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay1_RemoteDeviceToTrigRelayId()); }, "2"},
+            {"relay 2 remote relay", [](Outputs &s) { s.Set_OutputsSettings__Relay2_RemoteDeviceToTrigRelayId(3); }, 0x10,
+             QByteArray::fromHex("03"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay2_RemoteDeviceToTrigRelayId()); }, "3"},
+            {"relay 1 pulses", [](Outputs &s) { s.Set_OutputsSettings__Relay1_RingToneRepeaterModeNumberOfPulses(5); }, 0x12,
+             QByteArray::fromHex("05"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay1_RingToneRepeaterModeNumberOfPulses()); }, "5"},
+            {"relay 2 pulses", [](Outputs &s) { s.Set_OutputsSettings__Relay2_RingToneRepeaterModeNumberOfPulses(9); }, 0x13,
+             QByteArray::fromHex("09"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay2_RingToneRepeaterModeNumberOfPulses()); }, "9"},
+            {"relay 1 closing time at odd address", [](Outputs &s) { s.Set_OutputsSettings__Relay1_ClosingTime(0x0102); }, 0x51,
+             QByteArray::fromHex("0102"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay1_ClosingTime()); }, "258"},
+            {"relay 2 closing time", [](Outputs &s) { s.Set_OutputsSettings__Relay2_ClosingTime(3000); }, 0x60,
+             QByteArray::fromHex("0bb8"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay2_ClosingTime()); }, "3000"},
+            {"relay 1 mode latch", [](Outputs &s) { s.Set_OutputsSettings__Relay1_Mode(1); }, 0x62,
+             QByteArray::fromHex("01"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay1_Mode()); }, "1"},
+            {"relay 2 mode out of range kept", [](Outputs &s) { s.Set_OutputsSettings__Relay2_Mode(7); }, 0x63,
+             QByteArray::fromHex("07"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__Relay2_Mode()); }, "7"},
+            {"call closing time", [](Outputs &s) { s.Set_OutputsSettings__CloseCallingAfterRelayActivationTime(60); }, 0xC0,
+             QByteArray::fromHex("003c"), [](Outputs &s) { return QString::number(s.Get_OutputsSettings__CloseCallingAfterRelayActivationTime()); }, "60"},
+            {"relay 1 name", [](Outputs &s) { s.Set_OutputsSettings__Relay1_Name("Gate"); }, 0xD0, storedText("Gate"),
+             [](Outputs &s) { return s.Get_OutputsSettings__Relay1_Name(); }, "Gate"},
+            {"relay 2 name", [](Outputs &s) { s.Set_OutputsSettings__Relay2_Name("Door"); }, 0x100, storedText("Door"),
+             [](Outputs &s) { return s.Get_OutputsSettings__Relay2_Name(); }, "Door"},
+        };
+        return cases;
+    }
 
 private slots:
-    void init() { image = EepromFieldCase::FilledImage(); }
+    void init() { image = EepromTestImage(); }
 
-    void fields_data()
-    {
-        QTest::addColumn<EepromFieldCase>("field");
-        auto row = [](const char *name, const EepromFieldCase &field) { QTest::newRow(name) << field; };
-        row("relay 1 remotized", EepromFieldCase::Make(0x00, QByteArray::fromHex("01"),
-            &Outputs::Set_OutputsSettings__Relay1_IsRemotized, &Outputs::Get_OutputsSettings__Relay1_IsRemotized, true));
-        row("relay 2 not remotized", EepromFieldCase::Make(0x01, QByteArray::fromHex("00"),
-            &Outputs::Set_OutputsSettings__Relay2_IsRemotized, &Outputs::Get_OutputsSettings__Relay2_IsRemotized, false));
-        row("relay 1 remote ID", EepromFieldCase::Make(0x02, QByteArray::fromHex("1234"),
-            &Outputs::Set_OutputsSettings__Relay1_RemoteDeviceToTrigId,
-            &Outputs::Get_OutputsSettings__Relay1_RemoteDeviceToTrigId, uint16_t(0x1234)));
-        row("relay 2 remote ID", EepromFieldCase::Make(0x0A, QByteArray::fromHex("fedc"),
-            &Outputs::Set_OutputsSettings__Relay2_RemoteDeviceToTrigId,
-            &Outputs::Get_OutputsSettings__Relay2_RemoteDeviceToTrigId, uint16_t(0xFEDC)));
-        row("relay 1 remote relay", EepromFieldCase::Make(0x08, QByteArray::fromHex("02"),
-            &Outputs::Set_OutputsSettings__Relay1_RemoteDeviceToTrigRelayId,
-            &Outputs::Get_OutputsSettings__Relay1_RemoteDeviceToTrigRelayId, uint8_t(2)));
-        row("relay 2 remote relay", EepromFieldCase::Make(0x10, QByteArray::fromHex("03"),
-            &Outputs::Set_OutputsSettings__Relay2_RemoteDeviceToTrigRelayId,
-            &Outputs::Get_OutputsSettings__Relay2_RemoteDeviceToTrigRelayId, uint8_t(3)));
-        row("relay 1 pulses", EepromFieldCase::Make(0x12, QByteArray::fromHex("05"),
-            &Outputs::Set_OutputsSettings__Relay1_RingToneRepeaterModeNumberOfPulses,
-            &Outputs::Get_OutputsSettings__Relay1_RingToneRepeaterModeNumberOfPulses, uint8_t(5)));
-        row("relay 2 pulses", EepromFieldCase::Make(0x13, QByteArray::fromHex("09"),
-            &Outputs::Set_OutputsSettings__Relay2_RingToneRepeaterModeNumberOfPulses,
-            &Outputs::Get_OutputsSettings__Relay2_RingToneRepeaterModeNumberOfPulses, uint8_t(9)));
-        row("relay 1 closing time at odd address", EepromFieldCase::Make(0x51, QByteArray::fromHex("0102"),
-            &Outputs::Set_OutputsSettings__Relay1_ClosingTime, &Outputs::Get_OutputsSettings__Relay1_ClosingTime,
-            uint16_t(0x0102)));
-        row("relay 2 closing time", EepromFieldCase::Make(0x60, QByteArray::fromHex("0bb8"),
-            &Outputs::Set_OutputsSettings__Relay2_ClosingTime, &Outputs::Get_OutputsSettings__Relay2_ClosingTime,
-            uint16_t(3000)));
-        row("relay 1 mode latch", EepromFieldCase::Make(0x62, QByteArray::fromHex("01"),
-            &Outputs::Set_OutputsSettings__Relay1_Mode, &Outputs::Get_OutputsSettings__Relay1_Mode, uint8_t(1)));
-        row("relay 2 mode out of range kept", EepromFieldCase::Make(0x63, QByteArray::fromHex("07"),
-            &Outputs::Set_OutputsSettings__Relay2_Mode, &Outputs::Get_OutputsSettings__Relay2_Mode, uint8_t(7)));
-        row("call closing time", EepromFieldCase::Make(0xC0, QByteArray::fromHex("003c"),
-            &Outputs::Set_OutputsSettings__CloseCallingAfterRelayActivationTime,
-            &Outputs::Get_OutputsSettings__CloseCallingAfterRelayActivationTime, uint16_t(60)));
-        row("relay 1 name", EepromFieldCase::Make(0xD0, QByteArray("Gate\0", 5),
-            &Outputs::Set_OutputsSettings__Relay1_Name, &Outputs::Get_OutputsSettings__Relay1_Name, QString("Gate")));
-        row("relay 2 name", EepromFieldCase::Make(0x100, QByteArray("Door\0", 5),
-            &Outputs::Set_OutputsSettings__Relay2_Name, &Outputs::Get_OutputsSettings__Relay2_Name, QString("Door")));
-    }
+    void fields_data() { addFieldRows(cases()); }
     void fields()
     {
-        QFETCH(EepromFieldCase, field);
-        field.Check();
-    }
-
-    void remoteIpAddresses()
-    {
-        Outputs relays = section();
-        const unsigned char first[4] = {192, 168, 1, 10};
-        const unsigned char second[4] = {10, 0, 0, 254};
-        relays.Set_OutputsSettings__Relay1_RemoteDeviceToTrigIp(first);
-        relays.Set_OutputsSettings__Relay2_RemoteDeviceToTrigIp(second);
-        QCOMPARE(at(0x04, 4), QByteArray::fromHex("c0a8010a"));
-        QCOMPARE(at(0x0C, 4), QByteArray::fromHex("0a0000fe"));
-        QCOMPARE(at(0x08, 1), QByteArray(1, EepromFieldCase::Filler));
-        unsigned char read[4] = {};
-        relays.Get_OutputsSettings__Relay2_RemoteDeviceToTrigIp(read);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(read), 4), QByteArray::fromHex("0a0000fe"));
-        QCOMPARE(relays.Get_OutputsSettings__Relay1_RemoteDeviceToTrigIp_Str(), QString("192.168.1.10"));
-        QCOMPARE(relays.Get_OutputsSettings__Relay2_RemoteDeviceToTrigIp_Str(), QString("10.0.0.254"));
+        QFETCH(int, index);
+        checkFieldRow(cases(), index, BASE, 16);
     }
 
     void remotizedReadsAsEqualToOne_data()
@@ -96,7 +85,7 @@ private slots:
     {
         QFETCH(char, stored);
         QFETCH(bool, remotized);
-        store(0x00, QByteArray(2, stored));
+        image.put(BASE, QByteArray(2, stored));
         QCOMPARE(section().Get_OutputsSettings__Relay1_IsRemotized(), remotized);
         QCOMPARE(section().Get_OutputsSettings__Relay2_IsRemotized(), remotized);
     }
@@ -105,50 +94,46 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("empty") << QString() << QByteArray(1, '\0');
-        QTest::newRow("31 characters") << QString(31, 'a') << QByteArray(31, 'a') + QByteArray(1, '\0');
-        QTest::newRow("32 characters") << QString(32, 'b') << QByteArray(31, 'b') + QByteArray(1, '\0');
+        QTest::newRow("empty") << QString() << storedText("");
+        QTest::newRow("31 characters") << QString(31, 'a') << QByteArray(31, 'a') + '\0';
+        QTest::newRow("32 characters") << QString(32, 'b') << QByteArray(31, 'b') + '\0';
         QTest::newRow("40 characters") << QString("0123456789").repeated(4)
-                                       << QByteArray("0123456789012345678901234567890") + QByteArray(1, '\0');
-        QTest::newRow("200 characters") << QString(200, 'c') << QByteArray(31, 'c') + QByteArray(1, '\0');
-        QTest::newRow("windows-1252") << QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC")
-                                      << QByteArray("Caf\xE9 \x80\0", 7);
+                                       << storedText("0123456789012345678901234567890");
+        QTest::newRow("200 characters") << QString(200, 'c') << QByteArray(31, 'c') + '\0';
+        QTest::newRow("windows-1252") << QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC") << storedText("Caf\xE9 \x80");
     }
     void nameIsCutTo31Characters()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, stored);
-        const QByteArray before = image;
-        section().Set_OutputsSettings__Relay1_Name(name);
-        QCOMPARE(at(0xD0, stored.size()), stored);
-        QCOMPARE(image.mid(0x1000 + 0xD0 + stored.size()), before.mid(0x1000 + 0xD0 + stored.size()));
-        section().Set_OutputsSettings__Relay2_Name(name);
-        QCOMPARE(at(0x100, stored.size()), stored);
-        QCOMPARE(section().Get_OutputsSettings__Relay1_Name(), section().Get_OutputsSettings__Relay2_Name());
-        QCOMPARE(section().Get_OutputsSettings__Relay1_Name().size(), qMin(name.size(), 31));
+        Outputs relays = section();
+        QCOMPARE(image.writeChanges([&] { relays.Set_OutputsSettings__Relay1_Name(name); }, BASE + 0xD0, stored), QString());
+        QCOMPARE(image.writeChanges([&] { relays.Set_OutputsSettings__Relay2_Name(name); }, BASE + 0x100, stored), QString());
+        QCOMPARE(relays.Get_OutputsSettings__Relay1_Name(), relays.Get_OutputsSettings__Relay2_Name());
+        QCOMPARE(relays.Get_OutputsSettings__Relay1_Name().size(), qMin(name.size(), 31));
     }
 
     void storedName_data()
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << QByteArray(1, '\0') << QString();
-        QTest::newRow("31 characters") << QByteArray(31, 'x') + QByteArray(1, '\0') << QString(31, 'x');
-        QTest::newRow("32 characters") << QByteArray(32, 'x') + QByteArray(1, '\0') << QString("ERROR_RELAY_NAME");
-        QTest::newRow("40 characters") << QByteArray(40, 'x') + QByteArray(1, '\0') << QString("ERROR_RELAY_NAME");
+        QTest::newRow("empty") << storedText("") << QString();
+        QTest::newRow("31 characters") << QByteArray(31, 'x') + '\0' << QString(31, 'x');
+        QTest::newRow("32 characters") << QByteArray(32, 'x') + '\0' << QString("ERROR_RELAY_NAME");
+        QTest::newRow("40 characters") << QByteArray(40, 'x') + '\0' << QString("ERROR_RELAY_NAME");
         QTest::newRow("unterminated field") << QByteArray(48, 'x') << QString("ERROR_RELAY_NAME");
-        QTest::newRow("latin-1 bytes") << QByteArray("\xE9t\xE9\0", 4) << QString::fromUtf8("\xC3\xA9t\xC3\xA9");
+        QTest::newRow("latin-1 bytes") << storedText("\xE9t\xE9") << QString::fromUtf8("\xC3\xA9t\xC3\xA9");
     }
     void storedName()
     {
         QFETCH(QByteArray, stored);
         QFETCH(QString, name);
-        store(0xD0, stored);
-        store(0x100, stored);
+        image.put(BASE + 0xD0, stored);
+        image.put(BASE + 0x100, stored);
         QCOMPARE(section().Get_OutputsSettings__Relay1_Name(), name);
         QCOMPARE(section().Get_OutputsSettings__Relay2_Name(), name);
 
-        QByteArray expectedRaw = name.toLatin1() + QByteArray(1, '\0');
+        const QByteArray expectedRaw = name.toLatin1() + '\0';
         unsigned char raw[33];
         memset(raw, 0x5A, sizeof raw);
         section().Get_OutputsSettings__Relay1_Name_Raw(raw);

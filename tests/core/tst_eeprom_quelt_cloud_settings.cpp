@@ -1,6 +1,6 @@
 #include <QtTest>
 #include "eeprom__section_quelt_cloud_settings.h"
-#include "eeprom_field_case.h"
+#include "eeprom_test_image.h"
 
 using Cloud = eeprom__section_quelt_cloud_settings;
 
@@ -8,35 +8,46 @@ class TestEepromQueltCloudSettings : public QObject
 {
     Q_OBJECT
 
-    QByteArray image = EepromFieldCase::FilledImage();
+    static constexpr uint32_t BASE = 0x2700;
 
-    Cloud section() { return Cloud(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000); }
-    QByteArray at(uint32_t offset, int count) const { return image.mid(int(0x1000 + offset), count); }
+    EepromTestImage image;
+
+    Cloud section() { return Cloud(image.data(), image.size(), BASE); }
+
+    static const std::vector<FieldCase<Cloud>> &cases()
+    {
+        static const std::vector<FieldCase<Cloud>> cases = {
+            {"site ID", [](Cloud &s) { s.Set_SiteID(123456); }, 0x00, QByteArray::fromHex("0001e240"),
+             [](Cloud &s) { return QString::number(s.Get_SiteID()); }, "123456"},
+            {"site ID text", [](Cloud &s) { s.Set_SiteID_Str("4294967295"); }, 0x00, QByteArray::fromHex("ffffffff"),
+             [](Cloud &s) { return s.Get_SiteID_Str(); }, "4294967295"},
+            {"site ID text not a number", [](Cloud &s) { s.Set_SiteID_Str("12a"); }, 0x00, QByteArray::fromHex("00000000"),
+             [](Cloud &s) { return s.Get_SiteID_Str(); }, "0"},
+            {"site ID text too large", [](Cloud &s) { s.Set_SiteID_Str("4294967296"); }, 0x00, QByteArray::fromHex("00000000"),
+             [](Cloud &s) { return s.Get_SiteID_Str(); }, "0"},
+            {"unique code", [](Cloud &s) { s.Set_DeviceUniqueCode("A1B2C3D4E5F6G7H8"); }, 0x10, storedText("A1B2C3D4E5F6G7H8"),
+             [](Cloud &s) { return s.Get_DeviceUniqueCode(); }, "A1B2C3D4E5F6G7H8"},
+            {"binding code", [](Cloud &s) { s.Set_DeviceBindingCode(QString(32, 'k')); }, 0x40, QByteArray(32, 'k') + '\0',
+             [](Cloud &s) { return s.Get_DeviceBindingCode(); }, QString(32, 'k')},
+            {"site reset", [](Cloud &s) { s.Reset_SiteID(); }, 0x00, QByteArray(4, '\0'),
+             [](Cloud &s) { return QString::number(s.Is_LinkedToSite()); }, "0"},
+            {"unique code reset", [](Cloud &s) { s.Reset_DeviceUniqueCode(); }, 0x10, storedText("DEV_UNIQUE_CODE_"),
+             [](Cloud &s) { return s.Get_DeviceUniqueCode(); }, "DEV_UNIQUE_CODE_"},
+            {"binding code reset", [](Cloud &s) { s.Reset_DeviceBindingCode(); }, 0x40,
+             storedText("DEV_BINDING_CODE________________"), [](Cloud &s) { return s.Get_DeviceBindingCode(); },
+             "DEV_BINDING_CODE________________"},
+        };
+        return cases;
+    }
 
 private slots:
-    void init() { image = EepromFieldCase::FilledImage(); }
+    void init() { image = EepromTestImage(); }
 
-    void fields_data()
-    {
-        QTest::addColumn<EepromFieldCase>("field");
-        auto row = [](const char *name, const EepromFieldCase &field) { QTest::newRow(name) << field; };
-        row("site ID", EepromFieldCase::Make(0x00, QByteArray::fromHex("0001e240"),
-            &Cloud::Set_SiteID, &Cloud::Get_SiteID, uint32_t(123456)));
-        row("site ID text", EepromFieldCase::Make(0x00, QByteArray::fromHex("ffffffff"),
-            &Cloud::Set_SiteID_Str, &Cloud::Get_SiteID_Str, QString("4294967295")));
-        row("site ID text not a number", EepromFieldCase::Make(0x00, QByteArray::fromHex("00000000"),
-            &Cloud::Set_SiteID_Str, &Cloud::Get_SiteID_Str, QString("12a"), QString("0")));
-        row("site ID text too large", EepromFieldCase::Make(0x00, QByteArray::fromHex("00000000"),
-            &Cloud::Set_SiteID_Str, &Cloud::Get_SiteID_Str, QString("4294967296"), QString("0")));
-        row("unique code", EepromFieldCase::Make(0x10, QByteArray("A1B2C3D4E5F6G7H8\0", 17),
-            &Cloud::Set_DeviceUniqueCode, &Cloud::Get_DeviceUniqueCode, QString("A1B2C3D4E5F6G7H8")));
-        row("binding code", EepromFieldCase::Make(0x40, QByteArray(32, 'k') + QByteArray(1, '\0'),
-            &Cloud::Set_DeviceBindingCode, &Cloud::Get_DeviceBindingCode, QString(32, 'k')));
-    }
+    void fields_data() { addFieldRows(cases()); }
     void fields()
     {
-        QFETCH(EepromFieldCase, field);
-        field.Check();
+        QFETCH(int, index);
+        checkFieldRow(cases(), index, BASE, 16);
     }
 
     void linkedToSite_data()
@@ -69,13 +80,11 @@ private slots:
         cloud.Reset_DeviceBindingCode();
 
         QVERIFY(!cloud.Is_LinkedToSite());
-        QCOMPARE(at(0x00, 4), QByteArray(4, '\0'));
-        QCOMPARE(at(0x10, 17), QByteArray("DEV_UNIQUE_CODE_\0", 17));
-        QCOMPARE(at(0x40, 33), QByteArray("DEV_BINDING_CODE________________\0", 33));
-        QCOMPARE(cloud.Get_DeviceUniqueCode(), QString("DEV_UNIQUE_CODE_"));
-        QCOMPARE(cloud.Get_DeviceBindingCode(), QString("DEV_BINDING_CODE________________"));
+        QCOMPARE(image.at(BASE, 4), QByteArray(4, '\0'));
+        QCOMPARE(image.at(BASE + 0x10, 17), storedText("DEV_UNIQUE_CODE_"));
+        QCOMPARE(image.at(BASE + 0x40, 33), storedText("DEV_BINDING_CODE________________"));
         QCOMPARE(cloud.Get_SiteID_Str(), QString("0"));
-        QCOMPARE(at(0x04, 12), QByteArray(12, EepromFieldCase::Filler));
+        QCOMPARE(image.at(BASE + 0x04, 12), QByteArray(12, char(EepromTestImage::SENTINEL)));
     }
 };
 

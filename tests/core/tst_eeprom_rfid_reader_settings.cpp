@@ -1,6 +1,6 @@
 #include <QtTest>
 #include "eeprom__section_rfid_reader_settings.h"
-#include "eeprom_field_case.h"
+#include "eeprom_test_image.h"
 
 using Rfid = eeprom__section_rfid_reader_settings;
 
@@ -8,32 +8,36 @@ class TestEepromRfidReaderSettings : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void fields_data()
+    static constexpr uint32_t BASE = 0x3E00;
+
+    static const std::vector<FieldCase<Rfid>> &cases()
     {
-        QTest::addColumn<EepromFieldCase>("field");
-        auto row = [](const char *name, const EepromFieldCase &field) { QTest::newRow(name) << field; };
-        row("enabled", EepromFieldCase::Make(0x00, QByteArray::fromHex("01"),
-            &Rfid::Set_RfidReaderSettings__Enabled, &Rfid::Get_RfidReaderSettings__Enabled, true));
-        row("disabled", EepromFieldCase::Make(0x00, QByteArray::fromHex("00"),
-            &Rfid::Set_RfidReaderSettings__Enabled, &Rfid::Get_RfidReaderSettings__Enabled, false));
-        row("bytes per key", EepromFieldCase::Make(0x01, QByteArray::fromHex("04"),
-            &Rfid::Set_RfidReaderSettings__NumberOfBytesPerKey, &Rfid::Get_RfidReaderSettings__NumberOfBytesPerKey,
-            uint8_t(4)));
+        static const std::vector<FieldCase<Rfid>> cases = {
+            {"enabled", [](Rfid &s) { s.Set_RfidReaderSettings__Enabled(true); }, 0x00, QByteArray::fromHex("01"),
+             [](Rfid &s) { return QString::number(s.Get_RfidReaderSettings__Enabled()); }, "1"},
+            {"disabled", [](Rfid &s) { s.Set_RfidReaderSettings__Enabled(false); }, 0x00, QByteArray::fromHex("00"),
+             [](Rfid &s) { return QString::number(s.Get_RfidReaderSettings__Enabled()); }, "0"},
+            {"bytes per key", [](Rfid &s) { s.Set_RfidReaderSettings__NumberOfBytesPerKey(4); }, 0x01, QByteArray::fromHex("04"),
+             [](Rfid &s) { return QString::number(s.Get_RfidReaderSettings__NumberOfBytesPerKey()); }, "4"},
+        };
+        return cases;
     }
+
+private slots:
+    void fields_data() { addFieldRows(cases()); }
     void fields()
     {
-        QFETCH(EepromFieldCase, field);
-        field.Check();
+        QFETCH(int, index);
+        checkFieldRow(cases(), index, BASE, 16);
     }
 
     void enabledReadsAsNotZero()
     {
-        QByteArray image = EepromFieldCase::FilledImage();
-        image[0x1000] = 2;
-        Rfid reader(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000);
+        EepromTestImage image;
+        image.put(BASE, QByteArray::fromHex("02"));
+        Rfid reader(image.data(), image.size(), BASE);
         QVERIFY(reader.Get_RfidReaderSettings__Enabled());
-        image[0x1000] = 0;
+        image.put(BASE, QByteArray::fromHex("00"));
         QVERIFY(!reader.Get_RfidReaderSettings__Enabled());
     }
 };

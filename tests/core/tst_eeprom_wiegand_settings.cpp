@@ -1,6 +1,6 @@
 #include <QtTest>
 #include "eeprom__section_wiegand_settings.h"
-#include "eeprom_field_case.h"
+#include "eeprom_test_image.h"
 
 using Wiegand = eeprom__section_wiegand_settings;
 
@@ -8,39 +8,43 @@ class TestEepromWiegandSettings : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void fields_data()
+    static constexpr uint32_t BASE = 0x3400;
+
+    static const std::vector<FieldCase<Wiegand>> &cases()
     {
-        QTest::addColumn<EepromFieldCase>("field");
-        auto row = [](const char *name, const EepromFieldCase &field) { QTest::newRow(name) << field; };
-        row("enabled", EepromFieldCase::Make(0x00, QByteArray::fromHex("01"),
-            &Wiegand::Set_WiegandSettings__Enabled, &Wiegand::Get_WiegandSettings__Enabled, true));
-        row("disabled", EepromFieldCase::Make(0x00, QByteArray::fromHex("00"),
-            &Wiegand::Set_WiegandSettings__Enabled, &Wiegand::Get_WiegandSettings__Enabled, false));
-        row("pulse length", EepromFieldCase::Make(0x04, QByteArray::fromHex("00000064"),
-            &Wiegand::Set_WiegandSettings__PulseLength, &Wiegand::Get_WiegandSettings__PulseLength, uint32_t(100)));
-        row("distance between pulses", EepromFieldCase::Make(0x08, QByteArray::fromHex("12345678"),
-            &Wiegand::Set_WiegandSettings__DistanceBetweenPulses,
-            &Wiegand::Get_WiegandSettings__DistanceBetweenPulses, uint32_t(0x12345678)));
-        row("34 bits", EepromFieldCase::Make(0x0C, QByteArray::fromHex("02"),
-            &Wiegand::Set_WiegandSettings__BitsToSend, &Wiegand::Get_WiegandSettings__BitsToSend, uint8_t(2)));
-        row("key of 4 bytes", EepromFieldCase::Make(0x0E, QByteArray::fromHex("03"),
-            &Wiegand::Set_WiegandSettings__KeyLength, &Wiegand::Get_WiegandSettings__KeyLength, uint8_t(3)));
-        row("local relay 2", EepromFieldCase::Make(0x10, QByteArray::fromHex("02"),
-            &Wiegand::Set_WiegandSettings__LocalRelayToTrigID, &Wiegand::Get_WiegandSettings__LocalRelayToTrigID,
-            uint8_t(2)));
+        static const std::vector<FieldCase<Wiegand>> cases = {
+            {"enabled", [](Wiegand &s) { s.Set_WiegandSettings__Enabled(true); }, 0x00, QByteArray::fromHex("01"),
+             [](Wiegand &s) { return QString::number(s.Get_WiegandSettings__Enabled()); }, "1"},
+            {"disabled", [](Wiegand &s) { s.Set_WiegandSettings__Enabled(false); }, 0x00, QByteArray::fromHex("00"),
+             [](Wiegand &s) { return QString::number(s.Get_WiegandSettings__Enabled()); }, "0"},
+            {"pulse length", [](Wiegand &s) { s.Set_WiegandSettings__PulseLength(100); }, 0x04, QByteArray::fromHex("00000064"),
+             [](Wiegand &s) { return QString::number(s.Get_WiegandSettings__PulseLength()); }, "100"},
+            {"distance between pulses", [](Wiegand &s) { s.Set_WiegandSettings__DistanceBetweenPulses(0x12345678); }, 0x08,
+             QByteArray::fromHex("12345678"),
+             [](Wiegand &s) { return QString::number(s.Get_WiegandSettings__DistanceBetweenPulses()); }, "305419896"},
+            {"34 bits", [](Wiegand &s) { s.Set_WiegandSettings__BitsToSend(2); }, 0x0C, QByteArray::fromHex("02"),
+             [](Wiegand &s) { return QString::number(s.Get_WiegandSettings__BitsToSend()); }, "2"},
+            {"key of 4 bytes", [](Wiegand &s) { s.Set_WiegandSettings__KeyLength(3); }, 0x0E, QByteArray::fromHex("03"),
+             [](Wiegand &s) { return QString::number(s.Get_WiegandSettings__KeyLength()); }, "3"},
+            {"local relay 2", [](Wiegand &s) { s.Set_WiegandSettings__LocalRelayToTrigID(2); }, 0x10, QByteArray::fromHex("02"),
+             [](Wiegand &s) { return QString::number(s.Get_WiegandSettings__LocalRelayToTrigID()); }, "2"},
+        };
+        return cases;
     }
+
+private slots:
+    void fields_data() { addFieldRows(cases()); }
     void fields()
     {
-        QFETCH(EepromFieldCase, field);
-        field.Check();
+        QFETCH(int, index);
+        checkFieldRow(cases(), index, BASE, 18);
     }
 
     void enabledReadsAsEqualToOne()
     {
-        QByteArray image = EepromFieldCase::FilledImage();
-        image[0x1000] = 2;
-        Wiegand wiegand(EepromFieldCase::Bytes(image), EepromFieldCase::ImageSize, 0x1000);
+        EepromTestImage image;
+        image.put(BASE, QByteArray::fromHex("02"));
+        Wiegand wiegand(image.data(), image.size(), BASE);
         QVERIFY(!wiegand.Get_WiegandSettings__Enabled());
     }
 };

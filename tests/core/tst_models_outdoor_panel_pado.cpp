@@ -496,6 +496,8 @@ private:
               SipRecord(QByteArray(30, 'u'), false), read(2), QString(30, 'u') },
             { "user ID with an accented letter", [](Pado &p) { p.Set_ButtonSipCall__SipID(5, QString::fromUtf8("Jos\u00e9")); },
               SipCalls + 64 * 5, SipRecord("Jos?", false), read(5), "Jos?" },
+            { "user ID whose Latin-1 bytes form UTF-8", [](Pado &p) { p.Set_ButtonSipCall__SipID(5, QString::fromUtf8("\u00c3\u00a9t\u00e9")); },
+              SipCalls + 64 * 5, SipRecord("\xe9t?", false), read(5), QString::fromUtf8("\u00e9t?") },
             { "user ID outside Latin-1", [](Pado &p) { p.Set_ButtonSipCall__SipID(5, QString::fromUtf8("a\u20acb")); },
               SipCalls + 64 * 5, SipRecord("a?b", false), read(5), "a?b" },
             { "cleared", [](Pado &p) { p.Clear_ButtonSipCall(7); }, SipCalls + 64 * 7, QByteArray(64, 0),

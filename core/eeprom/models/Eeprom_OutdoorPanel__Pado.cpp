@@ -1,7 +1,5 @@
 #include "Eeprom_OutdoorPanel__Pado.h"
 
-#include "eeprom__outdoor_panel_fields.h"
-
 #include <cstring>
 
 Eeprom_OutdoorPanel__Pado::Eeprom_OutdoorPanel__Pado()
@@ -52,19 +50,14 @@ void Eeprom_OutdoorPanel__Pado::Set_DeviceLanguageIdx(uint8_t)
 
 void Eeprom_OutdoorPanel__Pado::Remove_RemoteDeviceReferences(uint16_t deviceId)
 {
-    Remove_ButtonReferences(deviceId);
-    eeprom__outdoor_panel_fields::Remove_RelayReferences(*this, deviceId);
+    Remove_ButtonAndRelayReferences(deviceId, *this);
 }
 
 bool Eeprom_OutdoorPanel__Pado::Replace_RemoteDeviceReferences(uint16_t oldId, const unsigned char *oldIp,
                                                                const char *, uint16_t newId,
                                                                const unsigned char *newIp, const char *)
 {
-    if (oldId == newId && std::memcmp(oldIp, newIp, 4) == 0)
-        return false;
-    const bool buttonsChanged = Replace_ButtonReferences(oldId, oldIp, newId, newIp);
-    const bool relaysChanged = eeprom__outdoor_panel_fields::Replace_RelayReferences(*this, oldId, oldIp, newId, newIp);
-    return buttonsChanged || relaysChanged;
+    return Replace_ButtonAndRelayReferences(oldId, oldIp, newId, newIp, *this);
 }
 
 uint8_t Eeprom_OutdoorPanel__Pado::Get_NumberOfButtons() const

@@ -59,7 +59,7 @@ bool Eeprom_OutdoorPanel__Pemo::Replace_RemoteDeviceReferences(uint16_t oldId, c
                                                                const char *, uint16_t newId,
                                                                const unsigned char *newIp, const char *)
 {
-    if (oldId == newId && std::memcmp(oldIp, newIp, 4) == 0)
+    if (eeprom__outdoor_panel_fields::Is_SameDevice(oldId, oldIp, newId, newIp))
         return false;
     return eeprom__outdoor_panel_fields::Replace_RelayReferences(*this, oldId, oldIp, newId, newIp);
 }

@@ -227,3 +227,21 @@ bool eeprom__button_panel_calls::Replace_ButtonReferences(uint16_t oldId, const 
     }
     return changed;
 }
+
+void eeprom__button_panel_calls::Remove_ButtonAndRelayReferences(uint16_t deviceId,
+                                                                 eeprom__section_outputs_settings &outputs)
+{
+    Remove_ButtonReferences(deviceId);
+    eeprom__outdoor_panel_fields::Remove_RelayReferences(outputs, deviceId);
+}
+
+bool eeprom__button_panel_calls::Replace_ButtonAndRelayReferences(uint16_t oldId, const unsigned char *oldIp,
+                                                                  uint16_t newId, const unsigned char *newIp,
+                                                                  eeprom__section_outputs_settings &outputs)
+{
+    if (eeprom__outdoor_panel_fields::Is_SameDevice(oldId, oldIp, newId, newIp))
+        return false;
+    const bool buttonsChanged = Replace_ButtonReferences(oldId, oldIp, newId, newIp);
+    const bool relaysChanged = eeprom__outdoor_panel_fields::Replace_RelayReferences(outputs, oldId, oldIp, newId, newIp);
+    return buttonsChanged || relaysChanged;
+}

@@ -3,6 +3,8 @@
 
 #include "eeprom__base.h"
 
+class eeprom__section_outputs_settings;
+
 // What the call buttons of a button door panel call: the table of devices each button rings,
 // the per-button SIP call targets, the per-button cloud-call flags and the cascade flat records.
 // Button indexes run from 0 to 43; an operation given a larger one logs and does nothing.
@@ -53,14 +55,20 @@ public:
     uint8_t Get_ButtonEntryCount(uint8_t button) const;
 
 protected:
-    // Removes every entry naming the device from every button; on firmware 2.0.1 and later the
-    // button's cascade flat record follows each removal.
-    void Remove_ButtonReferences(uint16_t deviceId);
-    // Rewrites every entry in use that names the old ID and address; true when one was rewritten.
-    bool Replace_ButtonReferences(uint16_t oldId, const unsigned char *oldIp, uint16_t newId,
-                                  const unsigned char *newIp);
+    // The reference rules of a button panel, over its call buttons and the relays of its outputs
+    // section. Removal takes every entry naming the device off every button (the IP address is not
+    // compared; on firmware 2.0.1 and later the button's cascade flat record follows each removal)
+    // and makes a relay that triggers the device local again.
+    void Remove_ButtonAndRelayReferences(uint16_t deviceId, eeprom__section_outputs_settings &outputs);
+    // Replacement rewrites every entry in use and every remote relay that names the old ID and
+    // address; true when anything was rewritten, false at once when old and new are the same.
+    bool Replace_ButtonAndRelayReferences(uint16_t oldId, const unsigned char *oldIp, uint16_t newId,
+                                          const unsigned char *newIp, eeprom__section_outputs_settings &outputs);
 
 private:
+    void Remove_ButtonReferences(uint16_t deviceId);
+    bool Replace_ButtonReferences(uint16_t oldId, const unsigned char *oldIp, uint16_t newId,
+                                  const unsigned char *newIp);
     bool IsButtonInRange(uint32_t button, const char *operation) const;
     uint32_t CallRecordAddress(uint8_t button) const;
     uint32_t EntryAddress(uint8_t button, uint8_t index) const;

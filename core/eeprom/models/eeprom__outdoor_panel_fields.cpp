@@ -124,6 +124,12 @@ bool eeprom__outdoor_panel_fields::Is_MqttBrokerUnreachable(const eeprom__base &
     return !hasGateway;
 }
 
+bool eeprom__outdoor_panel_fields::Is_SameDevice(uint16_t oldId, const unsigned char *oldIp, uint16_t newId,
+                                                 const unsigned char *newIp)
+{
+    return oldId == newId && std::memcmp(oldIp, newIp, 4) == 0;
+}
+
 void eeprom__outdoor_panel_fields::Remove_RelayReferences(eeprom__section_outputs_settings &outputs,
                                                           uint16_t deviceId)
 {

@@ -42,6 +42,9 @@ public:
     static bool Is_MqttBrokerUnreachable(const eeprom__base &view, bool mqttEnabled, const QString &brokerIp,
                                          bool hasGateway);
 
+    // True when the old and new ID and the old and new address are equal: nothing to replace.
+    static bool Is_SameDevice(uint16_t oldId, const unsigned char *oldIp, uint16_t newId, const unsigned char *newIp);
+
     // A relay that triggers a relay of the device becomes local again.
     static void Remove_RelayReferences(eeprom__section_outputs_settings &outputs, uint16_t deviceId);
     // A relay that triggers a relay of the old device (ID and address) triggers the new one instead;
