@@ -1,0 +1,601 @@
+#include "QueltDevices.h"
+
+#include <QtDebug>
+#include <cstring>
+#include <utility>
+
+template <typename Hash>
+auto QueltDevices::findByMac(Hash &hash, const QString &mac) -> decltype(&hash.begin().value())
+{
+    auto it = hash.find(mac);
+    return it == hash.end() ? nullptr : &it.value();
+}
+
+template <typename Hash, typename Match>
+auto QueltDevices::findFirst(Hash &hash, Match match) -> decltype(&hash.begin().value())
+{
+    for (auto it = hash.begin(); it != hash.end(); ++it) {
+        if (match(it.value()))
+            return &it.value();
+    }
+    return nullptr;
+}
+
+template <typename Match>
+int QueltDevices::countMatching(Match match) const
+{
+    Guard guard(mutex);
+    int matching = 0;
+    for (const QueltDevice &device : devices) {
+        if (match(device))
+            ++matching;
+    }
+    return matching;
+}
+
+template <typename Key>
+bool QueltDevices::hasInitialisedPairWithEqual(Key key) const
+{
+    Guard guard(mutex);
+    QHash<decltype(key(std::declval<const QueltDevice &>())), int> seen;
+    for (const QueltDevice &device : devices) {
+        if (device.DeviceID == NOT_INITIALISED_ID)
+            continue;
+        if (++seen[key(device)] > 1)
+            return true;
+    }
+    return false;
+}
+
+template <typename Equals>
+bool QueltDevices::isUsedByOtherDevice(const QString &ownMac, Equals equals) const
+{
+    Guard guard(mutex);
+    for (const QueltDevice &device : devices) {
+        if (device.MacAddress_Str != ownMac && equals(device))
+            return true;
+    }
+    return false;
+}
+
+void QueltDevices::writeNotFound(const char *line)
+{
+    qDebug("%s", line);
+}
+
+void QueltDevices::copyDescriptionBytes(const QString &description, char *out)
+{
+    const int length = qMin(description.size(), 32);
+    for (int i = 0; i < length; ++i) {
+        const ushort code = description.at(i).unicode();
+        out[i] = code < 256 ? char(code) : '\0';
+    }
+    out[length] = '\0';
+}
+
+// ---- registry ----
+
+std::recursive_mutex &QueltDevices::GetMutex() const
+{
+    return mutex;
+}
+
+QHash<QString, QueltDevice> *QueltDevices::GetDevicesHash()
+{
+    return &devices;
+}
+
+int QueltDevices::GetDeviceCount() const
+{
+    Guard guard(mutex);
+    return count;
+}
+
+void QueltDevices::RemoveAllDevices()
+{
+    Guard guard(mutex);
+    devices.clear();
+    count = 0;
+}
+
+void QueltDevices::AddDevice(QueltDevice device)
+{
+    device.IpAddress_Str = Get_IpAddress_String(device.IpAddress);
+    device.MacAddress_Str = Get_MacAddress_String(device.MacAddress);
+    device.EepromMap.clear();
+    device.OfflineMode_UpdateEepromFlag = false;
+    device.Submodel = 0;
+    Guard guard(mutex);
+    devices.insert(device.MacAddress_Str, device);
+    ++count;
+}
+
+QString QueltDevices::Get_MacAddress_String(const unsigned char *mac)
+{
+    return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+}
+
+QString QueltDevices::Get_IpAddress_String(const unsigned char *ip)
+{
+    return QString::asprintf("%u.%u.%u.%u", ip[0], ip[1], ip[2], ip[3]);
+}
+
+QString QueltDevices::Get_IpAddress_String(const QueltDevice &device)
+{
+    return Get_IpAddress_String(device.IpAddress);
+}
+
+bool QueltDevices::LessThanByDeviceID(const QueltDevice &first, const QueltDevice &second)
+{
+    return first.DeviceID < second.DeviceID;
+}
+
+void QueltDevices::SortDevicesByDeviceID(QVector<QueltDevice> &devices)
+{
+    const int n = devices.size();
+    for (int pass = 0; pass < n - 1; ++pass) {
+        for (int i = 0; i < n - 1; ++i) {
+            if (LessThanByDeviceID(devices.at(i + 1), devices.at(i)))
+                std::swap(devices[i], devices[i + 1]);
+        }
+    }
+}
+
+QVector<QueltDevice> QueltDevices::GetDevicesSortedForTable() const
+{
+    static const quint8 tableOrder[] = {TYPE_DOOR_PANEL, TYPE_AUDIO_INTERCOM, TYPE_VIDEO_INTERCOM,
+                                        TYPE_IO_MODULE, TYPE_IP_INTERFACE};
+    Guard guard(mutex);
+    QVector<QueltDevice> table;
+    for (quint8 type : tableOrder) {
+        QVector<QueltDevice> group;
+        for (const QueltDevice &device : devices) {
+            if (device.TypeOfDevice == type && device.DeviceID != NOT_INITIALISED_ID)
+                group.append(device);
+        }
+        SortDevicesByDeviceID(group);
+        table += group;
+    }
+    for (const QueltDevice &device : devices) {
+        if (device.DeviceID == NOT_INITIALISED_ID)
+            table.append(device);
+    }
+    return table;
+}
+
+// ---- by MAC text or bytes ----
+
+QueltDevice QueltDevices::GetDeviceInfo(const QString &mac) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findByMac(devices, mac))
+        return *device;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceInfo");
+    return QueltDevice();
+}
+
+void QueltDevices::SetDeviceParameter_DeviceID(const QString &mac, quint16 deviceId)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findByMac(devices, mac))
+        device->DeviceID = deviceId;
+}
+
+void QueltDevices::SetDeviceParameter_DeviceID(const unsigned char *mac, quint16 deviceId)
+{
+    SetDeviceParameter_DeviceID(Get_MacAddress_String(mac), deviceId);
+}
+
+void QueltDevices::SetDeviceParameter_DeviceFirmwareVersion(const QString &mac, const unsigned char *version)
+{
+    Guard guard(mutex);
+    QueltDevice *device = findByMac(devices, mac);
+    if (!device) {
+        writeNotFound("ERROR in method QueltDevices::SetDeviceParameter_DeviceFirmwareVersion. Key not found");
+        return;
+    }
+    std::memcpy(device->FirmwareVersion, version, 3);
+    device->FirmwareVersion_Str = QString::asprintf("%u.%u.%u", version[2], version[1], version[0]);
+}
+
+void QueltDevices::SetDeviceParameter_DeviceFirmwareVersion(const unsigned char *mac, const unsigned char *version)
+{
+    Guard guard(mutex);
+    QueltDevice *device = findByMac(devices, Get_MacAddress_String(mac));
+    if (!device) {
+        writeNotFound("ERROR in method QueltDevices::SetDeviceParameter_DeviceFirmwareVersion. Key not found");
+        return;
+    }
+    std::memcpy(device->FirmwareVersion, version, 3);
+}
+
+void QueltDevices::SetDeviceParameter_OfflineMode_UpdateEepromFlag(const QString &mac, bool update)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findByMac(devices, mac))
+        device->OfflineMode_UpdateEepromFlag = update;
+    else
+        writeNotFound("ERROR in method QueltDevices::SetDeviceParameter_OfflineMode_UpdateEepromFlag. Key not found");
+}
+
+void QueltDevices::SetDeviceParameter_DeviceModel(const QString &mac, quint16 modelId)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findByMac(devices, mac))
+        device->ModelID = modelId;
+    else
+        writeNotFound("ERROR in method QueltDevices::SetDeviceParameter_DeviceModel. Key not found");
+}
+
+void QueltDevices::SetDeviceParameter_DeviceSubmodel(const QString &mac, quint8 submodel)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findByMac(devices, mac))
+        device->Submodel = submodel;
+    else
+        writeNotFound("ERROR in method QueltDevices::SetDeviceParameter_DeviceSubmodel. Key not found");
+}
+
+quint8 QueltDevices::GetDeviceParameter_TypeOfDevice(const QString &mac) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findByMac(devices, mac))
+        return device->TypeOfDevice;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceParameter_TypeOfDevice");
+    return 0;
+}
+
+QString QueltDevices::GetDeviceParameter_ModelName(const QString &mac) const
+{
+    static const char *const names[] = {"Pado", "Mesk", "PemoV", "Mavo", "Bilo", "Moru", "Corv",
+                                        "Tarm", "Kenu", "Pafe", "Pilk", "Kebo", "Pava"};
+    static const quint16 firstCode = 16;
+    Guard guard(mutex);
+    const QueltDevice *device = findByMac(devices, mac);
+    if (!device) {
+        writeNotFound("ERROR IN QueltDevices::GetDeviceParameter_ModelName()");
+        return QStringLiteral("NO_M_NAME");
+    }
+    const int index = int(device->ModelID) - firstCode;
+    if (index < 0 || index >= int(sizeof(names) / sizeof(names[0])))
+        return QStringLiteral("NO_M_NAME");
+    return QString::fromLatin1(names[index]);
+}
+
+quint16 QueltDevices::GetDeviceParameter_ModelID(const QString &mac) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findByMac(devices, mac))
+        return device->ModelID;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceParameter_ModelID");
+    return 0;
+}
+
+quint8 QueltDevices::GetDeviceParameter_Submodel(const QString &mac) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findByMac(devices, mac))
+        return device->Submodel;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceParameter_Submodel");
+    return 0;
+}
+
+QString QueltDevices::GetDeviceParameter_DeviceDescription_Str(const QString &mac) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findByMac(devices, mac))
+        return device->Description;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceParameter_DeviceDescription_Str  AAA");
+    return QStringLiteral("ERROR getDEVDESCR");
+}
+
+quint16 QueltDevices::GetDeviceParameter_DeviceID(const QString &mac) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findByMac(devices, mac);
+    return device ? device->DeviceID : 0;
+}
+
+void QueltDevices::GetDeviceParameter_DeviceFirmwareVersion(const QString &mac, unsigned char *version) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findByMac(devices, mac))
+        std::memcpy(version, device->FirmwareVersion, 3);
+    else
+        writeNotFound("ERROR in method QueltDevices::GetDeviceParameter_DeviceFirmwareVersion. Key not found");
+}
+
+void QueltDevices::GetDeviceParameter_DeviceFirmwareVersion(const unsigned char *mac, unsigned char *version) const
+{
+    GetDeviceParameter_DeviceFirmwareVersion(Get_MacAddress_String(mac), version);
+}
+
+// ---- by device ID ----
+
+QString QueltDevices::GetDeviceConfigurationIpAddress_Str(quint16 deviceId) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; });
+    return device ? device->ConfigurationIpAddress_Str : QStringLiteral("0.0.0.0");
+}
+
+QString QueltDevices::GetDeviceConfigurationIpAddress_Str(const QString &mac) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [&mac](const QueltDevice &d) { return d.MacAddress_Str == mac; });
+    return device ? device->ConfigurationIpAddress_Str : QStringLiteral("0.0.0.0");
+}
+
+void QueltDevices::GetDeviceConfigurationIpAddress(quint16 deviceId, unsigned char *ip) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; });
+    if (!device)
+        writeNotFound("ERROR IN QueltDevices::GetDeviceConfigurationIpAddress");
+    std::memcpy(ip, device ? device->ConfigurationIpAddress : NO_ADDRESS, 4);
+}
+
+QString QueltDevices::GetDeviceIpAddress_Str(quint16 deviceId) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; });
+    return device ? device->IpAddress_Str : QStringLiteral("0.0.0.0");
+}
+
+void QueltDevices::GetDeviceIpAddress(quint16 deviceId, unsigned char *ip) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; });
+    if (!device)
+        writeNotFound("ERROR IN QueltDevices::GetDeviceIpAddress");
+    std::memcpy(ip, device ? device->IpAddress : NO_ADDRESS, 4);
+}
+
+void QueltDevices::GetDeviceIpAddress(const QString &mac, unsigned char *ip) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [&mac](const QueltDevice &d) { return d.MacAddress_Str == mac; });
+    if (!device)
+        writeNotFound("ERROR IN QueltDevices::GetDeviceIpAddress");
+    std::memcpy(ip, device ? device->IpAddress : NO_ADDRESS, 4);
+}
+
+void QueltDevices::SetDeviceIpAddress(quint16 deviceId, const unsigned char *ip)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; })) {
+        std::memcpy(device->IpAddress, ip, 4);
+        device->IpAddress_Str = Get_IpAddress_String(ip);
+    }
+}
+
+quint8 QueltDevices::GetDeviceType(quint16 deviceId) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; }))
+        return device->TypeOfDevice;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceType (Device ID not Found)");
+    return 0;
+}
+
+quint16 QueltDevices::GetDeviceParameterModelID(quint16 deviceId) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; }))
+        return device->ModelID;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceParameterModelID");
+    return 0;
+}
+
+void QueltDevices::SetDeviceParameter_DeviceModelByDeviceID(quint16 deviceId, quint16 modelId)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; }))
+        device->ModelID = modelId;
+}
+
+QString QueltDevices::GetDeviceMAC_StringFromDeviceID(quint16 deviceId) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; }))
+        return device->MacAddress_Str;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceMAC_StringFromDeviceID");
+    return QStringLiteral("00:00:00:00:00:00");
+}
+
+QString QueltDevices::GetDeviceParameter_DeviceDescription_Str(quint16 deviceId) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; }))
+        return device->Description;
+    writeNotFound("ERROR IN QueltDevices::GetDeviceParameter_DeviceDescription_Str   AA");
+    return QString();
+}
+
+void QueltDevices::SetDeviceParameter_DeviceDescription(quint16 deviceId, const QString &description)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; }))
+        device->Description = description;
+}
+
+void QueltDevices::SetDeviceParameter_DeviceDescription(quint16 deviceId, const char *description)
+{
+    SetDeviceParameter_DeviceDescription(deviceId, QString::fromLatin1(description));
+}
+
+void QueltDevices::GetDeviceParameter_DeviceDescription(quint16 deviceId, char *description) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; });
+    copyDescriptionBytes(device ? device->Description : QStringLiteral("NO_DEV_FOUND"), description);
+}
+
+void QueltDevices::GetDeviceParameter_DeviceDescription(const QString &mac, char *description) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [&mac](const QueltDevice &d) { return d.MacAddress_Str == mac; });
+    copyDescriptionBytes(device ? device->Description : QStringLiteral("NO_DEV_FOUND"), description);
+}
+
+bool QueltDevices::GetDeviceParameter_OfflineMode_UpdateEepromFlag(quint16 deviceId) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findByMac(devices, GetDeviceMAC_StringFromDeviceID(deviceId)))
+        return device->OfflineMode_UpdateEepromFlag;
+    writeNotFound("ERROR in method QueltDevices::GetDeviceParameter_OfflineMode_UpdateEepromFlag. Key not found");
+    return false;
+}
+
+void QueltDevices::GetDeviceParameter_DeviceFirmwareVersion(quint16 deviceId, unsigned char *version) const
+{
+    Guard guard(mutex);
+    if (const QueltDevice *device = findByMac(devices, GetDeviceMAC_StringFromDeviceID(deviceId)))
+        std::memcpy(version, device->FirmwareVersion, 3);
+    else
+        writeNotFound("ERROR in method QueltDevices::GetDeviceParameter_DeviceFirmwareVersion 1. Key not found");
+}
+
+// ---- by other fields ----
+
+void QueltDevices::SetDeviceConfigurationIpAddress(const unsigned char *mac, const unsigned char *ip)
+{
+    Guard guard(mutex);
+    QueltDevice *device = findFirst(devices, [mac](const QueltDevice &d) {
+        return std::memcmp(d.MacAddress, mac, 6) == 0;
+    });
+    if (device) {
+        std::memcpy(device->ConfigurationIpAddress, ip, 4);
+        device->ConfigurationIpAddress_Str = Get_IpAddress_String(ip);
+    }
+}
+
+void QueltDevices::SetDeviceIpAddressByConfigurationIpAddress(const unsigned char *configurationIp,
+                                                              const unsigned char *ip)
+{
+    Guard guard(mutex);
+    QueltDevice *device = findFirst(devices, [configurationIp](const QueltDevice &d) {
+        return std::memcmp(d.ConfigurationIpAddress, configurationIp, 4) == 0;
+    });
+    if (device) {
+        std::memcpy(device->IpAddress, ip, 4);
+        device->IpAddress_Str = Get_IpAddress_String(ip);
+    }
+}
+
+void QueltDevices::SetDeviceDescriptionByConfigurationIpAddress(const unsigned char *configurationIp,
+                                                                const QString &description)
+{
+    Guard guard(mutex);
+    QueltDevice *device = findFirst(devices, [configurationIp](const QueltDevice &d) {
+        return std::memcmp(d.ConfigurationIpAddress, configurationIp, 4) == 0;
+    });
+    if (device)
+        device->Description = description;
+}
+
+bool QueltDevices::GetFirstInitializedDevice(quint16 *deviceId, unsigned char *configurationIp) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findFirst(devices, [](const QueltDevice &d) { return d.DeviceID < NOT_INITIALISED_ID; });
+    if (!device)
+        return false;
+    *deviceId = device->DeviceID;
+    std::memcpy(configurationIp, device->ConfigurationIpAddress, 4);
+    return true;
+}
+
+bool QueltDevices::GetFirstNotInitializedDeviceMAC(unsigned char *mac) const
+{
+    Guard guard(mutex);
+    std::memset(mac, 0, 6);
+    const QueltDevice *device = findFirst(devices, [](const QueltDevice &d) { return d.DeviceID == NOT_INITIALISED_ID; });
+    if (!device)
+        return false;
+    std::memcpy(mac, device->MacAddress, 6);
+    return true;
+}
+
+// ---- checks ----
+
+bool QueltDevices::IsDeviceID_Free(quint16 deviceId) const
+{
+    return countMatching([deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; }) == 0;
+}
+
+bool QueltDevices::IsDeviceIP_Free(const QString &ip) const
+{
+    return countMatching([&ip](const QueltDevice &d) { return d.IpAddress_Str == ip; }) == 0;
+}
+
+bool QueltDevices::CheckIfDeviceID_IsDuplicated(quint16 deviceId) const
+{
+    return countMatching([deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; }) > 1;
+}
+
+bool QueltDevices::CheckIfDeviceIP_IsDuplicated(const QString &ip) const
+{
+    return countMatching([&ip](const QueltDevice &d) { return d.IpAddress_Str == ip; }) > 1;
+}
+
+bool QueltDevices::CheckIfDeviceIP_IsDuplicated(const unsigned char *ip) const
+{
+    return countMatching([ip](const QueltDevice &d) { return std::memcmp(d.IpAddress, ip, 4) == 0; }) > 1;
+}
+
+bool QueltDevices::CheckIfDeviceDescription_IsDuplicated(const QString &description) const
+{
+    return countMatching([&description](const QueltDevice &d) { return d.Description == description; }) > 1;
+}
+
+bool QueltDevices::IsDeviceDescriptionEqual(quint16 deviceId, const QString &description) const
+{
+    return countMatching([&](const QueltDevice &d) {
+        return d.DeviceID == deviceId && d.Description == description;
+    }) > 0;
+}
+
+bool QueltDevices::CheckIfThereAreDuplicatedDeviceIDs() const
+{
+    return hasInitialisedPairWithEqual([](const QueltDevice &d) { return d.DeviceID; });
+}
+
+bool QueltDevices::CheckIfThereAreDuplicatedDeviceIPs() const
+{
+    return hasInitialisedPairWithEqual([](const QueltDevice &d) { return d.IpAddress_Str; });
+}
+
+bool QueltDevices::CheckIfThereAreDuplicatedDeviceDescriptions() const
+{
+    return hasInitialisedPairWithEqual([](const QueltDevice &d) { return d.Description; });
+}
+
+bool QueltDevices::CheckIfThereAreDevicesNotYetInitialized() const
+{
+    return countMatching([](const QueltDevice &d) { return d.DeviceID == NOT_INITIALISED_ID; }) > 0;
+}
+
+bool QueltDevices::CheckIfAllDevicesAreIpInterfaces() const
+{
+    return countMatching([](const QueltDevice &d) { return d.ModelID != 23; }) == 0;
+}
+
+bool QueltDevices::CheckIfThereAreRpiDevices() const
+{
+    return countMatching([](const QueltDevice &d) { return d.ModelID == 24 || d.ModelID == 27; }) > 0;
+}
+
+bool QueltDevices::IsDeviceID_NotUsedByOtherDevices(quint16 deviceId, const QString &ownMac) const
+{
+    return !isUsedByOtherDevice(ownMac, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; });
+}
+
+bool QueltDevices::IsDeviceIP_NotUsedByOtherDevices(const QString &ip, const QString &ownMac) const
+{
+    return !isUsedByOtherDevice(ownMac, [&ip](const QueltDevice &d) { return d.IpAddress_Str == ip; });
+}
+
+bool QueltDevices::IsDeviceDescription_NotUsedByOtherDevices(const QString &description, const QString &ownMac) const
+{
+    return !isUsedByOtherDevice(ownMac, [&description](const QueltDevice &d) { return d.Description == description; });
+}

@@ -1,0 +1,130 @@
+#ifndef QUELTDEVICES_H
+#define QUELTDEVICES_H
+
+#include "QueltDevice.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+#include <mutex>
+
+// The registry of the devices found on the network, keyed by MAC text.
+// Every operation holds the registry's recursive mutex for its whole run. Callers that
+// iterate over GetDevicesHash() hold GetMutex() themselves for as long as they iterate.
+class QueltDevices
+{
+public:
+    static constexpr quint16 NOT_INITIALISED_ID = 65535;
+    static constexpr quint8 TYPE_VIDEO_INTERCOM = 0xAA;
+    static constexpr quint8 TYPE_DOOR_PANEL = 0xBB;
+    static constexpr quint8 TYPE_IO_MODULE = 0xCC;
+    static constexpr quint8 TYPE_AUDIO_INTERCOM = 0xDD;
+    static constexpr quint8 TYPE_IP_INTERFACE = 0xEE;
+
+    QueltDevices() = default;
+    QueltDevices(const QueltDevices &) = delete;
+    QueltDevices &operator=(const QueltDevices &) = delete;
+
+    std::recursive_mutex &GetMutex() const;
+    QHash<QString, QueltDevice> *GetDevicesHash();
+    int GetDeviceCount() const;
+
+    void RemoveAllDevices();
+    void AddDevice(QueltDevice device);
+
+    static QString Get_MacAddress_String(const unsigned char *mac);
+    static QString Get_IpAddress_String(const unsigned char *ip);
+    static QString Get_IpAddress_String(const QueltDevice &device);
+
+    static bool LessThanByDeviceID(const QueltDevice &first, const QueltDevice &second);
+    static void SortDevicesByDeviceID(QVector<QueltDevice> &devices);
+    QVector<QueltDevice> GetDevicesSortedForTable() const;
+
+    // By MAC text (or MAC bytes)
+    QueltDevice GetDeviceInfo(const QString &mac) const;
+    void SetDeviceParameter_DeviceID(const QString &mac, quint16 deviceId);
+    void SetDeviceParameter_DeviceID(const unsigned char *mac, quint16 deviceId);
+    void SetDeviceParameter_DeviceFirmwareVersion(const QString &mac, const unsigned char *version);
+    void SetDeviceParameter_DeviceFirmwareVersion(const unsigned char *mac, const unsigned char *version);
+    void SetDeviceParameter_OfflineMode_UpdateEepromFlag(const QString &mac, bool update);
+    void SetDeviceParameter_DeviceModel(const QString &mac, quint16 modelId);
+    void SetDeviceParameter_DeviceSubmodel(const QString &mac, quint8 submodel);
+    quint8 GetDeviceParameter_TypeOfDevice(const QString &mac) const;
+    QString GetDeviceParameter_ModelName(const QString &mac) const;
+    quint16 GetDeviceParameter_ModelID(const QString &mac) const;
+    quint8 GetDeviceParameter_Submodel(const QString &mac) const;
+    QString GetDeviceParameter_DeviceDescription_Str(const QString &mac) const;
+    quint16 GetDeviceParameter_DeviceID(const QString &mac) const;
+    void GetDeviceParameter_DeviceFirmwareVersion(const QString &mac, unsigned char *version) const;
+    void GetDeviceParameter_DeviceFirmwareVersion(const unsigned char *mac, unsigned char *version) const;
+
+    // By device ID (the first record with that ID)
+    QString GetDeviceConfigurationIpAddress_Str(quint16 deviceId) const;
+    QString GetDeviceConfigurationIpAddress_Str(const QString &mac) const;
+    void GetDeviceConfigurationIpAddress(quint16 deviceId, unsigned char *ip) const;
+    QString GetDeviceIpAddress_Str(quint16 deviceId) const;
+    void GetDeviceIpAddress(quint16 deviceId, unsigned char *ip) const;
+    void GetDeviceIpAddress(const QString &mac, unsigned char *ip) const;
+    void SetDeviceIpAddress(quint16 deviceId, const unsigned char *ip);
+    quint8 GetDeviceType(quint16 deviceId) const;
+    quint16 GetDeviceParameterModelID(quint16 deviceId) const;
+    void SetDeviceParameter_DeviceModelByDeviceID(quint16 deviceId, quint16 modelId);
+    QString GetDeviceMAC_StringFromDeviceID(quint16 deviceId) const;
+    QString GetDeviceParameter_DeviceDescription_Str(quint16 deviceId) const;
+    void SetDeviceParameter_DeviceDescription(quint16 deviceId, const QString &description);
+    void SetDeviceParameter_DeviceDescription(quint16 deviceId, const char *description);
+    void GetDeviceParameter_DeviceDescription(quint16 deviceId, char *description) const;
+    void GetDeviceParameter_DeviceDescription(const QString &mac, char *description) const;
+    bool GetDeviceParameter_OfflineMode_UpdateEepromFlag(quint16 deviceId) const;
+    void GetDeviceParameter_DeviceFirmwareVersion(quint16 deviceId, unsigned char *version) const;
+
+    // By other fields
+    void SetDeviceConfigurationIpAddress(const unsigned char *mac, const unsigned char *ip);
+    void SetDeviceIpAddressByConfigurationIpAddress(const unsigned char *configurationIp, const unsigned char *ip);
+    void SetDeviceDescriptionByConfigurationIpAddress(const unsigned char *configurationIp, const QString &description);
+    bool GetFirstInitializedDevice(quint16 *deviceId, unsigned char *configurationIp) const;
+    bool GetFirstNotInitializedDeviceMAC(unsigned char *mac) const;
+
+    // Checks over all records
+    bool IsDeviceID_Free(quint16 deviceId) const;
+    bool IsDeviceIP_Free(const QString &ip) const;
+    bool CheckIfDeviceID_IsDuplicated(quint16 deviceId) const;
+    bool CheckIfDeviceIP_IsDuplicated(const QString &ip) const;
+    bool CheckIfDeviceIP_IsDuplicated(const unsigned char *ip) const;
+    bool CheckIfDeviceDescription_IsDuplicated(const QString &description) const;
+    bool IsDeviceDescriptionEqual(quint16 deviceId, const QString &description) const;
+    bool CheckIfThereAreDuplicatedDeviceIDs() const;
+    bool CheckIfThereAreDuplicatedDeviceIPs() const;
+    bool CheckIfThereAreDuplicatedDeviceDescriptions() const;
+    bool CheckIfThereAreDevicesNotYetInitialized() const;
+    bool CheckIfAllDevicesAreIpInterfaces() const;
+    bool CheckIfThereAreRpiDevices() const;
+    bool IsDeviceID_NotUsedByOtherDevices(quint16 deviceId, const QString &ownMac) const;
+    bool IsDeviceIP_NotUsedByOtherDevices(const QString &ip, const QString &ownMac) const;
+    bool IsDeviceDescription_NotUsedByOtherDevices(const QString &description, const QString &ownMac) const;
+
+private:
+    using Guard = std::lock_guard<std::recursive_mutex>;
+    using DeviceHash = QHash<QString, QueltDevice>;
+    static constexpr unsigned char NO_ADDRESS[4] = {0, 0, 0, 0};
+
+    template <typename Hash>
+    static auto findByMac(Hash &hash, const QString &mac) -> decltype(&hash.begin().value());
+    template <typename Hash, typename Match>
+    static auto findFirst(Hash &hash, Match match) -> decltype(&hash.begin().value());
+    template <typename Match>
+    int countMatching(Match match) const;
+    template <typename Key>
+    bool hasInitialisedPairWithEqual(Key key) const;
+    template <typename Equals>
+    bool isUsedByOtherDevice(const QString &ownMac, Equals equals) const;
+
+    static void writeNotFound(const char *line);
+    static void copyDescriptionBytes(const QString &description, char *out);
+
+    mutable std::recursive_mutex mutex;
+    DeviceHash devices;
+    int count = 0;
+};
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef GENLIB_TEXT_H
+#define GENLIB_TEXT_H
+
+#include <QString>
+
+// Keeps letters, digits, the blank and the marks " ' * + , - . : _ ; removes everything else.
+void GENLIB__RemoveNotAllowedCharacters(QString &text);
+// Keeps 0-9 and upper-case A-F.
+void GENLIB__KeepOnlyHexDigits(QString &text);
+// Only the blank (code 32) counts as blank; the empty text is blank.
+bool GENLIB__IsStringBlank(const QString &text);
+bool GENLIB__IsStringNotBlank(const QString &text);
+QString GENLIB__GetCurrentDateTimeString(const QString &format);
+
+// Works on any line edit with text()/setText(), so the core stays free of widgets.
+template <typename LineEdit>
+void GENLIB__RemoveSpacesFromLineEdit(LineEdit *lineEdit)
+{
+    lineEdit->setText(lineEdit->text().remove(QLatin1Char(' ')));
+}
+
+#endif
