@@ -69,8 +69,7 @@ bool DeviceSimServer::ensureAddress(quint32 address)
     if (m_sockets.contains(address))
         return true;
     const QString text = QHostAddress(address).toString();
-    // An address that is already there makes "ip" fail; the bind below tells the truth.
-    QProcess::execute(QStringLiteral("ip"), {"addr", "add", text + "/32", "dev", m_interface});
+    addInterfaceAddress(address);
     auto *socket = new QUdpSocket(this);
     if (!socket->bind(QHostAddress(address), Port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         log(QStringLiteral("ERROR bind %1: %2").arg(text, socket->errorString()));
@@ -84,6 +83,16 @@ bool DeviceSimServer::ensureAddress(quint32 address)
             startFtpServer(*simulated, address);
     }
     return true;
+}
+
+// An address that is already there makes "ip" fail quietly; the bind that follows tells the truth.
+void DeviceSimServer::addInterfaceAddress(quint32 address)
+{
+    QProcess ip;
+    ip.setStandardOutputFile(QProcess::nullDevice());
+    ip.setStandardErrorFile(QProcess::nullDevice());
+    ip.start(QStringLiteral("ip"), {"addr", "add", QHostAddress(address).toString() + "/32", "dev", m_interface});
+    ip.waitForFinished(5000);
 }
 
 void DeviceSimServer::startFtpServer(const DeviceSimDevice &device, quint32 address)
@@ -188,7 +197,7 @@ void DeviceSimServer::sendFrom(quint32 from, quint16 fromPort, const QByteArray 
         return;
     }
     QUdpSocket socket;
-    QProcess::execute(QStringLiteral("ip"), {"addr", "add", QHostAddress(from).toString() + "/32", "dev", m_interface});
+    addInterfaceAddress(from);
     if (!socket.bind(QHostAddress(from), fromPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         log(QStringLiteral("ERROR bind %1:%2").arg(QHostAddress(from).toString()).arg(fromPort));
         return;

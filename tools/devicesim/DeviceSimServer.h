@@ -35,6 +35,7 @@ private:
     static constexpr quint16 Port = 1002;
 
     bool ensureAddress(quint32 address);
+    void addInterfaceAddress(quint32 address);
     void startFtpServer(const DeviceSimDevice &device, quint32 address);
     void dispatch(const QByteArray &datagram, quint32 receivedOn, quint32 sender);
     void sendReply(const DeviceSimDevice &device, const DeviceSimReply &reply);
