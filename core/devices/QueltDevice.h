@@ -1,6 +1,8 @@
 #ifndef QUELTDEVICE_H
 #define QUELTDEVICE_H
 
+#include "QueltDevice_FileManager.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QMetaType>
@@ -29,6 +31,7 @@ struct QueltDevice
     QString Relay2_Name;
     QByteArray EepromMap;
     bool OfflineMode_UpdateEepromFlag = false;
+    QueltDevice_FileManager FileManager;
 };
 
 // Streams the text and number fields; the byte arrays, relay names and files are not streamed.

@@ -1,6 +1,14 @@
 #include "QueltDevices.h"
 
+#include "appsettings.h"
+#include "eeprom__base.h"
+#include "genlib_device_list.h"
+#include "genlib_ipaddress.h"
+#include "genlib_models.h"
+#include "genlib_versions.h"
+
 #include <QtDebug>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -48,14 +56,80 @@ bool QueltDevices::hasInitialisedPairWithEqual(Key key) const
 }
 
 template <typename Equals>
-bool QueltDevices::isUsedByOtherDevice(const QString &ownMac, Equals equals) const
+bool QueltDevices::isUsedByOtherDevice(const QString &ownMac, bool fromImage, Equals equals) const
 {
     Guard guard(mutex);
     for (const QueltDevice &device : devices) {
-        if (device.MacAddress_Str != ownMac && equals(device))
+        if (device.MacAddress_Str != ownMac && equals(baseValuesOf(device, fromImage)))
             return true;
     }
     return false;
+}
+
+template <typename Take>
+QVector<DeviceLinkInfo> QueltDevices::buildLinkList(Take take, bool fromImage, bool withOutputs) const
+{
+    Guard guard(mutex);
+    QVector<DeviceLinkInfo> list;
+    for (const QueltDevice &device : devices) {
+        if (device.DeviceID == NOT_INITIALISED_ID || !take(device))
+            continue;
+        const BaseValues values = baseValuesOf(device, fromImage);
+        DeviceLinkInfo entry;
+        entry.DeviceID = values.deviceId;
+        std::memcpy(entry.IpAddress, values.ip, 4);
+        entry.Description = values.description;
+        if (withOutputs) {
+            entry.OutputName[0] = device.Relay1_Name;
+            entry.OutputName[1] = device.Relay2_Name;
+            entry.NumberOfOutputs = 2;
+        }
+        list.append(entry);
+    }
+    GENLIB__SortDevicesList(list.data(), quint32(list.size()));
+    return list;
+}
+
+bool QueltDevices::isLeftOut(const QueltDevice &device, quint16 leaveOutId, const unsigned char *leaveOutIp)
+{
+    return device.DeviceID == leaveOutId || std::memcmp(device.IpAddress, leaveOutIp, 4) == 0;
+}
+
+bool QueltDevices::isListedInDeviceLists(const QueltDevice &device)
+{
+    static const quint16 keboModel = 27;
+    return device.ModelID != keboModel;
+}
+
+QueltDevices::BaseValues QueltDevices::baseValuesOf(const QueltDevice &device, bool fromImage)
+{
+    BaseValues values;
+    const quint32 imageSize = GENLIB__GetEepromSizeFromModelID(device.ModelID);
+    if (fromImage && imageSize > 0 && quint32(device.EepromMap.size()) >= imageSize) {
+        // Read-only view: only getters are called on it.
+        auto *image = reinterpret_cast<unsigned char *>(const_cast<char *>(device.EepromMap.constData()));
+        const eeprom__base view(image, imageSize);
+        values.deviceId = view.Get_BaseSettings__DeviceID();
+        view.Get_BaseSettings__IpAddress(values.ip);
+        values.ipText = Get_IpAddress_String(values.ip);
+        values.description = view.Get_BaseSettings__Description();
+        return values;
+    }
+    values.deviceId = device.DeviceID;
+    std::memcpy(values.ip, device.IpAddress, 4);
+    values.ipText = device.IpAddress_Str;
+    values.description = device.Description;
+    return values;
+}
+
+void QueltDevices::copyImage(const QueltDevice *device, quint16 modelId, unsigned char *buffer, quint32 bufferSize)
+{
+    if (!device) {
+        writeNotFound("ERROR in method QueltDevices::GetDeviceParameter_DeviceEepromMap. Key not found");
+        return;
+    }
+    const quint32 count = std::min({GENLIB__GetEepromSizeFromModelID(modelId), quint32(device->EepromMap.size()), bufferSize});
+    std::memcpy(buffer, device->EepromMap.constData(), count);
 }
 
 void QueltDevices::writeNotFound(const char *line)
@@ -74,6 +148,13 @@ void QueltDevices::copyDescriptionBytes(const QString &description, char *out)
 }
 
 // ---- registry ----
+
+QueltDevices::QueltDevices()
+    : settings(std::make_unique<AppSettings>())
+{
+}
+
+QueltDevices::~QueltDevices() = default;
 
 std::recursive_mutex &QueltDevices::GetMutex() const
 {
@@ -105,9 +186,57 @@ void QueltDevices::AddDevice(QueltDevice device)
     device.EepromMap.clear();
     device.OfflineMode_UpdateEepromFlag = false;
     device.Submodel = 0;
+    device.FileManager.Clear_AllFiles();
     Guard guard(mutex);
     devices.insert(device.MacAddress_Str, device);
     ++count;
+}
+
+DevicesGlobalParams QueltDevices::GetDevicesGlobalParams() const
+{
+    Guard guard(mutex);
+    return globalParams;
+}
+
+void QueltDevices::SetDevicesGlobalParams(const DevicesGlobalParams &params)
+{
+    Guard guard(mutex);
+    globalParams = params;
+}
+
+bool QueltDevices::GetFirstFreeIpAddress_ForNewDevices(unsigned char *ip)
+{
+    Guard guard(mutex);
+    unsigned char first[4];
+    GENLIB__IpAddressStringToBytes(settings->ReadSetting(APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES), first);
+    std::memset(ip, 0, 4);
+    if (std::memcmp(first, NO_ADDRESS, 4) == 0)
+        return false;
+    for (int step = 0; step < 256; ++step) {
+        unsigned char candidate[4] = {first[0], first[1], first[2], quint8(first[3] + step)};
+        if (candidate[3] == 0 || candidate[3] == 255)
+            continue;
+        const QueltDevice *taken = findFirst(devices, [&candidate](const QueltDevice &d) {
+            return std::memcmp(d.IpAddress, candidate, 4) == 0;
+        });
+        if (!taken) {
+            std::memcpy(ip, candidate, 4);
+            return true;
+        }
+    }
+    return false;
+}
+
+quint16 QueltDevices::GetFirstFreeDeviceID_ForNewDevices()
+{
+    static const quint32 lastId = 65533;
+    Guard guard(mutex);
+    const quint32 start = std::max(1u, uint(settings->ReadSetting(APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES).toUShort()));
+    for (quint32 id = start; id <= lastId; ++id) {
+        if (!findFirst(devices, [id](const QueltDevice &d) { return d.DeviceID == id; }))
+            return quint16(id);
+    }
+    return 0;
 }
 
 QString QueltDevices::Get_MacAddress_String(const unsigned char *mac)
@@ -296,6 +425,31 @@ quint16 QueltDevices::GetDeviceParameter_DeviceID(const QString &mac) const
     return device ? device->DeviceID : 0;
 }
 
+void QueltDevices::SetDeviceParameter_DeviceEepromMap(const QString &mac, const unsigned char *image)
+{
+    Guard guard(mutex);
+    const quint32 size = GENLIB__GetEepromSizeFromModelID(GetDeviceParameter_ModelID(mac));
+    if (QueltDevice *device = findByMac(devices, mac))
+        device->EepromMap = QByteArray(reinterpret_cast<const char *>(image), int(size));
+}
+
+void QueltDevices::GetDeviceParameter_DeviceEepromMap(const QString &mac, unsigned char *buffer,
+                                                      quint32 bufferSize) const
+{
+    Guard guard(mutex);
+    const QueltDevice *device = findByMac(devices, mac);
+    copyImage(device, device ? device->ModelID : 0, buffer, bufferSize);
+}
+
+QueltDevice_FileManager *QueltDevices::GetDeviceParameter_OfflineMode_FileManager(const QString &mac)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findByMac(devices, mac))
+        return &device->FileManager;
+    writeNotFound("ERROR in method QueltDevices::GetDeviceParameter_OfflineMode_FileManager. Key not found");
+    return nullptr;
+}
+
 void QueltDevices::GetDeviceParameter_DeviceFirmwareVersion(const QString &mac, unsigned char *version) const
 {
     Guard guard(mutex);
@@ -436,6 +590,21 @@ void QueltDevices::GetDeviceParameter_DeviceDescription(const QString &mac, char
     Guard guard(mutex);
     const QueltDevice *device = findFirst(devices, [&mac](const QueltDevice &d) { return d.MacAddress_Str == mac; });
     copyDescriptionBytes(device ? device->Description : QStringLiteral("NO_DEV_FOUND"), description);
+}
+
+void QueltDevices::GetDeviceParameter_DeviceEepromMap(quint16 deviceId, unsigned char *buffer,
+                                                      quint32 bufferSize) const
+{
+    Guard guard(mutex);
+    const QString mac = GetDeviceMAC_StringFromDeviceID(deviceId);
+    const quint16 modelId = GetDeviceParameterModelID(deviceId);
+    copyImage(findByMac(devices, mac), modelId, buffer, bufferSize);
+}
+
+QueltDevice_FileManager *QueltDevices::GetDeviceParameter_OfflineMode_FileManager(quint16 deviceId)
+{
+    Guard guard(mutex);
+    return GetDeviceParameter_OfflineMode_FileManager(GetDeviceMAC_StringFromDeviceID(deviceId));
 }
 
 bool QueltDevices::GetDeviceParameter_OfflineMode_UpdateEepromFlag(quint16 deviceId) const
@@ -585,17 +754,80 @@ bool QueltDevices::CheckIfThereAreRpiDevices() const
     return countMatching([](const QueltDevice &d) { return d.ModelID == 24 || d.ModelID == 27; }) > 0;
 }
 
-bool QueltDevices::IsDeviceID_NotUsedByOtherDevices(quint16 deviceId, const QString &ownMac) const
+bool QueltDevices::CheckIfThereAreDevicesWithNewerFirmware() const
 {
-    return !isUsedByOtherDevice(ownMac, [deviceId](const QueltDevice &d) { return d.DeviceID == deviceId; });
+    return countMatching([](const QueltDevice &d) {
+        const unsigned char *v = d.FirmwareVersion;
+        return GENLIB__GetFirmwareVersionStatus(v[2], v[1], v[0], d.ModelID) == GENLIB_FIRMWARE_NEWER;
+    }) > 0;
 }
 
-bool QueltDevices::IsDeviceIP_NotUsedByOtherDevices(const QString &ip, const QString &ownMac) const
+bool QueltDevices::CheckIfThereAreDevicesWithOldFirmware() const
 {
-    return !isUsedByOtherDevice(ownMac, [&ip](const QueltDevice &d) { return d.IpAddress_Str == ip; });
+    return countMatching([](const QueltDevice &d) {
+        const unsigned char *v = d.FirmwareVersion;
+        return d.DeviceID != NOT_INITIALISED_ID
+               && GENLIB__GetFirmwareVersionStatus(v[2], v[1], v[0], d.ModelID) == GENLIB_FIRMWARE_TOO_OLD;
+    }) > 0;
 }
 
-bool QueltDevices::IsDeviceDescription_NotUsedByOtherDevices(const QString &description, const QString &ownMac) const
+bool QueltDevices::IsDeviceID_NotUsedByOtherDevices(quint16 deviceId, const QString &ownMac, bool fromImage) const
 {
-    return !isUsedByOtherDevice(ownMac, [&description](const QueltDevice &d) { return d.Description == description; });
+    return !isUsedByOtherDevice(ownMac, fromImage, [deviceId](const BaseValues &v) { return v.deviceId == deviceId; });
+}
+
+bool QueltDevices::IsDeviceIP_NotUsedByOtherDevices(const QString &ip, const QString &ownMac, bool fromImage) const
+{
+    return !isUsedByOtherDevice(ownMac, fromImage, [&ip](const BaseValues &v) { return v.ipText == ip; });
+}
+
+bool QueltDevices::IsDeviceDescription_NotUsedByOtherDevices(const QString &description, const QString &ownMac,
+                                                             bool fromImage) const
+{
+    return !isUsedByOtherDevice(ownMac, fromImage,
+                                [&description](const BaseValues &v) { return v.description == description; });
+}
+
+// ---- link lists ----
+
+QVector<DeviceLinkInfo> QueltDevices::GetListOfIntercomsAndIoModules(bool fromImage) const
+{
+    return buildLinkList([](const QueltDevice &d) {
+        return (d.TypeOfDevice == TYPE_VIDEO_INTERCOM || d.TypeOfDevice == TYPE_AUDIO_INTERCOM
+                || d.TypeOfDevice == TYPE_IO_MODULE) && isListedInDeviceLists(d);
+    }, fromImage, false);
+}
+
+QVector<DeviceLinkInfo> QueltDevices::GetListOfIntercoms(quint16 leaveOutId, const unsigned char *leaveOutIp,
+                                                         bool fromImage) const
+{
+    return buildLinkList([=](const QueltDevice &d) {
+        return (d.TypeOfDevice == TYPE_VIDEO_INTERCOM || d.TypeOfDevice == TYPE_AUDIO_INTERCOM)
+               && isListedInDeviceLists(d) && !isLeftOut(d, leaveOutId, leaveOutIp);
+    }, fromImage, false);
+}
+
+QVector<DeviceLinkInfo> QueltDevices::GetListOfIoModuleOutputs(quint16 leaveOutId,
+                                                               const unsigned char *leaveOutIp) const
+{
+    return buildLinkList([=](const QueltDevice &d) {
+        return d.TypeOfDevice == TYPE_IO_MODULE && !isLeftOut(d, leaveOutId, leaveOutIp);
+    }, false, true);
+}
+
+QVector<DeviceLinkInfo> QueltDevices::GetListOfDoorPanelRelays(quint16 leaveOutId,
+                                                               const unsigned char *leaveOutIp) const
+{
+    return buildLinkList([=](const QueltDevice &d) {
+        return d.TypeOfDevice == TYPE_DOOR_PANEL && !isLeftOut(d, leaveOutId, leaveOutIp);
+    }, false, true);
+}
+
+QVector<DeviceLinkInfo> QueltDevices::GetListOfDoorPanelAndIoModuleOutputs(quint16 leaveOutId,
+                                                                           const unsigned char *leaveOutIp) const
+{
+    return buildLinkList([=](const QueltDevice &d) {
+        return (d.TypeOfDevice == TYPE_DOOR_PANEL || d.TypeOfDevice == TYPE_IO_MODULE)
+               && !isLeftOut(d, leaveOutId, leaveOutIp);
+    }, false, true);
 }

@@ -1,16 +1,23 @@
 #ifndef QUELTDEVICES_H
 #define QUELTDEVICES_H
 
+#include "DeviceLinkInfo.h"
 #include "QueltDevice.h"
+#include "devicesglobalparams.h"
 
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <memory>
 #include <mutex>
+
+class AppSettings;
 
 // The registry of the devices found on the network, keyed by MAC text.
 // Every operation holds the registry's recursive mutex for its whole run. Callers that
-// iterate over GetDevicesHash() hold GetMutex() themselves for as long as they iterate.
+// iterate over GetDevicesHash(), or use a file table pointer from
+// GetDeviceParameter_OfflineMode_FileManager(), hold GetMutex() themselves for as long as
+// they do; such pointers stay valid until RemoveAllDevices().
 class QueltDevices
 {
 public:
@@ -21,7 +28,8 @@ public:
     static constexpr quint8 TYPE_AUDIO_INTERCOM = 0xDD;
     static constexpr quint8 TYPE_IP_INTERFACE = 0xEE;
 
-    QueltDevices() = default;
+    QueltDevices();
+    ~QueltDevices();
     QueltDevices(const QueltDevices &) = delete;
     QueltDevices &operator=(const QueltDevices &) = delete;
 
@@ -31,6 +39,14 @@ public:
 
     void RemoveAllDevices();
     void AddDevice(QueltDevice device);
+
+    DevicesGlobalParams GetDevicesGlobalParams() const;
+    void SetDevicesGlobalParams(const DevicesGlobalParams &params);
+
+    // 0.0.0.0 and false when no address with a host byte from 1 to 254 is free.
+    bool GetFirstFreeIpAddress_ForNewDevices(unsigned char *ip);
+    // 0 when no ID from 1 to 65533 is free; 0 is never handed out.
+    quint16 GetFirstFreeDeviceID_ForNewDevices();
 
     static QString Get_MacAddress_String(const unsigned char *mac);
     static QString Get_IpAddress_String(const unsigned char *ip);
@@ -55,6 +71,10 @@ public:
     quint8 GetDeviceParameter_Submodel(const QString &mac) const;
     QString GetDeviceParameter_DeviceDescription_Str(const QString &mac) const;
     quint16 GetDeviceParameter_DeviceID(const QString &mac) const;
+    // The image copies move at most the model's image size, the stored image and bufferSize.
+    void SetDeviceParameter_DeviceEepromMap(const QString &mac, const unsigned char *image);
+    void GetDeviceParameter_DeviceEepromMap(const QString &mac, unsigned char *buffer, quint32 bufferSize) const;
+    QueltDevice_FileManager *GetDeviceParameter_OfflineMode_FileManager(const QString &mac);
     void GetDeviceParameter_DeviceFirmwareVersion(const QString &mac, unsigned char *version) const;
     void GetDeviceParameter_DeviceFirmwareVersion(const unsigned char *mac, unsigned char *version) const;
 
@@ -75,7 +95,9 @@ public:
     void SetDeviceParameter_DeviceDescription(quint16 deviceId, const char *description);
     void GetDeviceParameter_DeviceDescription(quint16 deviceId, char *description) const;
     void GetDeviceParameter_DeviceDescription(const QString &mac, char *description) const;
+    void GetDeviceParameter_DeviceEepromMap(quint16 deviceId, unsigned char *buffer, quint32 bufferSize) const;
     bool GetDeviceParameter_OfflineMode_UpdateEepromFlag(quint16 deviceId) const;
+    QueltDevice_FileManager *GetDeviceParameter_OfflineMode_FileManager(quint16 deviceId);
     void GetDeviceParameter_DeviceFirmwareVersion(quint16 deviceId, unsigned char *version) const;
 
     // By other fields
@@ -99,11 +121,39 @@ public:
     bool CheckIfThereAreDevicesNotYetInitialized() const;
     bool CheckIfAllDevicesAreIpInterfaces() const;
     bool CheckIfThereAreRpiDevices() const;
-    bool IsDeviceID_NotUsedByOtherDevices(quint16 deviceId, const QString &ownMac) const;
-    bool IsDeviceIP_NotUsedByOtherDevices(const QString &ip, const QString &ownMac) const;
-    bool IsDeviceDescription_NotUsedByOtherDevices(const QString &description, const QString &ownMac) const;
+    bool CheckIfThereAreDevicesWithNewerFirmware() const;
+    bool CheckIfThereAreDevicesWithOldFirmware() const;
+    // With fromImage the other devices' stored images are compared instead of their records.
+    bool IsDeviceID_NotUsedByOtherDevices(quint16 deviceId, const QString &ownMac, bool fromImage) const;
+    bool IsDeviceIP_NotUsedByOtherDevices(const QString &ip, const QString &ownMac, bool fromImage) const;
+    bool IsDeviceDescription_NotUsedByOtherDevices(const QString &description, const QString &ownMac,
+                                                   bool fromImage) const;
+
+    // Lists of link candidates, sorted for display; devices not yet initialised are left out,
+    // and so are the device with leaveOutId and every device whose own address is leaveOutIp.
+    QVector<DeviceLinkInfo> GetListOfIntercomsAndIoModules(bool fromImage) const;
+    QVector<DeviceLinkInfo> GetListOfIntercoms(quint16 leaveOutId, const unsigned char *leaveOutIp,
+                                               bool fromImage) const;
+    QVector<DeviceLinkInfo> GetListOfIoModuleOutputs(quint16 leaveOutId, const unsigned char *leaveOutIp) const;
+    QVector<DeviceLinkInfo> GetListOfDoorPanelRelays(quint16 leaveOutId, const unsigned char *leaveOutIp) const;
+    QVector<DeviceLinkInfo> GetListOfDoorPanelAndIoModuleOutputs(quint16 leaveOutId,
+                                                                 const unsigned char *leaveOutIp) const;
 
 private:
+    // ID, own address and description of a record, from its stored image when asked and the
+    // image is complete, else from the record itself.
+    struct BaseValues
+    {
+        quint16 deviceId = 0;
+        unsigned char ip[4] = {};
+        QString ipText;
+        QString description;
+    };
+    static BaseValues baseValuesOf(const QueltDevice &device, bool fromImage);
+    // Copies at most the image size of modelId, the stored image and bufferSize.
+    static void copyImage(const QueltDevice *device, quint16 modelId, unsigned char *buffer, quint32 bufferSize);
+    static bool isListedInDeviceLists(const QueltDevice &device);
+
     using Guard = std::lock_guard<std::recursive_mutex>;
     using DeviceHash = QHash<QString, QueltDevice>;
     static constexpr unsigned char NO_ADDRESS[4] = {0, 0, 0, 0};
@@ -117,7 +167,11 @@ private:
     template <typename Key>
     bool hasInitialisedPairWithEqual(Key key) const;
     template <typename Equals>
-    bool isUsedByOtherDevice(const QString &ownMac, Equals equals) const;
+    bool isUsedByOtherDevice(const QString &ownMac, bool fromImage, Equals equals) const;
+    template <typename Take>
+    QVector<DeviceLinkInfo> buildLinkList(Take take, bool fromImage, bool withOutputs) const;
+    static bool isLeftOut(const QueltDevice &device, quint16 leaveOutId, const unsigned char *leaveOutIp);
+
 
     static void writeNotFound(const char *line);
     static void copyDescriptionBytes(const QString &description, char *out);
@@ -125,6 +179,8 @@ private:
     mutable std::recursive_mutex mutex;
     DeviceHash devices;
     int count = 0;
+    DevicesGlobalParams globalParams;
+    std::unique_ptr<AppSettings> settings;
 };
 
 #endif

@@ -1,7 +1,8 @@
 #include "genlib_device_list.h"
 
 #include <QByteArray>
-#include <QTextCodec>
+#include "genlib_codepage.h"
+
 #include <QVector>
 #include <limits>
 #include <utility>
@@ -141,10 +142,9 @@ void GENLIB__GetDeviceIdAndDescriptionFromListText(quint16 *deviceId, char *desc
 void GENLIB__SortDevicesList(DeviceLinkInfo *entries, quint32 count)
 {
     using namespace GenlibDeviceList;
-    QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
     QVector<QByteArray> texts;
     for (quint32 i = 0; i < count; ++i)
-        texts << codec->fromUnicode(entries[i].Description);
+        texts << GENLIB__TextToCodePage(entries[i].Description);
 
     QVector<QByteArray> lowered;
     for (const QByteArray &text : texts)

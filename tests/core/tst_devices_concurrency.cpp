@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <atomic>
 #include <thread>
-#include "QueltDevices.h"
+#include "devices_test_support.h"
 
 // One thread stores discovery answers while another walks the registry, as the socket
 // worker and the GUI do. Run under ThreadSanitizer to see the locking hold.
@@ -24,10 +24,18 @@ class TestDevicesConcurrency : public QObject
         return device;
     }
 
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(settings.isValid());
+    }
+
     void addWhileWalking()
     {
         QueltDevices registry;
+        const unsigned char noAddress[4] = {0, 0, 0, 0};
         std::atomic<bool> adding{true};
         std::thread adder([&registry, &adding] {
             for (int i = 0; i < DEVICES; ++i) {
@@ -44,6 +52,7 @@ private slots:
             QVERIFY(tableSize >= lastSeen);
             lastSeen = tableSize;
             QVERIFY(!registry.CheckIfThereAreDuplicatedDeviceIDs());
+            QVERIFY(registry.GetListOfDoorPanelRelays(0, noAddress).size() <= DEVICES / 2);
             {
                 std::lock_guard<std::recursive_mutex> lock(registry.GetMutex());
                 int initialised = 0;

@@ -95,10 +95,35 @@ private slots:
         QCOMPARE(target.Relay2_Name, QString("kept"));
     }
 
-    void travelsAsQVariant()
+    void copiesShareNoFileBuffers()
     {
-        const QVariant value = QVariant::fromValue(sampleDevice());
+        QueltDevice first = sampleDevice();
+        first.FileManager.Add_File("users.bin", QByteArray(300, 'a'));
+        {
+            QueltDevice copy = first;
+            copy.FileManager.UpdateFile("users.bin", true, true, QByteArray(300, 'b'));
+        }
+        QByteArray local, remote;
+        QCOMPARE(first.FileManager.Get_File_Copy("users.bin", true, true, local, remote), 0);
+        QCOMPARE(local, QByteArray(300, 'a'));
+        QCOMPARE(remote, QByteArray(300, 'a'));
+    }
+
+    void streamsAsRegisteredMetatype()
+    {
+        qRegisterMetaTypeStreamOperators<QueltDevice>("QueltDevice");
+        qRegisterMetaType<QVector<QueltDevice>>("QVector<struct QueltDevice>");
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << QVariant::fromValue(sampleDevice());
+        }
+        QDataStream in(bytes);
+        QVariant value;
+        in >> value;
+        QCOMPARE(in.status(), QDataStream::Ok);
         QCOMPARE(value.value<QueltDevice>().MacAddress_Str, QString("00:1A:FF:01:02:0B"));
+        QCOMPARE(value.value<QueltDevice>().EepromMap, sampleDevice().EepromMap);
     }
 };
 

@@ -1,33 +1,16 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
-#include "QueltDevices.h"
+#include "devices_test_support.h"
 
 using RegistryProbe = std::function<QString(QueltDevices &)>;
 Q_DECLARE_METATYPE(RegistryProbe)
 
+using namespace DevicesTestSupport;
+
 class TestDevicesRegistry : public QObject
 {
     Q_OBJECT
-
-    static QueltDevice makeDevice(unsigned char macTail, quint16 id, quint8 type, unsigned char ipTail,
-                                  const QString &description = QString())
-    {
-        QueltDevice device;
-        const unsigned char mac[6] = {0x00, 0x1A, 0xFF, 0x01, 0x02, macTail};
-        const unsigned char ip[4] = {192, 168, 1, ipTail};
-        std::memcpy(device.MacAddress, mac, 6);
-        std::memcpy(device.IpAddress, ip, 4);
-        device.DeviceID = id;
-        device.TypeOfDevice = type;
-        device.Description = description;
-        return device;
-    }
-
-    static QString macOf(unsigned char macTail)
-    {
-        return QString::asprintf("00:1A:FF:01:02:%02X", macTail);
-    }
 
     static QString bytesText(const unsigned char *bytes, int size)
     {
@@ -42,7 +25,14 @@ class TestDevicesRegistry : public QObject
         return result;
     }
 
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(settings.isValid());
+    }
+
     void textForms()
     {
         const unsigned char mac[6] = {0x00, 0x1a, 0xff, 0x01, 0x02, 0x0b};
@@ -340,17 +330,208 @@ private slots:
         QVERIFY(!registry.IsDeviceIP_Free("192.168.1.61"));
     }
 
+    void notUsedByOtherDevices_data()
+    {
+        QTest::addColumn<bool>("fromImage");
+        QTest::newRow("records") << false;
+        QTest::newRow("images") << true;
+    }
     void notUsedByOtherDevices()
+    {
+        QFETCH(bool, fromImage);
+        QueltDevices registry;
+        // Records and images disagree, so each mode only sees its own values.
+        registry.AddDevice(makeDevice(1, fromImage ? 1 : 100, 0xBB, 50, fromImage ? "x" : "Hall"));
+        registry.AddDevice(makeDevice(2, fromImage ? 2 : 101, 0xAA, fromImage ? 99 : 51, fromImage ? "y" : "Flat"));
+        storeImage(registry, 1, 16, makeImage(16, fromImage ? 100 : 1, fromImage ? 50 : 98, fromImage ? "Hall" : "a"));
+        storeImage(registry, 2, 28, makeImage(28, fromImage ? 101 : 2, fromImage ? 51 : 99, fromImage ? "Flat" : "b"));
+        const QString ip50 = fromImage ? "10.0.0.50" : "192.168.1.50";
+        QVERIFY(registry.IsDeviceID_NotUsedByOtherDevices(100, macOf(1), fromImage));
+        QVERIFY(!registry.IsDeviceID_NotUsedByOtherDevices(101, macOf(1), fromImage));
+        QVERIFY(registry.IsDeviceIP_NotUsedByOtherDevices(ip50, macOf(1), fromImage));
+        QVERIFY(!registry.IsDeviceIP_NotUsedByOtherDevices(ip50, macOf(2), fromImage));
+        QVERIFY(registry.IsDeviceDescription_NotUsedByOtherDevices("Hall", macOf(1), fromImage));
+        QVERIFY(!registry.IsDeviceDescription_NotUsedByOtherDevices("Flat", macOf(1), fromImage));
+    }
+
+    void notUsedFromImageFallsBackToRecordWithoutImage()
     {
         QueltDevices registry;
         registry.AddDevice(makeDevice(1, 100, 0xBB, 50, "Hall"));
         registry.AddDevice(makeDevice(2, 101, 0xAA, 51, "Flat"));
-        QVERIFY(registry.IsDeviceID_NotUsedByOtherDevices(100, macOf(1)));
-        QVERIFY(!registry.IsDeviceID_NotUsedByOtherDevices(101, macOf(1)));
-        QVERIFY(registry.IsDeviceIP_NotUsedByOtherDevices("192.168.1.50", macOf(1)));
-        QVERIFY(!registry.IsDeviceIP_NotUsedByOtherDevices("192.168.1.50", macOf(2)));
-        QVERIFY(registry.IsDeviceDescription_NotUsedByOtherDevices("Hall", macOf(1)));
-        QVERIFY(!registry.IsDeviceDescription_NotUsedByOtherDevices("Flat", macOf(1)));
+        registry.SetDeviceParameter_DeviceModel(macOf(2), 16);
+        QVERIFY(!registry.IsDeviceID_NotUsedByOtherDevices(101, macOf(1), true));
+    }
+
+    void firstFreeAddress_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("taken");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("found");
+        QList<int> allHosts;
+        for (int host = 1; host <= 254; ++host)
+            allHosts << host;
+        QTest::newRow("next after taken") << "192.168.1.100" << QList<int>{100, 101} << "192.168.1.102" << true;
+        QTest::newRow("free at start") << "192.168.1.100" << QList<int>{101} << "192.168.1.100" << true;
+        QTest::newRow("wraps past .255 and .0") << "192.168.1.254" << QList<int>{254} << "192.168.1.1" << true;
+        QTest::newRow("all taken") << "192.168.1.100" << allHosts << "0.0.0.0" << false;
+        QTest::newRow("setting not an address") << "192.168.1" << QList<int>{} << "0.0.0.0" << false;
+        QTest::newRow("setting at .255") << "192.168.1.255" << QList<int>{} << "0.0.0.0" << false;
+    }
+    void firstFreeAddress()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, taken);
+        QFETCH(QString, expected);
+        QFETCH(bool, found);
+        AppSettings().WriteSetting(APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES, setting);
+        QueltDevices registry;
+        for (int host : taken)
+            registry.AddDevice(makeDevice(quint8(host), quint16(host), 0xBB, quint8(host)));
+        unsigned char ip[4] = {9, 9, 9, 9};
+        QCOMPARE(registry.GetFirstFreeIpAddress_ForNewDevices(ip), found);
+        QCOMPARE(QueltDevices::Get_IpAddress_String(ip), expected);
+    }
+
+    void firstFreeDeviceId_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("taken");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("gap") << "100" << QList<int>{100, 102} << 101;
+        QTest::newRow("65534") << "65534" << QList<int>{} << 0;
+        QTest::newRow("65535") << "65535" << QList<int>{} << 0;
+        QTest::newRow("last one taken") << "65533" << QList<int>{65533} << 0;
+        QTest::newRow("not a number never gives 0") << "abc" << QList<int>{} << 1;
+        QTest::newRow("zero never gives 0") << "0" << QList<int>{1} << 2;
+    }
+    void firstFreeDeviceId()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, taken);
+        QFETCH(int, expected);
+        AppSettings().WriteSetting(APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES, setting);
+        QueltDevices registry;
+        for (int i = 0; i < taken.size(); ++i)
+            registry.AddDevice(makeDevice(quint8(i), quint16(taken.at(i)), 0xBB, quint8(i)));
+        QCOMPARE(int(registry.GetFirstFreeDeviceID_ForNewDevices()), expected);
+    }
+
+    void imageCopyByIdIsBounded_data()
+    {
+        QTest::addColumn<int>("storedModel");
+        QTest::addColumn<int>("recordModel");
+        QTest::addColumn<int>("bufferSize");
+        QTest::addColumn<int>("copied");
+        QTest::newRow("Pado") << 16 << 16 << 131072 << 32768;
+        QTest::newRow("Bilo") << 20 << 20 << 131072 << 8192;
+        QTest::newRow("Tarm copies its real 1024") << 23 << 23 << 131072 << 1024;
+        QTest::newRow("Kenu copies its real 128 KiB") << 24 << 24 << 131072 << 131072;
+        QTest::newRow("Pava copies its real 128 KiB") << 28 << 28 << 131072 << 131072;
+        QTest::newRow("small buffer") << 16 << 16 << 1000 << 1000;
+        QTest::newRow("stored image shorter than model") << 23 << 16 << 131072 << 1024;
+        QTest::newRow("unknown model") << 16 << 29 << 131072 << 0;
+    }
+    void imageCopyByIdIsBounded()
+    {
+        QFETCH(int, storedModel);
+        QFETCH(int, recordModel);
+        QFETCH(int, bufferSize);
+        QFETCH(int, copied);
+        QueltDevices registry;
+        registry.AddDevice(makeDevice(1, 100, 0xBB, 50));
+        QByteArray image(int(GENLIB__GetEepromSizeFromModelID(quint16(storedModel))), '\0');
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char(i * 7 + 1);
+        storeImage(registry, 1, quint16(storedModel), image);
+        registry.SetDeviceParameter_DeviceModel(macOf(1), quint16(recordModel));
+
+        QByteArray buffer(bufferSize + 16, char(0xEE));
+        registry.GetDeviceParameter_DeviceEepromMap(quint16(100), reinterpret_cast<unsigned char *>(buffer.data()),
+                                                    quint32(bufferSize));
+        QCOMPARE(buffer.left(copied), image.left(copied));
+        QCOMPARE(buffer.mid(copied), QByteArray(buffer.size() - copied, char(0xEE)));
+
+        QByteArray byMac(bufferSize + 16, char(0xEE));
+        registry.GetDeviceParameter_DeviceEepromMap(macOf(1), reinterpret_cast<unsigned char *>(byMac.data()),
+                                                    quint32(bufferSize));
+        QCOMPARE(byMac, buffer);
+    }
+
+    void imageOfMissingDevice()
+    {
+        QueltDevices registry;
+        QByteArray buffer(8, 'k');
+        QTest::ignoreMessage(QtDebugMsg, "ERROR IN QueltDevices::GetDeviceMAC_StringFromDeviceID");
+        QTest::ignoreMessage(QtDebugMsg, "ERROR IN QueltDevices::GetDeviceParameterModelID");
+        QTest::ignoreMessage(QtDebugMsg, "ERROR in method QueltDevices::GetDeviceParameter_DeviceEepromMap. Key not found");
+        registry.GetDeviceParameter_DeviceEepromMap(quint16(5), reinterpret_cast<unsigned char *>(buffer.data()), 8);
+        QCOMPARE(buffer, QByteArray(8, 'k'));
+        QTest::ignoreMessage(QtDebugMsg, "ERROR IN QueltDevices::GetDeviceParameter_ModelID");
+        registry.SetDeviceParameter_DeviceEepromMap("00:00:00:00:00:01", reinterpret_cast<const unsigned char *>("x"));
+        QCOMPARE(registry.GetDevicesHash()->size(), 0);
+    }
+
+    void fileTableOfRecord()
+    {
+        QueltDevices registry;
+        registry.AddDevice(makeDevice(1, 100, 0xBB, 50));
+        QueltDevice_FileManager *files = registry.GetDeviceParameter_OfflineMode_FileManager(quint16(100));
+        QVERIFY(files);
+        files->Add_File("users.bin", QByteArray(200, 'u'));
+        QVERIFY(registry.GetDeviceInfo(macOf(1)).FileManager.Is_FilePresent("users.bin"));
+        QCOMPARE(registry.GetDeviceParameter_OfflineMode_FileManager(macOf(1)), files);
+
+        QueltDevice again = makeDevice(1, 100, 0xBB, 50);
+        again.FileManager.Add_File("other.bin", QByteArray(10, 'o'));
+        registry.AddDevice(again);
+        QCOMPARE(int(registry.GetDeviceInfo(macOf(1)).FileManager.Get_NumberOfFiles()), 0);
+
+        QTest::ignoreMessage(QtDebugMsg, "ERROR IN QueltDevices::GetDeviceMAC_StringFromDeviceID");
+        QTest::ignoreMessage(QtDebugMsg,
+                             "ERROR in method QueltDevices::GetDeviceParameter_OfflineMode_FileManager. Key not found");
+        QVERIFY(!registry.GetDeviceParameter_OfflineMode_FileManager(quint16(7)));
+    }
+
+    void firmwareChecks_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QList<int>>("version");   // major, minor, patch
+        QTest::addColumn<int>("deviceId");
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<bool>("old");
+        QTest::newRow("Pado current") << 16 << QList<int>{2, 5, 9} << 100 << false << false;
+        QTest::newRow("Pado newer") << 16 << QList<int>{2, 6, 0} << 100 << true << false;
+        QTest::newRow("Pado too old") << 16 << QList<int>{0, 9, 0} << 100 << false << true;
+        QTest::newRow("new device too old is ignored") << 18 << QList<int>{1, 9, 0} << 65535 << false << false;
+        QTest::newRow("new device newer counts") << 26 << QList<int>{1, 0, 0} << 65535 << true << false;
+    }
+    void firmwareChecks()
+    {
+        QFETCH(int, model);
+        QFETCH(QList<int>, version);
+        QFETCH(int, deviceId);
+        QFETCH(bool, newer);
+        QFETCH(bool, old);
+        QueltDevices registry;
+        registry.AddDevice(makeDevice(1, quint16(deviceId), 0xBB, 50));
+        registry.SetDeviceParameter_DeviceModel(macOf(1), quint16(model));
+        const unsigned char bytes[3] = {quint8(version.at(2)), quint8(version.at(1)), quint8(version.at(0))};
+        registry.SetDeviceParameter_DeviceFirmwareVersion(macOf(1), bytes);
+        QCOMPARE(registry.CheckIfThereAreDevicesWithNewerFirmware(), newer);
+        QCOMPARE(registry.CheckIfThereAreDevicesWithOldFirmware(), old);
+    }
+
+    void globalParams()
+    {
+        QueltDevices registry;
+        DevicesGlobalParams params;
+        params.Set_CallingMaxTime(120);
+        params.Set_RingingMaxTime(45);
+        registry.SetDevicesGlobalParams(params);
+        QCOMPARE(registry.GetDevicesGlobalParams().Get_CallingMaxTime(), quint16(120));
+        QCOMPARE(registry.GetDevicesGlobalParams().Get_RingingMaxTime(), quint16(45));
     }
 
     void modelChecks()
