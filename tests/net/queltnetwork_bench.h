@@ -11,6 +11,7 @@
 
 #include <QHostAddress>
 #include <QMutex>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWaitCondition>
@@ -131,6 +132,21 @@ public:
         registry.AddDevice(device);
         registry.SetDeviceParameter_DeviceModel(macText, model);
         registry.SetDeviceConfigurationIpAddress(device.MacAddress, device.IpAddress);
+    }
+
+    // The FTP servers of the FTP-class devices take a moment to start.
+    static bool waitForFtpServer(const QString &address, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            QTcpSocket probe;
+            probe.connectToHost(address, QueltNetwork::DevicePort);
+            if (probe.waitForConnected(500))
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
     }
 
     static void ipBytes(const QString &address, unsigned char *bytes)
