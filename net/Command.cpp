@@ -1,9 +1,10 @@
 #include "Command.h"
 
+#include "genlib_codepage.h"
 #include "genlib_crc.h"
+#include "genlib_ipaddress.h"
 
 #include <QHostAddress>
-#include <QTextCodec>
 #include <cstring>
 
 Command::Command()
@@ -116,9 +117,7 @@ QByteArray Command::ToByteArray() const
 void Command::Build_MacAnnounce(uint16_t destinationId, const QString &macText)
 {
     StartFrame(destinationId, ANNOUNCE_PC_MAC);
-    unsigned char mac[6];
-    MacTextToBytes(macText, mac);
-    std::memcpy(m_header + 8, mac, 6);
+    GENLIB__MacAddressStringToBytes(macText, m_header + 8);
     UpdateChecksum();
 }
 
@@ -182,8 +181,8 @@ void Command::Build_SetDeviceIdByMac(uint16_t newId, const unsigned char mac[6])
 
 void Command::Build_SetDeviceIdByMac(uint16_t newId, const QString &macText)
 {
-    unsigned char mac[6];
-    MacTextToBytes(macText, mac);
+    unsigned char mac[6] = {};
+    GENLIB__MacAddressStringToBytes(macText, mac);
     Build_SetDeviceIdByMac(newId, mac);
 }
 
@@ -242,7 +241,7 @@ void Command::Build_DeviceInfoChangedBroadcast(uint16_t currentId, const unsigne
     bytes[1] = uint8_t(currentId >> 8);
     std::memcpy(bytes + 2, currentIp, 4);
     WriteLocal8BitField(bytes + 6, 32, currentDescription);
-    MacTextToBytes(macText, bytes + 38);
+    GENLIB__MacAddressStringToBytes(macText, bytes + 38);
     bytes[44] = typeByte;
 
     uint16_t newId = currentId;
@@ -280,7 +279,7 @@ void Command::Build_DeviceRecordBroadcast(const QString &idText, const QString &
     bytes[1] = uint8_t(id >> 8);
     WriteIpText(bytes + 2, ipText);
     WriteLocal8BitField(bytes + 6, 32, description);
-    MacTextToBytes(macText, bytes + 38);
+    GENLIB__MacAddressStringToBytes(macText, bytes + 38);
     bytes[44] = typeByte;
     bytes[45] = flags;
     if (flags & 1)
@@ -355,12 +354,6 @@ void Command::SetDataArea(const QByteArray &area)
     m_dataLength = uint32_t(area.size());
 }
 
-void Command::MacTextToBytes(const QString &macText, unsigned char mac[6])
-{
-    for (int i = 0; i < 6; ++i)
-        mac[i] = uint8_t(macText.mid(3 * i, 2).toUInt(nullptr, 16));
-}
-
 void Command::WriteLatin1Field(unsigned char *field, int fieldSize, const QString &text)
 {
     const int count = qMin(text.size(), fieldSize - 1);
@@ -372,8 +365,7 @@ void Command::WriteLatin1Field(unsigned char *field, int fieldSize, const QStrin
 
 void Command::WriteLocal8BitField(unsigned char *field, int fieldSize, const QString &text)
 {
-    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1252");
-    const QByteArray encoded = codec->fromUnicode(text.left(fieldSize - 1)).left(fieldSize - 1);
+    const QByteArray encoded = GENLIB__TextToCodePage(text.left(fieldSize - 1)).left(fieldSize - 1);
     std::memcpy(field, encoded.constData(), size_t(encoded.size()));
 }
 

@@ -8,6 +8,7 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
 #include <csignal>
@@ -110,7 +111,18 @@ void DeviceSimServer::startFtpServer(const DeviceSimDevice &device, quint32 addr
     server->start(python, {"-m", "pyftpdlib", "-i", text, "-p", QString::number(Port), "-w", "-d",
                            device.ftpFolder()});
     m_ftpServers.insert(text, server);
-    log(QStringLiteral("EV %1 %2 ftp-server %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(device.macText(), text));
+    // The log line tells that the server takes connections.
+    auto *probe = new QTimer(server);
+    const QString mac = device.macText();
+    connect(probe, &QTimer::timeout, this, [this, probe, mac, text] {
+        QTcpSocket connection;
+        connection.connectToHost(QHostAddress(text), Port);
+        if (!connection.waitForConnected(100))
+            return;
+        probe->stop();
+        log(QStringLiteral("EV %1 %2 ftp-server %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(mac, text));
+    });
+    probe->start(50);
 }
 
 void DeviceSimServer::onDatagram()
