@@ -1,24 +1,30 @@
 #include <QtTest>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include "queltdeviceconfigfile.h"
 
-// Answers the modal dialogs that the code under test opens, one after the other.
+// Answers the modal dialogs that the code under test opens, one answer per dialog, in order.
+// Answers are given only from inside the dialog's own event loop (a dialog closed while it is
+// still being shown would leave its loop running forever), and again until the dialog closes,
+// in case it ignores an answer given while it is still settling.
 class ModalAnswers : public QObject
 {
 public:
     using Answer = std::function<void(QWidget *)>;
 
-    explicit ModalAnswers(QList<Answer> answers) : pending(std::move(answers))
+    explicit ModalAnswers(QList<Answer> answers)
+        : answers(std::move(answers)), callerLoopLevel(QThread::currentThread()->loopLevel())
     {
         connect(&poll, &QTimer::timeout, this, [this] { AnswerOpenDialog(); });
         poll.start(10);
     }
 
-    bool AllAnswered() const { return pending.isEmpty(); }
+    bool AllAnswered() const { return dialogsSeen == answers.size(); }
 
     QStringList seenTitles;
     QStringList seenMessages;
@@ -27,19 +33,26 @@ private:
     void AnswerOpenDialog()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == lastAnswered || pending.isEmpty())
+        if (!modal || !modal->isVisible() || QThread::currentThread()->loopLevel() <= callerLoopLevel)
             return;
-        lastAnswered = modal;
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            seenTitles << box->windowTitle();
-            seenMessages << box->text();
+        if (modal != current) {
+            if (dialogsSeen == answers.size())
+                return;
+            current = modal;
+            ++dialogsSeen;
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                seenTitles << box->windowTitle();
+                seenMessages << box->text();
+            }
         }
-        pending.takeFirst()(modal);
+        answers.at(dialogsSeen - 1)(modal);
     }
 
-    QList<Answer> pending;
+    QList<Answer> answers;
+    const int callerLoopLevel;
+    int dialogsSeen = 0;
     QTimer poll;
-    QPointer<QWidget> lastAnswered;
+    QPointer<QWidget> current;
 };
 
 class TestQueltDeviceConfigFile : public QObject
@@ -48,13 +61,20 @@ class TestQueltDeviceConfigFile : public QObject
 private:
     std::unique_ptr<QTemporaryDir> directory;
 
+    // Types the name as the installer would; selectFile() leaves a focused name field alone.
+    static void TypeFileName(QFileDialog *dialog, const QString &path)
+    {
+        auto *nameField = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(nameField);
+        nameField->setText(path);
+    }
     static ModalAnswers::Answer ChooseFile(const QString &path)
     {
         return [path](QWidget *widget) {
             auto *dialog = qobject_cast<QFileDialog *>(widget);
             QVERIFY(dialog);
             QCOMPARE(dialog->nameFilters(), QStringList("Quelt Device Configuration File (*.zqc)"));
-            dialog->selectFile(path);
+            TypeFileName(dialog, path);
             static_cast<QDialog *>(dialog)->accept();
         };
     }
@@ -172,7 +192,7 @@ private slots:
                                   // Typing a folder name would open the folder, so the dialog
                                   // is closed with the name already chosen.
                                   auto *dialog = qobject_cast<QFileDialog *>(widget);
-                                  dialog->selectFile(PathOf("taken.zqc"));
+                                  TypeFileName(dialog, PathOf("taken.zqc"));
                                   static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
                               },
                               CloseMessage()});
