@@ -12,7 +12,9 @@
 
 #include <QDomDocument>
 #include <QHash>
+#include <QImage>
 #include <QPair>
+#include <QProcess>
 #include <QStringList>
 
 // Answers setValue from a table of (row, name) -> value; a row of -1 answers every row.
@@ -89,6 +91,29 @@ inline void loomRunLayout(LoomReport &engine, LoomRenderTarget &target)
 {
     engine.layoutPass(&target, false);
     engine.layoutPass(&target, true);
+}
+
+// Runs an outside tool and returns what it printed; ok tells whether it ran and succeeded.
+inline QString loomRunTool(const QString &program, const QStringList &arguments, bool *ok = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+                       && process.exitCode() == 0;
+    if (ok)
+        *ok = finished;
+    return finished ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
+
+// Renders one page of a PDF file into a grey picture.
+inline QImage loomRenderPdfPage(const QString &pdfPath, int page, int dpi)
+{
+    const QString root = pdfPath + QStringLiteral(".page");
+    bool ok = false;
+    loomRunTool(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-f", QString::number(page), "-l",
+                                             QString::number(page), "-gray", "-png", "-singlefile", pdfPath, root},
+                &ok);
+    return ok ? QImage(root + QStringLiteral(".png")) : QImage();
 }
 
 #endif

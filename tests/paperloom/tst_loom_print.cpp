@@ -1,0 +1,246 @@
+#include <QtTest>
+
+#include "loom_test_support.h"
+
+#include <QBuffer>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+// Prints templates into real PDF files and reads them back with poppler-utils and zbarimg.
+class TestLoomPrint : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir folder;
+    static QString clear() { return QStringLiteral("rgba(255,255,255,0)"); }
+
+    static QString field(const QString &type, int left, int top, int width, int height, const QString &extra)
+    {
+        return QStringLiteral("<TContainerField type='%1' left='%2' top='%3' width='%4' height='%5' %6/>")
+            .arg(type)
+            .arg(left)
+            .arg(top)
+            .arg(width)
+            .arg(height)
+            .arg(extra);
+    }
+    static QString pngBase64()
+    {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return QString::fromLatin1(bytes.toBase64());
+    }
+    // A label on a clear background; every border not given in extra is clear.
+    static QString label(int top, const QString &value, const QString &extra = QString())
+    {
+        QString borders;
+        for (const char *side : {"borderTop", "borderBottom", "borderLeft", "borderRight"}) {
+            if (!extra.contains(QLatin1String(side)))
+                borders += QStringLiteral(" %1='%2'").arg(QLatin1String(side), clear());
+        }
+        return field("label", 40, top, 400, 40,
+                     QStringLiteral("value='%1' fontSize='12' fontColor='rgba(0,0,0,255)' backgroundColor='%2' %3 %4")
+                         .arg(value.toHtmlEscaped(), clear(), borders, extra));
+    }
+    // Every field kind on one page; a second page holds a title only.
+    static QString everyKind(const QString &qrValue)
+    {
+        const QString bands =
+            "<ReportBand type='ReportTitle' height='1000'>"
+            + label(0, "Left aligned text", "aligmentH='hLeft' borderTop='rgba(255,0,0,255)' borderStyle='solid'")
+            + label(50, "Right aligned text", "aligmentH='hRight' borderBottom='rgba(0,0,255,255)'")
+            + label(100, "Centred text", "aligmentH='hCenter' borderStyle='dashed'")
+            + field("textRich", 40, 150, 400, 60, "value='&lt;p&gt;Rich &lt;b&gt;bold&lt;/b&gt; words&lt;/p&gt;' backgroundColor='rgba(255,255,255,255)'")
+            + field("image", 40, 220, 200, 100, "imgFormat='PNG' picture='" + pngBase64() + "'")
+            + field("reactangle", 300, 220, 100, 60, "backgroundColor='rgba(200,200,0,255)'")
+            + field("roundedReactangle", 420, 220, 100, 60, "backgroundColor='rgba(0,200,200,255)'")
+            + field("circle", 540, 220, 100, 60, "backgroundColor='rgba(200,0,200,255)'")
+            + "<TContainerLine type='line' lineStartX='40' lineStartY='340' lineEndX='600' lineEndY='340'"
+              " arrowEnd='1' borderColor='rgba(0,0,0,255)'/>"
+            + field("barcode", 40, 360, 300, 300, "value='" + qrValue + "' barcodeType='20'")
+            + "</ReportBand>";
+        return "<Reports lib='LoomReport'>" + page(bands) + page(band("ReportTitle", 100, "Second page title"))
+             + "</Reports>";
+    }
+    static QString page(const QString &bands, const QString &extra = QString())
+    {
+        return QStringLiteral("<Report pageHeight='1188' pageWidth='840' marginsLeft='40' marginsRight='40'"
+                              " marginsTop='40' marginsBottom='40' orientation='0' %1>%2</Report>")
+            .arg(extra, bands);
+    }
+    static QString band(const QString &type, int height, const QString &value)
+    {
+        return QStringLiteral("<ReportBand type='%1' height='%2'>").arg(type).arg(height) + label(0, value)
+             + "</ReportBand>";
+    }
+    QString pdfPath(const QString &name) const { return folder.filePath(name + ".pdf"); }
+    static QString pdfInfo(const QString &path) { return loomRunTool("pdfinfo", {path}); }
+    static QString pdfText(const QString &path) { return loomRunTool("pdftotext", {"-layout", path, "-"}); }
+
+private slots:
+    void everyFieldKindPrints()
+    {
+        const QString code = "K7Q2M9X4T1B8R5W3Z6N0P2L4H8J1D5F7";
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, everyKind(code)));
+        const QString path = pdfPath("every");
+        QVERIFY(engine.PrintReport(false, true, QString(), path));
+        const QString info = pdfInfo(path);
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+        const QString text = pdfText(path);
+        for (const char *expected : {"Left aligned text", "Right aligned text", "Centred text", "Rich bold words",
+                                     "Second page title"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+        // The right-aligned text ends further right than the left-aligned one starts.
+        const QStringList lines = text.split('\n');
+        const QString leftLine = lines.filter("Left aligned text").value(0);
+        const QString rightLine = lines.filter("Right aligned text").value(0);
+        QVERIFY(rightLine.indexOf("Right") > leftLine.indexOf("Left") + 10);
+
+        const QImage rendered = loomRenderPdfPage(path, 1, 100);
+        QVERIFY(!rendered.isNull());
+        const QString decoded = loomRunTool("zbarimg", {"--raw", "-q", path + ".page.png"});
+        QCOMPARE(decoded.trimmed(), code);
+
+        // Shapes and the picture are painted: sample the rendered page.
+        const double pixelsPerUnit = rendered.width() / 840.0;
+        auto grey = [&](int x, int y) {
+            return qGray(rendered.pixel(int((40 + x) * pixelsPerUnit), int((40 + y) * pixelsPerUnit)));
+        };
+        QVERIFY(grey(140, 270) < 200);  // picture
+        QVERIFY(grey(350, 250) < 250);  // rectangle
+        QVERIFY(grey(470, 250) < 250);  // rounded rectangle
+        QVERIFY(grey(590, 250) < 250);  // circle
+        QCOMPARE(grey(540, 222), 255);  // outside the ellipse's corner
+        QVERIFY(grey(300, 340) < 128);  // line
+    }
+
+    void landscapePaper()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, "<Reports>" + page(band("ReportTitle", 100, "Wide"), "orientation='1'")
+                                         + "</Reports>"));
+        const QString path = pdfPath("landscape");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        QVERIFY(pdfInfo(path).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
+        QVERIFY(pdfText(path).contains("Wide"));
+    }
+
+    void paperSizeAndScale_data()
+    {
+        QTest::addColumn<int>("pageWidth");
+        QTest::addColumn<int>("pageHeight");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("A4") << 840 << 1188 << "595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)";
+        QTest::newRow("odd width rounds down to whole millimetres") << 842 << 1188 << "595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)";
+        QTest::newRow("A5") << 592 << 840 << "4[12]\\d.* x 595.*";
+    }
+    void paperSizeAndScale()
+    {
+        QFETCH(int, pageWidth);
+        QFETCH(int, pageHeight);
+        QFETCH(QString, size);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, QStringLiteral("<Reports><Report pageHeight='%1' pageWidth='%2' marginsLeft='40'"
+                                                    " marginsRight='40' marginsTop='40' marginsBottom='40'>")
+                                             .arg(pageHeight)
+                                             .arg(pageWidth)
+                                         + band("ReportTitle", 50, "x") + "</Report></Reports>"));
+        const QString path = pdfPath(QTest::currentDataTag());
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        QVERIFY2(pdfInfo(path).contains(QRegularExpression("Page size:\\s+" + size)), qPrintable(pdfInfo(path)));
+        // Device pixels per quarter millimetre at 1200 dpi, over the usable area.
+        QVERIFY(qAbs(engine.koefResW() - 1200 / 25.4 / 4) < 0.2);
+        QVERIFY(qAbs(engine.koefResH() - 1200 / 25.4 / 4) < 0.2);
+    }
+
+    void pageCountAndNumbering()
+    {
+        LoomReport engine;
+        LoomTestHost host(engine);
+        for (int row = 0; row < 120; ++row)
+            host.set("n", QString("row%1").arg(row), row);
+        QVERIFY(loomLoadText(engine, "<Reports>"
+                                         + page(band("MasterData", 30, "[n]")
+                                                + band("PageFooter", 40, "Page <Page> of <TotalPages>"))
+                                         + "</Reports>"));
+        engine.recordCount << 120;
+        const QString path = pdfPath("rows");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        // 1108 usable units less a 40 unit footer hold 33 rows of 30 units: 4 pages for 120 rows.
+        QVERIFY(pdfInfo(path).contains(QRegularExpression("Pages:\\s+4\\n")));
+        const QString text = pdfText(path);
+        QVERIFY(text.contains("Page 4 of 4"));
+        QVERIFY(text.contains("row0") && text.contains("row119"));
+    }
+
+    void printRangeFromPrinter()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, "<Reports>" + page(band("ReportTitle", 50, "one"))
+                                         + page(band("ReportTitle", 50, "two")) + page(band("ReportTitle", 50, "three"))
+                                         + "</Reports>"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath("range"));
+        printer.setFromTo(2, 3);
+        QVERIFY(engine.renderReport(&printer));
+        QCOMPARE(engine.totalPageCount(), 3);
+        const QString text = pdfText(pdfPath("range"));
+        QVERIFY(!text.contains("one"));
+        QVERIFY(text.contains("two") && text.contains("three"));
+    }
+
+    void failuresAreReported()
+    {
+        LoomReport engine;
+        QVERIFY(!engine.PrintToPdfFile(pdfPath("nothing"), false)); // nothing loaded
+        QVERIFY(!QFile::exists(pdfPath("nothing")));
+        QVERIFY(loomLoadText(engine, "<Reports/>"));
+        QVERIFY(!engine.PrintReport(false, true, QString(), pdfPath("empty")));
+        QVERIFY(!QFile::exists(pdfPath("empty")));
+        QVERIFY(!engine.ExportToHtml(folder.filePath("empty.html"), false));
+        QVERIFY(loomLoadText(engine, "<Reports>" + page(band("ReportTitle", 50, "x")) + "</Reports>"));
+        QVERIFY(!engine.PrintToPdfFile(folder.filePath("missing/folder/out.pdf"), false));
+        QVERIFY(!engine.ExportToHtml(folder.filePath("missing/folder/out.html"), false));
+        QVERIFY(!engine.LoadReportFromFile(folder.filePath("no-such-template.xml")));
+    }
+
+    void dataSourcesStayClosedOnThePdfRoad()
+    {
+        const QString database = folder.filePath("rows.sqlite");
+        const QString source = QStringLiteral("<DataSource type='SQL' name='src' dbType='QSQLITE' dbName='%1'"
+                                              " dbConnectionName='print'>SELECT 1 AS a</DataSource>")
+                                   .arg(database);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, "<Reports><Report pageHeight='1188' pageWidth='840'>"
+                                         + band("MasterData", 20, "[src.a]") + source + "</Report></Reports>"));
+        QVERIFY(engine.PrintToPdfFile(pdfPath("nosource"), false));
+        QVERIFY(engine.dataSource() == nullptr);
+        QVERIFY(engine.recordCount.isEmpty());
+        QVERIFY(!QFile::exists(database));
+    }
+
+    void backgroundCoversTheSheet()
+    {
+        QPixmap background(10, 10);
+        background.fill(Qt::black);
+        LoomReport engine;
+        engine.setBackgroundImage(&background);
+        QVERIFY(loomLoadText(engine, "<Reports>" + page(band("ReportTitle", 50, "x")) + "</Reports>"));
+        const QString path = pdfPath("background");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QImage rendered = loomRenderPdfPage(path, 1, 20);
+        QVERIFY(!rendered.isNull());
+        QCOMPARE(qGray(rendered.pixel(1, 1)), 0); // inside the margin
+        QCOMPARE(qGray(rendered.pixel(rendered.width() - 2, rendered.height() - 2)), 0);
+    }
+};
+
+QTEST_MAIN(TestLoomPrint)
+#include "tst_loom_print.moc"
