@@ -114,9 +114,5 @@ QDataStream &operator<<(QDataStream &stream, const BarCode &barcode)
 
 QDataStream &operator>>(QDataStream &stream, BarCode &barcode)
 {
-    loomReadDeclaredProperties(stream, barcode);
-    barcode.storeProperties();
-    loomReadDynamicProperties(stream, barcode);
-    barcode.loadProperties();
-    return stream;
+    return loomReadWidget(stream, barcode);
 }

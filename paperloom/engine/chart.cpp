@@ -266,9 +266,5 @@ QDataStream &operator<<(QDataStream &stream, const Chart &chart)
 
 QDataStream &operator>>(QDataStream &stream, Chart &chart)
 {
-    loomReadDeclaredProperties(stream, chart);
-    chart.storeProperties();
-    loomReadDynamicProperties(stream, chart);
-    chart.loadProperties();
-    return stream;
+    return loomReadWidget(stream, chart);
 }

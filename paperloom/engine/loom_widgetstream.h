@@ -12,4 +12,15 @@ void loomReadDeclaredProperties(QDataStream &stream, QObject &object);
 // Reads one value per dynamic property the object has now, in the order of their names.
 void loomReadDynamicProperties(QDataStream &stream, QObject &object);
 
+// Reads a report widget: declared properties, then its own dynamic properties, which it takes over.
+template <typename Widget>
+QDataStream &loomReadWidget(QDataStream &stream, Widget &widget)
+{
+    loomReadDeclaredProperties(stream, widget);
+    widget.storeProperties();
+    loomReadDynamicProperties(stream, widget);
+    widget.loadProperties();
+    return stream;
+}
+
 #endif

@@ -105,14 +105,16 @@ inline QString loomRunTool(const QString &program, const QStringList &arguments,
     return finished ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
 }
 
-// Renders one page of a PDF file into a grey picture.
-inline QImage loomRenderPdfPage(const QString &pdfPath, int page, int dpi)
+// Renders one page of a PDF file into a picture, grey unless asked for colour.
+inline QImage loomRenderPdfPage(const QString &pdfPath, int page, int dpi, bool colour = false)
 {
     const QString root = pdfPath + QStringLiteral(".page");
+    QStringList arguments = {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                             "-png", "-singlefile", pdfPath, root};
+    if (!colour)
+        arguments.prepend(QStringLiteral("-gray"));
     bool ok = false;
-    loomRunTool(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-f", QString::number(page), "-l",
-                                             QString::number(page), "-gray", "-png", "-singlefile", pdfPath, root},
-                &ok);
+    loomRunTool(QStringLiteral("pdftoppm"), arguments, &ok);
     return ok ? QImage(root + QStringLiteral(".png")) : QImage();
 }
 

@@ -3,8 +3,25 @@
 #include "loom_test_support.h"
 
 #include <QBuffer>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QXmlStreamReader>
+
+// Records the files the engine asks the desktop to open, instead of opening them.
+class LoomOpenedFiles : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList paths;
+public slots:
+    void open(const QUrl &url) { paths.append(url.toLocalFile()); }
+};
 
 // Prints templates into real PDF files and reads them back with poppler-utils and zbarimg.
 class TestLoomPrint : public QObject
@@ -12,6 +29,7 @@ class TestLoomPrint : public QObject
     Q_OBJECT
 private:
     QTemporaryDir folder;
+    LoomOpenedFiles opened;
     static QString clear() { return QStringLiteral("rgba(255,255,255,0)"); }
 
     static QString field(const QString &type, int left, int top, int width, int height, const QString &extra)
@@ -54,6 +72,7 @@ private:
             + label(0, "Left aligned text", "aligmentH='hLeft' borderTop='rgba(255,0,0,255)' borderStyle='solid'")
             + label(50, "Right aligned text", "aligmentH='hRight' borderBottom='rgba(0,0,255,255)'")
             + label(100, "Centred text", "aligmentH='hCenter' borderStyle='dashed'")
+            + label(900, "Tom & Jerry <b>tags</b>", "literal='1'")
             + field("textRich", 40, 150, 400, 60, "value='&lt;p&gt;Rich &lt;b&gt;bold&lt;/b&gt; words&lt;/p&gt;' backgroundColor='rgba(255,255,255,255)'")
             + field("image", 40, 220, 200, 100, "imgFormat='PNG' picture='" + pngBase64() + "'")
             + field("reactangle", 300, 220, 100, 60, "backgroundColor='rgba(200,200,0,255)'")
@@ -77,11 +96,45 @@ private:
         return QStringLiteral("<ReportBand type='%1' height='%2'>").arg(type).arg(height) + label(0, value)
              + "</ReportBand>";
     }
+    // Rows "row0", "row1", ... of 30 units under a page footer of 40 units.
+    static bool loadRows(LoomReport &engine, LoomTestHost &host, int rows, const QString &footer)
+    {
+        for (int row = 0; row < rows; ++row)
+            host.set("n", QString("row%1").arg(row), row);
+        engine.recordCount << rows;
+        return loomLoadText(engine, "<Reports>" + page(band("MasterData", 30, "[n]") + band("PageFooter", 40, footer))
+                                        + "</Reports>");
+    }
     QString pdfPath(const QString &name) const { return folder.filePath(name + ".pdf"); }
     static QString pdfInfo(const QString &path) { return loomRunTool("pdfinfo", {path}); }
     static QString pdfText(const QString &path) { return loomRunTool("pdftotext", {"-layout", path, "-"}); }
 
+    // Answers the next file dialog with the path.
+    static void answerNextFileDialog(const QString &path)
+    {
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, path] {
+            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!files)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            files->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        });
+        timer->start(20);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler("file", &opened, "open");
+    }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("file");
+    }
+
     void everyFieldKindPrints()
     {
         const QString code = "K7Q2M9X4T1B8R5W3Z6N0P2L4H8J1D5F7";
@@ -94,7 +147,7 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
         const QString text = pdfText(path);
         for (const char *expected : {"Left aligned text", "Right aligned text", "Centred text", "Rich bold words",
-                                     "Second page title"})
+                                     "Second page title", "Tom & Jerry <b>tags</b>"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
         // The right-aligned text ends further right than the left-aligned one starts.
         const QStringList lines = text.split('\n');
@@ -118,6 +171,107 @@ private slots:
         QVERIFY(grey(590, 250) < 250);  // circle
         QCOMPARE(grey(540, 222), 255);  // outside the ellipse's corner
         QVERIFY(grey(300, 340) < 128);  // line
+    }
+
+    void htmlExportIsWellFormedAndEscaped()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, everyKind("qr")));
+        const QString path = folder.filePath("every.html");
+        QVERIFY(engine.ExportToHtml(path, false));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.startsWith("<HTML><BODY>"));
+        QVERIFY(content.trimmed().endsWith("</BODY></HTML>"));
+        QVERIFY(content.contains("Tom &amp; Jerry &lt;b&gt;tags&lt;/b&gt;"));
+        QXmlStreamReader xml(content);
+        QHash<QString, int> topOfText;
+        int currentTop = -1;
+        int images = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("div")) {
+                const QRegularExpressionMatch top =
+                    QRegularExpression("top: (\\d+);").match(xml.attributes().value("style").toString());
+                QVERIFY(top.hasMatch());
+                currentTop = top.captured(1).toInt();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("img")) {
+                ++images;
+                QVERIFY(xml.attributes().value("src").startsWith(QLatin1String("data:image/png;base64,iVBOR")));
+                QCOMPARE(xml.attributes().value("width").toInt(), 200);
+            } else if (xml.isCharacters() && !xml.isWhitespace()) {
+                topOfText.insert(xml.text().toString(), currentTop);
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(images, 1);
+        QCOMPARE(topOfText.keys().size(), 5);
+        QVERIFY(topOfText.contains("Tom & Jerry <b>tags</b>"));
+        // Printed tops come back from device pixels, truncated.
+        QVERIFY(qAbs(topOfText.value("Left aligned text") - 0) <= 1);
+        QVERIFY(qAbs(topOfText.value("Right aligned text") - 50) <= 1);
+        QVERIFY(opened.paths.isEmpty());
+    }
+
+    // HTML is one continuous page: rows never break it and the page footer is left out.
+    void htmlRowsRunOnOnePage()
+    {
+        LoomReport engine;
+        LoomTestHost host(engine);
+        QVERIFY(loadRows(engine, host, 60, "footer"));
+        const QString path = folder.filePath("rows.html");
+        QVERIFY(engine.ExportToHtml(path, false));
+        QVERIFY(engine.html().contains("row59"));
+        QVERIFY(!engine.html().contains("footer"));
+        const QRegularExpressionMatch last =
+            QRegularExpression("top: (\\d+);[^>]*>row59<").match(engine.html());
+        QVERIFY(last.hasMatch());
+        QVERIFY(qAbs(last.captured(1).toInt() - 59 * 30) <= 1);
+    }
+
+    void previewOpensRendersAndExports()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, everyKind("preview")));
+        const QString pdf = folder.filePath("from-preview.pdf");
+        const QString html = folder.filePath("from-preview.html");
+        int previewPages = 0;
+        QStringList toolBarTexts;
+        QList<bool> firstToolsEnabled;
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            previewPages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+            const QList<QAction *> tools = dialog->findChild<QToolBar *>()->actions();
+            for (QAction *action : tools)
+                toolBarTexts.append(action->text());
+            for (int position : {0, 1, 2, 3})
+                firstToolsEnabled.append(tools.at(position)->isEnabled());
+            answerNextFileDialog(pdf);
+            engine.findChild<QAction *>("actExpToPdf")->trigger();
+            answerNextFileDialog(html);
+            engine.findChild<QAction *>("actExpToHtml")->trigger();
+            answerNextFileDialog(folder.filePath("never.odt"));
+            engine.findChild<QAction *>("actExpToOdt")->trigger();
+            dialog->reject();
+        });
+        timer->start(20);
+        QVERIFY(engine.PrintReport(true, false, "no such printer", QString()));
+        QCOMPARE(previewPages, 2);
+        QVERIFY(toolBarTexts.contains("Save as PDF"));
+        QVERIFY(toolBarTexts.contains("Save as HTML"));
+        QVERIFY(!toolBarTexts.contains("Save as ODT"));
+        QCOMPARE(firstToolsEnabled, QList<bool>({false, false, true, false}));
+        QVERIFY(loomRunTool("pdftotext", {pdf, "-"}).contains("Second page title"));
+        QVERIFY(QFile::exists(html));
+        QVERIFY(!QFile::exists(folder.filePath("never.odt")));
+        QCOMPARE(opened.paths, QStringList({html})); // the HTML export opens its file, the PDF export does not
+        QVERIFY(engine.findChildren<QAction *>().isEmpty()); // released with the dialog
+        opened.paths.clear();
     }
 
     void landscapePaper()
@@ -163,13 +317,7 @@ private slots:
     {
         LoomReport engine;
         LoomTestHost host(engine);
-        for (int row = 0; row < 120; ++row)
-            host.set("n", QString("row%1").arg(row), row);
-        QVERIFY(loomLoadText(engine, "<Reports>"
-                                         + page(band("MasterData", 30, "[n]")
-                                                + band("PageFooter", 40, "Page <Page> of <TotalPages>"))
-                                         + "</Reports>"));
-        engine.recordCount << 120;
+        QVERIFY(loadRows(engine, host, 120, "Page <Page> of <TotalPages>"));
         const QString path = pdfPath("rows");
         QVERIFY(engine.PrintToPdfFile(path, false));
         // 1108 usable units less a 40 unit footer hold 33 rows of 30 units: 4 pages for 120 rows.
