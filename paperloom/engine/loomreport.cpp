@@ -721,7 +721,7 @@ bool LoomReport::runPreview(QPrinter *printer, bool maximum, QWidget *parentWidg
                                                        old.bottom() + (old.bottom() - 29) / 4)));
     }
     previewActions = dialog.findChildren<QAction *>();
-    addExportActions(&dialog);
+    const QList<QAction *> exportActions = addExportActions(&dialog);
     if (previewWidget)
         previewWidget->installEventFilter(this);
     if (auto *toolBar = dialog.findChild<QToolBar *>()) {
@@ -732,13 +732,13 @@ bool LoomReport::runPreview(QPrinter *printer, bool maximum, QWidget *parentWidg
         }
     }
     dialog.exec();
-    for (QAction *action : findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
-        delete action;
+    qDeleteAll(exportActions);
     return true;
 }
 
-void LoomReport::addExportActions(QWidget *dialog)
+QList<QAction *> LoomReport::addExportActions(QWidget *dialog)
 {
+    QList<QAction *> actions;
     const struct
     {
         const char *name;
@@ -755,7 +755,9 @@ void LoomReport::addExportActions(QWidget *dialog)
         connect(action, &QAction::triggered, this, &LoomReport::exportTo);
         if (entry.onToolBar && toolBar)
             toolBar->addAction(action);
+        actions.append(action);
     }
+    return actions;
 }
 
 void LoomReport::printPreview(QPrinter *printer)

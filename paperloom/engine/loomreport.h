@@ -116,7 +116,7 @@ public slots:
 private:
     enum class PreviewGeometry { Desktop, OwnGeometry };
     bool runPreview(QPrinter *printer, bool maximum, QWidget *parentWidget, PreviewGeometry geometry);
-    void addExportActions(QWidget *dialog);
+    QList<QAction *> addExportActions(QWidget *dialog);
     static void selectPrinter(QPrinter &printer, const QString &printerName);
     static QString highlightKey(HighlightKind kind);
     QVariant evaluateHighlightRule(LoomField &field, HighlightKind kind, const QString &condition, QString rule);

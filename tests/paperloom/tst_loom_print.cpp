@@ -239,6 +239,7 @@ private slots:
         int previewPages = 0;
         QStringList toolBarTexts;
         QList<bool> firstToolsEnabled;
+        QList<bool> iconsLoaded;
         auto *timer = new QTimer(this);
         connect(timer, &QTimer::timeout, [&] {
             auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
@@ -251,6 +252,8 @@ private slots:
                 toolBarTexts.append(action->text());
             for (int position : {0, 1, 2, 3})
                 firstToolsEnabled.append(tools.at(position)->isEnabled());
+            for (const char *name : {"actExpToPdf", "actExpToHtml", "actExpToOdt"})
+                iconsLoaded.append(!engine.findChild<QAction *>(name)->icon().pixmap(16).isNull());
             answerNextFileDialog(pdf);
             engine.findChild<QAction *>("actExpToPdf")->trigger();
             answerNextFileDialog(html);
@@ -266,6 +269,7 @@ private slots:
         QVERIFY(toolBarTexts.contains("Save as HTML"));
         QVERIFY(!toolBarTexts.contains("Save as ODT"));
         QCOMPARE(firstToolsEnabled, QList<bool>({false, false, true, false}));
+        QCOMPARE(iconsLoaded, QList<bool>({true, true, true}));
         QVERIFY(loomRunTool("pdftotext", {pdf, "-"}).contains("Second page title"));
         QVERIFY(QFile::exists(html));
         QVERIFY(!QFile::exists(folder.filePath("never.odt")));
