@@ -14,7 +14,9 @@
 #include <QDate>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLocale>
@@ -806,14 +808,15 @@ bool LoomReport::PrintToPdfFile(const QString &path, bool open)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    if (!renderReport(&printer))
+    if (!renderReport(&printer) || QFileInfo(path).size() == 0)
         return false;
     if (open)
         QDesktopServices::openUrl(QUrl(QStringLiteral("file:") + path));
     return true;
 }
 
-// The HTML export lays the report out on a scratch PDF printer so that labels measure as printed.
+// The HTML export lays the report out on a scratch PDF printer, an owner-only temporary file,
+// so that labels measure as printed.
 bool LoomReport::ExportToHtml(const QString &path, bool open)
 {
     mode = Html;
@@ -822,7 +825,7 @@ bool LoomReport::ExportToHtml(const QString &path, bool open)
         qDebug() << "LoomReport: no report page to export";
         return false;
     }
-    QTemporaryFile scratch;
+    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/loomreport-html-XXXXXX.pdf"));
     if (!scratch.open()) {
         qDebug() << "LoomReport: no scratch file for the HTML export";
         return false;

@@ -109,20 +109,27 @@ private:
     static QString pdfInfo(const QString &path) { return loomRunTool("pdfinfo", {path}); }
     static QString pdfText(const QString &path) { return loomRunTool("pdftotext", {"-layout", path, "-"}); }
 
-    // Answers the next file dialog with the path.
-    static void answerNextFileDialog(const QString &path)
+    // Runs the action on the next modal dialog of the given kind, once it shows.
+    template <typename Dialog>
+    static void onNextModal(const std::function<void(Dialog *)> &action)
     {
         auto *timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, path] {
-            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!files)
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            if (!dialog)
                 return;
             timer->stop();
             timer->deleteLater();
+            action(dialog);
+        });
+        timer->start(20);
+    }
+    static void answerNextFileDialog(const QString &path)
+    {
+        onNextModal<QFileDialog>([path](QFileDialog *files) {
             files->findChild<QLineEdit *>("fileNameEdit")->setText(path);
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         });
-        timer->start(20);
     }
 
 private slots:
@@ -220,6 +227,13 @@ private slots:
         LoomReport engine;
         LoomTestHost host(engine);
         QVERIFY(loadRows(engine, host, 60, "footer"));
+        // While the export runs, its scratch file is readable by its owner only.
+        QSet<QFileDevice::Permissions> scratchPermissions;
+        connect(&engine, &LoomReport::setValue, [&scratchPermissions](int, QString, QVariant &, int) {
+            const QDir temporary(QDir::tempPath());
+            for (const QFileInfo &file : temporary.entryInfoList({"loomreport-html-*.pdf"}, QDir::Files))
+                scratchPermissions.insert(file.permissions());
+        });
         const QString path = folder.filePath("rows.html");
         QVERIFY(engine.ExportToHtml(path, false));
         QVERIFY(engine.html().contains("row59"));
@@ -228,6 +242,9 @@ private slots:
             QRegularExpression("top: (\\d+);[^>]*>row59<").match(engine.html());
         QVERIFY(last.hasMatch());
         QVERIFY(qAbs(last.captured(1).toInt() - 59 * 30) <= 1);
+        QCOMPARE(scratchPermissions.values(),
+                 QList<QFileDevice::Permissions>({QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadUser | QFileDevice::WriteUser}));
     }
 
     void previewOpensRendersAndExports()
@@ -240,12 +257,7 @@ private slots:
         QStringList toolBarTexts;
         QList<bool> firstToolsEnabled;
         QList<bool> iconsLoaded;
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
+        onNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog *dialog) {
             previewPages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
             const QList<QAction *> tools = dialog->findChild<QToolBar *>()->actions();
             for (QAction *action : tools)
@@ -262,7 +274,6 @@ private slots:
             engine.findChild<QAction *>("actExpToOdt")->trigger();
             dialog->reject();
         });
-        timer->start(20);
         QVERIFY(engine.PrintReport(true, false, "no such printer", QString()));
         QCOMPARE(previewPages, 2);
         QVERIFY(toolBarTexts.contains("Save as PDF"));
@@ -276,6 +287,22 @@ private slots:
         QCOMPARE(opened.paths, QStringList({html})); // the HTML export opens its file, the PDF export does not
         QVERIFY(engine.findChildren<QAction *>().isEmpty()); // released with the dialog
         opened.paths.clear();
+    }
+
+    void printerEntryPreviewCloses()
+    {
+        QWidget owner;
+        LoomReport engine(&owner);
+        QVERIFY(!engine.PrintReport(false, false, QString())); // nothing loaded
+        QVERIFY(loomLoadText(engine, "<Reports>" + page(band("ReportTitle", 50, "x")) + "</Reports>"));
+        QString parentName;
+        onNextModal<QPrintPreviewDialog>([&parentName](QPrintPreviewDialog *dialog) {
+            parentName = dialog->parentWidget() ? dialog->parentWidget()->objectName() : "none";
+            dialog->reject();
+        });
+        owner.setObjectName("owner");
+        QVERIFY(engine.PrintReport(false, false, QString()));
+        QCOMPARE(parentName, QString("owner"));
     }
 
     void landscapePaper()
