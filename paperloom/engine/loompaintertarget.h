@@ -3,7 +3,9 @@
 
 #include "loomrendertarget.h"
 
+#include <QColor>
 #include <QRect>
+#include <QString>
 
 class QPainter;
 class QPrinter;
