@@ -267,6 +267,121 @@ private slots:
         QVERIFY2(text.contains("Beside the chart") && !text.contains("Monthly"), qPrintable(text));
     }
 
+    // A label drawn over a grey rectangle: white, clear and absent border colours.
+    void borderColours_data()
+    {
+        QTest::addColumn<QString>("borders");
+        QTest::addColumn<int>("topEdgeGrey");
+        const QString white = "rgba(255,255,255,255)";
+        const QString clear = "rgba(255,255,255,0)";
+        auto sides = [](const QString &top, const QString &others) {
+            QString text = top.isNull() ? QString() : QString(" borderTop='%1'").arg(top);
+            for (const char *side : {"borderBottom", "borderLeft", "borderRight"})
+                text += QString(" %1='%2'").arg(QLatin1String(side), others);
+            return text;
+        };
+        QTest::newRow("opaque white is drawn") << sides(white, white) << 255;
+        QTest::newRow("clear white is not drawn") << sides(clear, clear) << 128;
+        QTest::newRow("absent colour draws black") << sides(QString(), clear) << 0;
+        QTest::newRow("style none draws nothing") << sides(QString(), clear) + " borderStyle='none'" << 128;
+    }
+    void borderColours()
+    {
+        QFETCH(QString, borders);
+        QFETCH(int, topEdgeGrey);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='reactangle' left='0' top='0' width='500' height='200'"
+                                            " backgroundColor='rgba(128,128,128,255)' borderWidth='0px'/>"
+                                            "<TContainerField type='label' left='100' top='50' width='300'"
+                                            " height='100' value='' borderWidth='4px'"
+                                            " backgroundColor='rgba(255,255,255,0)'" + borders + "/>",
+                                            300)));
+        const QString path = folder.filePath(QString("borders-%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QImage page = loomRenderPdfPage(path, 1, 100);
+        QVERIFY(!page.isNull());
+        const double scale = page.width() / 840.0;
+        QCOMPARE(qGray(page.pixel(int((40 + 250) * scale), int((40 + 50) * scale))), topEdgeGrey);
+        QCOMPARE(qGray(page.pixel(int((40 + 250) * scale), int((40 + 100) * scale))), 128); // inside
+    }
+
+    // Shapes fill their outline only: sample the centre and a corner of the field.
+    void shapeOutlines_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("centreGrey");
+        QTest::addColumn<int>("cornerGrey");
+        QTest::newRow("rectangle") << "reactangle" << 0 << 0;
+        QTest::newRow("circle") << "circle" << 0 << 255;
+        QTest::newRow("triangle") << "triangle" << 0 << 255;
+        QTest::newRow("rhombus") << "rhombus" << 0 << 255;
+    }
+    void shapeOutlines()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, centreGrey);
+        QFETCH(int, cornerGrey);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='" + type + "' left='0' top='0' width='400'"
+                                            " height='200' backgroundColor='rgba(0,0,0,255)'"
+                                            " borderColor='rgba(0,0,0,255)'/>",
+                                            300)));
+        const QString path = folder.filePath("shape-" + type + ".pdf");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QImage page = loomRenderPdfPage(path, 1, 100);
+        const double scale = page.width() / 840.0;
+        auto grey = [&](int x, int y) { return qGray(page.pixel(int((40 + x) * scale), int((40 + y) * scale))); };
+        QCOMPARE(grey(200, 100), centreGrey);
+        QCOMPARE(grey(15, 15), cornerGrey);
+    }
+
+    void lineWithArrowHeads()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report("<TContainerLine type='line' lineStartX='100' lineStartY='100'"
+                                            " lineEndX='600' lineEndY='100' arrowStart='1' arrowEnd='1'"
+                                            " borderColor='rgba(0,0,0,255)' borderWidth='1px'/>"
+                                            "<TContainerLine type='line' lineStartX='300' lineStartY='200'"
+                                            " lineEndX='300' lineEndY='200' arrowEnd='1'/>",
+                                            300)));
+        const QString path = folder.filePath("arrows.pdf");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QImage page = loomRenderPdfPage(path, 1, 300);
+        const double scale = page.width() / 840.0;
+        auto grey = [&](double x, double y) { return qGray(page.pixel(int((40 + x) * scale), int((40 + y) * scale))); };
+        // Heads 10 units long with their tips on the line's ends, 5 units wide either side at their base.
+        QCOMPARE(grey(106, 101.5), 0);
+        QCOMPARE(grey(594, 98.5), 0);
+        QCOMPARE(grey(350, 103), 255);
+        QCOMPARE(grey(300, 200), 255); // a line of length 0 has no heads
+    }
+
+    void hostPictureCentred()
+    {
+        LoomReport engine;
+        QStringList asked;
+        connect(&engine, &LoomReport::setValueImage, [&asked](int, QString name, QImage &picture, int) {
+            asked.append(name);
+            picture = QImage(10, 10, QImage::Format_RGB32);
+            picture.fill(Qt::black);
+        });
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='labelImage' left='0' top='0' width='401'"
+                                            " height='100' value='[logo]' aligmentH='hCenter' aligmentV='vCenter'"
+                                            " backgroundColor='rgba(255,255,255,0)' borderTop='rgba(255,255,255,0)'"
+                                            " borderBottom='rgba(255,255,255,0)' borderLeft='rgba(255,255,255,0)'"
+                                            " borderRight='rgba(255,255,255,0)'/>",
+                                            200)));
+        const QString path = folder.filePath("host-picture.pdf");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        QCOMPARE(asked, QStringList({"logo"}));
+        const QImage page = loomRenderPdfPage(path, 1, 100);
+        const double scale = page.width() / 840.0;
+        auto grey = [&](int x, int y) { return qGray(page.pixel(int((40 + x) * scale), int((40 + y) * scale))); };
+        QCOMPARE(grey(200, 50), 0);   // the picture fills the height, centred
+        QCOMPARE(grey(20, 50), 255);  // nothing at the left edge
+        QCOMPARE(grey(380, 50), 255); // nor at the right
+    }
+
     void emptyOrOversizedQrValueDrawsNothing()
     {
         LoomReport engine;
