@@ -118,4 +118,12 @@ inline QImage loomRenderPdfPage(const QString &pdfPath, int page, int dpi, bool 
     return ok ? QImage(root + QStringLiteral(".png")) : QImage();
 }
 
+// The grey level of a rendered A4 page at a point given in template units of the usable area
+// (margins of 40 units).
+inline int loomGreyAt(const QImage &page, double x, double y)
+{
+    const double scale = page.width() / 840.0;
+    return qGray(page.pixel(int((40 + x) * scale), int((40 + y) * scale)));
+}
+
 #endif

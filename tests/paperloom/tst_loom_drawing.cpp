@@ -29,6 +29,12 @@ private:
                               " fontColor='rgba(0,0,0,255)' backgroundColor='rgba(255,255,255,255)' %2/>")
             .arg(value.toHtmlEscaped(), extra);
     }
+    // Prints the engine's template into a PDF file and renders its first page.
+    QImage printedPage(LoomReport &engine, const QString &name, int dpi = 100)
+    {
+        const QString path = folder.filePath(name + ".pdf");
+        return engine.PrintToPdfFile(path, false) ? loomRenderPdfPage(path, 1, dpi) : QImage();
+    }
     static LoomField &firstField(LoomReport &engine) { return *engine.pageList.at(0)->bandList.at(0)->fieldList.at(0); }
 
 private slots:
@@ -296,13 +302,10 @@ private slots:
                                             " height='100' value='' borderWidth='4px'"
                                             " backgroundColor='rgba(255,255,255,0)'" + borders + "/>",
                                             300)));
-        const QString path = folder.filePath(QString("borders-%1.pdf").arg(QTest::currentDataTag()));
-        QVERIFY(engine.PrintToPdfFile(path, false));
-        const QImage page = loomRenderPdfPage(path, 1, 100);
+        const QImage page = printedPage(engine, QString("borders-%1").arg(QTest::currentDataTag()));
         QVERIFY(!page.isNull());
-        const double scale = page.width() / 840.0;
-        QCOMPARE(qGray(page.pixel(int((40 + 250) * scale), int((40 + 50) * scale))), topEdgeGrey);
-        QCOMPARE(qGray(page.pixel(int((40 + 250) * scale), int((40 + 100) * scale))), 128); // inside
+        QCOMPARE(loomGreyAt(page, 250, 50), topEdgeGrey);
+        QCOMPARE(loomGreyAt(page, 250, 100), 128); // inside
     }
 
     // Shapes fill their outline only: sample the centre and a corner of the field.
@@ -326,13 +329,10 @@ private slots:
                                             " height='200' backgroundColor='rgba(0,0,0,255)'"
                                             " borderColor='rgba(0,0,0,255)'/>",
                                             300)));
-        const QString path = folder.filePath("shape-" + type + ".pdf");
-        QVERIFY(engine.PrintToPdfFile(path, false));
-        const QImage page = loomRenderPdfPage(path, 1, 100);
-        const double scale = page.width() / 840.0;
-        auto grey = [&](int x, int y) { return qGray(page.pixel(int((40 + x) * scale), int((40 + y) * scale))); };
-        QCOMPARE(grey(200, 100), centreGrey);
-        QCOMPARE(grey(15, 15), cornerGrey);
+        const QImage page = printedPage(engine, "shape-" + type);
+        QVERIFY(!page.isNull());
+        QCOMPARE(loomGreyAt(page, 200, 100), centreGrey);
+        QCOMPARE(loomGreyAt(page, 15, 15), cornerGrey);
     }
 
     void lineWithArrowHeads()
@@ -344,16 +344,13 @@ private slots:
                                             "<TContainerLine type='line' lineStartX='300' lineStartY='200'"
                                             " lineEndX='300' lineEndY='200' arrowEnd='1'/>",
                                             300)));
-        const QString path = folder.filePath("arrows.pdf");
-        QVERIFY(engine.PrintToPdfFile(path, false));
-        const QImage page = loomRenderPdfPage(path, 1, 300);
-        const double scale = page.width() / 840.0;
-        auto grey = [&](double x, double y) { return qGray(page.pixel(int((40 + x) * scale), int((40 + y) * scale))); };
+        const QImage page = printedPage(engine, "arrows", 300);
+        QVERIFY(!page.isNull());
         // Heads 10 units long with their tips on the line's ends, 5 units wide either side at their base.
-        QCOMPARE(grey(106, 101.5), 0);
-        QCOMPARE(grey(594, 98.5), 0);
-        QCOMPARE(grey(350, 103), 255);
-        QCOMPARE(grey(300, 200), 255); // a line of length 0 has no heads
+        QCOMPARE(loomGreyAt(page, 106, 101.5), 0);
+        QCOMPARE(loomGreyAt(page, 594, 98.5), 0);
+        QCOMPARE(loomGreyAt(page, 350, 103), 255);
+        QCOMPARE(loomGreyAt(page, 300, 200), 255); // a line of length 0 has no heads
     }
 
     void hostPictureCentred()
@@ -371,15 +368,12 @@ private slots:
                                             " borderBottom='rgba(255,255,255,0)' borderLeft='rgba(255,255,255,0)'"
                                             " borderRight='rgba(255,255,255,0)'/>",
                                             200)));
-        const QString path = folder.filePath("host-picture.pdf");
-        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QImage page = printedPage(engine, "host-picture");
+        QVERIFY(!page.isNull());
         QCOMPARE(asked, QStringList({"logo"}));
-        const QImage page = loomRenderPdfPage(path, 1, 100);
-        const double scale = page.width() / 840.0;
-        auto grey = [&](int x, int y) { return qGray(page.pixel(int((40 + x) * scale), int((40 + y) * scale))); };
-        QCOMPARE(grey(200, 50), 0);   // the picture fills the height, centred
-        QCOMPARE(grey(20, 50), 255);  // nothing at the left edge
-        QCOMPARE(grey(380, 50), 255); // nor at the right
+        QCOMPARE(loomGreyAt(page, 200, 50), 0);   // the picture fills the height, centred
+        QCOMPARE(loomGreyAt(page, 20, 50), 255);  // nothing at the left edge
+        QCOMPARE(loomGreyAt(page, 380, 50), 255); // nor at the right
     }
 
     void emptyOrOversizedQrValueDrawsNothing()

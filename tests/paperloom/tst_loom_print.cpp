@@ -168,16 +168,12 @@ private slots:
         QCOMPARE(decoded.trimmed(), code);
 
         // Shapes and the picture are painted: sample the rendered page.
-        const double pixelsPerUnit = rendered.width() / 840.0;
-        auto grey = [&](int x, int y) {
-            return qGray(rendered.pixel(int((40 + x) * pixelsPerUnit), int((40 + y) * pixelsPerUnit)));
-        };
-        QVERIFY(grey(140, 270) < 200);  // picture
-        QVERIFY(grey(350, 250) < 250);  // rectangle
-        QVERIFY(grey(470, 250) < 250);  // rounded rectangle
-        QVERIFY(grey(590, 250) < 250);  // circle
-        QCOMPARE(grey(540, 222), 255);  // outside the ellipse's corner
-        QVERIFY(grey(300, 340) < 128);  // line
+        QVERIFY(loomGreyAt(rendered, 140, 270) < 200);  // picture
+        QVERIFY(loomGreyAt(rendered, 350, 250) < 250);  // rectangle
+        QVERIFY(loomGreyAt(rendered, 470, 250) < 250);  // rounded rectangle
+        QVERIFY(loomGreyAt(rendered, 590, 250) < 250);  // circle
+        QCOMPARE(loomGreyAt(rendered, 540, 222), 255);  // outside the ellipse's corner
+        QVERIFY(loomGreyAt(rendered, 300, 340) < 128);  // line
     }
 
     void htmlExportIsWellFormedAndEscaped()
