@@ -301,15 +301,30 @@ private slots:
         QCOMPARE(parentName, QString("owner"));
     }
 
+    // Landscape paper, and the painter turned a quarter before the first band: a wide black label at
+    // the top left of the template lands as a tall strip at the right edge of the sheet.
     void landscapePaper()
     {
         LoomReport engine;
-        QVERIFY(loomLoadText(engine, "<Reports>" + page(band("ReportTitle", 100, "Wide"), "orientation='1'")
+        QVERIFY(loomLoadText(engine, "<Reports>"
+                                         + page("<ReportBand type='ReportTitle' height='100'>"
+                                                "<TContainerField type='reactangle' width='600' height='60'"
+                                                " backgroundColor='rgba(0,0,0,255)'/></ReportBand>"
+                                                + band("PageFooter", 50, "Wide"),
+                                                "orientation='1'")
                                          + "</Reports>"));
         const QString path = pdfPath("landscape");
         QVERIFY(engine.PrintToPdfFile(path, false));
         QVERIFY(pdfInfo(path).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")));
         QVERIFY(pdfText(path).contains("Wide"));
+        const QImage sheet = loomRenderPdfPage(path, 1, 50);
+        QVERIFY(sheet.width() > sheet.height());
+        auto grey = [&sheet](double x, double y) {
+            return qGray(sheet.pixel(int(x * sheet.width()), int(y * sheet.height())));
+        };
+        QCOMPARE(grey(0.1, 0.1), 255);
+        QCOMPARE(grey(0.95, 0.3), 0);
+        QCOMPARE(grey(0.5, 0.5), 255);
     }
 
     void paperSizeAndScale_data()
