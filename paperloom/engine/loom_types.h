@@ -31,4 +31,14 @@ enum class FieldType : int {
     Barcode = 11
 };
 
+// Results of a field's conditional formatting, in the order the field asks for them.
+enum class HighlightKind : int {
+    Bold = 0,
+    Italic = 1,
+    Underline = 2,
+    Strikeout = 3,
+    FontColor = 4,
+    BackgroundColor = 5
+};
+
 #endif

@@ -124,3 +124,72 @@ void LoomField::refreshGraphValues()
     for (GraphParam &graph : graphList)
         graph.value = float(expandedGraphValue(graph.formula));
 }
+
+void LoomField::applyHighlighting()
+{
+    if (!engine)
+        return;
+    QFont styled = font;
+    styled.setWeight(engine->highlightingValue(*this, HighlightKind::Bold).toInt() != 0 ? 75 : 50);
+    styled.setItalic(engine->highlightingValue(*this, HighlightKind::Italic).toInt() != 0);
+    styled.setUnderline(engine->highlightingValue(*this, HighlightKind::Underline).toInt() != 0);
+    styled.setStrikeOut(engine->highlightingValue(*this, HighlightKind::Strikeout).toInt() != 0);
+    font = styled;
+    backgroundColor = colorFromString(engine->highlightingValue(*this, HighlightKind::BackgroundColor).toString());
+    fontColor = colorFromString(engine->highlightingValue(*this, HighlightKind::FontColor).toString());
+}
+
+QString LoomField::htmlPosition() const
+{
+    return QStringLiteral("position: absolute; left: %1;top: %2;width: %3;height: %4;")
+        .arg(rect.left())
+        .arg(printedTop)
+        .arg(rect.right() - rect.left() + 1)
+        .arg(rect.bottom() - rect.top() + 1);
+}
+
+QString LoomField::htmlAlignment() const
+{
+    QString align;
+    if (alignment & Qt::AlignRight)
+        align = QStringLiteral("right");
+    if (alignment & Qt::AlignLeft)
+        align = QStringLiteral("left");
+    if (alignment & Qt::AlignHCenter)
+        align = QStringLiteral("center");
+    if (alignment & Qt::AlignJustify)
+        align = QStringLiteral("justify");
+    return align;
+}
+
+QString LoomField::getHTMLStyle() const
+{
+    QString style = QStringLiteral("style='color:") + fontColor.name() + QStringLiteral(";background:")
+                  + backgroundColor.name() + QStringLiteral(";border-left: solid thin ") + borderLeft.name()
+                  + QStringLiteral(";border-right: solid thin ") + borderRight.name()
+                  + QStringLiteral(";border-top: solid thin ") + borderTop.name()
+                  + QStringLiteral(";border-bottom: solid thin ") + borderBottom.name()
+                  + QStringLiteral(";text-align:") + htmlAlignment() + QStringLiteral(";font-size:")
+                  + QString::number(font.pointSize() + 5) + QStringLiteral("px;") + htmlPosition();
+    if (font.weight() > 57)
+        style += QStringLiteral("font-weight: bold;");
+    if (font.style() != QFont::StyleNormal)
+        style += QStringLiteral("font-style: italic;");
+    return style + QLatin1Char('\'');
+}
+
+QString LoomField::htmlLabelFragment(const QString &text) const
+{
+    return QStringLiteral("<div ") + getHTMLStyle() + QLatin1Char('>') + text.toHtmlEscaped()
+         + QStringLiteral("</div>\n");
+}
+
+// Width and height are quoted so that the export stays well-formed.
+QString LoomField::htmlImageFragment() const
+{
+    const int width = rect.right() - rect.left() + 1;
+    const int height = rect.bottom() - rect.top() + 1;
+    return QStringLiteral("<div style='") + htmlPosition()
+         + QStringLiteral("'><img width='%1' height='%2' src=\"data:image/png;base64,").arg(width).arg(height)
+         + QString::fromLatin1(picture.toBase64()) + QStringLiteral("\" /></div>\n");
+}

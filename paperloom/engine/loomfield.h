@@ -25,6 +25,12 @@ public:
     void setDefaultBackgroundColor(const QColor &color);
     void setPrintedTop(int top);
     void refreshGraphValues();
+    void applyHighlighting();
+
+    // HTML export: the style attribute of a label, and the fragments of a label and an image.
+    QString getHTMLStyle() const;
+    QString htmlLabelFragment(const QString &text) const;
+    QString htmlImageFragment() const;
 
     QString name;
     QString value;
@@ -79,6 +85,8 @@ private:
     void readFont(const QDomElement &element);
     void readGraphItems(const QDomElement &element);
     double expandedGraphValue(const QString &formula) const;
+    QString htmlPosition() const;
+    QString htmlAlignment() const;
 };
 
 #endif

@@ -1,18 +1,36 @@
 #include "loomreport.h"
 
+#include "loom_colors.h"
 #include "loom_template.h"
 #include "loomband.h"
 #include "loomfield.h"
 #include "loompage.h"
+#include "loompaintertarget.h"
 #include "loomrendertarget.h"
 #include "loomscriptfunctions.h"
 #include "loomsql.h"
 
+#include <QAction>
 #include <QDate>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QScriptEngine>
+#include <QTemporaryFile>
+#include <QTextStream>
 #include <QTime>
+#include <QToolBar>
+#include <QUrl>
 
 LoomReport::LoomReport(QObject *parent)
     : QObject(parent), document(QStringLiteral("Reports"))
@@ -103,6 +121,11 @@ void LoomReport::openDataSource(int reportPage)
     recordCount.append(opened ? sqlSource->recordCount() : 0);
 }
 
+void LoomReport::setDataSourcesEnabled(bool enabled)
+{
+    dataSourcesEnabled = enabled;
+}
+
 void LoomReport::setQueryOverride(const QString &sql)
 {
     queryOverride = sql;
@@ -120,7 +143,7 @@ void LoomReport::layoutPass(LoomRenderTarget *target, bool draw)
     renderTarget = target;
     currentPage = 1;
     for (int i = 0; i < pageList.size(); ++i) {
-        if (!draw)
+        if (!draw && dataSourcesEnabled)
             openDataSource(i);
         registers.groupRecords.clear();
         recNo = 0;
@@ -397,6 +420,8 @@ void LoomReport::drawField(LoomField &field, int bandTop, bool draw)
 {
     field.recNo = recNo;
     field.reportNo = reportNo;
+    if (draw)
+        field.applyHighlighting();
     emit setField(field);
     if (!renderTarget)
         return;
@@ -644,6 +669,338 @@ QImage LoomReport::askValueImage(QString reference)
     QImage picture;
     emit setValueImage(recNo, reference, picture, reportNo);
     return picture;
+}
+
+// ---- Printing ----
+
+bool LoomReport::PrintReport(bool maximum, bool direct, const QString &printerName, const QString &pdfPath)
+{
+    mode = Printer;
+    if (direct)
+        return PrintToPdfFile(pdfPath, false);
+    QPrinter printer(QPrinter::HighResolution);
+    selectPrinter(printer, printerName);
+    QWidget hiddenParent;
+    return runPreview(&printer, maximum, &hiddenParent, PreviewGeometry::Desktop);
+}
+
+bool LoomReport::PrintReport(bool maximum, bool direct, const QString &printerName)
+{
+    mode = Printer;
+    QPrinter printer(QPrinter::HighResolution);
+    selectPrinter(printer, printerName);
+    if (direct)
+        return renderReport(&printer);
+    return runPreview(&printer, maximum, qobject_cast<QWidget *>(parent()), PreviewGeometry::OwnGeometry);
+}
+
+void LoomReport::selectPrinter(QPrinter &printer, const QString &printerName)
+{
+    if (printerName.isEmpty())
+        return;
+    printer.setPrinterName(printerName);
+    if (!printer.isValid())
+        printer.setPrinterName(QPrinterInfo::defaultPrinterName());
+}
+
+bool LoomReport::runPreview(QPrinter *printer, bool maximum, QWidget *parentWidget, PreviewGeometry geometry)
+{
+    if (pageList.isEmpty()) {
+        qDebug() << "LoomReport: no report page to preview";
+        return false;
+    }
+    QPrintPreviewDialog dialog(printer, parentWidget);
+    previewWidget = dialog.findChild<QPrintPreviewWidget *>();
+    if (maximum && previewWidget)
+        previewWidget->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &LoomReport::printPreview);
+    if (geometry == PreviewGeometry::Desktop) {
+        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+        dialog.setGeometry(QRect(QPoint(5, 30), QPoint(desktop.right() - 6, desktop.bottom() - 6)));
+    } else {
+        const QRect old = dialog.geometry();
+        dialog.setGeometry(QRect(QPoint(5, 30), QPoint(4 + 2 * ((old.right() - 4) / 3),
+                                                       old.bottom() + (old.bottom() - 29) / 4)));
+    }
+    previewActions = dialog.findChildren<QAction *>();
+    const QList<QAction *> exportActions = addExportActions(&dialog);
+    if (previewWidget)
+        previewWidget->installEventFilter(this);
+    if (auto *toolBar = dialog.findChild<QToolBar *>()) {
+        const QList<QAction *> tools = toolBar->actions();
+        for (int position : {0, 1, 3}) {
+            if (position < tools.size())
+                tools.at(position)->setEnabled(false);
+        }
+    }
+    dialog.exec();
+    qDeleteAll(exportActions);
+    return true;
+}
+
+QList<QAction *> LoomReport::addExportActions(QWidget *dialog)
+{
+    QList<QAction *> actions;
+    const struct
+    {
+        const char *name;
+        const char *text;
+        const char *icon;
+        bool onToolBar;
+    } exports[] = {{"actExpToPdf", QT_TR_NOOP("Save as PDF"), ":/pdf.png", true},
+                   {"actExpToHtml", QT_TR_NOOP("Save as HTML"), ":/html.png", true},
+                   {"actExpToOdt", QT_TR_NOOP("Save as ODT"), ":/html.png", false}};
+    QToolBar *toolBar = dialog->findChild<QToolBar *>();
+    for (const auto &entry : exports) {
+        auto *action = new QAction(QIcon(QString::fromLatin1(entry.icon)), tr(entry.text), this);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        connect(action, &QAction::triggered, this, &LoomReport::exportTo);
+        if (entry.onToolBar && toolBar)
+            toolBar->addAction(action);
+        actions.append(action);
+    }
+    return actions;
+}
+
+void LoomReport::printPreview(QPrinter *printer)
+{
+    if (!pageList.isEmpty())
+        renderReport(printer);
+}
+
+void LoomReport::exportTo()
+{
+    const QString action = sender() ? sender()->objectName() : QString();
+    QString filter;
+    if (action == QLatin1String("actExpToPdf"))
+        filter = tr("PDF Files (*.pdf)");
+    else if (action == QLatin1String("actExpToHtml"))
+        filter = tr("HTML Files (*.html)");
+    else if (action == QLatin1String("actExpToOdt"))
+        filter = tr("ODT Files (*.odt)");
+    else
+        return;
+    const QString path =
+        QFileDialog::getSaveFileName(qobject_cast<QWidget *>(parent()), tr("Save File"), QString(), filter);
+    if (path.isEmpty())
+        return;
+    if (action == QLatin1String("actExpToPdf"))
+        PrintToPdfFile(path, false);
+    else if (action == QLatin1String("actExpToHtml"))
+        ExportToHtml(path, true);
+}
+
+bool LoomReport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!previewWidget || watched != previewWidget || event->type() != QEvent::Show)
+        return QObject::eventFilter(watched, event);
+    for (QAction *action : qAsConst(previewActions)) {
+        if (action && action->text().contains(QLatin1String("Previous page"), Qt::CaseInsensitive))
+            action->trigger();
+    }
+    previewWidget->setCurrentPage(0);
+    return true;
+}
+
+bool LoomReport::PrintToPdfFile(const QString &path, bool open)
+{
+    mode = Pdf;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (!renderReport(&printer) || QFileInfo(path).size() == 0)
+        return false;
+    if (open)
+        QDesktopServices::openUrl(QUrl(QStringLiteral("file:") + path));
+    return true;
+}
+
+// The HTML export lays the report out on a scratch PDF printer, an owner-only temporary file,
+// so that labels measure as printed.
+bool LoomReport::ExportToHtml(const QString &path, bool open)
+{
+    mode = Html;
+    htmlText = QStringLiteral("<HTML><BODY>");
+    if (pageList.isEmpty()) {
+        qDebug() << "LoomReport: no report page to export";
+        return false;
+    }
+    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/loomreport-html-XXXXXX.pdf"));
+    if (!scratch.open()) {
+        qDebug() << "LoomReport: no scratch file for the HTML export";
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(scratch.fileName());
+    if (!renderReport(&printer))
+        return false;
+    htmlText += QStringLiteral("</BODY></HTML>");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qDebug() << "LoomReport: cannot write" << path;
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream << htmlText;
+    stream.flush();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (open)
+        QDesktopServices::openUrl(QUrl(QStringLiteral("file:") + path));
+    return true;
+}
+
+bool LoomReport::renderReport(QPrinter *printer)
+{
+    if (pageList.isEmpty()) {
+        qDebug() << "LoomReport: the template has no report page";
+        return false;
+    }
+    setPageSettings(printer, 0);
+    if (!painter.begin(printer)) {
+        qDebug() << "LoomReport: the painter cannot start on" << printer->outputFileName();
+        return false;
+    }
+    setPrintRange(printer->fromPage(), printer->toPage());
+    LoomPainterTarget target(printer);
+    layoutPass(&target, false);
+    appliedOrientation = 0;
+    painter.resetTransform();
+    layoutPass(&target, true);
+    return painter.end();
+}
+
+void LoomReport::setPageSettings(QPrinter *printer, int reportPage)
+{
+    applyPageMetrics(reportPage);
+    const int orientation = pageList.at(reportPage)->orientation;
+    if (printer->printerState() != QPrinter::Active) {
+        const QSizeF paper = orientation == 1 ? QSizeF(pageHeight / 4, pageWidth / 4)
+                                              : QSizeF(pageWidth / 4, pageHeight / 4);
+        printer->setPageSize(QPageSize(paper, QPageSize::Millimeter));
+    }
+    printer->setPageMargins(QMarginsF(marginsLeft / 4 + 0.01, marginsTop / 4 + 0.01, marginsRight / 4 + 0.01,
+                                      marginsBottom / 4 + 0.01),
+                            QPageLayout::Millimeter);
+    if (orientation != appliedOrientation) {
+        appliedOrientation = orientation;
+        if (orientation == 1 && painter.isActive()) {
+            painter.rotate(90);
+            painter.translate(0, -painter.viewport().width());
+        }
+    }
+    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+    koefRes_h = float(page.height() / (pageHeight - marginsTop - marginsBottom));
+    koefRes_w = float(page.width() / (pageWidth - marginsLeft - marginsRight));
+}
+
+void LoomReport::drawBackground(QPainter *target)
+{
+    if (!target->isActive())
+        return;
+    target->setBackgroundMode(Qt::TransparentMode);
+    if (!backgroundImage)
+        return;
+    target->drawPixmap(QRect(int(koefRes_w * -marginsLeft), int(koefRes_h * -marginsTop), int(koefRes_w * pageWidth),
+                             int(koefRes_h * pageHeight)),
+                       *backgroundImage);
+}
+
+void LoomReport::setBackgroundImage(QPixmap *image)
+{
+    backgroundImage = image;
+}
+
+// ---- Field drawing helpers ----
+
+QString LoomReport::highlightKey(HighlightKind kind)
+{
+    static const char *const keys[] = {"bold", "italic", "underline", "strikeout", "fontColor", "backgroundColor"};
+    return QLatin1String(keys[int(kind)]);
+}
+
+QVariant LoomReport::highlightingValue(LoomField &field, HighlightKind kind)
+{
+    const QString &rules = field.highlighting;
+    if (rules.isEmpty()) {
+        switch (kind) {
+        case HighlightKind::Bold: return field.font.weight() > 57;
+        case HighlightKind::Italic: return field.font.style() != QFont::StyleNormal;
+        case HighlightKind::Underline: return field.font.underline();
+        case HighlightKind::Strikeout: return field.font.strikeOut();
+        case HighlightKind::FontColor: return colorToString(field.defaultFontColor);
+        case HighlightKind::BackgroundColor: return colorToString(field.defaultBackgroundColor);
+        }
+    }
+    if (kind == HighlightKind::BackgroundColor && !rules.contains(QLatin1String("backgroundColor")))
+        return colorToString(field.defaultBackgroundColor);
+    const QStringList parts = rules.split(QLatin1Char(';'));
+    const QString key = highlightKey(kind);
+    for (int i = 1; i < parts.size(); ++i) {
+        if (!parts.at(i).isEmpty() && parts.at(i).contains(key))
+            return evaluateHighlightRule(field, kind, parts.first(), parts.at(i));
+    }
+    return QVariant();
+}
+
+// A rule is the rest of a conditional expression: "?1:0" for a flag, "?colour" for a colour.
+QVariant LoomReport::evaluateHighlightRule(LoomField &field, HighlightKind kind, const QString &condition, QString rule)
+{
+    rule.remove(highlightKey(kind) + QLatin1Char('='));
+    const bool colour = kind == HighlightKind::FontColor || kind == HighlightKind::BackgroundColor;
+    if (colour)
+        rule.insert(1, QLatin1Char('\''));
+    QString program = expandText(field.parentBand, condition + rule, true, false, QString());
+    QScriptEngine script;
+    if (!colour)
+        return script.evaluate(program, QString(), 1).toInt32();
+    const QColor fallback = kind == HighlightKind::FontColor ? field.defaultFontColor : field.defaultBackgroundColor;
+    program += QStringLiteral("':'") + colorToString(fallback) + QLatin1Char('\'');
+    return script.evaluate(program, QString(), 1).toString();
+}
+
+void LoomReport::applyFieldFont(const LoomField &field)
+{
+    if (!painter.isActive())
+        return;
+    painter.setFont(field.font);
+    painter.setPen(QPen(Qt::black));
+}
+
+QPen LoomReport::borderPen(const LoomField &field) const
+{
+    QPen pen = painter.isActive() ? painter.pen() : QPen();
+    pen.setWidth(field.borderWidth * 5);
+    pen.setStyle(Qt::PenStyle(penStyleFromName(field.borderStyle)));
+    return pen;
+}
+
+QPainter &LoomReport::reportPainter()
+{
+    return painter;
+}
+
+float LoomReport::koefResW() const
+{
+    return koefRes_w;
+}
+
+float LoomReport::koefResH() const
+{
+    return koefRes_h;
+}
+
+void LoomReport::appendHtml(const QString &fragment)
+{
+    htmlText += fragment;
+}
+
+QString LoomReport::html() const
+{
+    return htmlText;
 }
 
 // ---- Engine state ----

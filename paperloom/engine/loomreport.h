@@ -8,17 +8,25 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPainter>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
+class Chart;
+class QAction;
+class QPixmap;
+class QPrintPreviewWidget;
+class QPrinter;
 class LoomBand;
 class LoomField;
 class LoomPage;
 class LoomRenderTarget;
 class LoomSql;
 
-// The report engine: loads a report template into pages, bands and fields, expands field texts and
-// lays the bands of every report page out onto output pages.
+// The report engine: loads a report template into pages, bands and fields, expands field texts,
+// lays the bands of every report page out onto output pages and prints them to PDF, HTML, a printer
+// or a preview. The print entries return false when nothing could be printed.
 class LoomReport : public QObject
 {
     Q_OBJECT
@@ -35,7 +43,29 @@ public:
     void clearPages();
     static QDomElement bandElementByType(BandType type, const QDomElement &reportElement);
 
-    // Data source
+    // Printing
+    bool PrintReport(bool maximum, bool direct, const QString &printerName, const QString &pdfPath);
+    bool PrintReport(bool maximum, bool direct, const QString &printerName);
+    bool PrintToPdfFile(const QString &path, bool open);
+    bool ExportToHtml(const QString &path, bool open);
+    bool renderReport(QPrinter *printer);
+    void setPageSettings(QPrinter *printer, int reportPage);
+    void drawBackground(QPainter *painter);
+    void setBackgroundImage(QPixmap *image);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Field drawing helpers of the print job
+    QVariant highlightingValue(LoomField &field, HighlightKind kind);
+    void applyFieldFont(const LoomField &field);
+    QPen borderPen(const LoomField &field) const;
+    QPainter &reportPainter();
+    float koefResW() const;
+    float koefResH() const;
+    void appendHtml(const QString &fragment);
+    QString html() const;
+
+    // Data source; templates open their data sources only when the caller enables them.
+    void setDataSourcesEnabled(bool enabled);
     void openDataSource(int reportPage);
     void setQueryOverride(const QString &sql);
     LoomSql *dataSource() const;
@@ -77,8 +107,20 @@ signals:
     void setValue(int recNo, QString paramName, QVariant &paramValue, int reportPage);
     void setValueImage(int recNo, QString paramName, QImage &paramValue, int reportPage);
     void setField(LoomField &fieldObject);
+    void setValueDiagram(Chart &chart);
+
+public slots:
+    void printPreview(QPrinter *printer);
+    void exportTo();
 
 private:
+    enum class PreviewGeometry { Desktop, OwnGeometry };
+    bool runPreview(QPrinter *printer, bool maximum, QWidget *parentWidget, PreviewGeometry geometry);
+    QList<QAction *> addExportActions(QWidget *dialog);
+    static void selectPrinter(QPrinter &printer, const QString &printerName);
+    static QString highlightKey(HighlightKind kind);
+    QVariant evaluateHighlightRule(LoomField &field, HighlightKind kind, const QString &condition, QString rule);
+
     void layoutReportPage(bool draw, int reportPage);
     void applyPageMetrics(int reportPage);
     void newPage(int &y, bool draw, bool title);
@@ -104,9 +146,13 @@ private:
     static bool isAggregateArgument(const QString &precedingText);
 
     LoomRenderTarget *renderTarget = nullptr;
+    QPixmap *backgroundImage = nullptr;
+    QPainter painter;
     int recNo = 0;
     int lineCounter = 0;
     int reportNo = 0;
+    float koefRes_h = 1.0f;
+    float koefRes_w = 1.0f;
     int pageHeight = 0;
     int pageWidth = 0;
     int marginsLeft = 0;
@@ -115,12 +161,17 @@ private:
     int marginsBottom = 0;
     int currentPage = 1;
     int totalPages = 0;
+    int appliedOrientation = 0;
+    QPointer<QPrintPreviewWidget> previewWidget;
+    QList<QAction *> previewActions;
     QDomDocument document;
     int fromPage = 0;
     int toPage = 0;
     QStringList groupValues;
     LoomSql *sqlSource = nullptr;
     QString queryOverride;
+    bool dataSourcesEnabled = false;
+    QString htmlText;
     OutputMode mode = Printer;
     LoomValueRegister registers;
 };

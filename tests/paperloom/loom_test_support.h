@@ -12,7 +12,9 @@
 
 #include <QDomDocument>
 #include <QHash>
+#include <QImage>
 #include <QPair>
+#include <QProcess>
 #include <QStringList>
 
 // Answers setValue from a table of (row, name) -> value; a row of -1 answers every row.
@@ -89,6 +91,39 @@ inline void loomRunLayout(LoomReport &engine, LoomRenderTarget &target)
 {
     engine.layoutPass(&target, false);
     engine.layoutPass(&target, true);
+}
+
+// Runs an outside tool and returns what it printed; ok tells whether it ran and succeeded.
+inline QString loomRunTool(const QString &program, const QStringList &arguments, bool *ok = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+                       && process.exitCode() == 0;
+    if (ok)
+        *ok = finished;
+    return finished ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
+
+// Renders one page of a PDF file into a picture, grey unless asked for colour.
+inline QImage loomRenderPdfPage(const QString &pdfPath, int page, int dpi, bool colour = false)
+{
+    const QString root = pdfPath + QStringLiteral(".page");
+    QStringList arguments = {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                             "-png", "-singlefile", pdfPath, root};
+    if (!colour)
+        arguments.prepend(QStringLiteral("-gray"));
+    bool ok = false;
+    loomRunTool(QStringLiteral("pdftoppm"), arguments, &ok);
+    return ok ? QImage(root + QStringLiteral(".png")) : QImage();
+}
+
+// The grey level of a rendered A4 page at a point given in template units of the usable area
+// (margins of 40 units).
+inline int loomGreyAt(const QImage &page, double x, double y)
+{
+    const double scale = page.width() / 840.0;
+    return qGray(page.pixel(int((40 + x) * scale), int((40 + y) * scale)));
 }
 
 #endif

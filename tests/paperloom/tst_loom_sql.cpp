@@ -49,6 +49,7 @@ private slots:
     void rowsFeedTheDataBand()
     {
         LoomReport engine;
+        engine.setDataSourcesEnabled(true);
         LoomTestHost host(engine);
         QVERIFY(loomLoadText(engine, "<Reports>" + report(dataSource("dbConnectionName='rows' dbPort='0'"))
                                          + report(QString(), "[src.a] [other]") + "</Reports>"));
@@ -94,6 +95,7 @@ private slots:
     void queryOverride()
     {
         LoomReport engine;
+        engine.setDataSourcesEnabled(true);
         QVERIFY(loomLoadText(engine, "<Reports>" + report(dataSource("dbConnectionName='c9'")) + "</Reports>"));
         engine.setQueryOverride("SELECT b AS a FROM t WHERE b >= 2 ORDER BY b");
         LoomRecordingTarget target;

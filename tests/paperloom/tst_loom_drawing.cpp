@@ -1,0 +1,399 @@
+#include <QtTest>
+
+#include "chart.h"
+#include "loom_colors.h"
+#include "loom_test_support.h"
+#include "loompaintertarget.h"
+
+#include <QTemporaryDir>
+
+// Conditional formatting, printing conditions and the device geometry of fields.
+class TestLoomDrawing : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir folder;
+
+    static QString report(const QString &fields, int bandHeight = 40, const QString &bandType = "ReportTitle")
+    {
+        return QStringLiteral("<Reports><Report pageHeight='1188' pageWidth='840' marginsLeft='40'"
+                              " marginsRight='40' marginsTop='40' marginsBottom='40'>"
+                              "<ReportBand type='%1' height='%2'>%3</ReportBand></Report></Reports>")
+            .arg(bandType)
+            .arg(bandHeight)
+            .arg(fields);
+    }
+    static QString label(const QString &value, const QString &extra)
+    {
+        return QStringLiteral("<TContainerField type='label' left='0' top='0' width='300' height='30' value='%1'"
+                              " fontColor='rgba(0,0,0,255)' backgroundColor='rgba(255,255,255,255)' %2/>")
+            .arg(value.toHtmlEscaped(), extra);
+    }
+    // Prints the engine's template into a PDF file and renders its first page.
+    QImage printedPage(LoomReport &engine, const QString &name, int dpi = 100)
+    {
+        const QString path = folder.filePath(name + ".pdf");
+        return engine.PrintToPdfFile(path, false) ? loomRenderPdfPage(path, 1, dpi) : QImage();
+    }
+    static LoomField &firstField(LoomReport &engine) { return *engine.pageList.at(0)->bandList.at(0)->fieldList.at(0); }
+
+private slots:
+    void highlightingValues_data()
+    {
+        QTest::addColumn<QString>("highlighting");
+        QTest::addColumn<QString>("fontAttributes");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariant>("expected");
+        const int bold = int(HighlightKind::Bold);
+        const int italic = int(HighlightKind::Italic);
+        const int underline = int(HighlightKind::Underline);
+        const int strikeout = int(HighlightKind::Strikeout);
+        const int font = int(HighlightKind::FontColor);
+        const int background = int(HighlightKind::BackgroundColor);
+        const QString rules = "[qty] > 10;bold=?1:0;fontColor=?rgba(255,0,0,255);backgroundColor=?rgba(0,255,0,255)";
+        QTest::newRow("empty: own bold") << "" << "fontBold='1'" << "12" << bold << QVariant(true);
+        QTest::newRow("empty: own italic") << "" << "fontItalic='1'" << "12" << italic << QVariant(true);
+        QTest::newRow("empty: own underline") << "" << "fontUnderline='1'" << "12" << underline << QVariant(true);
+        QTest::newRow("empty: no strike-out") << "" << "" << "12" << strikeout << QVariant(false);
+        QTest::newRow("empty: default font colour") << "" << "" << "12" << font << QVariant("rgba(0,0,0,255)");
+        QTest::newRow("rule true") << rules << "" << "12" << bold << QVariant(1);
+        QTest::newRow("rule false beats a bold font") << rules << "fontBold='1'" << "5" << bold << QVariant(0);
+        QTest::newRow("colour rule true") << rules << "" << "12" << font << QVariant("rgba(255,0,0,255)");
+        QTest::newRow("colour rule false gives default") << rules << "" << "5" << font << QVariant("rgba(0,0,0,255)");
+        QTest::newRow("background rule true") << rules << "" << "12" << background << QVariant("rgba(0,255,0,255)");
+        QTest::newRow("background rule false") << rules << "" << "5" << background
+                                               << QVariant("rgba(255,255,255,255)");
+        QTest::newRow("background without rule") << "[qty] > 10;bold=?1:0" << "" << "12" << background
+                                                  << QVariant("rgba(255,255,255,255)");
+        QTest::newRow("undecided kind is empty") << "[qty] > 10;bold=?1:0" << "fontItalic='1'" << "12" << italic
+                                                 << QVariant();
+        QTest::newRow("first matching rule decides") << "[qty] > 10;;bold=?1:0;bold=?0:1" << "" << "12" << bold
+                                                     << QVariant(1);
+        QTest::newRow("text value compared as text") << "[qty] == 'ab\\'c';italic=?1:0" << "" << "ab'c" << italic
+                                                     << QVariant(1);
+        QTest::newRow("script error gives 0") << "www.example.com;italic=?1:0;underline=?1:0;" << "" << "12"
+                                              << underline << QVariant(0);
+    }
+    void highlightingValues()
+    {
+        QFETCH(QString, highlighting);
+        QFETCH(QString, fontAttributes);
+        QFETCH(QString, qty);
+        QFETCH(int, kind);
+        QFETCH(QVariant, expected);
+        LoomReport engine;
+        LoomTestHost host(engine);
+        host.set("qty", qty);
+        QVERIFY(loomLoadText(engine, report(label("x", fontAttributes + " highlighting=\"" + highlighting.toHtmlEscaped()
+                                                           + "\""))));
+        const QVariant result = engine.highlightingValue(firstField(engine), HighlightKind(kind));
+        QCOMPARE(result.isValid(), expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(result.toString(), expected.toString());
+    }
+
+    void applyHighlightingChangesOnlyTheWorkingFormat()
+    {
+        LoomReport engine;
+        LoomTestHost host(engine);
+        host.set("qty", 12);
+        QVERIFY(loomLoadText(engine, report(label("x", "fontBold='1' fontItalic='1' highlighting='[qty] &gt; 10;"
+                                                       "underline=?1:0;fontColor=?rgba(255,0,0,255)'"))));
+        LoomField &field = firstField(engine);
+        field.applyHighlighting();
+        QVERIFY(field.font.underline());
+        QCOMPARE(field.font.weight(), 50); // not decided by the rules: off
+        QVERIFY(!field.font.italic());
+        QCOMPARE(colorToString(field.fontColor), QString("rgba(255,0,0,255)"));
+        QCOMPARE(colorToString(field.backgroundColor), QString("rgba(255,255,255,255)"));
+        QCOMPARE(colorToString(field.defaultFontColor), QString("rgba(0,0,0,255)"));
+        field.highlighting.clear();
+        field.applyHighlighting();
+        QCOMPARE(colorToString(field.fontColor), QString("rgba(0,0,0,255)"));
+        QVERIFY(field.font.underline()); // the working font now is the field's own
+    }
+
+    // Rows print or not by their printing condition; the printed ones take their highlighting.
+    void conditionsChangeThePrintedPage()
+    {
+        LoomReport engine;
+        LoomTestHost host(engine);
+        const QStringList names = {"alpha", "beta", "gamma", "delta"};
+        const QStringList quantities = {"12", "5", "30", "0"};
+        for (int row = 0; row < names.size(); ++row) {
+            host.set("name", names.at(row), row);
+            host.set("qty", quantities.at(row), row);
+        }
+        const QString fields =
+            label("[name]", "printing='[qty] &gt; 0' highlighting='[qty] &gt; 10;backgroundColor=?rgba(255,0,0,255)'"
+                            " borderTop='rgba(255,255,255,0)' borderBottom='rgba(255,255,255,0)'"
+                            " borderLeft='rgba(255,255,255,0)' borderRight='rgba(255,255,255,0)'");
+        QVERIFY(loomLoadText(engine, report(fields, 100, "MasterData")));
+        engine.recordCount << 4;
+        const QString path = folder.filePath("conditions.pdf");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QString text = loomRunTool("pdftotext", {path, "-"});
+        QVERIFY(text.contains("alpha") && text.contains("beta") && text.contains("gamma"));
+        QVERIFY(!text.contains("delta"));
+        const QImage page = loomRenderPdfPage(path, 1, 50, true);
+        QVERIFY(!page.isNull());
+        const double scale = page.width() / 840.0;
+        auto colourAtRow = [&](int row) {
+            return QColor(page.pixel(int((40 + 280) * scale), int((40 + row * 100 + 15) * scale)));
+        };
+        QCOMPARE(colourAtRow(0), QColor(Qt::red));
+        QCOMPARE(colourAtRow(1), QColor(Qt::white));
+        QCOMPARE(colourAtRow(2), QColor(Qt::red));
+    }
+
+    void geometryInDevicePixels()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report("<TContainerField left='10' top='20' width='150' height='30'/>"
+                                            "<TContainerField left='10' top='20' width='150' height='30'"
+                                            " autoHeight='1'/>")));
+        LoomField &fixed = firstField(engine);
+        LoomField &grown = *engine.pageList.at(0)->bandList.at(0)->fieldList.at(1);
+        grown.parentBand->height = 70;
+        // Scale factors 1.0 before any page set-up.
+        QCOMPARE(LoomPainterTarget::fieldGeometry(engine, fixed, 100), QRect(10, 120, 149, 30));
+        QCOMPARE(LoomPainterTarget::fieldGeometry(engine, grown, 100), QRect(10, 120, 149, 70));
+    }
+
+    // A label whose text needs three lines grows its band; a label with no pen never does.
+    void autoHeightGrowsTheBand_data()
+    {
+        QTest::addColumn<QString>("borderStyle");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("solid") << "solid" << true;
+        QTest::newRow("none") << "none" << false;
+    }
+    void autoHeightGrowsTheBand()
+    {
+        QFETCH(QString, borderStyle);
+        QFETCH(bool, grows);
+        LoomReport engine;
+        int measured = 0;
+        const QString text = "one two three four five six seven eight nine ten eleven twelve";
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='label' left='0' top='0' width='120' height='20'"
+                                            " autoHeight='1' fontSize='10' textWrap='1' borderStyle='"
+                                            + borderStyle + "' value='" + text + "'/>",
+                                            20)));
+        connect(&engine, &LoomReport::setField, [&measured](LoomField &field) {
+            measured = qMax(measured, field.parentBand->height);
+        });
+        QVERIFY(engine.PrintToPdfFile(folder.filePath("grow.pdf"), false));
+        if (grows)
+            QVERIFY2(measured >= 60, qPrintable(QString::number(measured)));
+        else
+            QCOMPARE(measured, 20);
+        QCOMPARE(loomRunTool("pdftotext", {folder.filePath("grow.pdf"), "-"}).contains("twelve"), grows);
+    }
+
+    void literalRichTextPrintsAsItStands()
+    {
+        LoomReport engine;
+        LoomTestHost host(engine);
+        host.set("code", "expanded");
+        const QString rich = "<p>value [code] here</p>";
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='textRich' width='400' height='30' value='"
+                                            + rich.toHtmlEscaped() + "'/>"
+                                            "<TContainerField type='textRich' top='40' width='400' height='30'"
+                                            " literal='1' value='" + rich.toHtmlEscaped() + "'/>",
+                                            100)));
+        const QString path = folder.filePath("rich.pdf");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QString text = loomRunTool("pdftotext", {path, "-"});
+        QVERIFY2(text.contains("value expanded here"), qPrintable(text));
+        QVERIFY2(text.contains("value [code] here"), qPrintable(text));
+    }
+
+    static QString diagramReport(int autoFill)
+    {
+        return report(QStringLiteral("<TContainerField type='diagram' left='0' top='0' width='700' height='500' name='chart1'"
+                                     " caption='Monthly' autoFillData='%1' backgroundColor='rgba(255,255,255,0)'>"
+                                     "<item color='rgba(255,0,0,255)' value='[a]' caption='north'/>"
+                                     "<item color='rgba(0,0,255,255)' value='30' caption='second'/>"
+                                     "</TContainerField>")
+                          .arg(autoFill)
+                      + label("Beside the chart", "top='600'"),
+                      800);
+    }
+
+    void diagramFilledFromItems()
+    {
+        LoomReport engine;
+        LoomTestHost host(engine);
+        host.set("a", "10");
+        QVERIFY(loomLoadText(engine, diagramReport(1)));
+        const QString path = folder.filePath("diagram-items.pdf");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QString text = loomRunTool("pdftotext", {path, "-"});
+        for (const char *expected : {"Monthly", "north", "second", "33.3%", "100.0%"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+    }
+
+    void diagramFilledByHost()
+    {
+        LoomReport engine;
+        QStringList charts;
+        connect(&engine, &LoomReport::setValueDiagram, [&charts](Chart &chart) {
+            charts.append(chart.objectName());
+            GraphParam bar;
+            bar.caption = "hosted";
+            bar.value = 4;
+            bar.color = Qt::green;
+            chart.addGraph(bar, 8);
+        });
+        QVERIFY(loomLoadText(engine, diagramReport(0)));
+        const QString path = folder.filePath("diagram-host.pdf");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        QCOMPARE(charts.size(), 1);
+        const QString text = loomRunTool("pdftotext", {path, "-"});
+        QVERIFY2(text.contains("hosted") && text.contains("50.0%") && !text.contains("north"), qPrintable(text));
+    }
+
+    // A print job outside the GUI thread writes its PDF and leaves diagrams out.
+    void diagramSkippedOutsideTheGuiThread()
+    {
+        const QString path = folder.filePath("diagram-thread.pdf");
+        bool printed = false;
+        QThread *worker = QThread::create([&] {
+            LoomReport engine;
+            LoomTestHost host(engine);
+            host.set("a", "10");
+            printed = loomLoadText(engine, diagramReport(1)) && engine.PrintToPdfFile(path, false);
+        });
+        worker->start();
+        QVERIFY(worker->wait(20000));
+        delete worker;
+        QVERIFY(printed);
+        const QString text = loomRunTool("pdftotext", {path, "-"});
+        QVERIFY2(text.contains("Beside the chart") && !text.contains("Monthly"), qPrintable(text));
+    }
+
+    // A label drawn over a grey rectangle: white, clear and absent border colours.
+    void borderColours_data()
+    {
+        QTest::addColumn<QString>("borders");
+        QTest::addColumn<int>("topEdgeGrey");
+        const QString white = "rgba(255,255,255,255)";
+        const QString clear = "rgba(255,255,255,0)";
+        auto sides = [](const QString &top, const QString &others) {
+            QString text = top.isNull() ? QString() : QString(" borderTop='%1'").arg(top);
+            for (const char *side : {"borderBottom", "borderLeft", "borderRight"})
+                text += QString(" %1='%2'").arg(QLatin1String(side), others);
+            return text;
+        };
+        QTest::newRow("opaque white is drawn") << sides(white, white) << 255;
+        QTest::newRow("clear white is not drawn") << sides(clear, clear) << 128;
+        QTest::newRow("absent colour draws black") << sides(QString(), clear) << 0;
+        QTest::newRow("style none draws nothing") << sides(QString(), clear) + " borderStyle='none'" << 128;
+    }
+    void borderColours()
+    {
+        QFETCH(QString, borders);
+        QFETCH(int, topEdgeGrey);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='reactangle' left='0' top='0' width='500' height='200'"
+                                            " backgroundColor='rgba(128,128,128,255)' borderWidth='0px'/>"
+                                            "<TContainerField type='label' left='100' top='50' width='300'"
+                                            " height='100' value='' borderWidth='4px'"
+                                            " backgroundColor='rgba(255,255,255,0)'" + borders + "/>",
+                                            300)));
+        const QImage page = printedPage(engine, QString("borders-%1").arg(QTest::currentDataTag()));
+        QVERIFY(!page.isNull());
+        QCOMPARE(loomGreyAt(page, 250, 50), topEdgeGrey);
+        QCOMPARE(loomGreyAt(page, 250, 100), 128); // inside
+    }
+
+    // Shapes fill their outline only: sample the centre and a corner of the field.
+    void shapeOutlines_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("centreGrey");
+        QTest::addColumn<int>("cornerGrey");
+        QTest::newRow("rectangle") << "reactangle" << 0 << 0;
+        QTest::newRow("circle") << "circle" << 0 << 255;
+        QTest::newRow("triangle") << "triangle" << 0 << 255;
+        QTest::newRow("rhombus") << "rhombus" << 0 << 255;
+    }
+    void shapeOutlines()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, centreGrey);
+        QFETCH(int, cornerGrey);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='" + type + "' left='0' top='0' width='400'"
+                                            " height='200' backgroundColor='rgba(0,0,0,255)'"
+                                            " borderColor='rgba(0,0,0,255)'/>",
+                                            300)));
+        const QImage page = printedPage(engine, "shape-" + type);
+        QVERIFY(!page.isNull());
+        QCOMPARE(loomGreyAt(page, 200, 100), centreGrey);
+        QCOMPARE(loomGreyAt(page, 15, 15), cornerGrey);
+    }
+
+    void lineWithArrowHeads()
+    {
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report("<TContainerLine type='line' lineStartX='100' lineStartY='100'"
+                                            " lineEndX='600' lineEndY='100' arrowStart='1' arrowEnd='1'"
+                                            " borderColor='rgba(0,0,0,255)' borderWidth='1px'/>"
+                                            "<TContainerLine type='line' lineStartX='300' lineStartY='200'"
+                                            " lineEndX='300' lineEndY='200' arrowEnd='1'/>",
+                                            300)));
+        const QImage page = printedPage(engine, "arrows", 300);
+        QVERIFY(!page.isNull());
+        // Heads 10 units long with their tips on the line's ends, 5 units wide either side at their base.
+        QCOMPARE(loomGreyAt(page, 106, 101.5), 0);
+        QCOMPARE(loomGreyAt(page, 594, 98.5), 0);
+        QCOMPARE(loomGreyAt(page, 350, 103), 255);
+        QCOMPARE(loomGreyAt(page, 300, 200), 255); // a line of length 0 has no heads
+    }
+
+    void hostPictureCentred()
+    {
+        LoomReport engine;
+        QStringList asked;
+        connect(&engine, &LoomReport::setValueImage, [&asked](int, QString name, QImage &picture, int) {
+            asked.append(name);
+            picture = QImage(10, 10, QImage::Format_RGB32);
+            picture.fill(Qt::black);
+        });
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='labelImage' left='0' top='0' width='401'"
+                                            " height='100' value='[logo]' aligmentH='hCenter' aligmentV='vCenter'"
+                                            " backgroundColor='rgba(255,255,255,0)' borderTop='rgba(255,255,255,0)'"
+                                            " borderBottom='rgba(255,255,255,0)' borderLeft='rgba(255,255,255,0)'"
+                                            " borderRight='rgba(255,255,255,0)'/>",
+                                            200)));
+        const QImage page = printedPage(engine, "host-picture");
+        QVERIFY(!page.isNull());
+        QCOMPARE(asked, QStringList({"logo"}));
+        QCOMPARE(loomGreyAt(page, 200, 50), 0);   // the picture fills the height, centred
+        QCOMPARE(loomGreyAt(page, 20, 50), 255);  // nothing at the left edge
+        QCOMPARE(loomGreyAt(page, 380, 50), 255); // nor at the right
+    }
+
+    void emptyOrOversizedQrValueDrawsNothing()
+    {
+        LoomReport engine;
+        const QString tooLong(3000, QLatin1Char('x'));
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='barcode' width='300' height='300' value=''/>"
+                                            "<TContainerField type='barcode' left='400' width='300' height='300'"
+                                            " value='" + tooLong + "'/>",
+                                            400)));
+        const QString path = folder.filePath("qr-empty.pdf");
+        QVERIFY(engine.PrintToPdfFile(path, false));
+        const QImage page = loomRenderPdfPage(path, 1, 30);
+        QVERIFY(!page.isNull());
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x)
+                QCOMPARE(qGray(page.pixel(x, y)), 255);
+        }
+    }
+};
+
+QTEST_MAIN(TestLoomDrawing)
+#include "tst_loom_drawing.moc"
