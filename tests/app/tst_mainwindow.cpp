@@ -605,7 +605,7 @@ private slots:
     {
         QTest::addColumn<QString>("signature");
         for (const char *signature :
-             {"ShutdownQueltNetwork()", "DeviceParamChanged(QString,unsigned short,unsigned short,void*)",
+             {"ShutdownQueltNetwork()", "DeviceParamChanged(QString,unsigned short,unsigned short,QVariant)",
               "StartDevicesChecksBeforeLinkToZqCloud()", "StartDiscoveryProcedure()", "StartReleaseProcedure()",
               "GetIntercomDetails_AndShowForm(unsigned short,QString)",
               "GetOutdoorPanelDetails_AndShowForm(unsigned short,QString)",
