@@ -93,6 +93,20 @@ inline void addDevice(QueltDevices &registry, const TableTestDevice &spec)
     registry.SetDeviceConfigurationIpAddress(mac, configurationIp);
 }
 
+// One device of every kind with current or previous firmware (MAC tails 0x10 to 0x15: door panels
+// 20 and 5, audio intercom 3, video intercom 7, I/O module 9, IP interface 11), and a door panel
+// not yet initialised (0x16).
+inline void addMixedSite(QueltDevices &registry)
+{
+    addDevice(registry, {0x10, 20, 16, 20, "Gate", "2.5.0"});
+    addDevice(registry, {0x11, 5, 16, 5, "Door", "2.4.0"});
+    addDevice(registry, {0x12, 3, 22, 3, "Audio", "1.2.0"});
+    addDevice(registry, {0x13, 7, 17, 7, "Hall", "2.1.0"});
+    addDevice(registry, {0x14, 9, 20, 9, "Relays", "1.2.0"});
+    addDevice(registry, {0x15, 11, 23, 11, "Bus", "1.0.0"});
+    addDevice(registry, {0x16, 65535, 16, 0, "", "2.5.0"});
+}
+
 // The row of the table whose MAC cell holds the device's MAC text, or -1.
 inline int rowOf(QTableWidget *table, unsigned char macTail)
 {

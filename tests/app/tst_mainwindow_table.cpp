@@ -93,13 +93,7 @@ private slots:
         auto *cards = child<QListWidget>("listNetworkAdapters");
         cards->clear();
         cards->addItems({"eth0  -- 10.1.1.1", "eth1  -- 172.20.0.1"});
-        add({0x10, 20, 16, 20, "Gate", "2.5.0"});
-        add({0x11, 5, 16, 5, "Door", "2.4.0"});
-        add({0x12, 3, 22, 3, "Audio", "1.2.0"});
-        add({0x13, 7, 17, 7, "Hall", "2.1.0"});
-        add({0x14, 9, 20, 9, "Relays", "1.2.0"});
-        add({0x15, 11, 23, 11, "Bus", "1.0.0"});
-        add({0x16, 65535, 16, 0, "", "2.5.0"});
+        addMixedSite(*fixture.registry);
 
         const SeenMessageBox seen = refill(1);
         QVERIFY(!seen.shown());
