@@ -371,22 +371,40 @@ private slots:
         }
     }
 
-    // A second edit must not change what the first one sent.
+    // A second edit must not change what the first one sent, though the engine's thread reads
+    // the values only later.
     void typedValuesTravelByValue()
     {
         addSmallSite();
         refill();
-        QSignalSpy changes(fixture.window.get(), &MainWindow::DeviceParamChanged);
+        QThread engineThread;
+        QObject engine;
+        engine.moveToThread(&engineThread);
+        QList<QVariant> received;
+        QMutex receivedLock;
+        connect(fixture.window.get(), &MainWindow::DeviceParamChanged, &engine,
+                [&](QString, unsigned short, unsigned short, QVariant value) {
+                    QMutexLocker locker(&receivedLock);
+                    received << value;
+                });
+
         const int row = rowOf(table(), 1);
         type(row, 3, "Lobby");
         type(row, 3, "Cellar");
         type(row, 1, "10.0.0.30");
         type(row, 1, "10.0.0.31");
-        QCOMPARE(changes.count(), 4);
-        QCOMPARE(changes[0][3].value<QVariant>().toString(), QStringLiteral("Lobby"));
-        QCOMPARE(changes[1][3].value<QVariant>().toString(), QStringLiteral("Cellar"));
-        QCOMPARE(changes[2][3].value<QVariant>().toByteArray(), QByteArray("\x0a\x00\x00\x1e", 4));
-        QCOMPARE(changes[3][3].value<QVariant>().toByteArray(), QByteArray("\x0a\x00\x00\x1f", 4));
+        engineThread.start(); // the queued edits are delivered only now
+        const auto receivedCount = [&] {
+            QMutexLocker locker(&receivedLock);
+            return received.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(receivedCount(), 4, 5000);
+        engineThread.quit();
+        engineThread.wait();
+        QCOMPARE(received[0].toString(), QStringLiteral("Lobby"));
+        QCOMPARE(received[1].toString(), QStringLiteral("Cellar"));
+        QCOMPARE(received[2].toByteArray(), QByteArray("\x0a\x00\x00\x1e", 4));
+        QCOMPARE(received[3].toByteArray(), QByteArray("\x0a\x00\x00\x1f", 4));
     }
 
     void offlineModeRefusesTypedChanges_data() { addEditedCellRows(); }
