@@ -113,10 +113,20 @@ protected:
 private:
     static const char SoftwareDownloadPage[];
 
+    // Frame, progress and messages
+    void MarkCurrentLanguage();
+    void ReadOfflineMode();
+    void ShowTaskbarProgress(int minimum, int maximum, int value);
+    // Runs a modal box and deletes it, unless it went with its parent meanwhile.
+    static int RunMessageBox(QMessageBox *box);
+    void CreateProgressDialog(const QString &title, const QString &text, uint32_t minimum, uint32_t maximum,
+                              uint32_t value);
+
     // Table columns
     enum TableColumn { COLUMN_ID = 0, COLUMN_IP = 1, COLUMN_MAC = 2, COLUMN_DESCRIPTION = 3, COLUMN_TYPE = 4,
                        COLUMN_FIRMWARE = 5, COLUMN_SETTINGS = 6, COLUMN_COUNT = 7 };
 
+    // Device table
     void InitDevicesTable();
     void FillNetworkAdaptersList();
     void ConnectTableEdits();
@@ -150,13 +160,6 @@ private:
     void EmitShowDetailsRequest(uint8_t deviceType, unsigned short deviceId, const QString &configurationIp);
     void StartFirmwareUpdateFromFile(unsigned short deviceId, const char *filter,
                                      void (MainWindow::*request)(unsigned short, QString));
-    void MarkCurrentLanguage();
-    void ReadOfflineMode();
-    void ShowTaskbarProgress(int minimum, int maximum, int value);
-    // Runs a modal box and deletes it, unless it went with its parent meanwhile.
-    static int RunMessageBox(QMessageBox *box);
-    void CreateProgressDialog(const QString &title, const QString &text, uint32_t minimum, uint32_t maximum,
-                              uint32_t value);
 
     Ui::MainWindow *ui;
     QueltDevices *pQueltDevices = nullptr;
