@@ -28,7 +28,7 @@ bool LogMessageError::DeleteLogFiles(const QString &logName)
 bool LogMessageError::CreateLogFiles(const QString &logName)
 {
     const QString textPath = GetLogFilePath(logName, QStringLiteral(".txt"));
-    qDebug() << textPath;
+    qDebug().noquote() << textPath;
     const bool textOpened = WriteNewFile(textPath, TextHeader());
     const bool csvOpened = WriteNewFile(GetLogFilePath(logName, QStringLiteral(".csv")),
                                         QStringLiteral("ID;IP ADDR;MACADDRESS;DESCRIPTION;MODEL TYPE\n\n"));

@@ -65,7 +65,7 @@ private slots:
 
     void createWritesBothHeaders()
     {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable('"' + LogMessageError::GetLogFilePath(logName, ".txt") + '"'));
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(LogMessageError::GetLogFilePath(logName, ".txt")));
         QVERIFY(log()->CreateLogFiles(logName));
         QCOMPARE(readFile(".txt"), header.toLatin1());
         QCOMPARE(readFile(".csv"), csvHeader.toLatin1());
