@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QVariant>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -133,7 +134,7 @@ signals:
                                       QByteArray data, uchar progressKind, bool showProgress, bool reportProgress);
 
 public slots:
-    void OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort value, ushort column, void *data);
+    void OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort deviceId, ushort column, QVariant value);
     void OnStartJoinProcedure(ushort deviceId, unsigned char *unused, QString address);
     void OnStartReleaseProcedure();
     void OnGetGlobalParamsAndShowForm();

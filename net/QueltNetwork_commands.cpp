@@ -138,18 +138,25 @@ bool QueltNetwork::changeIdOrAddress(const QString &macText, ushort value, ushor
     return true;
 }
 
-void QueltNetwork::OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort value, ushort column, void *data)
+// A value typed into the device table: column 0 the new ID, 1 the four address bytes, 3 the
+// description; each travels by value.
+void QueltNetwork::OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort deviceId, ushort column,
+                                                          QVariant value)
 {
     emit ChangeStatusLabelText(QStringLiteral("UPDATING..."));
     emit EnableDisableMainWindow(false);
     const QString address = m_registry->GetDeviceConfigurationIpAddress_Str(macText);
     bool pause = true;
     if (column == 3) {
-        pause = changeDescription(macText, value, address, *static_cast<const QString *>(data));
+        pause = changeDescription(macText, deviceId, address, value.toString());
         if (!pause)
             emit EnableDisableMainWindow(true);
-    } else if (column == 0 || column == 1) {
-        changeIdOrAddress(macText, value, column, data, address);
+    } else if (column == 0) {
+        changeIdOrAddress(macText, ushort(value.toUInt()), column, nullptr, address);
+    } else if (column == 1) {
+        const QByteArray ip = value.toByteArray();
+        if (ip.size() == 4)
+            changeIdOrAddress(macText, deviceId, column, ip.constData(), address);
     }
     if (pause)
         sleepMs(m_timings.tableChangeEndPauseMs);

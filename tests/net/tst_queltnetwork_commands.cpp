@@ -28,9 +28,9 @@ class TestQueltNetworkCommands : public QObject
         bench.registry.SetDeviceParameter_DeviceDescription(16, QStringLiteral("Gate"));
     }
 
-    void changeFromTable(const QString &mac, ushort value, ushort column, void *data)
+    void changeFromTable(const QString &mac, ushort deviceId, ushort column, const QVariant &value)
     {
-        bench.inEngine([&] { bench.engine->OnQueltDeviceParamChangedFromMainWindow(mac, value, column, data); });
+        bench.inEngine([&] { bench.engine->OnQueltDeviceParamChangedFromMainWindow(mac, deviceId, column, value); });
     }
 
     // One frame of a QSPI stream as the device sends it.
@@ -158,9 +158,9 @@ private slots:
     {
         QSignalSpy status(bench.engine.get(), &QueltNetwork::ChangeStatusLabelText);
         QSignalSpy enabled(bench.engine.get(), &QueltNetwork::EnableDisableMainWindow);
-        QString description = QStringLiteral("Main entrance, north side");
+        const QString description = QStringLiteral("Main entrance, north side");
         const int lines = bench.lineCount();
-        changeFromTable(PanelMac, 16, 3, &description);
+        changeFromTable(PanelMac, 16, 3, description);
 
         QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "description-part").size(), 4, 2000);
         QCOMPARE(bench.received(lines, 587).size(), 1);
@@ -181,9 +181,9 @@ private slots:
         QSignalSpy messages(bench.engine.get(), &QueltNetwork::ViewMessageBox);
         QSignalSpy precedent(bench.engine.get(), &QueltNetwork::SetPrecedentValueOnDevicesTable);
         const QString before = bench.registry.GetDeviceParameter_DeviceDescription_Str(16);
-        QString description = QStringLiteral("Never stored description");
+        const QString description = QStringLiteral("Never stored description");
         const int lines = bench.lineCount();
-        changeFromTable(PanelMac, 16, 3, &description);
+        changeFromTable(PanelMac, 16, 3, description);
 
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).at(0).toString(),
@@ -203,18 +203,18 @@ private slots:
     void idChangeFromTheTable()
     {
         const int lines = bench.lineCount();
-        changeFromTable(PanelMac, 42, 0, nullptr);
+        changeFromTable(PanelMac, 16, 0, ushort(42));
         QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "id 42").size(), 1, 2000);
         QCOMPARE(bench.registry.GetDeviceParameter_DeviceID(PanelMac), quint16(42));
         QVERIFY(bench.received(lines, 587).first().contains(" A=00000001 "));
 
-        changeFromTable(PanelMac, 16, 0, nullptr);
+        changeFromTable(PanelMac, 42, 0, ushort(16));
         QCOMPARE(bench.registry.GetDeviceParameter_DeviceID(PanelMac), quint16(16));
     }
 
     void addressChangeFromTheTable()
     {
-        unsigned char address[4] = {172, 20, 1, 21};
+        const QByteArray address("\xAC\x14\x01\x15", 4);
         const int lines = bench.lineCount();
         changeFromTable(ModuleMac, 20, 1, address);
         QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "ip 172.20.1.21").size(), 1, 2000);
@@ -227,7 +227,7 @@ private slots:
         // The module now answers at its new address only; the registry still sends to the old one.
         QSignalSpy messages(bench.engine.get(), &QueltNetwork::ViewMessageBox);
         QSignalSpy precedent(bench.engine.get(), &QueltNetwork::SetPrecedentValueOnDevicesTable);
-        unsigned char address[4] = {172, 20, 1, 22};
+        const QByteArray address("\xAC\x14\x01\x16", 4);
         const int lines = bench.lineCount();
         changeFromTable(ModuleMac, 20, 1, address);
         QCOMPARE(messages.size(), 1);
