@@ -75,8 +75,8 @@ private slots:
         bench.addDevice("02:00:00:00:00:22", 22, 22, QueltDevices::TYPE_AUDIO_INTERCOM, "172.20.1.22");
         bench.addDevice(KenuMac, 24, 24, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.24");
         bench.addDevice(KeboMac, 27, 27, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.27");
-        QVERIFY(EngineBench::waitForFtpServer("172.20.1.24", 10000));
-        QVERIFY(EngineBench::waitForFtpServer("172.20.1.27", 10000));
+        QVERIFY(bench.waitForFtpServer("172.20.1.24"));
+        QVERIFY(bench.waitForFtpServer("172.20.1.27"));
     }
 
     void cleanupTestCase() { bench.stop(); }
