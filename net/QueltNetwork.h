@@ -168,7 +168,6 @@ private:
                   const ReplyTest &accept, Command *acceptedReply = nullptr);
     bool replyPasses(const ReplyTest &accept, Command *acceptedReply);
     bool replyEchoesLastSentLocked();
-    Command replySnapshot();
     static bool isReplyFrom(const Command &reply, quint16 deviceId, uint16_t code);
     QString cardInterfaceName() const;
     bool cardIndexValid() const;

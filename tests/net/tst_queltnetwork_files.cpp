@@ -273,6 +273,18 @@ private slots:
         QVERIFY(bench.received(lines, 600).first().contains(" A=00000000 B=00000000 len=148"));
     }
 
+    void ftpUploadCountsEvenWhenTheNameIsNotAcknowledged()
+    {
+        QVERIFY(bench.control(QStringLiteral("fault %1 600 drop").arg(KenuMac)));
+        const QByteArray data = pattern(2222, 9);
+        const int lines = bench.lineCount();
+        const int result = writeFile(24, "abook", data);
+        QVERIFY(bench.control("clear-faults"));
+        QCOMPARE(result, 0);
+        QCOMPARE(bench.simulatorFile(KenuMac, "abook"), data);
+        QCOMPARE(bench.received(lines, 600).size(), 5);
+    }
+
     void refusedFtpConnectionFailsAtOnce()
     {
         // The panel taken for an FTP-class intercom: it answers the UDP requests, but no FTP
