@@ -371,6 +371,18 @@ private slots:
         QCOMPARE(RemoveFaults<Pafe>(PafeCode, patch, cascadeMaintained), QString());
     }
 
+    void corruptCountStaysInsideTheLastRecord()
+    {
+        auto pava = MakeModel<Pava>(PavaCode);
+        PanelButtonEntries full(16, { 0x0105, 5 });
+        PutButton(*pava, 43, full);
+        pava->Get_EepromImagePointer()[CallTable + 97 * 43 + 96] = 200;
+        QCOMPARE(int(pava->Get_ButtonEntryCount(43)), 16);
+        const QByteArray expected = WithButton(Image(*pava), 43, {});
+        pava->Remove_RemoteDeviceReferences(0x0105);
+        QCOMPARE(Differences(Image(*pava), expected.left(int(Cascade))), QString());
+    }
+
     void replaceReferences()
     {
         QCOMPARE(ReplaceFaults<Pava>(PavaCode), QString());
