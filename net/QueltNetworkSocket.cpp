@@ -1,0 +1,242 @@
+#include "QueltNetworkSocket.h"
+
+#include "QueltDevices.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QThread>
+#include <QUdpSocket>
+#include <QWaitCondition>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+QueltNetworkSocket::QueltNetworkSocket(QueltDevices *registry, Command *replyRecord, Command *lastCommandRecord,
+                                       QWaitCondition *replyCondition, QMutex *replyMutex)
+    : m_thread(new QThread), m_registry(registry), m_replyRecord(replyRecord),
+      m_lastCommandRecord(lastCommandRecord), m_replyCondition(replyCondition), m_replyMutex(replyMutex)
+{
+    moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+    m_thread->setPriority(QThread::TimeCriticalPriority);
+}
+
+QueltNetworkSocket::~QueltNetworkSocket()
+{
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+bool QueltNetworkSocket::OnStartClient(QString address, quint16 port)
+{
+    qDebug() << "QueltNetworkSocket:OnStartClient     BIND:" << address;
+    QString error;
+    if (bindToCard(address, port, &error))
+        return true;
+    const QString text = QStringLiteral("I cannot bind socket with IP: ") + address + QStringLiteral(" and port: ")
+                         + QString::number(port);
+    qDebug() << text;
+    qDebug() << error;
+    emit ViewMessageBox(text + QStringLiteral("\n") + error, 3);
+    return false;
+}
+
+bool QueltNetworkSocket::bindToCard(const QString &address, quint16 port, QString *error)
+{
+    const QHostAddress card(address);
+    QString interfaceName;
+    for (const QNetworkInterface &networkInterface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry &entry : networkInterface.addressEntries()) {
+            if (entry.ip() == card) {
+                interfaceName = networkInterface.name();
+                m_cardPrefixLength = entry.prefixLength();
+            }
+        }
+    }
+    if (interfaceName.isEmpty() || card.protocol() != QAbstractSocket::IPv4Protocol) {
+        *error = QStringLiteral("No network card has this address");
+        return false;
+    }
+
+    const int descriptor = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const QByteArray device = interfaceName.toLocal8Bit();
+    const int on = 1;
+    sockaddr_in any = {};
+    any.sin_family = AF_INET;
+    any.sin_port = htons(port);
+    any.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (descriptor < 0
+        || ::setsockopt(descriptor, SOL_SOCKET, SO_BINDTODEVICE, device.constData(), socklen_t(device.size())) != 0
+        || ::setsockopt(descriptor, SOL_SOCKET, SO_BROADCAST, &on, sizeof(on)) != 0
+        || ::bind(descriptor, reinterpret_cast<const sockaddr *>(&any), sizeof(any)) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    m_socket = new QUdpSocket(this);
+    if (!m_socket->setSocketDescriptor(descriptor, QAbstractSocket::BoundState)) {
+        *error = m_socket->errorString();
+        ::close(descriptor);
+        delete m_socket;
+        m_socket = nullptr;
+        return false;
+    }
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8000000);
+    m_cardAddress = card;
+    connect(m_socket, &QUdpSocket::readyRead, this, &QueltNetworkSocket::OnDataReceived);
+    return true;
+}
+
+void QueltNetworkSocket::OnStopClient()
+{
+    m_discoveryListening = false;
+    if (!m_socket)
+        return;
+    m_socket->close();
+    disconnect(m_socket, &QUdpSocket::readyRead, this, &QueltNetworkSocket::OnDataReceived);
+    delete m_socket;
+    m_socket = nullptr;
+}
+
+void QueltNetworkSocket::OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode)
+{
+    if (!frame.startsWith("CO"))
+        return;
+    Command scratch;
+    scratch.ParseByteArray(frame);
+    const uint16_t code = scratch.GetCommandCode();
+    if (code != Command::KEEP_ALIVE) {
+        QMutexLocker lock(m_replyMutex);
+        m_lastCommandRecord->ParseByteArray(frame);
+        m_expectedCode = expectedCode;
+        m_replyRecord->ClearHeader();
+        m_lastDestination = QHostAddress(address);
+        // Discovery answers are awaited from the first DISCOVER until another command goes out.
+        if (code == Command::DISCOVER)
+            m_discoveryListening = true;
+        else if (code != Command::ANNOUNCE_PC_MAC)
+            m_discoveryListening = false;
+    }
+    if (m_socket)
+        m_socket->writeDatagram(frame, QHostAddress(address), DevicePort);
+}
+
+void QueltNetworkSocket::OnDataReceived()
+{
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        handleDatagram(datagram.data(), datagram.senderAddress(), quint16(datagram.senderPort()));
+    }
+}
+
+void QueltNetworkSocket::handleDatagram(const QByteArray &datagram, const QHostAddress &sender, quint16 senderPort)
+{
+    if (QHostAddress(sender.toIPv4Address()) == m_cardAddress)
+        return;
+    if (datagram.size() < Command::FrameHeaderSize || datagram.size() > Command::FrameHeaderSize + Command::MaxDataSize)
+        return;
+    if (senderPort != DevicePort || !datagram.startsWith("CO"))
+        return;
+    Command scratch;
+    if (!scratch.ParseByteArray(datagram)) {
+        qDebug() << "QueltNetworkSocket:OnDataReceived: CHECKSUM NOT VALID";
+        return;
+    }
+    if (!senderAccepted(scratch.GetCommandCode(), sender)) {
+        qDebug() << "QueltNetworkSocket:OnDataReceived: SENDER NOT ACCEPTED" << sender.toString()
+                 << scratch.GetCommandCode();
+        return;
+    }
+
+    const quint32 senderValue = sender.toIPv4Address();
+    const unsigned char senderIp[4] = {uchar(senderValue >> 24), uchar(senderValue >> 16), uchar(senderValue >> 8),
+                                       uchar(senderValue)};
+    uint16_t code;
+    ushort sourceId;
+    uint32_t paramA;
+    {
+        QMutexLocker lock(m_replyMutex);
+        m_replyRecord->ParseByteArray(datagram);
+        code = m_replyRecord->GetCommandCode();
+        sourceId = m_replyRecord->GetSourceID();
+        paramA = m_replyRecord->GetParamA();
+        actOnReply(senderIp);
+        if (m_expectedCode != 0 && m_expectedCode == code)
+            m_replyCondition->wakeAll();
+    }
+    if (code == Command::DEVICE_PROPERTIES_REQUEST)
+        emit ViewDevicePropertiesWindow(sourceId, ushort(paramA & 0xFFFF));
+    else if (code == Command::RFID_TAG_DETECTED)
+        emit NewRfidTagDetected(paramA);
+}
+
+bool QueltNetworkSocket::senderAccepted(uint16_t code, const QHostAddress &sender) const
+{
+    if (code == Command::DISCOVER_REPLY)
+        return m_discoveryListening;
+    if (code == Command::DEVICE_PROPERTIES_REQUEST || code == Command::RFID_TAG_DETECTED)
+        return isConfigurationAddressOfRegisteredDevice(sender);
+    if (m_lastDestination == QHostAddress::Broadcast)
+        return sender.isInSubnet(m_cardAddress, m_cardPrefixLength);
+    return !m_lastDestination.isNull() && QHostAddress(sender.toIPv4Address()) == m_lastDestination;
+}
+
+bool QueltNetworkSocket::isConfigurationAddressOfRegisteredDevice(const QHostAddress &sender) const
+{
+    const quint32 address = sender.toIPv4Address();
+    std::lock_guard<std::recursive_mutex> lock(m_registry->GetMutex());
+    for (const QueltDevice &device : qAsConst(*m_registry->GetDevicesHash())) {
+        const unsigned char *ip = device.ConfigurationIpAddress;
+        if ((quint32(ip[0]) << 24 | quint32(ip[1]) << 16 | quint32(ip[2]) << 8 | ip[3]) == address && address != 0)
+            return true;
+    }
+    return false;
+}
+
+// Runs under the reply mutex with the datagram parsed into the reply record; the registry
+// takes its own lock in each call.
+void QueltNetworkSocket::actOnReply(const unsigned char senderIp[4])
+{
+    const Command &reply = *m_replyRecord;
+    unsigned char bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = reply.GetCommandArraySingleByte(uint8_t(8 + i));
+    switch (reply.GetCommandCode()) {
+    case Command::DISCOVER_REPLY: {
+        QueltDevice device;
+        device.DeviceID = reply.GetSourceID();
+        std::memcpy(device.MacAddress, bytes, 6);
+        device.TypeOfDevice = bytes[6];
+        std::memcpy(device.IpAddress, senderIp, 4);
+        m_registry->AddDevice(device);
+        return;
+    }
+    case Command::GET_DEVICE_IP_REPLY:
+        m_registry->SetDeviceIpAddressByConfigurationIpAddress(senderIp, bytes);
+        return;
+    case Command::GET_DEVICE_DESCRIPTION_1_REPLY:
+        std::memset(m_descriptionBuffer, 0, sizeof(m_descriptionBuffer));
+        std::memcpy(m_descriptionBuffer, bytes, 8);
+        return;
+    case Command::GET_DEVICE_DESCRIPTION_2_REPLY:
+    case Command::GET_DEVICE_DESCRIPTION_3_REPLY:
+        std::memcpy(m_descriptionBuffer + 8 * (reply.GetCommandCode() - Command::GET_DEVICE_DESCRIPTION_1_REPLY), bytes, 8);
+        return;
+    case Command::GET_DEVICE_DESCRIPTION_4_REPLY: {
+        std::memcpy(m_descriptionBuffer + 24, bytes, 8);
+        const char *text = reinterpret_cast<const char *>(m_descriptionBuffer);
+        m_registry->SetDeviceDescriptionByConfigurationIpAddress(
+            senderIp, QString::fromLatin1(text, int(strnlen(text, sizeof(m_descriptionBuffer)))));
+        return;
+    }
+    default:
+        return;
+    }
+}

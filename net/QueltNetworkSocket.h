@@ -1,0 +1,69 @@
+#ifndef QUELTNETWORKSOCKET_H
+#define QUELTNETWORKSOCKET_H
+
+#include "Command.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <cstdint>
+
+class QMutex;
+class QThread;
+class QUdpSocket;
+class QWaitCondition;
+class QueltDevices;
+
+// The program's UDP socket on port 1002, in a thread of its own. Sends the frames it is given,
+// accepts or drops every datagram that arrives, parses accepted ones into the shared reply
+// record, fills the registry from discovery, address and description replies, and wakes the
+// engine when the reply it waits for has come.
+class QueltNetworkSocket : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 DevicePort = 1002;
+
+    QueltNetworkSocket(QueltDevices *registry, Command *replyRecord, Command *lastCommandRecord,
+                       QWaitCondition *replyCondition, QMutex *replyMutex);
+    // Stops the worker's thread; call it from another thread than the worker's.
+    ~QueltNetworkSocket() override;
+
+signals:
+    void ViewDevicePropertiesWindow(ushort deviceId, ushort value);
+    void NewRfidTagDetected(uint32_t tagNumber);
+    void ViewMessageBox(QString text, uchar kind);
+
+public slots:
+    // Binds UDP port on the card that has the address: any-address bound to that card's
+    // interface, so that the card's broadcasts arrive and broadcasts leave by that card only.
+    // A failure is logged, shown to the installer and returned.
+    bool OnStartClient(QString address, quint16 port);
+    void OnStopClient();
+    void OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode);
+    void OnDataReceived();
+
+private:
+    bool bindToCard(const QString &address, quint16 port, QString *error);
+    void handleDatagram(const QByteArray &datagram, const QHostAddress &sender, quint16 senderPort);
+    bool senderAccepted(uint16_t code, const QHostAddress &sender) const;
+    bool isConfigurationAddressOfRegisteredDevice(const QHostAddress &sender) const;
+    void actOnReply(const unsigned char senderIp[4]);
+
+    QUdpSocket *m_socket = nullptr;
+    QThread *m_thread;
+    QueltDevices *m_registry;
+    Command *m_replyRecord;
+    Command *m_lastCommandRecord;
+    QWaitCondition *m_replyCondition;
+    QMutex *m_replyMutex;
+    uint16_t m_expectedCode = 0;
+    unsigned char m_descriptionBuffer[32] = {};
+
+    // What the sender checks need: the bound card, the last destination, discovery listening.
+    QHostAddress m_cardAddress;
+    int m_cardPrefixLength = 32;
+    QHostAddress m_lastDestination;
+    bool m_discoveryListening = false;
+};
+
+#endif

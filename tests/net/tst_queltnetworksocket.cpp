@@ -1,0 +1,350 @@
+#include <QtTest>
+#include "Command.h"
+#include "QueltDevices.h"
+#include "QueltNetworkSocket.h"
+#include "TestLanBench.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+#include <memory>
+
+// The socket worker on the private test LAN, against the simulated devices.
+class TestQueltNetworkSocket : public QObject
+{
+    Q_OBJECT
+
+    static constexpr const char *PanelMac = "02:00:00:00:00:10";
+    static constexpr const char *PanelConfigurationIp = "172.20.0.12";
+    static constexpr const char *ModuleIp = "172.20.1.200";
+
+    TestLanBench bench;
+    QueltDevices registry;
+    Command reply;
+    Command lastCommand;
+    QMutex mutex;
+    QWaitCondition condition;
+    std::unique_ptr<QueltNetworkSocket> worker;
+
+    static QMutex logMutex;
+    static QStringList debugLines;
+    static void collectDebug(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        QMutexLocker lock(&logMutex);
+        debugLines.append(message);
+    }
+    static int debugLinesContaining(const QString &text)
+    {
+        QMutexLocker lock(&logMutex);
+        return debugLines.filter(text).size();
+    }
+
+    static QByteArray siteJson()
+    {
+        return R"({"devices": [
+            {"model": 16, "mac": "02:00:00:00:00:10", "id": 100, "ip": "172.20.1.100",
+             "description": "Front door panel 12", "firmware": "2.4.0"},
+            {"model": 27, "mac": "02:00:00:00:00:27", "id": 65535, "ip": "192.168.1.50", "firmware": "1.4.0"},
+            {"model": 20, "mac": "02:00:00:00:00:20", "id": 200, "ip": "172.20.1.200", "description": "IO"}]})";
+    }
+
+    void send(const Command &command, const QString &address, ushort expected)
+    {
+        send(command.ToByteArray(), address, expected);
+    }
+    void send(const QByteArray &frame, const QString &address, ushort expected)
+    {
+        QVERIFY(QMetaObject::invokeMethod(worker.get(), "OnSendCommand", Qt::BlockingQueuedConnection,
+                                          Q_ARG(QByteArray, frame), Q_ARG(QString, address),
+                                          Q_ARG(unsigned short, expected)));
+    }
+    bool startClient(QueltNetworkSocket *socket, const QString &address)
+    {
+        bool bound = false;
+        QMetaObject::invokeMethod(socket, "OnStartClient", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, bound),
+                                  Q_ARG(QString, address), Q_ARG(quint16, quint16(1002)));
+        return bound;
+    }
+    // Waits the way the engine does: test under the mutex, then wait on the condition.
+    bool waitForReply(ushort expected, int timeoutMs)
+    {
+        QMutexLocker lock(&mutex);
+        if (reply.GetCommandCode() == expected)
+            return true;
+        return condition.wait(&mutex, ulong(timeoutMs));
+    }
+    QByteArray replyBytes()
+    {
+        QMutexLocker lock(&mutex);
+        return reply.ToByteArray();
+    }
+    int registryRecords()
+    {
+        std::lock_guard<std::recursive_mutex> lock(registry.GetMutex());
+        return registry.GetDevicesHash()->size();
+    }
+    // Has the simulator send bytes to the PC and gives the worker time to handle them.
+    void rawFromDevice(const QString &address, int port, const QByteArray &bytes)
+    {
+        const int from = bench.lines().size();
+        bench.control(QStringLiteral("raw %1 %2 %3").arg(address).arg(port).arg(QString::fromLatin1(bytes.toHex())));
+        QVERIFY(bench.waitForLine(QRegularExpression("^OK raw"), 3000, from).hasMatch());
+        QTest::qWait(300);
+    }
+    static QByteArray frameBytes(ushort source, ushort code, quint32 paramA)
+    {
+        Command command;
+        command.SetSourceID(source);
+        command.SetCommandCode(code);
+        command.SetParamA(paramA);
+        return command.ToByteArray();
+    }
+    void giveConfigurationAddress(const char *mac, const char *address)
+    {
+        const QByteArray macBytes = QByteArray::fromHex(QByteArray(mac).replace(':', ""));
+        const quint32 ip = QHostAddress(address).toIPv4Address();
+        const unsigned char ipBytes[4] = {uchar(ip >> 24), uchar(ip >> 16), uchar(ip >> 8), uchar(ip)};
+        const auto *macData = reinterpret_cast<const unsigned char *>(macBytes.constData());
+        registry.SetDeviceConfigurationIpAddress(macData, ipBytes);
+        Command command;
+        command.Build_SetConfigurationIpByMac(ipBytes, macData);
+        send(command, "255.255.255.255", Command::SET_DEVICE_CONF_IP);
+        QVERIFY(waitForReply(Command::SET_DEVICE_CONF_IP, 2000));
+        QCOMPARE(replyBytes(), command.ToByteArray());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
+        qRegisterMetaType<uint32_t>("uint32_t");
+        qInstallMessageHandler(collectDebug);
+        worker = std::make_unique<QueltNetworkSocket>(&registry, &reply, &lastCommand, &condition, &mutex);
+        QVERIFY(startClient(worker.get(), TestLanBench::pcAddress()));
+    }
+
+    void cleanupTestCase()
+    {
+        worker.reset();
+        qInstallMessageHandler(nullptr);
+        bench.stop();
+    }
+
+    void discoveryFillsTheRegistryWithEveryAnswer()
+    {
+        Command discover;
+        discover.Build_Discover(0xFFFF);
+        send(discover, "255.255.255.255", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.lines().filter(QRegularExpression("^TX .* code=501 ")).size(), 3, 2000);
+
+        const QueltDevice panel = registry.GetDeviceInfo(PanelMac);
+        QCOMPARE(panel.DeviceID, quint16(100));
+        QCOMPARE(panel.TypeOfDevice, quint8(0xBB));
+        QCOMPARE(panel.IpAddress_Str, QString("172.20.1.100"));
+        // A new device outside the card's subnet still answers the discovery.
+        const QueltDevice kebo = registry.GetDeviceInfo("02:00:00:00:00:27");
+        QCOMPARE(kebo.DeviceID, quint16(65535));
+        QCOMPARE(kebo.TypeOfDevice, quint8(0xAA));
+        QCOMPARE(kebo.IpAddress_Str, QString("192.168.1.50"));
+    }
+
+    void ownBroadcastIsNotTakenForAReply()
+    {
+        // The release comes back to the PC's own socket; awaited as a reply it would be accepted.
+        Command release;
+        release.Build_ReleaseDevices();
+        send(release, "255.255.255.255", Command::RELEASE);
+        QVERIFY(!waitForReply(Command::RELEASE, 500));
+        QCOMPARE(replyBytes(), QByteArray(18, '\0'));
+        QCOMPARE(lastCommand.ToByteArray(), release.ToByteArray());
+    }
+
+    void discoveryAnswersCountOnlyWhileADiscoveryListens()
+    {
+        send(frameBytes(0, Command::RELEASE, 0), "255.255.255.255", 0);
+        registry.RemoveAllDevices();
+        bench.control(QStringLiteral("send 200 501 0"));
+        QTest::qWait(400);
+        QCOMPARE(registryRecords(), 0);
+        QVERIFY(debugLinesContaining("SENDER NOT ACCEPTED") > 0);
+
+        Command discover;
+        discover.Build_Discover(200);
+        send(discover, "255.255.255.255", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 1, 2000);
+        QCOMPARE(registry.GetDeviceInfo("02:00:00:00:00:20").IpAddress_Str, QString(ModuleIp));
+    }
+
+    void addressAndDescriptionRepliesUpdateTheRegistry()
+    {
+        registry.RemoveAllDevices();
+        Command discover;
+        discover.Build_Discover(0xFFFF);
+        send(discover, "255.255.255.255", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 3, 2000);
+        giveConfigurationAddress(PanelMac, PanelConfigurationIp);
+        const unsigned char none[4] = {0, 0, 0, 0};
+        registry.SetDeviceIpAddress(100, none);
+
+        Command command;
+        command.Build_GetDeviceIp(100);
+        send(command, PanelConfigurationIp, Command::GET_DEVICE_IP_REPLY);
+        QVERIFY(waitForReply(Command::GET_DEVICE_IP_REPLY, 2000));
+        QCOMPARE(registry.GetDeviceInfo(PanelMac).IpAddress_Str, QString("172.20.1.100"));
+
+        for (ushort part = 0; part < 4; ++part) {
+            command.Build_PlainCommand(100, ushort(Command::GET_DEVICE_DESCRIPTION_1 + part));
+            send(command, PanelConfigurationIp, ushort(Command::GET_DEVICE_DESCRIPTION_1_REPLY + part));
+            QVERIFY(waitForReply(ushort(Command::GET_DEVICE_DESCRIPTION_1_REPLY + part), 2000));
+        }
+        QCOMPARE(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("Front door panel 12"));
+    }
+
+    void waiterWakesOnlyForTheExpectedCode()
+    {
+        Command command;
+        command.Build_GetDeviceModel(100);
+        send(command, PanelConfigurationIp, Command::GET_DEVICE_MODEL_REPLY);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(waitForReply(Command::GET_DEVICE_MODEL_REPLY, 3000));
+        QVERIFY(clock.elapsed() < 1000);
+
+        send(command, PanelConfigurationIp, 999);
+        clock.restart();
+        QVERIFY(!waitForReply(999, 1200));
+        QVERIFY(clock.elapsed() >= 1100);
+        // The unexpected reply is still recorded for the engine's own comparison.
+        QCOMPARE(replyBytes().mid(6, 2), QByteArray::fromHex("1002"));
+        QCOMPARE(replyBytes().mid(8, 4), QByteArray::fromHex("10000000"));
+    }
+
+    void keepAliveLeavesTheReplyAndTheExpectationAlone()
+    {
+        Command request;
+        request.Build_GetDeviceModel(100);
+        send(request, PanelConfigurationIp, Command::GET_DEVICE_MODEL_REPLY);
+        QVERIFY(waitForReply(Command::GET_DEVICE_MODEL_REPLY, 2000));
+        const QByteArray answered = replyBytes();
+
+        Command keepAlive;
+        keepAlive.SetDestinationID(0xFFFF);
+        keepAlive.SetCommandCode(Command::KEEP_ALIVE);
+        send(keepAlive, "255.255.255.255", 0);
+        QCOMPARE(replyBytes(), answered);
+        QCOMPARE(lastCommand.ToByteArray(), request.ToByteArray());
+
+        // Still waiting for 528 after the keep-alive: a second 528 wakes again.
+        rawFromDevice(PanelConfigurationIp, 1002, frameBytes(100, Command::GET_DEVICE_MODEL_REPLY, 7));
+        QCOMPARE(replyBytes(), frameBytes(100, Command::GET_DEVICE_MODEL_REPLY, 7));
+    }
+
+    void acceptAndDropRules_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("logLine");
+
+        const QByteArray valid = frameBytes(100, 777, 0x1234);
+        QByteArray flipped = valid;
+        flipped[9] = char(flipped[9] ^ 0x01);
+        QByteArray notCo = valid;
+        notCo[1] = 'X';
+        QTest::newRow("valid reply") << PanelConfigurationIp << 1002 << valid << true << QString();
+        QTest::newRow("largest datagram") << PanelConfigurationIp << 1002 << valid + QByteArray(2048, 'd') << true
+                                          << QString();
+        QTest::newRow("17 bytes") << PanelConfigurationIp << 1002 << valid.left(17) << false << QString();
+        QTest::newRow("wrong port") << PanelConfigurationIp << 1003 << valid << false << QString();
+        QTest::newRow("no CO") << PanelConfigurationIp << 1002 << notCo << false << QString();
+        QTest::newRow("bad checksum") << PanelConfigurationIp << 1002 << flipped << false
+                                      << "QueltNetworkSocket:OnDataReceived: CHECKSUM NOT VALID";
+        QTest::newRow("oversize") << PanelConfigurationIp << 1002 << valid + QByteArray(2049, 'd') << false
+                                  << QString();
+        QTest::newRow("another device's address") << ModuleIp << 1002 << valid << false
+                                                   << "QueltNetworkSocket:OnDataReceived: SENDER NOT ACCEPTED";
+    }
+    void acceptAndDropRules()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, port);
+        QFETCH(QByteArray, datagram);
+        QFETCH(bool, accepted);
+        QFETCH(QString, logLine);
+
+        send(frameBytes(0, Command::TRIG_REMOTE_RELAY, 1), PanelConfigurationIp, 777);
+        const int logged = logLine.isEmpty() ? 0 : debugLinesContaining(logLine);
+        rawFromDevice(from, port, datagram);
+        QCOMPARE(replyBytes(), accepted ? datagram.left(18) : QByteArray(18, '\0'));
+        if (!logLine.isEmpty())
+            QCOMPARE(debugLinesContaining(logLine), logged + 1);
+        if (accepted) {
+            QMutexLocker lock(&mutex);
+            QCOMPARE(int(reply.GetDataLength()), datagram.size() - 18);
+        }
+    }
+
+    void repliesToBroadcastsComeFromTheCardsSubnet()
+    {
+        send(frameBytes(0, Command::SET_DATETIME, 0), "255.255.255.255", 513);
+        rawFromDevice("192.168.1.50", 1002, frameBytes(0, 513, 1));
+        QCOMPARE(replyBytes(), QByteArray(18, '\0'));
+        rawFromDevice(ModuleIp, 1002, frameBytes(0, 513, 2));
+        QCOMPARE(replyBytes(), frameBytes(0, 513, 2));
+    }
+
+    void deviceRequestsReachTheUserInterface()
+    {
+        QSignalSpy properties(worker.get(), &QueltNetworkSocket::ViewDevicePropertiesWindow);
+        QSignalSpy tags(worker.get(), &QueltNetworkSocket::NewRfidTagDetected);
+        bench.control(QStringLiteral("send 100 580 %1").arg(0x00050007));
+        QTRY_COMPARE_WITH_TIMEOUT(properties.size(), 1, 2000);
+        QCOMPARE(properties.at(0).at(0).value<ushort>(), ushort(100));
+        QCOMPARE(properties.at(0).at(1).value<ushort>(), ushort(7));
+        bench.control(QStringLiteral("send 100 591 123456789"));
+        QTRY_COMPARE_WITH_TIMEOUT(tags.size(), 1, 2000);
+        QCOMPARE(tags.at(0).at(0).value<uint32_t>(), 123456789u);
+
+        // The module has no configuration address in the registry: its requests are refused.
+        bench.control(QStringLiteral("send 200 580 1"));
+        bench.control(QStringLiteral("send 200 591 1"));
+        QTest::qWait(400);
+        QCOMPARE(properties.size(), 1);
+        QCOMPARE(tags.size(), 1);
+    }
+
+    void failedBindIsReported()
+    {
+        QueltNetworkSocket second(&registry, &reply, &lastCommand, &condition, &mutex);
+        QSignalSpy messages(&second, &QueltNetworkSocket::ViewMessageBox);
+        QVERIFY(!startClient(&second, TestLanBench::pcAddress()));
+        QVERIFY(!startClient(&second, "172.20.99.99"));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages.at(0).at(0).toString().startsWith("I cannot bind socket with IP: 172.20.0.1 and port: 1002"));
+        QCOMPARE(messages.at(0).at(1).value<uchar>(), uchar(3));
+        QVERIFY(messages.at(1).at(0).toString().startsWith("I cannot bind socket with IP: 172.20.99.99 and port: 1002"));
+        QVERIFY(QMetaObject::invokeMethod(&second, "OnStopClient", Qt::BlockingQueuedConnection));
+        QVERIFY(QMetaObject::invokeMethod(&second, "OnStopClient", Qt::BlockingQueuedConnection));
+    }
+
+    void stoppedClientSendsAndReceivesNothing()
+    {
+        QVERIFY(QMetaObject::invokeMethod(worker.get(), "OnStopClient", Qt::BlockingQueuedConnection));
+        QVERIFY(QMetaObject::invokeMethod(worker.get(), "OnStopClient", Qt::BlockingQueuedConnection));
+        const int from = bench.lines().size();
+        send(frameBytes(0, Command::GET_DEVICE_MODEL, 0), PanelConfigurationIp, Command::GET_DEVICE_MODEL_REPLY);
+        QTest::qWait(400);
+        QCOMPARE(bench.lines().mid(from).filter(QRegularExpression("^RX ")).size(), 0);
+        QVERIFY(startClient(worker.get(), TestLanBench::pcAddress()));
+    }
+};
+
+QMutex TestQueltNetworkSocket::logMutex;
+QStringList TestQueltNetworkSocket::debugLines;
+
+QTEST_GUILESS_MAIN(TestQueltNetworkSocket)
+#include "tst_queltnetworksocket.moc"

@@ -1,0 +1,100 @@
+#include <QtTest>
+#include "DeviceSimFrame.h"
+#include "TestLanBench.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+// Replies the simulator is told to drop, spoil or hold back, seen from the PC side of the LAN.
+class TestDeviceSimFaults : public QObject
+{
+    Q_OBJECT
+
+    TestLanBench bench;
+    QUdpSocket *pc = nullptr;
+
+    // Asks the device for its model; returns the answer's bytes and how long it took (-1: none).
+    QByteArray askModel(int timeoutMs, qint64 *elapsed)
+    {
+        pc->writeDatagram(DeviceSimFrame::make(0, 5, 527, 0, 0).toBytes(), QHostAddress("172.20.0.5"), 1002);
+        QElapsedTimer clock;
+        clock.start();
+        *elapsed = -1;
+        while (clock.elapsed() < timeoutMs) {
+            if (pc->hasPendingDatagrams() || pc->waitForReadyRead(20)) {
+                *elapsed = clock.elapsed();
+                return pc->receiveDatagram().data();
+            }
+        }
+        return QByteArray();
+    }
+    void control(const QString &line)
+    {
+        const int from = bench.lines().size();
+        bench.control(line);
+        QVERIFY(bench.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        QVERIFY2(bench.start(R"({"devices": [{"model": 23, "mac": "02:00:00:00:00:23", "id": 5, "ip": "172.20.0.5"}],
+                                 "faults": [{"device": "*", "code": 528, "action": "drop", "count": 1}]})",
+                             &reason),
+                 qPrintable(reason));
+        pc = new QUdpSocket(this);
+        QVERIFY(pc->bind(QHostAddress(TestLanBench::pcAddress()), 1002));
+    }
+
+    void cleanupTestCase()
+    {
+        delete pc;
+        bench.stop();
+    }
+
+    void faultsFromTheSiteDescription()
+    {
+        qint64 elapsed;
+        QVERIFY(askModel(500, &elapsed).isEmpty());
+        QVERIFY(bench.waitForLine(QRegularExpression("^TX .* code=528 .* dropped$"), 1000).hasMatch());
+        DeviceSimFrame answer;
+        QVERIFY(DeviceSimFrame::parse(askModel(1000, &elapsed), &answer));
+        QCOMPARE(answer.paramA(), 23u);
+    }
+
+    void corruptedReplyFailsItsChecksum()
+    {
+        control("fault 02:00:00:00:00:23 528 corrupt 1");
+        qint64 elapsed;
+        const QByteArray spoiled = askModel(1000, &elapsed);
+        DeviceSimFrame answer;
+        QCOMPARE(spoiled.size(), 18);
+        QVERIFY(!DeviceSimFrame::parse(spoiled, &answer));
+        QVERIFY(DeviceSimFrame::parse(askModel(1000, &elapsed), &answer));
+    }
+
+    void delayedReplyComesLate()
+    {
+        control("fault 5 * delay=400 1");
+        qint64 elapsed;
+        QVERIFY(!askModel(1500, &elapsed).isEmpty());
+        QVERIFY2(elapsed >= 380, qPrintable(QString::number(elapsed)));
+        QVERIFY(!askModel(1500, &elapsed).isEmpty());
+        QVERIFY2(elapsed < 300, qPrintable(QString::number(elapsed)));
+    }
+
+    void faultsCanBeCleared()
+    {
+        control("fault * * drop");
+        qint64 elapsed;
+        QVERIFY(askModel(300, &elapsed).isEmpty());
+        control("clear-faults");
+        QVERIFY(!askModel(1000, &elapsed).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceSimFaults)
+#include "tst_devicesim_faults.moc"

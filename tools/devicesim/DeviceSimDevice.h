@@ -1,0 +1,73 @@
+#ifndef DEVICESIMDEVICE_H
+#define DEVICESIMDEVICE_H
+
+#include "DeviceSimFrame.h"
+#include "DeviceSimSpec.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+// A reply the device wants to send and the address it leaves from (host order).
+struct DeviceSimReply
+{
+    DeviceSimFrame frame;
+    quint32 from = 0;
+};
+
+// One simulated device: its memory image, its files and the answers it gives to each command.
+// FTP-class devices keep their files in a folder that an FTP server shares.
+class DeviceSimDevice
+{
+public:
+    DeviceSimDevice(const DeviceSimSpec &spec, const QString &ftpFolder);
+
+    // receivedOn: the device address the frame was sent to, 0 for a broadcast.
+    QList<DeviceSimReply> handle(const DeviceSimFrame &frame, quint32 receivedOn);
+    // Lines describing what the device did since the last call.
+    QStringList takeEvents();
+
+    quint16 id() const;
+    quint32 ownAddress() const;
+    quint32 configurationAddress() const { return m_configurationAddress; }
+    QList<quint32> addresses() const;
+    QString macText() const;
+    bool matchesName(const QString &name) const;
+    quint16 model() const { return m_spec.model; }
+    const QByteArray &image() const { return m_image; }
+    QString ftpFolder() const { return m_ftpFolder; }
+    QStringList fileNames() const;
+    QByteArray fileContents(const QString &name, bool *exists = nullptr) const;
+    quint32 replyAddress(quint32 receivedOn) const;
+
+private:
+    DeviceSimFrame echo(const DeviceSimFrame &frame) const;
+    DeviceSimFrame reply(quint16 code, quint32 paramA, quint32 paramB, const QByteArray &data = QByteArray()) const;
+    bool addressedToMe(const DeviceSimFrame &frame) const;
+
+    QList<DeviceSimFrame> answer(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerIdentity(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerMemory(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerFiles(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerFileOpen(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerFileWrite(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerNotices(const DeviceSimFrame &frame);
+    void storeFile(const QString &name, const QByteArray &contents);
+    void event(const QString &text);
+
+    DeviceSimSpec m_spec;
+    QString m_ftpFolder;
+    QByteArray m_image;
+    QStringList m_fileOrder;
+    QMap<QString, QByteArray> m_files;
+    quint32 m_configurationAddress = 0;
+    quint16 m_globalParam1 = 60;
+    quint16 m_globalParam2 = 60;
+    quint16 m_nextHandle = 1;
+    QHash<quint16, QString> m_openFiles;
+    QHash<quint16, QByteArray> m_pendingWrites;
+    QStringList m_events;
+};
+
+#endif

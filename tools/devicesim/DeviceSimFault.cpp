@@ -1,0 +1,20 @@
+#include "DeviceSimFault.h"
+
+bool DeviceSimFault::setAction(const QString &text)
+{
+    if (text == QLatin1String("drop")) {
+        action = Drop;
+        return true;
+    }
+    if (text == QLatin1String("corrupt")) {
+        action = Corrupt;
+        return true;
+    }
+    if (text.startsWith(QLatin1String("delay="))) {
+        bool ok = false;
+        delayMs = text.mid(6).toInt(&ok);
+        action = Delay;
+        return ok && delayMs >= 0;
+    }
+    return false;
+}

@@ -1,0 +1,299 @@
+#include "DeviceSimServer.h"
+
+#include "DeviceSimImage.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+DeviceSimServer::DeviceSimServer(const DeviceSimSite &site, const QString &interfaceName, const QString &workFolder)
+    : m_interface(interfaceName), m_workFolder(workFolder), m_faults(site.faults()),
+      m_controlNotifier(STDIN_FILENO, QSocketNotifier::Read), m_pcAddress(QHostAddress("172.20.0.1").toIPv4Address())
+{
+    for (const DeviceSimSpec &spec : site.devices()) {
+        QString ftpFolder;
+        if (DeviceSimImage::servesFilesOverFtp(spec.model)) {
+            ftpFolder = QDir(workFolder).filePath(QString::fromLatin1(spec.mac.toHex()));
+            QDir().mkpath(ftpFolder);
+        }
+        m_devices.push_back(std::make_unique<DeviceSimDevice>(spec, ftpFolder));
+    }
+    connect(&m_controlNotifier, &QSocketNotifier::activated, this, &DeviceSimServer::onControlInput);
+}
+
+DeviceSimServer::~DeviceSimServer()
+{
+    for (QProcess *server : qAsConst(m_ftpServers)) {
+        server->kill();
+        server->waitForFinished(2000);
+    }
+}
+
+bool DeviceSimServer::start(QString *error)
+{
+    m_broadcastSocket = new QUdpSocket(this);
+    if (!m_broadcastSocket->bind(QHostAddress::AnyIPv4, Port,
+                                 QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        *error = m_broadcastSocket->errorString();
+        return false;
+    }
+    const QByteArray device = m_interface.toLatin1();
+    if (setsockopt(int(m_broadcastSocket->socketDescriptor()), SOL_SOCKET, SO_BINDTODEVICE, device.constData(),
+                   socklen_t(device.size())) != 0) {
+        *error = QStringLiteral("cannot bind to interface %1").arg(m_interface);
+        return false;
+    }
+    connect(m_broadcastSocket, &QUdpSocket::readyRead, this, &DeviceSimServer::onDatagram);
+    for (const auto &simulated : m_devices) {
+        for (quint32 address : simulated->addresses()) {
+            if (!ensureAddress(address)) {
+                *error = QStringLiteral("cannot use address %1").arg(QHostAddress(address).toString());
+                return false;
+            }
+        }
+    }
+    log(QStringLiteral("READY %1").arg(m_devices.size()));
+    return true;
+}
+
+bool DeviceSimServer::ensureAddress(quint32 address)
+{
+    if (m_sockets.contains(address))
+        return true;
+    const QString text = QHostAddress(address).toString();
+    addInterfaceAddress(address);
+    auto *socket = new QUdpSocket(this);
+    if (!socket->bind(QHostAddress(address), Port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        log(QStringLiteral("ERROR bind %1: %2").arg(text, socket->errorString()));
+        delete socket;
+        return false;
+    }
+    connect(socket, &QUdpSocket::readyRead, this, &DeviceSimServer::onDatagram);
+    m_sockets.insert(address, socket);
+    for (const auto &simulated : m_devices) {
+        if (!simulated->ftpFolder().isEmpty() && simulated->addresses().contains(address))
+            startFtpServer(*simulated, address);
+    }
+    return true;
+}
+
+// An address that is already there makes "ip" fail quietly; the bind that follows tells the truth.
+void DeviceSimServer::addInterfaceAddress(quint32 address)
+{
+    QProcess ip;
+    ip.setStandardOutputFile(QProcess::nullDevice());
+    ip.setStandardErrorFile(QProcess::nullDevice());
+    ip.start(QStringLiteral("ip"), {"addr", "add", QHostAddress(address).toString() + "/32", "dev", m_interface});
+    ip.waitForFinished(5000);
+}
+
+void DeviceSimServer::startFtpServer(const DeviceSimDevice &device, quint32 address)
+{
+    const QString text = QHostAddress(address).toString();
+    if (m_ftpServers.contains(text))
+        return;
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        python = QStringLiteral("python3");
+    auto *server = new QProcess(this);
+    server->setStandardOutputFile(QProcess::nullDevice());
+    server->setStandardErrorFile(QProcess::nullDevice());
+    server->start(python, {"-m", "pyftpdlib", "-i", text, "-p", QString::number(Port), "-w", "-d",
+                           device.ftpFolder()});
+    m_ftpServers.insert(text, server);
+    // The log line tells that the server takes connections.
+    auto *probe = new QTimer(server);
+    const QString mac = device.macText();
+    connect(probe, &QTimer::timeout, this, [this, probe, mac, text] {
+        QTcpSocket connection;
+        connection.connectToHost(QHostAddress(text), Port);
+        if (!connection.waitForConnected(100))
+            return;
+        probe->stop();
+        log(QStringLiteral("EV %1 %2 ftp-server %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(mac, text));
+    });
+    probe->start(50);
+}
+
+void DeviceSimServer::onDatagram()
+{
+    auto *socket = qobject_cast<QUdpSocket *>(sender());
+    while (socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = socket->receiveDatagram();
+        const quint32 receivedOn = socket == m_broadcastSocket ? 0 : m_sockets.key(socket);
+        dispatch(datagram.data(), receivedOn, datagram.senderAddress().toIPv4Address());
+    }
+}
+
+void DeviceSimServer::dispatch(const QByteArray &datagram, quint32 receivedOn, quint32 sender)
+{
+    DeviceSimFrame frame;
+    const bool valid = DeviceSimFrame::parse(datagram, &frame);
+    log(QStringLiteral("RX %1 %2 %3 code=%4 dst=%5 A=%6 B=%7 len=%8%9")
+            .arg(QDateTime::currentMSecsSinceEpoch())
+            .arg(QHostAddress(sender).toString(), receivedOn ? QHostAddress(receivedOn).toString() : "broadcast")
+            .arg(valid ? frame.code() : 0)
+            .arg(valid ? frame.destination() : 0)
+            .arg(valid ? frame.paramA() : 0, 8, 16, QChar('0'))
+            .arg(valid ? frame.paramB() : 0, 8, 16, QChar('0'))
+            .arg(datagram.size())
+            .arg(valid ? "" : " invalid"));
+    if (!valid)
+        return;
+    m_pcAddress = sender;
+    for (const auto &simulated : m_devices) {
+        if (receivedOn != 0 && !simulated->addresses().contains(receivedOn))
+            continue;
+        const QList<DeviceSimReply> replies = simulated->handle(frame, receivedOn);
+        for (const QString &event : simulated->takeEvents())
+            log(QStringLiteral("EV %1 %2 %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(simulated->macText(), event));
+        for (quint32 address : simulated->addresses())
+            ensureAddress(address);
+        for (const DeviceSimReply &reply : replies)
+            sendReply(*simulated, reply);
+    }
+}
+
+void DeviceSimServer::sendReply(const DeviceSimDevice &device, const DeviceSimReply &reply)
+{
+    QByteArray bytes = reply.frame.toBytes();
+    QString note;
+    int delayMs = 0;
+    for (DeviceSimFault &fault : m_faults) {
+        if (fault.remaining == 0 || (fault.code >= 0 && fault.code != reply.frame.code())
+            || !device.matchesName(fault.device))
+            continue;
+        if (fault.remaining > 0)
+            --fault.remaining;
+        if (fault.action == DeviceSimFault::Drop) {
+            note = QStringLiteral(" dropped");
+        } else if (fault.action == DeviceSimFault::Corrupt) {
+            bytes[9] = char(bytes.at(9) ^ 0x01);
+            note = QStringLiteral(" corrupted");
+        } else {
+            delayMs = fault.delayMs;
+            note = QStringLiteral(" delayed=%1").arg(delayMs);
+        }
+        break;
+    }
+    log(QStringLiteral("TX %1 %2 %3 code=%4 A=%5 B=%6 len=%7%8")
+            .arg(QDateTime::currentMSecsSinceEpoch())
+            .arg(device.macText(), QHostAddress(reply.from).toString())
+            .arg(reply.frame.code())
+            .arg(reply.frame.paramA(), 8, 16, QChar('0'))
+            .arg(reply.frame.paramB(), 8, 16, QChar('0'))
+            .arg(bytes.size())
+            .arg(note));
+    if (note == QLatin1String(" dropped"))
+        return;
+    const quint32 from = reply.from;
+    if (delayMs > 0)
+        QTimer::singleShot(delayMs, this, [this, from, bytes] { sendFrom(from, Port, bytes); });
+    else
+        sendFrom(from, Port, bytes);
+}
+
+void DeviceSimServer::sendFrom(quint32 from, quint16 fromPort, const QByteArray &bytes)
+{
+    if (fromPort == Port && ensureAddress(from)) {
+        m_sockets.value(from)->writeDatagram(bytes, QHostAddress(m_pcAddress), Port);
+        return;
+    }
+    QUdpSocket socket;
+    addInterfaceAddress(from);
+    if (!socket.bind(QHostAddress(from), fromPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        log(QStringLiteral("ERROR bind %1:%2").arg(QHostAddress(from).toString()).arg(fromPort));
+        return;
+    }
+    socket.writeDatagram(bytes, QHostAddress(m_pcAddress), Port);
+}
+
+void DeviceSimServer::onControlInput()
+{
+    char buffer[4096];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof(buffer));
+    if (count <= 0) {
+        m_controlNotifier.setEnabled(false);
+        return;
+    }
+    m_controlBuffer.append(buffer, int(count));
+    int end;
+    while ((end = m_controlBuffer.indexOf('\n')) >= 0) {
+        const QString line = QString::fromLatin1(m_controlBuffer.left(end)).trimmed();
+        m_controlBuffer.remove(0, end + 1);
+        if (!line.isEmpty())
+            runControl(line);
+    }
+}
+
+// Control lines:
+//   fault DEVICE CODE|* drop|corrupt|delay=MS [COUNT]    clear-faults
+//   send DEVICE CODE PARAM_A        an unsolicited frame from the device to the PC
+//   raw FROM_ADDRESS FROM_PORT HEX  any bytes, from any address and port, to the PC
+//   dump DEVICE OFFSET LENGTH       "MEM" line with image bytes
+//   file DEVICE NAME                "FILE" line with the file's bytes
+//   quit
+void DeviceSimServer::runControl(const QString &line)
+{
+    const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+    const QString command = words.value(0);
+    bool ok = true;
+    if (command == QLatin1String("fault") && words.size() >= 4) {
+        DeviceSimFault fault;
+        fault.device = words.at(1);
+        fault.code = words.at(2) == QLatin1String("*") ? -1 : words.at(2).toInt(&ok);
+        fault.remaining = words.value(4, QStringLiteral("-1")).toInt();
+        ok = ok && fault.setAction(words.at(3));
+        if (ok)
+            m_faults.append(fault);
+    } else if (command == QLatin1String("clear-faults")) {
+        m_faults.clear();
+    } else if (command == QLatin1String("send") && words.size() == 4) {
+        for (DeviceSimDevice *device : devicesNamed(words.at(1))) {
+            const DeviceSimFrame frame = DeviceSimFrame::make(device->id(), 0, quint16(words.at(2).toUInt()),
+                                                              words.at(3).toUInt(), 0);
+            sendFrom(device->replyAddress(0), Port, frame.toBytes());
+        }
+    } else if (command == QLatin1String("raw") && words.size() == 4) {
+        sendFrom(QHostAddress(words.at(1)).toIPv4Address(), quint16(words.at(2).toUInt()),
+                 QByteArray::fromHex(words.at(3).toLatin1()));
+    } else if (command == QLatin1String("dump") && words.size() == 4) {
+        for (DeviceSimDevice *device : devicesNamed(words.at(1)))
+            log(QStringLiteral("MEM %1 %2 %3").arg(device->macText(), words.at(2),
+                    QString::fromLatin1(device->image().mid(words.at(2).toInt(), words.at(3).toInt()).toHex())));
+    } else if (command == QLatin1String("file") && words.size() == 3) {
+        for (DeviceSimDevice *device : devicesNamed(words.at(1)))
+            log(QStringLiteral("FILE %1 %2 %3").arg(device->macText(), words.at(2),
+                    QString::fromLatin1(device->fileContents(words.at(2)).toHex())));
+    } else if (command == QLatin1String("quit")) {
+        QCoreApplication::quit();
+    } else {
+        ok = false;
+    }
+    log(ok ? QStringLiteral("OK %1").arg(command) : QStringLiteral("ERROR control: %1").arg(line));
+}
+
+QList<DeviceSimDevice *> DeviceSimServer::devicesNamed(const QString &name)
+{
+    QList<DeviceSimDevice *> found;
+    for (const auto &simulated : m_devices) {
+        if (simulated->matchesName(name))
+            found.append(simulated.get());
+    }
+    return found;
+}
+
+void DeviceSimServer::log(const QString &line)
+{
+    std::fputs(qPrintable(line + '\n'), stdout);
+    std::fflush(stdout);
+}
