@@ -1,5 +1,6 @@
 #include "CordaneStartup.h"
 
+#include "ChildProcessRights.h"
 #include "Command.h"
 #include "EngineRequestRelay.h"
 #include "MainWindow.h"
@@ -55,6 +56,7 @@ int CordaneStartup::Run(const QByteArray &firstArgument)
 
 bool CordaneStartup::Start(const QByteArray &firstArgument)
 {
+    ChildProcessRights::PassNetworkAdministration();
     qRegisterMetaType<unsigned int>("uint32_t");
     LoadLanguage();
     ShowSplashScreen();
