@@ -112,6 +112,17 @@ class TestQueltNetworkSocket : public QObject
         QCOMPARE(replyBytes(), command.ToByteArray());
     }
 
+    // A fresh discovery of the whole site, then the panel gets its configuration address.
+    void rediscoverWithPanelConfigured()
+    {
+        registry.RemoveAllDevices();
+        Command discover;
+        discover.Build_Discover(0xFFFF);
+        send(discover, "255.255.255.255", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 3, 2000);
+        giveConfigurationAddress(PanelMac, PanelConfigurationIp);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -180,12 +191,7 @@ private slots:
 
     void addressAndDescriptionRepliesUpdateTheRegistry()
     {
-        registry.RemoveAllDevices();
-        Command discover;
-        discover.Build_Discover(0xFFFF);
-        send(discover, "255.255.255.255", 0);
-        QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 3, 2000);
-        giveConfigurationAddress(PanelMac, PanelConfigurationIp);
+        rediscoverWithPanelConfigured();
         const unsigned char none[4] = {0, 0, 0, 0};
         registry.SetDeviceIpAddress(100, none);
 
@@ -201,6 +207,52 @@ private slots:
             QVERIFY(waitForReply(ushort(Command::GET_DEVICE_DESCRIPTION_1_REPLY + part), 2000));
         }
         QCOMPARE(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("Front door panel 12"));
+    }
+
+    void discoveryRecordsAreKeyedByMac()
+    {
+        registry.RemoveAllDevices();
+        Command discover;
+        discover.Build_Discover(4242); // nobody has this ID: only the frames below answer
+        send(discover, "255.255.255.255", 0);
+        auto answer = [](ushort id, const char *macHex) {
+            QByteArray frame = frameBytes(id, Command::DISCOVER_REPLY, 0).left(8) + QByteArray::fromHex(macHex)
+                               + QByteArray::fromHex("BB00");
+            Command command;
+            command.ParseByteArray(frame + "xx");
+            return command.ToByteArray();
+        };
+        rawFromDevice("172.20.1.100", 1002, answer(7, "0A0000000001"));
+        rawFromDevice(ModuleIp, 1002, answer(8, "0A0000000001"));
+        rawFromDevice(ModuleIp, 1002, answer(8, "0A0000000002"));
+        QCOMPARE(registryRecords(), 2);
+        const QueltDevice first = registry.GetDeviceInfo("0A:00:00:00:00:01");
+        QCOMPARE(first.DeviceID, quint16(8));
+        QCOMPARE(first.IpAddress_Str, QString(ModuleIp));
+        QCOMPARE(registry.GetDeviceInfo("0A:00:00:00:00:02").DeviceID, quint16(8));
+    }
+
+    void descriptionIsAssembledFromFourReplies()
+    {
+        rediscoverWithPanelConfigured();
+        send(frameBytes(0, Command::GET_DEVICE_DESCRIPTION_4, 0), PanelConfigurationIp, 0);
+        auto part = [](ushort code, const QByteArray &text) {
+            Command command;
+            command.SetSourceID(100);
+            command.SetCommandCode(code);
+            for (int i = 0; i < 8; ++i)
+                command.SetCommandArraySingleByte(uint8_t(8 + i), uint8_t(text.leftJustified(8, '\0').at(i)));
+            return command.ToByteArray();
+        };
+        rawFromDevice(PanelConfigurationIp, 1002, part(537, "ABCDEFGH"));
+        rawFromDevice(PanelConfigurationIp, 1002, part(538, "IJKL"));
+        rawFromDevice(PanelConfigurationIp, 1002, part(539, ""));
+        rawFromDevice(PanelConfigurationIp, 1002, part(540, ""));
+        QCOMPARE(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("ABCDEFGHIJKL"));
+        // A 540 on its own publishes what the buffer holds.
+        registry.SetDeviceParameter_DeviceDescription(100, QString("other"));
+        rawFromDevice(PanelConfigurationIp, 1002, part(540, ""));
+        QCOMPARE(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("ABCDEFGHIJKL"));
     }
 
     void waiterWakesOnlyForTheExpectedCode()
