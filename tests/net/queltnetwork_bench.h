@@ -11,13 +11,21 @@
 
 #include <QHostAddress>
 #include <QMutex>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWaitCondition>
 #include <atomic>
 #include <cstring>
 #include <memory>
+
+// Starts the bench in a test's initTestCase, or skips the test where no test LAN can be made.
+#define START_ENGINE_BENCH(bench, site)                                                                  \
+    do {                                                                                                 \
+        QString reason;                                                                                  \
+        if (!TestLanBench::available(&reason))                                                           \
+            QSKIP(qPrintable(reason));                                                                   \
+        QVERIFY2((bench).start((site), &reason), qPrintable(reason));                                    \
+    } while (false)
 
 // The engine in the state a discovery leaves it: connected on a card of the PC.
 class BenchEngine : public QueltNetwork
@@ -134,19 +142,11 @@ public:
         registry.SetDeviceConfigurationIpAddress(device.MacAddress, device.IpAddress);
     }
 
-    // The FTP servers of the FTP-class devices take a moment to start.
-    static bool waitForFtpServer(const QString &address, int timeoutMs)
+    // The FTP servers of the FTP-class devices take a moment to start; the device side tells.
+    bool waitForFtpServer(const QString &address)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
-            QTcpSocket probe;
-            probe.connectToHost(address, QueltNetwork::DevicePort);
-            if (probe.waitForConnected(500))
-                return true;
-            QTest::qWait(100);
-        }
-        return false;
+        const QString pattern = QStringLiteral(" ftp-server %1$").arg(QRegularExpression::escape(address));
+        return lan.waitForLine(QRegularExpression(pattern), 10000).hasMatch();
     }
 
     static void ipBytes(const QString &address, unsigned char *bytes)
@@ -164,6 +164,14 @@ public:
     QByteArray simulatorFile(const QString &device, const QString &name)
     {
         return simulatorLine(QStringLiteral("file %1 %2").arg(device, name), "FILE");
+    }
+
+    // A control line for the device side; true once it has been carried out.
+    bool control(const QString &line)
+    {
+        const int from = lineCount();
+        lan.control(line);
+        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 3000, from).hasMatch();
     }
 
     // Lines "RX ..." of frames the devices received since line `from`, with the given code.

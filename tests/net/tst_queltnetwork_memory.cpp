@@ -80,10 +80,7 @@ class TestQueltNetworkMemory : public QObject
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
-        QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
+        START_ENGINE_BENCH(bench, siteJson());
         for (const Simulated &simulated : devices())
             bench.addDevice(simulated.mac, simulated.id, simulated.model, simulated.type, simulated.ip);
     }
@@ -150,6 +147,16 @@ private slots:
         QVERIFY(!writeImage(16, QByteArray(size, 'x')));
         QTest::qWait(200);
         QCOMPARE(bench.received(lines, 560).size() + bench.received(lines, 561).size(), 0);
+    }
+
+    void blockWithoutAllItsDataBytesEndsTheReadAtOnce()
+    {
+        QVERIFY(bench.control("fault 02:00:00:00:00:16 576 trim-data 1"));
+        const int lines = bench.lineCount();
+        QByteArray image;
+        QVERIFY(!readImage(16, &image));
+        QTest::qWait(200);
+        QCOMPARE(bench.received(lines, 576).size(), 1);
     }
 
     void deviceWithoutAKnownModelIsNotRead()
