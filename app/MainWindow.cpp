@@ -17,7 +17,6 @@
 #include <QProgressDialog>
 #include <QResizeEvent>
 #include <QSettings>
-#include <iterator>
 
 // The maker's software-download page, the target of the new-version link.
 const char MainWindow::SoftwareDownloadPage[] = "https://www.quelt.example/software/cordane";
@@ -35,6 +34,12 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices * /*devices: for the PDF re
     InitDevicesTable();
 
     pFormAppPreferences = new form_app_preferences(this);
+
+    connect(ui->btnDiscoveryQueltDevices, &QPushButton::clicked, this, &MainWindow::OnBtnDiscoveryDeviceClicked);
+    ConnectTableEdits();
+    connect(ui->actionEdit_Devices_Global_Parameters, &QAction::triggered, this,
+            &MainWindow::on_btnShowDeviceGlobalParameterForm_clicked);
+    connect(ui->actionReset_Devices, &QAction::triggered, this, &MainWindow::OnActionResetAllDevicesTriggered);
 
     ReadOfflineMode();
 
@@ -93,9 +98,9 @@ void MainWindow::MarkCurrentLanguage()
 
 void MainWindow::InitDevicesTable()
 {
-    static const int columnWidths[] = {80, 100, 120, 250, 110, 60, 110};
+    static const int columnWidths[COLUMN_COUNT] = {80, 100, 120, 250, 110, 60, 110};
     QTableWidget *table = ui->tableQueltDevices;
-    table->setColumnCount(int(std::size(columnWidths)));
+    table->setColumnCount(COLUMN_COUNT);
     for (int column = 0; column < table->columnCount(); ++column)
         table->setColumnWidth(column, columnWidths[column]);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

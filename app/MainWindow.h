@@ -5,17 +5,25 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
+#include <QVariant>
 #include <cstdint>
 
 namespace Ui {
 class MainWindow;
 }
+class QColor;
 class QMessageBox;
 class QProgressDialog;
+class QPushButton;
+class QSignalMapper;
+class QTableWidgetItem;
 class QueltDevices;
+struct QueltDevice;
 class TaskbarButton;
 class TaskbarProgress;
 class form_app_preferences;
@@ -41,7 +49,9 @@ public:
 
 signals:
     void ShutdownQueltNetwork();
-    void DeviceParamChanged(QString mac, unsigned short deviceId, unsigned short column, void *value);
+    // The typed value travels with the signal: the new ID (unsigned short) for column 0, the four
+    // address bytes (QByteArray) for column 1, the description (QString) for column 3.
+    void DeviceParamChanged(QString mac, unsigned short deviceId, unsigned short column, QVariant value);
     void StartDevicesChecksBeforeLinkToZqCloud();
     void StartDiscoveryProcedure();
     void StartReleaseProcedure();
@@ -76,15 +86,34 @@ public slots:
     bool OnViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind);
     int OnCalculateTimeToFinish(int seconds);
 
+    // The device table
+    void UpdateFormDeviceTableAfterDeviceDiscovery(int networkCardIndex);
+    void OnUpdate_MainWindow_TableRow(QString mac, QString id, QString ip, QString description);
+    void OnSetPrecedentValueOnDevicesTable(unsigned short column, QString mac);
+    void OnTableQueltDevicesCellChanged(int row, int column);
+
+    // Device commands
+    void OnBtnDiscoveryDeviceClicked();
+    void OnBtnEditDevicePropertiesPressed(int row);
+    void OnViewDevicePropertiesWindow(unsigned short deviceId, unsigned short parameter);
+    void on_btnShowDeviceGlobalParameterForm_clicked();
+    void OnBtnUpdateDeviceFirmwarePressed(int row);
+    void OnActionResetAllDevicesTriggered();
+    void on_btnOfflineModeApplyAllChanges_clicked();
+    void OnApplyAllChangesToDevices__InOfflineMode__Esit(bool ok);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+    // The installer's choices that the firmware command asks the system for.
+    virtual QString ChooseFirmwareFile(const QString &startPath, const QString &filter);
+    virtual Qt::KeyboardModifiers CurrentKeyboardModifiers() const;
+
 private:
     static const char SoftwareDownloadPage[];
 
-    void InitDevicesTable();
-    void FillNetworkAdaptersList();
+    // Frame, progress and messages
     void MarkCurrentLanguage();
     void ReadOfflineMode();
     void ShowTaskbarProgress(int minimum, int maximum, int value);
@@ -92,6 +121,45 @@ private:
     static int RunMessageBox(QMessageBox *box);
     void CreateProgressDialog(const QString &title, const QString &text, uint32_t minimum, uint32_t maximum,
                               uint32_t value);
+
+    // Table columns
+    enum TableColumn { COLUMN_ID = 0, COLUMN_IP = 1, COLUMN_MAC = 2, COLUMN_DESCRIPTION = 3, COLUMN_TYPE = 4,
+                       COLUMN_FIRMWARE = 5, COLUMN_SETTINGS = 6, COLUMN_COUNT = 7 };
+
+    // Device table
+    void InitDevicesTable();
+    void FillNetworkAdaptersList();
+    void ConnectTableEdits();
+    void DisconnectTableEdits();
+    void ListDevices(const QVector<QueltDevice> &devices);
+    void SetDeviceCommandsEnabled(bool oldFirmware);
+    void AddDeviceToTable(const QueltDevice &device, int row, uint8_t firmwareStatus, bool oldFirmwareListed);
+    void AddNotInitialisedRow(const QueltDevice &device, int row);
+    QPushButton *MakeSettingsButton(uint8_t firmwareStatus, bool oldFirmwareListed, int row);
+    static QString TypeText(const QueltDevice &device, const QString &modelName);
+    static QString DeviceTypeText(uint8_t type);
+    static QColor TypeColour(uint8_t type);
+    static QTableWidgetItem *CentredItem(const QString &text);
+    QString CellText(int row, int column) const;
+    int FindRowOfMac(const QString &mac) const;
+    void PutBackRegistryValue(int row, int column);
+    QString RegistryValueText(const QString &mac, int column) const;
+    bool IsValueUsedTwiceInColumn(const QString &value, int column) const;
+    void ClearDuplicatedValueMarks(const QString &previous, const QString &current, int column);
+    static bool IsValidDeviceIdText(const QString &text);
+    static bool AreCellValuesEqual(int column, const QString &first, const QString &second);
+    static QByteArray AddressBytes(const QString &text);
+    QByteArray Extract_TheFourNumbersFromIpAddress(const QString &text);
+    bool CheckTypedId(int row, const QString &mac, QVariant *value);
+    bool CheckTypedIp(int row, const QString &mac, QVariant *value);
+    bool CheckTypedDescription(int row, const QString &mac, QVariant *value);
+    bool RefuseTypedValue(int row, int column, const char *message, unsigned char kind);
+    bool AcceptUnusedValue(int row, int column, const QString &mac, const QString &typed, const char *usedMessage);
+
+    // Commands
+    void EmitShowDetailsRequest(uint8_t deviceType, unsigned short deviceId, const QString &configurationIp);
+    void StartFirmwareUpdateFromFile(unsigned short deviceId, const char *filter,
+                                     void (MainWindow::*request)(unsigned short, QString));
 
     Ui::MainWindow *ui;
     QueltDevices *pQueltDevices = nullptr;
@@ -102,7 +170,9 @@ private:
     AppSettings appSettings;
     uint16_t discoveryProgressValue = 0;
     QProgressDialog *pProgressDialog = nullptr;
+    QPointer<QSignalMapper> pSignalMapper;
     bool bDevicesListed = false;
+    bool bDuplicatedDeviceParameters = false;
     QTimer timerDiscovery;
     bool bLoggedInQueltCloud = false;
     int tableTop = 0;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -12,6 +13,7 @@
 struct SeenMessageBox
 {
     int count = 0;
+    QStringList texts; // of every box, in order
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -42,6 +44,7 @@ inline SeenMessageBox answerMessageBoxes(const std::function<void()> &call,
         if (!box)
             return;
         ++seen.count;
+        seen.texts << box->text();
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();

@@ -605,7 +605,7 @@ private slots:
     {
         QTest::addColumn<QString>("signature");
         for (const char *signature :
-             {"ShutdownQueltNetwork()", "DeviceParamChanged(QString,unsigned short,unsigned short,void*)",
+             {"ShutdownQueltNetwork()", "DeviceParamChanged(QString,unsigned short,unsigned short,QVariant)",
               "StartDevicesChecksBeforeLinkToZqCloud()", "StartDiscoveryProcedure()", "StartReleaseProcedure()",
               "GetIntercomDetails_AndShowForm(unsigned short,QString)",
               "GetOutdoorPanelDetails_AndShowForm(unsigned short,QString)",
@@ -640,6 +640,18 @@ private slots:
         QTest::newRow("enable") << "OnEnableDisableMainWindow(bool)" << "void";
         QTest::newRow("reset") << "OnResetMainWindow()" << "void";
         QTest::newRow("timer") << "OnTimer1Elapsed()" << "void";
+        QTest::newRow("refill") << "UpdateFormDeviceTableAfterDeviceDiscovery(int)" << "void";
+        QTest::newRow("row") << "OnUpdate_MainWindow_TableRow(QString,QString,QString,QString)" << "void";
+        QTest::newRow("put back") << "OnSetPrecedentValueOnDevicesTable(unsigned short,QString)" << "void";
+        QTest::newRow("cell") << "OnTableQueltDevicesCellChanged(int,int)" << "void";
+        QTest::newRow("discovery") << "OnBtnDiscoveryDeviceClicked()" << "void";
+        QTest::newRow("edit") << "OnBtnEditDevicePropertiesPressed(int)" << "void";
+        QTest::newRow("device request") << "OnViewDevicePropertiesWindow(unsigned short,unsigned short)" << "void";
+        QTest::newRow("global") << "on_btnShowDeviceGlobalParameterForm_clicked()" << "void";
+        QTest::newRow("update") << "OnBtnUpdateDeviceFirmwarePressed(int)" << "void";
+        QTest::newRow("reset all") << "OnActionResetAllDevicesTriggered()" << "void";
+        QTest::newRow("offline apply") << "on_btnOfflineModeApplyAllChanges_clicked()" << "void";
+        QTest::newRow("offline result") << "OnApplyAllChangesToDevices__InOfflineMode__Esit(bool)" << "void";
     }
     void slotsHaveTheirSignatures()
     {
