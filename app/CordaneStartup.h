@@ -14,6 +14,7 @@ class QSettings;
 class QSharedMemory;
 class QSplashScreen;
 class QThread;
+class QVariant;
 class QTranslator;
 class QWaitCondition;
 class QueltDevices;
@@ -94,6 +95,8 @@ private:
     void ConnectBlockA();
     void ConnectBlockB();
     void ConnectLaterBlocks();
+    static void ForwardDeviceParamChange(QueltNetwork &engine, const QString &mac, unsigned short deviceId,
+                                         unsigned short column, const QVariant &value);
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
 

@@ -4,9 +4,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <atomic>
+#include <cstring>
 #include <memory>
 
 #include "MainWindow.h"
+#include "QueltDevices.h"
 #include "SignalWiring.h"
 #include "TestLanBench.h"
 #include "messagebox_watcher.h"
@@ -166,6 +168,27 @@ private slots:
         QCOMPARE(answer.load(), 0);
         startup->Finish();
         verifyOneReleaseAfter(fromLine, workEnd);
+    }
+
+    void descriptionTypedInTheTableReachesTheDevice()
+    {
+        QueltDevice gate;
+        const QByteArray mac = QByteArray::fromHex("020000000100");
+        std::memcpy(gate.MacAddress, mac.constData(), 6);
+        const unsigned char address[4] = {172, 20, 1, 100};
+        std::memcpy(gate.IpAddress, address, 4);
+        gate.DeviceID = 100;
+        gate.ModelID = 16;
+        gate.TypeOfDevice = QueltDevices::TYPE_DOOR_PANEL;
+        QueltDevices *registry = startup->Registry();
+        registry->AddDevice(gate);
+        registry->SetDeviceParameter_DeviceModel("02:00:00:00:01:00", 16);
+        registry->SetDeviceConfigurationIpAddress(gate.MacAddress, gate.IpAddress);
+        connectEngine();
+
+        emit startup->GetMainWindow()->DeviceParamChanged("02:00:00:00:01:00", 100, 3, QVariant(QString("Lobby")));
+        QTRY_COMPARE_WITH_TIMEOUT(registry->GetDeviceParameter_DeviceDescription_Str("02:00:00:00:01:00"),
+                                  QString("Lobby"), 10000);
     }
 
     void configurationAddressIsAnsweredAtOnceWhileTheEngineWorks()

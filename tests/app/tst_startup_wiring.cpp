@@ -174,8 +174,6 @@ private slots:
         addRow("MainWindow", "StartReleaseProcedure()", "QueltNetwork", "OnStartReleaseProcedure()", automatic);
         addRow("QueltNetwork", "DevicesDetected(int)", "MainWindow", "UpdateFormDeviceTableAfterDeviceDiscovery(int)",
                automatic);
-        addRow("MainWindow", "DeviceParamChanged(QString,unsigned short,unsigned short, void*)", "QueltNetwork",
-               "OnQueltDeviceParamChangedFromMainWindow(QString, unsigned short,unsigned short, void*)", automatic);
         addRow("QueltNetworkSocket", "ViewDevicePropertiesWindow(unsigned short, unsigned short)", "MainWindow",
                "OnViewDevicePropertiesWindow(unsigned short, unsigned short)", automatic);
         addRow("MainWindow", "ResetAllDevicesToFactorySettings()", "QueltNetwork",
@@ -225,6 +223,19 @@ private slots:
         QCOMPARE(int(matching.first().type), type);
         if (type == Qt::BlockingQueuedConnection)
             QVERIFY2(sender->thread() != receiver->thread(), "a blocking connection crosses threads");
+    }
+
+    void typedTableValueIsUnpackedInTheEngineThread()
+    {
+        // The window's typed value goes to the engine's slot through a function that runs in the
+        // engine's thread (queued across threads, like the other requests of the window).
+        MainWindow *window = startup->GetMainWindow();
+        const QMetaMethod signal = QMetaMethod::fromSignal(&MainWindow::DeviceParamChanged);
+        const QList<InspectedConnection> connections = connectionsOf(window, signal);
+        QCOMPARE(connections.size(), 1);
+        QVERIFY(connections.first().receiver == startup->Engine());
+        QCOMPARE(connections.first().methodIndex, -1);
+        QCOMPARE(connections.first().type, Qt::AutoConnection);
     }
 
     void guiRequestsNeverReachTheEngineDirectly_data()
