@@ -8,7 +8,8 @@ class ChildProcessRights
 {
 public:
     // Call it before the threads that start such commands exist: threads take the rights of
-    // the thread that creates them. True when commands started afterwards have the right.
+    // the thread that creates them. True when the program has the right and commands started
+    // afterwards have it too.
     static bool PassNetworkAdministration();
 };
 

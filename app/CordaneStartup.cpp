@@ -57,7 +57,9 @@ int CordaneStartup::Run(const QByteArray &firstArgument)
 
 bool CordaneStartup::Start(const QByteArray &firstArgument)
 {
-    ChildProcessRights::PassNetworkAdministration();
+    // Without the right the ARP command can still succeed (an empty cache), so the right itself
+    // is part of the check.
+    const bool networkRight = ChildProcessRights::PassNetworkAdministration();
     qRegisterMetaType<unsigned int>("uint32_t");
     LoadLanguage();
     ShowSplashScreen();
@@ -84,8 +86,8 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
         machine.networkAdapterCount ? machine.networkAdapterCount() : GENLIB__GetNumberOfNetworkAdapters();
     if (!PassesFatalCheck(adapters != 0, "No enabled netowrk card detected, the application will be closed"))
         return false;
-    const bool rights =
-        machine.administrativeRights ? machine.administrativeRights(*engine) : engine->FlushArpCache();
+    const bool rights = machine.administrativeRights ? machine.administrativeRights(*engine)
+                                                     : networkRight && engine->FlushArpCache();
     if (!PassesFatalCheck(rights, "Please run the program with amministrative privileges"))
         return false;
 

@@ -135,6 +135,16 @@ private slots:
             QVERIFY(thread->isFinished());
     }
 
+    void closingBeforeAnyDiscoverySendsNothing()
+    {
+        const int fromLine = lan.lines().size();
+        QVERIFY(startup->GetMainWindow()->close());
+        startup->Finish();
+        QVERIFY(startup->EngineRelay()->IsShutdownFinished());
+        QTest::qWait(300);
+        QVERIFY(releasesSince(fromLine).isEmpty());
+    }
+
     void closingInsideAQuestionOfTheEngineEndsWithoutDeadlock()
     {
         const int fromLine = lan.lines().size();
