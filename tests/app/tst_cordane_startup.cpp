@@ -100,6 +100,22 @@ private slots:
         QVERIFY(startup.EngineRelay()->IsShutdownFinished());
     }
 
+    void runEndsWithTheEventLoopsCodeOnceTheWindowCloses()
+    {
+        CordaneStartup startup(place->passingMachine());
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (startup.GetMainWindow() && startup.GetMainWindow()->isVisible())
+                startup.GetMainWindow()->close();
+        });
+        closer.start(20);
+        const DeadlockWatchdog watchdog("the program's run", std::chrono::seconds(20));
+        QCOMPARE(startup.Run(QByteArray()), 0);
+        closer.stop();
+        for (QThread *thread : workerThreads(startup))
+            QVERIFY(thread->isFinished());
+    }
+
     void languageAndCatalogs_data()
     {
         QTest::addColumn<QString>("stored");      // "-" for no language.ini

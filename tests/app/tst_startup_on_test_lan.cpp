@@ -248,8 +248,13 @@ private slots:
         const int fromLine = lan.lines().size();
         QStringList listed;
         bool discoveryClicked = false;
+        QElapsedTimer running;
+        running.start();
         QTimer driver;
         connect(&driver, &QTimer::timeout, [&] {
+            // A discovery that lists nothing in time ends the run, and the test fails below.
+            if (running.elapsed() > 30000 && startup->GetMainWindow())
+                startup->GetMainWindow()->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                     ok->click();
