@@ -65,14 +65,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     ShowSplashScreen();
     backupFilePath = BackupFilePathFromArgument(firstArgument);
     RegisterValueTypes();
-
-    replyRecord = std::make_unique<Command>();
-    lastCommandRecord = std::make_unique<Command>();
-    registry = std::make_unique<QueltDevices>();
-    replyMutex = std::make_unique<QMutex>();
-    replyCondition = std::make_unique<QWaitCondition>();
-    mainWindow = std::make_unique<MainWindow>(nullptr, registry.get());
-
+    CreateSharedObjects();
     if (AnotherInstanceRuns()) {
         exitCode = ExitAlreadyRunning;
         return false;
@@ -81,14 +74,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     CreateWorkers();
     RegisterContainerTypes();
     ConnectBlockA();
-
-    const quint32 adapters =
-        machine.networkAdapterCount ? machine.networkAdapterCount() : GENLIB__GetNumberOfNetworkAdapters();
-    if (!PassesFatalCheck(adapters != 0, "No enabled netowrk card detected, the application will be closed"))
-        return false;
-    const bool rights = machine.administrativeRights ? machine.administrativeRights(*engine)
-                                                     : networkRight && engine->FlushArpCache();
-    if (!PassesFatalCheck(rights, "Please run the program with amministrative privileges"))
+    if (!PassesMachineChecks(networkRight))
         return false;
 
     HandOutRegistry();
@@ -108,6 +94,27 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     splash->finish(mainWindow.get());
     mainWindow->show();
     return true;
+}
+
+void CordaneStartup::CreateSharedObjects()
+{
+    replyRecord = std::make_unique<Command>();
+    lastCommandRecord = std::make_unique<Command>();
+    registry = std::make_unique<QueltDevices>();
+    replyMutex = std::make_unique<QMutex>();
+    replyCondition = std::make_unique<QWaitCondition>();
+    mainWindow = std::make_unique<MainWindow>(nullptr, registry.get());
+}
+
+bool CordaneStartup::PassesMachineChecks(bool networkRight)
+{
+    const quint32 adapters =
+        machine.networkAdapterCount ? machine.networkAdapterCount() : GENLIB__GetNumberOfNetworkAdapters();
+    if (!PassesFatalCheck(adapters != 0, "No enabled netowrk card detected, the application will be closed"))
+        return false;
+    const bool rights = machine.administrativeRights ? machine.administrativeRights(*engine)
+                                                     : networkRight && engine->FlushArpCache();
+    return PassesFatalCheck(rights, "Please run the program with amministrative privileges");
 }
 
 QString CordaneStartup::LanguageFilePath(const QString &programDirectory)

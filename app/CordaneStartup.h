@@ -88,8 +88,10 @@ private:
     static void RegisterListTypes();
     void LoadLanguage();
     void ShowSplashScreen();
+    void CreateSharedObjects();
     bool AnotherInstanceRuns();
     void CreateWorkers();
+    bool PassesMachineChecks(bool networkRight);
     bool PassesFatalCheck(bool passed, const char *text);
     void HandOutRegistry();
     void ConnectBlockA();
