@@ -1,7 +1,10 @@
 #include <QtTest>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include <QSharedMemory>
 #include <QTableWidget>
 #include <atomic>
 #include <cstring>
@@ -133,6 +136,37 @@ private slots:
         verifyOneReleaseAfter(fromLine, workEnd);
         for (QThread *thread : threads)
             QVERIFY(thread->isFinished());
+    }
+
+    void theProgramItselfPassesItsChecksInTheTestLan()
+    {
+        // The program's own folder holds language.ini and Settings.ini.
+        QTemporaryDir folder;
+        const QString program = folder.filePath("cordane");
+        QVERIFY(QFile::copy(CORDANE_BINARY_DIR "/cordane", program));
+        QProcess cordane;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        cordane.setProcessEnvironment(environment);
+        cordane.setProcessChannelMode(QProcess::MergedChannels);
+        cordane.start(program, QStringList());
+        QVERIFY(cordane.waitForStarted());
+        QByteArray output;
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!output.contains("OnResetMainWindow()    END") && waiting.elapsed() < 15000
+               && cordane.state() == QProcess::Running) {
+            cordane.waitForReadyRead(200);
+            output += cordane.readAll();
+        }
+        cordane.kill();
+        cordane.waitForFinished();
+        // The killed program leaves its single-instance segment behind; the next start would
+        // reclaim it, so does the test.
+        QSharedMemory(QStringLiteral("QueltCordane")).attach();
+        QVERIFY2(output.contains("OnResetMainWindow()    END"), output.constData());
+        QCOMPARE(QSettings(folder.filePath("language.ini"), QSettings::IniFormat).value("CURRENT_LANG").toString(),
+                 QString("Cordane_en"));
     }
 
     void closingBeforeAnyDiscoverySendsNothing()
