@@ -84,6 +84,12 @@ private slots:
         QCOMPARE(startup.BackupFilePath(), QString("/sites/plant.sbkq"));
         QVERIFY(startup.GetMainWindow()->isVisible());
         QVERIFY(!startup.SplashScreen()->isVisible());
+        // Our own splash image, with the start-up text painted on it.
+        const QImage painted = startup.SplashScreen()->pixmap().toImage();
+        const QImage plain(":/images/icon/quelt-cordane-splash.png");
+        QVERIFY(!plain.isNull());
+        QCOMPARE(painted.size(), plain.size());
+        QVERIFY(painted.convertToFormat(plain.format()) != plain);
         QVERIFY(startup.GlobalParamsForm()->parent() == startup.GetMainWindow());
         QVERIFY(startup.GlobalParamsForm()->isHidden());
         const QList<QThread *> threads = workerThreads(startup);
