@@ -1,0 +1,429 @@
+#include "CordaneStartup.h"
+
+#include "ChildProcessRights.h"
+#include "Command.h"
+#include "EngineRequestRelay.h"
+#include "MainWindow.h"
+#include "QueltDevices.h"
+#include "QueltFirmwareUpdater.h"
+#include "QueltFtpClient.h"
+#include "QueltNetwork.h"
+#include "QueltNetworkFileHeader.h"
+#include "QueltNetworkSocket.h"
+#include "QueltNetworkTimer.h"
+#include "SignalWiring.h"
+#include "form_change_global_params.h"
+#include "genlib_network_adapters.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QMetaType>
+#include <QMutex>
+#include <QPainter>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QSplashScreen>
+#include <QThread>
+#include <QTranslator>
+#include <QVariant>
+#include <QVector>
+#include <QWaitCondition>
+
+CordaneStartup::CordaneStartup() : CordaneStartup(Machine())
+{
+}
+
+CordaneStartup::CordaneStartup(Machine machine) : machine(std::move(machine))
+{
+    Q_INIT_RESOURCE(cordane_startup);
+    if (this->machine.programDirectory.isEmpty())
+        this->machine.programDirectory = QCoreApplication::applicationDirPath();
+}
+
+CordaneStartup::~CordaneStartup()
+{
+    Finish();
+}
+
+int CordaneStartup::Run(const QByteArray &firstArgument)
+{
+    if (!Start(firstArgument))
+        return exitCode;
+    exitCode = QApplication::exec();
+    Finish();
+    return exitCode;
+}
+
+bool CordaneStartup::Start(const QByteArray &firstArgument)
+{
+    // Without the right the ARP command can still succeed (an empty cache), so the right itself
+    // is part of the check.
+    const bool networkRight = ChildProcessRights::PassNetworkAdministration();
+    qRegisterMetaType<unsigned int>("uint32_t");
+    LoadLanguage();
+    ShowSplashScreen();
+    backupFilePath = BackupFilePathFromArgument(firstArgument);
+    RegisterValueTypes();
+    CreateSharedObjects();
+    if (AnotherInstanceRuns()) {
+        exitCode = ExitAlreadyRunning;
+        return false;
+    }
+
+    CreateWorkers();
+    RegisterContainerTypes();
+    ConnectBlockA();
+    if (!PassesMachineChecks(networkRight))
+        return false;
+
+    HandOutRegistry();
+    ConnectBlockB();
+    RegisterListTypes();
+    ConnectLaterBlocks();
+
+    CreateFirmwareUpdater();
+    const bool configuration = machine.firmwareConfiguration
+                                   ? machine.firmwareConfiguration(*firmwareUpdater)
+                                   : firmwareUpdater->CheckDevicesConfigurationFilePresence();
+    if (!PassesFatalCheck(configuration,
+                          "DEVICES CONFIGURATION FILE IS CORRUPTED, THE APPLICATION WILL BE CLOSED"))
+        return false;
+
+    mainWindow->SetFirmwareUpdaterVersion(firmwareUpdater->GetQueltFirmwareUpdater_Version_Str());
+    splash->finish(mainWindow.get());
+    mainWindow->show();
+    return true;
+}
+
+void CordaneStartup::CreateSharedObjects()
+{
+    replyRecord = std::make_unique<Command>();
+    lastCommandRecord = std::make_unique<Command>();
+    registry = std::make_unique<QueltDevices>();
+    replyMutex = std::make_unique<QMutex>();
+    replyCondition = std::make_unique<QWaitCondition>();
+    mainWindow = std::make_unique<MainWindow>(nullptr, registry.get());
+}
+
+bool CordaneStartup::PassesMachineChecks(bool networkRight)
+{
+    const quint32 adapters =
+        machine.networkAdapterCount ? machine.networkAdapterCount() : GENLIB__GetNumberOfNetworkAdapters();
+    if (!PassesFatalCheck(adapters != 0, "No enabled netowrk card detected, the application will be closed"))
+        return false;
+    const bool rights = machine.administrativeRights ? machine.administrativeRights(*engine)
+                                                     : networkRight && engine->FlushArpCache();
+    return PassesFatalCheck(rights, "Please run the program with amministrative privileges");
+}
+
+QString CordaneStartup::LanguageFilePath(const QString &programDirectory)
+{
+    return programDirectory + QStringLiteral("/language.ini");
+}
+
+void CordaneStartup::LoadLanguage()
+{
+    languageSettings = std::make_unique<QSettings>(LanguageFilePath(machine.programDirectory), QSettings::IniFormat);
+    const QString language = languageSettings->value(QStringLiteral("CURRENT_LANG")).toString();
+    if (language.isEmpty()) {
+        // Takes effect at the next start: this run loads no application catalog.
+        languageSettings->setValue(QStringLiteral("CURRENT_LANG"), QStringLiteral("Cordane_en"));
+        languageSettings->sync();
+    }
+    applicationTranslator = std::make_unique<QTranslator>();
+    qtBaseTranslator = std::make_unique<QTranslator>();
+    if (!language.isEmpty() && applicationTranslator->load(QLatin1String(CatalogFolder) + language)) {
+        QCoreApplication::installTranslator(applicationTranslator.get());
+        qDebug().noquote() << " <<< LINGUA CARICATA";
+    }
+    if (language == QLatin1String("Cordane_it")
+        && qtBaseTranslator->load(QLatin1String(CatalogFolder) + QStringLiteral("qt_it.qm"))) {
+        QCoreApplication::installTranslator(qtBaseTranslator.get());
+        qDebug().noquote() << " <<< LINGUA QTBASE CARICATA";
+    }
+}
+
+void CordaneStartup::ShowSplashScreen()
+{
+    splash = std::make_unique<QSplashScreen>(QPixmap(QLatin1String(SplashPixmap)));
+    QPixmap painted = splash->pixmap();
+    QPainter painter(&painted);
+    QPen pen(QColor(142, 142, 142, 255));
+    painter.setFont(QFont(QStringLiteral("Fira Sans"), 8));
+    painter.setPen(pen);
+    painter.setBrush(QBrush(QColor(142, 142, 142, 255), Qt::SolidPattern));
+    splashText = QStringLiteral("Quelt Cordane 2.5.1 - device commissioning\n\n")
+                 + QObject::tr("Per ulteriori dettagli e note legali, consulta la schermata \"about\" su Quelt "
+                               "Cordane\n\n\nInizializzazione..");
+    painter.drawText(QRect(60, 190, 220, 100), Qt::AlignLeft | Qt::TextWordWrap, splashText);
+    painter.end();
+    splash->setPixmap(painted);
+    splash->repaint();
+    splash->show();
+    QCoreApplication::processEvents();
+}
+
+QString CordaneStartup::BackupFilePathFromArgument(const QByteArray &argument)
+{
+    const QString text = QString::fromLatin1(argument);
+    if (!text.contains(QLatin1String(".sbkq")))
+        return QString();
+    // A launcher may put a comma before the path; a comma inside the path is part of it.
+    return text.startsWith(QLatin1Char(',')) ? text.mid(1) : text;
+}
+
+void CordaneStartup::RegisterValueTypes()
+{
+    qRegisterMetaTypeStreamOperators<QueltDevice>("QueltDevice");
+    qRegisterMetaType<QVector<QueltDevice>>("QVector<struct QueltDevice>");
+}
+
+void CordaneStartup::RegisterContainerTypes()
+{
+    qRegisterMetaType<QVector<unsigned short>>("QVector<unsigned short>");
+    qRegisterMetaType<QVector<QString>>("QVector<QString>");
+    qRegisterMetaType<QVector<uint32_t>>("QVector<uint32_t>");
+    qRegisterMetaType<QVector<zqfs_file_header_typedef>>("QVector<zqfs_file_header_typedef>");
+}
+
+void CordaneStartup::RegisterListTypes()
+{
+    qRegisterMetaType<QList<unsigned short>>("QList<unsigned short>");
+    qRegisterMetaType<QList<QString>>("QList<QString>");
+}
+
+bool CordaneStartup::AnotherInstanceRuns()
+{
+    // A segment left behind by an instance that crashed has no process attached: attaching and
+    // detaching removes it, while a running instance keeps its own segment.
+    QSharedMemory(machine.instanceKey).attach(QSharedMemory::ReadOnly);
+
+    instanceGuard = std::make_unique<QSharedMemory>(machine.instanceKey);
+    if (instanceGuard->attach(QSharedMemory::ReadOnly)) {
+        instanceGuard->detach();
+        QMessageBox::information(mainWindow.get(), QStringLiteral("Information"),
+                                 QStringLiteral("The Cordane is already running!"), QMessageBox::Ok);
+        return true;
+    }
+    instanceGuard->create(1, QSharedMemory::ReadWrite);
+    return false;
+}
+
+void CordaneStartup::CreateWorkers()
+{
+    globalParams = std::make_unique<form_change_global_params>(mainWindow.get());
+    engine = std::make_unique<QueltNetwork>(registry.get(), replyRecord.get(), lastCommandRecord.get(),
+                                            replyMutex.get(), replyCondition.get());
+    engineRelay = std::make_unique<EngineRequestRelay>(engine.get());
+    socket = std::make_unique<QueltNetworkSocket>(registry.get(), replyRecord.get(), lastCommandRecord.get(),
+                                                  replyCondition.get(), replyMutex.get());
+    keepAliveTimer = std::make_unique<QueltNetworkTimer>();
+    ftpClient = std::make_unique<QueltFtpClient>();
+}
+
+bool CordaneStartup::PassesFatalCheck(bool passed, const char *text)
+{
+    if (passed)
+        return true;
+    QMessageBox::critical(nullptr, QString(), QLatin1String(text), QMessageBox::Ok);
+    exitCode = ExitFatalCheck;
+    return false;
+}
+
+void CordaneStartup::HandOutRegistry()
+{
+    mainWindow->SetQueltDevices(registry.get());
+    mainWindow->OnResetMainWindow();
+}
+
+void CordaneStartup::ConnectBlockA()
+{
+    MainWindow *window = mainWindow.get();
+    QueltNetwork *net = engine.get();
+    QueltFtpClient *ftp = ftpClient.get();
+    const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+
+    SignalWiring::ConnectAll({
+        {window, "ApplyAllChangesToDevices__InOfflineMode()", net, "OnApplyAllChangesToDevices__InOfflineMode()",
+         automatic},
+        {window, "ResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>)", net,
+         "OnResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>)", automatic},
+        {window, "StartDevicesChecksBeforeLinkToZqCloud()", net, "OnStartDevicesChecksBeforeLinkToZqCloud()",
+         automatic},
+        {net, "MakeLogin()", window, "OnMakeLogin()", blocking},
+        {net, "StartLinkDevicesToQueltCloudWizard(QVector<wizard_upload_to_cloud_dev_tables>)", window,
+         "OnStartLinkDevicesToQueltCloudWizard(QVector<wizard_upload_to_cloud_dev_tables>)", automatic},
+        {net, "DownloadFile_ViaFtp(QString,QString,QString,unsigned short,QString,QByteArray*,unsigned char,bool,bool)",
+         ftp, "OnDownloadFile_ViaFtp(QString,QString,QString,unsigned short,QString,QByteArray*,unsigned char,bool,bool)",
+         blocking},
+        {net, "UploadFile_ViaFtp(QString,QString,QString,unsigned short,QString,unsigned char,bool)", ftp,
+         "OnUploadFile_ViaFtp(QString,QString,QString,unsigned short,QString,unsigned char,bool)", blocking},
+        {net,
+         "UploadFile_ViaFtp_FromBuffer(QString,QString,QString,unsigned short,QString,QByteArray,unsigned char,bool,"
+         "bool)",
+         ftp,
+         "OnUploadFile_ViaFtp_FromBuffer(QString,QString,QString,unsigned short,QString,QByteArray,unsigned char,bool,"
+         "bool)",
+         blocking},
+        {ftp, "Show_ProgramMainWindow_ProgressDialog(bool,QString,bool,QString,uint32_t,uint32_t,uint32_t)", window,
+         "OnShow_ProgramMainWindow_ProgressDialog(bool,QString,bool,QString,uint32_t,uint32_t,uint32_t)", blocking},
+        {ftp, "UpdateDeviceProcess_NewStatus(int,int,int,QString,bool,bool,bool,bool)", window,
+         "OnUpdateDeviceProcess_NewStatus(int,int,int,QString,bool,bool,bool,bool)", blocking},
+        {net, "UpdateDeviceProcess_NewStatus(int,int,int,QString,bool,bool,bool,bool)", window,
+         "OnUpdateDeviceProcess_NewStatus(int,int,int,QString,bool,bool,bool,bool)", blocking},
+        {keepAliveTimer.get(), "SendCommand(QByteArray,QString,unsigned short)", socket.get(),
+         "OnSendCommand(QByteArray,QString,unsigned short)", blocking},
+        {net, "QueltNetworkConnected(bool)", keepAliveTimer.get(), "OnQueltNetworkConnected(bool)", blocking},
+    });
+}
+
+void CordaneStartup::ConnectBlockB()
+{
+    MainWindow *window = mainWindow.get();
+    QueltNetwork *net = engine.get();
+    QueltNetworkSocket *udp = socket.get();
+    form_change_global_params *global = globalParams.get();
+    EngineRequestRelay *relay = engineRelay.get();
+    const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+
+    SignalWiring::ConnectAll({
+        {net, "SendCommand(QByteArray,QString,unsigned short)", udp, "OnSendCommand(QByteArray,QString,unsigned short)",
+         blocking},
+        {net, "StartClient(QString,quint16)", udp, "OnStartClient(QString,quint16)", blocking},
+        {net, "StopClient()", udp, "OnStopClient()", blocking},
+        {net, "SetPrecedentValueOnDevicesTable(unsigned short,QString)", window,
+         "OnSetPrecedentValueOnDevicesTable(unsigned short,QString)", automatic},
+        {net, "ViewMessageBox(QString,unsigned char)", window, "OnViewMessageBox(QString,unsigned char)", automatic},
+        {net, "ViewMessageBox_YesOrNo(QString,QString,unsigned char)", window,
+         "OnViewMessageBox_YesOrNo(QString,QString,unsigned char)", blocking},
+        {net, "ResetMainWindow()", window, "OnResetMainWindow()", automatic},
+        {net, "Show_ProgramMainWindow_ProgressDialog(bool,QString,bool,QString,uint32_t,uint32_t,uint32_t)", window,
+         "OnShow_ProgramMainWindow_ProgressDialog(bool,QString,bool,QString,uint32_t,uint32_t,uint32_t)", blocking},
+        {net, "Show_GlobalParamsForm()", global, "OnShow_GlobalParamsForm()", automatic},
+        {global, "UpdateDevicesGlobalParams(unsigned short,unsigned short,QDateTime,bool)", net,
+         "OnUpdateDevicesGlobalParams(unsigned short,unsigned short,QDateTime,bool)", automatic},
+        {window, "PutDeviceInBootloaderMode(unsigned short)", net, "OnPutDeviceInBootloaderMode(unsigned short)",
+         automatic},
+        {window, "PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short,QString)", net,
+         "OnPutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short,QString)", automatic},
+        {window, "PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)", net,
+         "OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)", automatic},
+        {net, "GlobalParamsUpdated(bool)", global, "OnGlobalParamsUpdated(bool)", automatic},
+        // The engine may be waiting on the GUI thread when the window closes: the relay queues
+        // the shut-down instead of blocking on it.
+        {window, "ShutdownQueltNetwork()", relay, "OnShutdownQueltNetwork()", Qt::DirectConnection},
+        {window, "GetOutdoorPanelDetails_AndShowForm(unsigned short,QString)", net,
+         "OnGetOutdoorPanelDetails_AndShowForm(unsigned short,QString)", automatic},
+        {window, "GetIntercomDetails_AndShowForm(unsigned short,QString)", net,
+         "OnGetIntercomDetails_AndShowForm(unsigned short,QString)", automatic},
+        {window, "GetIoModuleDetails_AndShowForm(unsigned short,QString)", net,
+         "OnGetIoModuleDetails_AndShowForm(unsigned short,QString)", automatic},
+        {window, "GetIpInterfaceDetails_AndShowForm(unsigned short,QString)", net,
+         "OnGetIpInterfaceDetails_AndShowForm(unsigned short,QString)", automatic},
+        {window, "GetGlobalParamsAndShowForm()", net, "OnGetGlobalParamsAndShowForm()", automatic},
+        {window, "StartSiteReportCreation_Pdf(QString,Paperloom::CHOICE_REPORT,QHash<QString,QueltDevice>*)", net,
+         "OnStartSiteReportCreation_Pdf(QString,Paperloom::CHOICE_REPORT,QHash<QString,QueltDevice>*)", automatic},
+        {net, "EnableDisableMainWindow(bool)", window, "OnEnableDisableMainWindow(bool)", automatic},
+        {net, "ChangeStatusLabelText(QString)", window, "OnChangeStatusLabelText(QString)", blocking},
+        {net, "ApplyAllChangesToDevices__InOfflineMode__Esit(bool)", window,
+         "OnApplyAllChangesToDevices__InOfflineMode__Esit(bool)", automatic},
+        {window, "StartDiscoveryProcedure()", net, "OnStartDiscoveryProcedure()", automatic},
+        {window, "StartReleaseProcedure()", net, "OnStartReleaseProcedure()", automatic},
+    });
+    if (SignalWiring::Declares(window, "UpdateFormDeviceTableAfterDeviceDiscovery(int)", false))
+        net->Set_DevicesDetected_EventHandler(window, SLOT(UpdateFormDeviceTableAfterDeviceDiscovery(int)));
+    SignalWiring::ConnectAll({{net, "DevicesDetected(int)", relay, "OnDevicesDetected(int)", automatic}});
+    // The window sends the typed value itself, the engine reads it through a pointer: the value is
+    // unpacked in the engine's thread and lives for the call.
+    QObject::connect(window, &MainWindow::DeviceParamChanged, net,
+                     [net](QString mac, unsigned short deviceId, unsigned short column, QVariant value) {
+                         ForwardDeviceParamChange(*net, mac, deviceId, column, value);
+                     });
+    SignalWiring::ConnectAll({
+        {udp, "ViewDevicePropertiesWindow(unsigned short,unsigned short)", window,
+         "OnViewDevicePropertiesWindow(unsigned short,unsigned short)", automatic},
+        // The socket reports a failed bind to the installer.
+        {udp, "ViewMessageBox(QString,unsigned char)", window, "OnViewMessageBox(QString,unsigned char)", automatic},
+        {window, "ResetAllDevicesToFactorySettings()", net, "OnResetAllDevicesToFactorySettings()", automatic},
+        {window, "StartLinkDevicesToQueltCloud(QStringList)", net, "OnStartLinkDevicesToQueltCloud(QStringList)",
+         automatic},
+        {window, "StartUnlinkDevicesFromQueltCloud()", net, "OnStartUnlinkDevicesFromQueltCloud()", automatic},
+        // Answered in the GUI thread, without waiting on a possibly busy engine.
+        {window, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", relay, "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()",
+         Qt::DirectConnection},
+    });
+}
+
+void CordaneStartup::ForwardDeviceParamChange(QueltNetwork &engine, const QString &mac, unsigned short deviceId,
+                                              unsigned short column, const QVariant &value)
+{
+    unsigned short newId = value.value<unsigned short>();
+    QByteArray address = value.toByteArray();
+    if (column == 1 && address.size() != 4) {
+        qDebug() << "ERROR IN CordaneStartup::ForwardDeviceParamChange: an address of" << address.size() << "bytes";
+        return;
+    }
+    QString description = value.toString();
+    void *typed = column == 0 ? static_cast<void *>(&newId)
+                  : column == 1 ? static_cast<void *>(address.data())
+                                : static_cast<void *>(&description);
+    engine.OnQueltDeviceParamChangedFromMainWindow(mac, deviceId, column, typed);
+}
+
+void CordaneStartup::ConnectLaterBlocks()
+{
+    MainWindow *window = mainWindow.get();
+    QueltNetwork *net = engine.get();
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+
+    SignalWiring::ConnectAll({
+        {window, "RestoreSystemBackupFast(bool)", net, "OnRestoreBackupFast(bool)", automatic},
+        {net, "CalculateTimeToFinish(int)", window, "OnCalculateTimeToFinish(int)", automatic},
+        {net, "BackupError(int,QString)", window, "OnBackupError(int,QString)", automatic},
+        {net, "LinkSiteToQueltCloud(bool)", window, "OnLinkSiteToQueltCloudButtonClicked(bool)", automatic},
+        {net, "UnlinkSiteToQueltCloud(bool)", window, "OnUnlinkSiteFromQueltCloudButtonClicked(bool)", automatic},
+        {net, "BackupChooseOnApplicationStartupDiscoverFinish(QString)", window,
+         "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic},
+    });
+}
+
+void CordaneStartup::CreateFirmwareUpdater()
+{
+    firmwareUpdater = std::make_unique<QueltFirmwareUpdater>(
+        nullptr, engine.get(),
+        "2StartDeviceSearchAndUpdateProcess(QString,uint32_t,bool,bool,QString,QString,QStringList)",
+        "2StartDeviceSearchAndBackupProcess(uint32_t, bool, QString, QString, QStringList, bool, QByteArray *, bool, "
+        "QByteArray *, bool, QByteArray *)",
+        "2StartDeviceSearchAndRestoreProcess(uint32_t, bool, QString, QString, QStringList, bool, QByteArray *, bool, "
+        "QByteArray *, bool, QByteArray *)",
+        "2SIGNAL_StartDeviceSearchAndReleaseAfterAWhile(uint32_t, bool, QString, QString, QStringList)",
+        mainWindow.get(), "1OnUpdateDeviceProcess_NewStatus(int,int,int,QString, bool, bool, bool,bool)");
+}
+
+void CordaneStartup::Finish()
+{
+    if (finished)
+        return;
+    finished = true;
+    if (engineRelay)
+        engineRelay->WaitForShutdown();
+    // The engine first: it drives the other workers. Each wait keeps serving the GUI thread,
+    // which a worker may still be calling.
+    for (QObject *worker : {static_cast<QObject *>(engine.get()), static_cast<QObject *>(keepAliveTimer.get()),
+                            static_cast<QObject *>(ftpClient.get()), static_cast<QObject *>(socket.get())}) {
+        if (worker)
+            StopThreadServingEvents(worker->thread());
+    }
+    if (splash)
+        splash->close();
+}
+
+void CordaneStartup::StopThreadServingEvents(QThread *thread)
+{
+    thread->quit();
+    while (!thread->wait(10))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}

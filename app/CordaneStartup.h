@@ -1,0 +1,132 @@
+#ifndef CORDANESTARTUP_H
+#define CORDANESTARTUP_H
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Command;
+class EngineRequestRelay;
+class MainWindow;
+class QMutex;
+class QSettings;
+class QSharedMemory;
+class QSplashScreen;
+class QThread;
+class QVariant;
+class QTranslator;
+class QWaitCondition;
+class QueltDevices;
+class QueltFirmwareUpdater;
+class QueltFtpClient;
+class QueltNetwork;
+class QueltNetworkSocket;
+class QueltNetworkTimer;
+class form_change_global_params;
+
+// Cordane's start-up and shut-down: creates the long-lived objects in their order, hands them to
+// one another, wires them, makes the fatal checks and, at the end, stops the worker threads and
+// destroys the objects in reverse order. main() runs it; tests run the same start-up in-process.
+// Construct it after the application object.
+class CordaneStartup
+{
+public:
+    static constexpr int ExitAlreadyRunning = -42;
+    static constexpr int ExitFatalCheck = 0;
+
+    // What the start-up asks of the machine; tests replace parts of it.
+    struct Machine
+    {
+        QString programDirectory;   // holds language.ini; empty: the program's folder
+        QString instanceKey = QStringLiteral("QueltCordane");
+        std::function<quint32()> networkAdapterCount;            // empty: the system's adapters
+        std::function<bool(QueltNetwork &)> administrativeRights; // empty: the engine's ARP flush
+        std::function<bool(QueltFirmwareUpdater &)> firmwareConfiguration; // empty: the library's check
+    };
+
+    CordaneStartup();
+    explicit CordaneStartup(Machine machine);
+    ~CordaneStartup();
+    CordaneStartup(const CordaneStartup &) = delete;
+    CordaneStartup &operator=(const CordaneStartup &) = delete;
+
+    // The whole program after the application object exists: start-up, event loop, shut-down.
+    // Returns the process exit code.
+    int Run(const QByteArray &firstArgument);
+
+    // Start-up up to the shown main window; false when the program is to end at once, with
+    // ExitCode() telling how.
+    bool Start(const QByteArray &firstArgument);
+    int ExitCode() const { return exitCode; }
+    // After the event loop: waits for the engine's shut-down and stops every worker thread.
+    void Finish();
+
+    // The backup-file path of a first command-line argument ("" when it names none).
+    static QString BackupFilePathFromArgument(const QByteArray &argument);
+    static QString LanguageFilePath(const QString &programDirectory);
+
+    QString BackupFilePath() const { return backupFilePath; }
+    QString SplashText() const { return splashText; }
+    QSplashScreen *SplashScreen() const { return splash.get(); }
+    QueltDevices *Registry() const { return registry.get(); }
+    MainWindow *GetMainWindow() const { return mainWindow.get(); }
+    form_change_global_params *GlobalParamsForm() const { return globalParams.get(); }
+    QueltNetwork *Engine() const { return engine.get(); }
+    EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
+    QueltNetworkSocket *Socket() const { return socket.get(); }
+    QueltNetworkTimer *KeepAliveTimer() const { return keepAliveTimer.get(); }
+    QueltFtpClient *FtpClient() const { return ftpClient.get(); }
+    QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
+
+private:
+    static constexpr char SplashPixmap[] = ":/images/icon/quelt-cordane-splash.png";
+    static constexpr char CatalogFolder[] = ":/translator/Languages/";
+
+    static void RegisterValueTypes();
+    static void RegisterContainerTypes();
+    static void RegisterListTypes();
+    void LoadLanguage();
+    void ShowSplashScreen();
+    void CreateSharedObjects();
+    bool AnotherInstanceRuns();
+    void CreateWorkers();
+    bool PassesMachineChecks(bool networkRight);
+    bool PassesFatalCheck(bool passed, const char *text);
+    void HandOutRegistry();
+    void ConnectBlockA();
+    void ConnectBlockB();
+    void ConnectLaterBlocks();
+    static void ForwardDeviceParamChange(QueltNetwork &engine, const QString &mac, unsigned short deviceId,
+                                         unsigned short column, const QVariant &value);
+    void CreateFirmwareUpdater();
+    static void StopThreadServingEvents(QThread *thread);
+
+    Machine machine;
+    int exitCode = 0;
+    bool finished = false;
+
+    // Owned objects, in the order of creation; destroyed in reverse order.
+    std::unique_ptr<QSettings> languageSettings;
+    std::unique_ptr<QTranslator> applicationTranslator;
+    std::unique_ptr<QTranslator> qtBaseTranslator;
+    std::unique_ptr<QSplashScreen> splash;
+    QString splashText;
+    QString backupFilePath;
+    std::unique_ptr<Command> replyRecord;
+    std::unique_ptr<Command> lastCommandRecord;
+    std::unique_ptr<QueltDevices> registry;
+    std::unique_ptr<QMutex> replyMutex;
+    std::unique_ptr<QWaitCondition> replyCondition;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<QSharedMemory> instanceGuard;
+    std::unique_ptr<form_change_global_params> globalParams;
+    std::unique_ptr<QueltNetwork> engine;
+    std::unique_ptr<EngineRequestRelay> engineRelay;
+    std::unique_ptr<QueltNetworkSocket> socket;
+    std::unique_ptr<QueltNetworkTimer> keepAliveTimer;
+    std::unique_ptr<QueltFtpClient> ftpClient;
+    std::unique_ptr<QueltFirmwareUpdater> firmwareUpdater;
+};
+
+#endif

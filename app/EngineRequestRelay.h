@@ -1,0 +1,46 @@
+#ifndef ENGINEREQUESTRELAY_H
+#define ENGINEREQUESTRELAY_H
+
+#include "NetworkCardInfo.h"
+
+#include <QList>
+#include <QObject>
+
+class QueltNetwork;
+
+// The GUI thread's side of the two requests that want an answer from the engine: the shut-down
+// and the test for the configuration network's address. The engine may itself be waiting on the
+// GUI thread (a question, a progress dialog) inside a long operation, so the GUI thread never
+// waits on it here: the shut-down is queued behind the engine's current work and the program
+// waits for it only after its event loop has ended (WaitForShutdown, which keeps serving the
+// engine's calls); the address test is answered from the card that the engine reported in use.
+class EngineRequestRelay : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr char MagicAddress[] = "172.20.0.1";
+
+    // Construct it in the GUI thread right after the engine, so that both read the same cards.
+    explicit EngineRequestRelay(QueltNetwork *engine);
+
+    bool IsShutdownRequested() const { return shutdownRequested; }
+    bool IsShutdownFinished() const { return shutdownFinished; }
+    // Requests the shut-down when nobody has yet, then serves the GUI thread's events until the
+    // engine has run it.
+    void WaitForShutdown();
+
+public slots:
+    // Queues the engine's shut-down (once) and returns at once.
+    void OnShutdownQueltNetwork();
+    bool OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const;
+    void OnDevicesDetected(int cardIndex);
+
+private:
+    QueltNetwork *engine;
+    QList<NetworkCardInfo> cards;
+    int cardIndex = 0;
+    bool shutdownRequested = false;
+    bool shutdownFinished = false;
+};
+
+#endif

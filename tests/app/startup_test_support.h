@@ -1,0 +1,96 @@
+#ifndef STARTUP_TEST_SUPPORT_H
+#define STARTUP_TEST_SUPPORT_H
+
+#include "CordaneStartup.h"
+#include "EngineRequestRelay.h"
+#include "QueltFtpClient.h"
+#include "QueltNetwork.h"
+#include "QueltNetworkSocket.h"
+#include "QueltNetworkTimer.h"
+#include "appsettings.h"
+#include "form_change_global_params.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtGlobal>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Folders and a single-instance key of one test program, so that start-ups under test never
+// meet the program's own language.ini, Settings.ini or a running Cordane.
+class StartupTestPlace
+{
+public:
+    StartupTestPlace() { AppSettings::Set_StoreDirectory(settingsFolder.path()); }
+    ~StartupTestPlace() { AppSettings::Set_StoreDirectory(QString()); }
+
+    QString programDirectory() const { return programFolder.path(); }
+    QString languageFile() const { return CordaneStartup::LanguageFilePath(programFolder.path()); }
+    static QString instanceKey()
+    {
+        return QStringLiteral("CordaneTest-%1").arg(QCoreApplication::applicationPid());
+    }
+
+    // The machine of the tests: the real checks are replaced by passing ones.
+    CordaneStartup::Machine passingMachine() const
+    {
+        CordaneStartup::Machine machine = realMachine();
+        machine.networkAdapterCount = [] { return quint32(1); };
+        machine.administrativeRights = [](QueltNetwork &) { return true; };
+        return machine;
+    }
+    // The real checks, with the test's own folders and key.
+    CordaneStartup::Machine realMachine() const
+    {
+        CordaneStartup::Machine machine;
+        machine.programDirectory = programFolder.path();
+        machine.instanceKey = instanceKey();
+        return machine;
+    }
+
+private:
+    QTemporaryDir programFolder;
+    QTemporaryDir settingsFolder;
+};
+
+// Ends the test program with a message when the guarded code has not finished in time, so a
+// deadlock shows as a failure instead of a hang.
+class DeadlockWatchdog
+{
+public:
+    DeadlockWatchdog(const char *what, std::chrono::seconds limit)
+        : watcher([this, what, limit] {
+              std::unique_lock<std::mutex> lock(mutex);
+              if (!disarmed.wait_for(lock, limit, [this] { return done; }))
+                  qFatal("Deadlock: %s did not finish in time", what);
+          })
+    {
+    }
+    ~DeadlockWatchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        disarmed.notify_all();
+        watcher.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable disarmed;
+    bool done = false;
+    std::thread watcher;
+};
+
+// The worker objects' threads: all started apart from the GUI thread, or all finished.
+inline QList<QThread *> workerThreads(const CordaneStartup &startup)
+{
+    return {startup.Engine()->thread(), startup.Socket()->thread(), startup.KeepAliveTimer()->thread(),
+            static_cast<QObject *>(startup.FtpClient())->thread()};
+}
+
+#endif

@@ -1,0 +1,255 @@
+#include <QtTest>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QSplashScreen>
+#include <memory>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include "MainWindow.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+
+// The start-up sequence in-process: command line, language, single instance, fatal checks, the
+// shown main window and the stopped workers.
+class TestCordaneStartup : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+
+    // Starts with the machine; every message box is answered with OK and the last one kept.
+    SeenMessageBox start(CordaneStartup &startup, bool *running, const QByteArray &argument = QByteArray())
+    {
+        return answerMessageBoxes([&] { *running = startup.Start(argument); }, pressOk);
+    }
+
+    void writeLanguage(const QString &value)
+    {
+        QSettings file(place->languageFile(), QSettings::IniFormat);
+        file.setValue("CURRENT_LANG", value);
+    }
+
+    static QString italianSplashText()
+    {
+        return "Per ulteriori dettagli e note legali, consulta la schermata \"about\" su Quelt Cordane\n\n\n"
+               "Inizializzazione..";
+    }
+
+    // A segment as a crashed instance leaves it: created, then no process attached any more.
+    static int leaveStaleSegment(const QString &key)
+    {
+        QSharedMemory probe(key);
+        QFile keyFile(probe.nativeKey());
+        if (!keyFile.open(QIODevice::WriteOnly))
+            return -1;
+        keyFile.close();
+        const key_t systemKey = ftok(QFile::encodeName(probe.nativeKey()).constData(), 'Q');
+        return shmget(systemKey, 1, 0600 | IPC_CREAT | IPC_EXCL);
+    }
+
+private slots:
+    void init() { place = std::make_unique<StartupTestPlace>(); }
+    void cleanup() { place.reset(); }
+
+    void backupFilePathFromFirstArgument_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("none") << QByteArray() << QString();
+        QTest::newRow("backup file") << QByteArray("C:/site/plant.sbkq") << "C:/site/plant.sbkq";
+        QTest::newRow("leading comma") << QByteArray(",C:/site/plant.sbkq") << "C:/site/plant.sbkq";
+        QTest::newRow("only the first comma") << QByteArray(",,plant.sbkq") << ",plant.sbkq";
+        QTest::newRow("comma inside") << QByteArray("C:/site/a,b.sbkq") << "C:/site/a,b.sbkq";
+        QTest::newRow("extension anywhere") << QByteArray("/tmp/x.sbkq.old") << "/tmp/x.sbkq.old";
+        QTest::newRow("upper case") << QByteArray("C:/site/plant.SBKQ") << QString();
+        QTest::newRow("other file") << QByteArray("C:/site/notes.txt") << QString();
+        QTest::newRow("latin-1 bytes") << QByteArray("C:/sit\xe9/p.sbkq") << QString::fromUtf8("C:/sit\xc3\xa9/p.sbkq");
+    }
+
+    void backupFilePathFromFirstArgument()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QString, path);
+        QCOMPARE(CordaneStartup::BackupFilePathFromArgument(argument), path);
+    }
+
+    void normalStartShowsTheMainWindowAndEndsWithWorkersStopped()
+    {
+        CordaneStartup startup(place->passingMachine());
+        bool running = false;
+        const SeenMessageBox seen = start(startup, &running, ",/sites/plant.sbkq");
+        QVERIFY(running);
+        QVERIFY(!seen.shown());
+        QCOMPARE(startup.BackupFilePath(), QString("/sites/plant.sbkq"));
+        QVERIFY(startup.GetMainWindow()->isVisible());
+        QVERIFY(!startup.SplashScreen()->isVisible());
+        // Our own splash image, with the start-up text painted on it.
+        const QImage painted = startup.SplashScreen()->pixmap().toImage();
+        const QImage plain(":/images/icon/quelt-cordane-splash.png");
+        QVERIFY(!plain.isNull());
+        QCOMPARE(painted.size(), plain.size());
+        QVERIFY(painted.convertToFormat(plain.format()) != plain);
+        QVERIFY(startup.GlobalParamsForm()->parent() == startup.GetMainWindow());
+        QVERIFY(startup.GlobalParamsForm()->isHidden());
+        const QList<QThread *> threads = workerThreads(startup);
+        for (QThread *thread : threads) {
+            QVERIFY(thread != QThread::currentThread());
+            QVERIFY(thread->isRunning());
+        }
+        QCOMPARE(QSet<QThread *>(threads.begin(), threads.end()).size(), threads.size());
+
+        startup.GetMainWindow()->close();
+        startup.Finish();
+        for (QThread *thread : threads)
+            QVERIFY(thread->isFinished());
+        QVERIFY(startup.EngineRelay()->IsShutdownFinished());
+    }
+
+    void runEndsWithTheEventLoopsCodeOnceTheWindowCloses()
+    {
+        CordaneStartup startup(place->passingMachine());
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (startup.GetMainWindow() && startup.GetMainWindow()->isVisible())
+                startup.GetMainWindow()->close();
+        });
+        closer.start(20);
+        const DeadlockWatchdog watchdog("the program's run", std::chrono::seconds(20));
+        QCOMPARE(startup.Run(QByteArray()), 0);
+        closer.stop();
+        for (QThread *thread : workerThreads(startup))
+            QVERIFY(thread->isFinished());
+    }
+
+    void languageAndCatalogs_data()
+    {
+        QTest::addColumn<QString>("stored");      // "-" for no language.ini
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<QString>("splashSecondPart");
+        QTest::addColumn<QString>("yesButton");
+        QTest::newRow("no language.ini") << "-" << "Cordane_en" << italianSplashText() << "&Yes";
+        QTest::newRow("empty value") << "" << "Cordane_en" << italianSplashText() << "&Yes";
+        QTest::newRow("english")
+            << "Cordane_en" << "Cordane_en"
+            << "For more details and legal notices, see the \"about\" screen on Quelt Cordane\n\n\nInitialization.."
+            << "&Yes";
+        QTest::newRow("italian") << "Cordane_it" << "Cordane_it" << italianSplashText() << QString::fromUtf8("&S\xc3\xac");
+        QTest::newRow("no such catalog") << "Cordane_xx" << "Cordane_xx" << italianSplashText() << "&Yes";
+    }
+
+    void languageAndCatalogs()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, storedAfter);
+        QFETCH(QString, splashSecondPart);
+        QFETCH(QString, yesButton);
+        if (stored != "-")
+            writeLanguage(stored);
+        {
+            CordaneStartup startup(place->passingMachine());
+            bool running = false;
+            start(startup, &running);
+            QVERIFY(running);
+            const QStringList parts = startup.SplashText().split("\n\n");
+            QVERIFY(!parts.first().isEmpty());
+            QCOMPARE(startup.SplashText().mid(parts.first().size() + 2), splashSecondPart);
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yesButton);
+            startup.GetMainWindow()->close();
+        }
+        QCOMPARE(QSettings(place->languageFile(), QSettings::IniFormat).value("CURRENT_LANG").toString(), storedAfter);
+        // The catalogs go with the start-up that installed them.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
+    }
+
+    void secondInstanceIsRefusedAndTheFirstKeepsItsSegment()
+    {
+        QSharedMemory firstInstance(StartupTestPlace::instanceKey());
+        QVERIFY(firstInstance.create(1));
+        CordaneStartup startup(place->passingMachine());
+        bool running = true;
+        const SeenMessageBox seen = start(startup, &running);
+        QVERIFY(!running);
+        QCOMPARE(startup.ExitCode(), -42);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QString("Information"));
+        QCOMPARE(seen.text, QString("The Cordane is already running!"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(startup.Engine() == nullptr);
+        QVERIFY(!startup.GetMainWindow()->isVisible());
+        startup.Finish();
+        QVERIFY(firstInstance.isAttached());
+        QVERIFY(QSharedMemory(StartupTestPlace::instanceKey()).attach());
+    }
+
+    void segmentOfACrashedInstanceDoesNotBlockTheStart()
+    {
+        const int staleId = leaveStaleSegment(StartupTestPlace::instanceKey());
+        QVERIFY(staleId >= 0);
+        QVERIFY2(QSharedMemory(StartupTestPlace::instanceKey()).attach(), "the stale segment is in place");
+        bool running = false;
+        {
+            CordaneStartup startup(place->passingMachine());
+            const SeenMessageBox seen = start(startup, &running);
+            QVERIFY(!seen.shown());
+            startup.GetMainWindow()->close();
+        }
+        shmctl(staleId, IPC_RMID, nullptr);
+        QVERIFY(running);
+        // Closing the program releases its segment.
+        QVERIFY(!QSharedMemory(StartupTestPlace::instanceKey()).attach());
+    }
+
+    void fatalChecks_data()
+    {
+        QTest::addColumn<quint32>("adapters");
+        QTest::addColumn<bool>("rights");
+        QTest::addColumn<bool>("configuration");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightsChecked");
+        QTest::newRow("no network card") << 0u << true << true
+                                         << "No enabled netowrk card detected, the application will be closed" << false;
+        QTest::newRow("no administrative rights")
+            << 2u << false << true << "Please run the program with amministrative privileges" << true;
+        QTest::newRow("firmware-updater configuration")
+            << 1u << true << false << "DEVICES CONFIGURATION FILE IS CORRUPTED, THE APPLICATION WILL BE CLOSED" << true;
+    }
+
+    void fatalChecks()
+    {
+        QFETCH(quint32, adapters);
+        QFETCH(bool, rights);
+        QFETCH(bool, configuration);
+        QFETCH(QString, text);
+        QFETCH(bool, rightsChecked);
+        CordaneStartup::Machine machine = place->passingMachine();
+        bool askedRights = false;
+        machine.networkAdapterCount = [adapters] { return adapters; };
+        machine.administrativeRights = [&](QueltNetwork &) {
+            askedRights = true;
+            return rights;
+        };
+        machine.firmwareConfiguration = [configuration](QueltFirmwareUpdater &) { return configuration; };
+        CordaneStartup startup(machine);
+        bool running = true;
+        const SeenMessageBox seen = start(startup, &running);
+        QVERIFY(!running);
+        QCOMPARE(startup.ExitCode(), 0);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QString());
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(askedRights, rightsChecked);
+        QVERIFY(!startup.GetMainWindow()->isVisible());
+        const QList<QThread *> threads = workerThreads(startup);
+        startup.Finish();
+        for (QThread *thread : threads)
+            QVERIFY(thread->isFinished());
+        QVERIFY(!startup.SplashScreen()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestCordaneStartup)
+#include "tst_cordane_startup.moc"

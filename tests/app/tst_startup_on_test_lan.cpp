@@ -1,0 +1,332 @@
+#include <QtTest>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QTableWidget>
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+#include "MainWindow.h"
+#include "QueltDevices.h"
+#include "SignalWiring.h"
+#include "TestLanBench.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+
+// Cordane's real start-up on the private test LAN with simulated devices: the fatal checks pass
+// on their own, and closing the window or asking for the configuration address never leaves the
+// GUI thread waiting on an engine that may itself be waiting on the GUI thread.
+class TestStartupOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+    std::unique_ptr<CordaneStartup> startup;
+
+    static QByteArray siteJson()
+    {
+        return R"({"devices": [
+            {"model": 16, "mac": "02:00:00:00:01:00", "id": 100, "ip": "172.20.1.100", "description": "Gate"},
+            {"model": 20, "mac": "02:00:00:00:01:01", "id": 101, "ip": "172.20.1.101", "description": "Lift"},
+            {"model": 23, "mac": "02:00:00:00:01:02", "id": 102, "ip": "172.20.1.102", "description": "Bus"}]})";
+    }
+    static QStringList siteDevices() { return {"100", "101", "102"}; }
+
+    // The state a discovery leaves the engine in: connected, the client bound on the LAN's card.
+    struct EngineAccess : QueltNetwork
+    {
+        using QueltNetwork::ConnectOnCard;
+    };
+    void connectEngine()
+    {
+        QueltNetwork *engine = startup->Engine();
+        void (QueltNetwork::*connectOnCard)(uint32_t) = &EngineAccess::ConnectOnCard;
+        QMetaObject::invokeMethod(engine, [engine, connectOnCard] { (engine->*connectOnCard)(0); },
+                                  Qt::BlockingQueuedConnection);
+        QVERIFY(startup->Engine()->IsConnected());
+    }
+
+    // Runs the work in the engine's thread, as one of its long operations.
+    void inEngine(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(startup->Engine(), work, Qt::QueuedConnection);
+    }
+
+    static qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+    QList<QRegularExpressionMatch> releasesSince(int fromLine)
+    {
+        QList<QRegularExpressionMatch> found;
+        const QRegularExpression release(R"(^RX (\d+) \S+ \S+ code=523 )");
+        const QStringList lines = lan.lines().mid(fromLine);
+        for (const QString &line : lines)
+            if (const QRegularExpressionMatch match = release.match(line); match.hasMatch())
+                found << match;
+        return found;
+    }
+
+    // After the shut-down: the devices saw one release, sent after the engine's work ended.
+    void verifyOneReleaseAfter(int fromLine, qint64 workEnd)
+    {
+        QVERIFY(lan.waitForLine(QRegularExpression(R"(^RX \d+ \S+ \S+ code=523 )"), 3000, fromLine).hasMatch());
+        QTest::qWait(300);
+        const QList<QRegularExpressionMatch> releases = releasesSince(fromLine);
+        QCOMPARE(releases.size(), 1);
+        QVERIFY(releases.first().captured(1).toLongLong() >= workEnd);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+    }
+
+    void init()
+    {
+        startup = std::make_unique<CordaneStartup>(place->realMachine());
+        bool running = false;
+        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+        QVERIFY2(!seen.shown(), qPrintable(seen.text));
+        QVERIFY(running);
+    }
+
+    void cleanup()
+    {
+        if (startup)
+            startup->GetMainWindow()->close();
+        startup.reset();
+    }
+
+    void cleanupTestCase() { lan.stop(); }
+
+    void closingWhileTheEngineCallsTheGuiWaitsForItsWorkThenReleases()
+    {
+        const int fromLine = lan.lines().size();
+        connectEngine();
+        std::atomic<int> steps{0};
+        std::atomic<qint64> workEnd{0};
+        QueltNetwork *engine = startup->Engine();
+        inEngine([&, engine] {
+            for (int step = 0; step < 10; ++step) {
+                emit engine->ChangeStatusLabelText(QStringLiteral("step %1").arg(step));
+                QThread::msleep(50);
+                ++steps;
+            }
+            workEnd = now();
+        });
+        QTRY_VERIFY(steps >= 2);
+
+        const DeadlockWatchdog watchdog("closing while the engine works", std::chrono::seconds(20));
+        QElapsedTimer closing;
+        closing.start();
+        QVERIFY(startup->GetMainWindow()->close());
+        QVERIFY2(closing.elapsed() < 300, "the close does not wait on the engine");
+        QVERIFY(steps < 10);
+        const QList<QThread *> threads = workerThreads(*startup);
+        startup->Finish();
+        QCOMPARE(steps.load(), 10);
+        verifyOneReleaseAfter(fromLine, workEnd);
+        for (QThread *thread : threads)
+            QVERIFY(thread->isFinished());
+    }
+
+    void theProgramItselfPassesItsChecksInTheTestLan()
+    {
+        // The program's own folder holds language.ini and Settings.ini.
+        QTemporaryDir folder;
+        const QString program = folder.filePath("cordane");
+        QVERIFY(QFile::copy(CORDANE_BINARY_DIR "/cordane", program));
+        QProcess cordane;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        cordane.setProcessEnvironment(environment);
+        cordane.setProcessChannelMode(QProcess::MergedChannels);
+        cordane.start(program, QStringList());
+        QVERIFY(cordane.waitForStarted());
+        QByteArray output;
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!output.contains("OnResetMainWindow()    END") && waiting.elapsed() < 15000
+               && cordane.state() == QProcess::Running) {
+            cordane.waitForReadyRead(200);
+            output += cordane.readAll();
+        }
+        cordane.kill();
+        cordane.waitForFinished();
+        // The killed program leaves its single-instance segment behind; the next start would
+        // reclaim it, so does the test.
+        QSharedMemory(QStringLiteral("QueltCordane")).attach();
+        QVERIFY2(output.contains("OnResetMainWindow()    END"), output.constData());
+        QCOMPARE(QSettings(folder.filePath("language.ini"), QSettings::IniFormat).value("CURRENT_LANG").toString(),
+                 QString("Cordane_en"));
+    }
+
+    void closingBeforeAnyDiscoverySendsNothing()
+    {
+        const int fromLine = lan.lines().size();
+        QVERIFY(startup->GetMainWindow()->close());
+        startup->Finish();
+        QVERIFY(startup->EngineRelay()->IsShutdownFinished());
+        QTest::qWait(300);
+        QVERIFY(releasesSince(fromLine).isEmpty());
+    }
+
+    void closingInsideAQuestionOfTheEngineEndsWithoutDeadlock()
+    {
+        const int fromLine = lan.lines().size();
+        connectEngine();
+        std::atomic<int> answer{-1};
+        std::atomic<qint64> workEnd{0};
+        QueltNetwork *engine = startup->Engine();
+        inEngine([&, engine] {
+            answer = emit engine->ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), QStringLiteral("Go on?"), 1);
+            workEnd = now();
+        });
+        // The close arrives inside the question's own event loop, as a window-system close would.
+        bool closed = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            QMessageBox *box = visibleMessageBox();
+            if (!box)
+                return;
+            if (!closed) {
+                closed = true;
+                startup->GetMainWindow()->close();
+            } else {
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        closer.start(10);
+        const DeadlockWatchdog watchdog("closing inside the engine's question", std::chrono::seconds(20));
+        QTRY_VERIFY_WITH_TIMEOUT(answer != -1, 10000);
+        closer.stop();
+        QVERIFY(closed);
+        QCOMPARE(answer.load(), 0);
+        startup->Finish();
+        verifyOneReleaseAfter(fromLine, workEnd);
+    }
+
+    void descriptionTypedInTheTableReachesTheDevice()
+    {
+        QueltDevice gate;
+        const QByteArray mac = QByteArray::fromHex("020000000100");
+        std::memcpy(gate.MacAddress, mac.constData(), 6);
+        const unsigned char address[4] = {172, 20, 1, 100};
+        std::memcpy(gate.IpAddress, address, 4);
+        gate.DeviceID = 100;
+        gate.ModelID = 16;
+        gate.TypeOfDevice = QueltDevices::TYPE_DOOR_PANEL;
+        QueltDevices *registry = startup->Registry();
+        registry->AddDevice(gate);
+        registry->SetDeviceParameter_DeviceModel("02:00:00:00:01:00", 16);
+        registry->SetDeviceConfigurationIpAddress(gate.MacAddress, gate.IpAddress);
+        connectEngine();
+
+        emit startup->GetMainWindow()->DeviceParamChanged("02:00:00:00:01:00", 100, 3, QVariant(QString("Lobby")));
+        QTRY_COMPARE_WITH_TIMEOUT(registry->GetDeviceParameter_DeviceDescription_Str("02:00:00:00:01:00"),
+                                  QString("Lobby"), 10000);
+    }
+
+    void configurationAddressIsAnsweredAtOnceWhileTheEngineWorks()
+    {
+        std::atomic<bool> working{false};
+        std::atomic<bool> done{false};
+        QueltNetwork *engine = startup->Engine();
+        inEngine([&, engine] {
+            working = true;
+            for (int step = 0; step < 30; ++step) {
+                emit engine->ChangeStatusLabelText(QStringLiteral("step %1").arg(step));
+                QThread::msleep(50);
+            }
+            done = true;
+        });
+        QTRY_VERIFY(working);
+        const DeadlockWatchdog watchdog("the configuration-address test", std::chrono::seconds(10));
+        MainWindow *window = startup->GetMainWindow();
+        QElapsedTimer asking;
+        asking.start();
+        // The LAN's only card has the configuration address.
+        QVERIFY(emit window->CheckIfCurrentNetworkCardHasTheZqMagicIP());
+        QVERIFY(asking.elapsed() < 100);
+        QVERIFY(!done);
+
+        startup->EngineRelay()->OnDevicesDetected(7);
+        QVERIFY(!emit window->CheckIfCurrentNetworkCardHasTheZqMagicIP());
+        startup->EngineRelay()->OnDevicesDetected(0);
+        QVERIFY(emit window->CheckIfCurrentNetworkCardHasTheZqMagicIP());
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        bool engineAnswer = false;
+        QMetaObject::invokeMethod(
+            engine, [&, engine] { engineAnswer = engine->OnCheckIfCurrentNetworkCardHasTheZqMagicIP(); },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(engineAnswer);
+    }
+
+    void discoveryFromTheMainWindowListsEveryDeviceAndTheProgramEndsCleanly()
+    {
+        if (!SignalWiring::FindMethod(&QueltNetwork::staticMetaObject, "OnStartDiscoveryProcedure()", false).isValid()
+            || !SignalWiring::FindMethod(&MainWindow::staticMetaObject, "UpdateFormDeviceTableAfterDeviceDiscovery(int)",
+                                         false)
+                    .isValid())
+            QSKIP("the discovery of the engine and of the main window's table is not built yet");
+        cleanup();
+        startup = std::make_unique<CordaneStartup>(place->realMachine());
+        const int fromLine = lan.lines().size();
+        QStringList listed;
+        bool discoveryClicked = false;
+        QElapsedTimer running;
+        running.start();
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            // A discovery that lists nothing in time ends the run, and the test fails below.
+            if (running.elapsed() > 30000 && startup->GetMainWindow())
+                startup->GetMainWindow()->close();
+            if (QMessageBox *box = visibleMessageBox()) {
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->reject();
+            }
+            MainWindow *window = startup->GetMainWindow();
+            if (!window || !window->isVisible())
+                return;
+            if (!discoveryClicked) {
+                discoveryClicked = true;
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                return;
+            }
+            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+            QStringList cells;
+            for (int row = 0; row < table->rowCount(); ++row)
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (QTableWidgetItem *item = table->item(row, column))
+                        cells << item->text();
+            const bool all = std::all_of(siteDevices().begin(), siteDevices().end(),
+                                         [&](const QString &id) { return cells.contains(id); });
+            if (table->rowCount() == siteDevices().size() && all) {
+                listed = cells;
+                window->close();
+            }
+        });
+        driver.start(50);
+        const DeadlockWatchdog watchdog("the program with a discovery", std::chrono::seconds(60));
+        const int exitCode = startup->Run(QByteArray());
+        driver.stop();
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(!listed.isEmpty(), "every simulated device was listed");
+        QCOMPARE(releasesSince(fromLine).size(), 1);
+        for (QThread *thread : workerThreads(*startup))
+            QVERIFY(thread->isFinished());
+    }
+};
+
+QTEST_MAIN(TestStartupOnTestLan)
+#include "tst_startup_on_test_lan.moc"

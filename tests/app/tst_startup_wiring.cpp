@@ -1,0 +1,262 @@
+#include <QtTest>
+#include <QMap>
+#include <memory>
+
+#include "MainWindow.h"
+#include "SignalWiring.h"
+#include "connection_inspector.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+
+// The connections that the start-up makes between the objects that exist, checked in Qt's own
+// connection records: each one present once, with its type. A row whose signal or slot its
+// class does not declare yet is reported as skipped.
+class TestStartupWiring : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    std::unique_ptr<CordaneStartup> startup;
+    QMap<QString, QObject *> objects;
+    static QStringList refusals;
+
+    static void collectRefusals(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (message.startsWith("Wiring refused") || message.startsWith("QObject::connect"))
+            refusals << message;
+    }
+
+    static void addRow(const char *sender, const char *signal, const char *receiver, const char *slot,
+                       Qt::ConnectionType type)
+    {
+        QTest::addRow("%s::%s -> %s::%s", sender, signal, receiver, slot)
+            << QString(sender) << QByteArray(signal) << QString(receiver) << QByteArray(slot) << int(type);
+    }
+
+    static void addColumns()
+    {
+        QTest::addColumn<QString>("senderName");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QString>("receiverName");
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("type");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        place = std::make_unique<StartupTestPlace>();
+        startup = std::make_unique<CordaneStartup>(place->passingMachine());
+        bool running = false;
+        const QtMessageHandler previous = qInstallMessageHandler(collectRefusals);
+        answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+        qInstallMessageHandler(previous);
+        QVERIFY(running);
+        objects = {{"MainWindow", startup->GetMainWindow()},
+                   {"QueltNetwork", startup->Engine()},
+                   {"QueltNetworkSocket", startup->Socket()},
+                   {"QueltNetworkTimer", startup->KeepAliveTimer()},
+                   {"QueltFtpClient", startup->FtpClient()},
+                   {"form_change_global_params", startup->GlobalParamsForm()},
+                   {"EngineRequestRelay", startup->EngineRelay()}};
+    }
+
+    void cleanupTestCase()
+    {
+        startup->GetMainWindow()->close();
+        startup.reset();
+        place.reset();
+    }
+
+    void noConnectionWasRefused()
+    {
+        // A refusal means that both ends exist but do not fit together.
+        const QStringList refused = refusals.filter("Wiring refused");
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    }
+
+    void connectionExistsOnceWithItsType_data()
+    {
+        addColumns();
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+        // Block A.
+        addRow("MainWindow", "ApplyAllChangesToDevices__InOfflineMode()", "QueltNetwork",
+               "OnApplyAllChangesToDevices__InOfflineMode()", automatic);
+        addRow("MainWindow", "ResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>)", "QueltNetwork",
+               "OnResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>)", automatic);
+        addRow("MainWindow", "StartDevicesChecksBeforeLinkToZqCloud()", "QueltNetwork",
+               "OnStartDevicesChecksBeforeLinkToZqCloud()", automatic);
+        addRow("QueltNetwork", "MakeLogin()", "MainWindow", "OnMakeLogin()", blocking);
+        addRow("QueltNetwork", "StartLinkDevicesToQueltCloudWizard(QVector<wizard_upload_to_cloud_dev_tables>)",
+               "MainWindow", "OnStartLinkDevicesToQueltCloudWizard(QVector<wizard_upload_to_cloud_dev_tables>)",
+               automatic);
+        addRow("QueltNetwork",
+               "DownloadFile_ViaFtp(QString,QString,QString,unsigned short,QString,QByteArray*,unsigned char,bool,bool)",
+               "QueltFtpClient",
+               "OnDownloadFile_ViaFtp(QString,QString,QString,unsigned short,QString,QByteArray*,unsigned char,bool,"
+               "bool)",
+               blocking);
+        addRow("QueltNetwork", "UploadFile_ViaFtp(QString,QString,QString,unsigned short,QString,unsigned char,bool)",
+               "QueltFtpClient",
+               "OnUploadFile_ViaFtp(QString,QString,QString,unsigned short,QString,unsigned char,bool)", blocking);
+        addRow("QueltNetwork",
+               "UploadFile_ViaFtp_FromBuffer(QString,QString,QString,unsigned short,QString,QByteArray,unsigned char,"
+               "bool,bool)",
+               "QueltFtpClient",
+               "OnUploadFile_ViaFtp_FromBuffer(QString,QString,QString,unsigned short,QString,QByteArray,unsigned "
+               "char,bool,bool)",
+               blocking);
+        addRow("QueltFtpClient",
+               "Show_ProgramMainWindow_ProgressDialog(bool, QString, bool, QString,uint32_t,uint32_t, uint32_t)",
+               "MainWindow",
+               "OnShow_ProgramMainWindow_ProgressDialog(bool, QString, bool, QString,uint32_t,uint32_t, uint32_t)",
+               blocking);
+        for (const char *sender : {"QueltFtpClient", "QueltNetwork"})
+            addRow(sender, "UpdateDeviceProcess_NewStatus(int, int, int, QString, bool, bool, bool, bool)",
+                   "MainWindow", "OnUpdateDeviceProcess_NewStatus(int, int, int, QString, bool, bool, bool, bool)",
+                   blocking);
+        addRow("QueltNetworkTimer", "SendCommand(QByteArray, QString, unsigned short)", "QueltNetworkSocket",
+               "OnSendCommand(QByteArray, QString, unsigned short)", blocking);
+        addRow("QueltNetwork", "QueltNetworkConnected(bool)", "QueltNetworkTimer", "OnQueltNetworkConnected(bool)",
+               blocking);
+        // Block B.
+        addRow("QueltNetwork", "SendCommand(QByteArray, QString, unsigned short)", "QueltNetworkSocket",
+               "OnSendCommand(QByteArray, QString, unsigned short)", blocking);
+        addRow("QueltNetwork", "StartClient(QString,quint16)", "QueltNetworkSocket", "OnStartClient(QString,quint16)",
+               blocking);
+        addRow("QueltNetwork", "StopClient()", "QueltNetworkSocket", "OnStopClient()", blocking);
+        addRow("QueltNetwork", "SetPrecedentValueOnDevicesTable(unsigned short, QString)", "MainWindow",
+               "OnSetPrecedentValueOnDevicesTable(unsigned short, QString)", automatic);
+        addRow("QueltNetwork", "ViewMessageBox(QString, unsigned char)", "MainWindow",
+               "OnViewMessageBox(QString, unsigned char)", automatic);
+        addRow("QueltNetwork", "ViewMessageBox_YesOrNo(QString, QString, unsigned char)", "MainWindow",
+               "OnViewMessageBox_YesOrNo(QString, QString, unsigned char)", blocking);
+        addRow("QueltNetwork", "ResetMainWindow()", "MainWindow", "OnResetMainWindow()", automatic);
+        addRow("QueltNetwork",
+               "Show_ProgramMainWindow_ProgressDialog(bool, QString, bool, QString,uint32_t,uint32_t, uint32_t)",
+               "MainWindow",
+               "OnShow_ProgramMainWindow_ProgressDialog(bool, QString, bool, QString,uint32_t,uint32_t, uint32_t)",
+               blocking);
+        addRow("QueltNetwork", "Show_GlobalParamsForm()", "form_change_global_params", "OnShow_GlobalParamsForm()",
+               automatic);
+        addRow("form_change_global_params", "UpdateDevicesGlobalParams(unsigned short,unsigned short, QDateTime, bool)",
+               "QueltNetwork", "OnUpdateDevicesGlobalParams(unsigned short,unsigned short, QDateTime, bool)",
+               automatic);
+        addRow("MainWindow", "PutDeviceInBootloaderMode(unsigned short)", "QueltNetwork",
+               "OnPutDeviceInBootloaderMode(unsigned short)", automatic);
+        addRow("MainWindow", "PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short,QString)", "QueltNetwork",
+               "OnPutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short,QString)", automatic);
+        addRow("MainWindow", "PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)",
+               "QueltNetwork", "OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)",
+               automatic);
+        addRow("QueltNetwork", "GlobalParamsUpdated(bool)", "form_change_global_params", "OnGlobalParamsUpdated(bool)",
+               automatic);
+        addRow("MainWindow", "GetOutdoorPanelDetails_AndShowForm(unsigned short,QString)", "QueltNetwork",
+               "OnGetOutdoorPanelDetails_AndShowForm(unsigned short,QString)", automatic);
+        addRow("MainWindow", "GetIntercomDetails_AndShowForm(unsigned short,QString)", "QueltNetwork",
+               "OnGetIntercomDetails_AndShowForm(unsigned short,QString)", automatic);
+        addRow("MainWindow", "GetIoModuleDetails_AndShowForm(unsigned short,QString)", "QueltNetwork",
+               "OnGetIoModuleDetails_AndShowForm(unsigned short,QString)", automatic);
+        addRow("MainWindow", "GetIpInterfaceDetails_AndShowForm(unsigned short,QString)", "QueltNetwork",
+               "OnGetIpInterfaceDetails_AndShowForm(unsigned short,QString)", automatic);
+        addRow("MainWindow", "GetGlobalParamsAndShowForm()", "QueltNetwork", "OnGetGlobalParamsAndShowForm()",
+               automatic);
+        addRow("MainWindow", "StartSiteReportCreation_Pdf(QString,Paperloom::CHOICE_REPORT,QHash<QString, QueltDevice>* )",
+               "QueltNetwork", "OnStartSiteReportCreation_Pdf(QString,Paperloom::CHOICE_REPORT,QHash<QString, QueltDevice> *)",
+               automatic);
+        addRow("QueltNetwork", "EnableDisableMainWindow(bool)", "MainWindow", "OnEnableDisableMainWindow(bool)",
+               automatic);
+        addRow("QueltNetwork", "ChangeStatusLabelText(QString)", "MainWindow", "OnChangeStatusLabelText(QString)",
+               blocking);
+        addRow("QueltNetwork", "ApplyAllChangesToDevices__InOfflineMode__Esit(bool)", "MainWindow",
+               "OnApplyAllChangesToDevices__InOfflineMode__Esit(bool)", automatic);
+        addRow("MainWindow", "StartDiscoveryProcedure()", "QueltNetwork", "OnStartDiscoveryProcedure()", automatic);
+        addRow("MainWindow", "StartReleaseProcedure()", "QueltNetwork", "OnStartReleaseProcedure()", automatic);
+        addRow("QueltNetwork", "DevicesDetected(int)", "MainWindow", "UpdateFormDeviceTableAfterDeviceDiscovery(int)",
+               automatic);
+        addRow("QueltNetworkSocket", "ViewDevicePropertiesWindow(unsigned short, unsigned short)", "MainWindow",
+               "OnViewDevicePropertiesWindow(unsigned short, unsigned short)", automatic);
+        addRow("MainWindow", "ResetAllDevicesToFactorySettings()", "QueltNetwork",
+               "OnResetAllDevicesToFactorySettings()", automatic);
+        addRow("MainWindow", "StartLinkDevicesToQueltCloud(QStringList)", "QueltNetwork",
+               "OnStartLinkDevicesToQueltCloud(QStringList)", automatic);
+        addRow("MainWindow", "StartUnlinkDevicesFromQueltCloud()", "QueltNetwork",
+               "OnStartUnlinkDevicesFromQueltCloud()", automatic);
+        // The two requests of the GUI thread that the engine would answer while it may be waiting
+        // on the GUI thread go to the relay, which never blocks on the engine.
+        addRow("MainWindow", "ShutdownQueltNetwork()", "EngineRequestRelay", "OnShutdownQueltNetwork()",
+               Qt::DirectConnection);
+        addRow("MainWindow", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
+               "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
+        addRow("QueltNetwork", "DevicesDetected(int)", "EngineRequestRelay", "OnDevicesDetected(int)", automatic);
+        // Rows of the later blocks between objects that exist.
+        addRow("MainWindow", "RestoreSystemBackupFast(bool)", "QueltNetwork", "OnRestoreBackupFast(bool)", automatic);
+        addRow("QueltNetwork", "CalculateTimeToFinish(int)", "MainWindow", "OnCalculateTimeToFinish(int)", automatic);
+        addRow("QueltNetwork", "BackupError(int,QString)", "MainWindow", "OnBackupError(int,QString)", automatic);
+        addRow("QueltNetwork", "LinkSiteToQueltCloud(bool)", "MainWindow", "OnLinkSiteToQueltCloudButtonClicked(bool)",
+               automatic);
+        addRow("QueltNetwork", "UnlinkSiteToQueltCloud(bool)", "MainWindow",
+               "OnUnlinkSiteFromQueltCloudButtonClicked(bool)", automatic);
+        addRow("QueltNetwork", "BackupChooseOnApplicationStartupDiscoverFinish(QString)", "MainWindow",
+               "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic);
+    }
+
+    void connectionExistsOnceWithItsType()
+    {
+        QFETCH(QString, senderName);
+        QFETCH(QByteArray, signal);
+        QFETCH(QString, receiverName);
+        QFETCH(QByteArray, slot);
+        QFETCH(int, type);
+        QObject *sender = objects.value(senderName);
+        QObject *receiver = objects.value(receiverName);
+        const QMetaMethod signalMethod = SignalWiring::FindMethod(sender->metaObject(), signal, true);
+        const QMetaMethod slotMethod = SignalWiring::FindMethod(receiver->metaObject(), slot, false);
+        if (!signalMethod.isValid() || !slotMethod.isValid())
+            QSKIP(qPrintable(QString("not declared yet: %1").arg(!signalMethod.isValid() ? senderName + "::" + signal
+                                                                                          : receiverName + "::" + slot)));
+        QList<InspectedConnection> matching;
+        for (const InspectedConnection &connection : connectionsOf(sender, signalMethod))
+            if (connection.receiver == receiver && connection.methodIndex == slotMethod.methodIndex())
+                matching << connection;
+        QCOMPARE(matching.size(), 1);
+        QCOMPARE(int(matching.first().type), type);
+        if (type == Qt::BlockingQueuedConnection)
+            QVERIFY2(sender->thread() != receiver->thread(), "a blocking connection crosses threads");
+    }
+
+    void typedTableValueIsUnpackedInTheEngineThread()
+    {
+        // The window's typed value goes to the engine's slot through a function that runs in the
+        // engine's thread (queued across threads, like the other requests of the window).
+        MainWindow *window = startup->GetMainWindow();
+        const QMetaMethod signal = QMetaMethod::fromSignal(&MainWindow::DeviceParamChanged);
+        const QList<InspectedConnection> connections = connectionsOf(window, signal);
+        QCOMPARE(connections.size(), 1);
+        QVERIFY(connections.first().receiver == startup->Engine());
+        QCOMPARE(connections.first().methodIndex, -1);
+        QCOMPARE(connections.first().type, Qt::AutoConnection);
+    }
+
+    void guiRequestsNeverReachTheEngineDirectly_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("shutdown") << QByteArray("ShutdownQueltNetwork()");
+        QTest::newRow("magic address") << QByteArray("CheckIfCurrentNetworkCardHasTheZqMagicIP()");
+    }
+
+    void guiRequestsNeverReachTheEngineDirectly()
+    {
+        QFETCH(QByteArray, signal);
+        MainWindow *window = startup->GetMainWindow();
+        const QMetaMethod method = SignalWiring::FindMethod(window->metaObject(), signal, true);
+        const QList<InspectedConnection> connections = connectionsOf(window, method);
+        QCOMPARE(connections.size(), 1);
+        QVERIFY(connections.first().receiver == startup->EngineRelay());
+    }
+};
+
+QStringList TestStartupWiring::refusals;
+
+QTEST_MAIN(TestStartupWiring)
+#include "tst_startup_wiring.moc"
