@@ -336,13 +336,10 @@ void CordaneStartup::ConnectBlockB()
     if (SignalWiring::Declares(window, "UpdateFormDeviceTableAfterDeviceDiscovery(int)", false))
         net->Set_DevicesDetected_EventHandler(window, SLOT(UpdateFormDeviceTableAfterDeviceDiscovery(int)));
     SignalWiring::ConnectAll({{net, "DevicesDetected(int)", relay, "OnDevicesDetected(int)", automatic}});
-    // The window sends the typed value itself, the engine reads it through a pointer: the value is
-    // unpacked in the engine's thread and lives for the call.
-    QObject::connect(window, &MainWindow::DeviceParamChanged, net,
-                     [net](QString mac, unsigned short deviceId, unsigned short column, QVariant value) {
-                         ForwardDeviceParamChange(*net, mac, deviceId, column, value);
-                     });
     SignalWiring::ConnectAll({
+        // The typed value travels by value, so a second edit cannot change the first.
+        {window, "DeviceParamChanged(QString,unsigned short,unsigned short,QVariant)", net,
+         "OnQueltDeviceParamChangedFromMainWindow(QString,unsigned short,unsigned short,QVariant)", automatic},
         {udp, "ViewDevicePropertiesWindow(unsigned short,unsigned short)", window,
          "OnViewDevicePropertiesWindow(unsigned short,unsigned short)", automatic},
         // The socket reports a failed bind to the installer.
@@ -355,22 +352,6 @@ void CordaneStartup::ConnectBlockB()
         {window, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", relay, "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()",
          Qt::DirectConnection},
     });
-}
-
-void CordaneStartup::ForwardDeviceParamChange(QueltNetwork &engine, const QString &mac, unsigned short deviceId,
-                                              unsigned short column, const QVariant &value)
-{
-    unsigned short newId = value.value<unsigned short>();
-    QByteArray address = value.toByteArray();
-    if (column == 1 && address.size() != 4) {
-        qDebug() << "ERROR IN CordaneStartup::ForwardDeviceParamChange: an address of" << address.size() << "bytes";
-        return;
-    }
-    QString description = value.toString();
-    void *typed = column == 0 ? static_cast<void *>(&newId)
-                  : column == 1 ? static_cast<void *>(address.data())
-                                : static_cast<void *>(&description);
-    engine.OnQueltDeviceParamChangedFromMainWindow(mac, deviceId, column, typed);
 }
 
 void CordaneStartup::ConnectLaterBlocks()

@@ -97,8 +97,6 @@ private:
     void ConnectBlockA();
     void ConnectBlockB();
     void ConnectLaterBlocks();
-    static void ForwardDeviceParamChange(QueltNetwork &engine, const QString &mac, unsigned short deviceId,
-                                         unsigned short column, const QVariant &value);
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
 

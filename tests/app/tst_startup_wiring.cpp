@@ -125,6 +125,8 @@ private slots:
         addRow("QueltNetwork", "StartClient(QString,quint16)", "QueltNetworkSocket", "OnStartClient(QString,quint16)",
                blocking);
         addRow("QueltNetwork", "StopClient()", "QueltNetworkSocket", "OnStopClient()", blocking);
+        addRow("MainWindow", "DeviceParamChanged(QString,unsigned short,unsigned short,QVariant)", "QueltNetwork",
+               "OnQueltDeviceParamChangedFromMainWindow(QString,unsigned short,unsigned short,QVariant)", automatic);
         addRow("QueltNetwork", "SetPrecedentValueOnDevicesTable(unsigned short, QString)", "MainWindow",
                "OnSetPrecedentValueOnDevicesTable(unsigned short, QString)", automatic);
         addRow("QueltNetwork", "ViewMessageBox(QString, unsigned char)", "MainWindow",
@@ -223,19 +225,6 @@ private slots:
         QCOMPARE(int(matching.first().type), type);
         if (type == Qt::BlockingQueuedConnection)
             QVERIFY2(sender->thread() != receiver->thread(), "a blocking connection crosses threads");
-    }
-
-    void typedTableValueIsUnpackedInTheEngineThread()
-    {
-        // The window's typed value goes to the engine's slot through a function that runs in the
-        // engine's thread (queued across threads, like the other requests of the window).
-        MainWindow *window = startup->GetMainWindow();
-        const QMetaMethod signal = QMetaMethod::fromSignal(&MainWindow::DeviceParamChanged);
-        const QList<InspectedConnection> connections = connectionsOf(window, signal);
-        QCOMPARE(connections.size(), 1);
-        QVERIFY(connections.first().receiver == startup->Engine());
-        QCOMPARE(connections.first().methodIndex, -1);
-        QCOMPARE(connections.first().type, Qt::AutoConnection);
     }
 
     void guiRequestsNeverReachTheEngineDirectly_data()
