@@ -274,6 +274,34 @@ private slots:
         verifyReleased(lines);
     }
 
+    void bootModeAnswerFromAnotherDeviceIsAFailure()
+    {
+        const QString path = firmwareFile("kenu_other.tgz", "not installed");
+        QVERIFY(bench.control(QStringLiteral("fault %1 590 drop").arg(KenuMac)));
+        // The device's own answer is lost; an answer from its address names another device.
+        Command foreign;
+        foreign.Build_PlainCommand(0, Command::ENTER_BOOTLOADER);
+        foreign.SetSourceID(27);
+        const int lines = bench.lineCount();
+        std::atomic<bool> done{false};
+        QMetaObject::invokeMethod(
+            bench.engine.get(),
+            [&] {
+                bench.engine->OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(24, path);
+                done = true;
+            },
+            Qt::QueuedConnection);
+        QVERIFY(bench.lan.waitForLine(QRegularExpression(" code=590 dst=24 "), 2000, lines).hasMatch());
+        bench.lan.control(QStringLiteral("raw 172.20.1.24 1002 %1")
+                              .arg(QString::fromLatin1(foreign.ToByteArray().toHex())));
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+
+        QCOMPARE(bench.received(lines, 600).size(), 0);
+        QCOMPARE(messages, (QList<QPair<QString, uchar>>{
+                               {"FIRMWARE UPDATE FAILED: FAILURE ENTERING BOOT MODE", 3}}));
+        verifyReleased(lines);
+    }
+
     void unsendableFileNameIsRefusedAtOnce_data()
     {
         QTest::addColumn<QString>("name");
