@@ -197,6 +197,7 @@ private slots:
         QCOMPARE(updater->LastOperation(), int(QueltFirmwareUpdater::Update));
         QCOMPARE(updater->LastTexts(), QStringList({path, "172.20.0.1", ""}));
         QVERIFY2(!connectedAtRequest, "the library is started only after the devices are released");
+        QVERIFY(EngineBench::debugLines().contains("OnPutDeviceInBootloaderModeAndStartUpdateProcess"));
         QVERIFY(messages.isEmpty());
     }
 
@@ -297,6 +298,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
 
         QCOMPARE(bench.received(lines, 600).size(), 0);
+        QCOMPARE(messages, (QList<QPair<QString, uchar>>{
+                               {"FIRMWARE UPDATE FAILED: FAILURE ENTERING BOOT MODE", 3}}));
+        verifyReleased(lines);
+    }
+
+    void deviceMissingFromTheRegistryFailsToEnterBootMode()
+    {
+        const QString path = firmwareFile("kenu_missing.tgz", "not installed");
+        const int lines = bench.lineCount();
+        updateOverFtp(99, path);
+        QCOMPARE(bench.received(lines, 590).size(), 0);
         QCOMPARE(messages, (QList<QPair<QString, uchar>>{
                                {"FIRMWARE UPDATE FAILED: FAILURE ENTERING BOOT MODE", 3}}));
         verifyReleased(lines);
