@@ -223,14 +223,23 @@ QList<DeviceSimFrame> DeviceSimDevice::answerFiles(const DeviceSimFrame &frame)
     return {reply(603, frame.paramA(), frame.paramB())};
 }
 
-QList<DeviceSimFrame> DeviceSimDevice::answerFileOpen(const DeviceSimFrame &frame)
+// The 128-byte name field of command 600 and its CRC (high byte first).
+bool DeviceSimDevice::readNameField(const DeviceSimFrame &frame, QString *name)
 {
     const QByteArray area = frame.data();
-    const quint32 failed = 0xFFFFFFFF;
     if (area.size() < 130
         || DeviceSimFrame::crc(area.left(128)) != quint16((quint8(area.at(128)) << 8) | quint8(area.at(129))))
+        return false;
+    *name = QString::fromLatin1(area.left(128).constData());
+    return true;
+}
+
+QList<DeviceSimFrame> DeviceSimDevice::answerFileOpen(const DeviceSimFrame &frame)
+{
+    const quint32 failed = 0xFFFFFFFF;
+    QString name;
+    if (!readNameField(frame, &name))
         return {reply(600, failed, failed)};
-    const QString name = QString::fromLatin1(area.left(128).constData());
     bool exists = false;
     const QByteArray contents = fileContents(name, &exists);
     event(QStringLiteral("file-open %1 mode %2%3").arg(name).arg(frame.paramA()).arg(exists ? "" : " missing"));
@@ -245,12 +254,10 @@ QList<DeviceSimFrame> DeviceSimDevice::answerFileOpen(const DeviceSimFrame &fram
 // with a bad CRC or of a missing file is not confirmed.
 QList<DeviceSimFrame> DeviceSimDevice::answerFirmwareName(const DeviceSimFrame &frame)
 {
-    const QByteArray area = frame.data();
     event(QStringLiteral("firmware-name %1").arg(QString::fromLatin1(frame.toBytes().toHex())));
-    if (area.size() != 130
-        || DeviceSimFrame::crc(area.left(128)) != quint16((quint8(area.at(128)) << 8) | quint8(area.at(129))))
+    QString name;
+    if (!readNameField(frame, &name))
         return {};
-    const QString name = QString::fromLatin1(area.left(128).constData());
     bool exists = false;
     const QByteArray firmware = fileContents(name, &exists);
     if (!exists || !name.endsWith(QLatin1String(".tgz"))) {

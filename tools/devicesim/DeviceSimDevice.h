@@ -52,6 +52,7 @@ private:
     QList<DeviceSimFrame> answerFiles(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerFileOpen(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerFirmwareName(const DeviceSimFrame &frame);
+    static bool readNameField(const DeviceSimFrame &frame, QString *name);
     QList<DeviceSimFrame> answerFileWrite(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerNotices(const DeviceSimFrame &frame);
     void storeFile(const QString &name, const QByteArray &contents);
