@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QVariant>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 #include <functional>
@@ -229,6 +230,36 @@ private:
     ushort m_expectedReplyCode = 0;
     Timings m_timings;
     ArpCacheFlush m_arpCacheFlush;
+
+    // Firmware update of one device: boot mode only, boot mode and the updater library, or boot
+    // mode, FTP upload and the firmware-name command (QueltNetwork_firmware.cpp).
+public:
+    static constexpr uint32_t BootModeReplyWaitMs = 3000;
+    static constexpr uint32_t FirmwareConfirmationWaitMs = 30000;
+    // How long the FTP road waits for the device to confirm the new firmware; tests shorten it.
+    void SetFirmwareConfirmationWait(uint32_t milliseconds) { m_firmwareConfirmationWaitMs = milliseconds; }
+    // A name the one-byte-per-character field of the firmware-name command carries whole.
+    static bool FirmwareFileNameSendable(const QString &fileName);
+
+signals:
+    bool StartDeviceSearchAndUpdateProcess(QString firmwarePath, uint32_t value, bool multiDevice, bool flag,
+                                           QString cardAddress, QString text, QStringList list);
+    bool UploadFile_ViaFtp(QString address, QString user, QString password, ushort port, QString localFilePath,
+                           uchar progressKind, bool showProgress);
+
+public slots:
+    void OnPutDeviceInBootloaderMode(ushort deviceId);
+    void OnPutDeviceInBootloaderModeAndStartUpdateProcess(ushort deviceId, QString firmwarePath);
+    void OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort deviceId, QString firmwarePath);
+
+private:
+    void sendBootModeCommand(quint16 deviceId, const QString &address, ushort expectedReplyCode);
+    bool replyConfirms(quint16 deviceId, uint16_t code);
+    void installFirmwareOverFtp(quint16 deviceId, const QString &firmwarePath, const QString &fileName);
+    void releaseAfterFirmwareUpdate();
+    QString cardAddress() const;
+
+    uint32_t m_firmwareConfirmationWaitMs = FirmwareConfirmationWaitMs;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

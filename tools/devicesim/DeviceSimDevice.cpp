@@ -197,7 +197,7 @@ QList<DeviceSimFrame> DeviceSimDevice::answerFiles(const DeviceSimFrame &frame)
 {
     const quint16 code = frame.code();
     if (code == 600)
-        return answerFileOpen(frame);
+        return m_inBootMode ? answerFirmwareName(frame) : answerFileOpen(frame);
     if (code == 602)
         return answerFileWrite(frame);
     const quint16 handle = quint16(code == 601 ? frame.paramA() >> 16 : frame.paramA());
@@ -223,14 +223,23 @@ QList<DeviceSimFrame> DeviceSimDevice::answerFiles(const DeviceSimFrame &frame)
     return {reply(603, frame.paramA(), frame.paramB())};
 }
 
-QList<DeviceSimFrame> DeviceSimDevice::answerFileOpen(const DeviceSimFrame &frame)
+// The 128-byte name field of command 600 and its CRC (high byte first).
+bool DeviceSimDevice::readNameField(const DeviceSimFrame &frame, QString *name)
 {
     const QByteArray area = frame.data();
-    const quint32 failed = 0xFFFFFFFF;
     if (area.size() < 130
         || DeviceSimFrame::crc(area.left(128)) != quint16((quint8(area.at(128)) << 8) | quint8(area.at(129))))
+        return false;
+    *name = QString::fromLatin1(area.left(128).constData());
+    return true;
+}
+
+QList<DeviceSimFrame> DeviceSimDevice::answerFileOpen(const DeviceSimFrame &frame)
+{
+    const quint32 failed = 0xFFFFFFFF;
+    QString name;
+    if (!readNameField(frame, &name))
         return {reply(600, failed, failed)};
-    const QString name = QString::fromLatin1(area.left(128).constData());
     bool exists = false;
     const QByteArray contents = fileContents(name, &exists);
     event(QStringLiteral("file-open %1 mode %2%3").arg(name).arg(frame.paramA()).arg(exists ? "" : " missing"));
@@ -239,6 +248,25 @@ QList<DeviceSimFrame> DeviceSimDevice::answerFileOpen(const DeviceSimFrame &fram
     const quint16 handle = m_nextHandle++;
     m_openFiles.insert(handle, name);
     return {reply(600, handle, quint32(contents.size()))};
+}
+
+// The name of an uploaded ".tgz" in the device's FTP folder installs it and ends boot mode; a name
+// with a bad CRC or of a missing file is not confirmed.
+QList<DeviceSimFrame> DeviceSimDevice::answerFirmwareName(const DeviceSimFrame &frame)
+{
+    event(QStringLiteral("firmware-name %1").arg(QString::fromLatin1(frame.toBytes().toHex())));
+    QString name;
+    if (!readNameField(frame, &name))
+        return {};
+    bool exists = false;
+    const QByteArray firmware = fileContents(name, &exists);
+    if (!exists || !name.endsWith(QLatin1String(".tgz"))) {
+        event(QStringLiteral("firmware-missing %1").arg(name));
+        return {};
+    }
+    m_inBootMode = false;
+    event(QStringLiteral("firmware-installed %1 %2").arg(name).arg(firmware.size()));
+    return {reply(600, 0, 0)};
 }
 
 QList<DeviceSimFrame> DeviceSimDevice::answerFileWrite(const DeviceSimFrame &frame)
@@ -297,8 +325,12 @@ QList<DeviceSimFrame> DeviceSimDevice::answerNotices(const DeviceSimFrame &frame
         m_configurationAddress = 0;
         event(QStringLiteral("released"));
         return {};
-    case 586:
     case 590:
+        // Only the FTP-class devices take their firmware by name; the others wait for the updater.
+        m_inBootMode = !m_ftpFolder.isEmpty() && frame.paramA() == 0;
+        event(QStringLiteral("command 590 %1").arg(frame.paramA()));
+        return {reply(590, frame.paramA(), 0)};
+    case 586:
     case 604:
         event(QStringLiteral("command %1 %2").arg(frame.code()).arg(frame.paramA()));
         return {echo(frame)};

@@ -51,6 +51,8 @@ private:
     QList<DeviceSimFrame> answerMemory(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerFiles(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerFileOpen(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerFirmwareName(const DeviceSimFrame &frame);
+    static bool readNameField(const DeviceSimFrame &frame, QString *name);
     QList<DeviceSimFrame> answerFileWrite(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerNotices(const DeviceSimFrame &frame);
     void storeFile(const QString &name, const QByteArray &contents);
@@ -67,6 +69,9 @@ private:
     quint16 m_nextHandle = 1;
     QHash<quint16, QString> m_openFiles;
     QHash<quint16, QByteArray> m_pendingWrites;
+    // Set by the boot-mode command with mode 0: an FTP-class device then takes the next file
+    // name as the firmware to install.
+    bool m_inBootMode = false;
     QStringList m_events;
 };
 
