@@ -105,6 +105,31 @@ void QueltNetworkSocket::OnStopClient()
     m_socket = nullptr;
 }
 
+void QueltNetworkSocket::OnEnableDataReceivedSlot()
+{
+    qDebug() << "QueltNetworkSocket::OnEnableDataReceivedSlot()";
+}
+
+void QueltNetworkSocket::OnDisableDataReceivedSlot()
+{
+    qDebug() << "QueltNetworkSocket::OnDisableDataReceivedSlot()";
+}
+
+bool QueltNetworkSocket::OnSocketDataAvailable()
+{
+    return m_socket && m_socket->hasPendingDatagrams();
+}
+
+// The buffer must hold the pending datagram's size.
+void QueltNetworkSocket::OnGetSocketAvailableData(unsigned char *buffer, int *length)
+{
+    *length = 0;
+    if (!OnSocketDataAvailable())
+        return;
+    *length = int(m_socket->pendingDatagramSize());
+    m_socket->readDatagram(reinterpret_cast<char *>(buffer), *length);
+}
+
 void QueltNetworkSocket::OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode)
 {
     if (!frame.startsWith("CO"))

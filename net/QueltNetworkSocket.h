@@ -41,6 +41,11 @@ public slots:
     void OnStopClient();
     void OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode);
     void OnDataReceived();
+    // Direct reading of pending datagrams; arrivals keep being handled by OnDataReceived.
+    void OnEnableDataReceivedSlot();
+    void OnDisableDataReceivedSlot();
+    bool OnSocketDataAvailable();
+    void OnGetSocketAvailableData(unsigned char *buffer, int *length);
 
 private:
     bool bindToCard(const QString &address, quint16 port, QString *error);

@@ -125,6 +125,13 @@ private slots:
         addRow("QueltNetwork", "StartClient(QString,quint16)", "QueltNetworkSocket", "OnStartClient(QString,quint16)",
                blocking);
         addRow("QueltNetwork", "StopClient()", "QueltNetworkSocket", "OnStopClient()", blocking);
+        addRow("QueltNetwork", "EnableSocketDataReceivedSlot()", "QueltNetworkSocket", "OnEnableDataReceivedSlot()",
+               blocking);
+        addRow("QueltNetwork", "DisableSocketDataReceivedSlot()", "QueltNetworkSocket", "OnDisableDataReceivedSlot()",
+               blocking);
+        addRow("QueltNetwork", "SocketDataAvailable()", "QueltNetworkSocket", "OnSocketDataAvailable()", blocking);
+        addRow("QueltNetwork", "GetSocketAvailableData(unsigned char*,int*)", "QueltNetworkSocket",
+               "OnGetSocketAvailableData(unsigned char*,int*)", blocking);
         addRow("MainWindow", "DeviceParamChanged(QString,unsigned short,unsigned short,QVariant)", "QueltNetwork",
                "OnQueltDeviceParamChangedFromMainWindow(QString,unsigned short,unsigned short,QVariant)", automatic);
         addRow("QueltNetwork", "SetPrecedentValueOnDevicesTable(unsigned short, QString)", "MainWindow",
