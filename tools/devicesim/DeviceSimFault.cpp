@@ -10,6 +10,10 @@ bool DeviceSimFault::setAction(const QString &text)
         action = Corrupt;
         return true;
     }
+    if (text == QLatin1String("spoil-data")) {
+        action = SpoilData;
+        return true;
+    }
     if (text.startsWith(QLatin1String("delay="))) {
         bool ok = false;
         delayMs = text.mid(6).toInt(&ok);

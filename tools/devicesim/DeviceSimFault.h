@@ -3,10 +3,11 @@
 
 #include <QString>
 
-// A fault applied to replies: drop them, delay them or spoil their header CRC.
+// A fault applied to replies: drop them, delay them, spoil their header CRC or flip their last
+// data byte (the header stays valid, so only a check of the data finds it).
 struct DeviceSimFault
 {
-    enum Action { Drop, Delay, Corrupt };
+    enum Action { Drop, Delay, Corrupt, SpoilData };
 
     QString device = QStringLiteral("*"); // MAC text, device ID or "*"
     int code = -1;                        // reply code, -1 for every code
@@ -14,7 +15,7 @@ struct DeviceSimFault
     int delayMs = 0;
     int remaining = -1;                   // replies still to affect, -1 for no limit
 
-    // "drop", "corrupt" or "delay=<ms>"; false for anything else.
+    // "drop", "corrupt", "spoil-data" or "delay=<ms>"; false for anything else.
     bool setAction(const QString &text);
 };
 

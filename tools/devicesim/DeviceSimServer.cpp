@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
+#include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -179,6 +180,10 @@ void DeviceSimServer::sendReply(const DeviceSimDevice &device, const DeviceSimRe
         } else if (fault.action == DeviceSimFault::Corrupt) {
             bytes[9] = char(bytes.at(9) ^ 0x01);
             note = QStringLiteral(" corrupted");
+        } else if (fault.action == DeviceSimFault::SpoilData) {
+            if (bytes.size() > 18)
+                bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x01);
+            note = QStringLiteral(" data-spoiled");
         } else {
             delayMs = fault.delayMs;
             note = QStringLiteral(" delayed=%1").arg(delayMs);
@@ -241,6 +246,7 @@ void DeviceSimServer::onControlInput()
 //   raw FROM_ADDRESS FROM_PORT HEX  any bytes, from any address and port, to the PC
 //   dump DEVICE OFFSET LENGTH       "MEM" line with image bytes
 //   file DEVICE NAME                "FILE" line with the file's bytes
+//   ftp DEVICE stall|resume         stop or continue the device's FTP servers (SIGSTOP/SIGCONT)
 //   quit
 void DeviceSimServer::runControl(const QString &line)
 {
@@ -274,12 +280,29 @@ void DeviceSimServer::runControl(const QString &line)
         for (DeviceSimDevice *device : devicesNamed(words.at(1)))
             log(QStringLiteral("FILE %1 %2 %3").arg(device->macText(), words.at(2),
                     QString::fromLatin1(device->fileContents(words.at(2)).toHex())));
+    } else if (command == QLatin1String("ftp") && words.size() == 3) {
+        ok = pauseFtpServers(words.at(1), words.at(2));
     } else if (command == QLatin1String("quit")) {
         QCoreApplication::quit();
     } else {
         ok = false;
     }
     log(ok ? QStringLiteral("OK %1").arg(command) : QStringLiteral("ERROR control: %1").arg(line));
+}
+
+bool DeviceSimServer::pauseFtpServers(const QString &name, const QString &state)
+{
+    if (state != QLatin1String("stall") && state != QLatin1String("resume"))
+        return false;
+    const int signalNumber = state == QLatin1String("stall") ? SIGSTOP : SIGCONT;
+    for (DeviceSimDevice *device : devicesNamed(name)) {
+        for (quint32 address : device->addresses()) {
+            const QProcess *server = m_ftpServers.value(QHostAddress(address).toString());
+            if (server && server->processId() > 0)
+                ::kill(pid_t(server->processId()), signalNumber);
+        }
+    }
+    return true;
 }
 
 QList<DeviceSimDevice *> DeviceSimServer::devicesNamed(const QString &name)

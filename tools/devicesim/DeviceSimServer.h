@@ -41,6 +41,7 @@ private:
     void sendReply(const DeviceSimDevice &device, const DeviceSimReply &reply);
     void sendFrom(quint32 from, quint16 fromPort, const QByteArray &bytes);
     void runControl(const QString &line);
+    bool pauseFtpServers(const QString &name, const QString &state);
     QList<DeviceSimDevice *> devicesNamed(const QString &name);
     void log(const QString &line);
 

@@ -1,0 +1,230 @@
+#ifndef QUELTNETWORK_H
+#define QUELTNETWORK_H
+
+#include "Command.h"
+#include "NetworkCardInfo.h"
+#include "QueltNetworkFileHeader.h"
+#include "appsettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <functional>
+
+class QMutex;
+class QThread;
+class QWaitCondition;
+class QueltDevices;
+
+// The network engine: every exchange with the devices runs through it, in a thread of its own,
+// one operation at a time. Frames go out through the socket worker (SendCommand, blocking); the
+// worker parses each reply into the shared reply record and wakes the engine on the shared
+// condition when the awaited code has come.
+class QueltNetwork : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 DevicePort = 1002;
+    static constexpr quint16 NoCardBound = 0xFFFF;
+    static constexpr int MaxTries = 5;
+    static constexpr uint32_t MemoryBlockSize = 1024;
+    static constexpr uint32_t FileChunkSize = 1024;
+    static constexpr int FileNameFieldSize = 128;
+    // Largest file a device may announce; larger announcements are refused.
+    static constexpr uint32_t MaxDeviceFileSize = 16 * 1024 * 1024;
+    static constexpr int MaxFileListEntries = 40;
+    static constexpr uint32_t QspiBufferSize = 16 * 1024 * 1024;
+
+    // Waits and pauses that make failure paths long; tests may shorten them.
+    struct Timings
+    {
+        uint32_t arpResetPauseMs = 100;
+        uint32_t arpResetSettleMs = 500;
+        uint32_t fileOpenWaitMs = 3000;
+        uint32_t fileCloseWaitMs = 20000;
+        uint32_t changeBroadcastPauseMs = 2000;
+        uint32_t tableChangeEchoWaitMs = 4000;
+        uint32_t tableChangeEndPauseMs = 400;
+        uint32_t globalParamPauseMs = 1200;
+        uint32_t dateTimePauseMs = 800;
+        uint32_t qspiIdleTimeoutMs = 5000;
+    };
+
+    // Clears the neighbour table of one card (all cards for an empty name); true when allowed.
+    // Fills errorOutput with what the clearing command reported.
+    using ArpCacheFlush = std::function<bool(const QString &interfaceName, QString *errorOutput)>;
+
+    QueltNetwork(QueltDevices *registry, Command *replyRecord, Command *lastSentRecord, QMutex *replyMutex,
+                 QWaitCondition *replyCondition);
+    // Quits and joins the engine's thread; call it from another thread.
+    ~QueltNetwork() override;
+
+    void SetTimings(const Timings &timings) { m_timings = timings; }
+    void SetArpCacheFlush(ArpCacheFlush flush) { m_arpCacheFlush = std::move(flush); }
+
+    // Request and reply.
+    void WaitForReply(uint32_t timeoutMs = 100);
+    bool CheckReplyMatchesCommand();
+    void ResetArpTable();
+    // The start-up rights check; runs in the caller's thread.
+    bool FlushArpCache();
+    void Set_DevicesDetected_EventHandler(const QObject *receiver, const char *member);
+
+    // Device memory.
+    bool ReadDeviceEEPROM(quint16 deviceId, const QString &address, unsigned char *buffer, bool showProgress,
+                          uchar progressWindow);
+    bool ReadDeviceMemoryArea(quint16 deviceId, const QString &address, uint32_t offset, uint32_t length,
+                              unsigned char *buffer);
+    bool WriteDeviceEEPROM(quint16 deviceId, const unsigned char *image, uint32_t imageSize, bool showProgress,
+                           uchar progressWindow);
+    void BroadcastDeviceInfoChanged(const QString &macText, const QString &newIdText, const QString &newIpText,
+                                    const QString &newDescription);
+
+    // Device files.
+    bool ReadFileFromDevice(quint16 deviceId, const QString &fileName, bool showProgress, uchar progressKind);
+    int WriteFileToDevice(quint16 deviceId, const QString &fileName, const QByteArray &data, bool showProgress,
+                          uchar progressKind);
+    bool ReadFileFromDeviceRpi(quint16 deviceId, const QString &fileName, bool showProgress, uchar progressKind);
+    int WriteFileToDeviceRpi(quint16 deviceId, const QString &fileName, const QByteArray &data, bool showProgress,
+                             uchar progressKind);
+    bool GetFileListFromDevice(quint16 deviceId, uint32_t *count, QVector<zqfs_file_header_typedef> *list);
+    // The bytes of the last file read.
+    QByteArray TransferBuffer() const { return m_transferBuffer; }
+
+    bool ReadAllQspiFromDevice(quint16 deviceId, void *unused, uint32_t start, uint32_t length, bool showProgress,
+                               uchar progressWindow);
+    void ReleaseDevicesAndRestartClient(quint16 deviceId);
+
+    bool IsConnected() const { return m_connected; }
+    bool IsOfflineWorkingMode() const { return m_offlineWorkingMode; }
+    bool IsFastRestore() const { return m_fastRestore; }
+
+signals:
+    void DevicesDetected(int cardIndex);
+    void SendCommand(QByteArray frame, QString address, ushort expectedReplyCode);
+    void StartClient(QString address, ushort port);
+    void StopClient();
+    void EnableSocketDataReceivedSlot();
+    void DisableSocketDataReceivedSlot();
+    bool SocketDataAvailable();
+    void GetSocketAvailableData(unsigned char *buffer, int *length);
+    void ViewMessageBox(QString text, uchar kind);
+    bool ViewMessageBox_YesOrNo(QString title, QString text, uchar kind);
+    void SetPrecedentValueOnDevicesTable(ushort column, QString macText);
+    void EnableDisableMainWindow(bool enable);
+    void Show_GlobalParamsForm();
+    void GlobalParamsUpdated(bool dateAndTimeOnly);
+    void ResetMainWindow();
+    void QueltNetworkConnected(bool connected);
+    bool Show_ProgramMainWindow_ProgressDialog(bool show, QString title, bool cancelButton, QString text,
+                                               uint32_t minimum, uint32_t maximum, uint32_t value);
+    void Show_DeviceSettingsWindow_ProgressDialog(bool show, QString title, QString text, uint32_t minimum,
+                                                  uint32_t maximum, uint32_t value);
+    void ChangeStatusLabelText(QString text);
+    void FileReadedFromDevice(ushort deviceId, QString fileName, bool ok, QByteArray data);
+    bool DownloadFile_ViaFtp(QString address, QString user, QString password, ushort port, QString path,
+                             QByteArray *destination, uchar progressKind, bool showProgress, bool reportProgress);
+    bool UploadFile_ViaFtp_FromBuffer(QString address, QString user, QString password, ushort port, QString path,
+                                      QByteArray data, uchar progressKind, bool showProgress, bool reportProgress);
+
+public slots:
+    void OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort value, ushort column, void *data);
+    void OnStartJoinProcedure(ushort deviceId, unsigned char *unused, QString address);
+    void OnStartReleaseProcedure();
+    void OnGetGlobalParamsAndShowForm();
+    void OnUpdateDevicesGlobalParams(ushort callingMaxTime, ushort ringingMaxTime, QDateTime dateTime,
+                                     bool dateAndTimeOnly);
+    void OnReadFileFromDevice(ushort deviceId, QString fileName, bool showProgress, uchar progressKind);
+    void OnTrigRemoteRelay(ushort deviceId, QString address, uint32_t relayValue);
+    void OnShutdownQueltNetwork();
+    bool OnCheckIfCurrentNetworkCardHasTheZqMagicIP();
+    void OnRestoreBackupFast(bool fast);
+    bool onShow_ProgramMainWindow_ProgressDialog(bool show, QString title, bool cancelButton, QString text,
+                                                 uint32_t minimum, uint32_t maximum, uint32_t value);
+
+protected:
+    // Makes the card at the index the one in use, binds the client on it and marks the engine
+    // connected (what a successful discovery leaves behind).
+    void ConnectOnCard(uint32_t cardIndex);
+
+private:
+    using ReplyTest = std::function<bool(const Command &reply)>;
+
+    // Request and reply.
+    void sendFrame(const QByteArray &frame, const QString &address, ushort expectedReplyCode);
+    bool exchange(const QByteArray &frame, const QString &address, ushort expectedReplyCode, uint32_t waitMs,
+                  const ReplyTest &accept, Command *acceptedReply = nullptr);
+    bool replyPasses(const ReplyTest &accept, Command *acceptedReply);
+    bool replyEchoesLastSentLocked();
+    Command replySnapshot();
+    static bool isReplyFrom(const Command &reply, quint16 deviceId, uint16_t code);
+    QString cardInterfaceName() const;
+    bool cardIndexValid() const;
+    static void sleepMs(uint32_t milliseconds);
+    static void debugLine(const QString &line);
+
+    // Progress dialogs: 1 the main window's, 2 the options window's, any other none.
+    void updateProgress(uchar window, const QString &text, uint32_t minimum, uint32_t maximum, uint32_t value);
+    void hideProgress(uchar window);
+
+    // Device memory.
+    static uint32_t imageBlockCount(uint16_t modelCode);
+
+    // Device files.
+    static bool fileNameFits(const QString &fileName);
+    static QByteArray fileNameField(const QString &fileName);
+    static QByteArray crcHighFirst(const QByteArray &bytes);
+    static bool dataEndsWithCrcLowFirst(const Command &reply, uint32_t payloadLength);
+    uchar beginFileRead(const QString &operation, const QString &fileName, bool showProgress, uchar progressKind);
+    bool finishFileRead(bool read, const QString &operation, const QString &fileName, uchar window);
+    bool readFileOverUdp(quint16 deviceId, const QString &fileName, uchar window);
+    bool openDeviceFile(quint16 deviceId, const QString &address, const QString &fileName, uint32_t mode,
+                        uint32_t *handle, uint32_t *size);
+    bool readFileChunk(quint16 deviceId, const QString &address, uint32_t handle, uint32_t offset,
+                       uint32_t length);
+    bool writeFileChunk(quint16 deviceId, const QString &address, uint32_t handle, uint32_t offset,
+                        const QByteArray &chunk);
+
+    // Small commands.
+    bool readGlobalParam(quint16 deviceId, const QString &address, uint16_t replyCode, uint16_t *value);
+    bool sendAndCheckEcho(const Command &command, const QString &address);
+    bool changeDescription(const QString &macText, quint16 deviceId, const QString &address,
+                           const QString &description);
+    bool changeIdOrAddress(const QString &macText, ushort value, ushort column, const void *data,
+                           const QString &address);
+    bool waitForSocketData();
+
+    // Release.
+    void restartClientOnSelectedCard();
+    void setConnected(bool connected);
+
+    bool m_connected = false;
+    bool m_offlineWorkingMode = false;
+    QThread *m_thread = nullptr;
+    uint32_t m_cardIndex = 0;
+    quint16 m_boundCardIndex = NoCardBound;
+    QueltDevices *m_registry;
+    QList<NetworkCardInfo> m_networkCards;
+    uint32_t m_cardCount = 0;
+    Command *m_replyRecord;
+    Command *m_lastSentRecord;
+    QMutex *m_replyMutex;
+    QWaitCondition *m_replyCondition;
+    AppSettings m_settings;
+    QByteArray m_transferBuffer;
+    bool m_fastRestore = false;
+
+    ushort m_expectedReplyCode = 0;
+    Timings m_timings;
+    ArpCacheFlush m_arpCacheFlush;
+};
+
+// True when any of the PC's cards has the configuration network's address 172.20.0.1.
+bool AnyNetworkCardHasTheZqMagicIP();
+
+#endif

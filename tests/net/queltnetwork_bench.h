@@ -1,0 +1,264 @@
+#ifndef QUELTNETWORK_BENCH_H
+#define QUELTNETWORK_BENCH_H
+
+#include "Command.h"
+#include "QueltDevices.h"
+#include "QueltFtpClient.h"
+#include "QueltNetwork.h"
+#include "QueltNetworkSocket.h"
+#include "TestLanBench.h"
+#include "appsettings.h"
+
+#include <QHostAddress>
+#include <QMutex>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWaitCondition>
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+// The engine in the state a discovery leaves it: connected on a card of the PC.
+class BenchEngine : public QueltNetwork
+{
+public:
+    using QueltNetwork::QueltNetwork;
+    void ConnectOnCardOf(uint32_t cardIndex) { ConnectOnCard(cardIndex); }
+};
+
+// The engine wired to the socket and FTP workers as the program wires them, on the private test
+// LAN with simulated devices. Engine operations run in the engine's thread while the test's
+// thread keeps its event loop going.
+class EngineBench
+{
+public:
+    static QStringList debugLines()
+    {
+        QMutexLocker lock(&logMutex());
+        return log();
+    }
+    static int debugLineCount() { return debugLines().size(); }
+    static QStringList debugLinesFrom(int from) { return debugLines().mid(from); }
+
+    // Progress dialog calls as "main|options show title text min max value".
+    QStringList progressCalls()
+    {
+        QMutexLocker lock(&progressMutex);
+        return progress;
+    }
+    void clearProgress()
+    {
+        QMutexLocker lock(&progressMutex);
+        progress.clear();
+    }
+
+    bool start(const QByteArray &siteJson, QString *error)
+    {
+        if (!TestLanBench::available(error))
+            return false;
+        AppSettings::Set_StoreDirectory(settingsFolder.path());
+        if (!lan.start(siteJson, error))
+            return false;
+        qRegisterMetaType<uint32_t>("uint32_t");
+        qRegisterMetaType<QByteArray *>("QByteArray*");
+        qInstallMessageHandler(collectDebug);
+        socket = std::make_unique<QueltNetworkSocket>(&registry, &reply, &lastSent, &condition, &mutex);
+        ftp = std::make_unique<QueltFtpClient>();
+        engine = std::make_unique<BenchEngine>(&registry, &reply, &lastSent, &mutex, &condition);
+        QueltNetwork::Timings timings;
+        timings.arpResetPauseMs = 5;
+        timings.arpResetSettleMs = 5;
+        timings.fileOpenWaitMs = 300;
+        timings.changeBroadcastPauseMs = 50;
+        timings.tableChangeEchoWaitMs = 600;
+        timings.tableChangeEndPauseMs = 20;
+        timings.globalParamPauseMs = 50;
+        timings.dateTimePauseMs = 50;
+        timings.qspiIdleTimeoutMs = 300;
+        engine->SetTimings(timings);
+        engine->SetArpCacheFlush([this](const QString &interfaceName, QString *errorOutput) {
+            QMutexLocker lock(&progressMutex);
+            flushedInterfaces.append(interfaceName);
+            *errorOutput = QStringLiteral(" counted");
+            return true;
+        });
+        wire();
+        inEngine([this] { engine->ConnectOnCardOf(0); });
+        return true;
+    }
+
+    void stop()
+    {
+        engine.reset();
+        ftp.reset();
+        socket.reset();
+        qInstallMessageHandler(nullptr);
+        lan.stop();
+        AppSettings::Set_StoreDirectory(QString());
+    }
+
+    QStringList flushes()
+    {
+        QMutexLocker lock(&progressMutex);
+        return flushedInterfaces;
+    }
+
+    template <typename Operation>
+    void inEngine(Operation operation)
+    {
+        std::atomic<bool> done{false};
+        QMetaObject::invokeMethod(
+            engine.get(),
+            [&operation, &done] {
+                operation();
+                done = true;
+            },
+            Qt::QueuedConnection);
+        while (!done)
+            QTest::qWait(2);
+    }
+
+    // A registry record for a simulated device, reached at its own address.
+    void addDevice(const QString &macText, quint16 id, quint16 model, quint8 type, const QString &address)
+    {
+        QueltDevice device;
+        const QByteArray mac = QByteArray::fromHex(macText.toLatin1().replace(':', ""));
+        std::memcpy(device.MacAddress, mac.constData(), 6);
+        ipBytes(address, device.IpAddress);
+        device.DeviceID = id;
+        device.ModelID = model;
+        device.TypeOfDevice = type;
+        registry.AddDevice(device);
+        registry.SetDeviceParameter_DeviceModel(macText, model);
+        registry.SetDeviceConfigurationIpAddress(device.MacAddress, device.IpAddress);
+    }
+
+    // The FTP servers of the FTP-class devices take a moment to start.
+    static bool waitForFtpServer(const QString &address, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            QTcpSocket probe;
+            probe.connectToHost(address, QueltNetwork::DevicePort);
+            if (probe.waitForConnected(500))
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    static void ipBytes(const QString &address, unsigned char *bytes)
+    {
+        const quint32 value = QHostAddress(address).toIPv4Address();
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = uchar(value >> (24 - 8 * i));
+    }
+
+    // The simulator's image bytes and file contents, as it reports them.
+    QByteArray simulatorImage(const QString &device, int offset, int length)
+    {
+        return simulatorLine(QStringLiteral("dump %1 %2 %3").arg(device).arg(offset).arg(length), "MEM");
+    }
+    QByteArray simulatorFile(const QString &device, const QString &name)
+    {
+        return simulatorLine(QStringLiteral("file %1 %2").arg(device, name), "FILE");
+    }
+
+    // Lines "RX ..." of frames the devices received since line `from`, with the given code.
+    QStringList received(int from, int code)
+    {
+        return lan.lines().mid(from).filter(QRegularExpression(QStringLiteral("^RX .* code=%1 ").arg(code)));
+    }
+    QStringList events(int from, const QString &text) { return lan.lines().mid(from).filter(text); }
+    int lineCount() { return lan.lines().size(); }
+
+    TestLanBench lan;
+    QueltDevices registry;
+    Command reply;
+    Command lastSent;
+    QMutex mutex;
+    QWaitCondition condition;
+    std::unique_ptr<QueltNetworkSocket> socket;
+    std::unique_ptr<QueltFtpClient> ftp;
+    std::unique_ptr<BenchEngine> engine;
+
+private:
+    static QMutex &logMutex()
+    {
+        static QMutex instance;
+        return instance;
+    }
+    static QStringList &log()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void collectDebug(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        QMutexLocker lock(&logMutex());
+        log().append(message);
+    }
+
+    void wire()
+    {
+        const auto blocking = Qt::BlockingQueuedConnection;
+        QObject::connect(engine.get(), &QueltNetwork::SendCommand, socket.get(), &QueltNetworkSocket::OnSendCommand,
+                         blocking);
+        QObject::connect(engine.get(), &QueltNetwork::StartClient, socket.get(), &QueltNetworkSocket::OnStartClient,
+                         blocking);
+        QObject::connect(engine.get(), &QueltNetwork::StopClient, socket.get(), &QueltNetworkSocket::OnStopClient,
+                         blocking);
+        QObject::connect(engine.get(), &QueltNetwork::DownloadFile_ViaFtp, ftp.get(),
+                         qOverload<QString, QString, QString, ushort, QString, QByteArray *, uchar, bool, bool>(
+                             &QueltFtpClient::OnDownloadFile_ViaFtp),
+                         blocking);
+        QObject::connect(engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, ftp.get(),
+                         qOverload<QString, QString, QString, ushort, QString, QByteArray, uchar, bool, bool>(
+                             &QueltFtpClient::OnUploadFile_ViaFtp_FromBuffer),
+                         blocking);
+        QObject::connect(
+            engine.get(), &QueltNetwork::Show_ProgramMainWindow_ProgressDialog, engine.get(),
+            [this](bool show, QString title, bool, QString text, uint32_t minimum, uint32_t maximum, uint32_t value) {
+                recordProgress("main", show, title, text, minimum, maximum, value);
+                return true;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            engine.get(), &QueltNetwork::Show_DeviceSettingsWindow_ProgressDialog, engine.get(),
+            [this](bool show, QString title, QString text, uint32_t minimum, uint32_t maximum, uint32_t value) {
+                recordProgress("options", show, title, text, minimum, maximum, value);
+            },
+            Qt::DirectConnection);
+    }
+
+    void recordProgress(const char *window, bool show, const QString &title, const QString &text, uint32_t minimum,
+                        uint32_t maximum, uint32_t value)
+    {
+        QMutexLocker lock(&progressMutex);
+        progress.append(QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                            .arg(QLatin1String(window))
+                            .arg(int(show))
+                            .arg(title, text)
+                            .arg(minimum)
+                            .arg(maximum)
+                            .arg(value));
+    }
+
+    QByteArray simulatorLine(const QString &control, const char *tag)
+    {
+        const int from = lan.lines().size();
+        lan.control(control);
+        const QRegularExpressionMatch match = lan.waitForLine(
+            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 5000, from);
+        return QByteArray::fromHex(match.captured(1).toLatin1());
+    }
+
+    QTemporaryDir settingsFolder;
+    QMutex progressMutex;
+    QStringList progress;
+    QStringList flushedInterfaces;
+};
+
+#endif
