@@ -1,0 +1,124 @@
+#ifndef MODEL_IMAGE_CHECK_H
+#define MODEL_IMAGE_CHECK_H
+
+#include "eeprom__base.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Test support for the model classes: a model object over a sentinel image, and checks that a
+// write changed exactly the bytes it should.
+namespace ModelImageCheck {
+
+constexpr unsigned char Sentinel = 0xA5;
+
+// A model object whose image holds the sentinel everywhere, with the given model code and firmware.
+template <class Model>
+std::unique_ptr<Model> MakeModel(uint16_t modelCode, int major = 2, int minor = 0, int patch = 1)
+{
+    auto model = std::make_unique<Model>();
+    std::vector<unsigned char> image(model->Get_EepromImageSize(), Sentinel);
+    image[0x20] = static_cast<unsigned char>(modelCode >> 8);
+    image[0x21] = static_cast<unsigned char>(modelCode);
+    image[0x30] = static_cast<unsigned char>(patch);
+    image[0x31] = static_cast<unsigned char>(minor);
+    image[0x32] = static_cast<unsigned char>(major);
+    model->Load_EepromImage(image.data());
+    return model;
+}
+
+inline QByteArray Image(const eeprom__base &model)
+{
+    return QByteArray(reinterpret_cast<const char *>(model.Get_EepromImagePointer()),
+                      int(model.Get_EepromImageSize()));
+}
+
+// Every byte where the image differs from the expected one, empty when none does.
+inline QString Differences(const QByteArray &actual, const QByteArray &expected)
+{
+    QString faults;
+    for (int i = 0; i < qMin(actual.size(), expected.size()); ++i) {
+        if (actual.at(i) != expected.at(i)) {
+            faults += QString("0x%1: %2 instead of %3; ")
+                          .arg(i, 0, 16)
+                          .arg(quint8(actual.at(i)), 2, 16, QChar('0'))
+                          .arg(quint8(expected.at(i)), 2, 16, QChar('0'));
+        }
+    }
+    return faults;
+}
+
+// Runs the write and describes every byte that it changed outside [address, address + bytes.size())
+// and every byte inside that differs from bytes; empty when the write was exact.
+inline QString WriteFaults(eeprom__base &model, const std::function<void()> &write, uint32_t address,
+                           const QByteArray &bytes)
+{
+    QByteArray expected = Image(model);
+    expected.replace(int(address), bytes.size(), bytes);
+    write();
+    return Differences(Image(model), expected);
+}
+
+// One write through a model object: where its bytes must land and what a read gives back after it.
+template <class Model>
+struct WriteCase
+{
+    const char *name;
+    std::function<void(Model &)> write;
+    uint32_t address;
+    QByteArray bytes;
+    std::function<QString(Model &)> read;
+    QString readBack;
+};
+
+template <class Model>
+void AddRows(const std::vector<WriteCase<Model>> &cases)
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << int(i);
+}
+
+template <class Model>
+void CheckRow(const std::vector<WriteCase<Model>> &cases, int index, uint16_t modelCode)
+{
+    const WriteCase<Model> &c = cases[size_t(index)];
+    auto model = MakeModel<Model>(modelCode);
+    QCOMPARE(WriteFaults(*model, [&] { c.write(*model); }, c.address, c.bytes), QString());
+    if (c.read)
+        QCOMPARE(c.read(*model), c.readBack);
+}
+
+// Makes relay 1 or 2 of the outputs section at relaysBase trigger relay relayId of the device
+// with the ID and the address 192.168.1.lastIpByte.
+inline void PutRemoteRelay(eeprom__base &model, uint32_t relaysBase, int relay, uint16_t id, uint8_t lastIpByte,
+                           uint8_t relayId)
+{
+    unsigned char *image = model.Get_EepromImagePointer();
+    image[relaysBase + uint32_t(relay - 1)] = 1;
+    const uint32_t at = relaysBase + (relay == 1 ? 0x02 : 0x0A);
+    // The remote device ID of the outputs section is big-endian.
+    image[at] = uint8_t(id >> 8);
+    image[at + 1] = uint8_t(id);
+    const unsigned char ip[4] = { 192, 168, 1, lastIpByte };
+    std::copy(ip, ip + 4, image + at + 2);
+    image[at + 6] = relayId;
+}
+
+inline QByteArray Hex(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+inline QByteArray Text(const char *text)
+{
+    return QByteArray(text) + '\0';
+}
+
+} // namespace ModelImageCheck
+
+#endif
