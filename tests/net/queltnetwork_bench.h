@@ -19,6 +19,15 @@
 #include <cstring>
 #include <memory>
 
+// Starts the bench in a test's initTestCase, or skips the test where no test LAN can be made.
+#define START_ENGINE_BENCH(bench, site)                                                                  \
+    do {                                                                                                 \
+        QString reason;                                                                                  \
+        if (!TestLanBench::available(&reason))                                                           \
+            QSKIP(qPrintable(reason));                                                                   \
+        QVERIFY2((bench).start((site), &reason), qPrintable(reason));                                    \
+    } while (false)
+
 // The engine in the state a discovery leaves it: connected on a card of the PC.
 class BenchEngine : public QueltNetwork
 {
@@ -164,6 +173,14 @@ public:
     QByteArray simulatorFile(const QString &device, const QString &name)
     {
         return simulatorLine(QStringLiteral("file %1 %2").arg(device, name), "FILE");
+    }
+
+    // A control line for the device side; true once it has been carried out.
+    bool control(const QString &line)
+    {
+        const int from = lineCount();
+        lan.control(line);
+        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 3000, from).hasMatch();
     }
 
     // Lines "RX ..." of frames the devices received since line `from`, with the given code.

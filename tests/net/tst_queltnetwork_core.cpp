@@ -31,20 +31,10 @@ class TestQueltNetworkCore : public QObject
         return ok;
     }
 
-    void control(const QString &line)
-    {
-        const int from = bench.lineCount();
-        bench.lan.control(line);
-        QVERIFY(bench.lan.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
-    }
-
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
-        QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
+        START_ENGINE_BENCH(bench, siteJson());
         bench.addDevice(PanelMac, PanelId, 16, QueltDevices::TYPE_DOOR_PANEL, PanelIp);
     }
 
@@ -52,13 +42,13 @@ private slots:
 
     void unansweredRequestIsSentFiveTimesWithArpFlushesAfterTriesThreeAndFour()
     {
-        control(QStringLiteral("fault %1 576 drop").arg(PanelMac));
+        QVERIFY(bench.control(QStringLiteral("fault %1 576 drop").arg(PanelMac)));
         const int lines = bench.lineCount();
         const int logged = EngineBench::debugLineCount();
         const int flushed = bench.flushes().size();
         QByteArray bytes;
         QVERIFY(!readArea(0x120, 2, &bytes));
-        control(QStringLiteral("clear-faults"));
+        QVERIFY(bench.control(QStringLiteral("clear-faults")));
 
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 576).size(), 5, 2000);
         const QStringList log = EngineBench::debugLinesFrom(logged).filter(
@@ -72,7 +62,7 @@ private slots:
 
     void lostRepliesAreMadeUpByTheNextTry()
     {
-        control(QStringLiteral("fault %1 576 drop 2").arg(PanelMac));
+        QVERIFY(bench.control(QStringLiteral("fault %1 576 drop 2").arg(PanelMac)));
         const int lines = bench.lineCount();
         QByteArray bytes;
         QVERIFY(readArea(0x120, 2, &bytes));

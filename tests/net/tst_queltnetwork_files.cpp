@@ -33,13 +33,6 @@ class TestQueltNetworkFiles : public QObject
             .toUtf8();
     }
 
-    void control(const QString &line)
-    {
-        const int from = bench.lineCount();
-        bench.lan.control(line);
-        QVERIFY(bench.lan.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
-    }
-
     bool readFile(quint16 id, const QString &name, bool showProgress = false, uchar kind = 0)
     {
         bool ok = false;
@@ -73,10 +66,7 @@ class TestQueltNetworkFiles : public QObject
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
-        QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
+        START_ENGINE_BENCH(bench, siteJson());
         bench.addDevice(PanelMac, 16, 16, QueltDevices::TYPE_DOOR_PANEL, "172.20.1.16");
         bench.addDevice(ModuleMac, 20, 20, QueltDevices::TYPE_IO_MODULE, "172.20.1.20");
         bench.addDevice("02:00:00:00:00:23", 23, 23, QueltDevices::TYPE_IP_INTERFACE, "172.20.1.23");
@@ -124,7 +114,7 @@ private slots:
 
     void fileListEntryWithABadCrcEndsTheList()
     {
-        control(QStringLiteral("fault %1 615 spoil-data 1").arg(PanelMac));
+        QVERIFY(bench.control(QStringLiteral("fault %1 615 spoil-data 1").arg(PanelMac)));
         const int logged = EngineBench::debugLineCount();
         uint32_t count = 0;
         QStringList names;
@@ -169,7 +159,7 @@ private slots:
     void chunkWithABadCrcFailsTheRead()
     {
         QFETCH(QString, name);
-        control(QStringLiteral("fault %1 601 spoil-data 1").arg(PanelMac));
+        QVERIFY(bench.control(QStringLiteral("fault %1 601 spoil-data 1").arg(PanelMac)));
         const int lines = bench.lineCount();
         QVERIFY(!readFile(16, name, true, 1));
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 601).size(), 1, 1000);
@@ -288,15 +278,15 @@ private slots:
     void stalledFtpServerFailsOnTheTimeout()
     {
         bench.ftp->SetInactivityTimeout(1000);
-        control(QStringLiteral("ftp %1 stall").arg(KeboMac));
+        QVERIFY(bench.control(QStringLiteral("ftp %1 stall").arg(KeboMac)));
         QElapsedTimer clock;
         clock.start();
         const bool read = readFile(27, "actions");
         const qint64 elapsed = clock.elapsed();
-        control(QStringLiteral("ftp %1 resume").arg(KeboMac));
+        QVERIFY(bench.control(QStringLiteral("ftp %1 resume").arg(KeboMac)));
         bench.ftp->SetInactivityTimeout(20000);
         QVERIFY(!read);
-        QVERIFY(elapsed >= 1000);
+        QVERIFY2(elapsed >= 900, qPrintable(QString::number(elapsed))); // coarse timer
         QVERIFY(elapsed < 5000);
     }
 

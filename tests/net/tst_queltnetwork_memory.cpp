@@ -80,10 +80,7 @@ class TestQueltNetworkMemory : public QObject
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
-        QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
+        START_ENGINE_BENCH(bench, siteJson());
         for (const Simulated &simulated : devices())
             bench.addDevice(simulated.mac, simulated.id, simulated.model, simulated.type, simulated.ip);
     }
