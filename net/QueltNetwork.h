@@ -75,6 +75,7 @@ public:
     ~QueltNetwork() override;
 
     void SetTimings(const Timings &timings) { m_timings = timings; }
+    Timings GetTimings() const { return m_timings; }
     void SetArpCacheFlush(ArpCacheFlush flush) { m_arpCacheFlush = std::move(flush); }
     void SetNetworkCardLister(NetworkCardLister lister) { m_networkCardLister = std::move(lister); }
 

@@ -8,9 +8,16 @@
 #include <QtEndian>
 
 DeviceSimDevice::DeviceSimDevice(const DeviceSimSpec &spec, const QString &ftpFolder)
-    : m_spec(spec), m_ftpFolder(ftpFolder), m_image(DeviceSimImage::build(spec))
+    : m_spec(spec), m_ftpFolder(ftpFolder)
 {
-    for (const auto &file : spec.files)
+    reset();
+}
+
+void DeviceSimDevice::reset()
+{
+    m_image = DeviceSimImage::build(m_spec);
+    m_configurationAddress = 0;
+    for (const auto &file : m_spec.files)
         storeFile(file.first, file.second);
 }
 
