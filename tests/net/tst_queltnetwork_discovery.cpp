@@ -95,10 +95,15 @@ class TestQueltNetworkDiscovery : public QObject
     {
         return probe->discover(1, {}, true, errorText);
     }
-    // Only the new devices (and the device with ID 65533, which uses up the last free ID).
+    // The new devices and the device with ID 65533, which uses up the last free ID; the others stay
+    // silent (ID 65535 addresses every device).
     bool discoverNew(QString *errorText)
     {
-        return probe->discover(2, {65535, 65533}, true, errorText);
+        for (const Known &device : knownDevices()) {
+            if (device.id != 65533)
+                control(QStringLiteral("fault %1 501 drop").arg(device.mac));
+        }
+        return probe->discover(2, {65535}, true, errorText);
     }
 
     static QString text(const QByteArray &bytes) { return QString::fromLatin1(bytes.left(bytes.indexOf('\0'))); }

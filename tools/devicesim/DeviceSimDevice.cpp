@@ -159,7 +159,7 @@ QList<DeviceSimFrame> DeviceSimDevice::answerIdentity(const DeviceSimFrame &fram
     if (code == 505)
         return {reply(506, qFromLittleEndian<quint32>(m_image.constData() + DeviceSimImage::IpAddress), 0)};
     if (code == 527)
-        return {reply(528, m_spec.model, 0)};
+        return {reply(528, m_spec.reportedModel >= 0 ? quint32(m_spec.reportedModel) : m_spec.model, 0)};
     const bool set = code >= 533;
     const int part = set ? code - 533 : code - 529;
     const int at = DeviceSimImage::Description + 8 * part;
