@@ -101,6 +101,25 @@ public:
         return result;
     }
 
+    // A site of initialised devices of every model in turn, IDs from 1, addresses 172.20.1.ID.
+    static QByteArray largeSite(int count)
+    {
+        static const int models[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28};
+        static const char *const firmware[] = {"2.5.0", "2.1.0", "2.5.0", "2.1.0", "1.2.0", "1.0.0",
+                                               "1.2.0", "1.0.0", "1.4.0", "1.1.0", "1.0.0", "1.1.0"};
+        QStringList devices;
+        for (int id = 1; id <= count; ++id) {
+            const int kind = (id - 1) % 12;
+            devices << QStringLiteral(R"({"model": %1, "mac": "02:00:00:00:05:%2", "id": %3, "ip": "172.20.1.%3",
+                                         "firmware": "%4", "description": "Device %3"})")
+                           .arg(models[kind])
+                           .arg(id, 2, 16, QLatin1Char('0'))
+                           .arg(id)
+                           .arg(QLatin1String(firmware[kind]));
+        }
+        return QStringLiteral(R"({"devices": [%1]})").arg(devices.join(", ")).toLatin1();
+    }
+
     // The PC's card in the test LAN's PC namespace takes another address (prefix length included).
     static bool setPcAddress(const TestLanBench &lan, const QString &from, const QString &to)
     {

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "discovery_probe.h"
 #include "genlib_models.h"
+#include "genlib_network_adapters.h"
 
 // Discovery on the configuration network (the PC at 172.20.0.1) of a site with every model:
 // broadcasts and their windows, configuration addresses, identity and relay-name reads, the set-up
@@ -226,6 +227,27 @@ private slots:
         QVERIFY(time(discover.first()) - time(announce.first()) < 700);
         QVERIFY2(time(configure.first()) - time(discover.first()) >= 595, qPrintable(configure.first()));
         QCOMPARE(bench.registry.GetDeviceCount(), 1);
+    }
+
+    void cardOnTheConfigurationNetworkIsTriedFirstAndAnnouncedInListOrder()
+    {
+        AppSettings().WriteSetting(APP_SETTING__LET_CORDANE_DECIDE_NETWORK_CARD_TO_USE, "1");
+        bench.engine->SetNetworkCardLister([] {
+            NetworkCardInfo other;
+            other.IpAddress_Str = "10.77.0.5";
+            other.MacAddress_Str = "02:00:00:00:77:05";
+            return QList<NetworkCardInfo>{other} + GENLIB__GetNetworkAdaptersList();
+        });
+        const int logged = EngineBench::debugLineCount();
+        QString errorText;
+        const bool found = probe->discover(2, {16}, true, &errorText);
+        bench.engine->SetNetworkCardLister([] { return GENLIB__GetNetworkAdaptersList(); });
+        QVERIFY(found);
+        QCOMPARE(bench.registry.GetDeviceCount(), 1);
+        QVERIFY(EngineBench::debugLinesFrom(logged).filter("10.77.0.5").isEmpty());
+        // The main window's list keeps the adapter order: the card in use is its second.
+        QCOMPARE(probe->events().last(), QString("detected 1"));
+        QVERIFY(bench.engine->OnCheckIfCurrentNetworkCardHasTheZqMagicIP());
     }
 
     void configurationAddressesSkipTheReservedHostBytes()
