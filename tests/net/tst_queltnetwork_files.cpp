@@ -25,6 +25,8 @@ class TestQueltNetworkFiles : public QObject
                 {"name": "empty", "size": 0}, {"name": "small.cfg", "text": "short file"}]},
             {"model": 20, "mac": "02:00:00:00:00:20", "id": 20, "ip": "172.20.1.20", "files": [%1]},
             {"model": 23, "mac": "02:00:00:00:00:23", "id": 23, "ip": "172.20.1.23"},
+            {"model": 22, "mac": "02:00:00:00:00:22", "id": 22, "ip": "172.20.1.22", "files": [
+                {"name": "huge", "size": 16777217}]},
             {"model": 24, "mac": "02:00:00:00:00:24", "id": 24, "ip": "172.20.1.24", "files": [
                 {"name": "abook", "size": 3000}]},
             {"model": 27, "mac": "02:00:00:00:00:27", "id": 27, "ip": "172.20.1.27", "files": [
@@ -70,10 +72,11 @@ private slots:
         bench.addDevice(PanelMac, 16, 16, QueltDevices::TYPE_DOOR_PANEL, "172.20.1.16");
         bench.addDevice(ModuleMac, 20, 20, QueltDevices::TYPE_IO_MODULE, "172.20.1.20");
         bench.addDevice("02:00:00:00:00:23", 23, 23, QueltDevices::TYPE_IP_INTERFACE, "172.20.1.23");
+        bench.addDevice("02:00:00:00:00:22", 22, 22, QueltDevices::TYPE_AUDIO_INTERCOM, "172.20.1.22");
         bench.addDevice(KenuMac, 24, 24, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.24");
         bench.addDevice(KeboMac, 27, 27, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.27");
-        QVERIFY(EngineBench::waitForFtpServer("172.20.1.24", 10000));
-        QVERIFY(EngineBench::waitForFtpServer("172.20.1.27", 10000));
+        QVERIFY(bench.waitForFtpServer("172.20.1.24"));
+        QVERIFY(bench.waitForFtpServer("172.20.1.27"));
     }
 
     void cleanupTestCase() { bench.stop(); }
@@ -150,21 +153,34 @@ private slots:
             QVERIFY2(sent.at(i).contains(chunks.at(i).mid(6)), qPrintable(sent.at(i)));
     }
 
-    void chunkWithABadCrcFailsTheRead_data()
+    void spoiledChunkFailsTheRead_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("full chunk") << "users_table";
-        QTest::newRow("last partial chunk") << "small.cfg";
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("full chunk, bad CRC") << "users_table" << "spoil-data";
+        QTest::newRow("last partial chunk, bad CRC") << "small.cfg" << "spoil-data";
+        QTest::newRow("full chunk, a byte short") << "users_table" << "trim-data";
+        QTest::newRow("last partial chunk, a byte short") << "small.cfg" << "trim-data";
     }
-    void chunkWithABadCrcFailsTheRead()
+    void spoiledChunkFailsTheRead()
     {
         QFETCH(QString, name);
-        QVERIFY(bench.control(QStringLiteral("fault %1 601 spoil-data 1").arg(PanelMac)));
+        QFETCH(QString, fault);
+        QVERIFY(bench.control(QStringLiteral("fault %1 601 %2 1").arg(PanelMac, fault)));
         const int lines = bench.lineCount();
         QVERIFY(!readFile(16, name, true, 1));
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 601).size(), 1, 1000);
         // A failed read closes the options window's dialog.
         QCOMPARE(bench.progressCalls().last(), QString("options 0   0 0 0"));
+    }
+
+    void fileAnnouncedLargerThanAnyDeviceFileIsNotRead()
+    {
+        const int lines = bench.lineCount();
+        QVERIFY(!readFile(22, "huge"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
+        QCOMPARE(bench.received(lines, 601).size(), 0);
+        QVERIFY(bench.engine->TransferBuffer().isEmpty());
     }
 
     void missingFileIsNotReadNorWritten()
@@ -255,6 +271,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
         QVERIFY(bench.received(lines, 602).first().contains(" A=00000000 B=00000000 len=18"));
         QVERIFY(bench.received(lines, 600).first().contains(" A=00000000 B=00000000 len=148"));
+    }
+
+    void ftpUploadCountsEvenWhenTheNameIsNotAcknowledged()
+    {
+        QVERIFY(bench.control(QStringLiteral("fault %1 600 drop").arg(KenuMac)));
+        const QByteArray data = pattern(2222, 9);
+        const int lines = bench.lineCount();
+        const int result = writeFile(24, "abook", data);
+        QVERIFY(bench.control("clear-faults"));
+        QCOMPARE(result, 0);
+        QCOMPARE(bench.simulatorFile(KenuMac, "abook"), data);
+        QCOMPARE(bench.received(lines, 600).size(), 5);
     }
 
     void refusedFtpConnectionFailsAtOnce()

@@ -149,6 +149,16 @@ private slots:
         QCOMPARE(bench.received(lines, 560).size() + bench.received(lines, 561).size(), 0);
     }
 
+    void blockWithoutAllItsDataBytesEndsTheReadAtOnce()
+    {
+        QVERIFY(bench.control("fault 02:00:00:00:00:16 576 trim-data 1"));
+        const int lines = bench.lineCount();
+        QByteArray image;
+        QVERIFY(!readImage(16, &image));
+        QTest::qWait(200);
+        QCOMPARE(bench.received(lines, 576).size(), 1);
+    }
+
     void deviceWithoutAKnownModelIsNotRead()
     {
         const int lines = bench.lineCount();

@@ -14,6 +14,10 @@ bool DeviceSimFault::setAction(const QString &text)
         action = SpoilData;
         return true;
     }
+    if (text == QLatin1String("trim-data")) {
+        action = TrimData;
+        return true;
+    }
     if (text.startsWith(QLatin1String("delay="))) {
         bool ok = false;
         delayMs = text.mid(6).toInt(&ok);

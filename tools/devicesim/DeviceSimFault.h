@@ -3,11 +3,11 @@
 
 #include <QString>
 
-// A fault applied to replies: drop them, delay them, spoil their header CRC or flip their last
-// data byte (the header stays valid, so only a check of the data finds it).
+// A fault applied to replies: drop them, delay them, spoil their header CRC, or flip or cut off
+// their last data byte (the header stays valid, so only a check of the data finds those).
 struct DeviceSimFault
 {
-    enum Action { Drop, Delay, Corrupt, SpoilData };
+    enum Action { Drop, Delay, Corrupt, SpoilData, TrimData };
 
     QString device = QStringLiteral("*"); // MAC text, device ID or "*"
     int code = -1;                        // reply code, -1 for every code
@@ -16,7 +16,7 @@ struct DeviceSimFault
     int delayMs = 0;
     int remaining = -1;                   // replies still to affect, -1 for no limit
 
-    // "drop", "corrupt", "spoil-data" or "delay=<ms>"; false for anything else.
+    // "drop", "corrupt", "spoil-data", "trim-data" or "delay=<ms>"; false for anything else.
     bool setAction(const QString &text);
     // "*", "CODE" or "CODE@PARAM_B" (param B decimal or 0x-hexadecimal, e.g. "560@0x2DF4" for the
     // acknowledgement of one memory write); false for anything else.

@@ -183,6 +183,10 @@ void DeviceSimServer::sendReply(const DeviceSimDevice &device, const DeviceSimRe
             if (bytes.size() > 18)
                 bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x01);
             note = QStringLiteral(" data-spoiled");
+        } else if (fault.action == DeviceSimFault::TrimData) {
+            if (bytes.size() > 18)
+                bytes.chop(1);
+            note = QStringLiteral(" data-trimmed");
         } else {
             delayMs = fault.delayMs;
             note = QStringLiteral(" delayed=%1").arg(delayMs);
@@ -240,7 +244,8 @@ void DeviceSimServer::onControlInput()
 }
 
 // Control lines:
-//   fault DEVICE CODE|CODE@PARAM_B|* drop|corrupt|delay=MS [COUNT]    clear-faults
+//   fault DEVICE CODE|CODE@PARAM_B|* drop|corrupt|spoil-data|trim-data|delay=MS [COUNT]
+//   clear-faults
 //   reset DEVICE                    back to the site description's state
 //   send DEVICE CODE PARAM_A        an unsolicited frame from the device to the PC
 //   raw FROM_ADDRESS FROM_PORT HEX  any bytes, from any address and port, to the PC
