@@ -1,5 +1,10 @@
 #include "QueltDevices.h"
 
+#include "Eeprom_IO_Module_Bilo.h"
+#include "Eeprom_OutdoorPanel__Pado.h"
+#include "Eeprom_OutdoorPanel__Pafe.h"
+#include "Eeprom_OutdoorPanel__Pava.h"
+#include "Eeprom_OutdoorPanel__Pemo.h"
 #include "appsettings.h"
 #include "eeprom__base.h"
 #include "genlib_device_list.h"
@@ -67,27 +72,115 @@ bool QueltDevices::isUsedByOtherDevice(const QString &ownMac, bool fromImage, Eq
 }
 
 template <typename Take>
-QVector<DeviceLinkInfo> QueltDevices::buildLinkList(Take take, bool fromImage, bool withOutputs) const
+QVector<DeviceLinkInfo> QueltDevices::buildLinkList(Take take, bool fromImage, const OutputListKind *outputs) const
 {
     Guard guard(mutex);
     QVector<DeviceLinkInfo> list;
     for (const QueltDevice &device : devices) {
-        if (device.DeviceID == NOT_INITIALISED_ID || !take(device))
-            continue;
-        const BaseValues values = baseValuesOf(device, fromImage);
-        DeviceLinkInfo entry;
-        entry.DeviceID = values.deviceId;
-        std::memcpy(entry.IpAddress, values.ip, 4);
-        entry.Description = values.description;
-        if (withOutputs) {
-            entry.OutputName[0] = device.Relay1_Name;
-            entry.OutputName[1] = device.Relay2_Name;
-            entry.NumberOfOutputs = 2;
-        }
-        list.append(entry);
+        if (device.DeviceID != NOT_INITIALISED_ID && take(device))
+            list.append(linkEntryOf(device, fromImage, outputs));
     }
     GENLIB__SortDevicesList(list.data(), quint32(list.size()));
     return list;
+}
+
+const QueltDevices::OutputListKind QueltDevices::DOOR_PANEL_RELAYS = {true, false, "ERROR 9000"};
+const QueltDevices::OutputListKind QueltDevices::IO_MODULE_OUTPUTS = {false, true, "ERROR 7001"};
+const QueltDevices::OutputListKind QueltDevices::DOOR_PANEL_AND_IO_MODULE_OUTPUTS = {true, true, "ERROR 9000"};
+
+DeviceLinkInfo QueltDevices::linkEntryOf(const QueltDevice &device, bool fromImage, const OutputListKind *outputs)
+{
+    if (outputs && fromImage && !readsOutputNames(*outputs, device.ModelID))
+        return placeholderEntry(outputs->placeholder);
+    const BaseValues values = baseValuesOf(device, fromImage);
+    DeviceLinkInfo entry;
+    entry.DeviceID = values.deviceId;
+    std::memcpy(entry.IpAddress, values.ip, 4);
+    entry.Description = values.description;
+    if (outputs) {
+        entry.NumberOfOutputs = 2;
+        if (fromImage && hasWholeImage(device)) {
+            readOutputNamesFromImage(device, entry.OutputName);
+        } else {
+            entry.OutputName[0] = device.Relay1_Name;
+            entry.OutputName[1] = device.Relay2_Name;
+        }
+    }
+    return entry;
+}
+
+DeviceLinkInfo QueltDevices::placeholderEntry(const char *text)
+{
+    DeviceLinkInfo entry;
+    entry.DeviceID = DeviceLinkInfo::PLACEHOLDER_DEVICE_ID;
+    entry.Description = QString::fromLatin1(text);
+    entry.OutputName[0] = entry.Description + QStringLiteral(" 1");
+    entry.OutputName[1] = entry.Description + QStringLiteral(" 2");
+    entry.NumberOfOutputs = 2;
+    return entry;
+}
+
+bool QueltDevices::readsOutputNames(const OutputListKind &outputs, quint16 modelId)
+{
+    switch (modelId) {
+    case MODEL_PADO:
+    case MODEL_PEMO:
+    case MODEL_PAFE:
+    case MODEL_PAVA:
+        return outputs.doorPanels;
+    case MODEL_BILO:
+        return outputs.ioModules;
+    default:
+        return false;
+    }
+}
+
+void QueltDevices::readOutputNamesFromImage(const QueltDevice &device, QString *names)
+{
+    const auto *image = reinterpret_cast<const unsigned char *>(device.EepromMap.constData());
+    switch (device.ModelID) {
+    case MODEL_PADO:
+        readRelayNames<Eeprom_OutdoorPanel__Pado>(image, names);
+        break;
+    case MODEL_PEMO:
+        readRelayNames<Eeprom_OutdoorPanel__Pemo>(image, names);
+        break;
+    case MODEL_PAFE:
+        readRelayNames<Eeprom_OutdoorPanel__Pafe>(image, names);
+        break;
+    case MODEL_PAVA:
+        readRelayNames<Eeprom_OutdoorPanel__Pava>(image, names);
+        break;
+    case MODEL_BILO:
+        readIoModuleOutputNames(image, names);
+        break;
+    default:
+        break;
+    }
+}
+
+template <class Panel>
+void QueltDevices::readRelayNames(const unsigned char *image, QString *names)
+{
+    // A model object is a large value: it lives on the heap while its names are read.
+    auto panel = std::make_unique<Panel>();
+    panel->Load_EepromImage(image);
+    names[0] = panel->Get_OutputsSettings__Relay1_Name();
+    names[1] = panel->Get_OutputsSettings__Relay2_Name();
+}
+
+void QueltDevices::readIoModuleOutputNames(const unsigned char *image, QString *names)
+{
+    auto module = std::make_unique<Eeprom_IO_Module_Bilo>();
+    module->Load_EepromImage(image);
+    names[0] = module->Get_OutputSettings(0)->Get_OutputSettings__Name();
+    names[1] = module->Get_OutputSettings(1)->Get_OutputSettings__Name();
+}
+
+bool QueltDevices::hasWholeImage(const QueltDevice &device)
+{
+    const quint32 imageSize = GENLIB__GetEepromSizeFromModelID(device.ModelID);
+    return imageSize > 0 && quint32(device.EepromMap.size()) >= imageSize;
 }
 
 bool QueltDevices::isLeftOut(const QueltDevice &device, quint16 leaveOutId, const unsigned char *leaveOutIp)
@@ -104,11 +197,10 @@ bool QueltDevices::isListedInDeviceLists(const QueltDevice &device)
 QueltDevices::BaseValues QueltDevices::baseValuesOf(const QueltDevice &device, bool fromImage)
 {
     BaseValues values;
-    const quint32 imageSize = GENLIB__GetEepromSizeFromModelID(device.ModelID);
-    if (fromImage && imageSize > 0 && quint32(device.EepromMap.size()) >= imageSize) {
+    if (fromImage && hasWholeImage(device)) {
         // Read-only view: only getters are called on it.
         auto *image = reinterpret_cast<unsigned char *>(const_cast<char *>(device.EepromMap.constData()));
-        const eeprom__base view(image, imageSize);
+        const eeprom__base view(image, GENLIB__GetEepromSizeFromModelID(device.ModelID));
         values.deviceId = view.Get_BaseSettings__DeviceID();
         view.Get_BaseSettings__IpAddress(values.ip);
         values.ipText = Get_IpAddress_String(values.ip);
@@ -795,7 +887,7 @@ QVector<DeviceLinkInfo> QueltDevices::GetListOfIntercomsAndIoModules(bool fromIm
     return buildLinkList([](const QueltDevice &d) {
         return (d.TypeOfDevice == TYPE_VIDEO_INTERCOM || d.TypeOfDevice == TYPE_AUDIO_INTERCOM
                 || d.TypeOfDevice == TYPE_IO_MODULE) && isListedInDeviceLists(d);
-    }, fromImage, false);
+    }, fromImage, nullptr);
 }
 
 QVector<DeviceLinkInfo> QueltDevices::GetListOfIntercoms(quint16 leaveOutId, const unsigned char *leaveOutIp,
@@ -804,30 +896,31 @@ QVector<DeviceLinkInfo> QueltDevices::GetListOfIntercoms(quint16 leaveOutId, con
     return buildLinkList([=](const QueltDevice &d) {
         return (d.TypeOfDevice == TYPE_VIDEO_INTERCOM || d.TypeOfDevice == TYPE_AUDIO_INTERCOM)
                && isListedInDeviceLists(d) && !isLeftOut(d, leaveOutId, leaveOutIp);
-    }, fromImage, false);
+    }, fromImage, nullptr);
 }
 
-QVector<DeviceLinkInfo> QueltDevices::GetListOfIoModuleOutputs(quint16 leaveOutId,
-                                                               const unsigned char *leaveOutIp) const
+QVector<DeviceLinkInfo> QueltDevices::GetListOfIoModuleOutputs(quint16 leaveOutId, const unsigned char *leaveOutIp,
+                                                               bool fromImage) const
 {
     return buildLinkList([=](const QueltDevice &d) {
         return d.TypeOfDevice == TYPE_IO_MODULE && !isLeftOut(d, leaveOutId, leaveOutIp);
-    }, false, true);
+    }, fromImage, &IO_MODULE_OUTPUTS);
 }
 
-QVector<DeviceLinkInfo> QueltDevices::GetListOfDoorPanelRelays(quint16 leaveOutId,
-                                                               const unsigned char *leaveOutIp) const
+QVector<DeviceLinkInfo> QueltDevices::GetListOfDoorPanelRelays(quint16 leaveOutId, const unsigned char *leaveOutIp,
+                                                               bool fromImage) const
 {
     return buildLinkList([=](const QueltDevice &d) {
         return d.TypeOfDevice == TYPE_DOOR_PANEL && !isLeftOut(d, leaveOutId, leaveOutIp);
-    }, false, true);
+    }, fromImage, &DOOR_PANEL_RELAYS);
 }
 
 QVector<DeviceLinkInfo> QueltDevices::GetListOfDoorPanelAndIoModuleOutputs(quint16 leaveOutId,
-                                                                           const unsigned char *leaveOutIp) const
+                                                                           const unsigned char *leaveOutIp,
+                                                                           bool fromImage) const
 {
     return buildLinkList([=](const QueltDevice &d) {
         return (d.TypeOfDevice == TYPE_DOOR_PANEL || d.TypeOfDevice == TYPE_IO_MODULE)
                && !isLeftOut(d, leaveOutId, leaveOutIp);
-    }, false, true);
+    }, fromImage, &DOOR_PANEL_AND_IO_MODULE_OUTPUTS);
 }

@@ -28,6 +28,13 @@ public:
     static constexpr quint8 TYPE_AUDIO_INTERCOM = 0xDD;
     static constexpr quint8 TYPE_IP_INTERFACE = 0xEE;
 
+    // Models whose relay or output names the link lists read from the images.
+    static constexpr quint16 MODEL_PADO = 16;
+    static constexpr quint16 MODEL_PEMO = 18;
+    static constexpr quint16 MODEL_BILO = 20;
+    static constexpr quint16 MODEL_PAFE = 25;
+    static constexpr quint16 MODEL_PAVA = 28;
+
     QueltDevices();
     ~QueltDevices();
     QueltDevices(const QueltDevices &) = delete;
@@ -131,13 +138,18 @@ public:
 
     // Lists of link candidates, sorted for display; devices not yet initialised are left out,
     // and so are the device with leaveOutId and every device whose own address is leaveOutIp.
+    // With fromImage the entries are read from the stored images; in the relay and output lists a
+    // device of a model that the list cannot read gives a placeholder entry (IsPlaceholder()), and
+    // a device whose image is incomplete is listed from its record.
     QVector<DeviceLinkInfo> GetListOfIntercomsAndIoModules(bool fromImage) const;
     QVector<DeviceLinkInfo> GetListOfIntercoms(quint16 leaveOutId, const unsigned char *leaveOutIp,
                                                bool fromImage) const;
-    QVector<DeviceLinkInfo> GetListOfIoModuleOutputs(quint16 leaveOutId, const unsigned char *leaveOutIp) const;
-    QVector<DeviceLinkInfo> GetListOfDoorPanelRelays(quint16 leaveOutId, const unsigned char *leaveOutIp) const;
-    QVector<DeviceLinkInfo> GetListOfDoorPanelAndIoModuleOutputs(quint16 leaveOutId,
-                                                                 const unsigned char *leaveOutIp) const;
+    QVector<DeviceLinkInfo> GetListOfIoModuleOutputs(quint16 leaveOutId, const unsigned char *leaveOutIp,
+                                                     bool fromImage) const;
+    QVector<DeviceLinkInfo> GetListOfDoorPanelRelays(quint16 leaveOutId, const unsigned char *leaveOutIp,
+                                                     bool fromImage) const;
+    QVector<DeviceLinkInfo> GetListOfDoorPanelAndIoModuleOutputs(quint16 leaveOutId, const unsigned char *leaveOutIp,
+                                                                 bool fromImage) const;
 
 private:
     // ID, own address and description of a record, from its stored image when asked and the
@@ -168,8 +180,28 @@ private:
     bool hasInitialisedPairWithEqual(Key key) const;
     template <typename Equals>
     bool isUsedByOtherDevice(const QString &ownMac, bool fromImage, Equals equals) const;
+    // Which models a relay or output list reads names from, and the texts of its placeholder entry.
+    struct OutputListKind
+    {
+        bool doorPanels;
+        bool ioModules;
+        const char *placeholder;
+    };
+    static const OutputListKind DOOR_PANEL_RELAYS;
+    static const OutputListKind IO_MODULE_OUTPUTS;
+    static const OutputListKind DOOR_PANEL_AND_IO_MODULE_OUTPUTS;
+
+    // outputs is null for the lists of devices.
     template <typename Take>
-    QVector<DeviceLinkInfo> buildLinkList(Take take, bool fromImage, bool withOutputs) const;
+    QVector<DeviceLinkInfo> buildLinkList(Take take, bool fromImage, const OutputListKind *outputs) const;
+    static DeviceLinkInfo linkEntryOf(const QueltDevice &device, bool fromImage, const OutputListKind *outputs);
+    static DeviceLinkInfo placeholderEntry(const char *text);
+    static bool readsOutputNames(const OutputListKind &outputs, quint16 modelId);
+    static void readOutputNamesFromImage(const QueltDevice &device, QString *names);
+    template <class Panel>
+    static void readRelayNames(const unsigned char *image, QString *names);
+    static void readIoModuleOutputNames(const unsigned char *image, QString *names);
+    static bool hasWholeImage(const QueltDevice &device);
     static bool isLeftOut(const QueltDevice &device, quint16 leaveOutId, const unsigned char *leaveOutIp);
 
 

@@ -52,7 +52,7 @@ private slots:
             QVERIFY(tableSize >= lastSeen);
             lastSeen = tableSize;
             QVERIFY(!registry.CheckIfThereAreDuplicatedDeviceIDs());
-            QVERIFY(registry.GetListOfDoorPanelRelays(0, noAddress).size() <= DEVICES / 2);
+            QVERIFY(registry.GetListOfDoorPanelRelays(0, noAddress, false).size() <= DEVICES / 2);
             {
                 std::lock_guard<std::recursive_mutex> lock(registry.GetMutex());
                 int initialised = 0;

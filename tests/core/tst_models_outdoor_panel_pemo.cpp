@@ -54,7 +54,9 @@ private slots:
         pemo->Set_BaseSettings__GatewayIpEnabled(gatewayEnabled);
         pemo->Set_MqttClientIsEnabled(enabled);
         pemo->Set_MqttBrokerIp(broker);
-        QCOMPARE(pemo->Check_IpParametersAreValid(), unreachable);
+        // Callers may hold either door panel through the interface.
+        const Eeprom_OutdoorPanel &panel = *pemo;
+        QCOMPARE(panel.Check_IpParametersAreValid(), unreachable);
     }
 
     void removeReferencesLeavesTheImage()

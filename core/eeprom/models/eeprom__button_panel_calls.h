@@ -8,6 +8,8 @@ class eeprom__section_outputs_settings;
 // What the call buttons of a button door panel call: the table of devices each button rings,
 // the per-button SIP call targets, the per-button cloud-call flags and the cascade flat records.
 // Button indexes run from 0 to 43; an operation given a larger one logs and does nothing.
+// Every button panel model keeps these at the same image addresses and takes this class as one
+// more virtual base, built over its own image with the model's class name for debug lines.
 class eeprom__button_panel_calls : protected virtual eeprom__base
 {
 public:
