@@ -4,6 +4,8 @@
 
 #include "Eeprom_IO_Module_Bilo.h"
 #include "Eeprom_OutdoorPanel__Pado.h"
+#include "Eeprom_OutdoorPanel__Pafe.h"
+#include "Eeprom_OutdoorPanel__Pava.h"
 #include "Eeprom_OutdoorPanel__Pemo.h"
 #include "QueltDevices.h"
 #include "eeprom__section_outputs_settings.h"
@@ -250,8 +252,10 @@ bool QueltNetwork::relayNamesOfImage(uint16_t model, unsigned char *image, QStri
         outputsBase = Eeprom_OutdoorPanel__Pado::BASE_OUTPUTS;
     else if (model == 18)
         outputsBase = Eeprom_OutdoorPanel__Pemo::BASE_OUTPUTS;
-    else if (model == 25 || model == 28)
-        outputsBase = 0x4400;
+    else if (model == 25)
+        outputsBase = Eeprom_OutdoorPanel__Pafe::BASE_OUTPUTS;
+    else if (model == 28)
+        outputsBase = Eeprom_OutdoorPanel__Pava::BASE_OUTPUTS;
     else
         return false;
     const eeprom__section_outputs_settings outputs(image, GENLIB__GetEepromSizeFromModelID(model), outputsBase);

@@ -261,7 +261,7 @@ private slots:
 
     void offlineModeReadsImagesAndFilesThenReleases()
     {
-        QVERIFY(EngineBench::waitForFtpServer("172.20.0.12", 10000));
+        QVERIFY(bench.waitForFtpServer("172.20.0.12"));
         useOfflineMode(true);
         const int from = bench.lineCount();
         QString errorText;
