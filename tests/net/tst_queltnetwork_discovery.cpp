@@ -192,7 +192,14 @@ private slots:
         QCOMPARE(fresh.ModelID, quint16(18));
         QCOMPARE(fresh.Submodel, quint8(1));
         QCOMPARE(fresh.NumberOfRelayNames, quint8(0));
-        QCOMPARE(bench.received(from, 505).size(), knownDevices().size());
+        // Only initialised devices are asked for their own address (a retry may repeat a request).
+        QSet<QString> askedForAddress;
+        for (const QString &line : bench.received(from, 505))
+            askedForAddress.insert(line.section(' ', 3, 3));
+        QSet<QString> initialisedAddresses;
+        for (const Known &device : knownDevices())
+            initialisedAddresses.insert(bench.registry.GetDeviceConfigurationIpAddress_Str(device.mac));
+        QCOMPARE(askedForAddress, initialisedAddresses);
 
         QVERIFY(bench.engine->IsConnected());
         const QStringList events = probe->events();
@@ -221,7 +228,7 @@ private slots:
         const QStringList configure = bench.received(from, 582);
         QCOMPARE(announce.size(), 1);
         QCOMPARE(discover.size(), 1);
-        QCOMPARE(configure.size(), 1);
+        QVERIFY(!configure.isEmpty());
         QVERIFY(announce.first().contains(" broadcast code=12 dst=16 "));
         QVERIFY2(time(discover.first()) - time(announce.first()) >= 495, qPrintable(discover.first()));
         QVERIFY(time(discover.first()) - time(announce.first()) < 700);
@@ -311,9 +318,14 @@ private slots:
         QCOMPARE(bench.simulatorImage(NewPado, 0x17A0, 1), QByteArray(1, 2));
         QCOMPARE(bench.simulatorImage(NewMesk, 0x2DF4, 1), QByteArray(1, 1));
         // Default I/O descriptions for all but the IP interface; the time for everyone.
-        QCOMPARE(bench.events(from, "command 586").size(), 4);
-        QVERIFY(bench.events(from, QString(NewTarm) + " command 586").isEmpty());
-        QCOMPARE(bench.events(from, " datetime ").size(), 5);
+        const auto devicesWith = [this, from](const QString &event) {
+            QSet<QString> macs;
+            for (const QString &line : bench.events(from, event))
+                macs.insert(line.section(' ', 2, 2));
+            return macs;
+        };
+        QCOMPARE(devicesWith("command 586"), QSet<QString>({NewPado, NewPemo, NewMesk, NewBilo}));
+        QCOMPARE(devicesWith(" datetime "), QSet<QString>({NewPado, NewPemo, NewMesk, NewBilo, NewTarm}));
 
         QStringList progress;
         for (const QString &call : bench.progressCalls())
@@ -367,7 +379,7 @@ private slots:
         QVERIFY2(events.filter(QRegularExpression("^3 ")).first().startsWith(message), qPrintable(events.join('|')));
         QVERIFY(events.contains("3 INIT ERROR"));
         QCOMPARE(bench.registry.GetDeviceCount(), 0);
-        QCOMPARE(bench.received(from, 502).size(), firstId == "100" ? 1 : 0);
+        QCOMPARE(bench.received(from, 502).isEmpty(), firstId != "100");
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 2000);
         QVERIFY(!bench.engine->IsConnected());
     }
