@@ -428,24 +428,28 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("step");
-        QTest::newRow("ID") << "502" << 1;
-        QTest::newRow("address") << "503" << 2;
-        QTest::newRow("network block") << "560@0x160" << 3;
-        QTest::newRow("description part 1") << "533" << 4;
-        QTest::newRow("description part 4") << "536" << 7;
-        QTest::newRow("I/O descriptions") << "586" << 8;
-        QTest::newRow("language") << "560@0x1788" << 9;
-        QTest::newRow("flat-number prompt") << "560@0x500" << 10;
-        QTest::newRow("search prompt") << "560@0x540" << 11;
-        QTest::newRow("voice messages") << "560@0x17A0" << 12;
+        QTest::addColumn<QString>("retryLine");
+        const QString retry = "RITRASMISSIONE COMANDO ";
+        QTest::newRow("ID") << "502" << 1 << retry + "'SET DEVICE ID' (4)";
+        QTest::newRow("address") << "503" << 2 << retry + "'SET DEVICE IP' (4)";
+        QTest::newRow("network block") << "560@0x160" << 3 << retry + "'SET GATEWAY, SUBNET, DNS' (4)";
+        QTest::newRow("description part 1") << "533" << 4 << retry + "'SET DEVICE DESCRIPTION PT1' (4)";
+        QTest::newRow("description part 4") << "536" << 7 << retry + "'SET DEVICE DESCRIPTION PT4' (4)";
+        QTest::newRow("I/O descriptions") << "586" << 8 << retry + "'SET DEVICE I/O DEFAULT DESCR' (4)";
+        QTest::newRow("language") << "560@0x1788" << 9 << retry + "'SET DEVICE LANGUAGE' (4)";
+        QTest::newRow("flat-number prompt") << "560@0x500" << 10 << retry + "(4)";
+        QTest::newRow("search prompt") << "560@0x540" << 11 << retry + "(4)";
+        QTest::newRow("voice messages") << "560@0x17A0" << 12 << retry + "'SET VOICE ANNUNCIATIONS LANGUAGE' (4)";
     }
     void refusedStepStopsTheSetUp()
     {
         QFETCH(QString, fault);
         QFETCH(int, step);
+        QFETCH(QString, retryLine);
         control(QStringLiteral("fault %1 %2 drop").arg(NewPemo, fault));
         probe->answerNewDeviceQuestion(true);
         const int from = bench.lineCount();
+        const int logged = EngineBench::debugLineCount();
         QString errorText;
         QVERIFY(!discoverNew(&errorText));
         QCOMPARE(errorText, QString("INIT ERROR"));
@@ -456,6 +460,7 @@ private slots:
                                             .arg(step),
                                         "3 INIT ERROR"}));
         QCOMPARE(probe->events().filter("reset main window").size(), 1);
+        QVERIFY(EngineBench::debugLinesFrom(logged).contains(retryLine));
         QCOMPARE(bench.registry.GetDeviceCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 2000);
     }
