@@ -138,6 +138,7 @@ private slots:
         writeSetting(APP_SETTING__DEFAULT_DESCR_FOR_NEW_IO_MODULE, "MOD__");
         probe->answerNewDeviceQuestion(false);
         probe->clear();
+        bench.clearProgress();
     }
 
     void cleanupTestCase()
@@ -200,6 +201,17 @@ private slots:
         for (const Known &device : knownDevices())
             initialisedAddresses.insert(bench.registry.GetDeviceConfigurationIpAddress_Str(device.mac));
         QCOMPARE(askedForAddress, initialisedAddresses);
+
+        // Progress of the identity pass over every device, then of the relay names of the seven
+        // initialised door panels and I/O modules.
+        const QStringList progress = bench.progressCalls();
+        QVERIFY(progress.contains(QStringLiteral("main 1 Quelt Cordane Reading Settings.. 0 %1 0").arg(deviceCount())));
+        QVERIFY(progress.contains(QStringLiteral("main 1 Quelt Cordane Reading Settings.. 0 %1 %2")
+                                      .arg(deviceCount())
+                                      .arg(deviceCount() - 1)));
+        QVERIFY(progress.contains("main 1 Quelt Cordane Reading Settings.. 0 7 6"));
+        QVERIFY(!progress.contains("main 1 Quelt Cordane Reading Settings.. 0 7 7"));
+        QCOMPARE(progress.last(), QString("main 0   0 0 0"));
 
         QVERIFY(bench.engine->IsConnected());
         const QStringList events = probe->events();
