@@ -16,7 +16,8 @@ QueltNetwork::QueltNetwork(QueltDevices *registry, Command *replyRecord, Command
     : m_registry(registry), m_replyRecord(replyRecord), m_lastSentRecord(lastSentRecord), m_replyMutex(replyMutex),
       m_replyCondition(replyCondition)
 {
-    m_networkCards = GENLIB__GetNetworkAdaptersList();
+    m_networkCardLister = [] { return GENLIB__GetNetworkAdaptersList(); };
+    m_networkCards = m_networkCardLister();
     m_cardCount = uint32_t(m_networkCards.size());
     m_offlineWorkingMode = m_settings.ReadSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED) == QLatin1String("1");
     m_arpCacheFlush = [](const QString &interfaceName, QString *errorOutput) {
@@ -90,7 +91,8 @@ bool QueltNetwork::isReplyFrom(const Command &reply, quint16 deviceId, uint16_t 
 }
 
 bool QueltNetwork::exchange(const QByteArray &frame, const QString &address, ushort expectedReplyCode,
-                            uint32_t waitMs, const ReplyTest &accept, Command *acceptedReply)
+                            uint32_t waitMs, const ReplyTest &accept, Command *acceptedReply,
+                            const QString &retryText)
 {
     for (int attempt = 1; attempt <= MaxTries; ++attempt) {
         sendFrame(frame, address, expectedReplyCode);
@@ -102,7 +104,8 @@ bool QueltNetwork::exchange(const QByteArray &frame, const QString &address, ush
         if (attempt == 3 || attempt == 4)
             ResetArpTable();
         sleepMs(100);
-        debugLine(QStringLiteral("RITRASMISSIONE COMANDO (%1)").arg(attempt));
+        debugLine((retryText.isEmpty() ? QStringLiteral("RITRASMISSIONE COMANDO (") : retryText)
+                  + QString::number(attempt) + QLatin1Char(')'));
     }
     return false;
 }

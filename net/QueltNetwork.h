@@ -4,6 +4,7 @@
 #include "Command.h"
 #include "NetworkCardInfo.h"
 #include "QueltNetworkFileHeader.h"
+#include "QueltOptionsFormImages.h"
 #include "appsettings.h"
 
 #include <QByteArray>
@@ -55,11 +56,20 @@ public:
         uint32_t globalParamPauseMs = 1200;
         uint32_t dateTimePauseMs = 800;
         uint32_t qspiIdleTimeoutMs = 5000;
+        // Discovery and new-device set-up.
+        uint32_t macAnnouncePauseMs = 500;
+        uint32_t discoverListenMs = 600;
+        uint32_t discoveryReplyWaitMs = 1000;
+        uint32_t setupEchoWaitMs = 2000;
+        uint32_t setupMemoryWriteWaitMs = 1000;
+        uint32_t setupLongWaitMs = 3000;
     };
 
     // Clears the neighbour table of one card (all cards for an empty name); true when allowed.
     // Fills errorOutput with what the clearing command reported.
     using ArpCacheFlush = std::function<bool(const QString &interfaceName, QString *errorOutput)>;
+    // The PC's network cards in the adapter list's order.
+    using NetworkCardLister = std::function<QList<NetworkCardInfo>()>;
 
     QueltNetwork(QueltDevices *registry, Command *replyRecord, Command *lastSentRecord, QMutex *replyMutex,
                  QWaitCondition *replyCondition);
@@ -67,7 +77,9 @@ public:
     ~QueltNetwork() override;
 
     void SetTimings(const Timings &timings) { m_timings = timings; }
+    Timings GetTimings() const { return m_timings; }
     void SetArpCacheFlush(ArpCacheFlush flush) { m_arpCacheFlush = std::move(flush); }
+    void SetNetworkCardLister(NetworkCardLister lister) { m_networkCardLister = std::move(lister); }
 
     // Request and reply.
     void WaitForReply(uint32_t timeoutMs = 100);
@@ -109,6 +121,13 @@ public:
                                uchar progressWindow);
     void ReleaseDevicesAndRestartClient(quint16 deviceId);
 
+    // Discovery and new-device set-up.
+    bool DiscoverDevices(uint8_t mode, QVector<quint16> deviceIds, bool interactive, bool announce,
+                         QString *errorText);
+    // False (the bytes untouched) when no configuration address is left.
+    bool GetNextConfigurationIpAddress(unsigned char *address);
+    bool InitializeNewDevices();
+
     bool IsConnected() const { return m_connected; }
     bool IsOfflineWorkingMode() const { return m_offlineWorkingMode; }
     bool IsFastRestore() const { return m_fastRestore; }
@@ -140,8 +159,25 @@ signals:
                              QByteArray *destination, uchar progressKind, bool showProgress, bool reportProgress);
     bool UploadFile_ViaFtp_FromBuffer(QString address, QString user, QString password, ushort port, QString path,
                                       QByteArray data, uchar progressKind, bool showProgress, bool reportProgress);
+    // Options dialogs: device ID, its 4 address bytes and text, its image (each dialog its own copy).
+    void Show_IntercomOptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_AudioIntercom_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_Intercom_Kenu_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_Intercom_Kebo_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_Pdc_Pado_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_Pdc_Pemo_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_Pdc_Pafe_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_Pdc_Pava_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_Io_Module_Bilo_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
+    void Show_Ip_Interface_Tarm_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, QString pcIpText,
+                                            unsigned char *image);
 
 public slots:
+    void OnStartDiscoveryProcedure();
+    void OnGetIntercomDetails_AndShowForm(ushort deviceId, QString address);
+    void OnGetOutdoorPanelDetails_AndShowForm(ushort deviceId, QString address);
+    void OnGetIoModuleDetails_AndShowForm(ushort deviceId, QString address);
+    void OnGetIpInterfaceDetails_AndShowForm(ushort deviceId, QString address);
     void OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort deviceId, ushort column, QVariant value);
     void OnStartJoinProcedure(ushort deviceId, unsigned char *unused, QString address);
     void OnStartReleaseProcedure();
@@ -166,8 +202,9 @@ private:
 
     // Request and reply.
     void sendFrame(const QByteArray &frame, const QString &address, ushort expectedReplyCode);
+    // retryText opens the debug line of each retry; empty: "RITRASMISSIONE COMANDO (".
     bool exchange(const QByteArray &frame, const QString &address, ushort expectedReplyCode, uint32_t waitMs,
-                  const ReplyTest &accept, Command *acceptedReply = nullptr);
+                  const ReplyTest &accept, Command *acceptedReply = nullptr, const QString &retryText = QString());
     bool replyPasses(const ReplyTest &accept, Command *acceptedReply);
     bool replyEchoesLastSentLocked();
     static bool isReplyFrom(const Command &reply, quint16 deviceId, uint16_t code);
@@ -182,6 +219,9 @@ private:
 
     // Device memory.
     static uint32_t imageBlockCount(uint16_t modelCode);
+    // The whole image of a device of the given model (not looked up by ID: IDs may repeat).
+    bool readImageOfModel(quint16 deviceId, uint16_t model, const QString &address, unsigned char *buffer,
+                          bool showProgress, uchar progressWindow);
 
     // Device files.
     static bool fileNameFits(const QString &fileName);
@@ -210,6 +250,49 @@ private:
     // Release.
     void restartClientOnSelectedCard();
     void setConnected(bool connected);
+
+    // Discovery, its reads, new-device set-up and the options-dialog readers.
+    // A refusal or failure: the message box kind (0: none) and its text.
+    struct DiscoveryFault
+    {
+        uchar kind = 0;
+        QString message;
+    };
+    static DiscoveryFault discoveryFault(uchar kind, const QString &message) { return {kind, message}; }
+    QVector<uint32_t> discoveryCardOrder(bool engineChooses);
+    void searchCards(const QVector<uint32_t> &order, bool engineChooses, uint8_t mode,
+                     const QVector<quint16> &deviceIds);
+    void broadcastDiscovery(uint8_t mode, const QVector<quint16> &deviceIds, const QString &pcMacText);
+    DiscoveryFault connectAndCheckFoundDevices(bool interactive);
+    DiscoveryFault assignConfigurationAddresses();
+    DiscoveryFault checkOwnLanDevices();
+    DiscoveryFault checkDevicesAfterReads();
+    bool failDiscovery(const DiscoveryFault &fault, bool interactive, QString *errorText);
+    QStringList registryMacTexts() const;
+    DiscoveryFault readDeviceIdentities(bool interactive);
+    DiscoveryFault readDeviceIdentity(const QString &macText);
+    DiscoveryFault readOfflineImageAndFiles(const QString &macText, quint16 deviceId, const QString &address);
+    static QStringList offlineFileNames(uint16_t model, const unsigned char *firmware);
+    DiscoveryFault readRelayNames(bool interactive);
+    // False for a model without named relays or outputs.
+    static bool relayNamesOfImage(uint16_t model, unsigned char *image, QString *first, QString *second);
+    void storeRelayNames(const QString &macText, quint8 count, const QString &first, const QString &second);
+    // 0 when set up; else the failed step, or -1 with the message to show.
+    int setUpNewDevice(const QString &macText, QString *message);
+    int setUpNewDeviceSettings(const QString &macText, quint16 newId, const QString &address, quint8 type,
+                               uint16_t model, QString *message);
+    static QByteArray memoryWriteFrame(quint16 deviceId, uint32_t imageAddress, const QByteArray &bytes);
+    QByteArray newDeviceNetworkBlock();
+    QString newDeviceDescription(quint8 deviceType, quint16 deviceId);
+    static const char *const NewDevicePrompt_EnterFlatNumber[7];
+    static const char *const NewDevicePrompt_Search[7];
+    bool setupExchange(const QByteArray &frame, const QString &address, ushort code, uint32_t waitMs,
+                       const QString &retryText, quint16 writeCheckId = 0);
+    void showOptionsForm(ushort deviceId, const QString &address, QueltOptionsFormImages::Family family);
+
+    uint16_t m_configurationAddressCounter = 0;
+    NetworkCardLister m_networkCardLister;
+    QueltOptionsFormImages m_formImages;
 
     bool m_connected = false;
     bool m_offlineWorkingMode = false;

@@ -17,7 +17,13 @@ uint32_t QueltNetwork::imageBlockCount(uint16_t modelCode)
 bool QueltNetwork::ReadDeviceEEPROM(quint16 deviceId, const QString &address, unsigned char *buffer,
                                     bool showProgress, uchar progressWindow)
 {
-    const uint16_t model = m_registry->GetDeviceParameterModelID(deviceId);
+    return readImageOfModel(deviceId, m_registry->GetDeviceParameterModelID(deviceId), address, buffer, showProgress,
+                            progressWindow);
+}
+
+bool QueltNetwork::readImageOfModel(quint16 deviceId, uint16_t model, const QString &address, unsigned char *buffer,
+                                    bool showProgress, uchar progressWindow)
+{
     const uint32_t blocks = imageBlockCount(model);
     if (blocks == 0)
         return false;

@@ -73,6 +73,14 @@ public:
         qInstallMessageHandler(collectDebug);
         socket = std::make_unique<QueltNetworkSocket>(&registry, &reply, &lastSent, &condition, &mutex);
         ftp = std::make_unique<QueltFtpClient>();
+        rebuildEngine();
+        return true;
+    }
+
+    // A new engine, wired and connected as start() leaves it; it reads Settings.ini afresh.
+    void rebuildEngine()
+    {
+        engine.reset();
         engine = std::make_unique<BenchEngine>(&registry, &reply, &lastSent, &mutex, &condition);
         QueltNetwork::Timings timings;
         timings.arpResetPauseMs = 5;
@@ -93,7 +101,6 @@ public:
         });
         wire();
         inEngine([this] { engine->ConnectOnCardOf(0); });
-        return true;
     }
 
     void stop()

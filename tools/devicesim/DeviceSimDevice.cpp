@@ -8,9 +8,16 @@
 #include <QtEndian>
 
 DeviceSimDevice::DeviceSimDevice(const DeviceSimSpec &spec, const QString &ftpFolder)
-    : m_spec(spec), m_ftpFolder(ftpFolder), m_image(DeviceSimImage::build(spec))
+    : m_spec(spec), m_ftpFolder(ftpFolder)
 {
-    for (const auto &file : spec.files)
+    reset();
+}
+
+void DeviceSimDevice::reset()
+{
+    m_image = DeviceSimImage::build(m_spec);
+    m_configurationAddress = 0;
+    for (const auto &file : m_spec.files)
         storeFile(file.first, file.second);
 }
 
@@ -152,7 +159,7 @@ QList<DeviceSimFrame> DeviceSimDevice::answerIdentity(const DeviceSimFrame &fram
     if (code == 505)
         return {reply(506, qFromLittleEndian<quint32>(m_image.constData() + DeviceSimImage::IpAddress), 0)};
     if (code == 527)
-        return {reply(528, m_spec.model, 0)};
+        return {reply(528, m_spec.reportedModel >= 0 ? quint32(m_spec.reportedModel) : m_spec.model, 0)};
     const bool set = code >= 533;
     const int part = set ? code - 533 : code - 529;
     const int at = DeviceSimImage::Description + 8 * part;

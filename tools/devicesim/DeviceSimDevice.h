@@ -23,6 +23,8 @@ class DeviceSimDevice
 public:
     DeviceSimDevice(const DeviceSimSpec &spec, const QString &ftpFolder);
 
+    // Back to the state the site description gives: image, files, no configuration address.
+    void reset();
     // receivedOn: the device address the frame was sent to, 0 for a broadcast.
     QList<DeviceSimReply> handle(const DeviceSimFrame &frame, quint32 receivedOn);
     // Lines describing what the device did since the last call.

@@ -26,3 +26,22 @@ bool DeviceSimFault::setAction(const QString &text)
     }
     return false;
 }
+
+bool DeviceSimFault::setCode(const QString &text)
+{
+    paramB = -1;
+    if (text == QLatin1String("*")) {
+        code = -1;
+        return true;
+    }
+    bool ok = false;
+    code = text.section(QLatin1Char('@'), 0, 0).toInt(&ok);
+    if (ok && text.contains(QLatin1Char('@')))
+        paramB = qint64(text.section(QLatin1Char('@'), 1).toUInt(&ok, 0));
+    return ok;
+}
+
+bool DeviceSimFault::matches(quint16 replyCode, quint32 replyParamB) const
+{
+    return remaining != 0 && (code < 0 || code == replyCode) && (paramB < 0 || paramB == qint64(replyParamB));
+}

@@ -170,8 +170,7 @@ void DeviceSimServer::sendReply(const DeviceSimDevice &device, const DeviceSimRe
     QString note;
     int delayMs = 0;
     for (DeviceSimFault &fault : m_faults) {
-        if (fault.remaining == 0 || (fault.code >= 0 && fault.code != reply.frame.code())
-            || !device.matchesName(fault.device))
+        if (!fault.matches(reply.frame.code(), reply.frame.paramB()) || !device.matchesName(fault.device))
             continue;
         if (fault.remaining > 0)
             --fault.remaining;
@@ -245,8 +244,9 @@ void DeviceSimServer::onControlInput()
 }
 
 // Control lines:
-//   fault DEVICE CODE|* drop|corrupt|spoil-data|trim-data|delay=MS [COUNT]
+//   fault DEVICE CODE|CODE@PARAM_B|* drop|corrupt|spoil-data|trim-data|delay=MS [COUNT]
 //   clear-faults
+//   reset DEVICE                    back to the site description's state
 //   send DEVICE CODE PARAM_A        an unsolicited frame from the device to the PC
 //   raw FROM_ADDRESS FROM_PORT HEX  any bytes, from any address and port, to the PC
 //   dump DEVICE OFFSET LENGTH       "MEM" line with image bytes
@@ -261,13 +261,15 @@ void DeviceSimServer::runControl(const QString &line)
     if (command == QLatin1String("fault") && words.size() >= 4) {
         DeviceSimFault fault;
         fault.device = words.at(1);
-        fault.code = words.at(2) == QLatin1String("*") ? -1 : words.at(2).toInt(&ok);
         fault.remaining = words.value(4, QStringLiteral("-1")).toInt();
-        ok = ok && fault.setAction(words.at(3));
+        ok = fault.setCode(words.at(2)) && fault.setAction(words.at(3));
         if (ok)
             m_faults.append(fault);
     } else if (command == QLatin1String("clear-faults")) {
         m_faults.clear();
+    } else if (command == QLatin1String("reset") && words.size() == 2) {
+        for (DeviceSimDevice *device : devicesNamed(words.at(1)))
+            device->reset();
     } else if (command == QLatin1String("send") && words.size() == 4) {
         for (DeviceSimDevice *device : devicesNamed(words.at(1))) {
             const DeviceSimFrame frame = DeviceSimFrame::make(device->id(), 0, quint16(words.at(2).toUInt()),

@@ -41,6 +41,7 @@ bool DeviceSimSite::load(const QByteArray &json, QString *error)
 bool DeviceSimSite::readDevice(const QJsonObject &object, DeviceSimSpec *spec, QString *error)
 {
     spec->model = quint16(object.value(QStringLiteral("model")).toInt());
+    spec->reportedModel = object.value(QStringLiteral("reportedModel")).toInt(-1);
     if (!DeviceSimImage::isKnownModel(spec->model)) {
         *error = QStringLiteral("unknown model %1").arg(spec->model);
         return false;

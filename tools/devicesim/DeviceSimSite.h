@@ -10,6 +10,7 @@
 // A site description: the devices to simulate and the faults to start with.
 //   {"devices": [{"model": 16, "mac": "02:00:00:00:00:10", "id": 100, "ip": "172.20.1.100",
 //                 "description": "DP__100", "firmware": "2.4.0", "submodel": 0, "type": 187,
+//                 "reportedModel": 99 (the code answered to 527, default the model),
 //                 "files": [{"name": "users_table", "size": 4411} | {"name": ..., "hex": ...}
 //                           | {"name": ..., "text": ...}],
 //                 "memory": [{"at": 4864, "hex": "..."} | {"at": ..., "text": ...}]}],

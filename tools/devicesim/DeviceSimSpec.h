@@ -12,6 +12,7 @@ struct DeviceSimSpec
 {
     quint16 model = 16;
     int type = -1; // device-type byte; -1 takes the model's own
+    int reportedModel = -1; // model code the device answers with; -1 for its model
     QByteArray mac = QByteArray(6, '\0');
     quint16 id = 0xFFFF;
     quint32 ip = 0; // host order
