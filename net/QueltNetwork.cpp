@@ -74,12 +74,6 @@ bool QueltNetwork::replyEchoesLastSentLocked()
     return true;
 }
 
-Command QueltNetwork::replySnapshot()
-{
-    QMutexLocker lock(m_replyMutex);
-    return *m_replyRecord;
-}
-
 bool QueltNetwork::replyPasses(const ReplyTest &accept, Command *acceptedReply)
 {
     QMutexLocker lock(m_replyMutex);

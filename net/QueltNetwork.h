@@ -76,7 +76,9 @@ public:
     bool FlushArpCache();
     void Set_DevicesDetected_EventHandler(const QObject *receiver, const char *member);
 
-    // Device memory.
+    // Device memory. A whole image is read in blocks of 1024 bytes, as many as the model's image
+    // holds (the buffer must hold that much); a device of unknown model is not read. Only images of
+    // whole blocks are written.
     bool ReadDeviceEEPROM(quint16 deviceId, const QString &address, unsigned char *buffer, bool showProgress,
                           uchar progressWindow);
     bool ReadDeviceMemoryArea(quint16 deviceId, const QString &address, uint32_t offset, uint32_t length,
@@ -86,17 +88,22 @@ public:
     void BroadcastDeviceInfoChanged(const QString &macText, const QString &newIdText, const QString &newIpText,
                                     const QString &newDescription);
 
-    // Device files.
+    // Device files. A read leaves the file in the transfer buffer; a write returns 0 when done,
+    // else the step that failed (1 open, 2 other size, 3 chunk or FTP notice, 4 close or FTP upload).
     bool ReadFileFromDevice(quint16 deviceId, const QString &fileName, bool showProgress, uchar progressKind);
     int WriteFileToDevice(quint16 deviceId, const QString &fileName, const QByteArray &data, bool showProgress,
                           uchar progressKind);
     bool ReadFileFromDeviceRpi(quint16 deviceId, const QString &fileName, bool showProgress, uchar progressKind);
     int WriteFileToDeviceRpi(quint16 deviceId, const QString &fileName, const QByteArray &data, bool showProgress,
                              uchar progressKind);
+    // count: the files the device announced, at most 40; the list holds the headers received,
+    // which are fewer when the result is false.
     bool GetFileListFromDevice(quint16 deviceId, uint32_t *count, QVector<zqfs_file_header_typedef> *list);
     // The bytes of the last file read.
     QByteArray TransferBuffer() const { return m_transferBuffer; }
 
+    // Reads a QSPI area of the device through the socket's direct mode into the transfer buffer;
+    // false when the device stops sending before the whole length has come.
     bool ReadAllQspiFromDevice(quint16 deviceId, void *unused, uint32_t start, uint32_t length, bool showProgress,
                                uchar progressWindow);
     void ReleaseDevicesAndRestartClient(quint16 deviceId);
@@ -162,7 +169,6 @@ private:
                   const ReplyTest &accept, Command *acceptedReply = nullptr);
     bool replyPasses(const ReplyTest &accept, Command *acceptedReply);
     bool replyEchoesLastSentLocked();
-    Command replySnapshot();
     static bool isReplyFrom(const Command &reply, quint16 deviceId, uint16_t code);
     QString cardInterfaceName() const;
     bool cardIndexValid() const;

@@ -11,7 +11,6 @@
 
 #include <QHostAddress>
 #include <QMutex>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWaitCondition>
@@ -143,19 +142,11 @@ public:
         registry.SetDeviceConfigurationIpAddress(device.MacAddress, device.IpAddress);
     }
 
-    // The FTP servers of the FTP-class devices take a moment to start.
-    static bool waitForFtpServer(const QString &address, int timeoutMs)
+    // The FTP servers of the FTP-class devices take a moment to start; the device side tells.
+    bool waitForFtpServer(const QString &address)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
-            QTcpSocket probe;
-            probe.connectToHost(address, QueltNetwork::DevicePort);
-            if (probe.waitForConnected(500))
-                return true;
-            QTest::qWait(100);
-        }
-        return false;
+        const QString pattern = QStringLiteral(" ftp-server %1$").arg(QRegularExpression::escape(address));
+        return lan.waitForLine(QRegularExpression(pattern), 10000).hasMatch();
     }
 
     static void ipBytes(const QString &address, unsigned char *bytes)

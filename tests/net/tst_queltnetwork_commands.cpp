@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "eeprom__base.h"
 #include "queltnetwork_bench.h"
 
 // The short exchanges: relay, global parameters, identity changes from the device table, join,
@@ -167,6 +168,9 @@ private slots:
         // Only the description is marked as changed.
         QVERIFY(bench.received(lines, 587).first().contains(" A=00000004 "));
         QCOMPARE(bench.registry.GetDeviceParameter_DeviceDescription_Str(16), description);
+        QByteArray image = bench.simulatorImage(PanelMac, 0, 32768);
+        const eeprom__base view(reinterpret_cast<unsigned char *>(image.data()), uint32_t(image.size()));
+        QCOMPARE(view.Get_BaseSettings__Description(), description);
         QCOMPARE(status.size(), 2);
         QCOMPARE(status.at(0).at(0).toString(), QString("UPDATING..."));
         QCOMPARE(status.at(1).at(0).toString(), QString());

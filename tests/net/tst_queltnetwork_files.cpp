@@ -75,8 +75,8 @@ private slots:
         bench.addDevice("02:00:00:00:00:22", 22, 22, QueltDevices::TYPE_AUDIO_INTERCOM, "172.20.1.22");
         bench.addDevice(KenuMac, 24, 24, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.24");
         bench.addDevice(KeboMac, 27, 27, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.27");
-        QVERIFY(EngineBench::waitForFtpServer("172.20.1.24", 10000));
-        QVERIFY(EngineBench::waitForFtpServer("172.20.1.27", 10000));
+        QVERIFY(bench.waitForFtpServer("172.20.1.24"));
+        QVERIFY(bench.waitForFtpServer("172.20.1.27"));
     }
 
     void cleanupTestCase() { bench.stop(); }
@@ -271,6 +271,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
         QVERIFY(bench.received(lines, 602).first().contains(" A=00000000 B=00000000 len=18"));
         QVERIFY(bench.received(lines, 600).first().contains(" A=00000000 B=00000000 len=148"));
+    }
+
+    void ftpUploadCountsEvenWhenTheNameIsNotAcknowledged()
+    {
+        QVERIFY(bench.control(QStringLiteral("fault %1 600 drop").arg(KenuMac)));
+        const QByteArray data = pattern(2222, 9);
+        const int lines = bench.lineCount();
+        const int result = writeFile(24, "abook", data);
+        QVERIFY(bench.control("clear-faults"));
+        QCOMPARE(result, 0);
+        QCOMPARE(bench.simulatorFile(KenuMac, "abook"), data);
+        QCOMPARE(bench.received(lines, 600).size(), 5);
     }
 
     void refusedFtpConnectionFailsAtOnce()
