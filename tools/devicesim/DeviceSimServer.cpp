@@ -184,6 +184,11 @@ void DeviceSimServer::sendReply(const DeviceSimDevice &device, const DeviceSimRe
             if (bytes.size() > 18)
                 bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x01);
             note = QStringLiteral(" data-spoiled");
+        } else if (fault.action == DeviceSimFault::Refuse) {
+            DeviceSimFrame refused = reply.frame;
+            refused.setHeaderByte(12, quint8(~reply.frame.headerByte(12)));
+            bytes = refused.toBytes();
+            note = QStringLiteral(" refused");
         } else if (fault.action == DeviceSimFault::TrimData) {
             if (bytes.size() > 18)
                 bytes.chop(1);
@@ -245,7 +250,7 @@ void DeviceSimServer::onControlInput()
 }
 
 // Control lines:
-//   fault DEVICE CODE|* drop|corrupt|spoil-data|trim-data|delay=MS [COUNT]
+//   fault DEVICE CODE|* drop|corrupt|spoil-data|trim-data|refuse|delay=MS [COUNT]
 //   clear-faults
 //   send DEVICE CODE PARAM_A        an unsolicited frame from the device to the PC
 //   raw FROM_ADDRESS FROM_PORT HEX  any bytes, from any address and port, to the PC
