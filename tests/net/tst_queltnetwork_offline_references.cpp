@@ -149,10 +149,14 @@ class TestQueltNetworkOfflineReferences : public QObject
     }
 
     // Where relay 1 of a door panel image points: "ID IP".
+    static uint32_t relaysBase(const QByteArray &doorPanel)
+    {
+        return doorPanel.size() == int(GENLIB__GetEepromSizeFromModelID(16)) ? 0x1600 : 0x4400;
+    }
     static QString relay1Link(QByteArray doorPanel)
     {
         const eeprom__section_outputs_settings outputs(reinterpret_cast<unsigned char *>(doorPanel.data()),
-                                                       uint32_t(doorPanel.size()), 0x1600);
+                                                       uint32_t(doorPanel.size()), relaysBase(doorPanel));
         return QStringLiteral("%1 %2").arg(outputs.Get_OutputsSettings__Relay1_RemoteDeviceToTrigId())
             .arg(outputs.Get_OutputsSettings__Relay1_RemoteDeviceToTrigIp_Str());
     }
@@ -166,7 +170,7 @@ class TestQueltNetworkOfflineReferences : public QObject
     {
         QByteArray bytes = image(model, own, major, minor);
         eeprom__section_outputs_settings outputs(reinterpret_cast<unsigned char *>(bytes.data()),
-                                                 uint32_t(bytes.size()), 0x1600);
+                                                 uint32_t(bytes.size()), relaysBase(bytes));
         unsigned char ip[4];
         ipBytes(target.ip, ip);
         outputs.Set_OutputsSettings__Relay1_IsRemotized(true);
@@ -227,6 +231,8 @@ private slots:
         const QByteArray oldPanel = doorPanelLinkedTo(16, {15, "172.20.1.15", "Pado old"}, OLD_INTERCOM, 2, 3);
         addDevice("02:00:00:00:00:16", 16, newPanel, {{IN1_STANDBY, actionFile(6, OLD_INTERCOM)}});
         addDevice("02:00:00:00:00:15", 16, oldPanel, {{IN1_STANDBY, actionFile(6, OLD_INTERCOM)}});
+        const QByteArray pava = doorPanelLinkedTo(28, {28, "172.20.1.28", "Pava"}, OLD_INTERCOM, 1, 0);
+        addDevice("02:00:00:00:00:28", 28, pava, {{IN1_STANDBY, actionFile(6, OLD_INTERCOM)}});
         addDevice("02:00:00:00:00:23", 23, image(23, {23, "172.20.1.23", "Tarm"}, 1, 0));
 
         QVERIFY(changeIntercom(NEW_INTERCOM));
@@ -237,7 +243,7 @@ private slots:
         QCOMPARE(localFile(CHANGED_MAC, "address_book__intercoms"), addressBook(1, OLD_INTERCOM));
         QVERIFY(!fileFlag(CHANGED_MAC, "address_book__intercoms"));
 
-        for (const char *mac : {"02:00:00:00:00:16", "02:00:00:00:00:15"}) {
+        for (const char *mac : {"02:00:00:00:00:16", "02:00:00:00:00:15", "02:00:00:00:00:28"}) {
             QCOMPARE(relay1Link(storedImage(mac)), linkTo(NEW_INTERCOM));
             QVERIFY(imageFlag(mac));
         }
@@ -245,6 +251,7 @@ private slots:
         QCOMPARE(localFile("02:00:00:00:00:16", IN1_STANDBY, &remote), actionFile(6, NEW_INTERCOM));
         QCOMPARE(remote, actionFile(6, NEW_INTERCOM));
         QVERIFY(fileFlag("02:00:00:00:00:16", IN1_STANDBY));
+        QCOMPARE(localFile("02:00:00:00:00:28", IN1_STANDBY), actionFile(6, NEW_INTERCOM));
         // Firmware 2.3 keeps its action files.
         QCOMPARE(localFile("02:00:00:00:00:15", IN1_STANDBY), actionFile(6, OLD_INTERCOM));
         QVERIFY(!fileFlag("02:00:00:00:00:15", IN1_STANDBY));
