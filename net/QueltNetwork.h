@@ -3,6 +3,7 @@
 
 #include "Command.h"
 #include "NetworkCardInfo.h"
+#include "QueltDevice.h"
 #include "QueltNetworkFileHeader.h"
 #include "QueltOptionsFormImages.h"
 #include "appsettings.h"
@@ -343,6 +344,74 @@ private:
     QString cardAddress() const;
 
     uint32_t m_firmwareConfirmationWaitMs = FirmwareConfirmationWaitMs;
+
+    // Writing edited settings, carrying identity changes into the other devices' copies in
+    // offline mode, and the later offline apply.
+public:
+    // Pauses of these operations; tests may shorten them.
+    struct ApplyTimings
+    {
+        uint32_t outputNamesBroadcastPauseMs = 3500;
+        uint32_t savingSettingsPauseMs = 200;
+        uint32_t pcMacAnnouncePauseMs = 100;
+        uint32_t pcMacAnnounceSettleMs = 500;
+        uint32_t configurationAddressWaitMs = 1000;
+        uint32_t releasePauseMs = 100;
+    };
+    void SetApplyTimings(const ApplyTimings &timings) { m_applyTimings = timings; }
+
+    // Stores the edited image of the device and rewrites the references to it in the other
+    // devices' images and files; false when some device could not be updated.
+    bool ReplaceDeviceReferences__InOfflineMode(const QString &macText, const unsigned char *image,
+                                                uint32_t imageSize);
+    void BroadcastDeviceOutputNamesChanged(const QString &macText, const QString &idText, const QString &ipText,
+                                           const QString &description, const unsigned char *image,
+                                           uint32_t imageSize);
+
+signals:
+    void Write_EepromAndFiles_Esit(ushort deviceId, bool ok);
+    void ApplyAllChangesToDevices__InOfflineMode__Esit(bool ok);
+
+public slots:
+    void OnWriteAllDeviceEEPROM_AndFiles(ushort deviceId, QString macText, bool imageChanged, unsigned char *image,
+                                         uint32_t imageSize, QueltDevice_FileManager *files);
+    void OnApplyAllChangesToDevices__InOfflineMode();
+
+private:
+    // A device as other devices name it, and the names of its two outputs.
+    struct DeviceIdentity
+    {
+        quint16 id = 0;
+        unsigned char ip[4] = {};
+        QByteArray description;
+        bool hasOutputs = false;
+        QByteArray outputName1;
+        QByteArray outputName2;
+    };
+    bool writeChangedFiles(ushort deviceId, const QueltDevice_FileManager &files);
+    void broadcastIdentityAfterImageWrite(unsigned char *image, uint32_t imageSize);
+    static bool outputNamesOfImage(quint16 model, const unsigned char *image, uint32_t imageSize, QString *name1,
+                                   QString *name2);
+
+    static DeviceIdentity identityOfImage(quint16 model, const unsigned char *image, uint32_t imageSize);
+    static bool isPropagationModel(quint16 model);
+    static bool rewriteImageReferences(quint16 model, QByteArray &image, const DeviceIdentity &before,
+                                       const DeviceIdentity &after);
+    static void propagateToDevice(QueltDevice &device, const DeviceIdentity &before, const DeviceIdentity &after);
+    static QStringList referencingActionFiles(quint16 model, const unsigned char *firmware);
+    static QStringList referencingAddressBooks(quint16 model, const unsigned char *firmware);
+    static void rewriteFiles(QueltDevice_FileManager &files, const QStringList &names, int minimumSize,
+                             const std::function<bool(QByteArray &)> &rewrite);
+    static void rewriteApartmentsTable(QueltDevice_FileManager &files, const DeviceIdentity &before,
+                                       const DeviceIdentity &after);
+
+    void applyFailed();
+    void applyProgress(uint32_t maximum, uint32_t value);
+    bool assignConfigurationAddresses(const QVector<QueltDevice> &devices);
+    bool writeFlaggedDevice(const QueltDevice &device);
+    void releaseAll();
+
+    ApplyTimings m_applyTimings;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

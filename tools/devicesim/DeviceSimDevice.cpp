@@ -96,7 +96,7 @@ DeviceSimFrame DeviceSimDevice::reply(quint16 code, quint32 paramA, quint32 para
 
 bool DeviceSimDevice::addressedToMe(const DeviceSimFrame &frame) const
 {
-    return frame.destination() == 0xFFFF || frame.destination() == id();
+    return frame.destination() == 0xFFFF || frame.destination() == id() || int(frame.destination()) == m_writeId;
 }
 
 QList<DeviceSimFrame> DeviceSimDevice::answer(const DeviceSimFrame &frame)
@@ -180,6 +180,7 @@ QList<DeviceSimFrame> DeviceSimDevice::answerMemory(const DeviceSimFrame &frame)
     const quint64 length = frame.paramB();
     const quint64 size = quint64(m_image.size());
     if (frame.code() == 561) {
+        m_writeId = -1;
         event(QStringLiteral("memory-write-end source %1").arg(frame.source()));
         return {};
     }
@@ -191,7 +192,9 @@ QList<DeviceSimFrame> DeviceSimDevice::answerMemory(const DeviceSimFrame &frame)
     }
     if (offset + length > size || length > quint64(frame.data().size()))
         return {};
-    const quint16 idBefore = id();
+    if (m_writeId < 0)
+        m_writeId = id();
+    const quint16 idBefore = quint16(m_writeId);
     m_image.replace(int(offset), int(length), frame.data().left(int(length)));
     event(QStringLiteral("memory-write %1 %2").arg(offset).arg(length));
     DeviceSimFrame ack = DeviceSimFrame::make(idBefore, 0, 560, 0, quint32(offset));
@@ -347,7 +350,10 @@ QList<DeviceSimFrame> DeviceSimDevice::answerNotices(const DeviceSimFrame &frame
         const QByteArray area = frame.data().left(size);
         const bool good = area.size() == size
                           && DeviceSimFrame::crcLowFirst(area.left(size - 2)) == area;
-        event(QStringLiteral("changed-info %1 %2").arg(frame.code()).arg(good ? "crc-ok" : "crc-bad"));
+        // For 588 the flags byte tells which output names changed.
+        const QString change = frame.code() == 588 && good ? QStringLiteral(" change=%1").arg(quint8(area.at(45)))
+                                                           : QString();
+        event(QStringLiteral("changed-info %1 %2%3").arg(frame.code()).arg(good ? "crc-ok" : "crc-bad", change));
         return {};
     }
     default:

@@ -66,6 +66,8 @@ private:
     QStringList m_fileOrder;
     QMap<QString, QByteArray> m_files;
     quint32 m_configurationAddress = 0;
+    // An image write that changes the ID is answered under the old one until its end (561).
+    int m_writeId = -1;
     quint16 m_globalParam1 = 60;
     quint16 m_globalParam2 = 60;
     quint16 m_nextHandle = 1;

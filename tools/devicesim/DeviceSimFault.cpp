@@ -14,6 +14,10 @@ bool DeviceSimFault::setAction(const QString &text)
         action = SpoilData;
         return true;
     }
+    if (text == QLatin1String("refuse")) {
+        action = Refuse;
+        return true;
+    }
     if (text == QLatin1String("trim-data")) {
         action = TrimData;
         return true;

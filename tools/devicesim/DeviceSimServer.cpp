@@ -183,6 +183,11 @@ void DeviceSimServer::sendReply(const DeviceSimDevice &device, const DeviceSimRe
             if (bytes.size() > 18)
                 bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x01);
             note = QStringLiteral(" data-spoiled");
+        } else if (fault.action == DeviceSimFault::Refuse) {
+            DeviceSimFrame refused = reply.frame;
+            refused.setHeaderByte(12, quint8(~reply.frame.headerByte(12)));
+            bytes = refused.toBytes();
+            note = QStringLiteral(" refused");
         } else if (fault.action == DeviceSimFault::TrimData) {
             if (bytes.size() > 18)
                 bytes.chop(1);
@@ -244,7 +249,7 @@ void DeviceSimServer::onControlInput()
 }
 
 // Control lines:
-//   fault DEVICE CODE|CODE@PARAM_B|* drop|corrupt|spoil-data|trim-data|delay=MS [COUNT]
+//   fault DEVICE CODE|CODE@PARAM_B|* drop|corrupt|spoil-data|trim-data|refuse|delay=MS [COUNT]
 //   clear-faults
 //   reset DEVICE                    back to the site description's state
 //   send DEVICE CODE PARAM_A        an unsolicited frame from the device to the PC
