@@ -309,9 +309,10 @@ private slots:
                 for (int column = 0; column < table->columnCount(); ++column)
                     if (QTableWidgetItem *item = table->item(row, column))
                         cells << item->text();
-            const bool all = std::all_of(siteDevices().begin(), siteDevices().end(),
+            const QStringList devices = siteDevices();
+            const bool all = std::all_of(devices.begin(), devices.end(),
                                          [&](const QString &id) { return cells.contains(id); });
-            if (table->rowCount() == siteDevices().size() && all) {
+            if (table->rowCount() == devices.size() && all) {
                 listed = cells;
                 window->close();
             }

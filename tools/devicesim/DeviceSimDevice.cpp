@@ -192,9 +192,12 @@ QList<DeviceSimFrame> DeviceSimDevice::answerMemory(const DeviceSimFrame &frame)
     }
     if (offset + length > size || length > quint64(frame.data().size()))
         return {};
-    if (m_writeId < 0)
+    // A whole-image write starts at offset 0 and ends with 561; until then the device keeps
+    // answering under the ID it had, even when the image brings a new one. Single writes of a
+    // field (the set-up of a new device) answer under the current ID.
+    if (offset == 0 && m_writeId < 0)
         m_writeId = id();
-    const quint16 idBefore = quint16(m_writeId);
+    const quint16 idBefore = m_writeId < 0 ? id() : quint16(m_writeId);
     m_image.replace(int(offset), int(length), frame.data().left(int(length)));
     event(QStringLiteral("memory-write %1 %2").arg(offset).arg(length));
     DeviceSimFrame ack = DeviceSimFrame::make(idBefore, 0, 560, 0, quint32(offset));
