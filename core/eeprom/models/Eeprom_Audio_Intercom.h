@@ -3,7 +3,7 @@
 
 #include "eeprom__base.h"
 #include "eeprom__intercom_fields.h"
-#include "eeprom__input_sections.h"
+#include "eeprom__section_pair.h"
 #include "eeprom__section_network_advanced_settings.h"
 #include "eeprom__section_quelt_cloud_settings.h"
 #include "eeprom__section_ringtone_repeater_settings.h"

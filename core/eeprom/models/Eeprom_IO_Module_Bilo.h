@@ -2,8 +2,8 @@
 #define EEPROM_IO_MODULE_BILO_H
 
 #include "eeprom__base.h"
-#include "eeprom__input_sections.h"
-#include "eeprom__output_sections.h"
+#include "eeprom__section_pair.h"
+#include "eeprom__section_pair.h"
 #include "eeprom__section_http_server_settings.h"
 #include "eeprom__section_lurvane_settings.h"
 #include "eeprom__section_network_advanced_settings.h"

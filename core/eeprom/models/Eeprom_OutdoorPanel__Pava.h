@@ -1,7 +1,7 @@
 #ifndef EEPROM_OUTDOORPANEL__PAVA_H
 #define EEPROM_OUTDOORPANEL__PAVA_H
 
-#include "eeprom__input_sections.h"
+#include "eeprom__section_pair.h"
 #include "eeprom__newer_button_panel.h"
 #include "eeprom__section_http_server_settings.h"
 #include "eeprom__section_network_advanced_settings.h"

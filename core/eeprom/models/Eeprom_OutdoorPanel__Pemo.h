@@ -2,7 +2,7 @@
 #define EEPROM_OUTDOORPANEL__PEMO_H
 
 #include "Eeprom_OutdoorPanel.h"
-#include "eeprom__input_sections.h"
+#include "eeprom__section_pair.h"
 #include "eeprom__section_camera_advanced_settings.h"
 #include "eeprom__section_http_server_settings.h"
 #include "eeprom__section_network_advanced_settings.h"
