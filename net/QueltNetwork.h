@@ -64,6 +64,9 @@ public:
         uint32_t setupEchoWaitMs = 2000;
         uint32_t setupMemoryWriteWaitMs = 1000;
         uint32_t setupLongWaitMs = 3000;
+        // Factory reset of all devices: progress at half, then hidden.
+        uint32_t factoryResetHalfwayMs = 4000;
+        uint32_t factoryResetHideMs = 1000;
     };
 
     // Clears the neighbour table of one card (all cards for an empty name); true when allowed.
@@ -182,6 +185,8 @@ public slots:
     void OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort deviceId, ushort column, QVariant value);
     void OnStartJoinProcedure(ushort deviceId, unsigned char *unused, QString address);
     void OnStartReleaseProcedure();
+    // Resets every device on the network to its factory settings with one broadcast.
+    void OnResetAllDevicesToFactorySettings();
     void OnGetGlobalParamsAndShowForm();
     void OnUpdateDevicesGlobalParams(ushort callingMaxTime, ushort ringingMaxTime, QDateTime dateTime,
                                      bool dateAndTimeOnly);

@@ -1,0 +1,24 @@
+#include "QueltNetwork.h"
+
+#include <QDebug>
+
+void QueltNetwork::OnResetAllDevicesToFactorySettings()
+{
+    const QString title = QStringLiteral("Quelt Cordane");
+    const QString text = tr("Resetting All Devices...");
+    emit Show_ProgramMainWindow_ProgressDialog(true, title, true, text, 0, 100, 0);
+
+    Command reset;
+    reset.SetSourceID(0);
+    reset.SetDestinationID(0xFFFF);
+    reset.SetCommandCode(Command::RESET_TO_FACTORY);
+    reset.SetParamA(0);
+    reset.SetParamB(0);
+    sendFrame(reset.ToByteArray(), QStringLiteral("255.255.255.255"), 0);
+
+    sleepMs(m_timings.factoryResetHalfwayMs);
+    emit Show_ProgramMainWindow_ProgressDialog(true, title, true, text, 0, 100, 50);
+    sleepMs(m_timings.factoryResetHideMs);
+    emit Show_ProgramMainWindow_ProgressDialog(false, title, true, text, 0, 100, 80);
+    emit ResetMainWindow();
+}
