@@ -119,6 +119,39 @@ inline QByteArray Text(const char *text)
     return QByteArray(text) + '\0';
 }
 
+// The MQTT fields every model with a broker link keeps from its base: enabled flag, broker address,
+// listen port (big-endian, low 16 bits) and topic.
+template <class M>
+std::vector<WriteCase<M>> MqttWriteCases(uint32_t base)
+{
+    const auto number = [](qint64 value) { return QString::number(value); };
+    return {
+        { "MQTT enabled", [](M &m) { m.Set_MqttClientIsEnabled(true); }, base, Hex("01"),
+          [number](M &m) { return number(m.Get_MqttClientIsEnabled()); }, "1" },
+        { "MQTT disabled", [](M &m) { m.Set_MqttClientIsEnabled(false); }, base, Hex("00"),
+          [number](M &m) { return number(m.Get_MqttClientIsEnabled()); }, "0" },
+        { "MQTT broker", [](M &m) { m.Set_MqttBrokerIp("192.168.1.30"); }, base + 0x01, Hex("c0a8011e"),
+          [](M &m) { return m.Get_MqttBrokerIp(); }, "192.168.1.30" },
+        { "MQTT broker invalid", [](M &m) { m.Set_MqttBrokerIp("abc"); }, base + 0x01, Hex("00000000"),
+          [](M &m) { return m.Get_MqttBrokerIp(); }, "0.0.0.0" },
+        { "MQTT port", [](M &m) { m.Set_MqttBrokerListenPort("1883"); }, base + 0x10, Hex("075b"),
+          [number](M &m) { return number(m.Get_MqttBrokerListenPort()); }, "1883" },
+        { "MQTT port not a number", [](M &m) { m.Set_MqttBrokerListenPort("18x3"); }, base + 0x10, Hex("0000"),
+          [number](M &m) { return number(m.Get_MqttBrokerListenPort()); }, "0" },
+        { "MQTT port low 16 bits", [](M &m) { m.Set_MqttBrokerListenPort("70000"); }, base + 0x10, Hex("1170"),
+          [number](M &m) { return number(m.Get_MqttBrokerListenPort()); }, "4464" },
+        { "MQTT topic", [](M &m) { m.Set_MqttTopic("site/door-1"); }, base + 0x20, Text("site/door-1"),
+          [](M &m) { return m.Get_MqttTopic(); }, "site/door-1" },
+    };
+}
+
+template <class Model>
+std::vector<WriteCase<Model>> Joined(std::vector<WriteCase<Model>> cases, const std::vector<WriteCase<Model>> &more)
+{
+    cases.insert(cases.end(), more.begin(), more.end());
+    return cases;
+}
+
 } // namespace ModelImageCheck
 
 #endif

@@ -78,7 +78,7 @@ public:
     static std::vector<WriteCase<Bilo>> Writes()
     {
         using M = Bilo;
-        return {
+        return Joined<M>({
             { "cloud section", [](M &m) { m.Set_SiteID(0x11223344); }, 0x940, Hex("11223344"), nullptr, {} },
             { "network section", [](M &m) { m.Set_NetworkAdvancedSettings__TimeOut1Value(0x0102); }, 0xB08,
               Hex("0102"), nullptr, {} },
@@ -98,25 +98,9 @@ public:
               [](M &m) { return Number(m.Get_CallingMaxTime()); }, "300" },
             { "ringing time little-endian", [](M &m) { Put(m, 0x460, Hex("1e00")); }, 0x460, Hex("1e00"),
               [](M &m) { return Number(m.Get_RingingMaxTime()); }, "30" },
-            { "MQTT enabled", [](M &m) { m.Set_MqttClientIsEnabled(true); }, 0x8B0, Hex("01"),
-              [](M &m) { return Number(m.Get_MqttClientIsEnabled()); }, "1" },
-            { "MQTT disabled", [](M &m) { m.Set_MqttClientIsEnabled(false); }, 0x8B0, Hex("00"),
-              [](M &m) { return Number(m.Get_MqttClientIsEnabled()); }, "0" },
             { "MQTT enabled when not 0", [](M &m) { Put(m, 0x8B0, Hex("02")); }, 0x8B0, Hex("02"),
               [](M &m) { return Number(m.Get_MqttClientIsEnabled()); }, "1" },
-            { "MQTT broker", [](M &m) { m.Set_MqttBrokerIp("192.168.1.20"); }, 0x8B1, Hex("c0a80114"),
-              [](M &m) { return m.Get_MqttBrokerIp(); }, "192.168.1.20" },
-            { "MQTT invalid broker", [](M &m) { m.Set_MqttBrokerIp("broker"); }, 0x8B1, Hex("00000000"),
-              [](M &m) { return m.Get_MqttBrokerIp(); }, "0.0.0.0" },
-            { "MQTT port 1883", [](M &m) { m.Set_MqttBrokerListenPort("1883"); }, 0x8C0, Hex("075b"),
-              [](M &m) { return Number(m.Get_MqttBrokerListenPort()); }, "1883" },
-            { "MQTT port not a number", [](M &m) { m.Set_MqttBrokerListenPort("18x3"); }, 0x8C0, Hex("0000"),
-              [](M &m) { return Number(m.Get_MqttBrokerListenPort()); }, "0" },
-            { "MQTT port keeps low 16 bits", [](M &m) { m.Set_MqttBrokerListenPort("70000"); }, 0x8C0, Hex("1170"),
-              [](M &m) { return Number(m.Get_MqttBrokerListenPort()); }, "4464" },
-            { "MQTT topic", [](M &m) { m.Set_MqttTopic("site/gate"); }, 0x8D0, Text("site/gate"),
-              [](M &m) { return m.Get_MqttTopic(); }, "site/gate" },
-        };
+        }, MqttWriteCases<M>(0x8B0));
     }
 
 private slots:

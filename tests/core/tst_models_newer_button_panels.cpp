@@ -56,7 +56,7 @@ public:
     template <class M>
     static std::vector<WriteCase<M>> SharedWrites()
     {
-        return {
+        return Joined<M>({
             { "door-panel common section", [](M &m) { m.Set_RingtoneVolume(9); }, 0x4960, Hex("09"),
               [](M &m) { return Number(m.Get_RingtoneVolume()); }, "9" },
             { "common section language", [](M &m) { m.eeprom__section_door_panel_common_settings::Set_DeviceLanguageIdx(3); },
@@ -85,20 +85,6 @@ public:
               [](M &m) { return Number(m.Get_NumberOfButtons()); }, "44" },
             { "panel language not kept", [](M &m) { m.Set_DeviceLanguageIdx(3); }, 0, QByteArray(),
               [](M &m) { return Number(m.Get_DeviceLanguageIdx()); }, "0" },
-            { "MQTT enabled", [](M &m) { m.Set_MqttClientIsEnabled(true); }, 0x24B0, Hex("01"),
-              [](M &m) { return Number(m.Get_MqttClientIsEnabled()); }, "1" },
-            { "MQTT disabled", [](M &m) { m.Set_MqttClientIsEnabled(false); }, 0x24B0, Hex("00"),
-              [](M &m) { return Number(m.Get_MqttClientIsEnabled()); }, "0" },
-            { "MQTT broker", [](M &m) { m.Set_MqttBrokerIp("192.168.1.30"); }, 0x24B1, Hex("c0a8011e"),
-              [](M &m) { return m.Get_MqttBrokerIp(); }, "192.168.1.30" },
-            { "MQTT broker invalid", [](M &m) { m.Set_MqttBrokerIp("abc"); }, 0x24B1, Hex("00000000"),
-              [](M &m) { return m.Get_MqttBrokerIp(); }, "0.0.0.0" },
-            { "MQTT port", [](M &m) { m.Set_MqttBrokerListenPort("1883"); }, 0x24C0, Hex("075b"),
-              [](M &m) { return Number(m.Get_MqttBrokerListenPort()); }, "1883" },
-            { "MQTT port not a number", [](M &m) { m.Set_MqttBrokerListenPort("abc"); }, 0x24C0, Hex("0000"),
-              [](M &m) { return Number(m.Get_MqttBrokerListenPort()); }, "0" },
-            { "MQTT topic", [](M &m) { m.Set_MqttTopic("site/door-1"); }, 0x24D0, Text("site/door-1"),
-              [](M &m) { return m.Get_MqttTopic(); }, "site/door-1" },
             { "cloud call of button 43", [](M &m) { m.Set_Button_CloudCall_Enabled(43, true); }, 0x2474 + 43, Hex("01"),
               nullptr, "" },
             { "SIP call direct", [](M &m) { m.Set_ButtonSipCall__DirectIpAndPort(0, "192.168.1.20:5062"); }, SipCalls,
@@ -109,7 +95,7 @@ public:
               [](M &m) { return m.Get_SipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(43); }, QString(30, 'u') },
             { "SIP call cleared", [](M &m) { m.Clear_ButtonSipCall(7); }, SipCalls + 64 * 7, QByteArray(64, 0),
               [](M &m) { return Number(m.Get_ButtonSipCall_Enabled(7)); }, "0" },
-        };
+        }, MqttWriteCases<M>(0x24B0));
     }
 
     static std::vector<WriteCase<Pafe>> PafeWrites()

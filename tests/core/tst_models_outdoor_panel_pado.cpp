@@ -410,7 +410,7 @@ private:
 
     static std::vector<WriteCase<Pado>> OwnFields()
     {
-        return {
+        return Joined<Pado>({
             { "calling max time", [](Pado &p) { p.Set_CallingMaxTime(60); }, 0x458, Hex("3c00"),
               [](Pado &p) { return Number(p.Get_CallingMaxTime()); }, "60" },
             { "ringing max time", [](Pado &p) { p.Set_RingingMaxTime(0x1234); }, 0x460, Hex("3412"),
@@ -449,25 +449,9 @@ private:
               [](Pado &p) { return Number(p.Get_VoiceAnnunciations_LanguageIdx()); }, "5" },
             { "display language is not kept", [](Pado &p) { p.Set_DeviceLanguageIdx(3); }, 0, QByteArray(),
               [](Pado &p) { return Number(p.Get_DeviceLanguageIdx()); }, "0" },
-            { "MQTT enabled", [](Pado &p) { p.Set_MqttClientIsEnabled(true); }, 0x24B0, Hex("01"),
-              [](Pado &p) { return Number(p.Get_MqttClientIsEnabled()); }, "1" },
-            { "MQTT disabled", [](Pado &p) { p.Set_MqttClientIsEnabled(false); }, 0x24B0, Hex("00"),
-              [](Pado &p) { return Number(p.Get_MqttClientIsEnabled()); }, "0" },
-            { "MQTT broker", [](Pado &p) { p.Set_MqttBrokerIp("192.168.1.30"); }, 0x24B1, Hex("c0a8011e"),
-              [](Pado &p) { return p.Get_MqttBrokerIp(); }, "192.168.1.30" },
-            { "MQTT broker invalid", [](Pado &p) { p.Set_MqttBrokerIp("abc"); }, 0x24B1, Hex("00000000"),
-              [](Pado &p) { return p.Get_MqttBrokerIp(); }, "0.0.0.0" },
-            { "MQTT port", [](Pado &p) { p.Set_MqttBrokerListenPort("1883"); }, 0x24C0, Hex("075b"),
-              [](Pado &p) { return Number(p.Get_MqttBrokerListenPort()); }, "1883" },
-            { "MQTT port not a number", [](Pado &p) { p.Set_MqttBrokerListenPort("abc"); }, 0x24C0, Hex("0000"),
-              [](Pado &p) { return Number(p.Get_MqttBrokerListenPort()); }, "0" },
-            { "MQTT port low 16 bits", [](Pado &p) { p.Set_MqttBrokerListenPort("70000"); }, 0x24C0, Hex("1170"),
-              [](Pado &p) { return Number(p.Get_MqttBrokerListenPort()); }, "4464" },
-            { "MQTT topic", [](Pado &p) { p.Set_MqttTopic("site/door-1"); }, 0x24D0, Text("site/door-1"),
-              [](Pado &p) { return p.Get_MqttTopic(); }, "site/door-1" },
             { "MQTT topic over 128 characters", [](Pado &p) { p.Set_MqttTopic(QString(129, 't')); }, 0x24D0, QByteArray(),
               nullptr, "" },
-        };
+        }, MqttWriteCases<Pado>(0x24B0));
     }
 
     static QByteArray SipRecord(const QByteArray &head, bool direct)
