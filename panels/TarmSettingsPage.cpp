@@ -1,0 +1,19 @@
+#include "TarmSettingsPage.h"
+
+TarmSettingsPage::TarmSettingsPage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+TarmSettingsPage::~TarmSettingsPage() = default;
+
+bool TarmSettingsPage::IsChanged() const
+{
+    return block && block->content_changed;
+}
+
+void TarmSettingsPage::ClearChanged()
+{
+    if (block)
+        block->content_changed = false;
+}
