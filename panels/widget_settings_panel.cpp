@@ -1,0 +1,268 @@
+#include "widget_settings_panel.h"
+
+#include "PanelMessageBox.h"
+#include "appsettings.h"
+#include "eeprom__base.h"
+#include "genlib_versions.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const char ChangedColour[] = " { background-color: #f0a665; }";
+
+} // namespace
+
+widget_settings_panel::widget_settings_panel(QWidget *parent) : QWidget(parent)
+{
+    setStyleSheet(HouseStyleSheet());
+}
+
+widget_settings_panel::~widget_settings_panel() = default;
+
+QString widget_settings_panel::HouseStyleSheet()
+{
+    return QStringLiteral(
+        "QLabel { font-family: \"MS Shell Dlg 2\"; font-style: italic; font-size: 11px; color: rgb(62,69,67); }\n"
+        "QLabel#lbl_FormTitle, QLabel#lblDeviceModelName, QLabel#lblFirmwareVersion, QLabel#lblHardwareVersion"
+        " { font-weight: bold; font-style: normal; font-size: 11px; color: rgb(62,69,67); }\n"
+        "QGroupBox, QHeaderView { font-weight: bold; font-size: 11px; color: rgb(0,94,184); }\n"
+        "QCheckBox:enabled { font-style: italic; font-size: 11px; color: rgb(62,69,67); }\n"
+        "QPushButton:enabled { background-color: rgb(209,211,211); border: 1px solid rgb(62,69,67);"
+        " border-radius: 6px; font-weight: bold; font-size: 11px; color: rgb(62,69,67); }\n"
+        "QPushButton:disabled { background-color: rgb(209,211,211); border: 1px solid rgb(255,255,255);"
+        " border-radius: 6px; font-weight: bold; font-style: italic; font-size: 11px; color: rgb(62,69,67); }\n"
+        "QPushButton:pressed { background-color: rgb(62,69,67); border: 1px solid rgb(62,69,67);"
+        " border-radius: 6px; font-weight: bold; font-size: 11px; color: rgb(209,211,211); }\n"
+        "QTableWidget { font-size: 11px; color: rgb(62,69,67); }\n"
+        "QLineEdit, QComboBox, QListWidget, QMenuBar { font-weight: bold; font-size: 11px; color: rgb(62,69,67); }\n");
+}
+
+QString widget_settings_panel::ChangedStyleSheet(const QWidget *widget)
+{
+    if (qobject_cast<const QComboBox *>(widget))
+        return QStringLiteral("QComboBox") + QLatin1String(ChangedColour);
+    if (qobject_cast<const QLineEdit *>(widget))
+        return QStringLiteral("QLineEdit") + QLatin1String(ChangedColour);
+    return QString();
+}
+
+QString widget_settings_panel::FirmwareGateText()
+{
+    return QStringLiteral("To edit this setting please update the firmware on the device to the latest version "
+                          "(This feature is not available with the current firmware)");
+}
+
+QString widget_settings_panel::RefusedChoiceText()
+{
+    return QStringLiteral("The device current firmware version does not support this feature, please update to "
+                          "the latest firmware");
+}
+
+QString widget_settings_panel::OfflineRefusalText()
+{
+    return QStringLiteral("This feature is not available while in OFFLINE MODE, please disable offline mode in "
+                          "application preferences and try again");
+}
+
+bool widget_settings_panel::IsOfflineMode()
+{
+    return AppSettings().ReadSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED) == QLatin1String("1");
+}
+
+bool widget_settings_panel::DeviceIdentity::IsAtLeast(uint8_t requiredMajor, uint8_t requiredMinor,
+                                                      uint8_t requiredPatch) const
+{
+    return GENLIB__IsFirmwareVersionAtLeast(major, minor, patch, requiredMajor, requiredMinor, requiredPatch, true);
+}
+
+bool widget_settings_panel::DeviceIdentity::IsAtLeast(uint8_t requiredMajor, uint8_t requiredMinor) const
+{
+    return GENLIB__IsFirmwareVersionAtLeast(major, minor, patch, requiredMajor, requiredMinor, 0, false);
+}
+
+widget_settings_panel::DeviceIdentity widget_settings_panel::ReadDeviceIdentity(unsigned char *image, uint32_t size)
+{
+    const eeprom__base view(image, size);
+    unsigned char version[3] = {0, 0, 0};
+    view.Get_BaseSettings__FirmwareVersion(version);
+    DeviceIdentity identity;
+    identity.model = view.Get_BaseSettings__ModelID();
+    identity.patch = version[0];
+    identity.minor = version[1];
+    identity.major = version[2];
+    return identity;
+}
+
+void widget_settings_panel::ShowMessageBox(const QString &text, unsigned char kind)
+{
+    PanelMessageBox::Show(this, metaObject()->className(), text, kind);
+}
+
+bool widget_settings_panel::ShowMessageBox_YesOrNo(const QString &title, const QString &text, unsigned char kind)
+{
+    return PanelMessageBox::AskYesOrNo(this, title, text, kind);
+}
+
+widget_settings_panel::LoadScope::LoadScope(widget_settings_panel *panel) : panel(panel)
+{
+    panel->DisconnectEdits();
+}
+
+widget_settings_panel::LoadScope::~LoadScope()
+{
+    panel->ClearChangeMarks();
+    panel->HideWarningLabels();
+    panel->ConnectEdits();
+}
+
+QString widget_settings_panel::WarningLabelRules(const QStringList &objectNames)
+{
+    if (objectNames.isEmpty())
+        return QString();
+    QStringList selectors;
+    for (const QString &name : objectNames)
+        selectors << QStringLiteral("QLabel#") + name;
+    return selectors.join(QStringLiteral(", "))
+           + QStringLiteral(" { font-weight: bold; font-style: normal; font-size: 11px; color: rgb(255,0,0); }\n");
+}
+
+void widget_settings_panel::FinishForm(const QString &extraRules)
+{
+    QStringList warningLabels;
+    for (const QLabel *label : findChildren<QLabel *>())
+        if (label->objectName().endsWith(QLatin1String("__Warnings")))
+            warningLabels << label->objectName();
+    setStyleSheet(HouseStyleSheet() + WarningLabelRules(warningLabels) + extraRules);
+}
+
+void widget_settings_panel::AddEditConnection(QObject *sender, const char *signal, const char *slot)
+{
+    editConnections.append({sender, QByteArray(signal), QByteArray(slot)});
+}
+
+void widget_settings_panel::ConnectEdits(const QObject *sender)
+{
+    for (const EditConnection &edit : qAsConst(editConnections)) {
+        if (!edit.sender || (sender && edit.sender != sender))
+            continue;
+        // Taken off first, so that a connection exists once however often a panel is loaded.
+        disconnect(edit.sender, edit.signal.constData(), this, edit.slot.constData());
+        connect(edit.sender, edit.signal.constData(), this, edit.slot.constData());
+    }
+}
+
+void widget_settings_panel::DisconnectEdits(const QObject *sender)
+{
+    for (const EditConnection &edit : qAsConst(editConnections)) {
+        if (edit.sender && (!sender || edit.sender == sender))
+            disconnect(edit.sender, edit.signal.constData(), this, edit.slot.constData());
+    }
+}
+
+void widget_settings_panel::SetTextQuietly(QLineEdit *edit, const QString &text, bool keepCursor)
+{
+    const int cursor = edit->cursorPosition();
+    DisconnectEdits(edit);
+    edit->setText(text);
+    if (keepCursor)
+        edit->setCursorPosition(cursor);
+    ConnectEdits(edit);
+}
+
+void widget_settings_panel::SetIndexQuietly(QComboBox *combo, int index)
+{
+    DisconnectEdits(combo);
+    combo->setCurrentIndex(index);
+    ConnectEdits(combo);
+}
+
+void widget_settings_panel::SetCheckedQuietly(QAbstractButton *button, bool checked)
+{
+    DisconnectEdits(button);
+    button->setChecked(checked);
+    ConnectEdits(button);
+}
+
+void widget_settings_panel::FillList(QComboBox *combo, const QStringList &items, uint32_t stored)
+{
+    combo->clear();
+    combo->addItems(items);
+    SelectStored(combo, stored);
+}
+
+void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t stored)
+{
+    combo->setCurrentIndex(stored < uint32_t(combo->count()) ? int(stored) : -1);
+}
+
+bool widget_settings_panel::MarkChange(QWidget *widget, bool differs)
+{
+    if (qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget))
+        widget->setStyleSheet(differs ? ChangedStyleSheet(widget) : QString());
+    return differs;
+}
+
+void widget_settings_panel::ClearChangeMarks()
+{
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        combo->setStyleSheet(QString());
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setStyleSheet(QString());
+}
+
+void widget_settings_panel::HideWarningLabels()
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->objectName().endsWith(QLatin1String("__Warnings")))
+            label->hide();
+}
+
+void widget_settings_panel::ShowWarning(QLabel *label, bool shown)
+{
+    label->setVisible(shown);
+}
+
+void widget_settings_panel::InstallPressGate(const QList<QWidget *> &widgets)
+{
+    for (const QPointer<QWidget> &widget : qAsConst(gatedWidgets))
+        if (widget)
+            widget->removeEventFilter(this);
+    gatedWidgets.clear();
+    for (QWidget *widget : widgets) {
+        widget->removeEventFilter(this);
+        widget->installEventFilter(this);
+        gatedWidgets.append(widget);
+    }
+}
+
+QString widget_settings_panel::PressRefusal(QObject *)
+{
+    return QString();
+}
+
+bool widget_settings_panel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QString refusal = PressRefusal(watched);
+        if (!refusal.isEmpty()) {
+            ShowMessageBox(refusal, 2);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool widget_settings_panel::RefuseWhileOffline(QAbstractButton *startedBy)
+{
+    if (!IsOfflineMode())
+        return false;
+    ShowMessageBox(OfflineRefusalText(), 2);
+    if (startedBy && startedBy->isCheckable())
+        SetCheckedQuietly(startedBy, false);
+    return true;
+}

@@ -1,0 +1,129 @@
+#ifndef WIDGET_SETTINGS_PANEL_H
+#define WIDGET_SETTINGS_PANEL_H
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The frame every settings panel derives from. A panel edits one part of a device image that its
+// dialog owns: it writes each accepted edit straight into the edited image, marks what differs
+// from the image as read and reports (changed, valid) through a signal of its own.
+//
+// How a panel derives from it:
+//  - Constructor: build the form on `this` (ui->setupUi(this)), then call FinishForm(): it sets
+//    the house style sheet with the red rule for every "__Warnings" label of the form. Declare the
+//    change connections of the form's widgets with AddEditConnection(widget, SIGNAL(...),
+//    SLOT(...)); nothing is connected before the first load.
+//  - SetWidgetParameters(...): rebind the section views (PanelSectionViews), read the model and
+//    firmware (DeviceIdentity), then fill the widgets inside a LoadScope: it disconnects every
+//    declared connection, and on leaving clears the change marks, hides the "__Warnings" labels
+//    and connects everything again, once. A load emits nothing.
+//  - Edit slots: check the value; write it only when accepted; mark each field with
+//    MarkChange(widget, differs) in the compare routine and emit the panel's signal.
+//    Corrections of a widget from inside a slot go through SetTextQuietly / SetIndexQuietly /
+//    SetCheckedQuietly so they do not re-enter the slot.
+//  - Firmware gate: pass the gated widgets to InstallPressGate at each load and override
+//    PressRefusal to name the text of a press that must be swallowed (empty lets it through).
+//    Only mouse presses are examined; keyboard input is never filtered.
+//  - Live actions (relay test, tag detection) call RefuseWhileOffline first.
+class widget_settings_panel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit widget_settings_panel(QWidget *parent = nullptr);
+    ~widget_settings_panel() override;
+
+    // Modal boxes parented to the panel, translated in the panel's own context (PanelMessageBox).
+    void ShowMessageBox(const QString &text, unsigned char kind);
+    bool ShowMessageBox_YesOrNo(const QString &title, const QString &text, unsigned char kind);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    static QString HouseStyleSheet();
+    // The warning-label rule for the labels of these object names (Qt selects them by name only).
+    static QString WarningLabelRules(const QStringList &objectNames);
+    static QString ChangedStyleSheet(const QWidget *widget);
+    static QString FirmwareGateText();
+    static QString RefusedChoiceText();
+    static QString OfflineRefusalText();
+    static bool IsOfflineMode();
+
+    // Model code and firmware version as the image's base settings hold them.
+    struct DeviceIdentity
+    {
+        uint16_t model = 0;
+        uint8_t major = 0;
+        uint8_t minor = 0;
+        uint8_t patch = 0;
+        bool IsAtLeast(uint8_t requiredMajor, uint8_t requiredMinor, uint8_t requiredPatch) const;
+        bool IsAtLeast(uint8_t requiredMajor, uint8_t requiredMinor) const;
+    };
+    static DeviceIdentity ReadDeviceIdentity(unsigned char *image, uint32_t size);
+
+protected:
+    // Scope of a load: every declared connection is off inside it; on leaving, the change marks
+    // and warning labels are cleared and each connection is made again, once.
+    class LoadScope
+    {
+    public:
+        explicit LoadScope(widget_settings_panel *panel);
+        ~LoadScope();
+        LoadScope(const LoadScope &) = delete;
+        LoadScope &operator=(const LoadScope &) = delete;
+
+    private:
+        widget_settings_panel *panel;
+    };
+
+    void FinishForm(const QString &extraRules = QString());
+    void AddEditConnection(QObject *sender, const char *signal, const char *slot);
+    void ConnectEdits(const QObject *sender = nullptr);
+    void DisconnectEdits(const QObject *sender = nullptr);
+
+    void SetTextQuietly(QLineEdit *edit, const QString &text, bool keepCursor = false);
+    void SetIndexQuietly(QComboBox *combo, int index);
+    void SetCheckedQuietly(QAbstractButton *button, bool checked);
+
+    // Fills the list and selects the stored value; a value no item stands for leaves the list
+    // without a selection (index -1), which the panels never write back.
+    static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored);
+    static void SelectStored(QComboBox *combo, uint32_t stored);
+
+    // Gives the widget the change colour of its kind when differs, else the empty style sheet;
+    // other kinds of widget are left alone. Returns differs.
+    static bool MarkChange(QWidget *widget, bool differs);
+    void ClearChangeMarks();
+    void HideWarningLabels();
+    static void ShowWarning(QLabel *label, bool shown);
+
+    void InstallPressGate(const QList<QWidget *> &widgets);
+    // Text to show for a mouse press on the watched widget that must be swallowed; empty lets
+    // the press through. The frame shows the text as a warning.
+    virtual QString PressRefusal(QObject *watched);
+
+    // Shows the offline refusal and unchecks the box that started the action; true when refused.
+    bool RefuseWhileOffline(QAbstractButton *startedBy = nullptr);
+
+private:
+    struct EditConnection
+    {
+        QPointer<QObject> sender;
+        QByteArray signal;
+        QByteArray slot;
+    };
+
+    QList<EditConnection> editConnections;
+    QList<QPointer<QWidget>> gatedWidgets;
+};
+
+#endif

@@ -1,0 +1,90 @@
+#ifndef PANEL_TEST_SUPPORT_H
+#define PANEL_TEST_SUPPORT_H
+
+#include "../app/messagebox_watcher.h"
+#include "../core/model_image_check.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QSignalSpy>
+#include <QVariant>
+#include <QtTest>
+
+// Test support for the settings panels: driving their widgets as the installer does and
+// reading their (changed, valid) reports.
+namespace PanelTest {
+
+// The reports a spy of a (bool changed, bool valid) signal has seen, as "changed,valid" texts.
+inline QStringList Reports(const QSignalSpy &spy)
+{
+    QStringList reports;
+    for (const QList<QVariant> &report : spy)
+        reports << QStringLiteral("%1,%2").arg(report.at(0).toBool()).arg(report.at(1).toBool());
+    return reports;
+}
+
+inline QString LastReport(const QSignalSpy &spy)
+{
+    return spy.isEmpty() ? QStringLiteral("none") : Reports(spy).constLast();
+}
+
+// Replaces the whole text of the line edit by typing, as the installer does.
+inline void TypeText(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+// Pastes the text over the whole content of the line edit (one textEdited for all of it).
+inline void PasteText(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    edit->insert(text);
+}
+
+// Chooses the item from the keyboard, which the firmware gates never filter.
+inline void ChooseByKeyboard(QComboBox *combo, int index)
+{
+    combo->setFocus();
+    while (combo->currentIndex() < index && combo->currentIndex() + 1 < combo->count())
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > index && combo->currentIndex() > 0)
+        QTest::keyClick(combo, Qt::Key_Up);
+}
+
+// Presses the widget with the mouse; returns what message boxes it brought (each answered Ok).
+inline SeenMessageBox Press(QWidget *widget)
+{
+    return answerMessageBoxes([&] { QTest::mouseClick(widget, Qt::LeftButton); }, pressOk);
+}
+
+inline QByteArray Bytes(const unsigned char *image, uint32_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(image), int(size));
+}
+
+// An image of the given size filled with a sentinel, carrying the model code and firmware.
+inline QByteArray DeviceImage(uint32_t size, uint16_t model, int major, int minor, int patch)
+{
+    QByteArray image(int(size), char(ModelImageCheck::Sentinel));
+    image[0x20] = char(model >> 8);
+    image[0x21] = char(model);
+    image[0x30] = char(patch);
+    image[0x31] = char(minor);
+    image[0x32] = char(major);
+    return image;
+}
+
+inline unsigned char *Raw(QByteArray &image)
+{
+    return reinterpret_cast<unsigned char *>(image.data());
+}
+
+} // namespace PanelTest
+
+#endif
