@@ -1,7 +1,7 @@
 #include "TarmSettingsPage.h"
 
 TarmSettingsPage::TarmSettingsPage(QWidget *parent)
-    : QWidget(parent)
+    : widget_settings_panel(parent)
 {
 }
 

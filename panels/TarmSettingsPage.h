@@ -2,14 +2,16 @@
 #define TARMSETTINGSPAGE_H
 
 #include "eeprom_section.h"
+#include "widget_settings_panel.h"
 
-#include <QWidget>
 #include <memory>
 
-// Base of the IP interface's settings pages. A page edits one small block of the host's edited
-// image through a block object of its own, which each load replaces; the host asks IsChanged and
-// IsValid after every value_changed().
-class TarmSettingsPage : public QWidget
+// Base of the IP interface's settings pages, a lighter use of the panel frame: a page edits one
+// small block of the host's edited image through a block object of its own, which each load
+// replaces. There is no image as read and no change colour; the host asks IsChanged and IsValid
+// after every value_changed(). The handlers write only values that differ from the stored ones, so
+// loads keep the change connections.
+class TarmSettingsPage : public widget_settings_panel
 {
     Q_OBJECT
 public:

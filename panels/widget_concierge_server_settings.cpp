@@ -26,6 +26,7 @@ widget_concierge_server_settings::widget_concierge_server_settings(QWidget *pare
     : TarmSettingsPage(parent), ui(new Ui::widget_concierge_server_settings)
 {
     ui->setupUi(this);
+    FinishForm();
     ipEdit = new QLineEditIP(TarmPageStyles::ValidEdit, TarmPageStyles::InvalidEdit, ui->le_ip);
     portEdit = new QLineEditPort(TarmPageStyles::ValidEdit, TarmPageStyles::InvalidEdit, ui->le_port);
     connect(ipEdit, SIGNAL(value_changed()), this, SLOT(onIPChanged()));

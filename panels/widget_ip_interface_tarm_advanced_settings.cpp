@@ -9,6 +9,7 @@ widget_ip_interface_tarm_advanced_settings::widget_ip_interface_tarm_advanced_se
     : TarmSettingsPage(parent), ui(new Ui::widget_ip_interface_tarm_advanced_settings)
 {
     ui->setupUi(this);
+    FinishForm();
     portEdit = new QLineEditPort(TarmPageStyles::ValidEdit, TarmPageStyles::InvalidEditTopAligned,
                                  ui->widgetSDKTeskUdpPort);
     // After the edit's own handler, so that its validity is already up to date.

@@ -12,10 +12,11 @@ widget_tarm_calibration::widget_tarm_calibration(QWidget *parent)
 }
 
 widget_tarm_calibration::widget_tarm_calibration(CalibratorManager *manager, QWidget *parent)
-    : QWidget(parent), ui(new Ui::widget_tarm_calibration), progress(new ConfigTeskCalibrationPage(this)),
+    : widget_settings_panel(parent), ui(new Ui::widget_tarm_calibration), progress(new ConfigTeskCalibrationPage(this)),
       calibrator(manager)
 {
     ui->setupUi(this);
+    FinishForm();
     doorIdEdit = new QLineEditZQHalvDoorId(TarmPageStyles::ValidEdit, TarmPageStyles::InvalidEdit, ui->le_DoorId);
     phoneIdEdit = new QLineEditZQHalvPhoneId(TarmPageStyles::ValidEdit, TarmPageStyles::InvalidEdit, ui->le_PhoneId);
 

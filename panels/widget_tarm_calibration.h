@@ -2,9 +2,9 @@
 #define WIDGET_TARM_CALIBRATION_H
 
 #include "CalibratorManager.h"
+#include "widget_settings_panel.h"
 
 #include <QHostAddress>
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -19,7 +19,7 @@ class widget_tarm_calibration;
 // Echo calibration of the audio path between the IP interface and a door unit or an apartment
 // phone on the ZQHalv bus. Hidden until the bus page's hidden trigger shows it; edits nothing in
 // the image. The calibration manager places the call; its progress shows in a window-modal dialog.
-class widget_tarm_calibration : public QWidget
+class widget_tarm_calibration : public widget_settings_panel
 {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@ widget_tarm_video_quality::widget_tarm_video_quality(QWidget *parent)
     : TarmSettingsPage(parent), ui(new Ui::widget_tarm_video_quality)
 {
     ui->setupUi(this);
+    FinishForm();
     fillLevels(ui->comboWAN);
     fillLevels(ui->comboLAN);
     // The handlers write only a level that differs from the stored one, so a load reports nothing.

@@ -10,6 +10,7 @@ widget_zqhalv_settings::widget_zqhalv_settings(QWidget *parent)
       clock([] { return QDeadlineTimer::current().deadline(); })
 {
     ui->setupUi(this);
+    FinishForm();
     connect(ui->btn_VideoMode, SIGNAL(clicked()), this, SLOT(onVideoModeLabelClicked()));
     // The handlers write only a choice that differs from the stored one, so a load reports nothing.
     connect(ui->radio_BusIn_Main, SIGNAL(toggled(bool)), this, SLOT(onBusModeChanged()));

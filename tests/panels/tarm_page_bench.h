@@ -1,8 +1,8 @@
 #ifndef TARM_PAGE_BENCH_H
 #define TARM_PAGE_BENCH_H
 
-#include "../core/model_image_check.h"
 #include "Eeprom_Ip_Interface_Tarm.h"
+#include "panel_test_support.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -48,13 +48,6 @@ void AddCaseRows(const std::vector<Case> &cases)
     QTest::addColumn<int>("index");
     for (size_t i = 0; i < cases.size(); ++i)
         QTest::newRow(cases[i].name) << int(i);
-}
-
-// Replaces the whole text as a paste would.
-inline void Paste(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    edit->insert(text);
 }
 
 // Types the keys over the given part of the text, as the installer would after selecting it

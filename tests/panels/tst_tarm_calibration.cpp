@@ -5,6 +5,7 @@
 #include "ConfigTeskCalibrationPage.h"
 #include "QLineEditZQHalvDoorId.h"
 #include "QLineEditZQHalvPhoneId.h"
+#include "panel_test_support.h"
 #include "widget_tarm_calibration.h"
 
 #include <QLabel>
@@ -44,15 +45,6 @@ struct CalibrationBench
         QCoreApplication::processEvents();
     }
 };
-
-void typeOver(QLineEdit *edit, const QString &keys)
-{
-    edit->selectAll();
-    if (keys.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, keys);
-}
 
 } // namespace
 
@@ -109,7 +101,7 @@ private slots:
         QFETCH(bool, enabled);
         CalibrationBench bench;
         QLineEdit *edit = door ? bench.doorId() : bench.phoneId();
-        typeOver(edit, keys);
+        PanelTest::TypeText(edit, keys);
         QCOMPARE(edit->text(), text);
         QCOMPARE(bench.button(door ? "btn_CalibDoor" : "btn_CalibApt")->isEnabled(), enabled);
         QVERIFY(bench.button(door ? "btn_CalibApt" : "btn_CalibDoor")->isEnabled());
@@ -140,7 +132,7 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(QString, status);
         CalibrationBench bench;
-        typeOver(door ? bench.doorId() : bench.phoneId(), id);
+        PanelTest::TypeText(door ? bench.doorId() : bench.phoneId(), id);
         CalibratorManager::Script script;
         script.answer = answer;
         bench.manager->SetScript(script);

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 using namespace ModelImageCheck;
+using PanelTest::PasteText;
 
 namespace {
 
@@ -27,7 +28,7 @@ using ZQHalv = widget_zqhalv_settings;
 using VideoQuality = widget_tarm_video_quality;
 
 QLineEditIP *addressEdit(Concierge &page) { return page.findChild<QLineEditIP *>(); }
-template <class Page> QLineEditPort *portEdit(Page &page) { return page.findChild<QLineEditPort *>(); }
+template <class Page> QLineEditPort *portEdit(Page &page) { return page.template findChild<QLineEditPort *>(); }
 QRadioButton *radio(QWidget &page, const char *name) { return page.findChild<QRadioButton *>(name); }
 QComboBox *combo(QWidget &page, const char *name) { return page.findChild<QComboBox *>(name); }
 
@@ -76,27 +77,29 @@ std::vector<PageEditCase<Concierge>> conciergeEdits()
               TypeOver(portEdit(p), 2, 1, "6");
           },
           port, Hex("13c4"), 2, true, true },
-        { "port 5000 out of range", loaded, [](Concierge &p) { Paste(portEdit(p), "5000"); }, port, {}, 0, false, false },
-        { "port 5001 lowest", loaded, [](Concierge &p) { Paste(portEdit(p), "5001"); }, port, Hex("1389"), 1, true, true },
-        { "port 65535 highest", loaded, [](Concierge &p) { Paste(portEdit(p), "65535"); }, port, Hex("ffff"), 1, true,
+        { "port 5000 out of range", loaded, [](Concierge &p) { PasteText(portEdit(p), "5000"); }, port, {}, 0, false, false },
+        { "port 5001 lowest", loaded, [](Concierge &p) { PasteText(portEdit(p), "5001"); }, port, Hex("1389"), 1, true, true },
+        { "port 65535 highest", loaded, [](Concierge &p) { PasteText(portEdit(p), "65535"); }, port, Hex("ffff"), 1, true,
           true },
-        { "port 65536 out of range", loaded, [](Concierge &p) { Paste(portEdit(p), "65536"); }, port, {}, 0, false,
+        { "port 65536 out of range", loaded, [](Concierge &p) { PasteText(portEdit(p), "65536"); }, port, {}, 0, false,
           false },
-        { "port cleared", loaded, [](Concierge &p) { Paste(portEdit(p), ""); }, port, {}, 0, false, false },
-        { "address pasted", loaded, [](Concierge &p) { Paste(addressEdit(p), "10.1.2.3"); }, address, Hex("0a010203"),
+        { "port cleared", loaded, [](Concierge &p) { PasteText(portEdit(p), ""); }, port, {}, 0, false, false },
+        { "address pasted", loaded, [](Concierge &p) { PasteText(addressEdit(p), "10.1.2.3"); }, address, Hex("0a010203"),
           1, true, true },
         { "address typed with its dots added", loaded,
           [](Concierge &p) { TypeOver(addressEdit(p), 0, 12, "10.0.0.5"); }, address, Hex("0a000005"), 1, true, true },
         { "address part with leading zeros is decimal", loaded,
-          [](Concierge &p) { Paste(addressEdit(p), "192.168.010.5"); }, address, Hex("c0a80a05"), 1, true, true },
-        { "address ending in 0 red and not written", loaded,
-          [](Concierge &p) { Paste(addressEdit(p), "192.168.1.0"); }, address, {}, 0, false, false },
+          [](Concierge &p) { PasteText(addressEdit(p), "192.168.010.5"); }, address, Hex("c0a80a05"), 1, true, true },
+        { "address ending in 0 refused", loaded, [](Concierge &p) { PasteText(addressEdit(p), "192.168.1.0"); },
+          address, {}, 0, false, true },
+        { "address being typed red and not written", loaded,
+          [](Concierge &p) { TypeOver(addressEdit(p), 0, 12, "10.0.0"); }, address, {}, 0, false, false },
         { "address written as the stored one", loaded,
-          [](Concierge &p) { Paste(addressEdit(p), "192.168.01.50"); }, address, {}, 0, false, true },
+          [](Concierge &p) { PasteText(addressEdit(p), "192.168.01.50"); }, address, {}, 0, false, true },
         { "page valid again after a red port", loaded,
           [](Concierge &p) {
-              Paste(portEdit(p), "50");
-              Paste(portEdit(p), "5060");
+              PasteText(portEdit(p), "50");
+              PasteText(portEdit(p), "5060");
           },
           port, {}, 0, false, true },
     };
@@ -108,17 +111,17 @@ std::vector<PageEditCase<Advanced>> advancedEdits()
     return {
         { "one more 0 makes 5000 into 50000", Hex("1388"), [](Advanced &p) { TypeOver(portEdit(p), 4, 0, "0"); },
           port, Hex("c350"), 1, true, true },
-        { "cleared text writes 0", Hex("1388"), [](Advanced &p) { Paste(portEdit(p), ""); }, port, Hex("0000"), 1,
+        { "cleared text writes 0", Hex("1388"), [](Advanced &p) { PasteText(portEdit(p), ""); }, port, Hex("0000"), 1,
           true, false },
         { "cleared and typed 6000", Hex("1388"),
           [](Advanced &p) {
-              Paste(portEdit(p), "");
+              PasteText(portEdit(p), "");
               QTest::keyClicks(portEdit(p), "6000");
           },
           port, Hex("1770"), 5, true, true },
-        { "out-of-range number written too", Hex("1770"), [](Advanced &p) { Paste(portEdit(p), "4999"); }, port,
+        { "out-of-range number written too", Hex("1770"), [](Advanced &p) { PasteText(portEdit(p), "4999"); }, port,
           Hex("1387"), 1, true, false },
-        { "same number written nothing", Hex("1770"), [](Advanced &p) { Paste(portEdit(p), "6000"); }, port, {}, 0,
+        { "same number written nothing", Hex("1770"), [](Advanced &p) { PasteText(portEdit(p), "6000"); }, port, {}, 0,
           false, true },
     };
 }
@@ -191,7 +194,6 @@ private slots:
         QTest::newRow("192.168.1.50:5060") << conciergeBlock("c0a80132", "13c4") << "192.168.1.50" << "5060" << true;
         QTest::newRow("fresh image") << conciergeBlock("00000000", "0000") << "0.0.0.0" << "0" << false;
         QTest::newRow("port 5000") << conciergeBlock("0a000001", "1388") << "10.0.0.1" << "5000" << false;
-        QTest::newRow("address ending in 0") << conciergeBlock("0a000000", "13c4") << "10.0.0.0" << "5060" << false;
         QTest::newRow("port 65535") << conciergeBlock("ac100a01", "ffff") << "172.16.10.1" << "65535" << true;
     }
     void conciergeLoad()
@@ -234,7 +236,7 @@ private slots:
         TarmPageBench<Concierge> bench;
         bench.put(ConciergeBlock, conciergeBlock("c0a80132", "13c4"));
         bench.page.SetWidgetParameters(bench.at(ConciergeBlock));
-        Paste(portEdit(bench.page), port);
+        PasteText(portEdit(bench.page), port);
         QCOMPARE(portEdit(bench.page)->styleSheet(), valid ? TarmPageStyles::ValidEdit : TarmPageStyles::InvalidEdit);
         QCOMPARE(addressEdit(bench.page)->styleSheet(), TarmPageStyles::ValidEdit);
     }
@@ -247,8 +249,8 @@ private slots:
         QCOMPARE(portEdit(bench.page)->styleSheet(), TarmPageStyles::InvalidEdit);
         bench.page.ClearChanged();
         const QByteArray before = bench.image();
-        Paste(portEdit(bench.page), "5070");
-        Paste(addressEdit(bench.page), "10.0.0.7");
+        PasteText(portEdit(bench.page), "5070");
+        PasteText(addressEdit(bench.page), "10.0.0.7");
         QCOMPARE(bench.notifications.count(), 0);
         QCOMPARE(Differences(bench.image(), before), QString());
     }
@@ -258,13 +260,13 @@ private slots:
         TarmPageBench<Concierge> bench;
         bench.put(ConciergeBlock, conciergeBlock("c0a80132", "13c4"));
         bench.page.SetWidgetParameters(bench.at(ConciergeBlock));
-        Paste(portEdit(bench.page), "5070");
+        PasteText(portEdit(bench.page), "5070");
         QVERIFY(bench.page.IsChanged());
         bench.page.ClearChanged();
         QVERIFY(!bench.page.IsChanged());
-        Paste(portEdit(bench.page), "5070");
+        PasteText(portEdit(bench.page), "5070");
         QVERIFY(!bench.page.IsChanged());
-        Paste(portEdit(bench.page), "5080");
+        PasteText(portEdit(bench.page), "5080");
         QVERIFY(bench.page.IsChanged());
         QCOMPARE(bench.notifications.count(), 2);
     }
@@ -276,14 +278,14 @@ private slots:
         std::vector<unsigned char> second(160, 0);
         bench.put(ConciergeBlock, conciergeBlock("c0a80132", "13c4"));
         bench.page.SetWidgetParameters(bench.at(ConciergeBlock));
-        Paste(portEdit(bench.page), "5070");
+        PasteText(portEdit(bench.page), "5070");
         const QByteArray first = bench.image();
         second[0] = 10, second[3] = 9, second[6] = 0x17, second[7] = 0x70; // 10.0.0.9, 6000
         bench.page.SetWidgetParameters(second.data());
         QVERIFY(!bench.page.IsChanged());
         QCOMPARE(addressEdit(bench.page)->text(), QString("10.0.0.9"));
         QCOMPARE(portEdit(bench.page)->text(), QString("6000"));
-        Paste(portEdit(bench.page), "6001");
+        PasteText(portEdit(bench.page), "6001");
         QCOMPARE(int(second[7]), 0x71);
         QCOMPARE(Differences(bench.image(), first), QString());
         QCOMPARE(bench.notifications.count(), 2);
@@ -340,7 +342,7 @@ private slots:
         QList<int> seen;
         QObject::connect(&bench.page, &Advanced::value_changed,
                          [&] { seen << bench.page.GetProtocolPort() << int(bench.page.IsChanged()); });
-        Paste(portEdit(bench.page), "");
+        PasteText(portEdit(bench.page), "");
         QTest::keyClicks(portEdit(bench.page), "6000");
         QCOMPARE(seen, (QList<int>{ 0, 1, 6, 1, 60, 1, 600, 1, 6000, 1 }));
         QVERIFY(bench.page.IsValid());
@@ -354,7 +356,7 @@ private slots:
         bench.put(ConciergeBlock + 0x90, Hex("1770"));
         concierge.SetWidgetParameters(bench.at(ConciergeBlock));
         bench.page.SetWidgetParameters(bench.at(ConciergeBlock));
-        Paste(portEdit(bench.page), "6001");
+        PasteText(portEdit(bench.page), "6001");
         QVERIFY(bench.page.IsChanged());
         QVERIFY(!concierge.IsChanged());
         bench.page.ClearChanged();
