@@ -57,6 +57,9 @@ public:
     static QString RefusedChoiceText();
     static QString OfflineRefusalText();
     static bool IsOfflineMode();
+    // Gives the widget the change colour of its kind when differs, else the empty style sheet;
+    // other kinds of widget are left alone. Returns differs.
+    static bool MarkChange(QWidget *widget, bool differs);
 
     // Model code and firmware version as the image's base settings hold them.
     struct DeviceIdentity
@@ -99,9 +102,6 @@ protected:
     static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored);
     static void SelectStored(QComboBox *combo, uint32_t stored);
 
-    // Gives the widget the change colour of its kind when differs, else the empty style sheet;
-    // other kinds of widget are left alone. Returns differs.
-    static bool MarkChange(QWidget *widget, bool differs);
     void ClearChangeMarks();
     void HideWarningLabels();
     static void ShowWarning(QLabel *label, bool shown);
