@@ -27,6 +27,8 @@ class QLineEdit;
 //    firmware (DeviceIdentity), then fill the widgets inside a LoadScope: it disconnects every
 //    declared connection, and on leaving clears the change marks, hides the "__Warnings" labels
 //    and connects everything again, once. A load emits nothing.
+//    Lists are filled with FillList: a stored value no item stands for leaves the list without
+//    a selection, and a list without a selection must not be written back.
 //  - Edit slots: check the value; write it only when accepted; mark each field with
 //    MarkChange(widget, differs) in the compare routine and emit the panel's signal.
 //    Corrections of a widget from inside a slot go through SetTextQuietly / SetIndexQuietly /
