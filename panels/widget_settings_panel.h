@@ -27,6 +27,8 @@ class QLineEdit;
 //    firmware (DeviceIdentity), then fill the widgets inside a LoadScope: it disconnects every
 //    declared connection, and on leaving clears the change marks, hides the "__Warnings" labels
 //    and connects everything again, once. A load emits nothing.
+//    Lists are filled with FillList: a stored value no item stands for leaves the list without
+//    a selection, and a list without a selection must not be written back.
 //  - Edit slots: check the value; write it only when accepted; mark each field with
 //    MarkChange(widget, differs) in the compare routine and emit the panel's signal.
 //    Corrections of a widget from inside a slot go through SetTextQuietly / SetIndexQuietly /
@@ -57,6 +59,9 @@ public:
     static QString RefusedChoiceText();
     static QString OfflineRefusalText();
     static bool IsOfflineMode();
+    // Gives the widget the change colour of its kind when differs, else the empty style sheet;
+    // other kinds of widget are left alone. Returns differs.
+    static bool MarkChange(QWidget *widget, bool differs);
 
     // Model code and firmware version as the image's base settings hold them.
     struct DeviceIdentity
@@ -99,9 +104,6 @@ protected:
     static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored);
     static void SelectStored(QComboBox *combo, uint32_t stored);
 
-    // Gives the widget the change colour of its kind when differs, else the empty style sheet;
-    // other kinds of widget are left alone. Returns differs.
-    static bool MarkChange(QWidget *widget, bool differs);
     void ClearChangeMarks();
     void HideWarningLabels();
     static void ShowWarning(QLabel *label, bool shown);

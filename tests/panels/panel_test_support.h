@@ -47,14 +47,15 @@ inline void PasteText(QLineEdit *edit, const QString &text)
     edit->insert(text);
 }
 
-// Chooses the item from the keyboard, which the firmware gates never filter.
+// Chooses the item from the keyboard, which the firmware gates never filter. A disabled list
+// does not move.
 inline void ChooseByKeyboard(QComboBox *combo, int index)
 {
     combo->setFocus();
-    while (combo->currentIndex() < index && combo->currentIndex() + 1 < combo->count())
-        QTest::keyClick(combo, Qt::Key_Down);
-    while (combo->currentIndex() > index && combo->currentIndex() > 0)
-        QTest::keyClick(combo, Qt::Key_Up);
+    for (int before = -2; combo->currentIndex() != index && combo->currentIndex() != before;) {
+        before = combo->currentIndex();
+        QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    }
 }
 
 // Presses the widget with the mouse; returns what message boxes it brought (each answered Ok).

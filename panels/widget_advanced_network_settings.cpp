@@ -1,0 +1,191 @@
+#include "widget_advanced_network_settings.h"
+#include "ui_widget_advanced_network_settings.h"
+
+#include "genlib_ipaddress.h"
+
+#include <QDebug>
+
+namespace {
+
+using NetworkSection = eeprom__section_network_advanced_settings;
+
+const char DefaultPingAddress[] = "192.168.1.1";
+
+} // namespace
+
+widget_advanced_network_settings::widget_advanced_network_settings(QWidget *parent)
+    : widget_settings_panel(parent), ui(new Ui::widget_advanced_network_settings)
+{
+    ui->setupUi(this);
+    FinishForm();
+    ui->cmbKeepAliveMode->addItems({tr("Disabled"), tr("Broadcast to Quelt Devices"), tr("Ping Device")});
+    ui->lblDeviceToPingIP__Warnings->setText(tr("Wrong Device IP"));
+    ui->lblDeviceToPingIP__Warnings->hide();
+    ui->lblEthTimeout1_Value->hide();
+    ui->lblEthTimeout2_Value->hide();
+    ui->lblEthTimeout3_Value->hide();
+    AddEditConnection(ui->cmbKeepAliveMode, SIGNAL(currentIndexChanged(int)),
+                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddEditConnection(ui->txtDeviceToPingIP, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextChanged(QString)));
+    AddEditConnection(ui->chkEnableEthEsdProtection, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+}
+
+widget_advanced_network_settings::~widget_advanced_network_settings()
+{
+    delete ui;
+}
+
+bool widget_advanced_network_settings::IsSupported(const DeviceIdentity &device)
+{
+    switch (device.model) {
+    case 16: // Pado
+    case 18: // PemoV
+        return device.IsAtLeast(1, 2);
+    case 17: // Mesk
+    case 19: // Mavo
+    case 21: // Moru
+        return device.IsAtLeast(1, 1);
+    case 24: // Kenu
+        return device.IsAtLeast(1, 1, 3);
+    case 20: // Bilo
+    case 22: // Corv
+    case 25: // Pafe
+    case 26: // Pilk
+    case 27: // Kebo
+    case 28: // Pava
+        return true;
+    default: // Tarm and unknown models
+        return false;
+    }
+}
+
+QString widget_advanced_network_settings::CautionText()
+{
+    return QStringLiteral("Take care changing these values! Changing settings to invalid values may cause "
+                          "communications problems");
+}
+
+void widget_advanced_network_settings::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,
+                                                           uint32_t imageSize, uint32_t sectionBase)
+{
+    notSupported = !IsSupported(ReadDeviceIdentity(editedImage, imageSize));
+    if (notSupported) {
+        LoadUnsupported();
+    } else {
+        views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
+        {
+            const LoadScope load(this);
+            LoadWidgetsFromEeprom();
+        }
+        cautionShown = false;
+        invalidAddress = false;
+    }
+    InstallPressGate({ui->txtDeviceToPingIP, ui->cmbKeepAliveMode, ui->chkEnableEthEsdProtection,
+                      ui->btnRestoreDefaultValues});
+}
+
+void widget_advanced_network_settings::LoadUnsupported()
+{
+    // Shown only: the change signals stay off, so nothing reaches the image.
+    DisconnectEdits();
+    ClearChangeMarks();
+    ui->chkEnableEthEsdProtection->setChecked(false);
+    ui->cmbKeepAliveMode->setCurrentIndex(NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_BROADCAST_TO_ZQ_DEVICE);
+    ShowPingAddressRow(false);
+    ui->lblDeviceToPingIP__Warnings->hide();
+}
+
+void widget_advanced_network_settings::LoadWidgetsFromEeprom()
+{
+    const NetworkSection *edited = views.Edited();
+    const uint8_t mode = edited->Get_NetworkAdvancedSettings__KeepAliveMode();
+    ui->chkEnableEthEsdProtection->setChecked(edited->Get_NetworkAdvancedSettings__EsdProtectionForPhyEnabled());
+    ui->txtDeviceToPingIP->setText(edited->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp());
+    ui->cmbKeepAliveMode->setCurrentIndex(mode);
+    ShowPingAddressRow(mode == NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_SEND_PING_TO_DEVICE);
+    ui->lblEthTimeout1_Value->setText(QString::number(edited->Get_NetworkAdvancedSettings__TimeOut1Value()));
+    ui->lblEthTimeout2_Value->setText(QString::number(edited->Get_NetworkAdvancedSettings__TimeOut2Value()));
+    ui->lblEthTimeout3_Value->setText(QString::number(edited->Get_NetworkAdvancedSettings__TimeOut3Value()));
+}
+
+void widget_advanced_network_settings::ShowPingAddressRow(bool shown)
+{
+    ui->lblDeviceToPingIP->setVisible(shown);
+    ui->txtDeviceToPingIP->setVisible(shown);
+}
+
+void widget_advanced_network_settings::OnComboBoxParameter_CurrentIndexChanged(int index)
+{
+    views.Edited()->Set_NetworkAdvancedSettings__KeepAliveMode(uint8_t(index));
+    const bool pinging = index == NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_SEND_PING_TO_DEVICE;
+    ShowPingAddressRow(pinging);
+    if (!pinging) {
+        ui->lblDeviceToPingIP__Warnings->hide();
+        // The text goes back to the address the image holds, so what shows is what is written.
+        if (!GENLIB__IsValidIpAddress(ui->txtDeviceToPingIP->text(), true)) {
+            SetTextQuietly(ui->txtDeviceToPingIP, views.Edited()->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp());
+            invalidAddress = false;
+        }
+    }
+    CheckChangedParameters();
+}
+
+void widget_advanced_network_settings::OnTextBoxParameter_TextChanged(QString text)
+{
+    qDebug() << "widget_advanced_network_settings::OnTextBoxParameter_TextChanged";
+    invalidAddress = !GENLIB__IsValidIpAddress(text, true);
+    ShowWarning(ui->lblDeviceToPingIP__Warnings, invalidAddress);
+    if (!invalidAddress)
+        views.Edited()->Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(text);
+    CheckChangedParameters();
+}
+
+void widget_advanced_network_settings::OnCheckBoxParameter_Changed(bool checked)
+{
+    qDebug() << "widget_advanced_network_settings::OnCheckBoxParameter_Changed";
+    views.Edited()->Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(checked);
+    CheckChangedParameters();
+}
+
+void widget_advanced_network_settings::on_btnRestoreDefaultValues_clicked()
+{
+    if (notSupported || !views.IsBound())
+        return;
+    ui->lblDeviceToPingIP__Warnings->hide();
+    ui->txtDeviceToPingIP->setText(QLatin1String(DefaultPingAddress));
+    ui->chkEnableEthEsdProtection->setChecked(false);
+    ui->cmbKeepAliveMode->setCurrentIndex(NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_BROADCAST_TO_ZQ_DEVICE);
+    OnCheckBoxParameter_Changed(ui->chkEnableEthEsdProtection->isChecked());
+    OnComboBoxParameter_CurrentIndexChanged(ui->cmbKeepAliveMode->currentIndex());
+}
+
+QString widget_advanced_network_settings::PressRefusal(QObject *)
+{
+    if (notSupported)
+        return RefusedChoiceText();
+    if (!cautionShown) {
+        cautionShown = true;
+        return CautionText();
+    }
+    return QString();
+}
+
+void widget_advanced_network_settings::CheckChangedParameters()
+{
+    const NetworkSection *edited = views.Edited();
+    const NetworkSection *asRead = views.AsRead();
+    bool changed = false;
+    changed |= MarkChange(ui->txtDeviceToPingIP, edited->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp()
+                                                     != asRead->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp());
+    changed |= MarkChange(ui->cmbKeepAliveMode, edited->Get_NetworkAdvancedSettings__KeepAliveMode()
+                                                    != asRead->Get_NetworkAdvancedSettings__KeepAliveMode());
+    changed |= edited->Get_NetworkAdvancedSettings__EsdProtectionForPhyEnabled()
+               != asRead->Get_NetworkAdvancedSettings__EsdProtectionForPhyEnabled();
+    changed |= edited->Get_NetworkAdvancedSettings__TimeOut1Value() != asRead->Get_NetworkAdvancedSettings__TimeOut1Value();
+    changed |= edited->Get_NetworkAdvancedSettings__TimeOut2Value() != asRead->Get_NetworkAdvancedSettings__TimeOut2Value();
+    changed |= edited->Get_NetworkAdvancedSettings__TimeOut3Value() != asRead->Get_NetworkAdvancedSettings__TimeOut3Value();
+    if (invalidAddress)
+        emit EepromSection__AdvancedNetworkParametersChanged(true, false);
+    else
+        emit EepromSection__AdvancedNetworkParametersChanged(changed, true);
+}

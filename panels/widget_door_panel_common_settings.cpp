@@ -1,0 +1,182 @@
+#include "widget_door_panel_common_settings.h"
+#include "ui_widget_door_panel_common_settings.h"
+
+#include "DoorPanelChoiceLists.h"
+#include "DoorPanelCommonFields.h"
+
+namespace {
+
+using CommonSection = eeprom__section_door_panel_common_settings;
+using Choices = DoorPanelChoiceLists;
+
+constexpr uint16_t MODEL_PAFE_PANEL = 25;
+constexpr uint16_t MODEL_PILK_PANEL = 26;
+constexpr uint16_t MODEL_PAVA_PANEL = 28;
+
+const char *CommonPanelContext()
+{
+    return widget_door_panel_common_settings::staticMetaObject.className();
+}
+
+} // namespace
+
+widget_door_panel_common_settings::widget_door_panel_common_settings(QWidget *parent)
+    : widget_settings_panel(parent), ui(new Ui::widget_door_panel_common_settings)
+{
+    ui->setupUi(this);
+    FinishForm();
+    ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages(CommonPanelContext()));
+    ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages(CommonPanelContext()));
+    for (QComboBox *combo : AllLists())
+        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    for (QCheckBox *box : {ui->chkEnableNoiseAttenuation, ui->chkEnableVoiceAnnunciations})
+        AddEditConnection(box, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+}
+
+widget_door_panel_common_settings::~widget_door_panel_common_settings()
+{
+    delete ui;
+}
+
+QList<QComboBox *> widget_door_panel_common_settings::AllLists() const
+{
+    return {ui->cmbVideoQuality_ToQueltMonitor,        ui->cmbVideoQuality_ToLanVoipClient,
+            ui->cmbVideoQuality_ToWanVoipClient,       ui->cmbRingToneVolume,
+            ui->cmbMicrophoneGain,                     ui->cmbLoudspeakerGain,
+            ui->cmbRelay1_VoiceAnnunciations_Message, ui->cmbRelay2_VoiceAnnunciations_Message,
+            ui->cmbSystemLanguage,                     ui->cmbVoiceAnnunciationsLanguage};
+}
+
+void widget_door_panel_common_settings::SetWidgetParameters(unsigned char *workingImage, unsigned char *imageAsRead,
+                                                            uint32_t imageSize, uint32_t sectionBase)
+{
+    const uint16_t model = ReadDeviceIdentity(workingImage, imageSize).model;
+    views.Rebind(workingImage, imageAsRead, imageSize, sectionBase);
+    const CommonSection *edited = views.Edited();
+    const LoadScope load(this);
+    LoadVideoQuality();
+    FillList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(CommonPanelContext()), edited->Get_RingtoneVolume());
+    FillList(ui->cmbMicrophoneGain, Choices::Gains(CommonPanelContext()), edited->Get_MicrophoneGain());
+    FillList(ui->cmbLoudspeakerGain, Choices::Gains(CommonPanelContext()), edited->Get_LoudspeakerGain());
+    ui->chkEnableNoiseAttenuation->setChecked(edited->Get_NoiseAttenuation());
+    ui->groupBoxOtherSettings->show();
+    ui->chkEnableVoiceAnnunciations->setChecked(edited->Get_VoiceAnnunciations());
+    EnableVoiceLists(ui->chkEnableVoiceAnnunciations->isChecked());
+    SelectStored(ui->cmbRelay1_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay1_MessageIdx());
+    SelectStored(ui->cmbRelay2_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay2_MessageIdx());
+    LoadDeviceLanguage(model);
+    LoadVoiceLanguages(model);
+}
+
+void widget_door_panel_common_settings::LoadVideoQuality()
+{
+    const CommonSection *edited = views.Edited();
+    const bool disabled = edited->Is_VideoQualityDisabled();
+    ui->groupBox_VideoQuality->setEnabled(!disabled);
+    const uint32_t stored[] = {edited->Get_VideoQuality__ToZqMonitor(), edited->Get_VideoQuality__ToLanVoipClient(),
+                               edited->Get_VideoQuality__ToWanVoipClient()};
+    const QList<QComboBox *> combos = {ui->cmbVideoQuality_ToQueltMonitor, ui->cmbVideoQuality_ToLanVoipClient,
+                                       ui->cmbVideoQuality_ToWanVoipClient};
+    for (int i = 0; i < combos.size(); ++i) {
+        if (disabled)
+            FillList(combos[i], {QStringLiteral("-")}, 0);
+        else
+            FillList(combos[i], Choices::VideoQualities(CommonPanelContext()), stored[i]);
+    }
+}
+
+void widget_door_panel_common_settings::LoadDeviceLanguage(uint16_t model)
+{
+    deviceLanguageEditable = false;
+    if (model == MODEL_PILK_PANEL) {
+        ui->lblSystemLanguage->show();
+        ui->cmbSystemLanguage->show();
+        FillList(ui->cmbSystemLanguage, Choices::DeviceLanguages(CommonPanelContext()), views.Edited()->Get_DeviceLanguageIdx());
+        deviceLanguageEditable = true;
+    } else if (model == MODEL_PAFE_PANEL || model == MODEL_PAVA_PANEL) {
+        ui->lblSystemLanguage->hide();
+        ui->cmbSystemLanguage->hide();
+    } else {
+        ShowMessageBox(QStringLiteral("ERROR 5559 Model not found"), 3);
+    }
+}
+
+void widget_door_panel_common_settings::LoadVoiceLanguages(uint16_t model)
+{
+    QStringList languages;
+    if (model == MODEL_PILK_PANEL)
+        languages = Choices::VoiceLanguagesWithCombinedEnglish(CommonPanelContext());
+    else if (model == MODEL_PAFE_PANEL || model == MODEL_PAVA_PANEL)
+        languages = Choices::VoiceLanguages(CommonPanelContext());
+    else
+        ShowMessageBox(QStringLiteral("ERROR 5560 Model not found"), 3);
+    FillList(ui->cmbVoiceAnnunciationsLanguage, languages, views.Edited()->Get_VoiceAnnunciations_LanguageIdx());
+}
+
+void widget_door_panel_common_settings::EnableVoiceLists(bool enabled)
+{
+    ui->cmbRelay1_VoiceAnnunciations_Message->setEnabled(enabled);
+    ui->cmbRelay2_VoiceAnnunciations_Message->setEnabled(enabled);
+    ui->cmbVoiceAnnunciationsLanguage->setEnabled(enabled);
+}
+
+void widget_door_panel_common_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+{
+    // Every list is written, except one without a selection: its stored value stays.
+    CommonSection *edited = views.Edited();
+    using Fields = DoorPanelCommonFields;
+    if (!edited->Is_VideoQualityDisabled()) {
+        Fields::StoreSelection(ui->cmbVideoQuality_ToQueltMonitor, edited, &CommonSection::Set_VideoQuality__ToZqMonitor);
+        Fields::StoreSelection(ui->cmbVideoQuality_ToLanVoipClient, edited,
+                               &CommonSection::Set_VideoQuality__ToLanVoipClient);
+        Fields::StoreSelection(ui->cmbVideoQuality_ToWanVoipClient, edited,
+                               &CommonSection::Set_VideoQuality__ToWanVoipClient);
+    }
+    Fields::StoreSelection(ui->cmbRingToneVolume, edited, &CommonSection::Set_RingtoneVolume);
+    Fields::StoreSelection(ui->cmbMicrophoneGain, edited, &CommonSection::Set_MicrophoneGain);
+    Fields::StoreSelection(ui->cmbLoudspeakerGain, edited, &CommonSection::Set_LoudspeakerGain);
+    Fields::StoreSelection(ui->cmbRelay1_VoiceAnnunciations_Message, edited,
+                           &CommonSection::Set_VoiceAnnunciations_Relay1_MessageIdx);
+    Fields::StoreSelection(ui->cmbRelay2_VoiceAnnunciations_Message, edited,
+                           &CommonSection::Set_VoiceAnnunciations_Relay2_MessageIdx);
+    if (deviceLanguageEditable)
+        Fields::StoreSelection(ui->cmbSystemLanguage, edited, &CommonSection::Set_DeviceLanguageIdx);
+    Fields::StoreSelection(ui->cmbVoiceAnnunciationsLanguage, edited, &CommonSection::Set_VoiceAnnunciations_LanguageIdx);
+    CheckParametersChanged();
+}
+
+void widget_door_panel_common_settings::OnCheckBoxParameter_Changed(bool)
+{
+    CommonSection *edited = views.Edited();
+    edited->Set_VoiceAnnunciations(ui->chkEnableVoiceAnnunciations->isChecked());
+    EnableVoiceLists(ui->chkEnableVoiceAnnunciations->isChecked());
+    edited->Set_NoiseAttenuation(ui->chkEnableNoiseAttenuation->isChecked());
+    CheckParametersChanged();
+}
+
+void widget_door_panel_common_settings::OnTextBoxParameter_TextEdited(QString)
+{
+    CheckParametersChanged();
+}
+
+void widget_door_panel_common_settings::CheckParametersChanged()
+{
+    const CommonSection *edited = views.Edited();
+    const CommonSection *asRead = views.AsRead();
+    bool changed = false;
+    if (!edited->Is_VideoQualityDisabled())
+        changed |= DoorPanelCommonFields::MarkVideoQualities(ui->cmbVideoQuality_ToQueltMonitor,
+                                                             ui->cmbVideoQuality_ToLanVoipClient,
+                                                             ui->cmbVideoQuality_ToWanVoipClient, *edited, *asRead);
+    changed |= DoorPanelCommonFields::MarkLevels(ui->cmbRingToneVolume, ui->cmbMicrophoneGain, ui->cmbLoudspeakerGain,
+                                                 *edited, *asRead);
+    changed |= edited->Get_NoiseAttenuation() != asRead->Get_NoiseAttenuation();
+    changed |= edited->Get_VoiceAnnunciations() != asRead->Get_VoiceAnnunciations();
+    changed |= DoorPanelCommonFields::MarkRelayMessages(ui->cmbRelay1_VoiceAnnunciations_Message,
+                                                        ui->cmbRelay2_VoiceAnnunciations_Message, *edited, *asRead);
+    if (deviceLanguageEditable)
+        changed |= MarkChange(ui->cmbSystemLanguage, edited->Get_DeviceLanguageIdx() != asRead->Get_DeviceLanguageIdx());
+    changed |= MarkChange(ui->cmbVoiceAnnunciationsLanguage, edited->Get_VoiceAnnunciations_LanguageIdx()
+                                                                 != asRead->Get_VoiceAnnunciations_LanguageIdx());
+    emit EepromDoorPanel__CommonParametersChanged(changed, true);
+}

@@ -1,0 +1,74 @@
+#ifndef WIDGET_DOOR_PANEL_PADO_PEMO_COMMON_SETTINGS_H
+#define WIDGET_DOOR_PANEL_PADO_PEMO_COMMON_SETTINGS_H
+
+#include "widget_settings_panel.h"
+
+class Eeprom_OutdoorPanel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class widget_door_panel_pado_pemo_common_settings;
+}
+
+// Common settings of the button (Pado) and keypad (Pemo) door panels: video quality, audio
+// levels, the external camera and the camera names, noise attenuation, the display language
+// and the voice annunciations. What may be edited follows the model and the firmware; a locked
+// setting keeps the value read from the device.
+class widget_door_panel_pado_pemo_common_settings : public widget_settings_panel
+{
+    Q_OBJECT
+
+public:
+    static constexpr uint16_t MODEL_BUTTON_PANEL = 16;
+    static constexpr uint16_t MODEL_KEYPAD_PANEL = 18;
+
+    explicit widget_door_panel_pado_pemo_common_settings(QWidget *parent = nullptr);
+    ~widget_door_panel_pado_pemo_common_settings() override;
+
+    // The image size is not used: both models keep these settings at the same addresses.
+    void SetWidgetParameters(Eeprom_OutdoorPanel *edited, Eeprom_OutdoorPanel *asRead, uint32_t imageSize);
+
+signals:
+    void EepromDoorPanel__CommonParametersChanged(bool changed, bool valid);
+
+private slots:
+    void OnComboBoxParameter_CurrentIndexChanged(int);
+    void OnCheckBoxParameter_Changed(bool);
+    void OnTextBoxParameter_TextEdited(QString);
+
+protected:
+    QString PressRefusal(QObject *watched) override;
+
+private:
+    bool IsKnownModel() const;
+    void LoadLists();
+    void LoadCameraNames();
+    void LoadNoiseAttenuation();
+    void LoadVoiceAnnunciations();
+    void LoadDeviceLanguage();
+    void LoadVoiceLanguage();
+    void EnableCameraWidgets(bool enabled);
+    void EnableVoiceLists(bool enabled);
+    void PutBackCameraNamesAsRead();
+    void RefuseCameraNameEdit();
+    void CleanCameraName(QLineEdit *edit);
+    void StoreCameraName(QLineEdit *edit, QLabel *warning, void (Eeprom_OutdoorPanel::*store)(const QString &));
+    void CheckParametersChanged();
+
+    Ui::widget_door_panel_pado_pemo_common_settings *ui;
+    Eeprom_OutdoorPanel *edited = nullptr;
+    Eeprom_OutdoorPanel *asRead = nullptr;
+    DeviceIdentity device;
+    bool CameraNamesInvalid = false;
+    bool Supported_CameraNames = false;
+    bool Supported_NoiseAttenuation = false;
+    bool Supported_LoudspeakerPotentiometer = false;
+    bool Supported_VoiceAnnunciations = false;
+    bool Supported_RelayMessages = false;
+    bool Supported_SystemLanguage = false;
+    bool Supported_VoiceLanguage = false;
+};
+
+#endif

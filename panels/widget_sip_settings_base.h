@@ -1,0 +1,73 @@
+#ifndef WIDGET_SIP_SETTINGS_BASE_H
+#define WIDGET_SIP_SETTINGS_BASE_H
+
+#include "eeprom__section_sip_settings.h"
+#include "panel_section_views.h"
+#include "widget_settings_panel.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class widget_sip_settings_base;
+}
+
+// The device's own SIP client account: enable flag, user, password, authorization name, domain,
+// server by address or by name, ports and registration.
+class widget_sip_settings_base : public widget_settings_panel
+{
+    Q_OBJECT
+
+public:
+    // How the edited image names the SIP server.
+    enum ServerMode : uint8_t { SERVER_NOT_SET = 1, SERVER_BY_URL = 2, SERVER_BY_IP_ADDRESS = 3 };
+
+    static constexpr int TEXT_MAX_LENGTH = 127;
+    static constexpr uint16_t DEFAULT_SERVER_PORT = 5060;
+
+    explicit widget_sip_settings_base(QWidget *parent = nullptr);
+    ~widget_sip_settings_base() override;
+
+    // serverOptional: the firmware accepts a client without a server; registrationOptional: it
+    // accepts registration switched off (expiry 0).
+    void SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead, uint32_t imageSize,
+                             uint32_t sectionBase, bool serverOptional, bool registrationOptional);
+
+signals:
+    void EepromSection__SipParametersChanged(bool changed, bool valid);
+
+private slots:
+    void OnTextBoxParameterEdited();
+    void OnCheckBoxParameter_Changed(bool checked);
+    void on_chkSipClientEnabled_clicked();
+
+protected:
+    QString PressRefusal(QObject *watched) override;
+
+private:
+    QList<QLineEdit *> LineEdits() const;
+    ServerMode ServerModeOfImage() const;
+    bool IsServerOptionalNow() const;
+    void LoadWidgetsFromEeprom();
+    void LoadExpiry();
+    void ShowAllWidgets();
+    void HideAllWidgets();
+    void ClearAllWidgets();
+    void ClearLineEditMarks();
+
+    bool CheckServer();
+    bool CheckRequiredText(QLineEdit *edit, QLabel *warning, void (eeprom__section_sip_settings::*store)(const QString &),
+                           bool mayBeEmpty);
+    bool CheckPort(QLineEdit *edit, QLabel *warning, void (eeprom__section_sip_settings::*store)(uint16_t));
+    bool CheckServerPort();
+    bool CheckExpiry();
+    void CheckChangedParameters();
+
+    Ui::widget_sip_settings_base *ui;
+    PanelSectionViews<eeprom__section_sip_settings> views;
+    ServerMode SipServerMode = SERVER_NOT_SET;
+    bool serverOptional = false;
+    bool registrationOptional = false;
+};
+
+#endif

@@ -1,0 +1,379 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "Eeprom_OutdoorPanel__Pado.h"
+#include "Eeprom_OutdoorPanel__Pemo.h"
+#include "panel_test_support.h"
+#include "widget_door_panel_pado_pemo_common_settings.h"
+
+using namespace PanelTest;
+using ModelImageCheck::MakeModel;
+using Panel = widget_door_panel_pado_pemo_common_settings;
+
+// What the firmware lets the panel edit: camera names, noise attenuation, the loudspeaker
+// potentiometer, voice annunciations, relay messages, display language, voice language.
+struct Support
+{
+    bool names, noise, pot, voice, relays, displayLanguage, voiceLanguage;
+};
+Q_DECLARE_METATYPE(Support)
+
+// The six widgets behind the firmware gate, in the gate's order.
+const char *const GatedWidgets[] = {"chkEnableNoiseAttenuation", "chkEnableVoiceAnnunciations",
+                                    "cmbRelay1_VoiceAnnunciations_Message", "cmbRelay2_VoiceAnnunciations_Message",
+                                    "cmbSystemLanguage", "cmbVoiceAnnunciationsLanguage"};
+
+// A model image pair holding video qualities 1, 2, 3, ring tone 1, gains 0 and 2, the external
+// camera connected and chosen by default, the names FRONT and GATE CAM, noise attenuation on,
+// display language 2, voice annunciations on with relay messages 2 and 0 and voice language 3.
+template <class Model>
+struct PadoPemoFixture
+{
+    PadoPemoFixture(uint16_t model, int major, int minor, int patch)
+    {
+        edited = MakeModel<Model>(model, major, minor, patch);
+        edited->Set_VideoQuality__ToZqMonitor(1);
+        edited->Set_VideoQuality__ToLanVoipClient(2);
+        edited->Set_VideoQuality__ToWanVoipClient(3);
+        edited->Set_RingtoneVolume(1);
+        edited->Set_MicrophoneGain(0);
+        edited->Set_LoudspeakerGain(2);
+        edited->Set_ExternalCameraIsConnected(true);
+        edited->Set_DefaultCameraId(1);
+        edited->Set_BuiltinCameraName("FRONT");
+        edited->Set_ExternalCameraName("GATE CAM");
+        edited->Set_NoiseAttenuation(true);
+        edited->Set_DeviceLanguageIdx(2);
+        edited->Set_VoiceAnnunciations(true);
+        edited->Set_VoiceAnnunciations_Relay1_MessageIdx(2);
+        edited->Set_VoiceAnnunciations_Relay2_MessageIdx(0);
+        edited->Set_VoiceAnnunciations_LanguageIdx(3);
+        asRead = std::make_unique<Model>(*edited);
+        panel.show();
+    }
+
+    void Load() { panel.SetWidgetParameters(edited.get(), asRead.get(), Model::EEPROM_SIZE); }
+    SeenMessageBox LoadAnsweringBoxes()
+    {
+        return answerMessageBoxes([&] { Load(); }, pressOk);
+    }
+    QByteArray Image() const { return ModelImageCheck::Image(*edited); }
+    QByteArray AsRead() const { return ModelImageCheck::Image(*asRead); }
+    QByteArray AsReadWith(uint32_t address, const QByteArray &bytes) const
+    {
+        return AsRead().replace(int(address), bytes.size(), bytes);
+    }
+    QComboBox *List(const char *name) { return panel.findChild<QComboBox *>(name); }
+    QCheckBox *Box(const char *name) { return panel.findChild<QCheckBox *>(name); }
+    QLineEdit *Edit(const char *name) { return panel.findChild<QLineEdit *>(name); }
+    QLabel *Label(const char *name) { return panel.findChild<QLabel *>(name); }
+
+    // Sends a bare mouse press through the panel's gate: true when the gate swallowed it.
+    bool Gated(QWidget *widget, SeenMessageBox *seen)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        bool swallowed = false;
+        *seen = answerMessageBoxes([&] { swallowed = panel.eventFilter(widget, &press); }, pressOk);
+        return swallowed;
+    }
+
+    std::unique_ptr<Model> edited;
+    std::unique_ptr<Model> asRead;
+    Panel panel;
+};
+
+using Pado = PadoPemoFixture<Eeprom_OutdoorPanel__Pado>;
+using Pemo = PadoPemoFixture<Eeprom_OutdoorPanel__Pemo>;
+
+class TestDoorPanelCommonPadoPemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void flagsByModelAndFirmware_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<Support>("support");
+        QTest::newRow("16 1.1.9") << 16 << "1.1.9" << Support{false, false, false, false, false, false, false};
+        QTest::newRow("16 1.2.0") << 16 << "1.2.0" << Support{true, true, false, false, false, false, false};
+        QTest::newRow("16 1.2.1") << 16 << "1.2.1" << Support{true, true, true, false, false, false, false};
+        QTest::newRow("16 2.1.9") << 16 << "2.1.9" << Support{true, true, true, false, false, false, false};
+        QTest::newRow("16 2.2.0") << 16 << "2.2.0" << Support{true, true, true, true, true, false, false};
+        QTest::newRow("16 2.2.9") << 16 << "2.2.9" << Support{true, true, true, true, true, false, false};
+        QTest::newRow("16 2.3.0") << 16 << "2.3.0" << Support{true, true, true, true, true, false, true};
+        QTest::newRow("18 1.1.9") << 18 << "1.1.9" << Support{false, false, false, true, false, false, false};
+        QTest::newRow("18 2.1.9") << 18 << "2.1.9" << Support{true, true, true, true, false, false, false};
+        QTest::newRow("18 2.2.9") << 18 << "2.2.9" << Support{true, true, true, true, true, false, false};
+        QTest::newRow("18 2.3.0") << 18 << "2.3.0" << Support{true, true, true, true, true, true, true};
+        QTest::newRow("18 2.3.7") << 18 << "2.3.7" << Support{true, true, true, true, true, true, true};
+    }
+    void flagsByModelAndFirmware()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, firmware);
+        QFETCH(Support, support);
+        const QStringList v = firmware.split('.');
+        if (model == 16)
+            CheckFlags(Pado(16, v[0].toInt(), v[1].toInt(), v[2].toInt()), support, false);
+        else
+            CheckFlags(Pemo(18, v[0].toInt(), v[1].toInt(), v[2].toInt()), support, true);
+    }
+
+    void loudspeakerPotentiometer_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("16 1.2.0") << 16 << 0 << false;
+        QTest::newRow("16 1.2.1") << 16 << 1 << true;
+        QTest::newRow("18 1.2.0") << 18 << 0 << false;
+        QTest::newRow("18 1.2.1") << 18 << 1 << true;
+    }
+    void loudspeakerPotentiometer()
+    {
+        QFETCH(int, model);
+        QFETCH(int, patch);
+        QFETCH(bool, accepted);
+        if (model == 16)
+            CheckPotentiometer(Pado(16, 1, 2, patch), accepted);
+        else
+            CheckPotentiometer(Pemo(18, 1, 2, patch), accepted);
+    }
+
+    void cameraNameEdits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("slash and hash dropped") << "txtBuiltinCameraName" << false << "CAM/1#" << "CAM1" << "1,1";
+        QTest::newRow("allowed marks kept") << "txtExtCameraName" << false << "A'*+,-.:_ b" << "A'*+,-.:_ b" << "1,1";
+        QTest::newRow("non-Latin letters dropped") << "txtExtCameraName" << true << QString::fromUtf8("Caf\u00e9 \u4e2d1")
+                                                   << "Caf 1" << "1,1";
+        QTest::newRow("40 characters pasted")
+            << "txtBuiltinCameraName" << true << "ABCDEFGHIJ/KLMNOPQRS#TUVWXYZ0123456789abcdef"
+            << "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234" << "1,1";
+        QTest::newRow("emptied") << "txtBuiltinCameraName" << true << "" << "" << "1,0";
+        QTest::newRow("blanks only") << "txtExtCameraName" << true << "   " << "   " << "1,0";
+        QTest::newRow("typed back") << "txtExtCameraName" << false << "GATE CAM" << "GATE CAM" << "0,1";
+    }
+    void cameraNameEdits()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        QFETCH(QString, report);
+        Pado f(16, 2, 3, 0);
+        f.Load();
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        QLineEdit *edit = f.Edit(field.toLatin1());
+        if (paste)
+            PasteText(edit, input);
+        else
+            TypeText(edit, input);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(LastReport(spy), report);
+        const bool builtin = field == "txtBuiltinCameraName";
+        const uint32_t address = builtin ? Eeprom_OutdoorPanel::ADDRESS_BUILTIN_CAMERA_NAME
+                                         : Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_NAME;
+        QLabel *warning = f.Label(builtin ? "lblBuiltinCameraName__Warnings" : "lblExternalCameraName__Warnings");
+        const bool blank = report == "1,0";
+        QCOMPARE(warning->isVisible(), blank);
+        const QByteArray expected = blank ? f.AsRead() : f.AsReadWith(address, shown.toLatin1() + '\0');
+        QCOMPARE(ModelImageCheck::Differences(f.Image(), expected), QString());
+        if (blank) {
+            // A valid name again clears the refusal.
+            TypeText(edit, "X");
+            QCOMPARE(LastReport(spy), QString("1,1"));
+            QVERIFY(warning->isHidden());
+        }
+    }
+
+    void filterPutsTheCursorBack()
+    {
+        Pado f(16, 2, 3, 0);
+        f.Load();
+        QLineEdit *edit = f.Edit("txtBuiltinCameraName");
+        edit->setFocus();
+        edit->setCursorPosition(2);
+        QTest::keyClick(edit, Qt::Key_Slash);
+        QCOMPARE(edit->text(), QString("FRONT"));
+        QCOMPARE(edit->cursorPosition(), 3);
+    }
+
+    void uncheckingTheExternalCamera()
+    {
+        Pado f(16, 2, 3, 0);
+        f.Load();
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        QComboBox *defaultCamera = f.List("cmbDefaultCamera");
+        ChooseByKeyboard(defaultCamera, 0);
+        TypeText(f.Edit("txtExtCameraName"), "NEW");
+        TypeText(f.Edit("txtBuiltinCameraName"), "");
+        QCOMPARE(LastReport(spy), QString("1,0"));
+
+        QTest::mouseClick(f.Box("chkExternalCameraConnected"), Qt::LeftButton);
+        QCOMPARE(f.Edit("txtBuiltinCameraName")->text(), QString("FRONT"));
+        QCOMPARE(f.Edit("txtExtCameraName")->text(), QString("GATE CAM"));
+        QVERIFY(f.Label("lblBuiltinCameraName__Warnings")->isHidden());
+        QVERIFY(!defaultCamera->isEnabled());
+        QVERIFY(!f.Edit("txtExtCameraName")->isEnabled());
+        QCOMPARE(defaultCamera->styleSheet(), QString());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QByteArray expected = f.AsRead();
+        expected[int(Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_CONNECTED)] = 0;
+        expected[int(Eeprom_OutdoorPanel::ADDRESS_DEFAULT_CAMERA_ID)] = 0;
+        QCOMPARE(ModelImageCheck::Differences(f.Image(), expected), QString());
+
+        // Connected again, the changed default camera counts once more.
+        QTest::mouseClick(f.Box("chkExternalCameraConnected"), Qt::LeftButton);
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QCOMPARE(defaultCamera->styleSheet(), widget_settings_panel::ChangedStyleSheet(defaultCamera));
+        ChooseByKeyboard(defaultCamera, 1);
+        QCOMPARE(LastReport(spy), QString("0,1"));
+    }
+
+    void cameraNamesOnOldFirmware()
+    {
+        Pado f(16, 1, 1, 9);
+        f.Load();
+        QCOMPARE(f.Edit("txtBuiltinCameraName")->text(), QString("BUILTIN CAM"));
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        SeenMessageBox seen = answerMessageBoxes([&] { TypeText(f.Edit("txtBuiltinCameraName"), "X"); }, pressOk);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, widget_settings_panel::FirmwareGateText());
+        QCOMPARE(f.Edit("txtBuiltinCameraName")->text(), QString("BUILTIN CAM"));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(f.Image(), f.AsRead());
+    }
+
+    void unknownModel()
+    {
+        Pado f(20, 9, 9, 9);
+        const SeenMessageBox seen = f.LoadAnsweringBoxes();
+        QCOMPARE(seen.texts, QStringList({"Door Panel Model Not Detected 0900", "Door Panel Model Not Detected 0901",
+                                          "UNKNOWN DEVICE 123456"}));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(f.Edit("txtBuiltinCameraName")->text(), QString());
+        QVERIFY(f.List("cmbSystemLanguage")->isHidden());
+        QCOMPARE(f.List("cmbVoiceAnnunciationsLanguage")->count(), 1);
+        QCOMPARE(f.List("cmbVoiceAnnunciationsLanguage")->itemText(0), QString("ERROR_676"));
+        for (const char *name : GatedWidgets) {
+            if (QByteArray(name) == "cmbSystemLanguage")
+                continue; // hidden on every model but the keypad panel
+            SeenMessageBox gate;
+            QVERIFY2(f.Gated(f.panel.findChild<QWidget *>(name), &gate), name);
+            QCOMPARE(gate.text, widget_settings_panel::FirmwareGateText());
+        }
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        const SeenMessageBox typed =
+            answerMessageBoxes([&] { TypeText(f.Edit("txtExtCameraName"), "Z"); }, pressOk);
+        QCOMPARE(typed.texts, QStringList({widget_settings_panel::FirmwareGateText(), "Door Panel Model Not Detected 0901"}));
+        QCOMPARE(f.Edit("txtExtCameraName")->text(), QString("Z"));
+        QCOMPARE(spy.count(), 0);
+        ChooseByKeyboard(f.List("cmbRingToneVolume"), 2);
+        QCOMPARE(ModelImageCheck::Differences(
+                     f.Image(), f.AsReadWith(Eeprom_OutdoorPanel::ADDRESS_RINGTONE_VOLUME, QByteArray(1, 2))),
+                 QString());
+    }
+
+    void storedValueOutsideItsList()
+    {
+        Pemo f(18, 2, 3, 0);
+        f.edited->Set_RingtoneVolume(7);
+        f.edited->Set_VoiceAnnunciations_LanguageIdx(9);
+        *f.asRead = *f.edited;
+        f.Load();
+        QCOMPARE(f.List("cmbRingToneVolume")->currentIndex(), -1);
+        QCOMPARE(f.List("cmbVoiceAnnunciationsLanguage")->currentIndex(), -1);
+        ChooseByKeyboard(f.List("cmbMicrophoneGain"), 1);
+        QCOMPARE(ModelImageCheck::Differences(
+                     f.Image(), f.AsReadWith(Eeprom_OutdoorPanel::ADDRESS_MICROPHONE_GAIN, QByteArray(1, 1))),
+                 QString());
+    }
+
+private:
+    template <class Fixture>
+    void CheckFlags(Fixture &&f, const Support &support, bool keypad)
+    {
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        QCOMPARE(f.LoadAnsweringBoxes().count, 0);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(f.Edit("txtBuiltinCameraName")->text(), support.names ? QString("FRONT") : QString("BUILTIN CAM"));
+        QCOMPARE(f.Edit("txtExtCameraName")->text(), support.names ? QString("GATE CAM") : QString("EXT. CAM"));
+        QCOMPARE(f.Box("chkEnableNoiseAttenuation")->isChecked(), support.noise);
+        QCOMPARE(f.Box("chkEnableVoiceAnnunciations")->isChecked(), support.voice);
+        QCOMPARE(f.List("cmbRelay1_VoiceAnnunciations_Message")->currentText(),
+                 support.relays ? QString("GATE") : QString("DOOR"));
+        QCOMPARE(f.List("cmbSystemLanguage")->isVisible(), keypad);
+        if (keypad)
+            QCOMPARE(f.List("cmbSystemLanguage")->currentIndex(), support.displayLanguage ? 2 : 0);
+        QCOMPARE(f.List("cmbVoiceAnnunciationsLanguage")->count(), keypad ? 6 : 5);
+        QCOMPARE(f.List("cmbVoiceAnnunciationsLanguage")->currentIndex(), support.voiceLanguage ? 3 : 0);
+
+        const bool locked[] = {!support.noise, !support.voice, !support.relays, !support.relays,
+                               keypad && !support.displayLanguage, !support.voiceLanguage};
+        for (int i = 0; i < 6; ++i) {
+            SeenMessageBox seen;
+            QCOMPARE(f.Gated(f.panel.template findChild<QWidget *>(GatedWidgets[i]), &seen), locked[i]);
+            QCOMPARE(seen.count, locked[i] ? 1 : 0);
+            if (locked[i])
+                QCOMPARE(seen.text, widget_settings_panel::FirmwareGateText());
+        }
+
+        // Edits by keyboard reach only what the firmware supports; locked bytes stay as read.
+        ChooseByKeyboard(f.List("cmbVideoQuality_ToQueltMonitor"), 4);
+        ChooseByKeyboard(f.List("cmbRelay1_VoiceAnnunciations_Message"), 0);
+        ChooseByKeyboard(f.List("cmbVoiceAnnunciationsLanguage"), 1);
+        if (keypad)
+            ChooseByKeyboard(f.List("cmbSystemLanguage"), 5);
+        Press(f.Box("chkEnableVoiceAnnunciations"));
+        f.Box("chkEnableNoiseAttenuation")->setFocus();
+        QTest::keyClick(f.Box("chkEnableNoiseAttenuation"), Qt::Key_Space);
+        QByteArray expected = f.AsReadWith(Eeprom_OutdoorPanel::ADDRESS_VIDEO_QUALITY_ZQ_MONITOR, QByteArray(1, 4));
+        if (support.relays)
+            expected[int(Eeprom_OutdoorPanel::ADDRESS_VOICE_RELAY1_MESSAGE)] = 0;
+        if (support.voice && support.voiceLanguage)
+            expected[int(Eeprom_OutdoorPanel::ADDRESS_VOICE_LANGUAGE)] = 1;
+        if (support.displayLanguage)
+            expected[0x1788] = 5;
+        if (support.voice)
+            expected[int(Eeprom_OutdoorPanel::ADDRESS_VOICE_ANNUNCIATIONS)] = 0;
+        if (support.noise)
+            expected[int(Eeprom_OutdoorPanel::ADDRESS_NOISE_ATTENUATION)] = 0;
+        QCOMPARE(ModelImageCheck::Differences(f.Image(), expected), QString());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+    }
+
+    template <class Fixture>
+    void CheckPotentiometer(Fixture &&f, bool accepted)
+    {
+        f.Load();
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        QComboBox *loudspeaker = f.List("cmbLoudspeakerGain");
+        QCOMPARE(loudspeaker->itemText(3), QString("USE POT."));
+        const SeenMessageBox seen = answerMessageBoxes([&] { ChooseByKeyboard(loudspeaker, 3); }, pressOk);
+        QCOMPARE(seen.count, accepted ? 0 : 1);
+        if (accepted) {
+            QCOMPARE(ModelImageCheck::Differences(
+                         f.Image(), f.AsReadWith(Eeprom_OutdoorPanel::ADDRESS_LOUDSPEAKER_GAIN, QByteArray(1, 3))),
+                     QString());
+            QCOMPARE(LastReport(spy), QString("1,1"));
+        } else {
+            QCOMPARE(seen.text, widget_settings_panel::FirmwareGateText());
+            QCOMPARE(loudspeaker->currentIndex(), 2);
+            QCOMPARE(f.Image(), f.AsRead());
+            QCOMPARE(spy.count(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestDoorPanelCommonPadoPemo)
+#include "tst_door_panel_common_pado_pemo.moc"

@@ -1,0 +1,383 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "eeprom__section_sip_settings.h"
+#include "panel_test_support.h"
+#include "widget_sip_settings_base.h"
+
+using namespace PanelTest;
+using Section = eeprom__section_sip_settings;
+
+// A device image pair with an enabled client: user 100, password pw, authorization name 100,
+// domain sip.lan, server 192.168.1.20:5060, local ports 5062, 4000 and 4010, expiry 5 minutes.
+struct SipFixture
+{
+    static constexpr uint32_t Size = 0x8000;
+    static constexpr uint32_t Base = 0x3700;
+
+    SipFixture()
+    {
+        asRead = DeviceImage(Size, 16, 2, 5, 0);
+        Section view(Raw(asRead), Size, Base);
+        for (uint32_t text : {0x0u, 0x88u, 0x110u, 0x1B4u, 0x240u, 0x2C8u})
+            asRead.replace(int(Base + text), 136, QByteArray(136, 0));
+        view.Set_SipSettings__UserId("100");
+        view.Set_SipSettings__UserPassword("pw");
+        view.Set_SipSettings__AuthorizationName("100");
+        view.Set_SipSettings__Domain("sip.lan");
+        view.Set_SipSettings__ServerIpAddress_Str("192.168.1.20");
+        view.Set_SipSettings__ServerListenPort(5060);
+        view.Set_SipSettings__LocalSipPort(5062);
+        view.Set_SipSettings__LocalRtpAudioPort(4000);
+        view.Set_SipSettings__LocalRtpVideoPort(4010);
+        view.Set_SipSettings__RegisterExpireTimeInMinutes(5);
+        view.Set_SipSettings__ClientIsEnabled(true);
+        edited = asRead;
+        panel.show();
+    }
+
+    void Load(bool serverOptional = false, bool registrationOptional = true)
+    {
+        panel.SetWidgetParameters(Raw(edited), Raw(asRead), Size, Base, serverOptional, registrationOptional);
+    }
+
+    QLineEdit *Edit(const char *name) { return panel.findChild<QLineEdit *>(name); }
+    QLabel *Warning(const char *name) { return panel.findChild<QLabel *>(name); }
+    QCheckBox *Box(const char *name) { return panel.findChild<QCheckBox *>(name); }
+    Section EditedView() { return Section(Raw(edited), Size, Base); }
+    QByteArray Field(uint32_t offset, int length) const { return edited.mid(int(Base + offset), length); }
+
+    QByteArray asRead;
+    QByteArray edited;
+    widget_sip_settings_base panel;
+};
+
+class TestSipClientPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadShowsTheClient()
+    {
+        SipFixture f;
+        f.Load();
+        QCOMPARE(f.Edit("txtSipUserID")->text(), QString("100"));
+        QCOMPARE(f.Edit("txtSipServer")->text(), QString("192.168.1.20"));
+        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("5062"));
+        QCOMPARE(f.Edit("txtSipRegExpireTimeInMinutes")->text(), QString("5"));
+        QVERIFY(f.Box("chkSipRegistrationEnabled")->isChecked());
+        QCOMPARE(f.Edit("txtSipPassword")->echoMode(), QLineEdit::Password);
+        QVERIFY(f.Edit("txtSipProxy")->isHidden());
+        QVERIFY(f.Warning("lblSipProxy__Warnings")->isHidden());
+        QVERIFY(f.panel.findChild<QGroupBox *>("groupBoxSipClientSettings")->isVisible());
+
+        // A server given by name is shown as the name.
+        f.EditedView().Set_SipSettings__ServerIpAddress_Str("0.0.0.0");
+        f.EditedView().Set_SipSettings__ServerUrl("pbx.example.com");
+        f.Load();
+        QCOMPARE(f.Edit("txtSipServer")->text(), QString("pbx.example.com"));
+    }
+
+    void server_data()
+    {
+        QTest::addColumn<bool>("serverOptional");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("url");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<QString>("report");
+        const QByteArray none = QByteArray::fromHex("00000000");
+        QTest::newRow("address") << false << "192.168.1.21" << QByteArray::fromHex("c0a80115") << QByteArray()
+                                 << false << "1,1";
+        QTest::newRow("name") << false << "pbx.example.com" << none << QByteArray("pbx.example.com") << false << "1,1";
+        QTest::newRow("blanks removed") << false << "pbx .lan" << none << QByteArray("pbx.lan") << false << "1,1";
+        QTest::newRow("empty refused") << false << "" << none << QByteArray() << true << "1,0";
+        QTest::newRow("four characters refused") << false << "pbx1" << none << QByteArray() << true << "1,0";
+        QTest::newRow("zero address as a name") << false << "0.0.0.0" << none << QByteArray("0.0.0.0") << false
+                                                << "1,1";
+        QTest::newRow("optional, empty") << true << "" << none << QByteArray() << false << "1,1";
+        QTest::newRow("optional, four characters") << true << "pbx1" << none << QByteArray() << false << "1,1";
+        QTest::newRow("optional, zero address") << true << "0.0.0.0" << none << QByteArray() << false << "1,1";
+        QTest::newRow("optional, name") << true << "pbx.lan" << none << QByteArray("pbx.lan") << false << "1,1";
+    }
+    void server()
+    {
+        QFETCH(bool, serverOptional);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, url);
+        QFETCH(bool, warned);
+        QFETCH(QString, report);
+        SipFixture f;
+        f.Load(serverOptional);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        PasteText(f.Edit("txtSipServer"), typed);
+        QCOMPARE(f.Warning("lblServerUrlOrIP__Warnings")->isVisible(), warned);
+        QCOMPARE(LastReport(spy), report);
+        QByteArray expected = f.asRead;
+        expected.replace(int(f.Base + 0x198), 4, address);
+        expected.replace(int(f.Base + 0x240), url.size() + 1, url + '\0');
+        // A client without a server registers for one minute.
+        if (serverOptional && url.isEmpty() && address == QByteArray(4, 0))
+            expected[int(f.Base + 0x1A8)] = 1;
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+
+    void clientWithoutServer()
+    {
+        // With serverOptional, a client without server stores port 5060 and expiry 1 and lets the
+        // password, authorization name and domain be empty.
+        SipFixture f;
+        f.EditedView().Set_SipSettings__ServerListenPort(7000);
+        f.asRead = f.edited;
+        f.Load(true);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        TypeText(f.Edit("txtSipServer"), "");
+        for (const char *name : {"txtSipPassword", "txtSipAuthorizationName", "txtSipDomain"})
+            TypeText(f.Edit(name), "");
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QCOMPARE(f.Edit("txtSipServerListenPort")->text(), QString("7000"));
+        QCOMPARE(f.EditedView().Get_SipSettings__ServerListenPort(), QString("5060"));
+        QCOMPARE(f.EditedView().Get_SipSettings__RegisterExpireTimeInMinutes(), QString("1"));
+        QCOMPARE(f.EditedView().Get_SipSettings__UserPassword(), QString());
+        for (const char *name : {"lblSipPassword__Warnings", "lblSipAuthorizationName__Warnings", "lblSipDomain__Warnings"})
+            QVERIFY(f.Warning(name)->isHidden());
+
+        // The user ID stays required.
+        TypeText(f.Edit("txtSipUserID"), "");
+        QCOMPARE(LastReport(spy), QString("1,0"));
+        QVERIFY(f.Warning("lblSipUserID__Warnings")->isVisible());
+        QCOMPARE(f.EditedView().Get_SipSettings__UserId(), QString("100"));
+    }
+
+    void requiredTextsWithAServer_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("user ID") << "txtSipUserID" << "lblSipUserID__Warnings" << 0x0;
+        QTest::newRow("password") << "txtSipPassword" << "lblSipPassword__Warnings" << 0x88;
+        QTest::newRow("authorization name") << "txtSipAuthorizationName" << "lblSipAuthorizationName__Warnings" << 0x1B4;
+        QTest::newRow("domain") << "txtSipDomain" << "lblSipDomain__Warnings" << 0x110;
+    }
+    void requiredTextsWithAServer()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, warning);
+        QFETCH(int, offset);
+        SipFixture f;
+        f.Load(true);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        QLineEdit *edit = f.Edit(field.toLatin1());
+        TypeText(edit, "");
+        QCOMPARE(LastReport(spy), QString("1,0"));
+        QVERIFY(f.Warning(warning.toLatin1())->isVisible());
+        QCOMPARE(f.edited, f.asRead);
+        TypeText(edit, "abc");
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QVERIFY(f.Warning(warning.toLatin1())->isHidden());
+        QCOMPARE(ModelImageCheck::Differences(
+                     f.edited, QByteArray(f.asRead).replace(int(f.Base) + offset, 4, QByteArray("abc") + '\0')),
+                 QString());
+        QCOMPARE(edit->styleSheet(), widget_settings_panel::ChangedStyleSheet(edit));
+    }
+
+    void textsAreCutAt127Characters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("password") << "txtSipPassword" << 0x88 << 127;
+        QTest::newRow("authorization name") << "txtSipAuthorizationName" << 0x1B4 << 127;
+        QTest::newRow("domain") << "txtSipDomain" << 0x110 << 127;
+        QTest::newRow("server name") << "txtSipServer" << 0x240 << 127;
+        QTest::newRow("user ID, field limit") << "txtSipUserID" << 0x0 << 64;
+    }
+    void textsAreCutAt127Characters()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, offset);
+        QFETCH(int, kept);
+        SipFixture f;
+        f.Load();
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        QString text;
+        for (int i = 0; i < 140; ++i)
+            text += QChar('a' + i % 26);
+        PasteText(f.Edit(field.toLatin1()), text);
+        QCOMPARE(f.Edit(field.toLatin1())->text(), text.left(kept));
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QByteArray expected = QByteArray(f.asRead).replace(int(f.Base) + offset, kept + 1, text.left(kept).toLatin1() + '\0');
+        if (field == "txtSipServer")
+            expected.replace(int(f.Base + 0x198), 4, QByteArray(4, 0));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+
+    void ports_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        const struct { const char *field, *warning; int offset; } ports[] = {
+            {"txtSipServerListenPort", "lblServerPort__Warnings", 0x1A0},
+            {"txtSipLocalClientPort", "lblLocalSipPort__Warnings", 0x1A4},
+            {"txtSipRtpAudioPort", "lblRtpAudioPort__Warnings", 0x1AC},
+            {"txtSipRtpVideoPort", "lblRtpVideoPort__Warnings", 0x1B0},
+        };
+        const struct { const char *typed; bool accepted; } values[] = {
+            {"2", false}, {"3", true}, {"65500", true}, {"65501", false}, {"", false}, {"50a0", false}};
+        for (const auto &port : ports)
+            for (const auto &value : values)
+                QTest::addRow("%s %s", port.field, value.typed)
+                    << port.field << port.warning << port.offset << value.typed << value.accepted;
+    }
+    void ports()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, warning);
+        QFETCH(int, offset);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        SipFixture f;
+        f.Load();
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        PasteText(f.Edit(field.toLatin1()), typed);
+        QCOMPARE(f.Warning(warning.toLatin1())->isVisible(), !accepted);
+        QCOMPARE(LastReport(spy), accepted ? QString("1,1") : QString("1,0"));
+        QByteArray expected = f.asRead;
+        if (accepted) {
+            const uint16_t port = uint16_t(typed.toUInt());
+            expected[int(f.Base) + offset] = char(port >> 8);
+            expected[int(f.Base) + offset + 1] = char(port);
+        }
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+
+    void expiry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("empty") << "" << 5 << "1,0";
+        QTest::newRow("zero") << "0" << 5 << "1,0";
+        QTest::newRow("one") << "1" << 1 << "1,1";
+        QTest::newRow("ten") << "10" << 10 << "1,1";
+    }
+    void expiry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, report);
+        SipFixture f;
+        f.Load();
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        TypeText(f.Edit("txtSipRegExpireTimeInMinutes"), typed);
+        QCOMPARE(LastReport(spy), report);
+        QCOMPARE(int(f.edited.at(int(f.Base + 0x1A8))), stored);
+        QCOMPARE(f.Warning("lblRegExpireTime__Warnings")->isVisible(), report == "1,0");
+    }
+
+    void registrationOnAndOff()
+    {
+        SipFixture f;
+        f.Load(false, true);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        QCheckBox *box = f.Box("chkSipRegistrationEnabled");
+        QLineEdit *expiry = f.Edit("txtSipRegExpireTimeInMinutes");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(int(f.edited.at(int(f.Base + 0x1A8))), 0);
+        QCOMPARE(expiry->text(), QString());
+        QVERIFY(!expiry->isEnabled());
+        QCOMPARE(expiry->styleSheet(), QString());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(int(f.edited.at(int(f.Base + 0x1A8))), 1);
+        QCOMPARE(expiry->text(), QString("1"));
+        QVERIFY(expiry->isEnabled());
+        QCOMPARE(expiry->styleSheet(), widget_settings_panel::ChangedStyleSheet(expiry));
+
+        // A device whose registration is off loads unchecked, with the field empty and disabled.
+        f.EditedView().Set_SipSettings__RegisterExpireTimeInMinutes(0);
+        f.asRead = f.edited;
+        f.Load(false, true);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!expiry->isEnabled());
+        QCOMPARE(expiry->text(), QString());
+    }
+
+    void registrationLockedByFirmware()
+    {
+        SipFixture f;
+        f.EditedView().Set_SipSettings__RegisterExpireTimeInMinutes(0);
+        f.asRead = f.edited;
+        f.Load(false, false);
+        QCheckBox *box = f.Box("chkSipRegistrationEnabled");
+        QVERIFY(box->isChecked());
+        QCOMPARE(f.Edit("txtSipRegExpireTimeInMinutes")->text(), QString("0"));
+        const SeenMessageBox seen = Press(box);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, widget_settings_panel::FirmwareGateText());
+        QVERIFY(box->isChecked());
+        QCOMPARE(f.edited, f.asRead);
+    }
+
+    void disablingAndReenablingTheClient()
+    {
+        SipFixture f;
+        f.Load();
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        PasteText(f.Edit("txtSipDomain"), "other.lan");
+        TypeText(f.Edit("txtSipLocalClientPort"), "2");
+        QCOMPARE(LastReport(spy), QString("1,0"));
+
+        QCheckBox *enable = f.Box("chkSipClientEnabled");
+        QTest::mouseClick(enable, Qt::LeftButton);
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QVERIFY(f.panel.findChild<QGroupBox *>("groupBoxSipClientSettings")->isHidden());
+        QCOMPARE(f.Edit("txtSipServer")->text(), QString("0.0.0.0"));
+        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("0"));
+        QByteArray expected = f.asRead;
+        expected[int(f.Base + 0x23C)] = 0;
+        expected.replace(int(f.Base + 0x110), 10, QByteArray("other.lan") + '\0');
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+
+        // Enabling reloads the fields from the image and checks them all.
+        QTest::mouseClick(enable, Qt::LeftButton);
+        QCOMPARE(f.Edit("txtSipDomain")->text(), QString("other.lan"));
+        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("5062"));
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QCOMPARE(f.Edit("txtSipDomain")->styleSheet(), widget_settings_panel::ChangedStyleSheet(f.Edit("txtSipDomain")));
+        PasteText(f.Edit("txtSipDomain"), "sip.lan");
+        QCOMPARE(LastReport(spy), QString("0,1"));
+        // The longer name typed before leaves its tail behind the terminator.
+        const QByteArray tail = QByteArray(f.asRead).replace(int(f.Base + 0x110), 10, QByteArray("other.lan", 10));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, QByteArray(tail).replace(int(f.Base + 0x110), 8, QByteArray("sip.lan", 8))),
+                 QString());
+    }
+
+    void disabledClientLoadsHidden()
+    {
+        SipFixture f;
+        f.EditedView().Set_SipSettings__ClientIsEnabled(false);
+        f.asRead = f.edited;
+        f.Load();
+        QVERIFY(!f.Box("chkSipClientEnabled")->isChecked());
+        QVERIFY(f.panel.findChild<QGroupBox *>("groupBoxSipClientSettings")->isHidden());
+        QCOMPARE(f.Edit("txtSipUserID")->text(), QString());
+        QCOMPARE(f.Edit("txtSipRegExpireTimeInMinutes")->text(), QString("0"));
+        QTest::mouseClick(f.Box("chkSipClientEnabled"), Qt::LeftButton);
+        QCOMPARE(f.Edit("txtSipUserID")->text(), QString("100"));
+        QByteArray expected = f.asRead;
+        expected[int(f.Base + 0x23C)] = 1;
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+};
+
+QTEST_MAIN(TestSipClientPanel)
+#include "tst_sip_client_panel.moc"
