@@ -126,7 +126,8 @@ void form_update_one_or_more_devices::AddDeviceListItem(QListWidget *list, const
     item->setData(Qt::UserRole, QVariant::fromValue(device));
     const QString icon = IconPathOfModel(device.ModelID);
     item->setIcon(icon.isEmpty() ? QIcon(QPixmap()) : QIcon(icon));
-    item->setSizeHint(QSize(item->sizeHint().width(), 30));
+    // An item has no size hint of its own: room for the check box, the icon and the text.
+    item->setSizeHint(QSize(list->fontMetrics().horizontalAdvance(text) + 80, 30));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list->addItem(item);
     list->setIconSize(QSize(30, 30));

@@ -258,6 +258,8 @@ private:
     bool waitForSocketData();
 
     // Release.
+    // Restarts the client and releases the device at the address.
+    void releaseDeviceAt(const QString &configurationAddress);
     void restartClientOnSelectedCard();
     void setConnected(bool connected);
 
@@ -468,6 +470,7 @@ private:
     };
     enum class NextDevice { Found, NotFound, SeveralFound };
 
+    static BatchTarget batchTargetOf(const QString &macText, const QueltDevice &device);
     QHash<quint16, BatchTarget> batchTargetsById();
     BatchTarget takeTargetAndReleaseOthers(quint16 deviceId);
     bool updateBatchDevice(const BatchTarget &target, const QString &firmwarePath, bool eraseFlag, int index,

@@ -105,44 +105,44 @@ QHash<quint16, QueltNetwork::BatchTarget> QueltNetwork::batchTargetsById()
     std::lock_guard<std::recursive_mutex> lock(m_registry->GetMutex());
     const QHash<QString, QueltDevice> *devices = m_registry->GetDevicesHash();
     for (auto device = devices->cbegin(); device != devices->cend(); ++device) {
-        if (targets.contains(device->DeviceID))
-            continue;
-        BatchTarget &target = targets[device->DeviceID];
-        target.found = true;
-        target.id = device->DeviceID;
-        target.ip = QueltDevices::Get_IpAddress_String(device->IpAddress);
-        target.configurationIp = QueltDevices::Get_IpAddress_String(device->ConfigurationIpAddress);
-        target.mac = device.key();
-        target.description = device->Description;
-        target.model = device->ModelID;
+        if (!targets.contains(device->DeviceID))
+            targets.insert(device->DeviceID, batchTargetOf(device.key(), *device));
     }
     return targets;
 }
 
+QueltNetwork::BatchTarget QueltNetwork::batchTargetOf(const QString &macText, const QueltDevice &device)
+{
+    BatchTarget target;
+    target.found = true;
+    target.id = device.DeviceID;
+    target.ip = QueltDevices::Get_IpAddress_String(device.IpAddress);
+    target.configurationIp = QueltDevices::Get_IpAddress_String(device.ConfigurationIpAddress);
+    target.mac = macText;
+    target.description = device.Description;
+    target.model = device.ModelID;
+    return target;
+}
+
 QueltNetwork::BatchTarget QueltNetwork::takeTargetAndReleaseOthers(quint16 deviceId)
 {
-    QList<quint16> others;
+    QStringList others;
     BatchTarget target;
     target.id = deviceId;
     {
         std::lock_guard<std::recursive_mutex> lock(m_registry->GetMutex());
         const QHash<QString, QueltDevice> *devices = m_registry->GetDevicesHash();
         for (auto device = devices->cbegin(); device != devices->cend(); ++device) {
-            if (device->DeviceID != deviceId || target.found) {
-                others << device->DeviceID;
-                continue;
-            }
-            target.found = true;
-            target.ip = QueltDevices::Get_IpAddress_String(device->IpAddress);
-            target.configurationIp = QueltDevices::Get_IpAddress_String(device->ConfigurationIpAddress);
-            target.mac = device.key();
-            target.description = device->Description;
-            target.model = device->ModelID;
+            // Released by its own address: a second device with the target's ID is released too.
+            if (device->DeviceID != deviceId || target.found)
+                others << QueltDevices::Get_IpAddress_String(device->ConfigurationIpAddress);
+            else
+                target = batchTargetOf(device.key(), *device);
         }
     }
     // Sent outside the lock: the socket thread takes it for every answer it files.
-    for (quint16 other : others)
-        ReleaseDevicesAndRestartClient(other);
+    for (const QString &other : others)
+        releaseDeviceAt(other);
     return target;
 }
 

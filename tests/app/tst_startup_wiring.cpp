@@ -5,6 +5,8 @@
 #include "MainWindow.h"
 #include "SignalWiring.h"
 #include "connection_inspector.h"
+#include "form_update_multi_devices.h"
+#include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 
