@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QToolButton>
@@ -48,6 +49,8 @@ class TestUpdateOnTestLan : public QObject
 
     void actAsInstaller()
     {
+        if (!startup)
+            return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
             files->selectFile(firmwarePath);
             static_cast<QDialog *>(files)->accept();
@@ -100,6 +103,15 @@ class TestUpdateOnTestLan : public QObject
         QTest::mouseClick(window()->findChild<QPushButton *>("btnDiscoveryQueltDevices"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(), QString("3"),
                                   30000);
+    }
+
+    bool setPcAddress(const QString &from, const QString &to)
+    {
+        const QString pcNamespace = QStringLiteral("cdn-pc-") + lan.pcInterface().mid(4);
+        const auto ip = [&pcNamespace](const QStringList &arguments) {
+            return QProcess::execute(QStringLiteral("ip"), QStringList{"-n", pcNamespace} + arguments) == 0;
+        };
+        return ip({"addr", "del", from, "dev", lan.pcInterface()}) && ip({"addr", "add", to, "dev", lan.pcInterface()});
     }
 
     // The modifiers held while the command is given, through the window system as a keyboard would.
@@ -186,11 +198,18 @@ private slots:
     {
         QFETCH(bool, offline);
         QFETCH(QString, message);
+        // The card's own address is moved off the configuration network for the second case.
+        const bool moved = !offline && setPcAddress("172.20.0.1/16", "172.20.0.2/16");
+        QVERIFY(offline || moved);
         startProgram(offline);
-        // Before any discovery no card is in use.
         updateAction()->trigger();
         QTRY_COMPARE(boxes, QStringList{message});
         QVERIFY(!startup->UpdateOneOrMoreDevicesForm()->isVisible());
+        if (moved) {
+            window()->close();
+            startup.reset();
+            QVERIFY(setPcAddress("172.20.0.2/16", "172.20.0.1/16"));
+        }
     }
 
     void batchOfThreeWithTheSecondFailing()
@@ -223,8 +242,10 @@ private slots:
         QCOMPARE(boxes.size(), 3);
         QCOMPARE(boxes.at(0), QString("The device will be upgrade with FW Version : pado_2.6.0.zqfw, are you sure "
                                       "to continue?"));
-        QCOMPARE(boxes.at(1), QString("Update Device(s) completed!"));
-        QVERIFY(boxes.at(2).contains(LogMessageError::GetLogFilePath("update_batch_error", ".csv")));
+        // The two final boxes are queued one behind the other; the second opens inside the first.
+        QVERIFY(boxes.contains("Update Device(s) completed!"));
+        QVERIFY(boxes.filter("Some devices failed the procedure.").first().contains(
+            LogMessageError::GetLogFilePath("update_batch_error", ".csv")));
         QVERIFY(!dialog->isVisible());
         QVERIFY(progressTexts.contains("Writing\n\nUpgrade device : 1/3"));
         QVERIFY(progressTexts.contains("Writing\n\nUpgrade device : 2/3"));
