@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QProcess>
+#include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QToolButton>
@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "QueltFirmwareUpdater.h"
 #include "TestLanBench.h"
+#include "../net/discovery_probe.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
@@ -105,15 +106,6 @@ class TestUpdateOnTestLan : public QObject
                                   30000);
     }
 
-    bool setPcAddress(const QString &from, const QString &to)
-    {
-        const QString pcNamespace = QStringLiteral("cdn-pc-") + lan.pcInterface().mid(4);
-        const auto ip = [&pcNamespace](const QStringList &arguments) {
-            return QProcess::execute(QStringLiteral("ip"), QStringList{"-n", pcNamespace} + arguments) == 0;
-        };
-        return ip({"addr", "del", from, "dev", lan.pcInterface()}) && ip({"addr", "add", to, "dev", lan.pcInterface()});
-    }
-
     // The modifiers held while the command is given, through the window system as a keyboard would.
     void triggerHolding(Qt::KeyboardModifiers modifiers)
     {
@@ -199,7 +191,7 @@ private slots:
         QFETCH(bool, offline);
         QFETCH(QString, message);
         // The card's own address is moved off the configuration network for the second case.
-        const bool moved = !offline && setPcAddress("172.20.0.1/16", "172.20.0.2/16");
+        const bool moved = !offline && DiscoveryProbe::setPcAddress(lan, "172.20.0.1/16", "172.20.0.2/16");
         QVERIFY(offline || moved);
         startProgram(offline);
         updateAction()->trigger();
@@ -208,7 +200,7 @@ private slots:
         if (moved) {
             window()->close();
             startup.reset();
-            QVERIFY(setPcAddress("172.20.0.2/16", "172.20.0.1/16"));
+            QVERIFY(DiscoveryProbe::setPcAddress(lan, "172.20.0.2/16", "172.20.0.1/16"));
         }
     }
 
@@ -234,6 +226,12 @@ private slots:
         updateAction()->trigger();
         auto *dialog = startup->UpdateOneOrMoreDevicesForm();
         QVERIFY(dialog->isVisible());
+        // The batch goes in the list's order; the updater fails the second device.
+        QList<int> order;
+        auto *list = dialog->findChild<QListWidget *>("DeviceList");
+        for (int row = 0; row < list->count(); ++row)
+            order << list->item(row)->text().section(' ', 0, 0).toInt();
+        QCOMPARE(order.size(), 3);
         QTest::mouseClick(dialog->findChild<QPushButton *>("pbSelectAll"), Qt::LeftButton);
         QTest::mouseClick(dialog->findChild<QToolButton *>("pbUpdate"), Qt::LeftButton);
         QCOMPARE(dialog->GetUpdateDeviceCount(), 3);
@@ -262,8 +260,8 @@ private slots:
         };
         for (int id : {71, 72, 73})
             QCOMPARE(indexes(QStringLiteral("^EV \\d+ %1 command 590 0$").arg(mac(id))).size(), 3);
-        const int firstBootMode = indexes(QStringLiteral("^EV \\d+ %1 command 590 0$").arg(mac(71))).first();
-        for (int other : {72, 73}) {
+        const int firstBootMode = indexes(QStringLiteral("^EV \\d+ %1 command 590 0$").arg(mac(order[0]))).first();
+        for (int other : {order[1], order[2]}) {
             const QList<int> releases = indexes(QStringLiteral("^EV \\d+ %1 released$").arg(mac(other)));
             QVERIFY(!releases.isEmpty() && releases.first() < firstBootMode);
         }
@@ -271,7 +269,7 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList rows = QString::fromLatin1(csv.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 2);
-        QVERIFY2(rows.at(1).startsWith("72;"), qPrintable(rows.at(1)));
+        QVERIFY2(rows.at(1).startsWith(QStringLiteral("%1;").arg(order[1])), qPrintable(rows.at(1)));
     }
 };
 
