@@ -288,25 +288,31 @@ private slots:
             QVERIFY2(rows.at(row).startsWith(logged.at(row)), qPrintable(rows.at(row)));
     }
 
-    void refusalsBeforeAnyDevice_data()
+    void runsThatTouchNoDevice_data()
     {
+        QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("answerYes");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("empty path") << QString() << true << QStringList{};
-        QTest::newRow("installer says no") << "pado_no.zqfw" << false << QStringList{};
+        const QStringList intercoms{"24", "25"};
+        QTest::newRow("empty path") << intercoms << QString() << true << QStringList{};
+        QTest::newRow("installer says no") << intercoms << "pado_no.zqfw" << false << QStringList{};
         const QString tooLong = QString(124, 'k') + ".tgz";
         QTest::newRow("name the field cannot carry")
-            << tooLong << true << QStringList{QStringLiteral("3 Invalid file name %1, firmware update failed").arg(tooLong)};
+            << intercoms << tooLong << true
+            << QStringList{QStringLiteral("3 Invalid file name %1, firmware update failed").arg(tooLong)};
+        QTest::newRow("no device chosen") << QStringList{} << "pado_none.zqfw" << true
+                                          << QStringList{"1 Update Device(s) completed!"};
     }
-    void refusalsBeforeAnyDevice()
+    void runsThatTouchNoDevice()
     {
+        QFETCH(QStringList, ids);
         QFETCH(QString, name);
         QFETCH(bool, answerYes);
         QFETCH(QStringList, shown);
         probe->answerNewDeviceQuestion(answerYes);
         const int from = bench.lineCount();
-        runBatch({"24", "25"}, name.isEmpty() ? QString() : firmwareFile(name));
+        runBatch(ids, name.isEmpty() ? QString() : firmwareFile(name));
         probe->answerNewDeviceQuestion(true);
         QCOMPARE(messages(), shown);
         QCOMPARE(closes.load(), 1);
