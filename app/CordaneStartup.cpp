@@ -13,6 +13,8 @@
 #include "QueltNetworkTimer.h"
 #include "SignalWiring.h"
 #include "form_change_global_params.h"
+#include "form_update_multi_devices.h"
+#include "form_update_one_or_more_devices.h"
 #include "genlib_network_adapters.h"
 
 #include <QApplication>
@@ -81,6 +83,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     ConnectBlockB();
     RegisterListTypes();
     ConnectLaterBlocks();
+    CreateUpdateDialogs();
 
     CreateFirmwareUpdater();
     const bool configuration = machine.firmwareConfiguration
@@ -373,6 +376,31 @@ void CordaneStartup::ConnectLaterBlocks()
         {net, "UnlinkSiteToQueltCloud(bool)", window, "OnUnlinkSiteFromQueltCloudButtonClicked(bool)", automatic},
         {net, "BackupChooseOnApplicationStartupDiscoverFinish(QString)", window,
          "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic},
+    });
+}
+
+void CordaneStartup::CreateUpdateDialogs()
+{
+    MainWindow *window = mainWindow.get();
+    QueltNetwork *net = engine.get();
+    updateDevicesForm = std::make_unique<form_update_one_or_more_devices>(window);
+    updateMultiDevicesForm = std::make_unique<form_update_multi_devices>(window);
+    window->SetUpdateOneOrMoreDevicesForm(updateDevicesForm.get());
+    window->SetUpdateMultiDevicesForm(updateMultiDevicesForm.get());
+    qRegisterMetaType<QMap<unsigned short, QString>>("QMap<unsigned short,QString>");
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+
+    SignalWiring::ConnectAll({
+        {window, "StartUpdateOneOrMoreDevices(QueltDevices*)", updateDevicesForm.get(),
+         "OnAddDeviceModelToUpdateOneOrMoreDevicesForm(QueltDevices*)", automatic},
+        {window, "StartUpdateMultiDevices(QueltDevices*)", updateMultiDevicesForm.get(),
+         "OnAddDeviceToUpdateMultiDevicesForm(QueltDevices*)", automatic},
+        {updateDevicesForm.get(), "UpdateDevices(QList<QString>,QString,bool)", net,
+         "OnUpdateDevicesEmitted(QList<QString>,QString,bool)", automatic},
+        {updateMultiDevicesForm.get(), "UpdateMultiDevices(QList<unsigned short>,QMap<unsigned short,QString>,bool)",
+         net, "OnUpdateMultiDevicesEmitted(QList<unsigned short>,QMap<unsigned short,QString>,bool)", automatic},
+        {net, "CloseUpdateOneOrMoreDeviceForm()", updateDevicesForm.get(), "OnCloseUpdateOneOrMoreDeviceForm()",
+         Qt::BlockingQueuedConnection},
     });
 }
 

@@ -24,6 +24,8 @@ class QueltNetwork;
 class QueltNetworkSocket;
 class QueltNetworkTimer;
 class form_change_global_params;
+class form_update_multi_devices;
+class form_update_one_or_more_devices;
 
 // Cordane's start-up and shut-down: creates the long-lived objects in their order, hands them to
 // one another, wires them, makes the fatal checks and, at the end, stops the worker threads and
@@ -78,6 +80,8 @@ public:
     QueltNetworkTimer *KeepAliveTimer() const { return keepAliveTimer.get(); }
     QueltFtpClient *FtpClient() const { return ftpClient.get(); }
     QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
+    form_update_one_or_more_devices *UpdateOneOrMoreDevicesForm() const { return updateDevicesForm.get(); }
+    form_update_multi_devices *UpdateMultiDevicesForm() const { return updateMultiDevicesForm.get(); }
 
 private:
     static constexpr char SplashPixmap[] = ":/images/icon/quelt-cordane-splash.png";
@@ -97,6 +101,7 @@ private:
     void ConnectBlockA();
     void ConnectBlockB();
     void ConnectLaterBlocks();
+    void CreateUpdateDialogs();
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
 
@@ -124,6 +129,8 @@ private:
     std::unique_ptr<QueltNetworkSocket> socket;
     std::unique_ptr<QueltNetworkTimer> keepAliveTimer;
     std::unique_ptr<QueltFtpClient> ftpClient;
+    std::unique_ptr<form_update_one_or_more_devices> updateDevicesForm;
+    std::unique_ptr<form_update_multi_devices> updateMultiDevicesForm;
     std::unique_ptr<QueltFirmwareUpdater> firmwareUpdater;
 };
 

@@ -40,6 +40,7 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices * /*devices: for the PDF re
     connect(ui->actionEdit_Devices_Global_Parameters, &QAction::triggered, this,
             &MainWindow::on_btnShowDeviceGlobalParameterForm_clicked);
     connect(ui->actionReset_Devices, &QAction::triggered, this, &MainWindow::OnActionResetAllDevicesTriggered);
+    connect(ui->actionUpdateOneOrMoreDevices, &QAction::triggered, this, &MainWindow::OnUpdateOneOrMoreDevicesClicked);
 
     ReadOfflineMode();
 

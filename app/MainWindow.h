@@ -27,6 +27,8 @@ struct QueltDevice;
 class TaskbarButton;
 class TaskbarProgress;
 class form_app_preferences;
+class form_update_multi_devices;
+class form_update_one_or_more_devices;
 
 // Cordane's main window: the device table, the menus with every command, the discovery busy bar,
 // the status label and the offline-mode controls; it owns the progress dialog, the task-bar
@@ -42,6 +44,9 @@ public:
 
     void SetQueltDevices(QueltDevices *devices);
     void SetFirmwareUpdaterVersion(const QString &version);
+    // The firmware-update dialogs; the window keeps them hidden until a command opens them.
+    void SetUpdateOneOrMoreDevicesForm(form_update_one_or_more_devices *form);
+    void SetUpdateMultiDevicesForm(form_update_multi_devices *form);
 
     // The discovery busy bar, driven by the discovery command and stopped by the reset.
     void StartDiscoveryBusyBar();
@@ -102,6 +107,11 @@ public slots:
     void on_btnOfflineModeApplyAllChanges_clicked();
     void OnApplyAllChangesToDevices__InOfflineMode__Esit(bool ok);
 
+    // Maintenance commands and the status display of the long device operations
+    void OnUpdateOneOrMoreDevicesClicked(bool checked);
+    bool OnUpdateDeviceProcess_NewStatus(int minimum, int maximum, int value, QString text, bool question,
+                                         bool questionStyle, bool finished, bool ok);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -160,6 +170,17 @@ private:
     void EmitShowDetailsRequest(uint8_t deviceType, unsigned short deviceId, const QString &configurationIp);
     void StartFirmwareUpdateFromFile(unsigned short deviceId, const char *filter,
                                      void (MainWindow::*request)(unsigned short, QString));
+    // The checks of the maintenance commands that talk to devices; false when refused.
+    bool RefuseInOfflineMode();
+    bool RefuseWithoutConfigurationAddress();
+    static void OpenMaintenanceDialog(QWidget *dialog);
+
+    // Status display
+    bool AskUpdateQuestion(const QString &text, bool questionStyle);
+    void ShowStatusProgress(const QString &text, int minimum, int maximum, int value);
+    void HideStatusProgress();
+    void ShowCountedUpdateStatus(const QString &text, int minimum, int maximum, int value, bool done, int total);
+    void ShowSingleDeviceStatus(const QString &text, int minimum, int maximum, int value, bool finished, bool ok);
 
     Ui::MainWindow *ui;
     QueltDevices *pQueltDevices = nullptr;
@@ -177,6 +198,11 @@ private:
     bool bLoggedInQueltCloud = false;
     int tableTop = 0;
     QString firmwareUpdaterVersion;
+    form_update_one_or_more_devices *pFormUpdateOneOrMoreDevices = nullptr;
+    form_update_multi_devices *pFormUpdateMultiDevices = nullptr;
+    int updateDeviceCounter = 1;
+    bool bUpdateQuestionAsked = false;
+    bool bUpdateQuestionAnswer = false;
 };
 
 #endif

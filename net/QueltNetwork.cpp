@@ -101,13 +101,18 @@ bool QueltNetwork::exchange(const QByteArray &frame, const QString &address, ush
             return true;
         if (attempt == MaxTries)
             break;
-        if (attempt == 3 || attempt == 4)
-            ResetArpTable();
-        sleepMs(100);
-        debugLine((retryText.isEmpty() ? QStringLiteral("RITRASMISSIONE COMANDO (") : retryText)
-                  + QString::number(attempt) + QLatin1Char(')'));
+        prepareRetry(attempt, retryText);
     }
     return false;
+}
+
+void QueltNetwork::prepareRetry(int failedAttempt, const QString &retryText)
+{
+    if (failedAttempt == 3 || failedAttempt == 4)
+        ResetArpTable();
+    sleepMs(100);
+    debugLine((retryText.isEmpty() ? QStringLiteral("RITRASMISSIONE COMANDO (") : retryText)
+              + QString::number(failedAttempt) + QLatin1Char(')'));
 }
 
 bool QueltNetwork::cardIndexValid() const

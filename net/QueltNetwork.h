@@ -11,7 +11,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QVariant>
 #include <QString>
@@ -211,6 +213,8 @@ private:
     // retryText opens the debug line of each retry; empty: "RITRASMISSIONE COMANDO (".
     bool exchange(const QByteArray &frame, const QString &address, ushort expectedReplyCode, uint32_t waitMs,
                   const ReplyTest &accept, Command *acceptedReply = nullptr, const QString &retryText = QString());
+    // After a failed try: the neighbour table is cleared after the third and fourth, then a pause.
+    void prepareRetry(int failedAttempt, const QString &retryText);
     bool replyPasses(const ReplyTest &accept, Command *acceptedReply);
     bool replyEchoesLastSentLocked();
     static bool isReplyFrom(const Command &reply, quint16 deviceId, uint16_t code);
@@ -254,6 +258,8 @@ private:
     bool waitForSocketData();
 
     // Release.
+    // Restarts the client and releases the device at the address.
+    void releaseDeviceAt(const QString &configurationAddress);
     void restartClientOnSelectedCard();
     void setConnected(bool connected);
 
@@ -417,6 +423,73 @@ private:
     void releaseAll();
 
     ApplyTimings m_applyTimings;
+
+    // Firmware update of many devices, one after the other: the batch of one model with one
+    // file, and the developer run over every device with one file per model
+    // (QueltNetwork_batchupdate.cpp).
+public:
+    static constexpr char BatchErrorLogName[] = "update_batch_error";
+    // Pauses and waits of these runs; tests may shorten them.
+    struct BatchUpdateTimings
+    {
+        uint32_t bootModeReplyWaitMs = BootModeReplyWaitMs;
+        uint32_t bootModeSendPauseMs = 10;
+        uint32_t teardownPauseMs = 200;
+        uint32_t registryEmptiedPauseMs = 10;
+        uint32_t ftpSettlePauseMs = 2000;
+        uint32_t updaterStartPauseMs = 250;
+        uint32_t rediscoveryRetryPauseMs = 500;
+        uint32_t rediscoveryPauseMs = 100;
+        uint32_t lateAnswersWaitMs = 300;
+    };
+    void SetBatchUpdateTimings(const BatchUpdateTimings &timings) { m_batchTimings = timings; }
+
+    // The FTP road of one device of a run; true only when the device confirmed the new firmware.
+    bool OnPutDeviceInBootloaderModeAndStartUpdateBatchProcessRPI(ushort deviceId, QString firmwarePath, int index,
+                                                                  int count);
+
+signals:
+    void CloseUpdateOneOrMoreDeviceForm();
+
+public slots:
+    void OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firmwarePath, bool eraseFlag);
+    void OnUpdateMultiDevicesEmitted(QList<unsigned short> deviceIds, QMap<unsigned short, QString> firmwareFiles,
+                                     bool eraseFlag);
+
+private:
+    // One device of a run as the registry describes it.
+    struct BatchTarget
+    {
+        bool found = false;
+        quint16 id = 0;
+        QString ip;
+        QString configurationIp;
+        QString mac;
+        QString description;
+        quint16 model = 0;
+    };
+    enum class NextDevice { Found, NotFound, SeveralFound };
+
+    static BatchTarget batchTargetOf(const QString &macText, const QueltDevice &device);
+    QHash<quint16, BatchTarget> batchTargetsById();
+    BatchTarget takeTargetAndReleaseOthers(quint16 deviceId);
+    bool updateBatchDevice(const BatchTarget &target, const QString &firmwarePath, bool eraseFlag, int index,
+                           int count);
+    bool updateOverFtpInRun(const BatchTarget &target, const QString &firmwarePath, int index, int count);
+    bool updateThroughLibraryInRun(const BatchTarget &target, const QString &firmwarePath, bool eraseFlag);
+    void disconnectAfterDevice();
+    bool enterBootModeWithRetries(quint16 deviceId, const QString &address);
+    bool installNamedFirmwareWithRetries(quint16 deviceId, const QString &address, const QString &fileName,
+                                         int index, int count);
+    NextDevice findNextDevice(quint16 deviceId);
+    void stopBatch(const char *debugText, const QString &message, const QList<QString> &remainingIds,
+                   const QHash<quint16, BatchTarget> &startRecords);
+    static void logFailedDevice(const BatchTarget &target);
+    static QString failureText(const BatchTarget &target);
+    void finishBatch(bool anyFailed);
+    void finishMultiDeviceRun(const QStringList &failures);
+
+    BatchUpdateTimings m_batchTimings;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

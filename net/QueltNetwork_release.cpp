@@ -50,14 +50,19 @@ void QueltNetwork::OnShutdownQueltNetwork()
 
 void QueltNetwork::ReleaseDevicesAndRestartClient(quint16 deviceId)
 {
+    unsigned char address[4] = {};
+    m_registry->GetDeviceConfigurationIpAddress(deviceId, address);
+    releaseDeviceAt(GENLIB__IpAddressToString(address));
+}
+
+void QueltNetwork::releaseDeviceAt(const QString &configurationAddress)
+{
     if (!cardIndexValid())
         return;
     restartClientOnSelectedCard();
     Command release;
     release.Build_ReleaseDevices();
-    unsigned char address[4] = {};
-    m_registry->GetDeviceConfigurationIpAddress(deviceId, address);
-    sendFrame(release.ToByteArray(), GENLIB__IpAddressToString(address), 0);
+    sendFrame(release.ToByteArray(), configurationAddress, 0);
 }
 
 bool QueltNetwork::OnCheckIfCurrentNetworkCardHasTheZqMagicIP()

@@ -5,6 +5,8 @@
 #include "MainWindow.h"
 #include "SignalWiring.h"
 #include "connection_inspector.h"
+#include "form_update_multi_devices.h"
+#include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 
@@ -57,7 +59,9 @@ private slots:
                    {"QueltNetworkTimer", startup->KeepAliveTimer()},
                    {"QueltFtpClient", startup->FtpClient()},
                    {"form_change_global_params", startup->GlobalParamsForm()},
-                   {"EngineRequestRelay", startup->EngineRelay()}};
+                   {"EngineRequestRelay", startup->EngineRelay()},
+                   {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
+                   {"form_update_multi_devices", startup->UpdateMultiDevicesForm()}};
     }
 
     void cleanupTestCase()
@@ -198,6 +202,18 @@ private slots:
         addRow("MainWindow", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
         addRow("QueltNetwork", "DevicesDetected(int)", "EngineRequestRelay", "OnDevicesDetected(int)", automatic);
+        // Block D: the firmware-update dialogs.
+        addRow("MainWindow", "StartUpdateOneOrMoreDevices(QueltDevices *)", "form_update_one_or_more_devices",
+               "OnAddDeviceModelToUpdateOneOrMoreDevicesForm(QueltDevices *)", automatic);
+        addRow("MainWindow", "StartUpdateMultiDevices(QueltDevices *)", "form_update_multi_devices",
+               "OnAddDeviceToUpdateMultiDevicesForm(QueltDevices *)", automatic);
+        addRow("form_update_one_or_more_devices", "UpdateDevices(QList<QString>,QString,bool)", "QueltNetwork",
+               "OnUpdateDevicesEmitted(QList<QString>,QString,bool)", automatic);
+        addRow("form_update_multi_devices",
+               "UpdateMultiDevices(QList<unsigned short>, QMap<unsigned short, QString>, bool)", "QueltNetwork",
+               "OnUpdateMultiDevicesEmitted(QList<unsigned short>, QMap<unsigned short, QString>, bool)", automatic);
+        addRow("QueltNetwork", "CloseUpdateOneOrMoreDeviceForm()", "form_update_one_or_more_devices",
+               "OnCloseUpdateOneOrMoreDeviceForm()", blocking);
         // Rows of the later blocks between objects that exist.
         addRow("MainWindow", "RestoreSystemBackupFast(bool)", "QueltNetwork", "OnRestoreBackupFast(bool)", automatic);
         addRow("QueltNetwork", "CalculateTimeToFinish(int)", "MainWindow", "OnCalculateTimeToFinish(int)", automatic);

@@ -15,14 +15,20 @@ signals:
     bool SIGNAL_StartDeviceSearchAndReleaseAfterAWhile(uint32_t, bool, QString, QString, QStringList);
 };
 
+// Records the status calls as "value text question finished ok" and answers questions with Yes.
 class StatusReceiver : public QObject
 {
     Q_OBJECT
 public slots:
-    void OnUpdateDeviceProcess_NewStatus(int, int, int, QString, bool, bool, bool, bool) { ++calls; }
+    bool OnUpdateDeviceProcess_NewStatus(int, int, int value, QString text, bool question, bool, bool finished,
+                                         bool ok)
+    {
+        calls << QStringLiteral("%1 %2 %3 %4 %5").arg(value).arg(text).arg(question).arg(finished).arg(ok);
+        return question;
+    }
 
 public:
-    int calls = 0;
+    QStringList calls;
 };
 
 class TestFirmwareUpdaterLayer : public QObject
@@ -73,11 +79,55 @@ private slots:
         QCOMPARE(third, QByteArray("three"));
     }
 
-    void statusReachesTheReceiverAndChecksAreScriptable()
+    void queuedAnswersServeOneRequestEachAndRequestsAreRecorded()
     {
         QScopedPointer<QueltFirmwareUpdater> updater(makeUpdater());
-        emit updater->UpdateDeviceProcess_NewStatus(0, 1, 2, QString(), false, false, false, false);
-        QCOMPARE(receiver.calls, 1);
+        updater->SetAnswer(QueltFirmwareUpdater::Update, true);
+        updater->QueueAnswers(QueltFirmwareUpdater::Update, {false, true, false});
+        QList<bool> results;
+        for (const char *path : {"a.zqfw", "b.zqfw", "c.zqfw", "d.zqfw"})
+            results << emit source.StartDeviceSearchAndUpdateProcess(path, 50, path[0] == 'b', false, "172.20.0.1",
+                                                                     "", {});
+        QCOMPARE(results, (QList<bool>{false, true, false, true}));
+        const QList<QueltFirmwareUpdater::Request> requests = updater->Requests();
+        QCOMPARE(requests.size(), 4);
+        QCOMPARE(requests.at(1).firmwarePath, QString("b.zqfw"));
+        QVERIFY(requests.at(1).eraseFlag);
+        QVERIFY(!requests.at(2).eraseFlag);
+        QCOMPARE(requests.at(3).cardAddress, QString("172.20.0.1"));
+        updater->ClearRecord();
+        QVERIFY(updater->Requests().isEmpty());
+    }
+
+    void statusScriptRunsDuringEachRequestAndRecordsAnswers()
+    {
+        QScopedPointer<QueltFirmwareUpdater> updater(makeUpdater());
+        QueltFirmwareUpdater::StatusCall progress;
+        progress.value = 40;
+        progress.text = "writing";
+        QueltFirmwareUpdater::StatusCall question;
+        question.text = "erase?";
+        question.question = true;
+        QueltFirmwareUpdater::StatusCall finished;
+        finished.finished = true;
+        updater->SetStatusScript(QueltFirmwareUpdater::Update, {progress, question, finished});
+        updater->QueueAnswers(QueltFirmwareUpdater::Update, {true, false});
+
+        emit source.StartDeviceSearchAndUpdateProcess("a.zqfw", 50, false, false, "172.20.0.1", "", {});
+        emit source.StartDeviceSearchAndUpdateProcess("b.zqfw", 50, false, false, "172.20.0.1", "", {});
+        QCOMPARE(receiver.calls, QStringList({"40 writing 0 0 0", "0 erase? 1 0 0", "0  0 1 1", "40 writing 0 0 0",
+                                              "0 erase? 1 0 0", "0  0 1 0"}));
+        QCOMPARE(updater->QuestionAnswers(), (QList<bool>{true, true}));
+        // Other operations keep their own (empty) script.
+        emit source.StartDeviceSearchAndRestoreProcess(50, false, "172.20.0.1", "", {}, false, nullptr, false,
+                                                       nullptr, false, nullptr);
+        QCOMPARE(receiver.calls.size(), 6);
+        receiver.calls.clear();
+    }
+
+    void checksAreScriptable()
+    {
+        QScopedPointer<QueltFirmwareUpdater> updater(makeUpdater());
         QVERIFY(updater->CheckDevicesConfigurationFilePresence());
         updater->SetConfigurationFilePresent(false);
         QVERIFY(!updater->CheckDevicesConfigurationFilePresence());
