@@ -77,7 +77,7 @@ void Paperloom::initialise()
 QString Paperloom::GetPaperloomVersion()
 {
     const QString version = QStringLiteral("3.5.1");
-    qDebug() << QStringLiteral("Paperloom version: ") + version;
+    qDebug().noquote() << QStringLiteral("Paperloom version: ") + version;
     return version;
 }
 

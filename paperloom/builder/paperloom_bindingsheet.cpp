@@ -22,7 +22,7 @@ bool Paperloom::GenerateNubrioPdf(QString pdfPath, QString bindingCode, QString 
     temporaryFile.clear();
     pageNumber = 1;
     computeFontSizes();
-    qDebug() << "FONT SMALL:" << fontSmall;
+    qDebug().nospace() << "FONT SMALL: " << fontSmall;
     std::unique_ptr<ReportTemplateFile> sheet = openTemplate(QStringLiteral("PDFQRCopy"));
     if (!sheet)
         return false;

@@ -6,7 +6,7 @@
 
 ReportFontSizes ReportFontSizes::fromFactors(float dotsPerInch, const ReportSettings &settings)
 {
-    qDebug() << QStringLiteral("DPI MONITOR == ") + QString::number(dotsPerInch, 'g', 6);
+    qDebug().noquote() << QStringLiteral("DPI MONITOR == ") + QString::number(dotsPerInch, 'g', 6);
     float factors[4];
     for (int i = 0; i < 4; ++i)
         factors[i] = settings.ReadSetting(QLatin1String(ReportSettings::KEYS[i])).toFloat();
@@ -31,8 +31,8 @@ ReportFontSizes ReportFontSizes::fromFactors(float dotsPerInch, float bigFactor,
 
 void ReportFontSizes::log() const
 {
-    qDebug() << "FONT BIG:        " << big;
-    qDebug() << "FONT MEDIUM:     " << medium;
-    qDebug() << "FONT SMALL:      " << small;
-    qDebug() << "FONT MORE SMALL: " << moreSmall;
+    qDebug().nospace() << "FONT BIG:        " << big;
+    qDebug().nospace() << "FONT MEDIUM:     " << medium;
+    qDebug().nospace() << "FONT SMALL:      " << small;
+    qDebug().nospace() << "FONT MORE SMALL: " << moreSmall;
 }

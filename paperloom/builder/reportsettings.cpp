@@ -19,7 +19,7 @@ ReportSettings::ReportSettings()
     settingsPath = (locations.isEmpty() ? QString() : locations.first()) + FILE_NAME;
     const bool existed = QFileInfo::exists(settingsPath);
     store = new QSettings(settingsPath, QSettings::IniFormat);
-    qDebug() << QStringLiteral("  --->   Application settings path: ") + settingsPath;
+    qDebug().noquote() << QStringLiteral("  --->   Application settings path: ") + settingsPath;
     CreateSettingsDir();
     if (existed) {
         qDebug() << "File ini report trovato!";
@@ -58,10 +58,10 @@ bool ReportSettings::CreateSettingsDir()
     if (QDir(folder).exists())
         return true;
     if (QDir().mkpath(folder)) {
-        qDebug() << QStringLiteral("  --->   Applications directory created: ") + folder;
+        qDebug().noquote() << QStringLiteral("  --->   Applications directory created: ") + folder;
         return true;
     }
-    qWarning() << QStringLiteral("Couldn't create dir. ") + folder;
+    qWarning().noquote() << QStringLiteral("Couldn't create dir. ") + folder;
     return false;
 }
 
