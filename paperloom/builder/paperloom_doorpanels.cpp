@@ -44,7 +44,9 @@ struct Paperloom::DoorPanelLayout
 };
 
 namespace {
-Paperloom::DoorPanelLayout newerPanelLayout(int firstByte, bool hasRtsp, uint16_t modelCode)
+// Pava and Pafe: the Pado page at other bytes and addresses, with the languages of their common section.
+template <class Panel>
+Paperloom::DoorPanelLayout newerPanelLayout(Panel *panel, int firstByte, bool hasRtsp, uint16_t modelCode)
 {
     Paperloom::DoorPanelLayout layout{};
     const int b = firstByte;
@@ -62,6 +64,9 @@ Paperloom::DoorPanelLayout newerPanelLayout(int firstByte, bool hasRtsp, uint16_
     layout.imageSize = 0x20000;
     layout.relayBase = 0x4400;
     layout.voiceModelCode = modelCode;
+    const eeprom__section_door_panel_common_settings &common = *panel;
+    layout.voiceLanguageIndex = common.Get_VoiceAnnunciations_LanguageIdx();
+    layout.systemLanguageIndex = common.Get_DeviceLanguageIdx();
     layout.httpFirmware[0] = layout.sipFirmware[0] = layout.rtspFirmware[0] = 1;
     layout.codecBase = hasRtsp ? 0x2820 : 0xFFFFFFFF;
     layout.directCallText = QStringLiteral("        |  SIP Direct Call : ");
@@ -73,8 +78,7 @@ int Paperloom::writeSpecificSettingOfPadoToReport(Eeprom_OutdoorPanel__Pado *pan
                                                   int blockSize, unsigned int row, QFile *file, QTextStream *stream)
 {
     Q_UNUSED(file)
-    DoorPanelLayout layout{};
-    layout = {0, 1, 2, 3, 4, 5, 6, 7, 0, 7, true, true, true, 0x8000, 0x1600, 16, 0, 0,
+    DoorPanelLayout layout = {0, 1, 2, 3, 4, 5, 6, 7, 0, 7, true, true, true, 0x8000, 0x1600, 16, 0, 0,
               {2, 2, 0}, {2, 1, 2}, {2, 2, 0}, 0x2820, QStringLiteral("        |  SIP Direct Call: ")};
     layout.voiceLanguageIndex = static_cast<Eeprom_OutdoorPanel *>(panel)->Get_VoiceAnnunciations_LanguageIdx();
     layout.systemLanguageIndex = panel->Get_DeviceLanguageIdx();
@@ -85,22 +89,14 @@ int Paperloom::writeSpecificSettingOfPavaToReport(Eeprom_OutdoorPanel__Pava *pan
                                                   int blockSize, unsigned int row, QFile *file, QTextStream *stream)
 {
     Q_UNUSED(file)
-    DoorPanelLayout layout = newerPanelLayout(26, false, 28);
-    const eeprom__section_door_panel_common_settings &common = *panel;
-    layout.voiceLanguageIndex = common.Get_VoiceAnnunciations_LanguageIdx();
-    layout.systemLanguageIndex = common.Get_DeviceLanguageIdx();
-    return drawDoorPanelPage(layout, panel, panel, block, blockSize, row, stream);
+    return drawDoorPanelPage(newerPanelLayout(panel, 26, false, 28), panel, panel, block, blockSize, row, stream);
 }
 
 int Paperloom::writeSpecificSettingOfPafeToReport(Eeprom_OutdoorPanel__Pafe *panel, unsigned char *block,
                                                   int blockSize, unsigned int row, QFile *file, QTextStream *stream)
 {
     Q_UNUSED(file)
-    DoorPanelLayout layout = newerPanelLayout(18, true, 25);
-    const eeprom__section_door_panel_common_settings &common = *panel;
-    layout.voiceLanguageIndex = common.Get_VoiceAnnunciations_LanguageIdx();
-    layout.systemLanguageIndex = common.Get_DeviceLanguageIdx();
-    return drawDoorPanelPage(layout, panel, panel, block, blockSize, row, stream);
+    return drawDoorPanelPage(newerPanelLayout(panel, 18, true, 25), panel, panel, block, blockSize, row, stream);
 }
 
 int Paperloom::drawDoorPanelPage(const DoorPanelLayout &layout, eeprom__base *panel,

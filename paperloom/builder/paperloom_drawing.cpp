@@ -142,6 +142,20 @@ Attributes titleLineAttributes(const QString &name, int x, int startY, int endY)
             {"groupName", ""}};
 }
 
+// "Websites :" and the two addresses under it, in the column at the left.
+QList<TitleLabel> websiteLabels(int left, int fontSize)
+{
+    const QString linkColour = QStringLiteral("rgba(0,0,255,255)");
+    QList<TitleLabel> labels;
+    labels.append({"field4", left, 35, 61, 16, "Websites :", fontSize});
+    labels.last().highlighting = WEB_ADDRESS + QStringLiteral(";italic=?1:0;underline=?1:0;");
+    labels.append({"field8", left, 50, 116, 16, WEB_ADDRESS, fontSize, false, true});
+    labels.last().fontColour = linkColour;
+    labels.append({"field8", left, 65, 167, 16, SERVICE_ADDRESS, fontSize, false, true});
+    labels.last().fontColour = linkColour;
+    return labels;
+}
+
 struct LegendEntry
 {
     QString swatchName;
@@ -469,17 +483,11 @@ void Paperloom::writeReportHead(QTextStream *stream)
                " orientation=\"0\" pageHeight=\"1188\" pageWidth=\"840\">\n";
     *stream << "    <ReportBand name=\"RepTitleBand\" type=\"ReportTitle\" left=\"40\" top=\"40\" width=\"760\""
                " height=\"148\">\n";
-    const QString linkColour = QStringLiteral("rgba(0,0,255,255)");
     QList<TitleLabel> labels;
     labels.append({"field1", 10, 100, 381, 46, "Quelt Site Report", fontBig, true});
     labels.append({"field2", 287, 6, 124, 16, COMPANY_NAME, fontMedium, true, false, false});
     labels.append({"field3", 287, 20, 201, 16, QStringLiteral("Report Created : Data ") + dateText(), fontMedium});
-    labels.append({"field4", 287, 35, 61, 16, "Websites :", fontMedium});
-    labels.last().highlighting = WEB_ADDRESS + QStringLiteral(";italic=?1:0;underline=?1:0;");
-    labels.append({"field8", 287, 50, 116, 16, WEB_ADDRESS, fontMedium, false, true});
-    labels.last().fontColour = linkColour;
-    labels.append({"field8", 287, 65, 167, 16, SERVICE_ADDRESS, fontMedium, false, true});
-    labels.last().fontColour = linkColour;
+    labels.append(websiteLabels(287, fontMedium));
     for (const TitleLabel &label : qAsConst(labels))
         writeElement(stream, QStringLiteral("TContainerField"), titleLabelAttributes(label));
     writeElement(stream, QStringLiteral("TContainerLine"), titleLineAttributes("line2", 270, 90, 4));
@@ -548,7 +556,6 @@ void Paperloom::writeSheetHead(QTextStream *stream)
                " orientation=\"0\" pageHeight=\"1188\" pageWidth=\"840\">\n";
     *stream << "    <ReportBand left=\"40\" width=\"760\" height=\"148\" type=\"ReportTitle\" top=\"40\""
                " name=\"RepTitleBand\">\n";
-    const QString linkColour = QStringLiteral("rgba(0,0,255,255)");
     QList<TitleLabel> labels;
     labels.append({"field1", 10, 145, 381, 46, "Quelt Binding Code", fontBig, true});
     labels.append({"field2", 600, 6, 124, 16, COMPANY_NAME, fontMedium, true, false, false});
@@ -569,14 +576,7 @@ void Paperloom::writeSheetHead(QTextStream *stream)
                   {"borderLeft", ""},               {"borderRight", ""},
                   {"fontBold", "0"},                {"fontUnderline", "0"},
                   {"printing", "1"}});
-    labels.clear();
-    labels.append({"field4", 600, 35, 61, 16, "Websites :", fontMedium});
-    labels.last().highlighting = WEB_ADDRESS + QStringLiteral(";italic=?1:0;underline=?1:0;");
-    labels.append({"field8", 600, 50, 116, 16, WEB_ADDRESS, fontMedium, false, true});
-    labels.last().fontColour = linkColour;
-    labels.append({"field8", 600, 65, 167, 16, SERVICE_ADDRESS, fontMedium, false, true});
-    labels.last().fontColour = linkColour;
-    for (const TitleLabel &label : qAsConst(labels))
+    for (const TitleLabel &label : websiteLabels(600, fontMedium))
         writeElement(stream, QStringLiteral("TContainerField"), titleLabelAttributes(label));
     writeElement(stream, QStringLiteral("TContainerLine"), titleLineAttributes("line2", 583, 90, 4));
     *stream << "    </ReportBand>\n";

@@ -28,8 +28,7 @@ struct Device
     QByteArray block;
     QSharedPointer<QueltDevice_FileManager> files;
     quint16 id = 0;
-    QStringList printed;   // texts the page prints with every section chosen
-    QStringList sections;  // of them, those that belong to a section
+    QStringList printed;  // texts of the sections, printed when they are chosen
 };
 
 inline Device device(Image &image, quint16 id)
@@ -152,21 +151,19 @@ inline Device doorPanel(quint16 model, int size, quint16 id, const QString &desc
     made.block += QByteArray(3, '\0');
     made.block += tableWindow(tagRow(1234, 56, true, 1, 7) + tagRow(999, 1, true, 1, 0));
     addInputActions(made);
-    made.sections << "Button No: EXT 1 Call indoor station" << "Entrance Hall" << "IP: 192.168.1.30"
+    made.printed << "Button No: EXT 1 Call indoor station" << "Entrance Hall" << "IP: 192.168.1.30"
                   << "Button No: 3 Call indoor station" << "SIP Call Disabled"
                   << "Device not found ( 57 - 192.168.1.57 )" << "Anna & Bob" << "User ID: 7" << "Site Code" << "1234"
                   << "Main Gate" << "NORMAL with relay closing time: 5 seconds" << "LATCH"
                   << "Device : 57 | Device not found Relay: Device not found" << "English" << "HTTP Listen Port:"
                   << "8080" << QStringLiteral("panel%1").arg(id) << "pw<&>\"1" << "(No SIP reg.)" << "PCMU | PCMA";
     if (pava)
-        made.sections << "SIP Direct Call : 192.168.1.99:5060";
+        made.printed << "SIP Direct Call : 192.168.1.99:5060";
     else
-        made.sections << "SIP Call Id: 201" << "H263+, H264 | H263" << "RTSP Listen Port:"
+        made.printed << "SIP Call Id: 201" << "H263+, H264 | H263" << "RTSP Listen Port:"
                       << QStringLiteral("rtsp://192.168.1.%1:554").arg(id % 250 + 1);
     if (model == 25)
-        made.sections << "H264 Payload Type:";
-    made.sections << made.printed;
-    made.printed = made.sections;
+        made.printed << "H264 Payload Type:";
     return made;
 }
 
@@ -203,12 +200,10 @@ inline Device pemo(quint16 id, const QString &description)
     made.block += QByteArray(5, '\0') + tableWindow(codeRow("2468", true, 1, 9));
     made.block += QByteArray(5, '\0') + tableWindow(sipBook);
     addInputActions(made);
-    made.sections << "Apartment Id: A1" << "Rossi & Figli" << "SIP Call Id: 301" << "Entrance Hall" << "Carla"
+    made.printed << "Apartment Id: A1" << "Rossi & Figli" << "SIP Call Id: 301" << "Entrance Hall" << "Carla"
                   << "User ID: 9" << "ACCESS CODE" << "2468" << "4321" << "Main Gate" << "Side <Door>"
                   << "Enter Button Call Apt:" << "B7" << "26 BIT" << "100 us" << "http://192.168.1.105/RELAYS.html"
                   << QStringLiteral("pemo%1").arg(id) << "RTSP Listen Port:";
-    made.sections << made.printed;
-    made.printed = made.sections;
     return made;
 }
 
@@ -219,7 +214,7 @@ inline void addButtonActions(Device &made, const QStringList &buttons, quint16 k
         made.files->Add_File(file + "conversation_and_ringing_state", actionFile(kind));
         made.files->Add_File(file + "standby_state", actionFile(kind));
     }
-    made.sections << text;
+    made.printed << text;
 }
 
 inline void addLocalBellInputs(Device &made)
@@ -229,7 +224,7 @@ inline void addLocalBellInputs(Device &made)
         made.files->Add_File(in.arg(input).arg("conversation_and_ringing_state"), actionFile(1));
         made.files->Add_File(in.arg(input).arg("standby_state"), actionFile(1));
     }
-    made.sections << "Local Bell" << "In standby: Disabled";
+    made.printed << "Local Bell" << "In standby: Disabled";
 }
 
 inline void addAddressBook(Device &made, const QString &name, const QByteArray &rows)
@@ -275,7 +270,7 @@ inline Device videoIntercom(quint16 model, int size, quint16 id, const QString &
     addAddressBook(made, "address_book__intercoms", intercom + addressBookRow(0) + addressBookRow(1));
     addAddressBook(made, "address_book__cameras", camera);
     addAddressBook(made, "address_book__outputs", output);
-    made.sections << "Pulses / Ringtone Repeater with pulses lenght 3 seconds" << "Stairs"
+    made.printed << "Pulses / Ringtone Repeater with pulses lenght 3 seconds" << "Stairs"
                   << "Device : 31 | Kitchen <Intercom> & \"Co\" Relay: Garage"
                   << "Device: (Device not found) Relay: 1" << "Black" << QStringLiteral("intercom%1").arg(id)
                   << "Flat <3>" << "IP: 192.168.1.33" << "Cameras" << "Yard cam" << "ccccccc"
@@ -293,11 +288,10 @@ inline Device videoIntercom(quint16 model, int size, quint16 id, const QString &
         QByteArray cold = addressBookRow(5);
         putText(cold, 2, "cooler@sip");
         addAddressBook(made, "address_book__thermostat_cold", cold);
-        made.sections << "Web Service" << "weather.example" << "Thermostat Heating"
+        made.printed << "Web Service" << "weather.example" << "Thermostat Heating"
                       << "SIP Direct Call: 192.168.1.50:5060" << "Thermostat Cooling" << "Call Id: cooler@sip"
                       << "DTMF Open Relay 1:" << "Video Encoder H264 Res.:";
     }
-    made.printed = made.sections;
     return made;
 }
 
@@ -322,10 +316,9 @@ inline Device bilo(quint16 id, const QString &description)
     lurvane.Set_LurvaneSettings__Put_ElementInOutputs_AddressBook(31, ip, 2);
     linkToCloud(image, 0x940);
     Device made = device(image, id);
-    made.sections << "Pump" << "Pulse/s Lenght : 4 seconds Pulses : 6" << "Enable or disable privacy"
+    made.printed << "Pump" << "Pulse/s Lenght : 4 seconds Pulses : 6" << "Enable or disable privacy"
                   << "Send message to TessalyLogger" << "2 of this intercom" << "HTTP Listen Port:" << "1)"
                   << "Entrance Hall" << "Kitchen <Intercom> & \"Co\" Relay: Garage";
-    made.printed = made.sections;
     return made;
 }
 
@@ -340,8 +333,7 @@ inline Device corv(quint16 id, const QString &description)
     addButtonActions(made, {"button_key", "button_s1", "button_s2", "button_s3", "button_s4"}, 12,
                      "Send message to TessalyLogger");
     addLocalBellInputs(made);
-    made.sections << "Ringtone Repeater Disabled" << QStringLiteral("corv%1").arg(id) << "PCMU | PCMA";
-    made.printed = made.sections;
+    made.printed << "Ringtone Repeater Disabled" << QStringLiteral("corv%1").arg(id) << "PCMU | PCMA";
     return made;
 }
 

@@ -10,10 +10,12 @@
 #include "QueltDevices.h"
 #include "appsettings.h"
 #include "eeprom__base.h"
+#include "reportscreen.h"
 #include "reporttemplatefile.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include <cstring>
@@ -193,6 +195,16 @@ inline QStringList keptTemplates(const QString &folder)
     for (const QFileInfo &info : QDir(folder).entryInfoList({"*.xml"}, QDir::Files, QDir::Time | QDir::Reversed))
         paths << info.absoluteFilePath();
     return paths;
+}
+
+// Every builder test: standard folders of their own, Settings.ini in a folder of the test, 96 dots
+// per inch and the templates kept in a folder of the test (empty: none kept).
+inline void setUpBuilderTests(const QString &settingsFolder, const QString &keepFolder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppSettings::Set_StoreDirectory(settingsFolder);
+    ReportScreen::setDotsPerInch(96);
+    ReportTemplateFile::setKeepFolder(keepFolder);
 }
 
 // Templates of this program left in the application-data folder.

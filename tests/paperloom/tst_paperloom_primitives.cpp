@@ -51,9 +51,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        AppSettings::Set_StoreDirectory(settingsFolder.path());
-        ReportScreen::setDotsPerInch(96);
+        setUpBuilderTests(settingsFolder.path(), QString());
         registry = new QueltDevices;
         fillRegistry(*registry);
     }

@@ -76,10 +76,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        AppSettings::Set_StoreDirectory(settingsFolder.path());
-        ReportScreen::setDotsPerInch(96);
-        ReportTemplateFile::setKeepFolder(keepFolder.path());
+        setUpBuilderTests(settingsFolder.path(), keepFolder.path());
         registry = new QueltDevices;
         fillRegistry(*registry);
     }

@@ -36,10 +36,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        AppSettings::Set_StoreDirectory(settingsFolder.path());
-        ReportScreen::setDotsPerInch(96);
-        ReportTemplateFile::setKeepFolder(keepFolder.path());
+        setUpBuilderTests(settingsFolder.path(), keepFolder.path());
     }
 
     void cleanupTestCase() { ReportTemplateFile::setKeepFolder(QString()); }

@@ -36,9 +36,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        AppSettings::Set_StoreDirectory(settingsFolder.path());
-        ReportScreen::setDotsPerInch(96);
+        setUpBuilderTests(settingsFolder.path(), QString());
     }
 
     void fileRepaired_data()
