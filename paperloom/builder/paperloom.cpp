@@ -69,7 +69,6 @@ Paperloom::~Paperloom()
 void Paperloom::initialise()
 {
     registerChoiceType();
-    ReportScreen::captureFirstScreen();
     reportSettings = new ReportSettings;
     removeLegacyTemplates();
 }

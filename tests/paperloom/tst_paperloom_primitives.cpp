@@ -8,6 +8,7 @@
 
 #include <QDomDocument>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -408,6 +409,11 @@ private slots:
             QVERIFY2(type != QMetaType::UnknownType, name);
             QCOMPARE(QMetaType::sizeOf(type), 54);
         }
+        auto *threaded = new Paperloom;
+        QVERIFY(threaded->thread() != QThread::currentThread());
+        QVERIFY(threaded->thread()->isRunning());
+        QCOMPARE(threaded->thread()->priority(), QThread::TimeCriticalPriority);
+        delete threaded;
     }
 
 private:

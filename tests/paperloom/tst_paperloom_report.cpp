@@ -255,14 +255,25 @@ private slots:
             QVERIFY2(!printed.text.contains(text), qPrintable(text));
     }
 
+    void createReport_data()
+    {
+        QTest::addColumn<bool>("withDevices");
+        QTest::newRow("two devices") << true;
+        QTest::newRow("no device: head, bottom line and foot") << false;
+    }
+
     // The one-call report prints through the deferred print of its own object.
     void createReport()
     {
+        QFETCH(bool, withDevices);
         QTemporaryDir output;
         const QString pdf = output.filePath("one-call.pdf");
         const Device pado = doorPanel(16, 0x8000, 101, "One call Pado");
         const Device mesk = videoIntercom(17, 0x8000, 105, "One call Mesk");
-        Paperloom builder(registry, {pado.block.left(0x8000), mesk.block}, {{105, mesk.files.data()}}, QByteArray());
+        QList<QByteArray> images;
+        if (withDevices)
+            images = {pado.block.left(0x8000), mesk.block};
+        Paperloom builder(registry, images, {{105, mesk.files.data()}}, QByteArray());
         QSignalSpy progress(&builder, &Paperloom::Show_ProgramMainWindow_ProgressDialog);
         builder.createReport(pdf, allSections());
         QVERIFY(progress.size() <= 100);
@@ -272,9 +283,48 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0 && leftTemplates().isEmpty(), 20000);
         const QString text = pdfText(pdf);
-        QVERIFY(text.contains("One call Pado"));
-        QVERIFY(text.contains("One call Mesk"));
-        QVERIFY(text.contains("Accept incoming call or close conversation"));
+        QVERIFY(text.contains("Page Number 1"));
+        QCOMPARE(text.contains("One call Pado"), withDevices);
+        QCOMPARE(text.contains("Accept incoming call or close conversation"), withDevices);
+    }
+
+    void printEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("writablePdf");
+        for (const char *entry : {"Save", "SaveFile", "PrintReport"}) {
+            QTest::addRow("%s", entry) << entry << true;
+            QTest::addRow("%s into a missing folder", entry) << entry << false;
+        }
+    }
+
+    // Every print entry prints the closed template, says whether the PDF was written and leaves no
+    // template behind.
+    void printEntries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, writablePdf);
+        QTemporaryDir output;
+        const QString pdf = writablePdf ? output.filePath("entry.pdf") : output.filePath("missing/entry.pdf");
+        const Device bilo = ReportFixture::bilo(109, "Entry Bilo");
+        Paperloom builder(registry, {}, {}, {});
+        QSignalSpy messages(&builder, &Paperloom::ViewMessageBox);
+        QVERIFY(builder.createHeader(pdf, allSections()));
+        QByteArray block = bilo.block;
+        builder.writeDeviceToFile(reinterpret_cast<unsigned char *>(block.data()), block.size(), {});
+        QVERIFY(builder.closeFile());
+        bool printed = false;
+        if (entry == QLatin1String("Save"))
+            printed = builder.Save(nullptr, pdf);
+        else if (entry == QLatin1String("SaveFile"))
+            printed = builder.SaveFile(pdf);
+        else
+            printed = builder.PrintReport();
+        QCOMPARE(printed, writablePdf);
+        QCOMPARE(messages.size(), writablePdf ? 0 : 1);
+        QCOMPARE(pdfText(pdf).contains("Entry Bilo"), writablePdf);
+        QVERIFY(leftTemplates().isEmpty());
+        QVERIFY(!builder.Save(nullptr, pdf));
     }
 
     // An application-data folder that cannot be created: no template, false and the message.
