@@ -11,6 +11,7 @@
 #include "QueltNetworkFileHeader.h"
 #include "QueltNetworkSocket.h"
 #include "QueltNetworkTimer.h"
+#include "reportscreen.h"
 #include "SignalWiring.h"
 #include "form_change_global_params.h"
 #include "form_update_multi_devices.h"
@@ -65,6 +66,8 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     qRegisterMetaType<unsigned int>("uint32_t");
     LoadLanguage();
     ShowSplashScreen();
+    // The report builder may work in other threads; it takes its dots per inch from here.
+    ReportScreen::captureFirstScreen();
     backupFilePath = BackupFilePathFromArgument(firstArgument);
     RegisterValueTypes();
     CreateSharedObjects();
