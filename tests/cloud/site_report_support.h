@@ -193,6 +193,15 @@ inline QStringList OutlineBelow(const QStringList &outline, const QString &prefi
     return lines;
 }
 
+// The lines with a path prefix put before each.
+inline QStringList Prefixed(const QString &prefix, const QStringList &lines)
+{
+    QStringList result;
+    for (const QString &line : lines)
+        result << prefix + line;
+    return result;
+}
+
 // The document that a writer call makes inside SiteReport, as a complete report would hold it.
 inline QByteArray ReportDocument(const std::function<void(QueltReport &)> &write)
 {
