@@ -39,8 +39,6 @@ public:
     static const char *const PLACEHOLDER;
     static constexpr uint16_t FIRST_LOCAL_PORT = 5000;
     static constexpr uint16_t LAST_LOCAL_PORT_START = 20000;
-    // Row size of the keypad panel's apartments_table.
-    static constexpr uint32_t APARTMENT_ROW_SIZE = 172;
 
     explicit QueltReport(QObject *parent = nullptr);
     ~QueltReport() override;

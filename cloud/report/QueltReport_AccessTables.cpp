@@ -5,6 +5,8 @@
 #include "genlib_sipaddressbook.h"
 #include "genlib_tablerows.h"
 
+#include "genlib_apartments.h"
+
 #include <QXmlStreamWriter>
 
 namespace {
@@ -119,7 +121,7 @@ void QueltReport::Write_SipAddressBook__Pemo(const unsigned char * /*image*/, co
     Write_Start(QStringLiteral("SipAddressBook"));
     const uint32_t rows = apartmentRows && sipRows ? qMin(apartmentRowCount, sipRowCount) : 0;
     for (uint32_t i = 0; i < rows; ++i) {
-        if (apartmentRows[i * APARTMENT_ROW_SIZE] == 0)
+        if (apartmentRows[i * GENLIB_APARTMENTS_ROW_SIZE] == 0)
             continue;
         const uint8_t callType = GENLIB__Get_TableSipAddressBookElement__CallType(sipRows, i);
         if (callType != GENLIB_SIP_CALL_TYPE_EMPTY)

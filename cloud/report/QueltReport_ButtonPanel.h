@@ -30,6 +30,10 @@ struct QueltReport::ButtonPanelTimes
 
     static ButtonPanelTimes Of(const Eeprom_OutdoorPanel &panel);
     static ButtonPanelTimes Of(const eeprom__newer_button_panel &panel);
+
+private:
+    template <typename Panel>
+    static ButtonPanelTimes Read(const Panel &panel);
 };
 
 // A button door panel's model object over a private copy of the caller's image, seen through
@@ -50,6 +54,10 @@ struct QueltReport::ButtonPanelView
     static ButtonPanelView Pado(const unsigned char *image);
     static ButtonPanelView Pafe(const unsigned char *image);
     static ButtonPanelView Pava(const unsigned char *image);
+
+private:
+    template <typename Model, typename TimesInterface>
+    static ButtonPanelView Load(const unsigned char *image);
 };
 
 #endif

@@ -25,87 +25,67 @@ const uint32_t CASCADE_MASKS_OFFSET = 4;
 const uint32_t CASCADE_FLAGS_OFFSET = 36;
 const uint32_t CASCADE_TIMES_OFFSET = 52;
 
-template <typename Model>
-std::shared_ptr<Model> LoadPanel(const unsigned char *image)
-{
-    auto model = std::make_shared<Model>();
-    model->Load_EepromImage(image);
-    return model;
 }
+
+template <typename Panel>
+QueltReport::ButtonPanelTimes QueltReport::ButtonPanelTimes::Read(const Panel &panel)
+{
+    ButtonPanelTimes times;
+    times.ringingMaxTime = panel.Get_RingingMaxTime();
+    times.callingMaxTime = panel.Get_CallingMaxTime();
+    times.videoQualityToZqMonitor = panel.Get_VideoQuality__ToZqMonitor();
+    times.videoQualityToLanVoipClient = panel.Get_VideoQuality__ToLanVoipClient();
+    times.videoQualityToWanVoipClient = panel.Get_VideoQuality__ToWanVoipClient();
+    times.ringtoneVolume = panel.Get_RingtoneVolume();
+    times.microphoneGain = panel.Get_MicrophoneGain();
+    times.loudspeakerGain = panel.Get_LoudspeakerGain();
+    times.noiseAttenuation = panel.Get_NoiseAttenuation();
+    times.voiceAnnunciations = panel.Get_VoiceAnnunciations();
+    times.voiceRelay1MessageIdx = panel.Get_VoiceAnnunciations_Relay1_MessageIdx();
+    times.voiceRelay2MessageIdx = panel.Get_VoiceAnnunciations_Relay2_MessageIdx();
+    times.voiceLanguageIdx = panel.Get_VoiceAnnunciations_LanguageIdx();
+    return times;
 }
 
 QueltReport::ButtonPanelTimes QueltReport::ButtonPanelTimes::Of(const Eeprom_OutdoorPanel &panel)
 {
-    ButtonPanelTimes times;
-    times.ringingMaxTime = panel.Get_RingingMaxTime();
-    times.callingMaxTime = panel.Get_CallingMaxTime();
-    times.videoQualityToZqMonitor = panel.Get_VideoQuality__ToZqMonitor();
-    times.videoQualityToLanVoipClient = panel.Get_VideoQuality__ToLanVoipClient();
-    times.videoQualityToWanVoipClient = panel.Get_VideoQuality__ToWanVoipClient();
-    times.ringtoneVolume = panel.Get_RingtoneVolume();
-    times.microphoneGain = panel.Get_MicrophoneGain();
-    times.loudspeakerGain = panel.Get_LoudspeakerGain();
-    times.noiseAttenuation = panel.Get_NoiseAttenuation();
-    times.voiceAnnunciations = panel.Get_VoiceAnnunciations();
-    times.voiceRelay1MessageIdx = panel.Get_VoiceAnnunciations_Relay1_MessageIdx();
-    times.voiceRelay2MessageIdx = panel.Get_VoiceAnnunciations_Relay2_MessageIdx();
-    times.voiceLanguageIdx = panel.Get_VoiceAnnunciations_LanguageIdx();
-    return times;
+    return Read(panel);
 }
 
 QueltReport::ButtonPanelTimes QueltReport::ButtonPanelTimes::Of(const eeprom__newer_button_panel &panel)
 {
-    ButtonPanelTimes times;
-    times.ringingMaxTime = panel.Get_RingingMaxTime();
-    times.callingMaxTime = panel.Get_CallingMaxTime();
-    times.videoQualityToZqMonitor = panel.Get_VideoQuality__ToZqMonitor();
-    times.videoQualityToLanVoipClient = panel.Get_VideoQuality__ToLanVoipClient();
-    times.videoQualityToWanVoipClient = panel.Get_VideoQuality__ToWanVoipClient();
-    times.ringtoneVolume = panel.Get_RingtoneVolume();
-    times.microphoneGain = panel.Get_MicrophoneGain();
-    times.loudspeakerGain = panel.Get_LoudspeakerGain();
-    times.noiseAttenuation = panel.Get_NoiseAttenuation();
-    times.voiceAnnunciations = panel.Get_VoiceAnnunciations();
-    times.voiceRelay1MessageIdx = panel.Get_VoiceAnnunciations_Relay1_MessageIdx();
-    times.voiceRelay2MessageIdx = panel.Get_VoiceAnnunciations_Relay2_MessageIdx();
-    times.voiceLanguageIdx = panel.Get_VoiceAnnunciations_LanguageIdx();
-    return times;
+    return Read(panel);
+}
+
+template <typename Model, typename TimesInterface>
+QueltReport::ButtonPanelView QueltReport::ButtonPanelView::Load(const unsigned char *image)
+{
+    auto model = std::make_shared<Model>();
+    model->Load_EepromImage(image);
+    ButtonPanelView view;
+    view.owner = model;
+    view.calls = model.get();
+    view.buttonCount = qMin<uint32_t>(model->Get_NumberOfButtons(), MAX_BUTTONS);
+    view.times = ButtonPanelTimes::Of(static_cast<const TimesInterface &>(*model));
+    view.version = VersionOf(image);
+    return view;
 }
 
 QueltReport::ButtonPanelView QueltReport::ButtonPanelView::Pado(const unsigned char *image)
 {
-    const auto model = LoadPanel<Eeprom_OutdoorPanel__Pado>(image);
-    ButtonPanelView view;
-    view.owner = model;
-    view.calls = model.get();
-    view.padoPanel = model.get();
-    view.buttonCount = qMin<uint32_t>(model->Get_NumberOfButtons(), MAX_BUTTONS);
-    view.times = ButtonPanelTimes::Of(*model);
-    view.version = VersionOf(image);
+    ButtonPanelView view = Load<Eeprom_OutdoorPanel__Pado, Eeprom_OutdoorPanel>(image);
+    view.padoPanel = static_cast<const Eeprom_OutdoorPanel__Pado *>(view.owner.get());
     return view;
 }
 
 QueltReport::ButtonPanelView QueltReport::ButtonPanelView::Pafe(const unsigned char *image)
 {
-    const auto model = LoadPanel<Eeprom_OutdoorPanel__Pafe>(image);
-    ButtonPanelView view;
-    view.owner = model;
-    view.calls = model.get();
-    view.buttonCount = qMin<uint32_t>(model->Get_NumberOfButtons(), MAX_BUTTONS);
-    view.times = ButtonPanelTimes::Of(*model);
-    view.version = VersionOf(image);
-    return view;
+    return Load<Eeprom_OutdoorPanel__Pafe, eeprom__newer_button_panel>(image);
 }
 
 QueltReport::ButtonPanelView QueltReport::ButtonPanelView::Pava(const unsigned char *image)
 {
-    const auto model = LoadPanel<Eeprom_OutdoorPanel__Pava>(image);
-    ButtonPanelView view;
-    view.owner = model;
-    view.calls = model.get();
-    view.buttonCount = qMin<uint32_t>(model->Get_NumberOfButtons(), MAX_BUTTONS);
-    view.times = ButtonPanelTimes::Of(*model);
-    view.version = VersionOf(image);
+    ButtonPanelView view = Load<Eeprom_OutdoorPanel__Pava, eeprom__newer_button_panel>(image);
     view.withVideoQuality = false;
     return view;
 }

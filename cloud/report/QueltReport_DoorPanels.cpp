@@ -6,6 +6,8 @@
 #include "genlib_sipaddressbook.h"
 #include "genlib_tablerows.h"
 
+#include "genlib_apartments.h"
+
 #include <QXmlStreamWriter>
 
 // What a door-panel Device element holds, by model.
@@ -136,7 +138,7 @@ void QueltReport::Write_DoorPanelSipAccount(const unsigned char *image, const Qu
         case DoorPanelLayout::Pemo: {
             const FileRows apartments = TableRows(files, QStringLiteral("apartments_table"));
             const FileRows sip = TableRows(files, QStringLiteral("sip_address_book_table"));
-            Write_SipAddressBook__Pemo(image, apartments.rows, apartments.Count(APARTMENT_ROW_SIZE), sip.rows,
+            Write_SipAddressBook__Pemo(image, apartments.rows, apartments.Count(GENLIB_APARTMENTS_ROW_SIZE), sip.rows,
                                        sip.Count(GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE));
             break;
         }

@@ -4,6 +4,8 @@
 #include "Eeprom_OutdoorPanel__Pemo.h"
 #include "genlib_cascadeflats.h"
 
+#include "genlib_apartments.h"
+
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
@@ -17,7 +19,6 @@ const uint32_t APARTMENT_ENTRY_COUNT_OFFSET = 40;
 const uint32_t APARTMENT_ENABLED_OFFSET = 41;
 const uint32_t APARTMENT_ENTRIES_OFFSET = 44;
 const uint32_t APARTMENT_ENTRY_SIZE = 8;
-const uint8_t APARTMENT_MAX_ENTRIES = 16;
 
 const uint8_t SUBMODEL_PEMOV = 0;
 const uint8_t SUBMODEL_PEMORV = 1;
@@ -103,11 +104,11 @@ void QueltReport::Write_HomeScreenSettings(const Eeprom_OutdoorPanel__Pemo &pane
 
 void QueltReport::Write_ApartmentsMap(const FileRows &apartments, const FileRows &cascades, bool withCascade)
 {
-    const uint32_t apartmentCount = apartments.Count(APARTMENT_ROW_SIZE);
+    const uint32_t apartmentCount = apartments.Count(GENLIB_APARTMENTS_ROW_SIZE);
     const uint32_t cascadeCount = cascades.Count(GENLIB_CASCADE_FLAT_SIZE);
     Write_Start(QStringLiteral("ButtonsIntercomsMap"));
     for (uint32_t i = 0; i < apartmentCount; ++i) {
-        const unsigned char *row = apartments.rows + i * APARTMENT_ROW_SIZE;
+        const unsigned char *row = apartments.rows + i * GENLIB_APARTMENTS_ROW_SIZE;
         if (row[0] == 0)
             continue;
         Write_Start(QStringLiteral("ButtonInfo"));
@@ -119,8 +120,8 @@ void QueltReport::Write_ApartmentsMap(const FileRows &apartments, const FileRows
                                       APARTMENT_DESCRIPTION_SIZE));
         Write_Parameter(QStringLiteral("IsEnabled"), Number(row[APARTMENT_ENABLED_OFFSET]));
         Write_Start(QStringLiteral("DevicesToCall"));
-        const uint8_t entries = qMin(row[APARTMENT_ENTRY_COUNT_OFFSET], APARTMENT_MAX_ENTRIES);
-        for (uint32_t e = 0; e < entries; ++e) {
+        const int entries = qMin<int>(row[APARTMENT_ENTRY_COUNT_OFFSET], GENLIB_APARTMENT_MAX_DEVICES);
+        for (int e = 0; e < entries; ++e) {
             const unsigned char *entry = row + APARTMENT_ENTRIES_OFFSET + e * APARTMENT_ENTRY_SIZE;
             Write_Parameter(QStringLiteral("Id"), Number(qFromLittleEndian<quint16>(entry)));
         }
