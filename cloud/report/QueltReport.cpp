@@ -12,7 +12,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <cstring>
 
 const char *const QueltReport::PLACEHOLDER = "**GIVE_ME_PARAMETER_VALUE**";
 
@@ -66,8 +65,11 @@ void QueltReport::Write_GeneralInfo(QStringList siteTexts)
     if (siteTexts.isEmpty()) {
         qDebug() << "  REPORT CREATION  STEP 0 ATTENZIONE";
         siteTexts << QStringLiteral("0");
+        while (siteTexts.size() < SITE_TEXT_COUNT)
+            siteTexts << QString();
     }
     const int givenCount = siteTexts.size();
+    // A shorter list reads as empty texts for what it lacks.
     while (siteTexts.size() < SITE_TEXT_COUNT)
         siteTexts << QString();
 
@@ -130,7 +132,20 @@ void QueltReport::Write_BaseSettings(const unsigned char *image, uint32_t size)
 
 void QueltReport::Write_Parameter(const QString &name, const QString &text)
 {
-    writer->writeTextElement(name, XmlText(text));
+    const QString clean = XmlText(text);
+    if (!clean.contains(QLatin1Char('\r'))) {
+        writer->writeTextElement(name, clean);
+        return;
+    }
+    // A carriage return goes as a character reference: readers turn a written one into a line feed.
+    writer->writeStartElement(name);
+    const QStringList pieces = clean.split(QLatin1Char('\r'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            writer->writeEntityReference(QStringLiteral("#13"));
+        writer->writeCharacters(pieces.at(i));
+    }
+    writer->writeEndElement();
 }
 
 QString QueltReport::Get_YesNoErrText(uint8_t value)

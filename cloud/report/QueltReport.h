@@ -15,6 +15,7 @@ class Eeprom_OutdoorPanel;
 class Eeprom_OutdoorPanel__Pemo;
 class Eeprom_VideoIntercom;
 class QFile;
+class eeprom__section_http_server_settings;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class QueltDevice_FileManager;
@@ -156,6 +157,7 @@ private:
 
     struct ButtonPanelTimes;
     struct ButtonPanelView;
+    struct DoorPanelRelay;
 
     static DeviceVersion VersionOf(const unsigned char *image);
     static unsigned char *Writable(const unsigned char *image);
@@ -190,6 +192,10 @@ private:
     void Write_AccessTable(const AccessTable &table, const unsigned char *rows, uint32_t rowCount);
     void Write_SipButton(uint32_t id, uint8_t callType, const QString &target);
     void Write_DoorPanelOutputs(const unsigned char *image, uint32_t size, uint32_t base, bool remoteBlock);
+    void Write_DoorPanelRelay(const DoorPanelRelay &relay, uint32_t id, bool remoteBlock);
+    void Write_HttpAuthentication(const eeprom__section_http_server_settings &http);
+    void Write_HttpRelaysControlPage(const eeprom__section_http_server_settings &http);
+    void Write_HttpUrls(const eeprom__section_http_server_settings &http);
     void Write_OutputSectionsOutputs(const unsigned char *image, uint16_t model);
 
     // Door panels.
@@ -204,6 +210,8 @@ private:
     void Write_CamerasBlock(const Eeprom_OutdoorPanel &panel, const DeviceVersion &version);
     void Write_ButtonsIntercomsMap(const ButtonPanelView &panel, bool withCascade);
     void Write_CascadeBlock(const unsigned char *record);
+    void Write_PemoAudioAndLanguages(const Eeprom_OutdoorPanel__Pemo &panel, const DeviceVersion &version);
+    void Write_PemoButtons(const Eeprom_OutdoorPanel__Pemo &panel, const DeviceVersion &version);
     void Write_AptButton(const QString &name, const QString &aptId);
     void Write_HomeScreenSettings(const Eeprom_OutdoorPanel__Pemo &panel);
     void Write_ApartmentsMap(const FileRows &apartments, const FileRows &cascades, bool withCascade);

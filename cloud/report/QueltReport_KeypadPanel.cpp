@@ -29,38 +29,12 @@ void QueltReport::Write_SpecificSettings__Pemo(const unsigned char *image, const
     auto panel = std::make_unique<Eeprom_OutdoorPanel__Pemo>();
     panel->Load_EepromImage(image);
     const DeviceVersion version = VersionOf(image);
-    const ButtonPanelTimes times = ButtonPanelTimes::Of(*panel);
-    const FileRows apartments = TableRows(files, QStringLiteral("apartments_table"));
     const bool withCascade = version.AtLeast(2, 2, 0);
+    const FileRows apartments = TableRows(files, QStringLiteral("apartments_table"));
     const FileRows cascades = withCascade ? TableRows(files, QStringLiteral("cascade_settings_table")) : FileRows();
 
-    Write_TimesAndAudio(times, true);
-    if (version.AtLeast(2, 3, 0))
-        Write_Parameter(QStringLiteral("DeviceLanguageIdx"), Number(panel->Get_DeviceLanguageIdx()));
-    else
-        Write_Comment(QStringLiteral("(LA VERSIONE CORRENTE FW DEL PEMO NON SUPPORTA L'IMPOSTAZIONE LINGUA "
-                                     "STRINGHE DISPLAY')"));
-    Write_VoiceAnnunciationsFlag(times);
-    if (withCascade)
-        Write_VoiceRelayRows(times);
-    else
-        Write_Comment(QStringLiteral("(SETTAGGI ANNUNCI VOCALI APERTURA RELAY 1 E 2 NON PRESENTI IN QUESTA VERSIONE "
-                                     "FW DEL PEMO)"));
-    if (version.AtLeast(2, 3, 0))
-        Write_VoiceLanguageRow(times);
-    else
-        Write_Comment(QStringLiteral("(SETTAGGIO LINGUA ANNUNCI VOCALI NON PRESENTE IN QUESTA VERSIONE FW DEL PEMO)"));
-
-    const uint8_t submodel = panel->Get_BaseSettings__Submodel();
-    if (submodel == SUBMODEL_PEMORV)
-        Write_AptButton(QStringLiteral("BellButtonSettings"), ImageText(panel->Get_BellButton_AptIdToCall()));
-    else if (submodel == SUBMODEL_PEMOV)
-        Write_Comment(QStringLiteral("  NOTA: BELL BUTTON NON PRESENTE SUL PEMOV, MA SOLO SUL PEMORV"));
-    if (version.AtLeast(2, 4, 0))
-        Write_AptButton(QStringLiteral("EnterButtonSettings"), ImageText(panel->Get_EnterButton_AptIdToCall()));
-    else
-        Write_Comment(QStringLiteral("  NOTA: FUNZIONE PULSANTE ENTER NON PRESENTE SU FW < 2.4.0"));
-
+    Write_PemoAudioAndLanguages(*panel, version);
+    Write_PemoButtons(*panel, version);
     Write_HomeScreenSettings(*panel);
     Write_CamerasBlock(*panel, version);
     if (version.AtLeast(2, 4, 0))
@@ -69,6 +43,43 @@ void QueltReport::Write_SpecificSettings__Pemo(const unsigned char *image, const
         Write_Comment(QStringLiteral("SETTAGGI AZIONI INGRESSI NON PRESENTI IN QUESTA VERSIONE FW"));
     Write_ApartmentsMap(apartments, cascades, withCascade);
     Write_MqttBlock();
+}
+
+void QueltReport::Write_PemoAudioAndLanguages(const Eeprom_OutdoorPanel__Pemo &panel, const DeviceVersion &version)
+{
+    // Firmware 2.2.0 brought the relay announcements, 2.3.0 the display and announcement languages.
+    const bool relayAnnouncements = version.AtLeast(2, 2, 0);
+    const bool languages = version.AtLeast(2, 3, 0);
+    const ButtonPanelTimes times = ButtonPanelTimes::Of(panel);
+    Write_TimesAndAudio(times, true);
+    if (languages)
+        Write_Parameter(QStringLiteral("DeviceLanguageIdx"), Number(panel.Get_DeviceLanguageIdx()));
+    else
+        Write_Comment(QStringLiteral("(LA VERSIONE CORRENTE FW DEL PEMO NON SUPPORTA L'IMPOSTAZIONE LINGUA "
+                                     "STRINGHE DISPLAY')"));
+    Write_VoiceAnnunciationsFlag(times);
+    if (relayAnnouncements)
+        Write_VoiceRelayRows(times);
+    else
+        Write_Comment(QStringLiteral("(SETTAGGI ANNUNCI VOCALI APERTURA RELAY 1 E 2 NON PRESENTI IN QUESTA VERSIONE "
+                                     "FW DEL PEMO)"));
+    if (languages)
+        Write_VoiceLanguageRow(times);
+    else
+        Write_Comment(QStringLiteral("(SETTAGGIO LINGUA ANNUNCI VOCALI NON PRESENTE IN QUESTA VERSIONE FW DEL PEMO)"));
+}
+
+void QueltReport::Write_PemoButtons(const Eeprom_OutdoorPanel__Pemo &panel, const DeviceVersion &version)
+{
+    const uint8_t submodel = panel.Get_BaseSettings__Submodel();
+    if (submodel == SUBMODEL_PEMORV)
+        Write_AptButton(QStringLiteral("BellButtonSettings"), ImageText(panel.Get_BellButton_AptIdToCall()));
+    else if (submodel == SUBMODEL_PEMOV)
+        Write_Comment(QStringLiteral("  NOTA: BELL BUTTON NON PRESENTE SUL PEMOV, MA SOLO SUL PEMORV"));
+    if (version.AtLeast(2, 4, 0))
+        Write_AptButton(QStringLiteral("EnterButtonSettings"), ImageText(panel.Get_EnterButton_AptIdToCall()));
+    else
+        Write_Comment(QStringLiteral("  NOTA: FUNZIONE PULSANTE ENTER NON PRESENTE SU FW < 2.4.0"));
 }
 
 void QueltReport::Write_AptButton(const QString &name, const QString &aptId)

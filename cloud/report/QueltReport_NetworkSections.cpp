@@ -108,59 +108,69 @@ void QueltReport::Write_HttpServerSettings(const unsigned char *image, uint32_t 
     Write_Parameter(QStringLiteral("Enabled"), YesNo(enabled));
     if (enabled) {
         Write_Parameter(QStringLiteral("ListenPort"), http.Get_HttpServerSettings__ListenPort());
+        Write_HttpAuthentication(http);
+        Write_HttpRelaysControlPage(http);
+        Write_HttpUrls(http);
+    }
+    Write_End();
+}
 
-        Write_Start(QStringLiteral("Authentication"));
-        const bool authentication = http.Get_HttpServerSettings__AuthenticationEnabled();
-        Write_Parameter(QStringLiteral("Enabled"), YesNo(authentication));
-        if (authentication) {
-            Write_Parameter(QStringLiteral("Username"), ImageText(http.Get_HttpServerSettings__Username()));
-            Write_Parameter(QStringLiteral("Password"), ImageText(http.Get_HttpServerSettings__Password()));
-        }
+void QueltReport::Write_HttpAuthentication(const eeprom__section_http_server_settings &http)
+{
+    Write_Start(QStringLiteral("Authentication"));
+    const bool authentication = http.Get_HttpServerSettings__AuthenticationEnabled();
+    Write_Parameter(QStringLiteral("Enabled"), YesNo(authentication));
+    if (authentication) {
+        Write_Parameter(QStringLiteral("Username"), ImageText(http.Get_HttpServerSettings__Username()));
+        Write_Parameter(QStringLiteral("Password"), ImageText(http.Get_HttpServerSettings__Password()));
+    }
+    Write_End();
+}
+
+void QueltReport::Write_HttpRelaysControlPage(const eeprom__section_http_server_settings &http)
+{
+    Write_Start(QStringLiteral("RelaysControlPage"));
+    const bool relaysPage = http.Get_HttpServerSettings__RelaysControlPageEnabled();
+    Write_Parameter(QStringLiteral("Enabled"), YesNo(relaysPage));
+    if (relaysPage) {
+        Write_Start(QStringLiteral("AutoRefresh"));
+        const bool autoRefresh = http.Get_HttpServerSettings__AutoRefreshEnabled();
+        Write_Parameter(QStringLiteral("Enabled"), YesNo(autoRefresh));
+        if (autoRefresh)
+            Write_Parameter(QStringLiteral("AutoRefreshTimeoutInSeconds"),
+                            Number(http.Get_HttpServerSettings__AutoRefreshTimeoutInSeconds()));
         Write_End();
+    }
+    Write_End();
+}
 
-        Write_Start(QStringLiteral("RelaysControlPage"));
-        const bool relaysPage = http.Get_HttpServerSettings__RelaysControlPageEnabled();
-        Write_Parameter(QStringLiteral("Enabled"), YesNo(relaysPage));
-        if (relaysPage) {
-            Write_Start(QStringLiteral("AutoRefresh"));
-            const bool autoRefresh = http.Get_HttpServerSettings__AutoRefreshEnabled();
-            Write_Parameter(QStringLiteral("Enabled"), YesNo(autoRefresh));
-            if (autoRefresh)
-                Write_Parameter(QStringLiteral("AutoRefreshTimeoutInSeconds"),
-                                Number(http.Get_HttpServerSettings__AutoRefreshTimeoutInSeconds()));
-            Write_End();
-        }
-        Write_End();
-
-        struct Url
-        {
-            const char *name;
-            bool enabled;
-            QString value;
-        };
-        const Url urls[] = {
-            {"Relay1Trig", http.Get_HttpServerSettings__Relay1TrigUrlEnabled(),
-             http.Get_HttpServerSettings__Relay1TrigUrl()},
-            {"Relay2Trig", http.Get_HttpServerSettings__Relay2TrigUrlEnabled(),
-             http.Get_HttpServerSettings__Relay2TrigUrl()},
-            {"Relay1GetStatus", http.Get_HttpServerSettings__Relay1GetStatusUrlEnabled(),
-             http.Get_HttpServerSettings__Relay1GetStatusUrl()},
-            {"Relay2GetStatus", http.Get_HttpServerSettings__Relay2GetStatusUrlEnabled(),
-             http.Get_HttpServerSettings__Relay2GetStatusUrl()},
-            {"Input1GetStatus", http.Get_HttpServerSettings__Input1GetStatusUrlEnabled(),
-             http.Get_HttpServerSettings__Input1GetStatusUrl()},
-            {"Input2GetStatus", http.Get_HttpServerSettings__Input2GetStatusUrlEnabled(),
-             http.Get_HttpServerSettings__Input2GetStatusUrl()},
-        };
-        Write_Start(QStringLiteral("Urls"));
-        for (const Url &url : urls) {
-            Write_Start(QStringLiteral("Url"));
-            Write_Parameter(QStringLiteral("Name"), QLatin1String(url.name));
-            Write_Parameter(QStringLiteral("Enabled"), YesNo(url.enabled));
-            if (url.enabled)
-                Write_Parameter(QStringLiteral("Value"), ImageText(url.value));
-            Write_End();
-        }
+void QueltReport::Write_HttpUrls(const eeprom__section_http_server_settings &http)
+{
+    struct Url
+    {
+        const char *name;
+        bool enabled;
+        QString value;
+    };
+    const Url urls[] = {
+        {"Relay1Trig", http.Get_HttpServerSettings__Relay1TrigUrlEnabled(), http.Get_HttpServerSettings__Relay1TrigUrl()},
+        {"Relay2Trig", http.Get_HttpServerSettings__Relay2TrigUrlEnabled(), http.Get_HttpServerSettings__Relay2TrigUrl()},
+        {"Relay1GetStatus", http.Get_HttpServerSettings__Relay1GetStatusUrlEnabled(),
+         http.Get_HttpServerSettings__Relay1GetStatusUrl()},
+        {"Relay2GetStatus", http.Get_HttpServerSettings__Relay2GetStatusUrlEnabled(),
+         http.Get_HttpServerSettings__Relay2GetStatusUrl()},
+        {"Input1GetStatus", http.Get_HttpServerSettings__Input1GetStatusUrlEnabled(),
+         http.Get_HttpServerSettings__Input1GetStatusUrl()},
+        {"Input2GetStatus", http.Get_HttpServerSettings__Input2GetStatusUrlEnabled(),
+         http.Get_HttpServerSettings__Input2GetStatusUrl()},
+    };
+    Write_Start(QStringLiteral("Urls"));
+    for (const Url &url : urls) {
+        Write_Start(QStringLiteral("Url"));
+        Write_Parameter(QStringLiteral("Name"), QLatin1String(url.name));
+        Write_Parameter(QStringLiteral("Enabled"), YesNo(url.enabled));
+        if (url.enabled)
+            Write_Parameter(QStringLiteral("Value"), ImageText(url.value));
         Write_End();
     }
     Write_End();

@@ -132,20 +132,22 @@ void QueltReport::Write_Outputs(const unsigned char *image, uint32_t size, uint3
     }
 }
 
+// One relay of a door panel's relay section, as the Outputs element shows it.
+struct QueltReport::DoorPanelRelay
+{
+    uint8_t mode;
+    uint16_t closingTime;
+    QString name;
+    bool remotized;
+    uint16_t remoteId;
+    QString remoteIp;
+    uint8_t remoteRelay;
+};
+
 void QueltReport::Write_DoorPanelOutputs(const unsigned char *image, uint32_t size, uint32_t base, bool remoteBlock)
 {
     const eeprom__section_outputs_settings relays(Writable(image), size, base);
-    struct Relay
-    {
-        uint8_t mode;
-        uint16_t closingTime;
-        QString name;
-        bool remotized;
-        uint16_t remoteId;
-        QString remoteIp;
-        uint8_t remoteRelay;
-    };
-    const Relay both[2] = {
+    const DoorPanelRelay both[2] = {
         {relays.Get_OutputsSettings__Relay1_Mode(), relays.Get_OutputsSettings__Relay1_ClosingTime(),
          relays.Get_OutputsSettings__Relay1_Name(), relays.Get_OutputsSettings__Relay1_IsRemotized(),
          relays.Get_OutputsSettings__Relay1_RemoteDeviceToTrigId(),
@@ -163,33 +165,36 @@ void QueltReport::Write_DoorPanelOutputs(const unsigned char *image, uint32_t si
     Write_ModeComment(0, "   = RELAY_MODE_TIMED");
     Write_ModeComment(1, "   = RELAY_MODE_LATCH");
     Write_ModeComment(2, "   = RELAY_MODE_RINGTONE_REPEATER");
-    for (int i = 0; i < 2; ++i) {
-        const Relay &relay = both[i];
-        Write_Start(QStringLiteral("Output"));
-        Write_Parameter(QStringLiteral("Type"), QStringLiteral("Relay"));
-        Write_Parameter(QStringLiteral("Id"), Number(uint32_t(i + 1)));
-        Write_Parameter(QStringLiteral("Mode"), Number(relay.mode));
-        Write_Parameter(QStringLiteral("ClosingTime"), Number(relay.closingTime));
-        Write_Parameter(QStringLiteral("Name"), ImageText(relay.name));
-        if (remoteBlock) {
-            Write_Comment(QLatin1String(ASTERISK_LINE));
-            Write_Comment(QStringLiteral("ELEMENTI DI TIPO IsRemotized, RemoteDeviceToTrigId, RemoteDeviceToTrigIp, "
-                                         "RemoteDeviceToTrigRelayId"));
-            Write_Comment(QStringLiteral("PRESENTI A PARTIRE DA VERSIONE FW 2.1.0 DEL PADO/PEMO E 1.0.0 DEL BILO"));
-            Write_Parameter(QStringLiteral("IsRemotized"), YesNo(relay.remotized));
-            if (relay.remotized) {
-                Write_Parameter(QStringLiteral("RemoteDeviceToTrigId"), Number(relay.remoteId));
-                Write_Parameter(QStringLiteral("RemoteDeviceToTrigIp"), relay.remoteIp);
-                Write_Parameter(QStringLiteral("RemoteDeviceToTrigRelayId"), Number(relay.remoteRelay));
-            }
-            Write_Comment(QLatin1String(ASTERISK_LINE));
-        }
-        Write_End();
-    }
+    for (uint32_t i = 0; i < 2; ++i)
+        Write_DoorPanelRelay(both[i], i + 1, remoteBlock);
     Write_End();
     Write_Parameter(QStringLiteral("CloseCallingAfterRelayActivationTime"),
                     Number(relays.Get_OutputsSettings__CloseCallingAfterRelayActivationTime()));
     Write_Comment(QStringLiteral("CloseCallingAfterRelayActivationTime E' ESPRESSO IN SECONDI"));
+}
+
+void QueltReport::Write_DoorPanelRelay(const DoorPanelRelay &relay, uint32_t id, bool remoteBlock)
+{
+    Write_Start(QStringLiteral("Output"));
+    Write_Parameter(QStringLiteral("Type"), QStringLiteral("Relay"));
+    Write_Parameter(QStringLiteral("Id"), Number(id));
+    Write_Parameter(QStringLiteral("Mode"), Number(relay.mode));
+    Write_Parameter(QStringLiteral("ClosingTime"), Number(relay.closingTime));
+    Write_Parameter(QStringLiteral("Name"), ImageText(relay.name));
+    if (remoteBlock) {
+        Write_Comment(QLatin1String(ASTERISK_LINE));
+        Write_Comment(QStringLiteral("ELEMENTI DI TIPO IsRemotized, RemoteDeviceToTrigId, RemoteDeviceToTrigIp, "
+                                     "RemoteDeviceToTrigRelayId"));
+        Write_Comment(QStringLiteral("PRESENTI A PARTIRE DA VERSIONE FW 2.1.0 DEL PADO/PEMO E 1.0.0 DEL BILO"));
+        Write_Parameter(QStringLiteral("IsRemotized"), YesNo(relay.remotized));
+        if (relay.remotized) {
+            Write_Parameter(QStringLiteral("RemoteDeviceToTrigId"), Number(relay.remoteId));
+            Write_Parameter(QStringLiteral("RemoteDeviceToTrigIp"), relay.remoteIp);
+            Write_Parameter(QStringLiteral("RemoteDeviceToTrigRelayId"), Number(relay.remoteRelay));
+        }
+        Write_Comment(QLatin1String(ASTERISK_LINE));
+    }
+    Write_End();
 }
 
 void QueltReport::Write_OutputSectionsOutputs(const unsigned char *image, uint16_t model)

@@ -161,6 +161,7 @@ private slots:
         QTest::newRow("brackets") << QByteArray("[x] <1+1>") << QStringLiteral("[x] <1+1>");
         QTest::newRow("control bytes") << QByteArray("a\x01" "b\x1f" "c\x0b" "d\x7f") << QStringLiteral("abcd\x7f");
         QTest::newRow("tab and newline") << QByteArray("a\tb\nc") << QStringLiteral("a\tb\nc");
+        QTest::newRow("carriage return") << QByteArray("\ra\r\nb\r") << QStringLiteral("\ra\r\nb\r");
         QTest::newRow("code page") << QByteArray("Caff\xe8 \x80") << QStringLiteral("Caff\u00e8 \u20ac");
         QTest::newRow("end of CDATA") << QByteArray("]]>") << QStringLiteral("]]>");
     }
