@@ -25,7 +25,6 @@ QueltReport::QueltReport(QObject *parent)
     : QObject(parent),
       reportType(REPORT_TYPE_XML_SITE_REPORT),
       devices(nullptr),
-      outputFile(nullptr),
       writer(std::make_unique<QXmlStreamWriter>(&output)),
       NextLocalPort(FIRST_LOCAL_PORT),
       dateTimeSource(&GENLIB__GetCurrentDateTimeString)
@@ -175,14 +174,13 @@ QByteArray QueltReport::Write_ReportEnd()
 void QueltReport::Write_ReportEndToFile(const QString &path)
 {
     const QByteArray document = Write_ReportEnd();
-    outputFile = new QFile(path);
+    outputFile = std::make_unique<QFile>(path);
     // A file that cannot be opened or written is left as it is; nothing is reported.
     if (outputFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         outputFile->write(document);
         outputFile->close();
     }
-    delete outputFile;
-    outputFile = nullptr;
+    outputFile.reset();
 }
 
 bool QueltReport::DeviceVersion::AtLeast(uint8_t requiredMajor, uint8_t requiredMinor, uint8_t requiredPatch) const

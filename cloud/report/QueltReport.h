@@ -15,11 +15,11 @@ class Eeprom_OutdoorPanel;
 class Eeprom_OutdoorPanel__Pemo;
 class Eeprom_VideoIntercom;
 class QFile;
-class eeprom__section_http_server_settings;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class QueltDevice_FileManager;
 class QueltDevices;
+class eeprom__section_http_server_settings;
 struct DeviceLinkInfo;
 
 // The site report "SiteReport" that the cloud link uploads: one XML document describing the site,
@@ -244,7 +244,7 @@ private:
     QByteArray output;
     QByteArray documentToRead;
     QueltDevices *devices;
-    QFile *outputFile;
+    std::unique_ptr<QFile> outputFile;
     std::unique_ptr<QXmlStreamWriter> writer;
     std::unique_ptr<QXmlStreamReader> reader;
     uint16_t NextLocalPort;

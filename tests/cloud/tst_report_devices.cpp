@@ -165,6 +165,51 @@ private slots:
                  outline.contains(SPECIFIC + "/Inputs") ? 2 : 0);
     }
 
+    // Each section of a Device element is read at the model's own base address.
+    void sectionBases_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QList<uint>>("bases");   // input 1, input 2, SIP, DTMF, network, web, repeater, relay name
+
+        QTest::newRow("Pafe") << 25 << "3.0.0" << QList<uint>{0x4100, 0x4180, 0x3700, 0x2650, 0x2900, 0x3E80, 0, 0x44D0};
+        QTest::newRow("Pava") << 28 << "3.0.0" << QList<uint>{0x4100, 0x4180, 0x3700, 0x2650, 0x2900, 0x3E80, 0, 0x44D0};
+        QTest::newRow("Pado") << 16 << "2.4.0" << QList<uint>{0x4100, 0x4180, 0x3700, 0x2650, 0x2900, 0x3E80, 0, 0x16D0};
+        QTest::newRow("Pemo") << 18 << "2.4.0" << QList<uint>{0x3500, 0x3580, 0x2A00, 0x2650, 0x490, 0x3180, 0, 0x16D0};
+        QTest::newRow("Mesk") << 17 << "2.0.0" << QList<uint>{0x3400, 0x3450, 0x500, 0xA00, 0x2F00, 0, 0x3000, 0x3506};
+        QTest::newRow("Kenu") << 24 << "2.0.0" << QList<uint>{0x3400, 0x3450, 0, 0, 0x2F00, 0, 0x3000, 0x3506};
+        QTest::newRow("Kebo") << 27 << "2.0.0" << QList<uint>{0x3400, 0x3450, 0, 0, 0x2F00, 0, 0x3000, 0x3506};
+        QTest::newRow("Corv") << 22 << "2.0.0" << QList<uint>{0xB00, 0xB40, 0x1200, 0x1800, 0x900, 0, 0x980, 0};
+        QTest::newRow("Bilo") << 20 << "1.2.0" << QList<uint>{0x1200, 0x1280, 0, 0, 0xB00, 0xB80, 0xB40, 0x506};
+    }
+
+    void sectionBases()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, firmware);
+        QFETCH(QList<uint>, bases);
+        const QStringList version = firmware.split('.');
+        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        image.text(bases[0] + 2, "in-one").text(bases[1] + 2, "in-two").ip(bases[4] + 2, 10, 9, 8, 7);
+        if (bases[2])
+            image.text(bases[2], "sip-user").text(bases[3], "42");
+        if (bases[5])
+            image.set(bases[5], 1).setWordBE(bases[5] + 2, 8081);
+        if (bases[6])
+            image.setWordBE(bases[6] + 0x10, 77);
+        if (bases[7])
+            image.text(bases[7], "relay-one");
+        const QStringList specific = OutlineBelow(DeviceOutline(image, nullptr), SPECIFIC);
+
+        QCOMPARE(specific.filter("/Inputs/Input/Name="), QStringList({"/Inputs/Input/Name=in-one", "/Inputs/Input/Name=in-two"}));
+        QVERIFY(specific.contains("/AdvancedNetworkSettings/KeepAliveDeviceToPingIp=10.9.8.7"));
+        QCOMPARE(specific.contains("/SipAccounts/SipAccount/SipClientSettings/UserId=sip-user"), bases[2] != 0);
+        QCOMPARE(specific.contains("/SipAccounts/SipAccount/SipDtmfSettings/Dtmf_Relay_1=42"), bases[3] != 0);
+        QCOMPARE(specific.contains("/HttpServerSettings/ListenPort=8081"), bases[5] != 0);
+        QCOMPARE(specific.contains("/RingtoneRepeaterSettings/DeviceId=77"), bases[6] != 0);
+        QCOMPARE(specific.contains("/Outputs/Output/Name=relay-one"), bases[7] != 0);
+    }
+
     void sipAccountComments_data()
     {
         QTest::addColumn<int>("model");
