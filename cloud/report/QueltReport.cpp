@@ -80,7 +80,7 @@ void QueltReport::Write_GeneralInfo(QStringList siteTexts)
     Write_Parameter(QStringLiteral("XmlVersion"), QLatin1String(DOCUMENT_FORMAT_VERSION));
     Write_End();
 
-    qDebug() << "Creating Report of Site, with ID=" << siteTexts.at(0);
+    qDebug().noquote() << "Creating Report of Site, with ID=" << siteTexts.at(0);
     qDebug() << "NUMBER of Parameters:" << givenCount;
 
     Write_Start(QStringLiteral("Site"));

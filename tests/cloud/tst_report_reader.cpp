@@ -43,8 +43,9 @@ private slots:
 
         const QByteArray otherFirst = Site("<Note/>" + Device("<Id>1</Id>") + Device("<Id>2</Id>"));
         QTest::newRow("Devices starting with another element") << otherFirst << "count" << "" << "" << 0 << "0";
-        QTest::newRow("device after a stranger") << Site(Device("<Id>1</Id>") + "<Note/>" + Device("<Id>2</Id>"))
-                                                 << "count" << "" << "" << 0 << "1";
+        const QByteArray stranger = Site(Device("<Id>1</Id>") + "<Note/>" + Device("<Id>2</Id>"));
+        QTest::newRow("device after a stranger") << stranger << "count" << "" << "" << 0 << "1";
+        QTest::newRow("device after a stranger not addressed") << stranger << "device" << "BASE" << "Id" << 1 << "";
 
         const QByteArray generalSecond = "<SiteReport><Other/><GeneralInfo><Site><Id>9</Id></Site></GeneralInfo>"
                                          "<Devices>" + Device("<Id>1</Id>") + "</Devices></SiteReport>";
@@ -154,32 +155,35 @@ private slots:
     void hostileInputEnds_data()
     {
         QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<int>("devices");
         const int depth = 200000;
         QTest::newRow("deeply nested") << Site("<Device><BaseSettings>" + QByteArray("<a>").repeated(depth) + "x"
-                                               + QByteArray("</a>").repeated(depth) + "</BaseSettings></Device>");
-        QTest::newRow("huge") << Site(Device("<Id>1</Id>").repeated(20000));
-        QTest::newRow("unclosed") << Site(Device("<Id>1</Id>")).left(60) + QByteArray("<a>").repeated(1000);
-        QTest::newRow("binary") << QByteArray(5000, '\xff');
+                                               + QByteArray("</a>").repeated(depth) + "</BaseSettings></Device>") << 1;
+        QTest::newRow("huge") << Site(Device("<Id>1</Id>").repeated(20000)) << 20000;
+        QTest::newRow("unclosed") << Site(Device("<Id>1</Id>")).left(60) + QByteArray("<a>").repeated(1000) << 0;
+        QTest::newRow("binary") << QByteArray(5000, '\xff') << 0;
         QTest::newRow("entity bomb")
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
                           "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
                           "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
-                          "<SiteReport><GeneralInfo><Site><Id>&e;&e;&e;&e;&e;</Id></Site></GeneralInfo></SiteReport>");
+                          "<SiteReport><GeneralInfo><Site><Id>&e;&e;&e;&e;&e;</Id></Site></GeneralInfo></SiteReport>")
+            << 0;
     }
 
     void hostileInputEnds()
     {
         QFETCH(QByteArray, document);
+        QFETCH(int, devices);
         QueltReport report;
         report.Set_XmlToRead(document);
-        report.Read_NumberOfDevices();
+        QCOMPARE(report.Read_NumberOfDevices(), devices);
         report.Read_SiteId();
-        report.Read_DeviceParameter(QStringLiteral("BASE"), QStringLiteral("Id"), 0);
-        report.Read_MqttParameter(QStringLiteral("Topic"), 0);
-        report.Read_SipParameter(QStringLiteral("UserId"), 19999);
-        report.Read_NumberOfSipAddressBookButtons(0);
-        report.Read_SipAddressBook(0, 0);
-        QVERIFY(true);
+        QCOMPARE(report.Read_DeviceParameter(QStringLiteral("BASE"), QStringLiteral("Id"), 0),
+                 devices > 1 ? QStringLiteral("1") : QString());
+        QCOMPARE(report.Read_MqttParameter(QStringLiteral("Topic"), 0), QString());
+        QCOMPARE(report.Read_SipParameter(QStringLiteral("UserId"), 19999), QString());
+        QCOMPARE(report.Read_NumberOfSipAddressBookButtons(0), 0);
+        QCOMPARE(report.Read_SipAddressBook(0, 0), QStringList({"", "", ""}));
     }
 
     // A written document, with the placeholders filled in as the service would, reads back the
