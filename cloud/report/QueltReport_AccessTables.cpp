@@ -4,7 +4,6 @@
 
 #include "genlib_sipaddressbook.h"
 #include "genlib_tablerows.h"
-
 #include "genlib_apartments.h"
 
 #include <QXmlStreamWriter>

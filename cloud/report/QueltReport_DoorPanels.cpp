@@ -5,7 +5,6 @@
 #include "eeprom__section_rfid_reader_settings.h"
 #include "genlib_sipaddressbook.h"
 #include "genlib_tablerows.h"
-
 #include "genlib_apartments.h"
 
 #include <QXmlStreamWriter>

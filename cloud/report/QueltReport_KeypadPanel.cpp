@@ -3,7 +3,6 @@
 
 #include "Eeprom_OutdoorPanel__Pemo.h"
 #include "genlib_cascadeflats.h"
-
 #include "genlib_apartments.h"
 
 #include <QXmlStreamWriter>
