@@ -29,6 +29,13 @@ public:
         bytes[0x32] = uchar(major);
     }
 
+    // Firmware written "major.minor.patch".
+    ReportImage(uint16_t model, const QString &firmware)
+        : ReportImage(model, firmware.section('.', 0, 0).toInt(), firmware.section('.', 1, 1).toInt(),
+                      firmware.section('.', 2, 2).toInt())
+    {
+    }
+
     unsigned char *data() { return bytes.data(); }
     const unsigned char *data() const { return bytes.data(); }
     uint32_t size() const { return uint32_t(bytes.size()); }

@@ -153,8 +153,7 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(int, submodel);
         QFETCH(QString, shape);
-        const QStringList version = firmware.split('.');
-        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(uint16_t(model), firmware);
         image.submodel(uchar(submodel));
         const QueltDevice_FileManager files;
         const QStringList outline = DeviceOutline(image, &files);
@@ -188,8 +187,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, firmware);
         QFETCH(QList<uint>, bases);
-        const QStringList version = firmware.split('.');
-        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(uint16_t(model), firmware);
         image.text(bases[0] + 2, "in-one").text(bases[1] + 2, "in-two").ip(bases[4] + 2, 10, 9, 8, 7);
         if (bases[2])
             image.text(bases[2], "sip-user").text(bases[3], "42");
@@ -258,8 +256,7 @@ private slots:
         QFETCH(int, cascadeKind);
         QFETCH(bool, withCascade);
         QFETCH(QStringList, cascade);
-        const QStringList version = firmware.split('.');
-        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(uint16_t(model), firmware);
         image.set(0x16B0, 4);
         const uint32_t record = 0x480 + 2 * 97;
         image.setWordLE(record, 10).setWordLE(record + 6, 11).setWordLE(record + 12, 12).set(record + 96, 3);
@@ -322,8 +319,7 @@ private slots:
         QFETCH(int, external);
         QFETCH(int, defaultCamera);
         QFETCH(QStringList, expected);
-        const QStringList version = firmware.split('.');
-        ReportImage image(16, version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(16, firmware);
         image.set(0x179A, uchar(external)).set(0x179B, uchar(defaultCamera)).text(0x1720, "Interna")
             .text(0x1740, "Cortile");
         const QStringList outline = DeviceOutline(image, nullptr);
@@ -421,8 +417,7 @@ private slots:
         QFETCH(int, entryCount);
         QFETCH(QStringList, firstApartment);
         QFETCH(int, cascades);
-        const QStringList version = firmware.split('.');
-        ReportImage pemo(18, version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage pemo(18, firmware);
         const QByteArray apartments = ReportRow(172).put(0, "12A").put(8, "Scala B").set(40, uchar(entryCount))
                                           .set(41, 1).word(44, 7).word(52, 8).bytes
                                       + ReportRow(172).put(8, "unused").bytes
@@ -481,8 +476,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, firmware);
         QFETCH(QString, books);
-        const QStringList version = firmware.split('.');
-        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(uint16_t(model), firmware);
         const QueltDevice_FileManager files = ReportFiles({
             {"address_book__cameras", ReportTableFile({ReportRow(1024).word(0, 1).word(2, 30).bytes,
                                                        ReportRow(1024).word(0, 4).put(2, "rtsp://c").bytes})},
@@ -578,8 +572,7 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(int, firstEntry);
         QFETCH(QString, doorPanels);
-        const QStringList version = firmware.split('.');
-        ReportImage bilo(20, version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage bilo(20, firmware);
         for (uint32_t entry = 1; entry < 32; ++entry)
             bilo.setWordLE(0xE00 + entry * 8, uint16_t(entry + 1));
         bilo.setWordLE(0xE00, uint16_t(firstEntry));

@@ -59,8 +59,7 @@ private slots:
         QFETCH(bool, dtmf);
         QFETCH(bool, codec);
         QFETCH(bool, h264);
-        const QStringList version = firmware.split('.');
-        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(uint16_t(model), firmware);
         const QStringList outline = FragmentOutline([&](QueltReport &report) {
             report.Write_SipClientSettings(image.data(), image.size(), 0x500);
             report.Write_SipDtmfSettings(image.data(), image.size(), 0x1800);
@@ -168,10 +167,9 @@ private slots:
         QFETCH(QList<int>, panels);
         QFETCH(QString, firmware);
         QFETCH(QStringList, sipPorts);
-        const QStringList version = firmware.split('.');
         std::vector<ReportImage> images;
         for (int panel : panels) {
-            ReportImage image(uint16_t(panel / 10), version[0].toInt(), version[1].toInt(), version[2].toInt());
+            ReportImage image(uint16_t(panel / 10), firmware);
             if (panel % 10) {
                 image.setDwordBE(CLOUD_LINK_BASE, 42).setWordBE(CLOUD_SIP_BASE + 0x102, 6100)
                     .setWordBE(CLOUD_SIP_BASE + 0x106, 6102).setWordBE(CLOUD_SIP_BASE + 0x108, 6104);
@@ -284,8 +282,7 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(bool, rtsp);
         QFETCH(bool, http);
-        const QStringList version = firmware.split('.');
-        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(uint16_t(model), firmware);
         const QStringList outline = FragmentOutline([&](QueltReport &report) {
             report.Write_RtspServerSettings(image.data(), image.size(), 0x1000);
             report.Write_HttpServerSettings(image.data(), image.size(), 0x1400);
@@ -413,8 +410,7 @@ private slots:
         QFETCH(int, enabled);
         QFETCH(int, bits);
         QFETCH(QStringList, expected);
-        const QStringList version = firmware.split('.');
-        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(uint16_t(model), firmware);
         const uint32_t base = 0x3400;
         image.set(base, uchar(enabled)).setDwordBE(base + 4, 100).setDwordBE(base + 8, 2000).set(base + 0xC, uchar(bits))
             .set(base + 0xE, 3).set(base + 0x10, 2);
@@ -490,8 +486,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, firmware);
         QFETCH(QString, form);
-        const QStringList version = firmware.split('.');
-        ReportImage image(uint16_t(model), version[0].toInt(), version[1].toInt(), version[2].toInt());
+        ReportImage image(uint16_t(model), firmware);
         const QStringList outline = FragmentOutline(
             [&](QueltReport &report) { report.Write_Outputs(image.data(), image.size(), RELAYS_BASE); });
         if (form == QLatin1String("none")) {
