@@ -83,7 +83,7 @@ QString widget_lurvane_settings::OutputsBookFullText()
 }
 
 void widget_lurvane_settings::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,
-                                                  uint32_t imageSize, uint32_t sectionBase, bool offline,
+                                                  uint32_t imageSize, uint32_t sectionBase, bool offlineMode,
                                                   QueltDevices *registry)
 {
     const eeprom__base base(editedImage, imageSize);
@@ -98,7 +98,6 @@ void widget_lurvane_settings::SetWidgetParameters(unsigned char *editedImage, un
                             .Get_OutputSettings__Name();
 
     views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
-    offlineMode = offline;
     devices = registry;
     DoorPanelCandidates.clear();
     OutputCandidates.clear();

@@ -74,7 +74,6 @@ private:
 
     Ui::widget_lurvane_settings *ui;
     PanelSectionViews<Section> views;
-    bool offlineMode = false;
     QueltDevices *devices = nullptr;
     QVector<DeviceLinkInfo> DoorPanelCandidates;
     QVector<DeviceLinkInfo> OutputCandidates;

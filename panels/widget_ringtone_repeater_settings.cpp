@@ -42,10 +42,9 @@ QString widget_ringtone_repeater_settings::NoRemoteDeviceText()
 
 void widget_ringtone_repeater_settings::SetWidgetParmeters(unsigned char *editedImage, unsigned char *imageAsRead,
                                                            uint32_t imageSize, uint32_t sectionBase, bool offlineMode,
-                                                           QueltDevices *registry)
+                                                           QueltDevices *devices)
 {
     DecideAvailability(editedImage, imageSize);
-    devices = registry;
     const eeprom__base base(editedImage, imageSize);
     unsigned char ownIp[4] = {};
     base.Get_BaseSettings__IpAddress(ownIp);

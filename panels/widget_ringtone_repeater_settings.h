@@ -58,7 +58,6 @@ private:
 
     Ui::widget_ringtone_repeater_settings *ui;
     PanelSectionViews<Section> views;
-    QueltDevices *devices = nullptr;
     QVector<DeviceLinkInfo> IoModuleList;
     bool RingtoneRepeaterAvailable = false;
     bool FixedLocalRelayMode = false;
