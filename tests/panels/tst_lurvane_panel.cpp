@@ -215,6 +215,9 @@ private slots:
         QCOMPARE(LurvaneFixture::Rows(f.DoorTable()), QStringList({"20 -  Gate"}));
         QCOMPARE(f.Faults({{LurvaneBase, DoorEntry(20, 20) + QByteArray(16, '\0')}}), QString());
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        LurvaneFixture::DeleteButton(f.DoorTable(), 0)->click();
+        QCOMPARE(f.Items("cmbOutdoorPanelsAvailableToAdd"), QStringList({"5 -  Door", "20 -  Gate"}));
+        QCOMPARE(LurvaneFixture::Rows(f.DoorTable()), QStringList());
     }
 
     void deleteAnOutput()
