@@ -1,0 +1,100 @@
+#include "widget_advanced_camera_settings.h"
+#include "ui_widget_advanced_camera_settings.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int DefaultLevel = 5; // shown as "0"
+
+} // namespace
+
+widget_advanced_camera_settings::widget_advanced_camera_settings(QWidget *parent)
+    : widget_settings_panel(parent), ui(new Ui::widget_advanced_camera_settings)
+{
+    ui->setupUi(this);
+    FinishForm();
+    QStringList levels;
+    for (int level = -5; level <= 5; ++level)
+        levels << QString::number(level);
+    for (QComboBox *combo : {ui->cmbBrightnessValue, ui->cmbContrastValue, ui->cmbSaturationValue}) {
+        combo->addItems(levels);
+        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    }
+}
+
+widget_advanced_camera_settings::~widget_advanced_camera_settings()
+{
+    delete ui;
+}
+
+QString widget_advanced_camera_settings::TestCallWarningText()
+{
+    return QStringLiteral("Take care changing these values! \n"
+                          "(Remember to make a 'TEST VIDEO CALL' from the monitor to check the new settings)");
+}
+
+void widget_advanced_camera_settings::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,
+                                                          uint32_t imageSize, uint32_t sectionBase)
+{
+    views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
+    const eeprom__section_camera_advanced_settings *section = views.Edited();
+    {
+        const LoadScope load(this);
+        ui->cmbBrightnessValue->setCurrentIndex(section->Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel());
+        ui->cmbContrastValue->setCurrentIndex(section->Get_AdvancedCameraSettings_OnboardCameraContrastLevel());
+        ui->cmbSaturationValue->setCurrentIndex(section->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel());
+        if (section->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel()
+            != section->Get_AdvancedCameraSettings_OnboardCameraSaturationVLevel())
+            qDebug() << "ERROR IN EEPROM CAMERA ADVANCED SETTINGS";
+    }
+    warningShown = false;
+    InstallPressGate({ui->cmbBrightnessValue, ui->cmbContrastValue, ui->cmbSaturationValue,
+                      ui->btnRestoreDefaultValues});
+}
+
+QString widget_advanced_camera_settings::PressRefusal(QObject *)
+{
+    if (warningShown)
+        return QString();
+    warningShown = true;
+    return TestCallWarningText();
+}
+
+void widget_advanced_camera_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+{
+    eeprom__section_camera_advanced_settings *section = views.Edited();
+    section->Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel(uint8_t(ui->cmbBrightnessValue->currentIndex()));
+    section->Set_AdvancedCameraSettings_OnboardCameraContrastLevel(uint8_t(ui->cmbContrastValue->currentIndex()));
+    const uint8_t saturation = uint8_t(ui->cmbSaturationValue->currentIndex());
+    section->Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(saturation);
+    section->Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(saturation);
+    CheckChangedParameters();
+}
+
+void widget_advanced_camera_settings::on_btnRestoreDefaultValues_clicked()
+{
+    ui->cmbBrightnessValue->setCurrentIndex(DefaultLevel);
+    ui->cmbContrastValue->setCurrentIndex(DefaultLevel);
+    ui->cmbSaturationValue->setCurrentIndex(DefaultLevel);
+}
+
+void widget_advanced_camera_settings::CheckChangedParameters()
+{
+    const eeprom__section_camera_advanced_settings *edited = views.Edited();
+    const eeprom__section_camera_advanced_settings *asRead = views.AsRead();
+    bool changed = false;
+    changed |= MarkChange(ui->cmbBrightnessValue, edited->Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel()
+                                                      != asRead->Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel());
+    changed |= MarkChange(ui->cmbContrastValue, edited->Get_AdvancedCameraSettings_OnboardCameraContrastLevel()
+                                                    != asRead->Get_AdvancedCameraSettings_OnboardCameraContrastLevel());
+    changed |= MarkChange(ui->cmbSaturationValue, edited->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel()
+                                                      != asRead->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel());
+    if (edited->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel()
+        != edited->Get_AdvancedCameraSettings_OnboardCameraSaturationVLevel())
+        qDebug() << "ERROR SATURATION SETTINGS 1";
+    if (asRead->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel()
+        != asRead->Get_AdvancedCameraSettings_OnboardCameraSaturationVLevel())
+        qDebug() << "ERROR SATURATION SETTINGS 2";
+    emit EepromSection__AdvancedCameraParametersChanged(changed, true);
+}

@@ -1,0 +1,375 @@
+#include "widget_http_server_settings.h"
+#include "ui_widget_http_server_settings.h"
+
+#include "genlib_ipaddress.h"
+
+namespace {
+
+constexpr int MinimumUrlLength = 2;
+const char DefaultUsername[] = "admin";
+constexpr uint16_t DefaultPort = 80;
+constexpr uint32_t DefaultFlags = 0xFD;
+
+QStringList RefreshPeriods()
+{
+    QStringList periods = {QObject::tr("Disabled")};
+    for (int seconds = 5; seconds <= 30; seconds += 5)
+        periods << QString::number(seconds);
+    for (int seconds = 40; seconds <= 200; seconds += 10)
+        periods << QString::number(seconds);
+    return periods;
+}
+
+} // namespace
+
+widget_http_server_settings::widget_http_server_settings(QWidget *parent)
+    : widget_settings_panel(parent), ui(new Ui::widget_http_server_settings)
+{
+    ui->setupUi(this);
+    FinishForm();
+    ui->cmbRelaysControlPage_RefreshTimeout->clear();
+    ui->cmbRelaysControlPage_RefreshTimeout->addItems(RefreshPeriods());
+    urlRows = {
+        {ui->chkEnableUrl_Relay1Trig, ui->txtUrlRelay1Trig, ui->lblUrl_Relay1Trig__Warnings, ui->lblUrlRelay1Trig,
+         Section::FLAG_RELAY1_TRIG_URL, &Section::Get_HttpServerSettings__Relay1TrigUrl,
+         &Section::Set_HttpServerSettings__Relay1TrigUrl, "/RELAY/1/TRIG"},
+        {ui->chkEnableUrl_Relay2Trig, ui->txtUrlRelay2Trig, ui->lblUrl_Relay2Trig__Warnings, ui->lblUrlRelay2Trig,
+         Section::FLAG_RELAY2_TRIG_URL, &Section::Get_HttpServerSettings__Relay2TrigUrl,
+         &Section::Set_HttpServerSettings__Relay2TrigUrl, "/RELAY/2/TRIG"},
+        {ui->chkEnableUrl_Relay1GetStatus, ui->txtUrlRelay1GetStatus, ui->lblUrl_Relay1GetStatus__Warnings,
+         ui->lblUrlRelay1GetStatus, Section::FLAG_RELAY1_GET_STATUS_URL, &Section::Get_HttpServerSettings__Relay1GetStatusUrl,
+         &Section::Set_HttpServerSettings__Relay1GetStatusUrl, "/RELAY/1/GETSTATUS"},
+        {ui->chkEnableUrl_Relay2GetStatus, ui->txtUrlRelay2GetStatus, ui->lblUrl_Relay2GetStatus__Warnings,
+         ui->lblUrlRelay2GetStatus, Section::FLAG_RELAY2_GET_STATUS_URL, &Section::Get_HttpServerSettings__Relay2GetStatusUrl,
+         &Section::Set_HttpServerSettings__Relay2GetStatusUrl, "/RELAY/2/GETSTATUS"},
+        {ui->chkEnableUrl_Input1GetStatus, ui->txtUrlInput1GetStatus, ui->lblUrl_Input1GetStatus__Warnings,
+         ui->lblUrlInput1GetStatus, Section::FLAG_INPUT1_GET_STATUS_URL, &Section::Get_HttpServerSettings__Input1GetStatusUrl,
+         &Section::Set_HttpServerSettings__Input1GetStatusUrl, "/INPUT/1/GETSTATUS"},
+        {ui->chkEnableUrl_Input2GetStatus, ui->txtUrlInput2GetStatus, ui->lblUrl_Input2GetStatus__Warnings,
+         ui->lblUrlInput2GetStatus, Section::FLAG_INPUT2_GET_STATUS_URL, &Section::Get_HttpServerSettings__Input2GetStatusUrl,
+         &Section::Set_HttpServerSettings__Input2GetStatusUrl, "/INPUT/2/GETSTATUS"},
+    };
+    ui->lblUrlRelaysControlPage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (const UrlRow &row : qAsConst(urlRows)) {
+        row.path->setMaxLength(31);
+        row.address->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
+    QList<QLineEdit *> edits = {ui->txtHttpServerListenPort, ui->txtHttpServerAuthenticationUsername,
+                                ui->txtHttpServerAuthenticationPassword};
+    QList<QCheckBox *> boxes = {ui->chkHttpServerEnabled, ui->chkHttpServerAuthenticationEnabled,
+                                ui->chkEnableRelaysControlPage};
+    for (const UrlRow &row : qAsConst(urlRows)) {
+        edits << row.path;
+        boxes << row.enabled;
+    }
+    for (QLineEdit *edit : qAsConst(edits))
+        AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged()));
+    for (QCheckBox *box : qAsConst(boxes))
+        AddEditConnection(box, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+    AddEditConnection(ui->cmbRelaysControlPage_RefreshTimeout, SIGNAL(currentIndexChanged(int)),
+                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+}
+
+widget_http_server_settings::~widget_http_server_settings()
+{
+    delete ui;
+}
+
+QString widget_http_server_settings::TriggerUrlNeededText()
+{
+    return QStringLiteral("This output activation url is needed by outputs control page, please disable outputs "
+                          "control page before");
+}
+
+QString widget_http_server_settings::TriggerUrlsMissingText()
+{
+    return QStringLiteral("Outputs activation url are needed by outputs control page, please enable outputs "
+                          "activation url before");
+}
+
+void widget_http_server_settings::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,
+                                                      uint32_t imageSize, uint32_t sectionBase)
+{
+    views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
+    {
+        const LoadScope load(this);
+        ui->chkHttpServerEnabled->setChecked(views.Edited()->Get_HttpServerSettings__Enabled());
+        LoadWidgetsFromEeprom();
+        UpdateUrlLabels();
+        if (ui->chkHttpServerEnabled->isChecked())
+            UpdateWidgetsVisibility();
+        else
+            HideAllWidgets();
+    }
+    InstallPressGate({ui->chkEnableUrl_Relay1Trig, ui->chkEnableUrl_Relay2Trig, ui->chkEnableRelaysControlPage});
+    invalid = false;
+}
+
+void widget_http_server_settings::LoadWidgetsFromEeprom()
+{
+    const Section *section = views.Edited();
+    ui->chkHttpServerEnabled->setChecked(section->Get_HttpServerSettings__Enabled());
+    ui->chkHttpServerAuthenticationEnabled->setChecked(section->Get_HttpServerSettings__AuthenticationEnabled());
+    ui->txtHttpServerListenPort->setText(section->Get_HttpServerSettings__ListenPort());
+    ui->txtHttpServerAuthenticationUsername->setText(section->Get_HttpServerSettings__Username());
+    ui->txtHttpServerAuthenticationPassword->setText(section->Get_HttpServerSettings__Password());
+    ui->chkEnableRelaysControlPage->setChecked(section->Get_HttpServerSettings__RelaysControlPageEnabled());
+    SelectRefreshPeriod();
+    const uint32_t flags = section->Get_HttpServerSettings__FlagsMask();
+    for (const UrlRow &row : qAsConst(urlRows)) {
+        row.enabled->setChecked(flags & row.flag);
+        row.path->setText((section->*row.get)());
+    }
+}
+
+void widget_http_server_settings::SelectRefreshPeriod()
+{
+    QComboBox *combo = ui->cmbRelaysControlPage_RefreshTimeout;
+    if (!views.Edited()->Get_HttpServerSettings__AutoRefreshEnabled()) {
+        combo->setCurrentIndex(0);
+        return;
+    }
+    const uint period = views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds();
+    for (int item = 0; item < combo->count(); ++item) {
+        if (combo->itemText(item).toUInt() == period) {
+            combo->setCurrentIndex(item);
+            return;
+        }
+    }
+}
+
+void widget_http_server_settings::UpdateUrlLabels()
+{
+    const Section *section = views.Edited();
+    const QString port = section->Get_HttpServerSettings__ListenPort();
+    QString base = QStringLiteral("http://") + section->Get_HttpServerSettings__DeviceIpAddress_Str();
+    if (port != QLatin1String("80"))
+        base += QLatin1Char(':') + port;
+    for (const UrlRow &row : qAsConst(urlRows))
+        row.address->setText(base + (section->*row.get)());
+    ui->lblUrlRelaysControlPage->setText(base + QStringLiteral("/RELAYS.HTML"));
+}
+
+void widget_http_server_settings::UpdateWidgetsVisibility()
+{
+    const Section *section = views.Edited();
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->btnRestoreDefaults, ui->lblHttpServerListenPort, ui->txtHttpServerListenPort,
+             ui->chkHttpServerAuthenticationEnabled, ui->chkEnableRelaysControlPage})
+        widget->show();
+    const bool authentication = section->Get_HttpServerSettings__AuthenticationEnabled();
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->lblHttpServerAuthenticationUsername, ui->txtHttpServerAuthenticationUsername,
+             ui->lblHttpServerAuthenticationPassword, ui->txtHttpServerAuthenticationPassword})
+        widget->setVisible(authentication);
+    const bool controlPage = section->Get_HttpServerSettings__RelaysControlPageEnabled();
+    ui->lblRelaysControlPage_RefreshTimeout->setVisible(controlPage);
+    ui->cmbRelaysControlPage_RefreshTimeout->setVisible(controlPage);
+    ui->lblUrlRelaysControlPage->setVisible(controlPage);
+    const uint32_t flags = section->Get_HttpServerSettings__FlagsMask();
+    for (const UrlRow &row : qAsConst(urlRows)) {
+        row.enabled->show();
+        row.path->setVisible(flags & row.flag);
+        row.address->setVisible(flags & row.flag);
+    }
+    ClearFieldMarks();
+    ui->lblHttpServerListenPort__Warnings->hide();
+    for (const UrlRow &row : qAsConst(urlRows))
+        row.warning->hide();
+}
+
+void widget_http_server_settings::HideAllWidgets()
+{
+    const bool urlSetWarningShown = ui->lblUrlNotDifferent__Warnings->isVisibleTo(this);
+    for (QWidget *widget : ui->groupBoxHttpServerSettings->findChildren<QWidget *>())
+        if (widget != ui->chkHttpServerEnabled)
+            widget->hide();
+    ui->lblUrlNotDifferent__Warnings->setVisible(urlSetWarningShown);
+    ClearFieldMarks();
+}
+
+void widget_http_server_settings::ClearFieldMarks()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        MarkChange(edit, false);
+    MarkChange(ui->cmbRelaysControlPage_RefreshTimeout, false);
+}
+
+void widget_http_server_settings::HideFieldWarnings()
+{
+    ui->lblHttpServerListenPort__Warnings->hide();
+    ui->lblHttpServerAuthenticationUsername__Warnings->hide();
+    ui->lblHttpServerAuthenticationPassword__Warnings->hide();
+    for (const UrlRow &row : qAsConst(urlRows))
+        row.warning->hide();
+}
+
+bool widget_http_server_settings::CheckUrlsAreValid()
+{
+    QLabel *warning = ui->lblUrlNotDifferent__Warnings;
+    warning->hide();
+    QStringList paths;
+    for (const UrlRow &row : qAsConst(urlRows))
+        paths << row.path->text();
+    for (int first = 0; first < paths.size(); ++first) {
+        for (int second = first + 1; second < paths.size(); ++second) {
+            if (!paths.at(first).isEmpty() && paths.at(first).compare(paths.at(second), Qt::CaseInsensitive) == 0) {
+                warning->setText(tr("URL MUST BE DIFFERENT"));
+                warning->show();
+                return false;
+            }
+        }
+    }
+    for (const QString &path : qAsConst(paths)) {
+        if (!path.startsWith(QLatin1Char('/'))) {
+            warning->setText(tr("URL MUST START WITH '/'"));
+            warning->show();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool widget_http_server_settings::CheckText(QLineEdit *edit, QLabel *warning, int minimumLength)
+{
+    const bool accepted = edit->text().size() >= minimumLength && edit->text().size() <= 31;
+    ShowWarning(warning, !accepted);
+    return accepted;
+}
+
+void widget_http_server_settings::OnTextBoxParameterChanged()
+{
+    Section *section = views.Edited();
+    bool failed = !CheckUrlsAreValid();
+    const bool portAccepted = GENLIB__IsValidPortNumber(ui->txtHttpServerListenPort->text());
+    ShowWarning(ui->lblHttpServerListenPort__Warnings, !portAccepted);
+    if (portAccepted)
+        section->Set_HttpServerSettings__ListenPort(uint16_t(ui->txtHttpServerListenPort->text().toUInt()));
+    failed |= !portAccepted;
+    if (CheckText(ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, 1))
+        section->Set_HttpServerSettings__Username(ui->txtHttpServerAuthenticationUsername->text());
+    else
+        failed = true;
+    if (CheckText(ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, 1))
+        section->Set_HttpServerSettings__Password(ui->txtHttpServerAuthenticationPassword->text());
+    else
+        failed = true;
+    for (const UrlRow &row : qAsConst(urlRows)) {
+        if (CheckText(row.path, row.warning, MinimumUrlLength))
+            (section->*row.set)(row.path->text());
+        else
+            failed = true;
+    }
+    invalid = failed;
+    if (!failed)
+        UpdateUrlLabels();
+    CheckChangedParameters();
+}
+
+void widget_http_server_settings::WriteFlags()
+{
+    uint32_t flags = 0;
+    if (ui->chkEnableRelaysControlPage->isChecked())
+        flags |= Section::FLAG_RELAYS_CONTROL_PAGE;
+    if (ui->cmbRelaysControlPage_RefreshTimeout->currentIndex() > 0)
+        flags |= Section::FLAG_AUTO_REFRESH;
+    for (const UrlRow &row : qAsConst(urlRows))
+        if (row.enabled->isChecked())
+            flags |= row.flag;
+    views.Edited()->Set_HttpServerSettings__FlagsMask(flags);
+}
+
+void widget_http_server_settings::OnCheckBoxParameter_Changed(bool)
+{
+    Section *section = views.Edited();
+    section->Set_HttpServerSettings__Enabled(ui->chkHttpServerEnabled->isChecked());
+    section->Set_HttpServerSettings__AuthenticationEnabled(ui->chkHttpServerAuthenticationEnabled->isChecked());
+    WriteFlags();
+    if (!ui->chkHttpServerEnabled->isChecked()) {
+        HideAllWidgets();
+        CheckChangedParameters();
+        return;
+    }
+    DisconnectEdits();
+    LoadWidgetsFromEeprom();
+    ConnectEdits();
+    UpdateWidgetsVisibility();
+    OnTextBoxParameterChanged();
+}
+
+void widget_http_server_settings::OnComboBoxParameter_CurrentIndexChanged(int NewIndex)
+{
+    const uint8_t period = NewIndex > 0 ? uint8_t(ui->cmbRelaysControlPage_RefreshTimeout->itemText(NewIndex).toUInt()) : 0;
+    views.Edited()->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(period);
+    WriteFlags();
+    CheckChangedParameters();
+}
+
+void widget_http_server_settings::WriteDefaults()
+{
+    Section *section = views.Edited();
+    section->Set_HttpServerSettings__Enabled(true);
+    section->Set_HttpServerSettings__ListenPort(DefaultPort);
+    // No built-in password: the login stays on and the installer must type a password.
+    section->Set_HttpServerSettings__AuthenticationEnabled(true);
+    section->Set_HttpServerSettings__Username(QLatin1String(DefaultUsername));
+    section->Set_HttpServerSettings__Password(QString());
+    section->Set_HttpServerSettings__FlagsMask(DefaultFlags);
+    section->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(0);
+    for (const UrlRow &row : qAsConst(urlRows))
+        (section->*row.set)(QLatin1String(row.defaultPath));
+}
+
+void widget_http_server_settings::on_btnRestoreDefaults_clicked()
+{
+    HideFieldWarnings();
+    ui->lblUrlNotDifferent__Warnings->hide();
+    DisconnectEdits();
+    WriteDefaults();
+    ui->chkHttpServerEnabled->setChecked(views.Edited()->Get_HttpServerSettings__Enabled());
+    LoadWidgetsFromEeprom();
+    UpdateUrlLabels();
+    UpdateWidgetsVisibility();
+    ConnectEdits();
+    OnTextBoxParameterChanged();
+}
+
+QString widget_http_server_settings::PressRefusal(QObject *watched)
+{
+    const Section *section = views.Edited();
+    const bool controlPage = section->Get_HttpServerSettings__RelaysControlPageEnabled();
+    const bool relay1Trig = section->Get_HttpServerSettings__Relay1TrigUrlEnabled();
+    const bool relay2Trig = section->Get_HttpServerSettings__Relay2TrigUrlEnabled();
+    if ((watched == ui->chkEnableUrl_Relay1Trig && relay1Trig && controlPage)
+        || (watched == ui->chkEnableUrl_Relay2Trig && relay2Trig && controlPage))
+        return TriggerUrlNeededText();
+    if (watched == ui->chkEnableRelaysControlPage && !controlPage && !(relay1Trig && relay2Trig))
+        return TriggerUrlsMissingText();
+    return QString();
+}
+
+void widget_http_server_settings::CheckChangedParameters()
+{
+    const Section *edited = views.Edited();
+    const Section *asRead = views.AsRead();
+    bool changed = edited->Get_HttpServerSettings__Enabled() != asRead->Get_HttpServerSettings__Enabled()
+                   || edited->Get_HttpServerSettings__AuthenticationEnabled()
+                          != asRead->Get_HttpServerSettings__AuthenticationEnabled()
+                   || edited->Get_HttpServerSettings__FlagsMask() != asRead->Get_HttpServerSettings__FlagsMask();
+    changed |= MarkChange(ui->txtHttpServerListenPort,
+                          edited->Get_HttpServerSettings__ListenPort() != asRead->Get_HttpServerSettings__ListenPort());
+    changed |= MarkChange(ui->txtHttpServerAuthenticationUsername,
+                          edited->Get_HttpServerSettings__Username() != asRead->Get_HttpServerSettings__Username());
+    changed |= MarkChange(ui->txtHttpServerAuthenticationPassword,
+                          edited->Get_HttpServerSettings__Password() != asRead->Get_HttpServerSettings__Password());
+    for (const UrlRow &row : qAsConst(urlRows))
+        changed |= MarkChange(row.path, (edited->*row.get)() != (asRead->*row.get)());
+    changed |= MarkChange(ui->cmbRelaysControlPage_RefreshTimeout,
+                          edited->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds()
+                              != asRead->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds());
+    if (invalid)
+        emit EepromSection__HttpServerParametersChanged(true, false);
+    else
+        emit EepromSection__HttpServerParametersChanged(changed, true);
+}

@@ -1,0 +1,79 @@
+#ifndef WIDGET_HTTP_SERVER_SETTINGS_H
+#define WIDGET_HTTP_SERVER_SETTINGS_H
+
+#include "eeprom__section_http_server_settings.h"
+#include "panel_section_views.h"
+#include "widget_settings_panel.h"
+
+#include <QVector>
+
+class QCheckBox;
+
+namespace Ui {
+class widget_http_server_settings;
+}
+
+// The device's own web server: port, login, outputs control page with its refresh period, and the
+// six trigger and status URLs, each shown as the full address under which the device answers.
+class widget_http_server_settings : public widget_settings_panel
+{
+    Q_OBJECT
+
+public:
+    explicit widget_http_server_settings(QWidget *parent = nullptr);
+    ~widget_http_server_settings() override;
+
+    void SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead, uint32_t imageSize,
+                             uint32_t sectionBase);
+
+    static QString TriggerUrlNeededText();
+    static QString TriggerUrlsMissingText();
+
+signals:
+    void EepromSection__HttpServerParametersChanged(bool changed, bool valid);
+
+private slots:
+    void OnTextBoxParameterChanged();
+    void OnCheckBoxParameter_Changed(bool checked);
+    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
+    void on_btnRestoreDefaults_clicked();
+
+protected:
+    QString PressRefusal(QObject *watched) override;
+
+private:
+    using Section = eeprom__section_http_server_settings;
+
+    // One of the six URLs: its widgets, its bit of the flag mask and its accessors.
+    struct UrlRow
+    {
+        QCheckBox *enabled;
+        QLineEdit *path;
+        QLabel *warning;
+        QLabel *address;
+        Section::Flag flag;
+        QString (Section::*get)() const;
+        void (Section::*set)(const QString &);
+        const char *defaultPath;
+    };
+
+    void LoadWidgetsFromEeprom();
+    void SelectRefreshPeriod();
+    void UpdateUrlLabels();
+    void UpdateWidgetsVisibility();
+    void HideAllWidgets();
+    void ClearFieldMarks();
+    void HideFieldWarnings();
+    bool CheckUrlsAreValid();
+    bool CheckText(QLineEdit *edit, QLabel *warning, int minimumLength);
+    void WriteFlags();
+    void WriteDefaults();
+    void CheckChangedParameters();
+
+    Ui::widget_http_server_settings *ui;
+    PanelSectionViews<Section> views;
+    QVector<UrlRow> urlRows;
+    bool invalid = false;
+};
+
+#endif

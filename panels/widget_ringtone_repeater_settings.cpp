@@ -1,0 +1,297 @@
+#include "widget_ringtone_repeater_settings.h"
+#include "ui_widget_ringtone_repeater_settings.h"
+
+#include "DeviceListText.h"
+#include "QueltDevices.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int RelayCount = 2;
+
+} // namespace
+
+widget_ringtone_repeater_settings::widget_ringtone_repeater_settings(QWidget *parent)
+    : widget_settings_panel(parent), ui(new Ui::widget_ringtone_repeater_settings)
+{
+    ui->setupUi(this);
+    FinishForm();
+    for (QRadioButton *radio : {ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay,
+                                ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, ui->radio_RingtoneRepeater__MODE3_Disabled})
+        AddEditConnection(radio, SIGNAL(clicked(bool)), SLOT(OnRadioButton_Clicked()));
+    for (QComboBox *combo : {ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice,
+                             ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay})
+        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+}
+
+widget_ringtone_repeater_settings::~widget_ringtone_repeater_settings()
+{
+    delete ui;
+}
+
+QString widget_ringtone_repeater_settings::NoOutputsText()
+{
+    return QStringLiteral("This device has no outputs onboard!");
+}
+
+QString widget_ringtone_repeater_settings::NoRemoteDeviceText()
+{
+    return QStringLiteral("No Device found, cannot enable remote ringtone repeater");
+}
+
+void widget_ringtone_repeater_settings::SetWidgetParmeters(unsigned char *editedImage, unsigned char *imageAsRead,
+                                                           uint32_t imageSize, uint32_t sectionBase, bool offlineMode,
+                                                           QueltDevices *devices)
+{
+    DecideAvailability(editedImage, imageSize);
+    const eeprom__base base(editedImage, imageSize);
+    unsigned char ownIp[4] = {};
+    base.Get_BaseSettings__IpAddress(ownIp);
+    IoModuleList = devices ? devices->GetListOfIoModuleOutputs(base.Get_BaseSettings__DeviceID(), ownIp, offlineMode)
+                           : QVector<DeviceLinkInfo>();
+    views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
+    DisconnectEdits();
+    ClearChangeMarks();
+    ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay->clear();
+    ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->clear();
+    ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay->clear();
+    InstallPressGate({});
+    if (!RingtoneRepeaterAvailable) {
+        ShowLockedState();
+        return;
+    }
+    const LoadScope load(this);
+    FillEditableState();
+}
+
+void widget_ringtone_repeater_settings::DecideAvailability(unsigned char *editedImage, uint32_t imageSize)
+{
+    const DeviceIdentity identity = ReadDeviceIdentity(editedImage, imageSize);
+    RingtoneRepeaterAvailable = false;
+    FixedLocalRelayMode = false;
+    DeviceHasOutputs = true;
+    switch (identity.model) {
+    case 17: // Mesk
+        RingtoneRepeaterAvailable = identity.IsAtLeast(1, 2);
+        FixedLocalRelayMode = identity.IsAtLeast(1, 1);
+        break;
+    case 19: // Mavo
+    case 21: // Moru
+    case 27: // Kebo
+        RingtoneRepeaterAvailable = true;
+        break;
+    case 20: // Bilo
+    case 24: // Kenu
+        RingtoneRepeaterAvailable = identity.IsAtLeast(1, 1);
+        break;
+    case 22: // Corv
+        RingtoneRepeaterAvailable = true;
+        DeviceHasOutputs = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void widget_ringtone_repeater_settings::ShowLockedState()
+{
+    ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay->addItem(QStringLiteral("1"));
+    ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->addItem(QStringLiteral("-"));
+    ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay->addItem(QStringLiteral("-"));
+    if (FixedLocalRelayMode) {
+        SetActiveRow(1);
+        InstallPressGate({ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, ui->radio_RingtoneRepeater__MODE3_Disabled,
+                          ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay});
+    } else {
+        SetActiveRow(3);
+        InstallPressGate({ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay, ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay});
+    }
+}
+
+void widget_ringtone_repeater_settings::FillEditableState()
+{
+    if (!DeviceHasOutputs)
+        InstallPressGate({ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay});
+    for (int relay = 1; relay <= RelayCount; ++relay)
+        ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay->addItem(QString::number(relay));
+    for (const DeviceLinkInfo &entry : qAsConst(IoModuleList))
+        ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->addItem(DeviceListText::Device(entry.DeviceID, entry.Description));
+    const uint8_t mode = views.Edited()->Get_RingtoneRepeaterSettings__Mode();
+    if (mode == Section::RINGTONE_REPEATER__MODE2__TRIG_REMOTE_RELAY)
+        SelectStoredRemoteDevice();
+    if (IoModuleList.isEmpty()) {
+        ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->addItem(tr("No Device Found"));
+        ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay->addItems({QStringLiteral("-"), QStringLiteral("-")});
+    } else {
+        FillRemoteRelays();
+    }
+    SelectStoredRelays();
+    if (mode >= 1 && mode <= 3)
+        SetActiveRow(mode);
+    else
+        qDebug() << "ERROR LOADING RINGTONE REPEATER SETTINGS!!";
+}
+
+void widget_ringtone_repeater_settings::SelectStoredRemoteDevice()
+{
+    const Section *section = views.Edited();
+    const uint16_t storedId = section->Get_RingtoneRepeaterSettings__DeviceId();
+    unsigned char storedIp[4] = {};
+    section->Get_RingtoneRepeaterSettings__DeviceIpAddress(storedIp);
+    for (int index = 0; index < IoModuleList.size(); ++index) {
+        const DeviceLinkInfo &entry = IoModuleList.at(index);
+        if (entry.DeviceID == storedId && std::equal(storedIp, storedIp + 4, entry.IpAddress)) {
+            ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->setCurrentIndex(index);
+            return;
+        }
+    }
+    DeviceLinkInfo notFound;
+    notFound.DeviceID = storedId;
+    std::copy(storedIp, storedIp + 4, notFound.IpAddress);
+    notFound.Description = DeviceListText::DottedAddress(storedIp) + QStringLiteral("  (Not Found)");
+    notFound.NumberOfOutputs = RelayCount;
+    for (int relay = 0; relay < RelayCount; ++relay)
+        notFound.OutputName[relay] = tr("Relay ") + QString::number(relay + 1);
+    IoModuleList.append(notFound);
+    ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->addItem(DeviceListText::Device(storedId, notFound.Description));
+    ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->setCurrentIndex(IoModuleList.size() - 1);
+}
+
+void widget_ringtone_repeater_settings::FillRemoteRelays()
+{
+    const DeviceLinkInfo *entry = SelectedRemoteDevice();
+    QComboBox *relays = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay;
+    relays->clear();
+    for (int relay = 0; entry && relay < RelayCount; ++relay)
+        relays->addItem(DeviceListText::Output(uint32_t(relay + 1), entry->OutputName[relay]));
+}
+
+void widget_ringtone_repeater_settings::SelectStoredRelays()
+{
+    const uint32_t stored = views.Edited()->Get_RingtoneRepeaterSettings__OutputId();
+    const uint8_t mode = views.Edited()->Get_RingtoneRepeaterSettings__Mode();
+    const uint32_t relayIndex = mode == Section::RINGTONE_REPEATER__MODE3__DISABLED ? 0 : stored - 1;
+    SelectStored(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, relayIndex);
+    SelectStored(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay, relayIndex);
+    if (mode == Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY)
+        ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->setCurrentIndex(0);
+}
+
+void widget_ringtone_repeater_settings::SetActiveRow(int row)
+{
+    const QList<QList<QWidget *>> rows = {
+        {ui->lblRingtoneRepeater_MODE1_1, ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, ui->lblRingtoneRepeater_MODE1_2},
+        {ui->lblRingtoneRepeater_MODE2_1, ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice, ui->lblRingtoneRepeater_MODE2_2,
+         ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay},
+        {ui->lblRingtoneRepeater_MODE3_1}};
+    const QList<QRadioButton *> radios = {ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay,
+                                          ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay,
+                                          ui->radio_RingtoneRepeater__MODE3_Disabled};
+    for (int index = 0; index < rows.size(); ++index) {
+        radios.at(index)->setChecked(index + 1 == row);
+        for (QWidget *widget : rows.at(index))
+            widget->setEnabled(index + 1 == row);
+    }
+}
+
+const DeviceLinkInfo *widget_ringtone_repeater_settings::SelectedRemoteDevice() const
+{
+    const int index = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->currentIndex();
+    return index >= 0 && index < IoModuleList.size() ? &IoModuleList.at(index) : nullptr;
+}
+
+void widget_ringtone_repeater_settings::WriteRemoteDevice(const DeviceLinkInfo *entry)
+{
+    static const unsigned char noAddress[4] = {0, 0, 0, 0};
+    views.Edited()->Set_RingtoneRepeaterSettings__DeviceId(entry ? entry->DeviceID : 0);
+    views.Edited()->Set_RingtoneRepeaterSettings__DeviceIpAddress(entry ? entry->IpAddress : noAddress);
+}
+
+void widget_ringtone_repeater_settings::WriteOutputNumber(int relayIndex)
+{
+    if (relayIndex >= 0)
+        views.Edited()->Set_RingtoneRepeaterSettings__OutputId(uint32_t(relayIndex + 1));
+}
+
+void widget_ringtone_repeater_settings::OnRadioButton_Clicked()
+{
+    Section *section = views.Edited();
+    const uint8_t storedMode = section->Get_RingtoneRepeaterSettings__Mode();
+    if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked() && IoModuleList.isEmpty()) {
+        ShowMessageBox(NoRemoteDeviceText(), 2);
+        if (storedMode == Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY || storedMode == Section::RINGTONE_REPEATER__MODE3__DISABLED)
+            SetActiveRow(storedMode);
+    } else if (ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay->isChecked()) {
+        section->Set_RingtoneRepeaterSettings__Mode(Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY);
+        WriteOutputNumber(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay->currentIndex());
+        WriteRemoteDevice(nullptr);
+        SetActiveRow(1);
+    } else if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked()) {
+        section->Set_RingtoneRepeaterSettings__Mode(Section::RINGTONE_REPEATER__MODE2__TRIG_REMOTE_RELAY);
+        WriteRemoteDevice(SelectedRemoteDevice());
+        WriteOutputNumber(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay->currentIndex());
+        SetActiveRow(2);
+    } else if (ui->radio_RingtoneRepeater__MODE3_Disabled->isChecked()) {
+        section->Set_RingtoneRepeaterSettings__Mode(Section::RINGTONE_REPEATER__MODE3__DISABLED);
+        WriteRemoteDevice(nullptr);
+        WriteOutputNumber(0);
+        SetActiveRow(3);
+    }
+    CheckChangedParameters();
+}
+
+void widget_ringtone_repeater_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+{
+    QComboBox *localRelay = ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay;
+    QComboBox *remoteRelay = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay;
+    DisconnectEdits();
+    if (ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay->isChecked()) {
+        remoteRelay->setCurrentIndex(localRelay->currentIndex());
+        WriteOutputNumber(localRelay->currentIndex());
+    } else if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked()) {
+        localRelay->setCurrentIndex(remoteRelay->currentIndex());
+        WriteOutputNumber(remoteRelay->currentIndex());
+    }
+    if (!IoModuleList.isEmpty()) {
+        // The remote device is stored only in mode 2; modes 1 and 3 keep ID 0 and 0.0.0.0.
+        if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked())
+            WriteRemoteDevice(SelectedRemoteDevice());
+        const int relayIndex = remoteRelay->currentIndex();
+        FillRemoteRelays();
+        remoteRelay->setCurrentIndex(relayIndex);
+    }
+    ConnectEdits();
+    CheckChangedParameters();
+}
+
+QString widget_ringtone_repeater_settings::PressRefusal(QObject *watched)
+{
+    if (!RingtoneRepeaterAvailable)
+        return FirmwareGateText();
+    if (watched == ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay && !DeviceHasOutputs)
+        return NoOutputsText();
+    return QString();
+}
+
+void widget_ringtone_repeater_settings::CheckChangedParameters()
+{
+    const Section *edited = views.Edited();
+    const Section *asRead = views.AsRead();
+    unsigned char editedIp[4] = {};
+    unsigned char readIp[4] = {};
+    edited->Get_RingtoneRepeaterSettings__DeviceIpAddress(editedIp);
+    asRead->Get_RingtoneRepeaterSettings__DeviceIpAddress(readIp);
+    ClearChangeMarks();
+    const bool deviceDiffers = edited->Get_RingtoneRepeaterSettings__DeviceId() != asRead->Get_RingtoneRepeaterSettings__DeviceId()
+                               || !std::equal(editedIp, editedIp + 4, readIp);
+    const bool outputDiffers = edited->Get_RingtoneRepeaterSettings__OutputId() != asRead->Get_RingtoneRepeaterSettings__OutputId();
+    const bool changed = deviceDiffers || outputDiffers
+                         || edited->Get_RingtoneRepeaterSettings__Mode() != asRead->Get_RingtoneRepeaterSettings__Mode();
+    const bool mode1 = ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay->isChecked();
+    const bool mode2 = ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked();
+    MarkChange(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice, deviceDiffers && mode2);
+    MarkChange(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, outputDiffers && mode1);
+    MarkChange(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay, outputDiffers && mode2);
+    emit EepromSection__RingtoneRepeaterParametersChanged(changed, true);
+}

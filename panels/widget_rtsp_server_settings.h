@@ -1,0 +1,47 @@
+#ifndef WIDGET_RTSP_SERVER_SETTINGS_H
+#define WIDGET_RTSP_SERVER_SETTINGS_H
+
+#include "eeprom__section_rtsp_server_settings.h"
+#include "panel_section_views.h"
+#include "widget_settings_panel.h"
+
+namespace Ui {
+class widget_rtsp_server_settings;
+}
+
+// The RTSP server of a video door panel: ports, keep-alive, payload type and the stream address.
+class widget_rtsp_server_settings : public widget_settings_panel
+{
+    Q_OBJECT
+
+public:
+    explicit widget_rtsp_server_settings(QWidget *parent = nullptr);
+    ~widget_rtsp_server_settings() override;
+
+    void SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead, uint32_t imageSize,
+                             uint32_t sectionBase);
+
+signals:
+    void EepromSection__RtspServerParametersChanged(bool changed, bool valid);
+
+private slots:
+    void OnTextBoxParameterChanged();
+    void OnCheckBoxParameter_Changed(bool checked);
+    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
+
+private:
+    void LoadWidgetsFromEeprom();
+    void ShowControlsOfEnabledServer();
+    void HideControlsOfDisabledServer();
+    void SetServerControlsVisible(bool visible);
+    void ClearFieldMarks();
+    void UpdateStreamUrl();
+    bool CheckPort(QLineEdit *edit, QLabel *warning);
+    void CheckChangedParameters();
+
+    Ui::widget_rtsp_server_settings *ui;
+    PanelSectionViews<eeprom__section_rtsp_server_settings> views;
+    bool invalid = false;
+};
+
+#endif

@@ -1,0 +1,245 @@
+#include "widget_sip_settings_codec.h"
+#include "ui_widget_sip_settings_codec.h"
+
+#include <QDebug>
+#include <algorithm>
+
+namespace {
+
+const char *const CodecNames[] = {"H263", "H263+", "H264"}; // codes 1, 2, 3
+const QStringList H263FrameSizes = {"176x144 (QCIF)", "352x288 (CIF)"};  // codes 1, 2
+const QStringList H264FrameSizes = {"320x240 (QVGA)", "640x480 (VGA)", "1280x720 (720p)"}; // codes 3, 4, 5
+constexpr int FirstPayloadType = 96;
+constexpr int PayloadTypeCount = 32;
+
+QStringList PayloadTypes()
+{
+    QStringList items;
+    for (int type = FirstPayloadType; type < FirstPayloadType + PayloadTypeCount; ++type)
+        items << QString::number(type);
+    return items;
+}
+
+// Selects the frame size of the code (codes start at firstCode); other codes leave the selection.
+void SelectFrameSize(QComboBox *combo, const QStringList &sizes, uint8_t code, uint8_t firstCode)
+{
+    const int index = int(code) - firstCode;
+    if (index >= 0 && index < sizes.size())
+        combo->setCurrentIndex(combo->findText(sizes.at(index)));
+}
+
+void SelectPayloadType(QComboBox *combo, uint8_t type)
+{
+    if (type >= FirstPayloadType && type < FirstPayloadType + PayloadTypeCount)
+        combo->setCurrentIndex(type - FirstPayloadType);
+}
+
+// The code of the shown frame size; a text matching none gives fallback.
+uint8_t FrameSizeCode(const QComboBox *combo, const QStringList &sizes, uint8_t firstCode, uint8_t fallback)
+{
+    const int index = sizes.indexOf(combo->currentText());
+    if (index < 0) {
+        qDebug() << "ERROR 56504";
+        return fallback;
+    }
+    return uint8_t(firstCode + index);
+}
+
+} // namespace
+
+widget_sip_settings_codec::widget_sip_settings_codec(QWidget *parent)
+    : widget_settings_panel(parent), ui(new Ui::widget_sip_settings_codec)
+{
+    ui->setupUi(this);
+    FinishForm();
+    ui->listAvailableVideoCodecs->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->listSelectedVideoCodecs->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->listAvailableAudioCodecs->setSelectionMode(QAbstractItemView::NoSelection);
+    ui->listSelectedAudioCodecs->setSelectionMode(QAbstractItemView::NoSelection);
+    ui->listSelectedAudioCodecs->addItems({"PCMU", "PCMA"});
+    ui->btnAddAudioCodec->setEnabled(false);
+    ui->btnRemoveAudioCodec->setEnabled(false);
+    ui->cmbH263VideoFrameSize->addItems(H263FrameSizes);
+    ui->cmbH263PPayloadType->addItems(PayloadTypes());
+    ui->cmbH264VideoFrameSize->addItems(H264FrameSizes);
+    ui->cmbH264PayloadType->addItems(PayloadTypes());
+
+    for (QComboBox *combo : {ui->cmbH263VideoFrameSize, ui->cmbH263PPayloadType, ui->cmbH264VideoFrameSize,
+                             ui->cmbH264PayloadType})
+        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddEditConnection(ui->listAvailableVideoCodecs, SIGNAL(itemSelectionChanged()),
+                      SLOT(OnlistAvailableVideoCodecs_itemSelectionChanged()));
+    AddEditConnection(ui->listSelectedVideoCodecs, SIGNAL(itemSelectionChanged()),
+                      SLOT(OnlistSelectedVideoCodecs_itemSelectionChanged()));
+}
+
+widget_sip_settings_codec::~widget_sip_settings_codec()
+{
+    delete ui;
+}
+
+void widget_sip_settings_codec::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,
+                                                    uint32_t imageSize, uint32_t sectionBase)
+{
+    ui->btnAddVideoCodec->setEnabled(true);
+    ui->btnRemoveVideoCodec->setEnabled(true);
+    SetCodecRowsVisible(true, true);
+    if (!editedImage && !imageAsRead) {
+        MakeInert();
+        return;
+    }
+    views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
+    SetCodecRowsVisible(true, views.Edited()->Is_H264SettingsSupported());
+    const LoadScope load(this);
+    LoadCombos();
+    LoadVideoLists();
+}
+
+void widget_sip_settings_codec::MakeInert()
+{
+    DisconnectEdits();
+    ui->listAvailableVideoCodecs->clear();
+    ui->listSelectedVideoCodecs->clear();
+    ui->btnAddVideoCodec->setEnabled(false);
+    ui->btnRemoveVideoCodec->setEnabled(false);
+    SetCodecRowsVisible(false, false);
+}
+
+void widget_sip_settings_codec::SetCodecRowsVisible(bool h263, bool h264)
+{
+    ui->lbl_H263VideoFrameSize->setVisible(h263);
+    ui->cmbH263VideoFrameSize->setVisible(h263);
+    ui->lbl_H263P_PayloadType->setVisible(h263);
+    ui->cmbH263PPayloadType->setVisible(h263);
+    ui->lbl_H264VideoFrameSize->setVisible(h264);
+    ui->cmbH264VideoFrameSize->setVisible(h264);
+    ui->lbl_H264_PayloadType->setVisible(h264);
+    ui->cmbH264PayloadType->setVisible(h264);
+}
+
+void widget_sip_settings_codec::LoadCombos()
+{
+    const eeprom__section_sip_settings_codec *section = views.Edited();
+    SelectFrameSize(ui->cmbH263VideoFrameSize, H263FrameSizes, section->Get_SipSettingsCodec__H263VideoFrameSize(), 1);
+    SelectPayloadType(ui->cmbH263PPayloadType, section->Get_SipSettingsCodec__H263P_Payload_Type());
+    if (section->Is_H264SettingsSupported()) {
+        SelectFrameSize(ui->cmbH264VideoFrameSize, H264FrameSizes, section->Get_SipSettingsCodec__H264VideoFrameSize(), 3);
+        SelectPayloadType(ui->cmbH264PayloadType, section->Get_SipSettingsCodec__H264_Payload_Type());
+    }
+}
+
+void widget_sip_settings_codec::LoadVideoLists()
+{
+    unsigned char codes[eeprom__section_sip_settings_codec::VIDEO_CODEC_SLOTS] = {};
+    int count = 0;
+    views.Edited()->Get_SipSettingsCodec__EnabledVideoCodecs(codes, &count);
+    ui->listAvailableVideoCodecs->clear();
+    ui->listSelectedVideoCodecs->clear();
+    const unsigned char *used = codes + count;
+    for (const unsigned char *code = codes; code != used; ++code)
+        if (*code >= 1 && *code <= 3)
+            ui->listSelectedVideoCodecs->addItem(CodecNames[*code - 1]);
+    const unsigned char offered = views.Edited()->Is_H264SettingsSupported() ? 3 : 2;
+    for (unsigned char code = 1; code <= offered; ++code)
+        if (std::find(static_cast<const unsigned char *>(codes), used, code) == used)
+            ui->listAvailableVideoCodecs->addItem(CodecNames[code - 1]);
+    ui->listAvailableVideoCodecs->setCurrentRow(-1);
+    ui->listSelectedVideoCodecs->setCurrentRow(-1);
+}
+
+void widget_sip_settings_codec::OnComboBoxParameter_CurrentIndexChanged(int)
+{
+    eeprom__section_sip_settings_codec *section = views.Edited();
+    section->Set_SipSettingsCodec__H263VideoFrameSize(FrameSizeCode(ui->cmbH263VideoFrameSize, H263FrameSizes, 1, 2));
+    section->Set_SipSettingsCodec__H263P_Payload_Type(uint8_t(ui->cmbH263PPayloadType->currentIndex() + FirstPayloadType));
+    if (section->Is_H264SettingsSupported()) {
+        section->Set_SipSettingsCodec__H264VideoFrameSize(FrameSizeCode(ui->cmbH264VideoFrameSize, H264FrameSizes, 3, 5));
+        section->Set_SipSettingsCodec__H264_Payload_Type(uint8_t(ui->cmbH264PayloadType->currentIndex() + FirstPayloadType));
+    }
+    CheckChangedParameters();
+}
+
+void widget_sip_settings_codec::on_btnAddVideoCodec_clicked()
+{
+    QListWidget *available = ui->listAvailableVideoCodecs;
+    if (!views.IsBound() || available->currentRow() < 0)
+        return;
+    DisconnectEdits(available);
+    DisconnectEdits(ui->listSelectedVideoCodecs);
+    ui->listSelectedVideoCodecs->addItem(available->currentItem()->text());
+    delete available->takeItem(available->currentRow());
+    WriteSelectedCodecs("ERROR IN widget_sip_settings_codec::on_btnAddVideoCodec_clicked()");
+    ConnectEdits(available);
+    ConnectEdits(ui->listSelectedVideoCodecs);
+    CheckChangedParameters();
+}
+
+void widget_sip_settings_codec::on_btnRemoveVideoCodec_clicked()
+{
+    QListWidget *selected = ui->listSelectedVideoCodecs;
+    if (!views.IsBound() || selected->currentRow() < 0)
+        return;
+    if (selected->count() == 1
+        && !ShowMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
+                                   tr("Video will be disabled during calls, do you want to continue?"), 2))
+        return;
+    DisconnectEdits(selected);
+    DisconnectEdits(ui->listAvailableVideoCodecs);
+    ui->listAvailableVideoCodecs->addItem(selected->currentItem()->text());
+    delete selected->takeItem(selected->currentRow());
+    WriteSelectedCodecs("ERROR IN widget_sip_settings_codec::on_btnRemoveVideoCodec_clicked()");
+    ConnectEdits(selected);
+    ConnectEdits(ui->listAvailableVideoCodecs);
+    CheckChangedParameters();
+}
+
+void widget_sip_settings_codec::WriteSelectedCodecs(const char *errorLine)
+{
+    unsigned char codes[eeprom__section_sip_settings_codec::VIDEO_CODEC_SLOTS] = {};
+    int count = 0;
+    for (int row = 0; row < ui->listSelectedVideoCodecs->count() && count < int(sizeof codes); ++row) {
+        const QString name = ui->listSelectedVideoCodecs->item(row)->text();
+        const auto found = std::find_if(std::begin(CodecNames), std::end(CodecNames),
+                                        [&](const char *codec) { return name == QLatin1String(codec); });
+        if (found == std::end(CodecNames))
+            qDebug() << errorLine;
+        else
+            codes[count++] = uint8_t(found - std::begin(CodecNames) + 1);
+    }
+    views.Edited()->Set_SipSettingsCodec__EnabledVideoCodecs(codes, count);
+}
+
+void widget_sip_settings_codec::OnlistAvailableVideoCodecs_itemSelectionChanged()
+{
+    qDebug() << "listAvailableVideoCodecs current row" << ui->listAvailableVideoCodecs->currentRow();
+}
+
+void widget_sip_settings_codec::OnlistSelectedVideoCodecs_itemSelectionChanged()
+{
+    qDebug() << "listSelectedVideoCodecs current row" << ui->listSelectedVideoCodecs->currentRow();
+}
+
+void widget_sip_settings_codec::CheckChangedParameters()
+{
+    const eeprom__section_sip_settings_codec *edited = views.Edited();
+    const eeprom__section_sip_settings_codec *asRead = views.AsRead();
+    bool changed = false;
+    changed |= MarkChange(ui->cmbH263VideoFrameSize, edited->Get_SipSettingsCodec__H263VideoFrameSize()
+                                                         != asRead->Get_SipSettingsCodec__H263VideoFrameSize());
+    changed |= MarkChange(ui->cmbH263PPayloadType, edited->Get_SipSettingsCodec__H263P_Payload_Type()
+                                                       != asRead->Get_SipSettingsCodec__H263P_Payload_Type());
+    if (edited->Is_H264SettingsSupported()) {
+        changed |= MarkChange(ui->cmbH264VideoFrameSize, edited->Get_SipSettingsCodec__H264VideoFrameSize()
+                                                             != asRead->Get_SipSettingsCodec__H264VideoFrameSize());
+        changed |= MarkChange(ui->cmbH264PayloadType, edited->Get_SipSettingsCodec__H264_Payload_Type()
+                                                          != asRead->Get_SipSettingsCodec__H264_Payload_Type());
+    }
+    unsigned char editedCodes[eeprom__section_sip_settings_codec::VIDEO_CODEC_SLOTS] = {};
+    unsigned char readCodes[eeprom__section_sip_settings_codec::VIDEO_CODEC_SLOTS] = {};
+    int editedCount = 0;
+    int readCount = 0;
+    edited->Get_SipSettingsCodec__EnabledVideoCodecs(editedCodes, &editedCount);
+    asRead->Get_SipSettingsCodec__EnabledVideoCodecs(readCodes, &readCount);
+    changed |= editedCount != readCount || !std::equal(editedCodes, editedCodes + editedCount, readCodes);
+    emit EepromSection__SipCodecParametersChanged(changed, true);
+}

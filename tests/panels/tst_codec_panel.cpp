@@ -1,0 +1,280 @@
+#include <QtTest>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "eeprom__section_sip_settings_codec.h"
+#include "panel_test_support.h"
+#include "widget_sip_settings_codec.h"
+
+using namespace PanelTest;
+using Section = eeprom__section_sip_settings_codec;
+
+namespace {
+
+// One host's image pair with the codec section at its base: codecs as given, H263+ payload 96,
+// H263 QCIF, and on H264 models payload 100 and VGA.
+struct CodecFixture
+{
+    CodecFixture(uint32_t size, uint32_t base, uint16_t model, const QByteArray &codecs)
+        : size(size), base(base)
+    {
+        asRead = DeviceImage(size, model, 2, 0, 0);
+        Section view(Raw(asRead), size, base);
+        view.Set_SipSettingsCodec__EnabledVideoCodecs(reinterpret_cast<const unsigned char *>(codecs.constData()),
+                                                      codecs.size());
+        view.Set_SipSettingsCodec__H263P_Payload_Type(96);
+        view.Set_SipSettingsCodec__H263VideoFrameSize(1);
+        if (view.Is_H264SettingsSupported()) {
+            view.Set_SipSettingsCodec__H264_Payload_Type(100);
+            view.Set_SipSettingsCodec__H264VideoFrameSize(4);
+        }
+        edited = asRead;
+        spy = std::make_unique<QSignalSpy>(&panel, &widget_sip_settings_codec::EepromSection__SipCodecParametersChanged);
+        panel.show();
+    }
+
+    void Load() { panel.SetWidgetParameters(Raw(edited), Raw(asRead), size, base); }
+
+    template <class W> W *Child(const char *name) { return panel.findChild<W *>(QLatin1String(name)); }
+    QListWidget *Available() { return Child<QListWidget>("listAvailableVideoCodecs"); }
+    QListWidget *Selected() { return Child<QListWidget>("listSelectedVideoCodecs"); }
+
+    QStringList Texts(QListWidget *list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text();
+        return texts;
+    }
+
+    // Moves the item from one list to the other with the button, answering a question as told.
+    SeenMessageBox Move(QListWidget *from, const QString &codec, const char *button,
+                        QMessageBox::StandardButton answer = QMessageBox::Yes)
+    {
+        from->setCurrentRow(Texts(from).indexOf(codec));
+        return answerMessageBoxes([&] { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); },
+                                  [&](QMessageBox *box) { box->button(answer)->click(); });
+    }
+
+    QByteArray Slots() const { return edited.mid(int(base), 4); }
+
+    uint32_t size;
+    uint32_t base;
+    QByteArray asRead;
+    QByteArray edited;
+    widget_sip_settings_codec panel;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+} // namespace
+
+class TestCodecPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editLandsAtHostBase_data()
+    {
+        QTest::addColumn<uint32_t>("size");
+        QTest::addColumn<uint32_t>("base");
+        QTest::addColumn<int>("model");
+        QTest::newRow("Pafe") << 0x20000u << 0x2820u << 25;
+        QTest::newRow("Pado") << 0x8000u << 0x2820u << 16;
+        QTest::newRow("Pemo") << 0x8000u << 0x2820u << 18;
+        QTest::newRow("Mesk") << 0x8000u << 0xBD0u << 17;
+        QTest::newRow("Mavo") << 0x8000u << 0xBD0u << 19;
+        QTest::newRow("Moru") << 0x8000u << 0xBD0u << 21;
+    }
+    void editLandsAtHostBase()
+    {
+        QFETCH(uint32_t, size);
+        QFETCH(uint32_t, base);
+        QFETCH(int, model);
+        CodecFixture f(size, base, uint16_t(model), QByteArray("\x01\x02", 2));
+        f.Load();
+        QCOMPARE(f.Texts(f.Selected()), QStringList({"H263", "H263+"}));
+        ChooseByKeyboard(f.Child<QComboBox>("cmbH263PPayloadType"), 5);
+        f.Move(f.Selected(), "H263", "btnRemoveVideoCodec");
+
+        QByteArray expected = f.asRead;
+        expected[int(base + 0x10)] = char(101);
+        expected.replace(int(base), 4, QByteArray("\x02\x00\x00\x00", 4));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+
+    // Hosts without a codec section pass null images: nothing is offered and nothing is touched.
+    void inertHosts_data()
+    {
+        QTest::addColumn<bool>("loadedBefore");
+        QTest::newRow("first load") << false;
+        QTest::newRow("after a device with codecs") << true;
+    }
+    void inertHosts()
+    {
+        QFETCH(bool, loadedBefore);
+        CodecFixture f(0x20000, 0x2820, 25, QByteArray("\x01", 1));
+        const QByteArray untouched = f.edited;
+        if (loadedBefore)
+            f.Load();
+        f.panel.SetWidgetParameters(nullptr, nullptr, 0x20000, 0);
+        QCOMPARE(f.Available()->count(), 0);
+        QCOMPARE(f.Selected()->count(), 0);
+        QVERIFY(!f.Child<QPushButton>("btnAddVideoCodec")->isEnabled());
+        QVERIFY(!f.Child<QPushButton>("btnRemoveVideoCodec")->isEnabled());
+        for (const char *name : {"cmbH263VideoFrameSize", "cmbH263PPayloadType", "cmbH264VideoFrameSize", "cmbH264PayloadType"})
+            QVERIFY2(!f.Child<QComboBox>(name)->isVisible(), name);
+        f.Child<QComboBox>("cmbH263PPayloadType")->setCurrentIndex(7);
+        QTest::mouseClick(f.Child<QPushButton>("btnAddVideoCodec"), Qt::LeftButton);
+        QCOMPARE(f.spy->count(), 0);
+        QCOMPARE(f.edited, untouched);
+    }
+
+    void moves_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("from");     // "available" or "selected"
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QByteArray>("slots");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("add goes to the end") << QByteArray("\x02", 1) << "available" << "H263"
+                                             << QStringList{"H264"} << QStringList{"H263+", "H263"}
+                                             << QByteArray("\x02\x01\x00\x00", 4) << "1,1";
+        QTest::newRow("remove goes to the end") << QByteArray("\x01\x03", 2) << "selected" << "H263"
+                                                << QStringList{"H263+", "H263"} << QStringList{"H264"}
+                                                << QByteArray("\x03\x00\x00\x00", 4) << "1,1";
+        QTest::newRow("remove the top one packs the slots") << QByteArray("\x03\x01\x02", 3) << "selected" << "H264"
+                                                           << QStringList{"H264"} << QStringList{"H263", "H263+"}
+                                                           << QByteArray("\x01\x02\x00\x00", 4) << "1,1";
+    }
+    void moves()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, from);
+        QFETCH(QString, codec);
+        CodecFixture f(0x20000, 0x2820, 25, stored);
+        f.Load();
+        if (from == "available")
+            f.Move(f.Available(), codec, "btnAddVideoCodec");
+        else
+            f.Move(f.Selected(), codec, "btnRemoveVideoCodec");
+        QTEST(f.Texts(f.Available()), "available");
+        QTEST(f.Texts(f.Selected()), "selected");
+        QTEST(f.Slots(), "slots");
+        QTEST(LastReport(*f.spy), "report");
+    }
+
+    void removingTheLastCodecAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("slots");
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("No keeps it") << int(QMessageBox::No) << QByteArray("\x02\x00\x00\x00", 4)
+                                     << QStringList{"H263+"} << "none";
+        QTest::newRow("Yes empties the slots") << int(QMessageBox::Yes) << QByteArray(4, '\0') << QStringList{} << "1,1";
+    }
+    void removingTheLastCodecAsks()
+    {
+        QFETCH(int, answer);
+        CodecFixture f(0x8000, 0x2820, 16, QByteArray("\x02", 1));
+        f.Load();
+        const SeenMessageBox seen = f.Move(f.Selected(), "H263+", "btnRemoveVideoCodec", QMessageBox::StandardButton(answer));
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QString("Video will be disabled during calls, do you want to continue?"));
+        QCOMPARE(seen.title, QString("Quelt Cordane"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QTEST(f.Slots(), "slots");
+        QTEST(f.Texts(f.Selected()), "selected");
+        QTEST(LastReport(*f.spy), "report");
+    }
+
+    void reorderedSelectionCountsAsChanged()
+    {
+        CodecFixture f(0x8000, 0x2820, 16, QByteArray("\x01\x02", 2));
+        f.Load();
+        f.Move(f.Selected(), "H263", "btnRemoveVideoCodec");
+        f.Move(f.Available(), "H263", "btnAddVideoCodec");
+        QCOMPARE(f.Texts(f.Selected()), QStringList({"H263+", "H263"}));
+        QCOMPARE(f.Slots(), QByteArray("\x02\x01\x00\x00", 4));
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        f.Move(f.Selected(), "H263+", "btnRemoveVideoCodec");
+        f.Move(f.Available(), "H263+", "btnAddVideoCodec");
+        QCOMPARE(LastReport(*f.spy), QString("0,1"));
+        f.Load();
+        QCOMPARE(f.Texts(f.Available()), QStringList());
+    }
+
+    // H264 belongs to the H264 models only; elsewhere a stored H264 still shows and can move back.
+    void h264OnlyOnItsHosts_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("Pafe") << 25 << true;
+        QTest::newRow("Pado") << 16 << false;
+    }
+    void h264OnlyOnItsHosts()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, supported);
+        CodecFixture f(model == 25 ? 0x20000 : 0x8000, 0x2820, uint16_t(model), QByteArray("\x01", 1));
+        f.Load();
+        QCOMPARE(f.Texts(f.Available()), supported ? QStringList({"H263+", "H264"}) : QStringList({"H263+"}));
+        QCOMPARE(f.Child<QComboBox>("cmbH264PayloadType")->isVisible(), supported);
+        QCOMPARE(f.Child<QComboBox>("cmbH264VideoFrameSize")->isVisible(), supported);
+        if (supported) {
+            QCOMPARE(f.Child<QComboBox>("cmbH264PayloadType")->currentText(), QString("100"));
+            QCOMPARE(f.Child<QComboBox>("cmbH264VideoFrameSize")->currentText(), QString("640x480 (VGA)"));
+        }
+        ChooseByKeyboard(f.Child<QComboBox>("cmbH263VideoFrameSize"), 1);
+        QByteArray expected = f.asRead;
+        expected[int(0x2820 + 0x20)] = 2;
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+
+    void storedH264OnAHostWithoutIt()
+    {
+        CodecFixture f(0x8000, 0x2820, 16, QByteArray("\x03\x01", 2));
+        f.Load();
+        QCOMPARE(f.Texts(f.Selected()), QStringList({"H264", "H263"}));
+        QCOMPARE(f.Texts(f.Available()), QStringList({"H263+"}));
+        f.Move(f.Selected(), "H264", "btnRemoveVideoCodec");
+        QCOMPARE(f.Texts(f.Available()), QStringList({"H263+", "H264"}));
+        f.Move(f.Available(), "H264", "btnAddVideoCodec");
+        QCOMPARE(f.Slots(), QByteArray("\x01\x03\x00\x00", 4));
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+
+    // Values no item stands for leave the shown item; the next combo edit writes what is shown.
+    void storedValuesOutsideTheLists_data()
+    {
+        QTest::addColumn<uint8_t>("payloadType");
+        QTest::addColumn<uint8_t>("frameSize");
+        QTest::newRow("payload 95") << uint8_t(95) << uint8_t(1);
+        QTest::newRow("payload 128, frame size 7") << uint8_t(128) << uint8_t(7);
+    }
+    void storedValuesOutsideTheLists()
+    {
+        QFETCH(uint8_t, payloadType);
+        QFETCH(uint8_t, frameSize);
+        CodecFixture f(0x8000, 0x2820, 16, QByteArray("\x01", 1));
+        Section(Raw(f.edited), f.size, f.base).Set_SipSettingsCodec__H263P_Payload_Type(payloadType);
+        Section(Raw(f.edited), f.size, f.base).Set_SipSettingsCodec__H263VideoFrameSize(frameSize);
+        f.asRead = f.edited;
+        f.Load();
+        QCOMPARE(f.Child<QComboBox>("cmbH263PPayloadType")->currentText(), QString("96"));
+        QCOMPARE(f.Child<QComboBox>("cmbH263VideoFrameSize")->currentText(), QString("176x144 (QCIF)"));
+        QCOMPARE(f.spy->count(), 0);
+        ChooseByKeyboard(f.Child<QComboBox>("cmbH263PPayloadType"), 1);
+        QCOMPARE(quint8(f.edited.at(int(f.base + 0x10))), quint8(97));
+        QCOMPARE(quint8(f.edited.at(int(f.base + 0x20))), quint8(1));
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+};
+
+QTEST_MAIN(TestCodecPanel)
+#include "tst_codec_panel.moc"

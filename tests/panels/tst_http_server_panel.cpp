@@ -1,0 +1,357 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "eeprom__section_http_server_settings.h"
+#include "panel_button_click.h"
+#include "panel_test_support.h"
+#include "widget_http_server_settings.h"
+
+using namespace PanelTest;
+using Section = eeprom__section_http_server_settings;
+
+namespace {
+
+const QStringList UrlFields = {"txtUrlRelay1Trig", "txtUrlRelay2Trig", "txtUrlRelay1GetStatus",
+                               "txtUrlRelay2GetStatus", "txtUrlInput1GetStatus", "txtUrlInput2GetStatus"};
+const QStringList UrlLabels = {"lblUrlRelay1Trig", "lblUrlRelay2Trig", "lblUrlRelay1GetStatus",
+                               "lblUrlRelay2GetStatus", "lblUrlInput1GetStatus", "lblUrlInput2GetStatus"};
+const QStringList UrlPaths = {"/RELAY/1/TRIG", "/RELAY/2/TRIG", "/RELAY/1/GETSTATUS",
+                              "/RELAY/2/GETSTATUS", "/INPUT/1/GETSTATUS", "/INPUT/2/GETSTATUS"};
+const QString Changed = QStringLiteral("QLineEdit { background-color: #f0a665; }");
+
+// A device at 192.168.1.100 whose server runs on the given port with login admin/secret, the
+// control page off, auto-refresh off and all six URLs on with their usual paths.
+struct HttpFixture
+{
+    HttpFixture(uint32_t size = 0x2000, uint32_t base = 0xB80, uint16_t model = 20, uint16_t port = 80)
+        : size(size), base(base)
+    {
+        asRead = DeviceImage(size, model, 1, 2, 0);
+        eeprom__base(Raw(asRead), size).Set_BaseSettings__IpAddress_Str("192.168.1.100");
+        Section view(Raw(asRead), size, base);
+        view.Set_HttpServerSettings__Enabled(true);
+        view.Set_HttpServerSettings__ListenPort(port);
+        view.Set_HttpServerSettings__AuthenticationEnabled(true);
+        view.Set_HttpServerSettings__Username("admin");
+        view.Set_HttpServerSettings__Password("secret");
+        view.Set_HttpServerSettings__FlagsMask(0xFC);
+        view.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(0);
+        view.Set_HttpServerSettings__Relay1TrigUrl(UrlPaths.at(0));
+        view.Set_HttpServerSettings__Relay2TrigUrl(UrlPaths.at(1));
+        view.Set_HttpServerSettings__Relay1GetStatusUrl(UrlPaths.at(2));
+        view.Set_HttpServerSettings__Relay2GetStatusUrl(UrlPaths.at(3));
+        view.Set_HttpServerSettings__Input1GetStatusUrl(UrlPaths.at(4));
+        view.Set_HttpServerSettings__Input2GetStatusUrl(UrlPaths.at(5));
+        edited = asRead;
+        spy = std::make_unique<QSignalSpy>(&panel, &widget_http_server_settings::EepromSection__HttpServerParametersChanged);
+        panel.show();
+    }
+
+    void Load() { panel.SetWidgetParameters(Raw(edited), Raw(asRead), size, base); }
+    Section Edited() { return Section(Raw(edited), size, base); }
+    void StoreAsRead() { asRead = edited; }
+    template <class W> W *Child(const QString &name) { return panel.findChild<W *>(name); }
+    QLineEdit *Edit(const QString &name) { return Child<QLineEdit>(name); }
+    QCheckBox *Box(const QString &name) { return Child<QCheckBox>(name); }
+    bool Shown(const QString &name) { return Child<QWidget>(name)->isVisibleTo(&panel); }
+
+    uint32_t size;
+    uint32_t base;
+    QByteArray asRead;
+    QByteArray edited;
+    widget_http_server_settings panel;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+} // namespace
+
+class TestHttpServerPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editLandsAtHostBase_data()
+    {
+        QTest::addColumn<uint32_t>("size");
+        QTest::addColumn<uint32_t>("base");
+        QTest::addColumn<int>("model");
+        QTest::newRow("Pava") << 0x20000u << 0x3E80u << 28;
+        QTest::newRow("Pafe") << 0x20000u << 0x3E80u << 25;
+        QTest::newRow("Pado") << 0x8000u << 0x3E80u << 16;
+        QTest::newRow("Pemo") << 0x8000u << 0x3180u << 18;
+        QTest::newRow("Bilo") << 0x2000u << 0xB80u << 20;
+    }
+    void editLandsAtHostBase()
+    {
+        QFETCH(uint32_t, size);
+        QFETCH(uint32_t, base);
+        QFETCH(int, model);
+        HttpFixture f(size, base, uint16_t(model));
+        f.Load();
+        QCOMPARE(f.spy->count(), 0);
+        TypeText(f.Edit("txtHttpServerListenPort"), "8080");
+        QByteArray expected = f.asRead;
+        expected.replace(int(base + 2), 2, QByteArray("\x1F\x90", 2));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        QCOMPARE(f.Edit("txtHttpServerListenPort")->styleSheet(), Changed);
+    }
+
+    void addressLabels_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("port 80") << 80 << "http://192.168.1.100";
+        QTest::newRow("port 8080") << 8080 << "http://192.168.1.100:8080";
+    }
+    void addressLabels()
+    {
+        QFETCH(int, port);
+        QFETCH(QString, prefix);
+        HttpFixture f(0x2000, 0xB80, 20, uint16_t(port));
+        f.Load();
+        for (int url = 0; url < UrlLabels.size(); ++url)
+            QCOMPARE(f.Child<QLabel>(UrlLabels.at(url))->text(), prefix + UrlPaths.at(url));
+        QCOMPARE(f.Child<QLabel>("lblUrlRelaysControlPage")->text(), prefix + "/RELAYS.HTML");
+        for (QLineEdit *edit : f.panel.findChildren<QLineEdit *>())
+            QVERIFY(edit->styleSheet().isEmpty());
+        QCOMPARE(f.spy->count(), 0);
+        TypeText(f.Edit("txtUrlInput2GetStatus"), "/in2");
+        QCOMPARE(f.Child<QLabel>("lblUrlInput2GetStatus")->text(), prefix + "/in2");
+    }
+
+    void fieldBounds_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        const QString port = "txtHttpServerListenPort";
+        const QString portWarning = "lblHttpServerListenPort__Warnings";
+        for (const char *text : {"2", "65501", "", "eighty"})
+            QTest::addRow("port '%s'", text) << port << portWarning << text << false;
+        for (const char *text : {"3", "65500"})
+            QTest::addRow("port %s", text) << port << portWarning << text << true;
+        QTest::newRow("empty user name") << "txtHttpServerAuthenticationUsername"
+                                         << "lblHttpServerAuthenticationUsername__Warnings" << "" << false;
+        QTest::newRow("31-character user name") << "txtHttpServerAuthenticationUsername"
+                                                << "lblHttpServerAuthenticationUsername__Warnings" << QString(31, 'u') << true;
+        QTest::newRow("empty password") << "txtHttpServerAuthenticationPassword"
+                                        << "lblHttpServerAuthenticationPassword__Warnings" << "" << false;
+        QTest::newRow("URL '/'") << "txtUrlRelay2GetStatus" << "lblUrl_Relay2GetStatus__Warnings" << "/" << false;
+        QTest::newRow("URL '/a'") << "txtUrlRelay2GetStatus" << "lblUrl_Relay2GetStatus__Warnings" << "/a" << true;
+    }
+    void fieldBounds()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, warning);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        HttpFixture f;
+        f.Load();
+        const QByteArray before(f.edited.constData(), f.edited.size()); // not shared with the image
+        PasteText(f.Edit(field), text);
+        QCOMPARE(f.Shown(warning), !accepted);
+        QCOMPARE(LastReport(*f.spy), accepted ? QString("1,1") : QString("1,0"));
+        QCOMPARE(f.edited != before, accepted);
+    }
+
+    void thirtySecondCharacterCannotBeTyped()
+    {
+        HttpFixture f;
+        f.Load();
+        TypeText(f.Edit("txtHttpServerAuthenticationUsername"), QString(32, 'u'));
+        QCOMPARE(f.Edit("txtHttpServerAuthenticationUsername")->text(), QString(31, 'u'));
+        QCOMPARE(f.Edited().Get_HttpServerSettings__Username(), QString(31, 'u'));
+    }
+
+    // The six paths together: duplicates (case-insensitively) first, then the leading "/".
+    void urlSetRules_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all different") << UrlPaths << "";
+        QStringList caseOnly = UrlPaths;
+        caseOnly[1] = "/relay/1/trig";
+        QTest::newRow("same but for case") << caseOnly << "URL MUST BE DIFFERENT";
+        QStringList twoEmpty = UrlPaths;
+        twoEmpty[2] = "";
+        twoEmpty[3] = "";
+        QTest::newRow("two empty paths") << twoEmpty << "URL MUST START WITH '/'";
+        QStringList noSlash = UrlPaths;
+        noSlash[4] = "INPUT/1";
+        QTest::newRow("no leading slash") << noSlash << "URL MUST START WITH '/'";
+        QStringList both = noSlash;
+        both[5] = both[0];
+        QTest::newRow("duplicate and no slash") << both << "URL MUST BE DIFFERENT";
+    }
+    void urlSetRules()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QString, message);
+        HttpFixture f;
+        f.Load();
+        for (int url = 0; url < paths.size(); ++url)
+            PasteText(f.Edit(UrlFields.at(url)), paths.at(url));
+        QCOMPARE(f.Shown("lblUrlNotDifferent__Warnings"), !message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(f.Child<QLabel>("lblUrlNotDifferent__Warnings")->text(), message);
+        QCOMPARE(LastReport(*f.spy), message.isEmpty() ? QString("0,1") : QString("1,0"));
+        if (paths.contains(""))
+            QVERIFY(f.Shown("lblUrl_Relay1GetStatus__Warnings") && f.Shown("lblUrl_Relay2GetStatus__Warnings"));
+    }
+
+    // Fields out of sight are still checked: a disabled URL and the login while it is off.
+    void hiddenFieldsStillCounted_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("disabled URL") << "chkEnableUrl_Input2GetStatus" << "txtUrlInput2GetStatus" << "x";
+        QTest::newRow("login off") << "chkHttpServerAuthenticationEnabled" << "txtHttpServerAuthenticationPassword" << "";
+    }
+    void hiddenFieldsStillCounted()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        HttpFixture f;
+        f.Load();
+        ClickIndicator(f.Box(box));
+        QVERIFY(!f.Shown(field));
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        PasteText(f.Edit(field), text);
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+    }
+
+    void controlPageGuards()
+    {
+        HttpFixture f;
+        f.Edited().Set_HttpServerSettings__FlagsMask(0xF5); // control page on, output 2 trigger off
+        f.StoreAsRead();
+        f.Load();
+        SeenMessageBox seen = ClickIndicator(f.Box("chkEnableUrl_Relay1Trig"));
+        QCOMPARE(seen.text, widget_http_server_settings::TriggerUrlNeededText());
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QVERIFY(f.Box("chkEnableUrl_Relay1Trig")->isChecked());
+        QCOMPARE(f.spy->count(), 0);
+
+        ClickIndicator(f.Box("chkEnableRelaysControlPage")); // switching the page off is allowed
+        QCOMPARE(f.Edited().Get_HttpServerSettings__FlagsMask(), 0xF4u);
+        seen = ClickIndicator(f.Box("chkEnableRelaysControlPage"));
+        QCOMPARE(seen.text, widget_http_server_settings::TriggerUrlsMissingText());
+        QVERIFY(!f.Box("chkEnableRelaysControlPage")->isChecked());
+        QCOMPARE(f.Edited().Get_HttpServerSettings__FlagsMask(), 0xF4u);
+
+        QCOMPARE(ClickIndicator(f.Box("chkEnableUrl_Relay2Trig")).count, 0);
+        QCOMPARE(ClickIndicator(f.Box("chkEnableRelaysControlPage")).count, 0);
+        QCOMPARE(f.Edited().Get_HttpServerSettings__FlagsMask(), 0xFDu);
+    }
+
+    void refreshPeriodShown_data()
+    {
+        QTest::addColumn<bool>("autoRefresh");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("on, 10") << true << 10 << "10";
+        QTest::newRow("on, 200") << true << 200 << "200";
+        QTest::newRow("off, 25") << false << 25 << "Disabled";
+        QTest::newRow("on, 7 has no item") << true << 7 << "Disabled";
+    }
+    void refreshPeriodShown()
+    {
+        QFETCH(bool, autoRefresh);
+        QFETCH(int, period);
+        HttpFixture f;
+        f.Edited().Set_HttpServerSettings__FlagsMask(autoRefresh ? 0xFF : 0xFD);
+        f.Edited().Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(uint8_t(period));
+        f.StoreAsRead();
+        f.Load();
+        QTEST(f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout")->currentText(), "shown");
+        QVERIFY(f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout")->styleSheet().isEmpty());
+    }
+
+    void refreshPeriodWrites_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<uint8_t>("period");
+        QTest::addColumn<uint32_t>("flags");
+        QTest::newRow("25") << "25" << uint8_t(25) << 0xFFu;
+        QTest::newRow("Disabled") << "Disabled" << uint8_t(0) << 0xFDu;
+    }
+    void refreshPeriodWrites()
+    {
+        QFETCH(QString, choice);
+        QFETCH(uint8_t, period);
+        QFETCH(uint32_t, flags);
+        HttpFixture f;
+        f.Edited().Set_HttpServerSettings__FlagsMask(0xFF);
+        f.Edited().Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(10);
+        f.StoreAsRead();
+        f.Load();
+        QComboBox *combo = f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout");
+        ChooseByKeyboard(combo, combo->findText(choice));
+        QByteArray expected = f.asRead;
+        expected.replace(int(f.base + 0x8C), 4, QByteArray("\x00\x00\x00", 3) + char(flags));
+        expected[int(f.base + 0x92)] = char(period);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(combo->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+
+    void serverOffAndOnAgain()
+    {
+        HttpFixture f;
+        f.Load();
+        TypeText(f.Edit("txtHttpServerListenPort"), "2");
+        ClickIndicator(f.Box("chkHttpServerEnabled"));
+        QVERIFY(!f.Shown("txtHttpServerListenPort"));
+        QVERIFY(!f.Shown("lblHttpServerListenPort__Warnings"));
+        QCOMPARE(f.edited.at(int(f.base)), '\0');
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        ClickIndicator(f.Box("chkHttpServerEnabled"));
+        QCOMPARE(f.Edit("txtHttpServerListenPort")->text(), QString("80"));
+        QVERIFY(f.Shown("txtHttpServerListenPort"));
+        QCOMPARE(f.edited, f.asRead);
+        QCOMPARE(LastReport(*f.spy), QString("0,1"));
+    }
+
+    // "Defaults" writes no built-in password: the login is on with user admin and the panel stays
+    // invalid until a password is typed.
+    void defaultsWriteNoPassword()
+    {
+        HttpFixture f(0x20000, 0x3E80, 25, 8080);
+        f.Edited().Set_HttpServerSettings__Enabled(false);
+        f.Edited().Set_HttpServerSettings__AuthenticationEnabled(false);
+        f.StoreAsRead();
+        f.Load();
+        TypeText(f.Edit("txtHttpServerListenPort"), "1");
+        Press(f.Child<QPushButton>("btnRestoreDefaults"));
+
+        QByteArray expected = f.asRead;
+        Section view(Raw(expected), f.size, f.base);
+        view.Set_HttpServerSettings__Enabled(true);
+        view.Set_HttpServerSettings__ListenPort(80);
+        view.Set_HttpServerSettings__AuthenticationEnabled(true);
+        view.Set_HttpServerSettings__Username("admin");
+        view.Set_HttpServerSettings__Password("");
+        view.Set_HttpServerSettings__FlagsMask(0xFD);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QVERIFY(!f.edited.contains("zorovuro"));
+        QCOMPARE(f.Edited().Get_HttpServerSettings__Password(), QString());
+        QVERIFY(f.Shown("lblHttpServerAuthenticationPassword__Warnings"));
+        QVERIFY(!f.Shown("lblHttpServerListenPort__Warnings"));
+        QCOMPARE(f.Edit("txtHttpServerListenPort")->text(), QString("80"));
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+
+        TypeText(f.Edit("txtHttpServerAuthenticationPassword"), "n3w-pass");
+        QVERIFY(!f.Shown("lblHttpServerAuthenticationPassword__Warnings"));
+        QCOMPARE(f.Edited().Get_HttpServerSettings__Password(), QString("n3w-pass"));
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+};
+
+QTEST_MAIN(TestHttpServerPanel)
+#include "tst_http_server_panel.moc"

@@ -1,0 +1,208 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QLabel>
+
+#include "eeprom__section_rtsp_server_settings.h"
+#include "panel_button_click.h"
+#include "panel_test_support.h"
+#include "widget_rtsp_server_settings.h"
+
+using namespace PanelTest;
+using Section = eeprom__section_rtsp_server_settings;
+
+namespace {
+
+// A video door panel at 192.168.1.50 streaming on port 554, RTP 12000/12001, payload 100,
+// keep-alive on with 30 s.
+struct RtspFixture
+{
+    RtspFixture(uint32_t size = 0x8000, uint32_t base = 0x3D00, uint16_t model = 16) : size(size), base(base)
+    {
+        asRead = DeviceImage(size, model, 2, 0, 0);
+        eeprom__base device(Raw(asRead), size);
+        device.Set_BaseSettings__IpAddress_Str("192.168.1.50");
+        Section view(Raw(asRead), size, base);
+        view.Set_RtspServerSettings__Enabled(true);
+        view.Set_RtspServerSettings__ListenPort(554);
+        view.Set_RtspServerSettings__LocalRtpPort1(12000);
+        view.Set_RtspServerSettings__LocalRtpPort2(12001);
+        view.Set_RtspServerSettings__PayloadType(100);
+        view.Set_RtspServerSettings__KeepAliveIsEnabled(true);
+        view.Set_RtspServerSettings__KeepAliveTimeout(30);
+        edited = asRead;
+        spy = std::make_unique<QSignalSpy>(&panel, &widget_rtsp_server_settings::EepromSection__RtspServerParametersChanged);
+        panel.show();
+    }
+
+    void Load() { panel.SetWidgetParameters(Raw(edited), Raw(asRead), size, base); }
+    Section Edited() { return Section(Raw(edited), size, base); }
+    template <class W> W *Child(const QString &name) { return panel.findChild<W *>(name); }
+    QLineEdit *Edit(const QString &name) { return Child<QLineEdit>(name); }
+    bool WarningShown(const QString &name) { return Child<QLabel>(name)->isVisibleTo(&panel); }
+
+    uint32_t size;
+    uint32_t base;
+    QByteArray asRead;
+    QByteArray edited;
+    widget_rtsp_server_settings panel;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+} // namespace
+
+class TestRtspServerPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editLandsAtHostBase_data()
+    {
+        QTest::addColumn<uint32_t>("size");
+        QTest::addColumn<uint32_t>("base");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("payloadLabel");
+        QTest::newRow("Pafe") << 0x20000u << 0x3D00u << 25 << "H264  Payload Type:";
+        QTest::newRow("Pado") << 0x8000u << 0x3D00u << 16 << "H263+  Payload Type:";
+        QTest::newRow("Pemo") << 0x8000u << 0x3000u << 18 << "H263+  Payload Type:";
+    }
+    void editLandsAtHostBase()
+    {
+        QFETCH(uint32_t, size);
+        QFETCH(uint32_t, base);
+        QFETCH(int, model);
+        RtspFixture f(size, base, uint16_t(model));
+        f.Load();
+        QTEST(f.Child<QLabel>("lblH263pOrH264_PayloadType")->text(), "payloadLabel");
+        QCOMPARE(f.Child<QComboBox>("cmbH263pOrH264_PayloadType")->currentText(), QString("100"));
+        TypeText(f.Edit("txtRtspRtpLocalPort"), "65500");
+        QByteArray expected = f.asRead;
+        expected.replace(int(base + 0x06), 2, QByteArray("\xFF\xDC", 2));
+        expected.replace(int(base + 0x0A), 2, QByteArray("\xFF\xDD", 2));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        QCOMPARE(f.Edit("txtRtspRtpLocalPort")->styleSheet(), QString("QLineEdit { background-color: #f0a665; }"));
+    }
+
+    void fieldBounds_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        for (const char *port : {"txtRtspListenPort", "txtRtspRtpLocalPort"}) {
+            for (const char *text : {"2", "65501", "abc", ""})
+                QTest::addRow("%s %s", port, text) << port << text << false;
+            for (const char *text : {"3", "65500"})
+                QTest::addRow("%s %s", port, text) << port << text << true;
+        }
+        for (const char *text : {"9", "181", "x"})
+            QTest::addRow("timeout %s", text) << "txtRtspKeepAliveTimeoutInSeconds" << text << false;
+        for (const char *text : {"10", "180"})
+            QTest::addRow("timeout %s", text) << "txtRtspKeepAliveTimeoutInSeconds" << text << true;
+    }
+    void fieldBounds()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        RtspFixture f;
+        f.Load();
+        const QByteArray before(f.edited.constData(), f.edited.size()); // not shared with the image
+        PasteText(f.Edit(field), text);
+        const QString warning = field.mid(3).prepend("lbl") + "__Warnings";
+        QCOMPARE(f.WarningShown(warning), !accepted);
+        QCOMPARE(LastReport(*f.spy), accepted ? QString("1,1") : QString("1,0"));
+        if (accepted)
+            QVERIFY(f.edited != before);
+        else
+            QCOMPARE(f.edited, before);
+        for (const QString &other : {QString("lblRtspListenPort__Warnings"), QString("lblRtspRtpLocalPort__Warnings"),
+                                     QString("lblRtspKeepAliveTimeoutInSeconds__Warnings")})
+            if (other != warning)
+                QVERIFY2(!f.WarningShown(other), qPrintable(other));
+    }
+
+    // The address follows a valid listen port at once and keeps the last accepted one otherwise.
+    void streamAddressFollowsTheListenPort()
+    {
+        RtspFixture f;
+        f.Load();
+        QLabel *address = f.Child<QLabel>("txtRtspStreamUrl");
+        QCOMPARE(address->text(), QString("rtsp://192.168.1.50:554"));
+        TypeText(f.Edit("txtRtspListenPort"), "8554");
+        QCOMPARE(address->text(), QString("rtsp://192.168.1.50:8554"));
+        TypeText(f.Edit("txtRtspListenPort"), "2");
+        QCOMPARE(address->text(), QString("rtsp://192.168.1.50:8554"));
+        QCOMPARE(f.edited.mid(int(f.base + 2), 2), QByteArray("\x21\x6A", 2));
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+    }
+
+    void keepAliveOffKeepsTheStoredTimeout()
+    {
+        RtspFixture f;
+        f.Load();
+        QCheckBox *keepAlive = f.Child<QCheckBox>("chkRtspServerKeepAliveEnabled");
+        ClickIndicator(keepAlive);
+        QVERIFY(!f.Edit("txtRtspKeepAliveTimeoutInSeconds")->isVisibleTo(&f.panel));
+        QByteArray expected = f.asRead;
+        expected[int(f.base + 0x10)] = 0;
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        ClickIndicator(keepAlive);
+        QVERIFY(f.Edit("txtRtspKeepAliveTimeoutInSeconds")->isVisibleTo(&f.panel));
+        QCOMPARE(f.Edit("txtRtspKeepAliveTimeoutInSeconds")->text(), QString("30"));
+        QCOMPARE(f.edited, f.asRead);
+        QCOMPARE(LastReport(*f.spy), QString("0,1"));
+    }
+
+    // A stored time-out out of range loads quietly and is reported at the first edit.
+    void storedTimeoutOutOfRange()
+    {
+        RtspFixture f;
+        f.Edited().Set_RtspServerSettings__KeepAliveTimeout(5);
+        f.asRead = f.edited;
+        f.Load();
+        QVERIFY(!f.WarningShown("lblRtspKeepAliveTimeoutInSeconds__Warnings"));
+        QCOMPARE(f.spy->count(), 0);
+        TypeText(f.Edit("txtRtspListenPort"), "555");
+        QVERIFY(f.WarningShown("lblRtspKeepAliveTimeoutInSeconds__Warnings"));
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        TypeText(f.Edit("txtRtspKeepAliveTimeoutInSeconds"), "60");
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+
+    // Off hides everything but the switch; on again reloads the stored values and rechecks them.
+    void serverOffAndOnAgain()
+    {
+        RtspFixture f;
+        f.Load();
+        PasteText(f.Edit("txtRtspListenPort"), "70000");
+        QCheckBox *server = f.Child<QCheckBox>("chkRtspServerEnabled");
+        ClickIndicator(server);
+        QVERIFY(!f.Edit("txtRtspListenPort")->isVisibleTo(&f.panel));
+        QVERIFY(!f.WarningShown("lblRtspListenPort__Warnings"));
+        QCOMPARE(f.edited.at(int(f.base)), '\0');
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        ClickIndicator(server);
+        QCOMPARE(f.Edit("txtRtspListenPort")->text(), QString("554"));
+        QCOMPARE(f.edited, f.asRead);
+        QCOMPARE(LastReport(*f.spy), QString("0,1"));
+    }
+
+    void serverOffAtLoadShowsOnlyTheSwitch()
+    {
+        RtspFixture f;
+        f.Edited().Set_RtspServerSettings__Enabled(false);
+        f.asRead = f.edited;
+        f.Load();
+        QVERIFY(f.Child<QCheckBox>("chkRtspServerEnabled")->isVisible());
+        QVERIFY(!f.Child<QCheckBox>("chkRtspServerKeepAliveEnabled")->isVisible());
+        QVERIFY(!f.Child<QComboBox>("cmbH263pOrH264_PayloadType")->isVisible());
+        ClickIndicator(f.Child<QCheckBox>("chkRtspServerEnabled"));
+        QVERIFY(f.Child<QComboBox>("cmbH263pOrH264_PayloadType")->isVisible());
+        QCOMPARE(quint8(f.edited.at(int(f.base))), quint8(1));
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+};
+
+QTEST_MAIN(TestRtspServerPanel)
+#include "tst_rtsp_server_panel.moc"
