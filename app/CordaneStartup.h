@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class BackupManager;
 class Command;
 class EngineRequestRelay;
 class MainWindow;
@@ -77,6 +78,7 @@ public:
     QueltNetworkSocket *Socket() const { return socket.get(); }
     QueltNetworkTimer *KeepAliveTimer() const { return keepAliveTimer.get(); }
     QueltFtpClient *FtpClient() const { return ftpClient.get(); }
+    BackupManager *GetBackupManager() const { return backupManager.get(); }
     QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
 
 private:
@@ -97,6 +99,7 @@ private:
     void ConnectBlockA();
     void ConnectBlockB();
     void ConnectLaterBlocks();
+    void CreateBackupManager();
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
 
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<QueltNetworkSocket> socket;
     std::unique_ptr<QueltNetworkTimer> keepAliveTimer;
     std::unique_ptr<QueltFtpClient> ftpClient;
+    std::unique_ptr<BackupManager> backupManager;
     std::unique_ptr<QueltFirmwareUpdater> firmwareUpdater;
 };
 
