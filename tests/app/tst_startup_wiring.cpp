@@ -42,6 +42,30 @@ class TestStartupWiring : public QObject
         QTest::addColumn<int>("type");
     }
 
+    // The backup manager's rows towards the engine and the main window.
+    static void addBackupManagerRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+        addRow("QueltNetwork", "BackupProcessInitHeader(int)", "BackupManager", "OnBackupProcessInitHeader(int)",
+               blocking);
+        addRow("QueltNetwork", "BackupModifyInitHeader(int)", "BackupManager", "OnBackupModifyInitHeader(int)",
+               automatic);
+        addRow("QueltNetwork", "AddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
+               "BackupManager", "OnAddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
+               blocking);
+        addRow("BackupManager", "RestoreSystemBackup(QList<InfoDeviceBackup>)", "QueltNetwork",
+               "OnRestoreSystemBackup(QList<InfoDeviceBackup>)", automatic);
+        addRow("QueltNetwork", "ModifyDeviceToRestore(int)", "BackupManager", "OnModifyDeviceToRestore(int)", blocking);
+        addRow("BackupManager", "BackupManagerError(int,QString)", "MainWindow", "OnBackupError(int,QString)",
+               automatic);
+        addRow("BackupManager", "RestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", "QueltNetwork",
+               "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic);
+        addRow("QueltNetwork", "GetAllDataFromMac(QString,QString)", "BackupManager",
+               "OnGetAllDataFromMac(QString,QString)", blocking);
+        addRow("QueltNetwork", "ClearReplaceFilePath()", "BackupManager", "OnClearReplaceFilePath()", blocking);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -211,30 +235,6 @@ private slots:
         addRow("QueltNetwork", "BackupChooseOnApplicationStartupDiscoverFinish(QString)", "MainWindow",
                "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic);
         addBackupManagerRows();
-    }
-
-    // The backup manager's rows towards the engine and the main window.
-    static void addBackupManagerRows()
-    {
-        const Qt::ConnectionType automatic = Qt::AutoConnection;
-        const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
-        addRow("QueltNetwork", "BackupProcessInitHeader(int)", "BackupManager", "OnBackupProcessInitHeader(int)",
-               blocking);
-        addRow("QueltNetwork", "BackupModifyInitHeader(int)", "BackupManager", "OnBackupModifyInitHeader(int)",
-               automatic);
-        addRow("QueltNetwork", "AddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
-               "BackupManager", "OnAddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
-               blocking);
-        addRow("BackupManager", "RestoreSystemBackup(QList<InfoDeviceBackup>)", "QueltNetwork",
-               "OnRestoreSystemBackup(QList<InfoDeviceBackup>)", automatic);
-        addRow("QueltNetwork", "ModifyDeviceToRestore(int)", "BackupManager", "OnModifyDeviceToRestore(int)", blocking);
-        addRow("BackupManager", "BackupManagerError(int,QString)", "MainWindow", "OnBackupError(int,QString)",
-               automatic);
-        addRow("BackupManager", "RestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", "QueltNetwork",
-               "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic);
-        addRow("QueltNetwork", "GetAllDataFromMac(QString,QString)", "BackupManager",
-               "OnGetAllDataFromMac(QString,QString)", blocking);
-        addRow("QueltNetwork", "ClearReplaceFilePath()", "BackupManager", "OnClearReplaceFilePath()", blocking);
     }
 
     // Whatever the other end has declared so far, the manager's own end of each row exists, so
