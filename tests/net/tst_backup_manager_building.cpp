@@ -266,20 +266,22 @@ private slots:
         verifyFile(target, 2, sampleDevices());
         QCOMPARE(permissionBits(target), 0600);
 
-        // A run whose record did not reach temp.o writes nothing over the last good file.
+        // A run whose record did not reach temp.o writes nothing over the last good file, even
+        // when temp.o is back by the time the run completes.
         const QByteArray good = TestBackupFile::read(target);
         bench->engine->run([&] { emit bench->engine->BackupProcessInitHeader(1); });
         QVERIFY(QFile::remove(BackupManager::TemporaryFilePath()));
         QVERIFY(QDir(folder.path()).mkdir("temp.o"));
         bench->engine->run([&] {
-            emit bench->engine->AddDeviceToSystemBackup("00:1A:FF:01:02:03", true, qCompress("f"), true, qCompress("e"), true,
-                                                 {});
-            emit bench->engine->BackupModifyInitHeader(1);
+            emit bench->engine->AddDeviceToSystemBackup("00:1A:FF:01:02:03", true, qCompress("f"), true,
+                                                        qCompress("e"), true, {});
         });
         QVERIFY(QDir(folder.path()).rmdir("temp.o"));
+        bench->engine->run([&] { emit bench->engine->BackupModifyInitHeader(1); });
+        bench->dialog->settle();
+        QVERIFY(temporaryFileExists());
         completeInto(target);
-        QVERIFY(bench->recorder->errors.contains(256));
-        QCOMPARE(bench->recorder->errors.last(), 256);
+        QCOMPARE(bench->recorder->errors, (QList<int>{256, 256}));
         QCOMPARE(TestBackupFile::read(target), good);
         QCOMPARE(QDir(folder.path()).entryList({"kept.sbkq*"}, QDir::Files), QStringList{"kept.sbkq"});
     }
