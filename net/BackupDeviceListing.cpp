@@ -35,13 +35,18 @@ uchar ImageByte(const QByteArray &image, int address)
 {
     return uchar(image.at(address));
 }
+
+quint16 ImageWord(const QByteArray &image, int highAddress, int lowAddress)
+{
+    return quint16(ImageByte(image, highAddress) * 256 + ImageByte(image, lowAddress));
+}
 }
 
 BackupDeviceEntry BackupDeviceListing::EntryFromImage(const QByteArray &image, const QString &macText)
 {
     BackupDeviceEntry entry;
     if (ImageHolds(image, ImageDeviceIdAddress, 2))
-        entry.DeviceId = QString::number(ImageByte(image, ImageDeviceIdAddress + 1) * 256 + ImageByte(image, ImageDeviceIdAddress));
+        entry.DeviceId = QString::number(ImageWord(image, ImageDeviceIdAddress + 1, ImageDeviceIdAddress));
     if (ImageHolds(image, ImageIpAddress, 4)) {
         QStringList octets;
         for (int octet = 0; octet < 4; ++octet)
@@ -50,9 +55,9 @@ BackupDeviceEntry BackupDeviceListing::EntryFromImage(const QByteArray &image, c
     }
     entry.MacAddress = macText;
     entry.Description = Description(image);
-    const quint16 modelCode =
-        ImageHolds(image, ImageModelCodeAddress, 2) ? quint16(ImageByte(image, ImageModelCodeAddress) * 256 + ImageByte(image, ImageModelCodeAddress + 1))
-                                          : 0;
+    const quint16 modelCode = ImageHolds(image, ImageModelCodeAddress, 2)
+                                  ? ImageWord(image, ImageModelCodeAddress, ImageModelCodeAddress + 1)
+                                  : 0;
     entry.ModelName = ModelName(modelCode);
     entry.FirmwareVersion = FirmwareVersion(image);
     if (ImageHolds(image, ImageDeviceTypeAddress, 1))

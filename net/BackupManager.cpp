@@ -147,7 +147,8 @@ bool BackupManager::AppendRecord(const QString &macText, const QByteArray &eepro
     int entry = 0;
     while (entry < SystemBackupFile::TableEntries && SystemBackupFile::TableEntry(headerImage, entry) != 0)
         ++entry;
-    if (entry == SystemBackupFile::TableEntries)
+    // The 16-bit device count cannot name more records.
+    if (entry >= SystemBackupFile::MaximumRecords)
         return false;
     const qint64 offset = entry == 0 ? SystemBackupFile::HeaderSize
                                      : qint64(SystemBackupFile::TableEntry(headerImage, entry - 1))
@@ -277,13 +278,19 @@ bool BackupManager::ReadDeviceList(const QString &path, QList<BackupDeviceEntry>
     return true;
 }
 
+bool BackupManager::ReadDeviceListOrReport(const QString &path, QList<BackupDeviceEntry> *entries)
+{
+    const bool read = ReadDeviceList(path, entries);
+    if (!read)
+        ReportError(ErrorDamaged);
+    return read;
+}
+
 void BackupManager::EmitSummaries(const QString &path, SummariesSignal completed)
 {
     QList<BackupDeviceEntry> entries;
-    if (!ReadDeviceList(path, &entries)) {
-        ReportError(ErrorDamaged);
+    if (!ReadDeviceListOrReport(path, &entries))
         return;
-    }
     QList<BaseDeviceInfoBackup> summaries;
     for (const BackupDeviceEntry &entry : entries)
         summaries.append(BackupDeviceListing::Summary(entry));
@@ -313,7 +320,8 @@ void BackupManager::OnAnalizeBackup(QString path)
 void BackupManager::OnRestoreSpecificDeviceBackup(QString path, QList<QString> DevMac)
 {
     EmitDevicesToRestore(path, [&DevMac](const QString &macText) {
-        return std::any_of(DevMac.cbegin(), DevMac.cend(), [&macText](const QString &mac) { return SameMacText(mac, macText); });
+        return std::any_of(DevMac.cbegin(), DevMac.cend(),
+                           [&macText](const QString &mac) { return SameMacText(mac, macText); });
     });
 }
 
@@ -321,10 +329,8 @@ void BackupManager::EmitDevicesToRestore(const QString &path, const std::functio
 {
     backupPath = path;
     QList<BackupDeviceEntry> entries;
-    if (!ReadDeviceList(path, &entries)) {
-        ReportError(ErrorDamaged);
+    if (!ReadDeviceListOrReport(path, &entries))
         return;
-    }
     QList<InfoDeviceBackup> devices;
     for (const BackupDeviceEntry &entry : entries) {
         if (chosen(entry.MacAddress)) {
@@ -404,10 +410,8 @@ void BackupManager::OnRestoreReplaceDeviceBackup(QString path, QString Source, Q
 {
     backupPath = path;
     QList<BackupDeviceEntry> entries;
-    if (!ReadDeviceList(path, &entries)) {
-        ReportError(ErrorDamaged);
+    if (!ReadDeviceListOrReport(path, &entries))
         return;
-    }
     QList<InfoDeviceBackup> devices;
     for (const BackupDeviceEntry &entry : entries) {
         if (!SameMacText(entry.MacAddress, Source))

@@ -68,6 +68,8 @@ private:
     bool WriteBackupFile(const QString &path);
     // Reading.
     bool ReadDeviceList(const QString &path, QList<BackupDeviceEntry> *entries);
+    // The same, reporting a failed reading as damage (after what the reading itself reported).
+    bool ReadDeviceListOrReport(const QString &path, QList<BackupDeviceEntry> *entries);
     using SummariesSignal = void (BackupManager::*)(QList<BaseDeviceInfoBackup>);
     // Reads the file's devices and emits them through completed, or reports the failure.
     void EmitSummaries(const QString &path, SummariesSignal completed);

@@ -16,6 +16,7 @@ public:
     static constexpr int CountOffset = 0x06;
     static constexpr int TableOffset = 0x10;
     static constexpr int TableEntries = 65537;
+    static constexpr int MaximumRecords = 65535;
     static constexpr int RecordHeaderSize = 32;
     static constexpr int CheckValueSize = 2;
     static constexpr int MacSize = 6;

@@ -71,7 +71,8 @@ bool SystemBackupReader::ReadLayout(int index, Layout *layout)
     layout->offset = SystemBackupFile::TableEntry(header, index);
     QByteArray recordHeader;
     if (layout->offset < SystemBackupFile::HeaderSize
-        || layout->offset + SystemBackupFile::RecordHeaderSize > device->size() || !ReadAt(layout->offset, SystemBackupFile::RecordHeaderSize, &recordHeader))
+        || layout->offset + SystemBackupFile::RecordHeaderSize > device->size()
+        || !ReadAt(layout->offset, SystemBackupFile::RecordHeaderSize, &recordHeader))
         return false;
     const char *bytes = recordHeader.constData();
     layout->macText = SystemBackupFile::MacTextFromBytes(bytes);

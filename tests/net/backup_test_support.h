@@ -186,7 +186,8 @@ public:
         connect(this, &DialogStandIn::AnalizeForRestore, manager, &BackupManager::OnAnalizeAndPrepareDataBackup);
         connect(this, &DialogStandIn::AnalizeForReplace, manager,
                 &BackupManager::OnAnalizeAndPrepareDataBackupForReplaceDevice);
-        connect(this, &DialogStandIn::AnalizeForViewer, manager, &BackupManager::OnAnalizeAndPrepareDataBackupForViewer);
+        connect(this, &DialogStandIn::AnalizeForViewer, manager,
+                &BackupManager::OnAnalizeAndPrepareDataBackupForViewer);
         connect(this, &DialogStandIn::RestoreSpecificDeviceBackup, manager,
                 &BackupManager::OnRestoreSpecificDeviceBackup);
         connect(this, &DialogStandIn::RestoreReplaceDeviceBackup, manager,

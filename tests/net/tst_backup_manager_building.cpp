@@ -111,6 +111,24 @@ print(json.dumps(out))
                 {"00:1a:ff:01:02:04", kenu.bytes(), QByteArray(), QByteArray(3000, 'f')}};
     }
 
+    // A device whose record header and payload together are the given size.
+    static TestDevice recordOfExactly(int size)
+    {
+        TestDevice device{"00:1A:FF:00:FF:FF", TestImage().bytes(), {}, {}};
+        const int rest = size - 32 - TestDevice::pack(device.eeprom).size();
+        QByteArray noise(rest, '\0');
+        quint32 state = 12345;
+        for (char &byte : noise)
+            byte = char((state = state * 1103515245u + 12345u) >> 24);
+        for (int length = rest; length > 0; --length) {
+            if (TestDevice::pack(noise.left(length)).size() == rest) {
+                device.flash = noise.left(length);
+                break;
+            }
+        }
+        return device;
+    }
+
     QString path(const QString &name) const { return folder.filePath(name); }
     static bool temporaryFileExists() { return QFile::exists(BackupManager::TemporaryFilePath()); }
     static int permissionBits(const QString &file)
@@ -205,10 +223,10 @@ private slots:
         QTest::newRow("no QSPI and empty FLASH")
             << 1 << QList<TestDevice>{{"AA:BB:CC:DD:EE:FF", TestImage().bytes(), QByteArray(), QByteArray()}} << 1;
         QTest::newRow("nothing read") << 1 << QList<TestDevice>{{"AA:BB:CC:DD:EE:01", {}, {}, {}}} << 1;
-        QTest::newRow("large areas") << 2
-                                     << QList<TestDevice>{{"00:1A:FF:00:00:01", large.bytes(), noise, noise.left(70000)},
-                                                          {"00:1A:FF:00:00:02", large.bytes(), {}, noise}}
-                                     << 2;
+        const QList<TestDevice> largeDevices{{"00:1A:FF:00:00:01", large.bytes(), noise, noise.left(70000)},
+                                             {"00:1A:FF:00:00:02", large.bytes(), {}, noise}};
+        QTest::newRow("large areas") << 2 << largeDevices << 2;
+        QTest::newRow("header and payload of 65536") << 1 << QList<TestDevice>{recordOfExactly(65536)} << 1;
         QTest::newRow("count corrected after fewer adds")
             << 5 << (sampleDevices() + QList<TestDevice>{sampleDevices().first(), sampleDevices().last()}) << 4;
     }
@@ -226,16 +244,18 @@ private slots:
         verifyFile(path("site.sbkq"), saved, devices);
         if (devices.isEmpty())
             QCOMPARE(QFileInfo(path("site.sbkq")).size(), 0x40016);
+        if (QByteArray(QTest::currentDataTag()) == "header and payload of 65536")
+            QCOMPARE(QFileInfo(path("site.sbkq")).size(), 0x40016 + 65536 + 2);
     }
 
     void qspiBlockFollowsTheArrayNotTheFlags()
     {
         bench->engine->run([&] {
             emit bench->engine->BackupProcessInitHeader(2);
-            emit bench->engine->AddDeviceToSystemBackup("00:00:00:00:00:01", true, qCompress("f"), true, qCompress("e"), true,
-                                                 QByteArray());
-            emit bench->engine->AddDeviceToSystemBackup("00:00:00:00:00:02", false, qCompress("f"), false, qCompress("e"),
-                                                 false, qCompress("q"));
+            emit bench->engine->AddDeviceToSystemBackup("00:00:00:00:00:01", true, qCompress("f"), true,
+                                                        qCompress("e"), true, QByteArray());
+            emit bench->engine->AddDeviceToSystemBackup("00:00:00:00:00:02", false, qCompress("f"), false,
+                                                        qCompress("e"), false, qCompress("q"));
             emit bench->engine->BackupModifyInitHeader(2);
         });
         completeInto(path("flags.sbkq"));

@@ -79,7 +79,8 @@ class TestBackupManagerRestoring : public QObject
     {
         emit bench->dialog->AnalizeForViewer(file);
         bench->dialog->settle();
-        return bench->recorder->completed.isEmpty() ? QList<BaseDeviceInfoBackup>() : bench->recorder->completed.last().second;
+        const auto &completed = bench->recorder->completed;
+        return completed.isEmpty() ? QList<BaseDeviceInfoBackup>() : completed.last().second;
     }
 
 private slots:
@@ -227,7 +228,8 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(int, deviceType);
         if (eeprom.isEmpty())
-            QTest::ignoreMessage(QtDebugMsg, "-----------------------------      ERRORE EEPROM VUOTA SU BACKUP, DEVICE:  0");
+            QTest::ignoreMessage(QtDebugMsg,
+                                 "-----------------------------      ERRORE EEPROM VUOTA SU BACKUP, DEVICE:  0");
         const QList<BaseDeviceInfoBackup> list =
             viewerList(fileOf(TestBackupFile::of({{"0a:0b:0c:0d:0e:0f", eeprom, {}, "flash"}})));
         QCOMPARE(list.size(), 1);
@@ -295,7 +297,6 @@ private slots:
     {
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<QStringList>("handed");
-        const TestDevice again{"00:1A:FF:00:00:03", image(0x10, 33, "Gate 2").bytes(), {}, {}};
         QTest::newRow("lower case") << QStringList{"00:1a:ff:00:00:01"} << QStringList{"00:1A:FF:00:00:01"};
         QTest::newRow("two in list order") << QStringList{"00:1A:FF:00:00:01", "00:1a:ff:00:00:02"}
                                            << QStringList{"00:1A:FF:00:00:02", "00:1A:FF:00:00:01"};
@@ -362,7 +363,8 @@ private slots:
         devices[2].flash = "flash";
         if (savedImage.isEmpty())
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ERRORE EEPROM VUOTA"));
-        emit bench->dialog->RestoreReplaceDeviceBackup(fileOf(TestBackupFile::of(devices)), source, "00:1A:FF:99:99:99");
+        const QString file = fileOf(TestBackupFile::of(devices));
+        emit bench->dialog->RestoreReplaceDeviceBackup(file, source, "00:1A:FF:99:99:99");
         bench->dialog->settle();
         QCOMPARE(bench->recorder->errors, QList<int>{256});
         QVERIFY(bench->recorder->replacements.isEmpty());

@@ -1,7 +1,9 @@
 // Feeds the backup file reader with mutated files: header, records, blocks and the listing of
 // each device image. An input is a backup file without the unused part of its offset table: the
 // first 16 header bytes, the first count + 1 table entries, then the records (placed at 0x40016).
-// Inputs of fewer than 16 bytes are taken as whole files.
+// Inputs of fewer than 16 bytes are taken as whole files. When bit 0 of header byte 8 is set, every
+// record that lies inside the file gets a matching check value first, so that mutations reach the
+// layout and block checks behind it.
 #include "BackupDeviceListing.h"
 #include "SystemBackupFile.h"
 #include "SystemBackupReader.h"
@@ -25,6 +27,21 @@ QByteArray FileOfInput(const QByteArray &input)
     return file;
 }
 
+void SealRecords(QByteArray &file)
+{
+    const int count = SystemBackupFile::ReadU16(file.constData() + SystemBackupFile::CountOffset);
+    for (int index = 0; index < qMin(count, SystemBackupFile::TableEntries); ++index) {
+        const qint64 offset = SystemBackupFile::TableEntry(file, index);
+        if (offset < SystemBackupFile::HeaderSize || offset + SystemBackupFile::RecordHeaderSize > file.size())
+            continue;
+        const quint32 payload = SystemBackupFile::ReadU32(file.constData() + offset + 6);
+        const qint64 checkAt = offset + SystemBackupFile::RecordHeaderSize + payload;
+        if (checkAt + SystemBackupFile::CheckValueSize <= file.size())
+            SystemBackupFile::WriteU16(file.data() + checkAt,
+                                       SystemBackupFile::CheckValue(file.constData() + offset, payload));
+    }
+}
+
 void DropMessages(QtMsgType, const QMessageLogContext &, const QString &)
 {
 }
@@ -39,6 +56,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QByteArray file = FileOfInput(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    if (file.size() >= SystemBackupFile::HeaderSize && (file.at(8) & 1))
+        SealRecords(file);
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     SystemBackupReader reader(&buffer);

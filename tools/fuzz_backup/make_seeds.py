@@ -41,6 +41,8 @@ seeds = {
     'twice': compact([record('00:1A:FF:00:00:03', image(0x10, 3, b'Gate'), b'', b''),
                       record('00:1A:FF:00:00:03', b'', b'', b'x' * 100)]),
 }
+# Bit 0 of header byte 8 asks the target to give every record a matching check value.
+seeds['two-sealed'] = seeds['two'][:8] + b'\x01' + seeds['two'][9:]
 os.makedirs(sys.argv[1], exist_ok=True)
 for name, data in seeds.items():
     with open(os.path.join(sys.argv[1], name), 'wb') as out:
