@@ -1,5 +1,6 @@
 #include "CordaneStartup.h"
 
+#include "BackupManager.h"
 #include "ChildProcessRights.h"
 #include "Command.h"
 #include "EngineRequestRelay.h"
@@ -87,6 +88,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     RegisterListTypes();
     ConnectLaterBlocks();
     CreateUpdateDialogs();
+    CreateBackupManager();
 
     CreateFirmwareUpdater();
     const bool configuration = machine.firmwareConfiguration
@@ -407,6 +409,32 @@ void CordaneStartup::CreateUpdateDialogs()
     });
 }
 
+// The manager's rows towards the engine and the main window; the maintenance dialogs wire their
+// own rows when they are created.
+void CordaneStartup::CreateBackupManager()
+{
+    backupManager = std::make_unique<BackupManager>();
+    BackupManager *backup = backupManager.get();
+    QueltNetwork *net = engine.get();
+    const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+
+    SignalWiring::ConnectAll({
+        {net, "BackupProcessInitHeader(int)", backup, "OnBackupProcessInitHeader(int)", blocking},
+        {net, "BackupModifyInitHeader(int)", backup, "OnBackupModifyInitHeader(int)", automatic},
+        {net, "AddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)", backup,
+         "OnAddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)", blocking},
+        {backup, "RestoreSystemBackup(QList<InfoDeviceBackup>)", net, "OnRestoreSystemBackup(QList<InfoDeviceBackup>)",
+         automatic},
+        {net, "ModifyDeviceToRestore(int)", backup, "OnModifyDeviceToRestore(int)", blocking},
+        {backup, "BackupManagerError(int,QString)", mainWindow.get(), "OnBackupError(int,QString)", automatic},
+        {backup, "RestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", net,
+         "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic},
+        {net, "GetAllDataFromMac(QString,QString)", backup, "OnGetAllDataFromMac(QString,QString)", blocking},
+        {net, "ClearReplaceFilePath()", backup, "OnClearReplaceFilePath()", blocking},
+    });
+}
+
 void CordaneStartup::CreateFirmwareUpdater()
 {
     firmwareUpdater = std::make_unique<QueltFirmwareUpdater>(
@@ -428,9 +456,10 @@ void CordaneStartup::Finish()
     if (engineRelay)
         engineRelay->WaitForShutdown();
     // The engine first: it drives the other workers. Each wait keeps serving the GUI thread,
-    // which a worker may still be calling.
-    for (QObject *worker : {static_cast<QObject *>(engine.get()), static_cast<QObject *>(keepAliveTimer.get()),
-                            static_cast<QObject *>(ftpClient.get()), static_cast<QObject *>(socket.get())}) {
+    // which a worker may still be calling. The backup manager removes "temp.o" when destroyed.
+    for (QObject *worker : {static_cast<QObject *>(engine.get()), static_cast<QObject *>(backupManager.get()),
+                            static_cast<QObject *>(keepAliveTimer.get()), static_cast<QObject *>(ftpClient.get()),
+                            static_cast<QObject *>(socket.get())}) {
         if (worker)
             StopThreadServingEvents(worker->thread());
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class BackupManager;
 class Command;
 class EngineRequestRelay;
 class MainWindow;
@@ -79,6 +80,7 @@ public:
     QueltNetworkSocket *Socket() const { return socket.get(); }
     QueltNetworkTimer *KeepAliveTimer() const { return keepAliveTimer.get(); }
     QueltFtpClient *FtpClient() const { return ftpClient.get(); }
+    BackupManager *GetBackupManager() const { return backupManager.get(); }
     QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
     form_update_one_or_more_devices *UpdateOneOrMoreDevicesForm() const { return updateDevicesForm.get(); }
     form_update_multi_devices *UpdateMultiDevicesForm() const { return updateMultiDevicesForm.get(); }
@@ -102,6 +104,7 @@ private:
     void ConnectBlockB();
     void ConnectLaterBlocks();
     void CreateUpdateDialogs();
+    void CreateBackupManager();
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
 
@@ -131,6 +134,7 @@ private:
     std::unique_ptr<QueltFtpClient> ftpClient;
     std::unique_ptr<form_update_one_or_more_devices> updateDevicesForm;
     std::unique_ptr<form_update_multi_devices> updateMultiDevicesForm;
+    std::unique_ptr<BackupManager> backupManager;
     std::unique_ptr<QueltFirmwareUpdater> firmwareUpdater;
 };
 

@@ -1,6 +1,7 @@
 #ifndef STARTUP_TEST_SUPPORT_H
 #define STARTUP_TEST_SUPPORT_H
 
+#include "BackupManager.h"
 #include "CordaneStartup.h"
 #include "EngineRequestRelay.h"
 #include "QueltFtpClient.h"
@@ -24,8 +25,16 @@
 class StartupTestPlace
 {
 public:
-    StartupTestPlace() { AppSettings::Set_StoreDirectory(settingsFolder.path()); }
-    ~StartupTestPlace() { AppSettings::Set_StoreDirectory(QString()); }
+    StartupTestPlace()
+    {
+        AppSettings::Set_StoreDirectory(settingsFolder.path());
+        BackupManager::Set_TemporaryFileDirectory(programFolder.path());
+    }
+    ~StartupTestPlace()
+    {
+        AppSettings::Set_StoreDirectory(QString());
+        BackupManager::Set_TemporaryFileDirectory(QString());
+    }
 
     QString programDirectory() const { return programFolder.path(); }
     QString languageFile() const { return CordaneStartup::LanguageFilePath(programFolder.path()); }
@@ -89,8 +98,11 @@ private:
 // The worker objects' threads: all started apart from the GUI thread, or all finished.
 inline QList<QThread *> workerThreads(const CordaneStartup &startup)
 {
-    return {startup.Engine()->thread(), startup.Socket()->thread(), startup.KeepAliveTimer()->thread(),
-            static_cast<QObject *>(startup.FtpClient())->thread()};
+    QList<QThread *> threads{startup.Engine()->thread(), startup.Socket()->thread(),
+                             startup.KeepAliveTimer()->thread(), static_cast<QObject *>(startup.FtpClient())->thread()};
+    if (startup.GetBackupManager())
+        threads << startup.GetBackupManager()->thread();
+    return threads;
 }
 
 #endif

@@ -106,6 +106,21 @@ private slots:
         QVERIFY(startup.EngineRelay()->IsShutdownFinished());
     }
 
+    void backupTemporaryFileLivesAsLongAsTheProgram()
+    {
+        {
+            CordaneStartup startup(place->passingMachine());
+            bool running = false;
+            start(startup, &running);
+            QVERIFY(running);
+            QVERIFY(startup.GetBackupManager()->parent() == nullptr);
+            QCOMPARE(BackupManager::TemporaryFilePath(), place->programDirectory() + "/temp.o");
+            QVERIFY(QFile::exists(BackupManager::TemporaryFilePath()));
+            startup.GetMainWindow()->close();
+        }
+        QVERIFY(!QFile::exists(BackupManager::TemporaryFilePath()));
+    }
+
     void runEndsWithTheEventLoopsCodeOnceTheWindowCloses()
     {
         CordaneStartup startup(place->passingMachine());

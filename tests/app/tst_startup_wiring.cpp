@@ -2,6 +2,7 @@
 #include <QMap>
 #include <memory>
 
+#include "BackupManager.h"
 #include "MainWindow.h"
 #include "SignalWiring.h"
 #include "connection_inspector.h"
@@ -43,6 +44,30 @@ class TestStartupWiring : public QObject
         QTest::addColumn<int>("type");
     }
 
+    // The backup manager's rows towards the engine and the main window.
+    static void addBackupManagerRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+        addRow("QueltNetwork", "BackupProcessInitHeader(int)", "BackupManager", "OnBackupProcessInitHeader(int)",
+               blocking);
+        addRow("QueltNetwork", "BackupModifyInitHeader(int)", "BackupManager", "OnBackupModifyInitHeader(int)",
+               automatic);
+        addRow("QueltNetwork", "AddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
+               "BackupManager", "OnAddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
+               blocking);
+        addRow("BackupManager", "RestoreSystemBackup(QList<InfoDeviceBackup>)", "QueltNetwork",
+               "OnRestoreSystemBackup(QList<InfoDeviceBackup>)", automatic);
+        addRow("QueltNetwork", "ModifyDeviceToRestore(int)", "BackupManager", "OnModifyDeviceToRestore(int)", blocking);
+        addRow("BackupManager", "BackupManagerError(int,QString)", "MainWindow", "OnBackupError(int,QString)",
+               automatic);
+        addRow("BackupManager", "RestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", "QueltNetwork",
+               "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic);
+        addRow("QueltNetwork", "GetAllDataFromMac(QString,QString)", "BackupManager",
+               "OnGetAllDataFromMac(QString,QString)", blocking);
+        addRow("QueltNetwork", "ClearReplaceFilePath()", "BackupManager", "OnClearReplaceFilePath()", blocking);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -61,7 +86,8 @@ private slots:
                    {"form_change_global_params", startup->GlobalParamsForm()},
                    {"EngineRequestRelay", startup->EngineRelay()},
                    {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
-                   {"form_update_multi_devices", startup->UpdateMultiDevicesForm()}};
+                   {"form_update_multi_devices", startup->UpdateMultiDevicesForm()},
+                   {"BackupManager", startup->GetBackupManager()}};
     }
 
     void cleanupTestCase()
@@ -224,6 +250,30 @@ private slots:
                "OnUnlinkSiteFromQueltCloudButtonClicked(bool)", automatic);
         addRow("QueltNetwork", "BackupChooseOnApplicationStartupDiscoverFinish(QString)", "MainWindow",
                "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic);
+        addBackupManagerRows();
+    }
+
+    // Whatever the other end has declared so far, the manager's own end of each row exists, so
+    // the row connects as soon as the other end lands.
+    void backupManagerDeclaresItsEndOfEveryRow_data()
+    {
+        addColumns();
+        addBackupManagerRows();
+    }
+    void backupManagerDeclaresItsEndOfEveryRow()
+    {
+        QFETCH(QString, senderName);
+        QFETCH(QByteArray, signal);
+        QFETCH(QString, receiverName);
+        QFETCH(QByteArray, slot);
+        BackupManager *manager = startup->GetBackupManager();
+        QVERIFY(manager->thread() != QThread::currentThread());
+        QVERIFY(manager->thread() != startup->Engine()->thread());
+        if (senderName == "BackupManager")
+            QVERIFY(SignalWiring::Declares(manager, signal, true));
+        else
+            QVERIFY(SignalWiring::Declares(manager, slot, false));
+        QVERIFY(receiverName == "BackupManager" || senderName == "BackupManager");
     }
 
     void connectionExistsOnceWithItsType()

@@ -1,5 +1,7 @@
 #include <QtTest>
 #include <QProcess>
+#include <QThread>
+#include <atomic>
 
 #include "LogMessageError.h"
 
@@ -51,6 +53,31 @@ class TestLogMessageError : public QObject
     }
 
 private slots:
+    // First, so that the two threads make the first call of the process.
+    void racingFirstCallsGetOneObject()
+    {
+        std::atomic<bool> go{false};
+        LogMessageError *seen[2] = {nullptr, nullptr};
+        QThread *threads[2];
+        for (int index = 0; index < 2; ++index) {
+            threads[index] = QThread::create([&go, &seen, index] {
+                while (!go.load())
+                    ;
+                seen[index] = LogMessageError::GetInstance();
+            });
+            threads[index]->start();
+        }
+        go = true;
+        for (QThread *thread : threads) {
+            QVERIFY(thread->wait(10000));
+            delete thread;
+        }
+        QVERIFY(seen[0]);
+        QCOMPARE(seen[0], seen[1]);
+        QCOMPARE(LogMessageError::GetInstance(), seen[0]);
+        QVERIFY(seen[0]->parent() == nullptr);
+    }
+
     void init() { removeFiles(); }
     void cleanup() { removeFiles(); }
 

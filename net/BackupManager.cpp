@@ -1,0 +1,441 @@
+#include "BackupManager.h"
+
+#include "BackupDeviceListing.h"
+#include "SystemBackupFile.h"
+#include "SystemBackupReader.h"
+#include "genlib_crc.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QThread>
+#include <algorithm>
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+constexpr qint64 BackupCopyChunkSize = 1048576;
+constexpr int ReplacedFirmwareEnd = 0x33;
+constexpr int ReplacedFirmwareAddress = 0x30;
+const QFileDevice::Permissions BackupOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QMutex &TemporaryDirectoryMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString &TemporaryDirectoryOverride()
+{
+    static QString directory;
+    return directory;
+}
+
+// Backups and "temp.o" hold device passwords in the clear: a file that does not exist yet is
+// created readable and writable by its owner only, and an existing one is narrowed to that.
+bool OpenOwnerOnly(QFile &file, QIODevice::OpenMode mode)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0)
+        ::close(descriptor);
+#endif
+    file.setPermissions(BackupOwnerOnly);
+    return file.open(mode);
+}
+
+bool SameMacText(const QString &first, const QString &second)
+{
+    return first.compare(second, Qt::CaseInsensitive) == 0;
+}
+}
+
+BackupManager::BackupManager() : QObject(nullptr), workerThread(new QThread)
+{
+    moveToThread(workerThread);
+    workerThread->start(QThread::InheritPriority);
+    workerThread->setPriority(QThread::TimeCriticalPriority);
+
+    qRegisterMetaType<InfoDeviceBackup>("InfoDeviceBackup");
+    qRegisterMetaType<QList<InfoDeviceBackup>>("QList<InfoDeviceBackup>");
+    qRegisterMetaType<QList<BaseDeviceInfoBackup>>("QList<BaseDeviceInfoBackup>");
+    // The firmware bytes of a replacement travel queued as a pointer.
+    qRegisterMetaType<unsigned char *>("unsigned char*");
+
+    QFile::remove(TemporaryFilePath());
+    temporaryFile = std::make_unique<QFile>(TemporaryFilePath());
+    if (!OpenOwnerOnly(*temporaryFile, QIODevice::ReadWrite))
+        ReportError(ErrorDamaged);
+    temporaryFile->close();
+}
+
+BackupManager::~BackupManager()
+{
+    workerThread->quit();
+    workerThread->wait();
+    delete workerThread;
+    temporaryFile.reset();
+    QFile::remove(TemporaryFilePath());
+}
+
+void BackupManager::Set_TemporaryFileDirectory(const QString &directory)
+{
+    QMutexLocker lock(&TemporaryDirectoryMutex());
+    TemporaryDirectoryOverride() = directory;
+}
+
+QString BackupManager::TemporaryFilePath()
+{
+    QMutexLocker lock(&TemporaryDirectoryMutex());
+    const QString directory = TemporaryDirectoryOverride();
+    return (directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory) + QStringLiteral("/temp.o");
+}
+
+void BackupManager::ReportError(int errorNumber)
+{
+    emit BackupManagerError(errorNumber, QString());
+}
+
+// ---- Building a backup ----
+
+void BackupManager::OnBackupProcessInitHeader(int DeviceNumber)
+{
+    deviceCount = DeviceNumber;
+    runFailed = false;
+    recordBuffer.clear();
+    temporaryFile = std::make_unique<QFile>(TemporaryFilePath());
+    headerImage = SystemBackupFile::NewHeader(quint16(DeviceNumber));
+    ResetTemporaryFile();
+}
+
+void BackupManager::ResetTemporaryFile()
+{
+    const bool written = OpenOwnerOnly(*temporaryFile, QIODevice::ReadWrite) && temporaryFile->resize(0)
+                         && temporaryFile->write(headerImage) == headerImage.size();
+    temporaryFile->close();
+    if (!written) {
+        runFailed = true;
+        ReportError(ErrorDamaged);
+    }
+}
+
+void BackupManager::OnAddDeviceToSystemBackup(QString MacAddr, bool ReadFlash, QByteArray Flash, bool ReadEeprom,
+                                              QByteArray Eeprom, bool ReadQspi, QByteArray Qspi)
+{
+    // A block is stored exactly when its array holds bytes: the flags say nothing more.
+    Q_UNUSED(ReadFlash)
+    Q_UNUSED(ReadEeprom)
+    Q_UNUSED(ReadQspi)
+    if (!AppendRecord(MacAddr, Eeprom, Qspi, Flash)) {
+        runFailed = true;
+        ReportError(ErrorDamaged);
+    }
+}
+
+bool BackupManager::AppendRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,
+                                 const QByteArray &flash)
+{
+    if (headerImage.size() != SystemBackupFile::HeaderSize || !temporaryFile)
+        return false;
+    int entry = 0;
+    while (entry < SystemBackupFile::TableEntries && SystemBackupFile::TableEntry(headerImage, entry) != 0)
+        ++entry;
+    // The 16-bit device count cannot name more records.
+    if (entry >= SystemBackupFile::MaximumRecords)
+        return false;
+    const qint64 offset = entry == 0 ? SystemBackupFile::HeaderSize
+                                     : qint64(SystemBackupFile::TableEntry(headerImage, entry - 1))
+                                           + SystemBackupFile::RecordHeaderSize + SystemBackupFile::CheckValueSize
+                                           + SystemBackupFile::PayloadLength(recordBuffer);
+    // Offsets are 32-bit: a record beyond that cannot be found again.
+    if (offset > qint64(std::numeric_limits<quint32>::max()))
+        return false;
+    SystemBackupFile::SetTableEntry(headerImage, entry, quint32(offset));
+    recordBuffer = SystemBackupFile::BuildRecord(macText, eeprom, qspi, flash);
+
+    const bool appended = OpenOwnerOnly(*temporaryFile, QIODevice::WriteOnly | QIODevice::Append)
+                          && temporaryFile->write(recordBuffer) == recordBuffer.size();
+    temporaryFile->close();
+    return appended;
+}
+
+void BackupManager::OnBackupModifyInitHeader(int NewDeviceNumber)
+{
+    deviceCount = NewDeviceNumber;
+    if (headerImage.size() == SystemBackupFile::HeaderSize)
+        SystemBackupFile::SetDeviceCount(headerImage, quint16(NewDeviceNumber));
+    if (!temporaryFile)
+        temporaryFile = std::make_unique<QFile>(TemporaryFilePath());
+    const bool written = OpenOwnerOnly(*temporaryFile, QIODevice::ReadWrite) && temporaryFile->seek(0)
+                         && temporaryFile->write(headerImage) == headerImage.size();
+    temporaryFile->close();
+    if (!written)
+        ReportError(ErrorDamaged);
+}
+
+void BackupManager::OnBackupCompleted(QString path)
+{
+    if (temporaryFile && temporaryFile->isOpen())
+        temporaryFile->close();
+    temporaryFile = std::make_unique<QFile>(TemporaryFilePath());
+    if (runFailed) {
+        // A record is missing: no file is better than a damaged one.
+        QFile::remove(TemporaryFilePath());
+        ReportError(ErrorDamaged);
+        return;
+    }
+    // On failure "temp.o" stays, so that another path can still save this run.
+    if (!WriteBackupFile(path)) {
+        ReportError(ErrorDamaged);
+        return;
+    }
+    QFile::remove(TemporaryFilePath());
+}
+
+bool BackupManager::WriteBackupFile(const QString &path)
+{
+    // An existing backup is replaced only by a complete new one.
+    QSaveFile output(path);
+    if (!output.open(QIODevice::WriteOnly))
+        return false;
+    output.setPermissions(BackupOwnerOnly);
+    if (!temporaryFile->open(QIODevice::ReadOnly)) {
+        output.cancelWriting();
+        return false;
+    }
+    if (headerImage.size() != SystemBackupFile::HeaderSize)
+        qDebug().noquote() << "SIZE OF HEADER WRONG!!";
+    output.write(headerImage);
+    if (temporaryFile->seek(SystemBackupFile::HeaderSize)) {
+        for (QByteArray chunk = temporaryFile->read(BackupCopyChunkSize); !chunk.isEmpty();
+             chunk = temporaryFile->read(BackupCopyChunkSize))
+            output.write(chunk);
+    }
+    const bool copied = temporaryFile->error() == QFileDevice::NoError;
+    temporaryFile->close();
+    if (!copied) {
+        output.cancelWriting();
+        return false;
+    }
+    return output.commit();
+}
+
+QFile *BackupManager::OnGetBackupData()
+{
+    return temporaryFile.get();
+}
+
+int BackupManager::OnGetDeviceNum()
+{
+    return deviceCount;
+}
+
+void BackupManager::OnModifyDeviceToRestore(int nDevices)
+{
+    deviceCount = nDevices;
+}
+
+void BackupManager::OnClearReplaceFilePath()
+{
+    backupPath.clear();
+}
+
+// ---- Reading a backup ----
+
+bool BackupManager::ReadDeviceList(const QString &path, QList<BackupDeviceEntry> *entries)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportError(ErrorDamaged);
+        return false;
+    }
+    SystemBackupReader reader(&file);
+    const SystemBackupReader::HeaderStatus status = reader.ReadHeader();
+    if (status == SystemBackupReader::HeaderStatus::WrongMagic) {
+        ReportError(ErrorWrongMagic);
+        return false;
+    }
+    deviceCount = reader.DeviceCount();
+    if (status != SystemBackupReader::HeaderStatus::Accepted)
+        return false;
+    for (int index = 0; index < reader.DeviceCount(); ++index) {
+        SystemBackupReader::Record record;
+        QByteArray image;
+        if (!reader.ReadRecord(index, &record) || !SystemBackupFile::ExpandBlock(record.eepromBlock, &image))
+            return false;
+        if (image.isEmpty())
+            qDebug().noquote() << "-----------------------------      ERRORE EEPROM VUOTA SU BACKUP, DEVICE: " << index;
+        entries->append(BackupDeviceListing::EntryFromImage(image, record.macText));
+    }
+    BackupDeviceListing::SortByModel(*entries);
+    return true;
+}
+
+bool BackupManager::ReadDeviceListOrReport(const QString &path, QList<BackupDeviceEntry> *entries)
+{
+    const bool read = ReadDeviceList(path, entries);
+    if (!read)
+        ReportError(ErrorDamaged);
+    return read;
+}
+
+void BackupManager::EmitSummaries(const QString &path, SummariesSignal completed)
+{
+    QList<BackupDeviceEntry> entries;
+    if (!ReadDeviceListOrReport(path, &entries))
+        return;
+    QList<BaseDeviceInfoBackup> summaries;
+    for (const BackupDeviceEntry &entry : entries)
+        summaries.append(BackupDeviceListing::Summary(entry));
+    emit(this->*completed)(summaries);
+}
+
+void BackupManager::OnAnalizeAndPrepareDataBackup(QString path)
+{
+    EmitSummaries(path, &BackupManager::AnalizeAndPrepareDataBackupCompleted);
+}
+
+void BackupManager::OnAnalizeAndPrepareDataBackupForReplaceDevice(QString path)
+{
+    EmitSummaries(path, &BackupManager::AnalizeAndPrepareDataBackupForReplaceDeviceCompleted);
+}
+
+void BackupManager::OnAnalizeAndPrepareDataBackupForViewer(QString path)
+{
+    EmitSummaries(path, &BackupManager::AnalizeAndPrepareDataBackupForViewerCompleted);
+}
+
+void BackupManager::OnAnalizeBackup(QString path)
+{
+    EmitDevicesToRestore(path, [](const QString &) { return true; });
+}
+
+void BackupManager::OnRestoreSpecificDeviceBackup(QString path, QList<QString> DevMac)
+{
+    EmitDevicesToRestore(path, [&DevMac](const QString &macText) {
+        return std::any_of(DevMac.cbegin(), DevMac.cend(),
+                           [&macText](const QString &mac) { return SameMacText(mac, macText); });
+    });
+}
+
+void BackupManager::EmitDevicesToRestore(const QString &path, const std::function<bool(const QString &)> &chosen)
+{
+    backupPath = path;
+    QList<BackupDeviceEntry> entries;
+    if (!ReadDeviceListOrReport(path, &entries))
+        return;
+    QList<InfoDeviceBackup> devices;
+    for (const BackupDeviceEntry &entry : entries) {
+        if (chosen(entry.MacAddress)) {
+            InfoDeviceBackup device;
+            device.MacAddr = entry.MacAddress;
+            devices.append(device);
+        }
+    }
+    emit RestoreSystemBackup(devices);
+}
+
+InfoDeviceBackup BackupManager::OnGetAllDataFromMac(QString MacAddr, QString FilePath)
+{
+    return ReadDeviceData(MacAddr, FilePath.isEmpty() ? backupPath : FilePath);
+}
+
+InfoDeviceBackup BackupManager::ReadDeviceData(const QString &macText, const QString &path)
+{
+    InfoDeviceBackup result;
+    QFile file(path);
+    SystemBackupReader reader(&file);
+    bool headerAccepted = false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportError(ErrorDamaged);
+    } else {
+        const SystemBackupReader::HeaderStatus status = reader.ReadHeader();
+        if (status == SystemBackupReader::HeaderStatus::WrongMagic)
+            ReportError(ErrorWrongMagic);
+        headerAccepted = status == SystemBackupReader::HeaderStatus::Accepted;
+    }
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
+        ReportError(ErrorDamaged);
+        return result;
+    }
+
+    // The arrays are made once the search has ended, so a later record of the same MAC
+    // replaces an earlier one without leaving anything behind.
+    QByteArray areas[3];
+    bool found = false;
+    for (int index = 0; headerAccepted && index < reader.DeviceCount(); ++index) {
+        QString recordMac;
+        if (!reader.ReadMacText(index, &recordMac))
+            break;
+        if (!SameMacText(recordMac, macText))
+            continue;
+        SystemBackupReader::Record record;
+        QByteArray eeprom, qspi, flash;
+        if (!reader.ReadRecord(index, &record) || !SystemBackupFile::ExpandBlock(record.eepromBlock, &eeprom)
+            || !SystemBackupFile::ExpandBlock(record.qspiBlock, &qspi)
+            || !SystemBackupFile::ExpandBlock(record.flashBlock, &flash))
+            break;
+        qDebug().noquote() << "EEPROM LEN:" << record.eepromBlock.size() << "QSPI LEN:" << record.qspiBlock.size()
+                           << "FLASH LEN:" << record.flashBlock.size() << "QSPI CRC:"
+                           << GENLIB__CalculateCrc16(quint16(record.qspiBlock.size()), 0,
+                                                     reinterpret_cast<const uchar *>(record.qspiBlock.constData()));
+        if (flash.isEmpty())
+            qDebug().noquote() << "ERRORE FLASH VUOTA" << index;
+        if (eeprom.isEmpty())
+            qDebug().noquote() << "ERRORE EEPROM VUOTA" << index;
+        if (qspi.isEmpty())
+            qDebug().noquote() << "ERRORE QSPI VUOTA" << index;
+        areas[0] = eeprom;
+        areas[1] = flash;
+        areas[2] = qspi;
+        found = true;
+    }
+    if (found) {
+        result.MacAddr = macText;
+        result.Eeprom = new QByteArray(areas[0]);
+        result.Flash = new QByteArray(areas[1]);
+        result.Qspi = new QByteArray(areas[2]);
+    }
+    return result;
+}
+
+void BackupManager::OnRestoreReplaceDeviceBackup(QString path, QString Source, QString Target)
+{
+    backupPath = path;
+    QList<BackupDeviceEntry> entries;
+    if (!ReadDeviceListOrReport(path, &entries))
+        return;
+    QList<InfoDeviceBackup> devices;
+    for (const BackupDeviceEntry &entry : entries) {
+        if (!SameMacText(entry.MacAddress, Source))
+            continue;
+        InfoDeviceBackup device = ReadDeviceData(entry.MacAddress, backupPath);
+        device.MacAddr = Target;
+        devices.append(device);
+    }
+    // Without the saved image there is no firmware version to hand over.
+    if (devices.isEmpty() || !devices.first().Eeprom || devices.first().Eeprom->size() < ReplacedFirmwareEnd) {
+        for (InfoDeviceBackup &device : devices)
+            ReleaseData(device);
+        ReportError(ErrorDamaged);
+        return;
+    }
+    for (int byte = 0; byte < 3; ++byte)
+        replacedFirmware[byte] = uchar(devices.first().Eeprom->at(ReplacedFirmwareAddress + byte));
+    emit RestoreReplaceSystemBackup(devices, replacedFirmware);
+}
+
+void BackupManager::ReleaseData(InfoDeviceBackup &data)
+{
+    delete data.Eeprom;
+    delete data.Flash;
+    delete data.Qspi;
+    data.Eeprom = data.Flash = data.Qspi = nullptr;
+}

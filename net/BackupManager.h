@@ -1,0 +1,93 @@
+#ifndef BACKUPMANAGER_H
+#define BACKUPMANAGER_H
+
+#include "BackupDeviceRecords.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QFile;
+class QThread;
+
+// Owns the system backup file, in a thread of its own. During a backup run the engine hands
+// over one device after another; each record goes to "temp.o" in the application folder, and
+// the chosen file is written from the header in memory and those records. The same object reads
+// backup files for the restore, replacement and viewer dialogs and hands the engine the saved
+// data of one device at a time. Slots run only in its thread, so nothing is locked.
+class BackupManager : public QObject
+{
+    Q_OBJECT
+public:
+    BackupManager();
+    ~BackupManager() override;
+
+    // Folder of "temp.o": the program's folder unless another one has been set (an empty text
+    // returns to the program's folder).
+    static void Set_TemporaryFileDirectory(const QString &directory);
+    static QString TemporaryFilePath();
+
+signals:
+    void RestoreSystemBackup(QList<InfoDeviceBackup> DevicesBackup);
+    void RestoreReplaceSystemBackup(QList<InfoDeviceBackup> DevicesBackup, unsigned char *FWVer);
+    void AnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup> DeviceInfoBackup);
+    void AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup> DeviceInfoBackup);
+    void AnalizeAndPrepareDataBackupForViewerCompleted(QList<BaseDeviceInfoBackup> DeviceInfoBackup);
+    void BackupManagerError(int ErrorNumber, QString Device);
+
+public slots:
+    void OnBackupProcessInitHeader(int DeviceNumber);
+    void OnBackupModifyInitHeader(int NewDeviceNumber);
+    void OnAddDeviceToSystemBackup(QString MacAddr, bool ReadFlash, QByteArray Flash, bool ReadEeprom,
+                                   QByteArray Eeprom, bool ReadQspi, QByteArray Qspi);
+    void OnBackupCompleted(QString path);
+    InfoDeviceBackup OnGetAllDataFromMac(QString MacAddr, QString FilePath);
+    void OnClearReplaceFilePath();
+    QFile *OnGetBackupData();
+    int OnGetDeviceNum();
+    void OnAnalizeBackup(QString path);
+    void OnModifyDeviceToRestore(int nDevices);
+    void OnAnalizeAndPrepareDataBackup(QString path);
+    void OnAnalizeAndPrepareDataBackupForReplaceDevice(QString path);
+    void OnAnalizeAndPrepareDataBackupForViewer(QString path);
+    void OnRestoreSpecificDeviceBackup(QString path, QList<QString> DevMac);
+    void OnRestoreReplaceDeviceBackup(QString path, QString Source, QString Target);
+
+private:
+    static constexpr int ErrorDamaged = 256;
+    static constexpr int ErrorWrongMagic = 1;
+
+    void ReportError(int errorNumber);
+    // Writing.
+    void ResetTemporaryFile();
+    bool AppendRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,
+                      const QByteArray &flash);
+    bool WriteBackupFile(const QString &path);
+    // Reading.
+    bool ReadDeviceList(const QString &path, QList<BackupDeviceEntry> *entries);
+    // The same, reporting a failed reading as damage (after what the reading itself reported).
+    bool ReadDeviceListOrReport(const QString &path, QList<BackupDeviceEntry> *entries);
+    using SummariesSignal = void (BackupManager::*)(QList<BaseDeviceInfoBackup>);
+    // Reads the file's devices and emits them through completed, or reports the failure.
+    void EmitSummaries(const QString &path, SummariesSignal completed);
+    // Stores path and emits RestoreSystemBackup with the file's devices whose MAC is chosen.
+    void EmitDevicesToRestore(const QString &path, const std::function<bool(const QString &)> &chosen);
+    InfoDeviceBackup ReadDeviceData(const QString &macText, const QString &path);
+    static void ReleaseData(InfoDeviceBackup &data);
+
+    QThread *workerThread;
+    std::unique_ptr<QFile> temporaryFile;
+    QString backupPath;
+    int deviceCount = 0;
+    QByteArray headerImage;
+    QByteArray recordBuffer;
+    // Set by an append that did not reach "temp.o": the run cannot give a whole file.
+    bool runFailed = false;
+    // Patch, minor, major of the saved device of the last replacement; read later by the engine.
+    unsigned char replacedFirmware[3] = {0, 0, 0};
+};
+
+#endif
