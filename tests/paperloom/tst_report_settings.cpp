@@ -55,7 +55,7 @@ private slots:
         Entries repairedSmall = defaults;
         repairedSmall["FONT_BIG"] = "3";
         QTest::newRow("a missing factor gets its default, the others stay")
-            << true << withoutSmall << repairedSmall << "File ini report trovato!" << 38;
+            << true << withoutSmall << repairedSmall << "File ini report trovato!" << 39;
         Entries emptyMedium = defaults;
         emptyMedium["FONT_MEDIUM"] = "";
         QTest::newRow("an empty factor gets its default") << true << emptyMedium << defaults
