@@ -1,6 +1,7 @@
 #include "QueltNetworkSocket.h"
 
 #include "QueltDevices.h"
+#include "genlib_codepage.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -108,11 +109,15 @@ void QueltNetworkSocket::OnStopClient()
 void QueltNetworkSocket::OnEnableDataReceivedSlot()
 {
     qDebug() << "QueltNetworkSocket::OnEnableDataReceivedSlot()";
+    m_directMode = false;
+    // What came while the engine read directly and is still pending.
+    OnDataReceived();
 }
 
 void QueltNetworkSocket::OnDisableDataReceivedSlot()
 {
     qDebug() << "QueltNetworkSocket::OnDisableDataReceivedSlot()";
+    m_directMode = true;
 }
 
 bool QueltNetworkSocket::OnSocketDataAvailable()
@@ -120,14 +125,27 @@ bool QueltNetworkSocket::OnSocketDataAvailable()
     return m_socket && m_socket->hasPendingDatagrams();
 }
 
-// The buffer must hold the pending datagram's size.
+// The buffer holds one frame of the largest size; a larger datagram, or one that does not come
+// from the device last addressed, is taken off the socket and dropped (length 0).
 void QueltNetworkSocket::OnGetSocketAvailableData(unsigned char *buffer, int *length)
 {
     *length = 0;
     if (!OnSocketDataAvailable())
         return;
-    *length = int(m_socket->pendingDatagramSize());
-    m_socket->readDatagram(reinterpret_cast<char *>(buffer), *length);
+    const qint64 size = m_socket->pendingDatagramSize();
+    if (size < 0 || size > Command::FrameHeaderSize + Command::MaxDataSize) {
+        m_socket->readDatagram(nullptr, 0);
+        qDebug() << "QueltNetworkSocket::OnGetSocketAvailableData: DATAGRAM TOO LARGE" << size;
+        return;
+    }
+    QHostAddress sender;
+    quint16 senderPort = 0;
+    const qint64 read = m_socket->readDatagram(reinterpret_cast<char *>(buffer), size, &sender, &senderPort);
+    if (senderPort != DevicePort || QHostAddress(sender.toIPv4Address()) != m_lastDestination) {
+        qDebug() << "QueltNetworkSocket::OnGetSocketAvailableData: SENDER NOT ACCEPTED" << sender.toString();
+        return;
+    }
+    *length = int(qMax<qint64>(read, 0));
 }
 
 void QueltNetworkSocket::OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode)
@@ -155,7 +173,8 @@ void QueltNetworkSocket::OnSendCommand(QByteArray frame, QString address, unsign
 
 void QueltNetworkSocket::OnDataReceived()
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
+    // In direct mode the engine takes the datagrams itself.
+    while (!m_directMode && m_socket && m_socket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
         handleDatagram(datagram.data(), datagram.senderAddress(), quint16(datagram.senderPort()));
     }
@@ -258,7 +277,7 @@ void QueltNetworkSocket::actOnReply(const unsigned char senderIp[4])
         std::memcpy(m_descriptionBuffer + 24, bytes, 8);
         const char *text = reinterpret_cast<const char *>(m_descriptionBuffer);
         m_registry->SetDeviceDescriptionByConfigurationIpAddress(
-            senderIp, QString::fromLatin1(text, int(strnlen(text, sizeof(m_descriptionBuffer)))));
+            senderIp, GENLIB__CodePageToText(QByteArray(text, int(strnlen(text, sizeof(m_descriptionBuffer))))));
         return;
     }
     default:

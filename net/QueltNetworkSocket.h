@@ -41,7 +41,8 @@ public slots:
     void OnStopClient();
     void OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode);
     void OnDataReceived();
-    // Direct reading of pending datagrams; arrivals keep being handled by OnDataReceived.
+    // Direct mode: between Disable and Enable the datagrams stay pending for the engine, which
+    // takes them one by one; Enable handles what is left and resumes the normal handling.
     void OnEnableDataReceivedSlot();
     void OnDisableDataReceivedSlot();
     bool OnSocketDataAvailable();
@@ -69,6 +70,7 @@ private:
     int m_cardPrefixLength = 32;
     QHostAddress m_lastDestination;
     bool m_discoveryListening = false;
+    bool m_directMode = false;
 };
 
 #endif
