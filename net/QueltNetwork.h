@@ -139,6 +139,9 @@ public:
 signals:
     void DevicesDetected(int cardIndex);
     void SendCommand(QByteArray frame, QString address, ushort expectedReplyCode);
+    // Takes the datagrams that arrive within the time in the engine's thread (direct connection);
+    // false when the socket worker takes them instead.
+    bool WaitForDatagrams(int timeoutMs);
     void StartClient(QString address, ushort port);
     void StopClient();
     void EnableSocketDataReceivedSlot();
@@ -212,6 +215,7 @@ private:
     bool exchange(const QByteArray &frame, const QString &address, ushort expectedReplyCode, uint32_t waitMs,
                   const ReplyTest &accept, Command *acceptedReply = nullptr, const QString &retryText = QString());
     bool replyPasses(const ReplyTest &accept, Command *acceptedReply);
+    bool replyArrivedLocked() const;
     bool replyEchoesLastSentLocked();
     static bool isReplyFrom(const Command &reply, quint16 deviceId, uint16_t code);
     QString cardInterfaceName() const;

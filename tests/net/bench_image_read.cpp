@@ -69,13 +69,18 @@ class BenchImageRead : public QObject
     {
         bool read = false;
         qint64 elapsed = 0;
-        bench.inEngine([&] {
-            QElapsedTimer clock;
-            clock.start();
-            read = bench.engine->ReadDeviceEEPROM(DeviceId, DeviceIp, reinterpret_cast<unsigned char *>(image->data()),
-                                                  false, 0);
-            elapsed = clock.nsecsElapsed() / 1000;
-        });
+        // The test's thread waits blocked, as it does while the bare client reads, and leaves the
+        // device side's log unread meanwhile.
+        QMetaObject::invokeMethod(
+            bench.engine.get(),
+            [&] {
+                QElapsedTimer clock;
+                clock.start();
+                read = bench.engine->ReadDeviceEEPROM(DeviceId, DeviceIp,
+                                                      reinterpret_cast<unsigned char *>(image->data()), false, 0);
+                elapsed = clock.nsecsElapsed() / 1000;
+            },
+            Qt::BlockingQueuedConnection);
         return read ? elapsed : -1;
     }
 

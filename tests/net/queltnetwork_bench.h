@@ -220,7 +220,9 @@ private:
     {
         const auto blocking = Qt::BlockingQueuedConnection;
         QObject::connect(engine.get(), &QueltNetwork::SendCommand, socket.get(), &QueltNetworkSocket::OnSendCommand,
-                         blocking);
+                         Qt::DirectConnection);
+        QObject::connect(engine.get(), &QueltNetwork::WaitForDatagrams, socket.get(),
+                         &QueltNetworkSocket::OnWaitForDatagrams, Qt::DirectConnection);
         QObject::connect(engine.get(), &QueltNetwork::StartClient, socket.get(), &QueltNetworkSocket::OnStartClient,
                          blocking);
         QObject::connect(engine.get(), &QueltNetwork::StopClient, socket.get(), &QueltNetworkSocket::OnStopClient,
