@@ -316,9 +316,9 @@ private slots:
     {
         const int from = bench.lineCount();
         QCOMPARE(apply(), QList<bool>{true});
+        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(from).filter("released").size(), 3 + 2 * 3, 2000);
         const QStringList events = eventsOf(from);
         QCOMPARE(events.filter("configuration-address").size(), 3);
-        QCOMPARE(events.filter("released").size(), 3 + 2 * 3);
         QCOMPARE(events.filter(QRegularExpression("memory-write|file-written")).size(), 0);
         QCOMPARE(events.filter("pc-mac").size(), 3 * 2);
     }
@@ -387,8 +387,9 @@ private slots:
         QVERIFY2(announce >= 0 && announce < lastAddress && lastAddress < intercomReleased
                      && intercomReleased < fileWritten && panelImage > 0,
                  qPrintable(events.join('\n')));
-        QCOMPARE(events.mid(lastMemory).filter("released").size(), 2 * 3);
-        QCOMPARE(events.filter(QStringLiteral("%1 released").arg(PanelMac)).size(), 2);
+        // The last releases go out without a reply to wait for: the device side logs them a little later.
+        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(from).mid(lastMemory).filter("released").size(), 2 * 3, 2000);
+        QCOMPARE(eventsOf(from).filter(QStringLiteral("%1 released").arg(PanelMac)).size(), 2);
 
         QCOMPARE(bench.simulatorFile(PanelMac, "file_a"), fileA);
         QCOMPARE(deviceImage(PanelMac, 16), panel);

@@ -4,7 +4,8 @@
 #include "genlib_codepage.h"
 
 // Descriptions travel in the devices' one-byte code page: every byte from 0x80 to 0xFF through a
-// table edit, a discovery and a whole-image write, the device and the registry alike.
+// table edit, a discovery, a whole-image write and the offline apply, the device and the registry
+// alike.
 class TestQueltNetworkDescriptions : public QObject
 {
     Q_OBJECT
@@ -53,6 +54,11 @@ private slots:
         probe = std::make_unique<DiscoveryProbe>(&bench);
         probe->attach();
         probe->useShortWaits();
+        QueltNetwork::ApplyTimings timings;
+        timings.outputNamesBroadcastPauseMs = 50;
+        timings.pcMacAnnounceSettleMs = 50;
+        timings.configurationAddressWaitMs = 300;
+        bench.engine->SetApplyTimings(timings);
     }
 
     void cleanupTestCase()
@@ -102,6 +108,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(broadcastDescription(lines), QString::fromLatin1(reversed.toHex()), 2000);
         discover();
         QCOMPARE(bench.registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), GENLIB__CodePageToText(reversed));
+
+        // Edited offline and applied, the first half of the bytes only.
+        const QByteArray half = bytes.left(bytes.size() / 2 + 1);
+        view.Set_BaseSettings__Description(GENLIB__CodePageToText(half));
+        bench.registry.SetDeviceParameter_DeviceEepromMap(PanelMac, reinterpret_cast<unsigned char *>(image.data()));
+        bench.registry.SetDeviceParameter_OfflineMode_UpdateEepromFlag(PanelMac, true);
+        QSignalSpy applied(bench.engine.get(), &QueltNetwork::ApplyAllChangesToDevices__InOfflineMode__Esit);
+        bench.inEngine([&] { bench.engine->OnApplyAllChangesToDevices__InOfflineMode(); });
+        QCOMPARE(applied.size(), 1);
+        QVERIFY(applied.first().first().toBool());
+        QCOMPARE(deviceDescription(), half);
+        QCOMPARE(bench.registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), GENLIB__CodePageToText(half));
     }
 };
 
