@@ -46,8 +46,10 @@ public slots:
     void OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode);
     void OnDataReceived();
     // Handles, in the caller's thread, the datagrams that arrive within the time, returning after
-    // the first batch; false at once when the caller cannot take them (no client, direct mode, or
-    // the worker's thread is taking them), and the caller then waits on the reply condition.
+    // the first batch, or once the worker's thread has finished taking datagrams itself (the caller
+    // then looks at the reply record first). False when the caller cannot take them (no client,
+    // direct mode, or the worker's thread still busy at the end of the time): the caller then
+    // waits on the reply condition.
     bool OnWaitForDatagrams(int timeoutMs);
     // Direct mode: between Disable and Enable the datagrams stay pending for the engine, which
     // takes them one by one; Enable handles what is left and resumes the normal handling.
