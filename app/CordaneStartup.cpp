@@ -296,10 +296,13 @@ void CordaneStartup::ConnectBlockB()
     EngineRequestRelay *relay = engineRelay.get();
     const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
     const Qt::ConnectionType automatic = Qt::AutoConnection;
+    // The engine sends, and takes the replies it waits for, in its own thread.
+    const Qt::ConnectionType direct = Qt::DirectConnection;
 
     SignalWiring::ConnectAll({
         {net, "SendCommand(QByteArray,QString,unsigned short)", udp, "OnSendCommand(QByteArray,QString,unsigned short)",
-         blocking},
+         direct},
+        {net, "WaitForDatagrams(int)", udp, "OnWaitForDatagrams(int)", direct},
         {net, "StartClient(QString,quint16)", udp, "OnStartClient(QString,quint16)", blocking},
         {net, "StopClient()", udp, "OnStopClient()", blocking},
         {net, "EnableSocketDataReceivedSlot()", udp, "OnEnableDataReceivedSlot()", blocking},

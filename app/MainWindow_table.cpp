@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "QueltDevices.h"
+#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 #include "genlib_versions.h"
 
@@ -412,6 +413,10 @@ bool MainWindow::CheckTypedDescription(int row, const QString &mac, QVariant *va
     }
     if (typed.isEmpty())
         return RefuseTypedValue(row, COLUMN_DESCRIPTION, QT_TR_NOOP("Device Description cannot be empty"), 2);
+    // The device keeps one byte per character: a character without one would be lost on the way.
+    if (!GENLIB__TextFitsCodePage(typed))
+        return RefuseTypedValue(row, COLUMN_DESCRIPTION,
+                                QT_TR_NOOP("Device Description contains characters that the device cannot store"), 2);
     if (!AcceptUnusedValue(row, COLUMN_DESCRIPTION, mac, typed, QT_TR_NOOP("Device Description already used")))
         return false;
     *value = typed;

@@ -12,9 +12,11 @@ endforeach()
 
 if(cordane_app_dirs_present)
     find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Network Xml PrintSupport)
+    # Device files over FTP go through libcurl.
+    find_package(CURL REQUIRED)
     cordane_library(cordane_app STATIC
         DIRS ${cordane_app_dirs_present}
-        LIBS cordane_core Qt5::Widgets Qt5::Network Qt5::Xml Qt5::PrintSupport
+        LIBS cordane_core Qt5::Widgets Qt5::Network Qt5::Xml Qt5::PrintSupport CURL::libcurl
         EXCLUDE app/main.cpp)
     if(TARGET paperloom)
         target_link_libraries(cordane_app PUBLIC paperloom)

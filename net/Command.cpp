@@ -205,10 +205,10 @@ void Command::Build_SetDeviceDescriptionPart(uint16_t destinationId, uint8_t par
 {
     StartFrame(destinationId, uint16_t(SET_DEVICE_DESCRIPTION_PT1 - 1 + part));
     const int first = 8 * (int(part) - 1);
+    const QByteArray bytes = GENLIB__TextToCodePage(description);
     for (int i = 0; i < 8; ++i) {
         const int index = first + i;
-        const ushort character = (index >= 0 && index < description.size()) ? description.at(index).unicode() : 0;
-        m_header[8 + i] = character > 255 ? 0 : uint8_t(character);
+        m_header[8 + i] = (index >= 0 && index < bytes.size()) ? uint8_t(bytes.at(index)) : 0;
     }
     UpdateChecksum();
 }
@@ -259,7 +259,7 @@ void Command::Build_DeviceInfoChangedBroadcast(uint16_t currentId, const unsigne
     }
     if (!newDescription.isEmpty())
         flags |= 4;
-    WriteLatin1Field(bytes + 51, 32, newDescription.isEmpty() ? currentDescription : newDescription);
+    WriteLocal8BitField(bytes + 51, 32, newDescription.isEmpty() ? currentDescription : newDescription);
 
     AppendDataCrcLowFirst(area, DeviceChangedInfoA_DataSize - 2);
     SetDataArea(area);
@@ -283,9 +283,9 @@ void Command::Build_DeviceRecordBroadcast(const QString &idText, const QString &
     bytes[44] = typeByte;
     bytes[45] = flags;
     if (flags & 1)
-        WriteLatin1Field(bytes + 46, 32, firstText);
+        WriteLocal8BitField(bytes + 46, 32, firstText);
     if (flags & 2)
-        WriteLatin1Field(bytes + 78, 32, secondText);
+        WriteLocal8BitField(bytes + 78, 32, secondText);
 
     AppendDataCrcLowFirst(area, DeviceChangedInfoB_DataSize - 2);
     SetDataArea(area);
@@ -352,15 +352,6 @@ void Command::SetDataArea(const QByteArray &area)
 {
     std::memcpy(m_data, area.constData(), size_t(area.size()));
     m_dataLength = uint32_t(area.size());
-}
-
-void Command::WriteLatin1Field(unsigned char *field, int fieldSize, const QString &text)
-{
-    const int count = qMin(text.size(), fieldSize - 1);
-    for (int i = 0; i < count; ++i) {
-        const ushort character = text.at(i).unicode();
-        field[i] = character > 255 ? 0 : uint8_t(character);
-    }
 }
 
 void Command::WriteLocal8BitField(unsigned char *field, int fieldSize, const QString &text)

@@ -153,7 +153,6 @@ private:
     uint16_t ComputeChecksum() const;
     void SetDataArea(const QByteArray &area);
 
-    static void WriteLatin1Field(unsigned char *field, int fieldSize, const QString &text);
     static void WriteLocal8BitField(unsigned char *field, int fieldSize, const QString &text);
     static void WriteIpText(unsigned char *field, const QString &ipText);
     static void AppendDataCrcLowFirst(QByteArray &area, int coveredBytes);

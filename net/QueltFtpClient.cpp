@@ -1,15 +1,13 @@
 #include "QueltFtpClient.h"
 
+#include "FtpTransfer.h"
+
+#include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 QueltFtpClient::QueltFtpClient(QObject *parent) : QObject(parent), thread(new QThread)
 {
@@ -90,65 +88,27 @@ bool QueltFtpClient::runTransfer(const Transfer &transfer, QByteArray *downloade
         return false;
     }
     const bool isUpload = transfer.upload != nullptr;
-    QEventLoop loop;
-    QTimer inactivity;
-    inactivity.setSingleShot(true);
-    auto *manager = new QNetworkAccessManager(this);
-
-    QUrl url;
-    url.setScheme(QStringLiteral("ftp"));
-    url.setHost(transfer.address);
-    url.setPath(QLatin1Char('/') + transfer.remotePath);
-    // An empty user leaves the URL without user info, so the login is anonymous.
-    if (!transfer.user.isEmpty())
-        url.setUserName(transfer.user, QUrl::DecodedMode);
-    if (!transfer.password.isEmpty())
-        url.setPassword(transfer.password, QUrl::DecodedMode);
-    url.setPort(transfer.port);
-
     if (transfer.showProgress)
         showProgressStep(transfer.progressKind, ProgressStep::Open,
                          isUpload ? tr("Writing Settings..") : tr("Reading Settings.."));
 
-    QNetworkRequest request(url);
-    QNetworkReply *reply = isUpload ? manager->put(request, *transfer.upload) : manager->get(request);
-
-    QList<QMetaObject::Connection> connections;
-    connections << connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connections << connect(&inactivity, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // Progress of either direction restarts the inactivity timer.
-    auto restart = [&inactivity, this]() { inactivity.start(inactivityTimeoutMs); };
-    connections << connect(reply, &QNetworkReply::downloadProgress, &inactivity, restart);
-    connections << connect(reply, &QNetworkReply::uploadProgress, &inactivity, restart);
+    // An empty user logs in anonymously.
+    FtpTransfer ftp(transfer.address, transfer.port, transfer.remotePath, transfer.user, transfer.password);
+    ftp.SetInactivityTimeout(inactivityTimeoutMs);
+    // The worker's own queued calls (delayed progress reports) are delivered during the transfer.
+    ftp.SetIdleHandler([] { QCoreApplication::processEvents(); });
     if (transfer.reportProgress)
-        connections << (isUpload ? connect(reply, &QNetworkReply::uploadProgress, this,
-                                           &QueltFtpClient::OnDownloadProgress)
-                                 : connect(reply, &QNetworkReply::downloadProgress, this,
-                                           &QueltFtpClient::OnDownloadProgress));
-    inactivity.start(inactivityTimeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-    for (const auto &connection : connections)
-        disconnect(connection);
-
-    bool done = false;
-    if (!inactivity.isActive()) {
-        qDebug() << "QueltFtpClient: transfer timed out" << transfer.remotePath;
+        ftp.SetProgressHandler([this](qlonglong done, qlonglong total) { OnDownloadProgress(done, total); });
+    QByteArray received;
+    const bool done = isUpload ? ftp.Upload(*transfer.upload) : ftp.Download(&received);
+    if (!done) {
+        qDebug() << "QueltFtpClient: transfer failed" << transfer.remotePath << ftp.ErrorText();
     } else {
-        inactivity.stop();
-        if (reply->error() != QNetworkReply::NoError) {
-            qDebug() << "QueltFtpClient: transfer failed" << reply->errorString();
-        } else {
-            if (transfer.showProgress)
-                showProgressStep(transfer.progressKind, ProgressStep::Almost, tr("Writing Settings.."));
-            if (downloaded)
-                *downloaded = reply->readAll();
-            done = true;
-        }
+        if (transfer.showProgress)
+            showProgressStep(transfer.progressKind, ProgressStep::Almost, tr("Writing Settings.."));
+        if (downloaded)
+            *downloaded = received;
     }
-    reply->abort();
-    reply->deleteLater();
-    manager->deleteLater();
     if (transfer.showProgress)
         showProgressStep(transfer.progressKind, ProgressStep::Close, QString());
     return done;

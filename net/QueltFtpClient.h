@@ -6,11 +6,11 @@
 #include <QString>
 #include <cstdint>
 
-class QNetworkReply;
 class QThread;
 
-// Moves one file at a time between the program and an FTP-class device, in a thread of its own.
-// Every slot is one blocking transfer that returns true once the transfer is done.
+// Moves one file at a time between the program and an FTP-class device, in a thread of its own,
+// through libcurl. Every slot is one blocking transfer that returns true once the transfer is
+// done; a transfer that moved another number of bytes than announced or given has failed.
 class QueltFtpClient : public QObject
 {
     Q_OBJECT

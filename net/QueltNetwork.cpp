@@ -48,12 +48,29 @@ void QueltNetwork::sendFrame(const QByteArray &frame, const QString &address, us
     emit SendCommand(frame, address, expectedReplyCode);
 }
 
+bool QueltNetwork::replyArrivedLocked() const
+{
+    return m_expectedReplyCode != 0 && m_replyRecord->GetCommandCode() == m_expectedReplyCode;
+}
+
 void QueltNetwork::WaitForReply(uint32_t timeoutMs)
 {
-    QMutexLocker lock(m_replyMutex);
     const QDeadlineTimer deadline{qint64(timeoutMs)};
+    // The engine takes the datagrams itself while the socket worker lets it.
+    forever {
+        {
+            QMutexLocker lock(m_replyMutex);
+            if (replyArrivedLocked())
+                return;
+        }
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining == 0 || !emit WaitForDatagrams(remaining < 0 ? 1000 : int(qMin<qint64>(remaining, 1000))))
+            break;
+    }
+    // Else the socket worker's thread takes them and wakes the engine.
+    QMutexLocker lock(m_replyMutex);
     // A reply that came before the wait is found here, so no wake-up is lost.
-    while (m_expectedReplyCode == 0 || m_replyRecord->GetCommandCode() != m_expectedReplyCode) {
+    while (!replyArrivedLocked()) {
         if (!m_replyCondition->wait(m_replyMutex, deadline))
             break;
     }

@@ -141,6 +141,9 @@ public:
 signals:
     void DevicesDetected(int cardIndex);
     void SendCommand(QByteArray frame, QString address, ushort expectedReplyCode);
+    // Takes the datagrams that arrive within the time in the engine's thread (direct connection);
+    // false when the socket worker takes them instead.
+    bool WaitForDatagrams(int timeoutMs);
     void StartClient(QString address, ushort port);
     void StopClient();
     void EnableSocketDataReceivedSlot();
@@ -216,6 +219,7 @@ private:
     // After a failed try: the neighbour table is cleared after the third and fourth, then a pause.
     void prepareRetry(int failedAttempt, const QString &retryText);
     bool replyPasses(const ReplyTest &accept, Command *acceptedReply);
+    bool replyArrivedLocked() const;
     bool replyEchoesLastSentLocked();
     static bool isReplyFrom(const Command &reply, quint16 deviceId, uint16_t code);
     QString cardInterfaceName() const;

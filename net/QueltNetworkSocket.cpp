@@ -1,18 +1,19 @@
 #include "QueltNetworkSocket.h"
 
 #include "QueltDevices.h"
+#include "genlib_codepage.h"
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QSocketNotifier>
 #include <QThread>
-#include <QUdpSocket>
 #include <QWaitCondition>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,9 +29,13 @@ QueltNetworkSocket::QueltNetworkSocket(QueltDevices *registry, Command *replyRec
 
 QueltNetworkSocket::~QueltNetworkSocket()
 {
+    if (m_thread->isRunning())
+        QMetaObject::invokeMethod(this, &QueltNetworkSocket::OnStopClient, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
 bool QueltNetworkSocket::OnStartClient(QString address, quint16 port)
@@ -51,11 +56,12 @@ bool QueltNetworkSocket::bindToCard(const QString &address, quint16 port, QStrin
 {
     const QHostAddress card(address);
     QString interfaceName;
+    int prefixLength = 32;
     for (const QNetworkInterface &networkInterface : QNetworkInterface::allInterfaces()) {
         for (const QNetworkAddressEntry &entry : networkInterface.addressEntries()) {
             if (entry.ip() == card) {
                 interfaceName = networkInterface.name();
-                m_cardPrefixLength = entry.prefixLength();
+                prefixLength = entry.prefixLength();
             }
         }
     }
@@ -67,6 +73,7 @@ bool QueltNetworkSocket::bindToCard(const QString &address, quint16 port, QStrin
     const int descriptor = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const QByteArray device = interfaceName.toLocal8Bit();
     const int on = 1;
+    const int receiveBuffer = 8000000;
     sockaddr_in any = {};
     any.sin_family = AF_INET;
     any.sin_port = htons(port);
@@ -80,54 +87,84 @@ bool QueltNetworkSocket::bindToCard(const QString &address, quint16 port, QStrin
             ::close(descriptor);
         return false;
     }
-    m_socket = new QUdpSocket(this);
-    if (!m_socket->setSocketDescriptor(descriptor, QAbstractSocket::BoundState)) {
-        *error = m_socket->errorString();
-        ::close(descriptor);
-        delete m_socket;
-        m_socket = nullptr;
-        return false;
+    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+    {
+        QMutexLocker reading(&m_readMutex);
+        QMutexLocker lock(m_replyMutex);
+        m_descriptor = descriptor;
+        m_cardAddress = card;
+        m_cardPrefixLength = prefixLength;
     }
-    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8000000);
-    m_cardAddress = card;
-    connect(m_socket, &QUdpSocket::readyRead, this, &QueltNetworkSocket::OnDataReceived);
+    m_notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    m_notifier->setEnabled(!m_directMode);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QueltNetworkSocket::OnDataReceived);
     return true;
 }
 
 void QueltNetworkSocket::OnStopClient()
 {
+    delete m_notifier;
+    m_notifier = nullptr;
+    QMutexLocker reading(&m_readMutex);
+    QMutexLocker lock(m_replyMutex);
     m_discoveryListening = false;
-    if (!m_socket)
-        return;
-    m_socket->close();
-    disconnect(m_socket, &QUdpSocket::readyRead, this, &QueltNetworkSocket::OnDataReceived);
-    delete m_socket;
-    m_socket = nullptr;
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
 }
 
 void QueltNetworkSocket::OnEnableDataReceivedSlot()
 {
     qDebug() << "QueltNetworkSocket::OnEnableDataReceivedSlot()";
+    m_directMode = false;
+    if (m_notifier)
+        m_notifier->setEnabled(true);
+    // What came while the engine read directly and is still pending.
+    OnDataReceived();
 }
 
 void QueltNetworkSocket::OnDisableDataReceivedSlot()
 {
     qDebug() << "QueltNetworkSocket::OnDisableDataReceivedSlot()";
+    m_directMode = true;
+    if (m_notifier)
+        m_notifier->setEnabled(false);
 }
 
 bool QueltNetworkSocket::OnSocketDataAvailable()
 {
-    return m_socket && m_socket->hasPendingDatagrams();
+    QMutexLocker reading(&m_readMutex);
+    pollfd waiting{m_descriptor, POLLIN, 0};
+    return m_descriptor >= 0 && ::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN);
 }
 
-// The buffer must hold the pending datagram's size.
+// The buffer holds one frame of the largest size; a larger datagram, or one that does not come
+// from the device last addressed, is taken off the socket and dropped (length 0).
 void QueltNetworkSocket::OnGetSocketAvailableData(unsigned char *buffer, int *length)
 {
     *length = 0;
-    if (!OnSocketDataAvailable())
+    QMutexLocker reading(&m_readMutex);
+    if (m_descriptor < 0)
         return;
-    *length = int(m_socket->pendingDatagramSize());
-    m_socket->readDatagram(reinterpret_cast<char *>(buffer), *length);
+    const ssize_t size = ::recv(m_descriptor, nullptr, 0, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
+    if (size < 0)
+        return;
+    if (size > Command::FrameHeaderSize + Command::MaxDataSize) {
+        ::recv(m_descriptor, nullptr, 0, MSG_DONTWAIT);
+        qDebug() << "QueltNetworkSocket::OnGetSocketAvailableData: DATAGRAM TOO LARGE" << size;
+        return;
+    }
+    sockaddr_in from = {};
+    socklen_t fromLength = sizeof(from);
+    const ssize_t read = ::recvfrom(m_descriptor, buffer, size_t(size), MSG_DONTWAIT,
+                                    reinterpret_cast<sockaddr *>(&from), &fromLength);
+    const QHostAddress sender(ntohl(from.sin_addr.s_addr));
+    QMutexLocker lock(m_replyMutex);
+    if (read < 0 || ntohs(from.sin_port) != DevicePort || sender != m_lastDestination) {
+        qDebug() << "QueltNetworkSocket::OnGetSocketAvailableData: SENDER NOT ACCEPTED" << sender.toString();
+        return;
+    }
+    *length = int(read);
 }
 
 void QueltNetworkSocket::OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode)
@@ -137,34 +174,79 @@ void QueltNetworkSocket::OnSendCommand(QByteArray frame, QString address, unsign
     Command scratch;
     scratch.ParseByteArray(frame);
     const uint16_t code = scratch.GetCommandCode();
+    const QHostAddress destination(address);
+    QMutexLocker lock(m_replyMutex);
     if (code != Command::KEEP_ALIVE) {
-        QMutexLocker lock(m_replyMutex);
         m_lastCommandRecord->ParseByteArray(frame);
         m_expectedCode = expectedCode;
         m_replyRecord->ClearHeader();
-        m_lastDestination = QHostAddress(address);
+        m_lastDestination = destination;
         // Discovery answers are awaited from the first DISCOVER until another command goes out.
         if (code == Command::DISCOVER)
             m_discoveryListening = true;
         else if (code != Command::ANNOUNCE_PC_MAC)
             m_discoveryListening = false;
     }
-    if (m_socket)
-        m_socket->writeDatagram(frame, QHostAddress(address), DevicePort);
+    if (m_descriptor < 0)
+        return;
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(DevicePort);
+    to.sin_addr.s_addr = htonl(destination.toIPv4Address());
+    ::sendto(m_descriptor, frame.constData(), size_t(frame.size()), MSG_DONTWAIT, reinterpret_cast<sockaddr *>(&to),
+             sizeof(to));
 }
 
 void QueltNetworkSocket::OnDataReceived()
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
-        handleDatagram(datagram.data(), datagram.senderAddress(), quint16(datagram.senderPort()));
+    if (m_directMode)
+        return;
+    if (!m_readMutex.tryLock()) {
+        // The engine is taking the datagrams and is about to take this one.
+        QThread::yieldCurrentThread();
+        return;
+    }
+    takePendingDatagrams();
+    m_readMutex.unlock();
+}
+
+bool QueltNetworkSocket::OnWaitForDatagrams(int timeoutMs)
+{
+    if (m_directMode)
+        return false;
+    if (!m_readMutex.tryLock()) {
+        // The worker's thread is taking datagrams, maybe the awaited reply: the caller looks first.
+        if (!m_readMutex.tryLock(timeoutMs))
+            return false;
+        m_readMutex.unlock();
+        return true;
+    }
+    const bool open = m_descriptor >= 0;
+    if (open) {
+        pollfd waiting{m_descriptor, POLLIN, 0};
+        if (::poll(&waiting, 1, qMax(timeoutMs, 0)) > 0)
+            takePendingDatagrams();
+    }
+    m_readMutex.unlock();
+    return open;
+}
+
+void QueltNetworkSocket::takePendingDatagrams()
+{
+    QByteArray datagram(ReceiveBufferSize, Qt::Uninitialized);
+    forever {
+        sockaddr_in from = {};
+        socklen_t fromLength = sizeof(from);
+        const ssize_t size = ::recvfrom(m_descriptor, datagram.data(), size_t(datagram.size()), MSG_DONTWAIT,
+                                        reinterpret_cast<sockaddr *>(&from), &fromLength);
+        if (size < 0)
+            return;
+        handleDatagram(datagram.left(int(size)), QHostAddress(ntohl(from.sin_addr.s_addr)), ntohs(from.sin_port));
     }
 }
 
 void QueltNetworkSocket::handleDatagram(const QByteArray &datagram, const QHostAddress &sender, quint16 senderPort)
 {
-    if (QHostAddress(sender.toIPv4Address()) == m_cardAddress)
-        return;
     if (datagram.size() < Command::FrameHeaderSize || datagram.size() > Command::FrameHeaderSize + Command::MaxDataSize)
         return;
     if (senderPort != DevicePort || !datagram.startsWith("CO"))
@@ -174,12 +256,6 @@ void QueltNetworkSocket::handleDatagram(const QByteArray &datagram, const QHostA
         qDebug() << "QueltNetworkSocket:OnDataReceived: CHECKSUM NOT VALID";
         return;
     }
-    if (!senderAccepted(scratch.GetCommandCode(), sender)) {
-        qDebug() << "QueltNetworkSocket:OnDataReceived: SENDER NOT ACCEPTED" << sender.toString()
-                 << scratch.GetCommandCode();
-        return;
-    }
-
     const quint32 senderValue = sender.toIPv4Address();
     const unsigned char senderIp[4] = {uchar(senderValue >> 24), uchar(senderValue >> 16), uchar(senderValue >> 8),
                                        uchar(senderValue)};
@@ -188,6 +264,13 @@ void QueltNetworkSocket::handleDatagram(const QByteArray &datagram, const QHostA
     uint32_t paramA;
     {
         QMutexLocker lock(m_replyMutex);
+        if (sender == m_cardAddress)
+            return;
+        if (!senderAccepted(scratch.GetCommandCode(), sender)) {
+            qDebug() << "QueltNetworkSocket:OnDataReceived: SENDER NOT ACCEPTED" << sender.toString()
+                     << scratch.GetCommandCode();
+            return;
+        }
         m_replyRecord->ParseByteArray(datagram);
         code = m_replyRecord->GetCommandCode();
         sourceId = m_replyRecord->GetSourceID();
@@ -258,7 +341,7 @@ void QueltNetworkSocket::actOnReply(const unsigned char senderIp[4])
         std::memcpy(m_descriptionBuffer + 24, bytes, 8);
         const char *text = reinterpret_cast<const char *>(m_descriptionBuffer);
         m_registry->SetDeviceDescriptionByConfigurationIpAddress(
-            senderIp, QString::fromLatin1(text, int(strnlen(text, sizeof(m_descriptionBuffer)))));
+            senderIp, GENLIB__CodePageToText(QByteArray(text, int(strnlen(text, sizeof(m_descriptionBuffer))))));
         return;
     }
     default:

@@ -4,12 +4,13 @@
 #include "Command.h"
 
 #include <QHostAddress>
+#include <QMutex>
 #include <QObject>
+#include <atomic>
 #include <cstdint>
 
-class QMutex;
+class QSocketNotifier;
 class QThread;
-class QUdpSocket;
 class QWaitCondition;
 class QueltDevices;
 
@@ -17,6 +18,9 @@ class QueltDevices;
 // accepts or drops every datagram that arrives, parses accepted ones into the shared reply
 // record, fills the registry from discovery, address and description replies, and wakes the
 // engine when the reply it waits for has come.
+// Sending and taking datagrams are safe from any thread: the engine sends in its own thread and,
+// while it waits for a reply, takes the datagrams itself (OnWaitForDatagrams), so that an
+// exchange costs no hop between threads; at other times the worker's thread takes them.
 class QueltNetworkSocket : public QObject
 {
     Q_OBJECT
@@ -41,20 +45,35 @@ public slots:
     void OnStopClient();
     void OnSendCommand(QByteArray frame, QString address, unsigned short expectedCode);
     void OnDataReceived();
-    // Direct reading of pending datagrams; arrivals keep being handled by OnDataReceived.
+    // Handles, in the caller's thread, the datagrams that arrive within the time, returning after
+    // the first batch, or once the worker's thread has finished taking datagrams itself (the caller
+    // then looks at the reply record first). False when the caller cannot take them (no client,
+    // direct mode, or the worker's thread still busy at the end of the time): the caller then
+    // waits on the reply condition.
+    bool OnWaitForDatagrams(int timeoutMs);
+    // Direct mode: between Disable and Enable the datagrams stay pending for the engine, which
+    // takes them one by one; Enable handles what is left and resumes the normal handling.
     void OnEnableDataReceivedSlot();
     void OnDisableDataReceivedSlot();
     bool OnSocketDataAvailable();
     void OnGetSocketAvailableData(unsigned char *buffer, int *length);
 
 private:
+    static constexpr int ReceiveBufferSize = 65536;
+
     bool bindToCard(const QString &address, quint16 port, QString *error);
+    // Under the read lock.
+    void takePendingDatagrams();
     void handleDatagram(const QByteArray &datagram, const QHostAddress &sender, quint16 senderPort);
     bool senderAccepted(uint16_t code, const QHostAddress &sender) const;
     bool isConfigurationAddressOfRegisteredDevice(const QHostAddress &sender) const;
     void actOnReply(const unsigned char senderIp[4]);
 
-    QUdpSocket *m_socket = nullptr;
+    // The descriptor is replaced only under both locks; sends hold the reply lock, readers the
+    // read lock.
+    int m_descriptor = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    QMutex m_readMutex;
     QThread *m_thread;
     QueltDevices *m_registry;
     Command *m_replyRecord;
@@ -69,6 +88,7 @@ private:
     int m_cardPrefixLength = 32;
     QHostAddress m_lastDestination;
     bool m_discoveryListening = false;
+    std::atomic<bool> m_directMode{false};
 };
 
 #endif

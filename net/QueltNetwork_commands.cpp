@@ -109,7 +109,7 @@ bool QueltNetwork::changeDescription(const QString &macText, quint16 deviceId, c
         }
     }
     BroadcastDeviceInfoChanged(macText, QString(), QString(), description);
-    m_registry->SetDeviceParameter_DeviceDescription(deviceId, description);
+    m_registry->SetDeviceParameter_DeviceDescription(macText, description);
     return true;
 }
 
@@ -133,7 +133,7 @@ bool QueltNetwork::changeIdOrAddress(const QString &macText, ushort value, ushor
     } else {
         const auto *ip = static_cast<const unsigned char *>(data);
         BroadcastDeviceInfoChanged(macText, QString(), GENLIB__IpAddressToString(ip), QString());
-        m_registry->SetDeviceIpAddress(value, ip);
+        m_registry->SetDeviceIpAddress(macText, ip);
     }
     return true;
 }

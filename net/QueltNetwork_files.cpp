@@ -113,8 +113,10 @@ uchar QueltNetwork::beginFileRead(const QString &operation, const QString &fileN
 bool QueltNetwork::finishFileRead(bool read, const QString &operation, const QString &fileName, uchar window)
 {
     if (!read) {
-        // A failed read closes the options window's dialog, whichever was asked for.
-        hideProgress(2);
+        // A failed read closes the dialog it showed, and the options window's in any case.
+        hideProgress(window);
+        if (window != 2)
+            hideProgress(2);
         return false;
     }
     debugLine(QStringLiteral("QueltNetwork::") + operation + QStringLiteral(" LETTO CON SUCCESSO: ") + fileName);
@@ -215,10 +217,17 @@ bool QueltNetwork::ReadFileFromDeviceRpi(quint16 deviceId, const QString &fileNa
     uint32_t handle = 0;
     uint32_t size = 0;
     // The name becomes a path on the device's FTP server: only names of its own folder.
-    const bool read = QueltFtpClient::IsSafeRemotePath(fileName) && fileNameFits(fileName)
-                      && openDeviceFile(deviceId, address, fileName, 1, &handle, &size)
-                      && emit DownloadFile_ViaFtp(address, QString(), QString(), DevicePort, fileName,
-                                                  &m_transferBuffer, 0, false, false);
+    bool read = QueltFtpClient::IsSafeRemotePath(fileName) && fileNameFits(fileName)
+                && openDeviceFile(deviceId, address, fileName, 1, &handle, &size)
+                && emit DownloadFile_ViaFtp(address, QString(), QString(), DevicePort, fileName, &m_transferBuffer,
+                                            0, false, false);
+    // The device announced the file's size: a shorter or longer file is not the device's file.
+    if (read && uint32_t(m_transferBuffer.size()) != size) {
+        debugLine(QStringLiteral("QueltNetwork::ReadFileFromDeviceRpi: %1 BYTES READ, %2 ANNOUNCED")
+                      .arg(m_transferBuffer.size())
+                      .arg(size));
+        read = false;
+    }
     return finishFileRead(read, operation, fileName, window);
 }
 

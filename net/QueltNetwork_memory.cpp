@@ -128,9 +128,10 @@ bool QueltNetwork::WriteDeviceEEPROM(quint16 deviceId, const unsigned char *imag
 void QueltNetwork::BroadcastDeviceInfoChanged(const QString &macText, const QString &newIdText,
                                               const QString &newIpText, const QString &newDescription)
 {
+    // Every item by MAC: two devices may share an ID.
     const quint16 deviceId = m_registry->GetDeviceParameter_DeviceID(macText);
     unsigned char ip[4] = {};
-    m_registry->GetDeviceIpAddress(deviceId, ip);
+    m_registry->GetDeviceIpAddress(macText, ip);
     const QString description = m_registry->GetDeviceParameter_DeviceDescription_Str(macText);
     const quint8 type = m_registry->GetDeviceParameter_TypeOfDevice(macText);
 

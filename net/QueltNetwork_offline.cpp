@@ -133,8 +133,8 @@ bool QueltNetwork::writeFlaggedDevice(const QueltDevice &device)
     unsigned char ip[4] = {};
     written.Get_BaseSettings__IpAddress(ip);
     m_registry->SetDeviceParameter_DeviceID(device.MacAddress_Str, newId);
-    m_registry->SetDeviceIpAddress(newId, ip);
-    m_registry->SetDeviceParameter_DeviceDescription(newId, written.Get_BaseSettings__Description());
+    m_registry->SetDeviceIpAddress(device.MacAddress_Str, ip);
+    m_registry->SetDeviceParameter_DeviceDescription(device.MacAddress_Str, written.Get_BaseSettings__Description());
     return true;
 }
 

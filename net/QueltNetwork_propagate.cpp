@@ -17,6 +17,7 @@
 #include "eeprom__section_output_settings.h"
 #include "eeprom__section_outputs_settings.h"
 #include "genlib_apartments.h"
+#include "genlib_codepage.h"
 #include "genlib_devicereferences.h"
 #include "genlib_ipaddress.h"
 #include "genlib_models.h"
@@ -130,15 +131,15 @@ bool QueltNetwork::ReplaceDeviceReferences__InOfflineMode(const QString &macText
     } else {
         before.id = changed->DeviceID;
         std::memcpy(before.ip, changed->IpAddress, 4);
-        before.description = changed->Description.toLatin1();
+        before.description = GENLIB__TextToCodePage(changed->Description);
     }
     const DeviceIdentity after = identityOfImage(model, image, size);
     debugLine(QStringLiteral("OFFLINE MODE: OLD ID %1 IP %2 DESCRIPTION %3")
                   .arg(before.id)
-                  .arg(GENLIB__IpAddressToString(before.ip), QString::fromLatin1(before.description)));
+                  .arg(GENLIB__IpAddressToString(before.ip), GENLIB__CodePageToText(before.description)));
     debugLine(QStringLiteral("OFFLINE MODE: NEW ID %1 IP %2 DESCRIPTION %3")
                   .arg(after.id)
-                  .arg(GENLIB__IpAddressToString(after.ip), QString::fromLatin1(after.description)));
+                  .arg(GENLIB__IpAddressToString(after.ip), GENLIB__CodePageToText(after.description)));
 
     m_registry->SetDeviceParameter_DeviceEepromMap(macText, image);
     m_registry->SetDeviceParameter_OfflineMode_UpdateEepromFlag(macText, true);
@@ -192,10 +193,10 @@ void QueltNetwork::propagateToDevice(QueltDevice &device, const DeviceIdentity &
             rewriteApartmentsTable(device.FileManager, before, after);
     }
     using namespace QueltNetworkPropagation;
-    const QString oldDescription = QString::fromLatin1(before.description);
-    const QString newDescription = QString::fromLatin1(after.description);
-    const QString name1 = QString::fromLatin1(after.outputName1);
-    const QString name2 = QString::fromLatin1(after.outputName2);
+    const QString oldDescription = GENLIB__CodePageToText(before.description);
+    const QString newDescription = GENLIB__CodePageToText(after.description);
+    const QString name1 = GENLIB__CodePageToText(after.outputName1);
+    const QString name2 = GENLIB__CodePageToText(after.outputName2);
     const int entryFileSize = ACTION_ENTRY_OFFSET + ACTION_ENTRY_SIZE;
     rewriteFiles(device.FileManager, actionFiles, entryFileSize, [&](QByteArray &file) {
         return GENLIB__ReplaceDeviceInActionEntry(before.id, before.ip, oldDescription, after.id, after.ip,

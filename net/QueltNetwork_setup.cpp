@@ -149,7 +149,7 @@ int QueltNetwork::setUpNewDevice(const QString &macText, QString *message)
     if (!setupExchange(command.ToByteArray(), address, Command::SET_DEVICE_IP, m_timings.setupEchoWaitMs,
                        QStringLiteral("RITRASMISSIONE COMANDO 'SET DEVICE IP' (")))
         return 2;
-    m_registry->SetDeviceIpAddress(newId, ip);
+    m_registry->SetDeviceIpAddress(macText, ip);
 
     if (!setupExchange(memoryWriteFrame(newId, 0x160, newDeviceNetworkBlock()), address, Command::WRITE_DEVICE_MEMORY,
                        m_timings.setupMemoryWriteWaitMs,
@@ -163,7 +163,7 @@ int QueltNetwork::setUpNewDevice(const QString &macText, QString *message)
                            QStringLiteral("RITRASMISSIONE COMANDO 'SET DEVICE DESCRIPTION PT%1' (").arg(part)))
             return 3 + part;
     }
-    m_registry->SetDeviceParameter_DeviceDescription(newId, description);
+    m_registry->SetDeviceParameter_DeviceDescription(macText, description);
     return setUpNewDeviceSettings(macText, newId, address, type, model, message);
 }
 

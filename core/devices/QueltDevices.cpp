@@ -7,6 +7,7 @@
 #include "Eeprom_OutdoorPanel__Pemo.h"
 #include "appsettings.h"
 #include "eeprom__base.h"
+#include "genlib_codepage.h"
 #include "genlib_device_list.h"
 #include "genlib_ipaddress.h"
 #include "genlib_models.h"
@@ -231,12 +232,9 @@ void QueltDevices::writeNotFound(const char *line)
 
 void QueltDevices::copyDescriptionBytes(const QString &description, char *out)
 {
-    const int length = qMin(description.size(), 32);
-    for (int i = 0; i < length; ++i) {
-        const ushort code = description.at(i).unicode();
-        out[i] = code < 256 ? char(code) : '\0';
-    }
-    out[length] = '\0';
+    const QByteArray bytes = GENLIB__TextToCodePage(description).left(32);
+    std::memcpy(out, bytes.constData(), size_t(bytes.size()));
+    out[bytes.size()] = '\0';
 }
 
 // ---- registry ----
@@ -615,6 +613,15 @@ void QueltDevices::SetDeviceIpAddress(quint16 deviceId, const unsigned char *ip)
     }
 }
 
+void QueltDevices::SetDeviceIpAddress(const QString &mac, const unsigned char *ip)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findByMac(devices, mac)) {
+        std::memcpy(device->IpAddress, ip, 4);
+        device->IpAddress_Str = Get_IpAddress_String(ip);
+    }
+}
+
 quint8 QueltDevices::GetDeviceType(quint16 deviceId) const
 {
     Guard guard(mutex);
@@ -665,9 +672,16 @@ void QueltDevices::SetDeviceParameter_DeviceDescription(quint16 deviceId, const 
         device->Description = description;
 }
 
+void QueltDevices::SetDeviceParameter_DeviceDescription(const QString &mac, const QString &description)
+{
+    Guard guard(mutex);
+    if (QueltDevice *device = findByMac(devices, mac))
+        device->Description = description;
+}
+
 void QueltDevices::SetDeviceParameter_DeviceDescription(quint16 deviceId, const char *description)
 {
-    SetDeviceParameter_DeviceDescription(deviceId, QString::fromLatin1(description));
+    SetDeviceParameter_DeviceDescription(deviceId, GENLIB__CodePageToText(QByteArray(description)));
 }
 
 void QueltDevices::GetDeviceParameter_DeviceDescription(quint16 deviceId, char *description) const

@@ -84,6 +84,8 @@ public:
     QueltDevice_FileManager *GetDeviceParameter_OfflineMode_FileManager(const QString &mac);
     void GetDeviceParameter_DeviceFirmwareVersion(const QString &mac, unsigned char *version) const;
     void GetDeviceParameter_DeviceFirmwareVersion(const unsigned char *mac, unsigned char *version) const;
+    void SetDeviceIpAddress(const QString &mac, const unsigned char *ip);
+    void SetDeviceParameter_DeviceDescription(const QString &mac, const QString &description);
 
     // By device ID (the first record with that ID)
     QString GetDeviceConfigurationIpAddress_Str(quint16 deviceId) const;

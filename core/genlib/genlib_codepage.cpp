@@ -13,6 +13,11 @@ QByteArray GENLIB__TextToCodePage(const QString &text)
     return GENLIB__CodePage()->fromUnicode(text);
 }
 
+bool GENLIB__TextFitsCodePage(const QString &text)
+{
+    return GENLIB__CodePageToText(GENLIB__TextToCodePage(text)) == text;
+}
+
 QString GENLIB__CodePageToText(const QByteArray &bytes)
 {
     return GENLIB__CodePage()->toUnicode(bytes);

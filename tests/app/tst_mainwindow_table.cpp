@@ -347,6 +347,14 @@ private slots:
         QTest::newRow("31 characters") << forty.left(31) << QStringList() << forty.left(31) << forty.left(31);
         QTest::newRow("empty") << "" << QStringList{"Device Description cannot be empty"} << "" << "Gate";
         QTest::newRow("used") << "Door" << QStringList{"Device Description already used"} << "" << "Gate";
+        QTest::newRow("characters of the devices' code page") << QString::fromUtf8("Tür €1 „Süd“ – …")
+                                                              << QStringList()
+                                                              << QString::fromUtf8("Tür €1 „Süd“ – …")
+                                                              << QString::fromUtf8("Tür €1 „Süd“ – …");
+        QTest::newRow("character outside the code page")
+            << QString::fromUtf8("Tür Ā1") << QStringList{"Device Description contains characters that the device "
+                                                          "cannot store"}
+            << "" << "Gate";
         QTest::newRow("cut, then sent") << "Relays" + QString(30, 'x') << QStringList{tooLong} << "Relays"
                                                                                             + QString(25, 'x')
                                              << "Relays" + QString(25, 'x');

@@ -151,7 +151,9 @@ private slots:
                blocking);
         // Block B.
         addRow("QueltNetwork", "SendCommand(QByteArray, QString, unsigned short)", "QueltNetworkSocket",
-               "OnSendCommand(QByteArray, QString, unsigned short)", blocking);
+               "OnSendCommand(QByteArray, QString, unsigned short)", Qt::DirectConnection);
+        addRow("QueltNetwork", "WaitForDatagrams(int)", "QueltNetworkSocket", "OnWaitForDatagrams(int)",
+               Qt::DirectConnection);
         addRow("QueltNetwork", "StartClient(QString,quint16)", "QueltNetworkSocket", "OnStartClient(QString,quint16)",
                blocking);
         addRow("QueltNetwork", "StopClient()", "QueltNetworkSocket", "OnStopClient()", blocking);

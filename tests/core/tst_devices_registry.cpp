@@ -281,7 +281,8 @@ private slots:
         QTest::newRow("plain") << QString("Hall") << QByteArray("Hall");
         QTest::newRow("40 characters cut to 32") << QString(40, 'a') << QByteArray(32, 'a');
         QTest::newRow("latin-1 kept") << QString::fromUtf8("\u00e8") << QByteArray("\xe8");
-        QTest::newRow("above 255 becomes 0") << QString::fromUtf8("ab\u20acc") << QByteArray("ab\0c", 4);
+        QTest::newRow("euro in the devices' code page") << QString::fromUtf8("ab\u20acc") << QByteArray("ab\x80" "c");
+        QTest::newRow("outside the code page is visible") << QString::fromUtf8("ab\u0100c") << QByteArray("ab?c");
     }
 
     void descriptionBytes()

@@ -220,11 +220,21 @@ private:
     {
         const auto blocking = Qt::BlockingQueuedConnection;
         QObject::connect(engine.get(), &QueltNetwork::SendCommand, socket.get(), &QueltNetworkSocket::OnSendCommand,
-                         blocking);
+                         Qt::DirectConnection);
+        QObject::connect(engine.get(), &QueltNetwork::WaitForDatagrams, socket.get(),
+                         &QueltNetworkSocket::OnWaitForDatagrams, Qt::DirectConnection);
         QObject::connect(engine.get(), &QueltNetwork::StartClient, socket.get(), &QueltNetworkSocket::OnStartClient,
                          blocking);
         QObject::connect(engine.get(), &QueltNetwork::StopClient, socket.get(), &QueltNetworkSocket::OnStopClient,
                          blocking);
+        QObject::connect(engine.get(), &QueltNetwork::EnableSocketDataReceivedSlot, socket.get(),
+                         &QueltNetworkSocket::OnEnableDataReceivedSlot, blocking);
+        QObject::connect(engine.get(), &QueltNetwork::DisableSocketDataReceivedSlot, socket.get(),
+                         &QueltNetworkSocket::OnDisableDataReceivedSlot, blocking);
+        QObject::connect(engine.get(), &QueltNetwork::SocketDataAvailable, socket.get(),
+                         &QueltNetworkSocket::OnSocketDataAvailable, blocking);
+        QObject::connect(engine.get(), &QueltNetwork::GetSocketAvailableData, socket.get(),
+                         &QueltNetworkSocket::OnGetSocketAvailableData, blocking);
         QObject::connect(engine.get(), &QueltNetwork::DownloadFile_ViaFtp, ftp.get(),
                          qOverload<QString, QString, QString, ushort, QString, QByteArray *, uchar, bool, bool>(
                              &QueltFtpClient::OnDownloadFile_ViaFtp),

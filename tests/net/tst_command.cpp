@@ -120,9 +120,12 @@ private slots:
                    c.Build_SetDeviceDescriptionPart(100, 3, "0123456789abcdefGHIJKLMNopqrstuvWXYZ!!!!");
                })
             << frame("434F0000640017024748494A4B4C4D4E");
-        QTest::newRow("description character above 255 is zero")
+        QTest::newRow("description in the devices' code page")
             << CommandBuilder([](Command &c) { c.Build_SetDeviceDescriptionPart(5, 1, QString::fromUtf8("A\u20ACé")); })
-            << frame("434F00000500150241 00E90000000000");
+            << frame("434F00000500150241 80E90000000000");
+        QTest::newRow("description character outside the code page is visible")
+            << CommandBuilder([](Command &c) { c.Build_SetDeviceDescriptionPart(5, 1, QString::fromUtf8("A\u0100é")); })
+            << frame("434F00000500150241 3FE90000000000");
         QTest::newRow("get ip")
             << CommandBuilder([](Command &c) { c.Build_GetDeviceIp(100); })
             << frame("434F00006400F9010000000000000000");

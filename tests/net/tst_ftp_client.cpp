@@ -6,18 +6,21 @@
 #include <QTemporaryDir>
 #include "QueltFtpClient.h"
 
-// A real FTP server (pyftpdlib) on loopback, anonymous read and write, serving a temporary folder.
+// A real FTP server (pyftpdlib, as the device simulator runs it) on loopback, anonymous read and
+// write, serving a temporary folder; options make it refuse commands or cut downloads short.
 class LoopbackFtpServer
 {
 public:
-    bool start(const QString &root)
+    bool start(const QString &root, const QStringList &options = {})
     {
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost);
         port = probe.serverPort();
         probe.close();
-        process.start("/usr/bin/python3", {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(port),
-                                           "-d", root, "-w"});
+        process.start("/usr/bin/python3", QStringList{CORDANE_SOURCE_DIR "/tools/devicesim/devicesim_ftp.py",
+                                                      "--address", "127.0.0.1", "--port", QString::number(port),
+                                                      "--folder", root}
+                                              + options);
         if (!process.waitForStarted())
             return false;
         for (int i = 0; i < 100; ++i) {
@@ -45,8 +48,16 @@ class TestFtpClient : public QObject
     Q_OBJECT
     QTemporaryDir root;
     LoopbackFtpServer server;
+    // Small embedded servers lack the commands beyond the minimum of RFC 959.
+    LoopbackFtpServer minimalServer;
+    // Ends every download's data connection after 1000 bytes and reports the transfer complete.
+    LoopbackFtpServer cuttingServer;
     QueltFtpClient *client = nullptr;
 
+    ushort portOf(const QString &setUp)
+    {
+        return setUp == "minimal" ? minimalServer.port : setUp == "cutting" ? cuttingServer.port : server.port;
+    }
     bool download(const QString &path, QByteArray *result, ushort port = 0)
     {
         bool ok = false;
@@ -55,11 +66,12 @@ class TestFtpClient : public QObject
         }, Qt::BlockingQueuedConnection);
         return ok;
     }
-    bool upload(const QString &path, const QByteArray &data, uchar progressKind = 0, bool show = false)
+    bool upload(const QString &path, const QByteArray &data, uchar progressKind = 0, bool show = false,
+                ushort port = 0)
     {
         bool ok = false;
         QMetaObject::invokeMethod(client, [&]() {
-            ok = client->OnUploadFile_ViaFtp_FromBuffer("127.0.0.1", "", "", server.port, path, data,
+            ok = client->OnUploadFile_ViaFtp_FromBuffer("127.0.0.1", "", "", port ? port : server.port, path, data,
                                                         progressKind, show);
         }, Qt::BlockingQueuedConnection);
         return ok;
@@ -76,6 +88,8 @@ private slots:
         qRegisterMetaType<uint32_t>("uint32_t");
         QVERIFY(root.isValid());
         QVERIFY2(server.start(root.path()), "pyftpdlib did not start");
+        QVERIFY2(minimalServer.start(root.path(), {"--refuse", "HELP,SIZE,FEAT"}), "minimal server did not start");
+        QVERIFY2(cuttingServer.start(root.path(), {"--cut-after", "1000"}), "cutting server did not start");
     }
     void init()
     {
@@ -96,6 +110,40 @@ private slots:
         QByteArray result("old");
         QVERIFY(download("abook.bin", &result));
         QCOMPARE(result, content);
+    }
+
+    void transfersWithEachServer_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<int>("size");
+        QTest::newRow("ordinary") << "ordinary" << 70000;
+        QTest::newRow("no HELP, SIZE or FEAT") << "minimal" << 70000;
+        QTest::newRow("no HELP, SIZE or FEAT, empty file") << "minimal" << 0;
+    }
+    void transfersWithEachServer()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(int, size);
+        QByteArray content(size, '\0');
+        for (int i = 0; i < size; ++i)
+            content[i] = char(i * 11 + size);
+        const QString name = setUp + QString::number(size) + ".bin";
+        QVERIFY(upload(name, content, 0, false, portOf(setUp)));
+        QCOMPARE(fileOnServer(name), content);
+        QByteArray result("old");
+        QVERIFY(download(name, &result, portOf(setUp)));
+        QCOMPARE(result, content);
+    }
+
+    void downloadCutShortFails()
+    {
+        QFile file(root.filePath("long.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, 'L'));
+        file.close();
+        QByteArray result("unchanged");
+        QVERIFY(!download("long.bin", &result, cuttingServer.port));
+        QCOMPARE(result, QByteArray("unchanged"));
     }
 
     void downloadsAnEmptyFile()

@@ -114,6 +114,13 @@ class TestQueltNetworkApply : public QObject
         }
         return events;
     }
+    // Broadcasts go out without a reply to wait for: the device side may log them a little later.
+    bool waitForEvent(int from, const QString &mac, const QString &text)
+    {
+        const QRegularExpression pattern(QStringLiteral("^EV \\S+ %1 .*%2").arg(QRegularExpression::escape(mac),
+                                                                               QRegularExpression::escape(text)));
+        return bench.lan.waitForLine(pattern, 3000, from).hasMatch();
+    }
     static int indexOf(const QStringList &events, const QString &text)
     {
         for (int i = 0; i < events.size(); ++i) {
@@ -205,6 +212,8 @@ private slots:
         const int from = bench.lineCount();
 
         QVERIFY(write(PanelId, PanelMac, true, image, files));
+        QVERIFY(waitForEvent(from, PanelMac, "changed-info 588"));
+        QVERIFY(waitForEvent(from, IntercomMac, "changed-info 587"));
 
         const QStringList events = eventsOf(from, PanelMac);
         const int fileA = indexOf(events, "file-written file_a");
@@ -247,9 +256,11 @@ private slots:
         const int from = bench.lineCount();
 
         QVERIFY(write(PanelId, PanelMac, true, image, files));
+        QVERIFY(waitForEvent(from, PanelMac, "changed-info 587"));
+        if (!expected.isEmpty())
+            QVERIFY(waitForEvent(from, PanelMac, "changed-info 588"));
 
         const QStringList events = eventsOf(from, PanelMac);
-        QVERIFY(indexOf(events, "changed-info 587") >= 0);
         const int names = indexOf(events, "changed-info 588");
         if (expected.isEmpty())
             QCOMPARE(names, -1);
@@ -265,6 +276,7 @@ private slots:
         const int from = bench.lineCount();
 
         QVERIFY(write(IntercomId, IntercomMac, true, image, files));
+        QVERIFY(waitForEvent(from, IntercomMac, "changed-info 587"));
 
         const QStringList events = eventsOf(from, IntercomMac);
         QCOMPARE(indexOf(events, "file-open"), -1);
@@ -316,9 +328,9 @@ private slots:
     {
         const int from = bench.lineCount();
         QCOMPARE(apply(), QList<bool>{true});
+        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(from).filter("released").size(), 3 + 2 * 3, 2000);
         const QStringList events = eventsOf(from);
         QCOMPARE(events.filter("configuration-address").size(), 3);
-        QCOMPARE(events.filter("released").size(), 3 + 2 * 3);
         QCOMPARE(events.filter(QRegularExpression("memory-write|file-written")).size(), 0);
         QCOMPARE(events.filter("pc-mac").size(), 3 * 2);
     }
@@ -387,8 +399,9 @@ private slots:
         QVERIFY2(announce >= 0 && announce < lastAddress && lastAddress < intercomReleased
                      && intercomReleased < fileWritten && panelImage > 0,
                  qPrintable(events.join('\n')));
-        QCOMPARE(events.mid(lastMemory).filter("released").size(), 2 * 3);
-        QCOMPARE(events.filter(QStringLiteral("%1 released").arg(PanelMac)).size(), 2);
+        // The last releases go out without a reply to wait for: the device side logs them a little later.
+        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(from).mid(lastMemory).filter("released").size(), 2 * 3, 2000);
+        QCOMPARE(eventsOf(from).filter(QStringLiteral("%1 released").arg(PanelMac)).size(), 2);
 
         QCOMPARE(bench.simulatorFile(PanelMac, "file_a"), fileA);
         QCOMPARE(deviceImage(PanelMac, 16), panel);

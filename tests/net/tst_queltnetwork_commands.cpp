@@ -3,7 +3,7 @@
 #include "queltnetwork_bench.h"
 
 // The short exchanges: relay, global parameters, identity changes from the device table, join,
-// and the QSPI read in the socket's direct mode.
+// and the QSPI read through the socket's direct mode.
 class TestQueltNetworkCommands : public QObject
 {
     Q_OBJECT
@@ -12,6 +12,10 @@ class TestQueltNetworkCommands : public QObject
     static constexpr const char *PanelIp = "172.20.1.16";
     static constexpr const char *ModuleMac = "02:00:00:00:00:20";
     static constexpr const char *ModuleIp = "172.20.1.20";
+    // A second panel with the panel's ID, as an installer finds it before editing one of them.
+    static constexpr const char *TwinMac = "02:00:00:00:00:17";
+    static constexpr const char *TwinIp = "172.20.1.17";
+    static constexpr int SimulatedDevices = 3;
 
     EngineBench bench;
 
@@ -19,7 +23,8 @@ class TestQueltNetworkCommands : public QObject
     {
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:00:16", "id": 16, "ip": "172.20.1.16", "description": "Gate"},
-            {"model": 20, "mac": "02:00:00:00:00:20", "id": 20, "ip": "172.20.1.20", "description": "IO"}]})";
+            {"model": 20, "mac": "02:00:00:00:00:20", "id": 20, "ip": "172.20.1.20", "description": "IO"},
+            {"model": 16, "mac": "02:00:00:00:00:17", "id": 16, "ip": "172.20.1.17", "description": "Twin"}]})";
     }
 
     void addDevices()
@@ -32,6 +37,15 @@ class TestQueltNetworkCommands : public QObject
     void changeFromTable(const QString &mac, ushort deviceId, ushort column, const QVariant &value)
     {
         bench.inEngine([&] { bench.engine->OnQueltDeviceParamChangedFromMainWindow(mac, deviceId, column, value); });
+    }
+
+    // The simulator's QSPI memory: a pattern of the byte addresses.
+    static QByteArray qspiPattern(uint32_t start, uint32_t length)
+    {
+        QByteArray bytes(int(length), '\0');
+        for (uint32_t i = 0; i < length; ++i)
+            bytes[int(i)] = char(((start + i) * 31 + ((start + i) >> 10)) & 0xFF);
+        return bytes;
     }
 
     // One frame of a QSPI stream as the device sends it.
@@ -92,14 +106,15 @@ private slots:
         QCOMPARE(updated.at(0).at(0).toBool(), dateAndTimeOnly);
 
         const QString flag = dateAndTimeOnly ? "01" : "00";
-        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "datetime 0e0c1a09050700" + flag).size(), 2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "datetime 0e0c1a09050700" + flag).size(), SimulatedDevices,
+                                  2000);
         QStringList sent;
         for (const QString &line : bench.lan.lines().mid(lines).filter(QRegularExpression("^RX .* broadcast code=")))
             sent << line.section("code=", 1).section(' ', 0, 0);
         QCOMPARE(sent, codes);
         if (!dateAndTimeOnly) {
-            QCOMPARE(bench.events(lines, "global-param 1 300").size(), 2);
-            QCOMPARE(bench.events(lines, "global-param 2 45").size(), 2);
+            QCOMPARE(bench.events(lines, "global-param 1 300").size(), SimulatedDevices);
+            QCOMPARE(bench.events(lines, "global-param 2 45").size(), SimulatedDevices);
         }
         const QStringList log = EngineBench::debugLinesFrom(logged);
         QVERIFY(log.contains("--DATE= 14/12/26"));
@@ -179,6 +194,39 @@ private slots:
         QCOMPARE(enabled.at(1).at(0).toBool(), true);
     }
 
+    // Two devices share an ID: the change broadcast carries the edited device's own identity.
+    void identityBroadcastOfADeviceWithASharedId_data()
+    {
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("first of the two") << PanelMac << PanelIp << TwinMac;
+        QTest::newRow("second of the two") << TwinMac << TwinIp << PanelMac;
+    }
+    void identityBroadcastOfADeviceWithASharedId()
+    {
+        QFETCH(QString, mac);
+        QFETCH(QString, ip);
+        QFETCH(QString, other);
+        bench.addDevice(TwinMac, 16, 16, QueltDevices::TYPE_DOOR_PANEL, TwinIp);
+        bench.registry.SetDeviceParameter_DeviceDescription(PanelMac, QStringLiteral("Gate"));
+        bench.registry.SetDeviceParameter_DeviceDescription(TwinMac, QStringLiteral("Twin"));
+        const QString description = QStringLiteral("Edited ") + mac.right(2);
+        const int lines = bench.lineCount();
+        changeFromTable(mac, 16, 3, description);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.events(lines, "changed-info 587").isEmpty(), 2000);
+        const QString broadcast = bench.events(lines, "changed-info 587").first();
+        const QString registryDescription = bench.registry.GetDeviceParameter_DeviceDescription_Str(mac);
+        const QString otherDescription = bench.registry.GetDeviceParameter_DeviceDescription_Str(other);
+        bench.registry.RemoveAllDevices();
+        addDevices();
+        QVERIFY2(broadcast.contains(QStringLiteral(" ip=%1 mac=%2 ").arg(ip, mac)), qPrintable(broadcast));
+        QVERIFY2(broadcast.contains(" new-description=" + description.toLatin1().toHex()), qPrintable(broadcast));
+        QCOMPARE(registryDescription, description);
+        QCOMPARE(otherDescription, mac == PanelMac ? QString("Twin") : QString("Gate"));
+    }
+
     void descriptionPartWithoutEchoStopsTheChange()
     {
         QVERIFY(bench.control(QStringLiteral("fault %1 535 drop 1").arg(PanelMac)));
@@ -256,53 +304,71 @@ private slots:
         QVERIFY(bench.engine->IsFastRestore());
     }
 
+    // The QSPI read through the real socket's direct mode. The stream is held back a little so
+    // that datagrams sent by the test arrive in direct mode before it.
     void qspiReadInDirectMode_data()
     {
         QTest::addColumn<uint32_t>("length");
-        QTest::addColumn<bool>("complete");
-        QTest::newRow("whole stream") << 3000u << true;
-        QTest::newRow("device goes quiet") << 5000u << false;
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("logged");
+        const QString device = PanelIp;
+        QTest::newRow("whole stream") << 20000u << QStringList() << QString();
+        QTest::newRow("partial last frame") << 3000u << QStringList() << QString();
+        QTest::newRow("oversize datagram")
+            << 3000u << QStringList({device + " " + qspiFrame(16, 617, QByteArray(2100, 'x'), 2100).toHex()})
+            << "DATAGRAM TOO LARGE";
+        QTest::newRow("other sender")
+            << 3000u << QStringList({"172.20.1.99 " + qspiFrame(16, 617, QByteArray(1024, 'x'), 1024).toHex()})
+            << "SENDER NOT ACCEPTED";
+        QTest::newRow("frames that do not belong")
+            << 3000u
+            << QStringList({device + " " + qspiFrame(99, 617, QByteArray(1024, 'x'), 1024).toHex(),
+                            device + " " + qspiFrame(16, 618, QByteArray(1024, 'y'), 1024).toHex(),
+                            device + " " + qspiFrame(16, 617, QByteArray(1000, 'z'), 1024).toHex()})
+            << QString();
     }
     void qspiReadInDirectMode()
     {
         QFETCH(uint32_t, length);
-        QFETCH(bool, complete);
-        // Stand-in for the socket's direct mode: the pending datagrams of the stream.
-        const QByteArray data = QByteArray(1024, 'a') + QByteArray(1024, 'b') + QByteArray(952, 'c');
-        QList<QByteArray> pending{qspiFrame(16, 617, data.mid(0, 1024), 1024),
-                                  qspiFrame(99, 617, QByteArray(1024, 'x'), 1024),
-                                  qspiFrame(16, 618, QByteArray(1024, 'y'), 1024),
-                                  qspiFrame(16, 617, QByteArray(1000, 'z'), 1024),
-                                  qspiFrame(16, 617, data.mid(1024, 1024), 1024),
-                                  qspiFrame(16, 617, data.mid(2048), 952)};
-        QStringList modes;
-        QList<QMetaObject::Connection> connections;
-        auto *engine = bench.engine.get();
-        connections << connect(engine, &QueltNetwork::DisableSocketDataReceivedSlot, engine,
-                               [&modes] { modes << "direct"; }, Qt::DirectConnection);
-        connections << connect(engine, &QueltNetwork::EnableSocketDataReceivedSlot, engine,
-                               [&modes] { modes << "normal"; }, Qt::DirectConnection);
-        connections << connect(engine, &QueltNetwork::SocketDataAvailable, engine,
-                               [&pending] { return !pending.isEmpty(); }, Qt::DirectConnection);
-        connections << connect(engine, &QueltNetwork::GetSocketAvailableData, engine,
-                               [&pending](unsigned char *buffer, int *size) {
-                                   const QByteArray datagram = pending.takeFirst();
-                                   std::memcpy(buffer, datagram.constData(), size_t(datagram.size()));
-                                   *size = datagram.size();
-                               },
-                               Qt::DirectConnection);
+        QFETCH(QStringList, before);
+        QFETCH(QString, logged);
+        const uint32_t start = 0x100000;
+        QVERIFY(bench.control(QStringLiteral("fault %1 617 delay=200").arg(PanelMac)));
         const int lines = bench.lineCount();
-        bool read = !complete;
-        bench.inEngine([&] { read = engine->ReadAllQspiFromDevice(16, nullptr, 0x100000, length, false, 0); });
-        for (const auto &connection : connections)
-            disconnect(connection);
+        const int debug = EngineBench::debugLineCount();
+        std::atomic<int> read{-1};
+        QMetaObject::invokeMethod(bench.engine.get(), [&] {
+            read = bench.engine->ReadAllQspiFromDevice(16, nullptr, start, length, false, 0) ? 1 : 0;
+        });
+        QVERIFY(bench.lan.waitForLine(QRegularExpression("qspi-read"), 5000, lines).hasMatch());
+        for (const QString &datagram : before)
+            bench.lan.control("raw " + datagram.section(' ', 0, 0) + " 1002 " + datagram.section(' ', 1));
+        QTRY_VERIFY_WITH_TIMEOUT(read >= 0, 10000);
+        QVERIFY(bench.control("clear-faults"));
 
-        QCOMPARE(read, complete);
-        QCOMPARE(modes, QStringList({"direct", "normal"}));
-        QCOMPARE(engine->TransferBuffer().left(3000), data);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 616).size(), 1, 1000);
+        QCOMPARE(read.load(), 1);
+        QCOMPARE(bench.engine->TransferBuffer().left(int(length)), qspiPattern(start, length));
         QVERIFY(bench.received(lines, 616).first().contains(
-            QStringLiteral("dst=16 A=00100000 B=%1").arg(length, 8, 16, QChar('0'))));
+            QStringLiteral("dst=16 A=%1 B=%2").arg(start, 8, 16, QChar('0')).arg(length, 8, 16, QChar('0'))));
+        const QStringList log = EngineBench::debugLinesFrom(debug);
+        QVERIFY(log.contains("QueltNetworkSocket::OnDisableDataReceivedSlot()"));
+        QVERIFY(log.contains("QueltNetworkSocket::OnEnableDataReceivedSlot()"));
+        if (!logged.isEmpty())
+            QVERIFY2(!log.filter(logged).isEmpty(), qPrintable(log.join('\n')));
+    }
+
+    void qspiReadEndsWhenTheDeviceGoesQuiet()
+    {
+        QVERIFY(bench.control(QStringLiteral("fault %1 617 drop").arg(PanelMac)));
+        bool read = true;
+        bench.inEngine([&] { read = bench.engine->ReadAllQspiFromDevice(16, nullptr, 0, 4096, false, 0); });
+        QVERIFY(bench.control("clear-faults"));
+        QVERIFY(!read);
+        // Normal handling is back: an ordinary exchange works.
+        unsigned char firmware[3] = {};
+        bool answered = false;
+        bench.inEngine([&] { answered = bench.engine->ReadDeviceMemoryArea(16, PanelIp, 0x30, 3, firmware); });
+        QVERIFY(answered);
     }
 };
 

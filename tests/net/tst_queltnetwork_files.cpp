@@ -11,6 +11,10 @@ class TestQueltNetworkFiles : public QObject
     static constexpr const char *ModuleMac = "02:00:00:00:00:20";
     static constexpr const char *KenuMac = "02:00:00:00:00:24";
     static constexpr const char *KeboMac = "02:00:00:00:00:27";
+    // An intercom whose FTP server refuses HELP, SIZE and FEAT, and one whose server also ends
+    // every download after 1000 bytes.
+    static constexpr const char *MinimalFtpMac = "02:00:00:00:01:24";
+    static constexpr const char *CuttingFtpMac = "02:00:00:00:01:27";
 
     EngineBench bench;
 
@@ -30,7 +34,11 @@ class TestQueltNetworkFiles : public QObject
             {"model": 24, "mac": "02:00:00:00:00:24", "id": 24, "ip": "172.20.1.24", "files": [
                 {"name": "abook", "size": 3000}]},
             {"model": 27, "mac": "02:00:00:00:00:27", "id": 27, "ip": "172.20.1.27", "files": [
-                {"name": "actions", "size": 1500}]}]})")
+                {"name": "actions", "size": 1500}]},
+            {"model": 24, "mac": "02:00:00:00:01:24", "id": 124, "ip": "172.20.1.124", "files": [
+                {"name": "abook", "size": 3000}], "ftp": {"refuse": ["HELP", "SIZE", "FEAT"]}},
+            {"model": 27, "mac": "02:00:00:00:01:27", "id": 127, "ip": "172.20.1.127", "files": [
+                {"name": "actions", "size": 3000}], "ftp": {"refuse": ["HELP", "SIZE", "FEAT"], "cutAfter": 1000}}]})")
             .arg(manyFiles.join(','))
             .toUtf8();
     }
@@ -77,6 +85,10 @@ private slots:
         bench.addDevice(KeboMac, 27, 27, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.27");
         QVERIFY(bench.waitForFtpServer("172.20.1.24"));
         QVERIFY(bench.waitForFtpServer("172.20.1.27"));
+        bench.addDevice(MinimalFtpMac, 124, 24, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.124");
+        bench.addDevice(CuttingFtpMac, 127, 27, QueltDevices::TYPE_VIDEO_INTERCOM, "172.20.1.127");
+        QVERIFY(bench.waitForFtpServer("172.20.1.124"));
+        QVERIFY(bench.waitForFtpServer("172.20.1.127"));
     }
 
     void cleanupTestCase() { bench.stop(); }
@@ -174,6 +186,32 @@ private slots:
         QCOMPARE(bench.progressCalls().last(), QString("options 0   0 0 0"));
     }
 
+    void failedReadHidesTheDialogOfItsKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("chunk unanswered, main window") << "users_table" << "601 drop 5" << 1 << "main 0   0 0 0";
+        QTest::newRow("chunk unanswered, options") << "users_table" << "601 drop 5" << 2 << "options 0   0 0 0";
+        QTest::newRow("open unanswered, main window") << "users_table" << "600 drop 5" << 1 << "main 0   0 0 0";
+        QTest::newRow("bad CRC, main window") << "users_table" << "601 spoil-data 1" << 1 << "main 0   0 0 0";
+    }
+    void failedReadHidesTheDialogOfItsKind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        QFETCH(int, kind);
+        QFETCH(QString, hidden);
+        QVERIFY(bench.control(QStringLiteral("fault %1 %2").arg(PanelMac, fault)));
+        QVERIFY(!readFile(16, name, true, uchar(kind)));
+        QVERIFY(bench.control(QStringLiteral("clear-faults")));
+        const QStringList calls = bench.progressCalls();
+        const int shown = calls.lastIndexOf(QRegularExpression("\\w+ 1 .*"));
+        QVERIFY(shown >= 0);
+        QVERIFY2(calls.mid(shown).contains(hidden), qPrintable(calls.join('|')));
+    }
+
     void fileAnnouncedLargerThanAnyDeviceFileIsNotRead()
     {
         const int lines = bench.lineCount();
@@ -248,18 +286,21 @@ private slots:
         QTest::addColumn<quint16>("id");
         QTest::addColumn<QString>("mac");
         QTest::addColumn<QString>("name");
-        QTest::newRow("model 24") << quint16(24) << KenuMac << "abook";
-        QTest::newRow("model 27") << quint16(27) << KeboMac << "actions";
+        QTest::addColumn<int>("size");
+        QTest::newRow("model 24") << quint16(24) << KenuMac << "abook" << 3000;
+        QTest::newRow("model 27") << quint16(27) << KeboMac << "actions" << 1500;
+        QTest::newRow("server without HELP, SIZE and FEAT") << quint16(124) << MinimalFtpMac << "abook" << 3000;
     }
     void ftpClassDevicesTransferOverFtp()
     {
         QFETCH(quint16, id);
         QFETCH(QString, mac);
         QFETCH(QString, name);
+        QFETCH(int, size);
         int lines = bench.lineCount();
         QVERIFY(readFile(id, name));
         QCOMPARE(bench.engine->TransferBuffer(), bench.simulatorFile(mac, name));
-        QCOMPARE(bench.engine->TransferBuffer().size(), id == 24 ? 3000 : 1500);
+        QCOMPARE(bench.engine->TransferBuffer().size(), size);
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
         QVERIFY(bench.received(lines, 600).first().contains(" A=00000001 "));
         QCOMPARE(bench.received(lines, 601).size(), 0);
@@ -271,6 +312,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
         QVERIFY(bench.received(lines, 602).first().contains(" A=00000000 B=00000000 len=18"));
         QVERIFY(bench.received(lines, 600).first().contains(" A=00000000 B=00000000 len=148"));
+    }
+
+    // The server ends the download early and reports it complete: the device announced more.
+    void ftpReadCutShortFails()
+    {
+        QVERIFY(!readFile(127, "actions", true, 1));
+        QVERIFY(bench.progressCalls().contains("main 0   0 0 0"));
+        const QByteArray data = pattern(3000, 4);
+        QCOMPARE(writeFile(127, "actions", data), 0);
+        QCOMPARE(bench.simulatorFile(CuttingFtpMac, "actions"), data);
     }
 
     void ftpUploadCountsEvenWhenTheNameIsNotAcknowledged()

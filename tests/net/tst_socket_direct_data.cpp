@@ -30,7 +30,7 @@ private slots:
         QCOMPARE(length, 0);
     }
 
-    void enableAndDisableOnlyLog()
+    void enableAndDisableAreLogged()
     {
         QueltNetworkSocket socket(&registry, &reply, &lastSent, &condition, &mutex);
         QTest::ignoreMessage(QtDebugMsg, "QueltNetworkSocket::OnEnableDataReceivedSlot()");

@@ -1,35 +1,43 @@
 #include <QtTest>
 #include "TestLanBench.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QProcess>
 
-// The FTP-class devices of the simulator serve their files with a real FTP server on the LAN.
+// The FTP-class devices of the simulator serve their files with a real FTP server on the LAN,
+// checked with Python's ftplib as the client.
 class TestDeviceSimFtp : public QObject
 {
     Q_OBJECT
 
     TestLanBench bench;
 
-    static QUrl url(const QString &address, const QString &path)
-    {
-        QUrl location(QStringLiteral("ftp://%1/%2").arg(address, path));
-        location.setPort(1002);
-        return location;
-    }
     // True when the transfer ended without error; a download fills the bytes.
-    static bool transfer(QNetworkAccessManager &network, const QUrl &location, QByteArray *bytes, bool upload)
+    static bool transfer(const QString &address, const QString &path, QByteArray *bytes, bool upload)
     {
-        QNetworkReply *reply = upload ? network.put(QNetworkRequest(location), *bytes)
-                                      : network.get(QNetworkRequest(location));
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!finished.wait(10000))
+        static const char *const client = R"(
+import ftplib, io, sys
+mode, host, path = sys.argv[1:4]
+ftp = ftplib.FTP()
+ftp.connect(host, 1002, timeout=10)
+ftp.login()
+if mode == "get":
+    data = bytearray()
+    ftp.retrbinary("RETR " + path, data.extend)
+    sys.stdout.buffer.write(data)
+else:
+    ftp.storbinary("STOR " + path, io.BytesIO(sys.stdin.buffer.read()))
+ftp.quit()
+)";
+        QProcess python;
+        python.start("/usr/bin/python3", {"-c", client, upload ? "put" : "get", address, path});
+        if (upload)
+            python.write(*bytes);
+        python.closeWriteChannel();
+        if (!python.waitForFinished(15000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
             return false;
-        const bool ok = reply->error() == QNetworkReply::NoError;
-        if (ok && !upload)
-            *bytes = reply->readAll();
-        reply->deleteLater();
-        return ok;
+        if (!upload)
+            *bytes = python.readAllStandardOutput();
+        return true;
     }
     QByteArray deviceFile(const QString &name)
     {
@@ -60,26 +68,24 @@ private slots:
 
     void anonymousReadAndWriteInTheDeviceFolder()
     {
-        QNetworkAccessManager network;
         QByteArray bytes;
-        QVERIFY(transfer(network, url("172.20.0.27", "users_table"), &bytes, false));
+        QVERIFY(transfer("172.20.0.27", "users_table", &bytes, false));
         QCOMPARE(bytes, QByteArray("first version", 14));
 
         bytes = "second version";
-        QVERIFY(transfer(network, url("172.20.0.27", "users_table"), &bytes, true));
+        QVERIFY(transfer("172.20.0.27", "users_table", &bytes, true));
         QCOMPARE(deviceFile("users_table"), QByteArray("second version"));
 
         bytes = "firmware";
-        QVERIFY(transfer(network, url("172.20.0.27", "update.tgz"), &bytes, true));
+        QVERIFY(transfer("172.20.0.27", "update.tgz", &bytes, true));
         QCOMPARE(deviceFile("update.tgz"), QByteArray("firmware"));
     }
 
     void nothingOutsideTheDeviceFolder()
     {
-        QNetworkAccessManager network;
         QByteArray bytes;
-        QVERIFY(!transfer(network, url("172.20.0.27", "../../site.json"), &bytes, false));
-        QVERIFY(!transfer(network, url("172.20.0.27", "%2E%2E/%2E%2E/site.json"), &bytes, false));
+        QVERIFY(!transfer("172.20.0.27", "../../site.json", &bytes, false));
+        QVERIFY(!transfer("172.20.0.27", "/../../site.json", &bytes, false));
     }
 };
 

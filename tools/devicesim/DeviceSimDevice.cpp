@@ -124,6 +124,8 @@ QList<DeviceSimFrame> DeviceSimDevice::answer(const DeviceSimFrame &frame)
         return answerMemory(frame);
     if (code >= 600 && code <= 603)
         return answerFiles(frame);
+    if (code == 616)
+        return answerQspiRead(frame);
     if (code == 614) {
         return {reply(614, quint32(fileNames().size()), 0)};
     }
@@ -204,6 +206,36 @@ QList<DeviceSimFrame> DeviceSimDevice::answerMemory(const DeviceSimFrame &frame)
     ack.setHeaderByte(10, 'O');
     ack.setHeaderByte(11, 'K');
     return {ack};
+}
+
+// A text field's bytes up to its NUL, in hexadecimal.
+QString DeviceSimDevice::textHex(const QByteArray &field)
+{
+    return QString::fromLatin1(field.left(field.indexOf('\0')).toHex());
+}
+
+QByteArray DeviceSimDevice::qspiContents(quint32 start, quint32 length)
+{
+    QByteArray bytes(int(length), '\0');
+    for (quint32 i = 0; i < length; ++i) {
+        const quint32 address = start + i;
+        bytes[int(i)] = char((address * 31 + (address >> 10)) & 0xFF);
+    }
+    return bytes;
+}
+
+// The QSPI area comes as a stream of 617 frames of up to 1024 bytes: A the address, B the length.
+QList<DeviceSimFrame> DeviceSimDevice::answerQspiRead(const DeviceSimFrame &frame)
+{
+    const quint32 start = frame.paramA();
+    const quint32 length = qMin(frame.paramB(), QspiReadLimit);
+    event(QStringLiteral("qspi-read %1 %2").arg(start).arg(length));
+    QList<DeviceSimFrame> stream;
+    for (quint32 done = 0; done < length; done += 1024) {
+        const quint32 size = qMin(quint32(1024), length - done);
+        stream.append(reply(617, start + done, size, qspiContents(start + done, size)));
+    }
+    return stream;
 }
 
 QList<DeviceSimFrame> DeviceSimDevice::answerFiles(const DeviceSimFrame &frame)
@@ -353,9 +385,16 @@ QList<DeviceSimFrame> DeviceSimDevice::answerNotices(const DeviceSimFrame &frame
         const QByteArray area = frame.data().left(size);
         const bool good = area.size() == size
                           && DeviceSimFrame::crcLowFirst(area.left(size - 2)) == area;
-        // For 588 the flags byte tells which output names changed.
-        const QString change = frame.code() == 588 && good ? QStringLiteral(" change=%1").arg(quint8(area.at(45)))
-                                                           : QString();
+        // For 588 the flags byte tells which output names changed; 587 tells whose identity it is.
+        QString change;
+        if (good && frame.code() == 588)
+            change = QStringLiteral(" change=%1").arg(quint8(area.at(45)));
+        else if (good)
+            change = QStringLiteral(" id=%1 ip=%2 mac=%3 description=%4 new-description=%5")
+                         .arg(quint8(area.at(0)) | (quint8(area.at(1)) << 8))
+                         .arg(QHostAddress(qFromBigEndian<quint32>(area.constData() + 2)).toString(),
+                              QString::fromLatin1(area.mid(38, 6).toHex(':').toUpper()),
+                              textHex(area.mid(6, 32)), textHex(area.mid(51, 32)));
         event(QStringLiteral("changed-info %1 %2%3").arg(frame.code()).arg(good ? "crc-ok" : "crc-bad", change));
         return {};
     }

@@ -39,9 +39,14 @@ public:
     quint16 model() const { return m_spec.model; }
     const QByteArray &image() const { return m_image; }
     QString ftpFolder() const { return m_ftpFolder; }
+    QStringList ftpRefused() const { return m_spec.ftpRefused; }
+    int ftpCutAfter() const { return m_spec.ftpCutAfter; }
     QStringList fileNames() const;
     QByteArray fileContents(const QString &name, bool *exists = nullptr) const;
     quint32 replyAddress(quint32 receivedOn) const;
+    // The QSPI memory the device streams on command 616: a pattern of the byte addresses.
+    static QByteArray qspiContents(quint32 start, quint32 length);
+    static constexpr quint32 QspiReadLimit = 4 * 1024 * 1024;
 
 private:
     DeviceSimFrame echo(const DeviceSimFrame &frame) const;
@@ -52,8 +57,10 @@ private:
     QList<DeviceSimFrame> answerIdentity(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerMemory(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerFiles(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerQspiRead(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerFileOpen(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerFirmwareName(const DeviceSimFrame &frame);
+    static QString textHex(const QByteArray &field);
     static bool readNameField(const DeviceSimFrame &frame, QString *name);
     QList<DeviceSimFrame> answerFileWrite(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerNotices(const DeviceSimFrame &frame);

@@ -108,8 +108,9 @@ void DeviceSimServer::startFtpServer(const DeviceSimDevice &device, quint32 addr
     auto *server = new QProcess(this);
     server->setStandardOutputFile(QProcess::nullDevice());
     server->setStandardErrorFile(QProcess::nullDevice());
-    server->start(python, {"-m", "pyftpdlib", "-i", text, "-p", QString::number(Port), "-w", "-d",
-                           device.ftpFolder()});
+    server->start(python, {QStringLiteral(DEVICESIM_FTP_SCRIPT), "--address", text, "--port", QString::number(Port),
+                           "--folder", device.ftpFolder(), "--refuse", device.ftpRefused().join(','),
+                           "--cut-after", QString::number(device.ftpCutAfter())});
     m_ftpServers.insert(text, server);
     // The log line tells that the server takes connections.
     auto *probe = new QTimer(server);

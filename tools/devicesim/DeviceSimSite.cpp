@@ -65,6 +65,10 @@ bool DeviceSimSite::readDevice(const QJsonObject &object, DeviceSimSpec *spec, Q
         const QJsonObject file = value.toObject();
         spec->files.append({file.value(QStringLiteral("name")).toString(), readBytes(file)});
     }
+    const QJsonObject ftp = object.value(QStringLiteral("ftp")).toObject();
+    for (const QJsonValue &value : ftp.value(QStringLiteral("refuse")).toArray())
+        spec->ftpRefused.append(value.toString());
+    spec->ftpCutAfter = ftp.value(QStringLiteral("cutAfter")).toInt(-1);
     for (const QJsonValue &value : object.value(QStringLiteral("memory")).toArray()) {
         const QJsonObject block = value.toObject();
         spec->memory.append({quint32(block.value(QStringLiteral("at")).toDouble()), readBytes(block)});

@@ -13,7 +13,8 @@
 //                 "reportedModel": 99 (the code answered to 527, default the model),
 //                 "files": [{"name": "users_table", "size": 4411} | {"name": ..., "hex": ...}
 //                           | {"name": ..., "text": ...}],
-//                 "memory": [{"at": 4864, "hex": "..."} | {"at": ..., "text": ...}]}],
+//                 "memory": [{"at": 4864, "hex": "..."} | {"at": ..., "text": ...}],
+//                 "ftp": {"refuse": ["HELP", "SIZE", "FEAT"], "cutAfter": 1000}}],
 //    "faults": [{"device": "*", "code": 576, "action": "drop" | "corrupt" | "delay=300", "count": 2}]}
 class DeviceSimSite
 {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // One simulated device as the site description gives it.
@@ -23,6 +24,10 @@ struct DeviceSimSpec
     quint8 submodel = 0;
     QList<QPair<QString, QByteArray>> files;  // name, contents, in listing order
     QList<QPair<quint32, QByteArray>> memory; // extra bytes placed in the image
+    // FTP-class devices: commands the FTP server refuses with 502, and the byte after which it
+    // ends every download (-1: never).
+    QStringList ftpRefused;
+    int ftpCutAfter = -1;
 };
 
 #endif

@@ -60,11 +60,11 @@ bool TestLanBench::start(const QByteArray &siteJson, QString *error)
     arguments << command << "--site" << sitePath << "--interface" << deviceInterface() << "--workdir" << workFolder;
     m_deviceSide.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_deviceSide.start(QStringLiteral("ip"), arguments);
-    if (!m_deviceSide.waitForStarted(5000)) {
+    if (!m_deviceSide.waitForStarted(ProcessStartWaitMs)) {
         *error = QStringLiteral("cannot start the device side: %1").arg(m_deviceSide.errorString());
         return false;
     }
-    if (!waitForLine(QRegularExpression(QStringLiteral("^READY")), 10000).hasMatch()) {
+    if (!waitForLine(QRegularExpression(QStringLiteral("^READY")), DeviceSideReadyWaitMs).hasMatch()) {
         *error = QStringLiteral("the device side did not get ready");
         return false;
     }
@@ -106,9 +106,9 @@ void TestLanBench::stop()
 {
     if (m_deviceSide.state() != QProcess::NotRunning) {
         m_deviceSide.write("quit\n");
-        if (!m_deviceSide.waitForFinished(3000)) {
+        if (!m_deviceSide.waitForFinished(DeviceSideQuitWaitMs)) {
             m_deviceSide.kill();
-            m_deviceSide.waitForFinished(3000);
+            m_deviceSide.waitForFinished(DeviceSideQuitWaitMs);
         }
     }
     if (m_inPcNamespace) {
@@ -129,7 +129,7 @@ void TestLanBench::stop()
 void TestLanBench::control(const QString &line)
 {
     m_deviceSide.write((line + '\n').toLatin1());
-    m_deviceSide.waitForBytesWritten(1000);
+    m_deviceSide.waitForBytesWritten(ControlWriteWaitMs);
 }
 
 const QStringList &TestLanBench::lines()
@@ -172,7 +172,7 @@ bool TestLanBench::runScript(const QStringList &arguments, QString *error)
     QProcess script;
     script.setProcessChannelMode(QProcess::MergedChannels);
     script.start(QStringLiteral(CORDANE_TESTLAN_SCRIPT), arguments);
-    if (!script.waitForFinished(20000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
+    if (!script.waitForFinished(ScriptWaitMs) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
         *error = QStringLiteral("testlan.sh %1 failed: %2").arg(arguments.join(' '), QString::fromLocal8Bit(script.readAll()));
         return false;
     }

@@ -38,6 +38,13 @@ public:
     QRegularExpressionMatch waitForLine(const QRegularExpression &pattern, int timeoutMs, int fromLine = 0);
 
 private:
+    // Generous waits: a loaded two-core machine may take long to start a large site.
+    static constexpr int ProcessStartWaitMs = 30000;
+    static constexpr int DeviceSideReadyWaitMs = 60000;
+    static constexpr int DeviceSideQuitWaitMs = 10000;
+    static constexpr int ControlWriteWaitMs = 10000;
+    static constexpr int ScriptWaitMs = 60000;
+
     bool enterPcNamespace(QString *error);
     bool onlyBenchInterfacesVisible() const;
     void readOutput();
