@@ -51,12 +51,11 @@ void widget_device_output_settings::SetWidgetParameters(unsigned char *editedIma
                                                         uint32_t imageSize, uint32_t sectionBase, bool offlineMode,
                                                         QueltDevices *registry, uint32_t outputNumber)
 {
-    OfflineMode = offlineMode;
+    testGate.Reset(offlineMode);
     this->registry = registry;
     const DeviceIdentity device = ReadDeviceIdentity(editedImage, imageSize);
-    BuildRemoteDevices(editedImage, imageSize, device.model);
+    BuildRemoteDevices(editedImage, imageSize, device.model, offlineMode);
     OutputNumber = outputNumber;
-    UnsavedChanges = false;
     SetSupport(device.model, device);
     sectionLoaded = !(device.model == MODEL_KENU && !device.IsAtLeast(1, 3));
     setEnabled(sectionLoaded);
@@ -71,7 +70,8 @@ void widget_device_output_settings::SetWidgetParameters(unsigned char *editedIma
     LoadWidgets();
 }
 
-void widget_device_output_settings::BuildRemoteDevices(unsigned char *editedImage, uint32_t imageSize, uint16_t model)
+void widget_device_output_settings::BuildRemoteDevices(unsigned char *editedImage, uint32_t imageSize, uint16_t model,
+                                                       bool fromImages)
 {
     const eeprom__base base(editedImage, imageSize);
     unsigned char ownIp[4] = {0, 0, 0, 0};
@@ -79,9 +79,9 @@ void widget_device_output_settings::BuildRemoteDevices(unsigned char *editedImag
     const uint16_t ownId = base.Get_BaseSettings__DeviceID();
     QVector<DeviceLinkInfo> candidates;
     if (registry && IsIntercom(model))
-        candidates = registry->GetListOfIoModuleOutputs(ownId, ownIp, OfflineMode);
+        candidates = registry->GetListOfIoModuleOutputs(ownId, ownIp, fromImages);
     else if (registry && model == MODEL_BILO)
-        candidates = registry->GetListOfDoorPanelAndIoModuleOutputs(ownId, ownIp, OfflineMode);
+        candidates = registry->GetListOfDoorPanelAndIoModuleOutputs(ownId, ownIp, fromImages);
     RemoteDevices.Reset(candidates);
 }
 
@@ -308,7 +308,6 @@ void widget_device_output_settings::CheckParametersChanged()
 {
     const Section *edited = views.Edited();
     const Section *asRead = views.AsRead();
-    UnsavedChanges = true;
     MarkChange(ui->cmbMODE1_Normal__ClosingTime, false);
     MarkChange(ui->cmbMODE3_RingtoneRepeater__PulseLength, false);
     bool changed = false;
@@ -339,28 +338,14 @@ void widget_device_output_settings::CheckParametersChanged()
         changed |= MarkChange(ui->cmbMODE3_RingtoneRepeater__Pulses,
                               edited->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses()
                                   != asRead->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses());
-    if (OutputNameInvalid) {
-        emit EepromSection__OutputParametersChanged(true, false);
-    } else if (changed) {
-        emit EepromSection__OutputParametersChanged(true, true);
-    } else {
-        UnsavedChanges = false;
-        emit EepromSection__OutputParametersChanged(false, true);
-    }
+    testGate.Report(OutputNameInvalid, changed,
+                    [this](bool c, bool v) { emit EepromSection__OutputParametersChanged(c, v); });
 }
 
 void widget_device_output_settings::on_btnTrigOutput_clicked()
 {
-    if (!sectionLoaded)
+    if (!sectionLoaded || testGate.Refuses(this, true))
         return;
-    if (OfflineMode) {
-        ShowMessageBox(OfflineRefusalText(), 2);
-        return;
-    }
-    if (UnsavedChanges) {
-        ShowMessageBox(QStringLiteral("Please save device changes before test relay"), 2);
-        return;
-    }
     emit TrigOutput(OutputNumber);
     const Section *edited = views.Edited();
     const int duration = OutputChoiceLists::TestDurationMs(

@@ -1,6 +1,7 @@
 #ifndef WIDGET_DEVICE_OUTPUT_SETTINGS_H
 #define WIDGET_DEVICE_OUTPUT_SETTINGS_H
 
+#include "OutputTestGate.h"
 #include "PanelRemoteDeviceList.h"
 #include "eeprom__section_output_settings.h"
 #include "panel_section_views.h"
@@ -51,7 +52,7 @@ private:
     using Section = eeprom__section_output_settings;
 
     void SetSupport(uint16_t model, const DeviceIdentity &device);
-    void BuildRemoteDevices(unsigned char *editedImage, uint32_t imageSize, uint16_t model);
+    void BuildRemoteDevices(unsigned char *editedImage, uint32_t imageSize, uint16_t model, bool fromImages);
     void LoadWidgets();
     void LoadLink();
     void EnableModeParts(uint8_t mode);
@@ -68,11 +69,10 @@ private:
     bool Supported_Remotization = false;
     bool Supported_RingtoneRepeaterMode = false;
     bool OutputNameInvalid = false;
-    bool OfflineMode = false;
     uint32_t OutputNumber = 1;
     QueltDevices *registry = nullptr;
     PanelRemoteDeviceList RemoteDevices;
-    bool UnsavedChanges = false;
+    OutputTestGate testGate;
     bool sectionLoaded = false;
 };
 

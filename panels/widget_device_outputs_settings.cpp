@@ -83,7 +83,7 @@ void widget_device_outputs_settings::SetWidgetParameters(unsigned char *editedIm
                                                          uint32_t imageSize, uint32_t sectionBase, bool offlineMode,
                                                          QueltDevices *registry)
 {
-    OfflineMode = offlineMode;
+    testGate.Reset(offlineMode);
     this->registry = registry;
     const DeviceIdentity device = ReadDeviceIdentity(editedImage, imageSize);
     const eeprom__base base(editedImage, imageSize);
@@ -94,7 +94,6 @@ void widget_device_outputs_settings::SetWidgetParameters(unsigned char *editedIm
                                  : QVector<DeviceLinkInfo>());
     ui->lbl__end_call_after_relay_activated_time->show();
     ui->cmbCloseCallingAfterRelayActivationTime->show();
-    UnsavedChanges = false;
     // Pado and Pemo link relays from firmware 2.1 on; Pafe and Pava always.
     Supported_Remotization = device.model == 25 || device.model == 28
                              || ((device.model == 16 || device.model == 18) && device.IsAtLeast(2, 1));
@@ -322,46 +321,26 @@ bool widget_device_outputs_settings::CheckRelay(const Relay &relay)
 
 void widget_device_outputs_settings::CheckParametersChanged()
 {
-    UnsavedChanges = true;
     bool changed = CheckRelay(relay1);
     changed |= CheckRelay(relay2);
     changed |= MarkChange(ui->cmbCloseCallingAfterRelayActivationTime,
                           views.Edited()->Get_OutputsSettings__CloseCallingAfterRelayActivationTime()
                               != views.AsRead()->Get_OutputsSettings__CloseCallingAfterRelayActivationTime());
-    if (RelayNamesInvalid) {
-        emit EepromSection__OutputsParametersChanged(true, false);
-    } else if (changed) {
-        emit EepromSection__OutputsParametersChanged(true, true);
-    } else {
-        UnsavedChanges = false;
-        emit EepromSection__OutputsParametersChanged(false, true);
-    }
+    testGate.Report(RelayNamesInvalid, changed,
+                    [this](bool c, bool v) { emit EepromSection__OutputsParametersChanged(c, v); });
 }
 
 void widget_device_outputs_settings::on_btnTrigRelay1_clicked()
 {
-    if (!views.IsBound())
-        return;
-    if (OfflineMode) {
-        ShowMessageBox(OfflineRefusalText(), 2);
-        return;
-    }
-    if (UnsavedChanges) {
-        ShowMessageBox(QStringLiteral("Please save device changes before test relay"), 2);
-        return;
-    }
-    StartTest(relay1);
+    if (views.IsBound() && !testGate.Refuses(this, true))
+        StartTest(relay1);
 }
 
 void widget_device_outputs_settings::on_btnTrigRelay2_clicked()
 {
-    if (!views.IsBound())
-        return;
-    if (OfflineMode) {
-        ShowMessageBox(OfflineRefusalText(), 2);
-        return;
-    }
-    StartTest(relay2);
+    // Relay 2 is tested even with unsaved changes.
+    if (views.IsBound() && !testGate.Refuses(this, false))
+        StartTest(relay2);
 }
 
 void widget_device_outputs_settings::StartTest(const Relay &relay)

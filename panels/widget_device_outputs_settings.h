@@ -1,6 +1,7 @@
 #ifndef WIDGET_DEVICE_OUTPUTS_SETTINGS_H
 #define WIDGET_DEVICE_OUTPUTS_SETTINGS_H
 
+#include "OutputTestGate.h"
 #include "PanelRemoteDeviceList.h"
 #include "eeprom__section_outputs_settings.h"
 #include "panel_section_views.h"
@@ -111,10 +112,9 @@ private:
     Relay relay2;
     bool Supported_Remotization = false;
     bool RelayNamesInvalid = false;
-    bool OfflineMode = false;
     QueltDevices *registry = nullptr;
     PanelRemoteDeviceList RemoteDevices;
-    bool UnsavedChanges = false;
+    OutputTestGate testGate;
 };
 
 #endif
