@@ -4,6 +4,7 @@
 #include "loomband.h"
 #include "loomfield.h"
 #include "loomreport.h"
+#include "loomtemplateguard.h"
 #include "qrcodeencoder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -219,8 +220,7 @@ void LoomPainterTarget::drawHostPicture(LoomReport &engine, LoomField &field, co
 
 void LoomPainterTarget::drawStoredPicture(LoomReport &engine, const LoomField &field, const QRect &area)
 {
-    QImage picture;
-    picture.loadFromData(field.picture, field.imgFormat.toLatin1().constData());
+    const QImage picture = LoomTemplateGuard::decodePicture(field.picture, field.imgFormat);
     if (!picture.isNull()) {
         const QRectF box = field.ignoreAspectRatio == 1
                                ? QRectF(area)

@@ -115,6 +115,9 @@ public slots:
 
 private:
     enum class PreviewGeometry { Desktop, OwnGeometry };
+    // The largest paper side, in template units: the 200 inches that PDF allows.
+    static constexpr int MaxPageUnits = 20320;
+    bool buildCheckedPages();
     bool runPreview(QPrinter *printer, bool maximum, QWidget *parentWidget, PreviewGeometry geometry);
     QList<QAction *> addExportActions(QWidget *dialog);
     static void selectPrinter(QPrinter &printer, const QString &printerName);
@@ -174,6 +177,9 @@ private:
     QString htmlText;
     OutputMode mode = Printer;
     LoomValueRegister registers;
+    bool pageScaleValid = true;
+    bool pageSetupFailed = false;
+    QString scriptFieldName;
 };
 
 #endif
