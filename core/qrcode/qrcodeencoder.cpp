@@ -120,6 +120,34 @@ constexpr QrCodeEncoder::GaloisField QrCodeEncoder::BuildGaloisField()
 
 const QrCodeEncoder::GaloisField QrCodeEncoder::Field = QrCodeEncoder::BuildGaloisField();
 
+namespace {
+// Mask patterns repeat every 12 rows and columns: cells[mask][y % 12][x % 12] is 1 where the mask inverts.
+struct MaskPatternTable
+{
+    uint8_t cells[8][12][12];
+};
+
+constexpr MaskPatternTable BuildMaskPatterns()
+{
+    MaskPatternTable table{};
+    for (int i = 0; i < 12; ++i) {
+        for (int j = 0; j < 12; ++j) {
+            const int product = i * j;
+            table.cells[0][i][j] = (i + j) % 2 == 0;
+            table.cells[1][i][j] = i % 2 == 0;
+            table.cells[2][i][j] = j % 3 == 0;
+            table.cells[3][i][j] = (i + j) % 3 == 0;
+            table.cells[4][i][j] = (i / 2 + j / 3) % 2 == 0;
+            table.cells[5][i][j] = product % 2 + product % 3 == 0;
+            table.cells[6][i][j] = (product % 2 + product % 3) % 2 == 0;
+            table.cells[7][i][j] = ((i + j) % 2 + product % 3) % 2 == 0;
+        }
+    }
+    return table;
+}
+constexpr MaskPatternTable MaskPatternCells = BuildMaskPatterns();
+} // namespace
+
 QrCodeEncoder::QrCodeEncoder()
 {
 }
@@ -515,11 +543,10 @@ void QrCodeEncoder::BuildMatrix()
     PlaceFunctionPatterns();
     PlaceCodewords();
     if (maskNumber < 0) {
+        PrepareMaskEvaluation();
         int lowest = INT_MAX;
         for (int mask = 0; mask < 8; ++mask) {
-            ApplyMask(mask);
-            PlaceFormatInformation(mask);
-            const int penalty = MaskPenalty();
+            const int penalty = MaskPenalty(mask);
             if (penalty < lowest) {
                 lowest = penalty;
                 maskNumber = mask;
@@ -630,20 +657,7 @@ void QrCodeEncoder::ApplyMask(int mask)
             module &= uint8_t(~MaskedFlag);
             if (module & FunctionFlag)
                 continue;
-            const int i = y;
-            const int j = x;
-            bool invert = false;
-            switch (mask) {
-            case 0: invert = (i + j) % 2 == 0; break;
-            case 1: invert = i % 2 == 0; break;
-            case 2: invert = j % 3 == 0; break;
-            case 3: invert = (i + j) % 3 == 0; break;
-            case 4: invert = (i / 2 + j / 3) % 2 == 0; break;
-            case 5: invert = (i * j) % 2 + (i * j) % 3 == 0; break;
-            case 6: invert = ((i * j) % 2 + (i * j) % 3) % 2 == 0; break;
-            default: invert = ((i + j) % 2 + (i * j) % 3) % 2 == 0; break;
-            }
-            if (bool(module & DataBitFlag) != invert)
+            if (bool(module & DataBitFlag) != bool(MaskPatternCells.cells[mask][y % 12][x % 12]))
                 module |= MaskedFlag;
         }
     }
@@ -690,54 +704,104 @@ bool QrCodeEncoder::IsDarkModule(int x, int y) const
     return modules[x][y] & (MaskedFlag | FunctionDarkFlag);
 }
 
-int QrCodeEncoder::MaskPenalty() const
+// The modules before masking, once for all eight masks.
+void QrCodeEncoder::PrepareMaskEvaluation()
 {
-    int penalty = 0;
-    for (int index = 0; index < symbolSize; ++index)
-        penalty += LinePenalty(true, index) + LinePenalty(false, index);
+    for (int y = 0; y < symbolSize; ++y) {
+        for (int x = 0; x < symbolSize; ++x)
+            StoreUnmaskedModule(x, y);
+    }
+}
 
+void QrCodeEncoder::StoreUnmaskedModule(int x, int y)
+{
+    const uint8_t module = modules[x][y];
+    const bool function = module & FunctionFlag;
+    unmaskedDark[y * symbolSize + x] = (module & (function ? FunctionDarkFlag : DataBitFlag)) ? 1 : 0;
+    maskable[y * symbolSize + x] = function ? 0 : 1;
+}
+
+// The format information depends on the mask: it lies in row 8 and column 8.
+void QrCodeEncoder::RefreshFormatModules()
+{
+    for (int p = 0; p < symbolSize; ++p) {
+        StoreUnmaskedModule(p, 8);
+        StoreUnmaskedModule(8, p);
+    }
+}
+
+int QrCodeEncoder::MaskPenalty(int mask)
+{
+    PlaceFormatInformation(mask);
+    RefreshFormatModules();
+    const int size = symbolSize;
+    for (int r = 0; r < 12; ++r) {
+        for (int x = 0; x < size; ++x)
+            patternRows[r][x] = MaskPatternCells.cells[mask][r][x % 12];
+    }
+    for (int y = 0; y < size; ++y) {
+        const uint8_t *pattern = patternRows[y % 12];
+        const uint8_t *dark = unmaskedDark + y * size;
+        const uint8_t *free = maskable + y * size;
+        uint8_t *row = maskedRows + y * size;
+        for (int x = 0; x < size; ++x)
+            row[x] = dark[x] ^ (free[x] & pattern[x]);
+        for (int x = 0; x < size; ++x)
+            maskedColumns[x * size + y] = row[x];
+    }
+    int penalty = BlockAndBalancePenalty();
+    for (int index = 0; index < size; ++index)
+        penalty += LinePenalty(maskedRows + index * size, size) + LinePenalty(maskedColumns + index * size, size);
+    return penalty;
+}
+
+// 2x2 blocks of one colour, and the balance of dark and light modules.
+int QrCodeEncoder::BlockAndBalancePenalty() const
+{
+    const int size = symbolSize;
+    int penalty = 0;
     int dark = 0;
-    for (int x = 0; x < symbolSize; ++x) {
-        for (int y = 0; y < symbolSize; ++y) {
-            const bool colour = IsDarkModule(x, y);
-            dark += colour ? 1 : 0;
-            if (x + 1 < symbolSize && y + 1 < symbolSize && colour == IsDarkModule(x + 1, y)
-                && colour == IsDarkModule(x, y + 1) && colour == IsDarkModule(x + 1, y + 1))
+    for (int y = 0; y < size; ++y) {
+        const uint8_t *row = maskedRows + y * size;
+        for (int x = 0; x < size; ++x)
+            dark += row[x];
+        if (y + 1 == size)
+            break;
+        const uint8_t *next = row + size;
+        for (int x = 0; x + 1 < size; ++x) {
+            if (((row[x] ^ row[x + 1]) | (row[x] ^ next[x]) | (row[x] ^ next[x + 1])) == 0)
                 penalty += 3;
         }
     }
-    const int total = symbolSize * symbolSize;
+    const int total = size * size;
     const int light = total - dark;
     return penalty + 10 * (std::abs(50 - 100 * light / total) / 5);
 }
 
-// Runs of one colour and finder-like patterns along one row or column.
-int QrCodeEncoder::LinePenalty(bool row, int index) const
+// Runs of one colour and finder-like patterns (dark runs 1:1:3:1:1 between light ones, with four
+// light modules on at least one side) along one row or column; outside the symbol counts as light.
+int QrCodeEncoder::LinePenalty(const uint8_t *line, int length)
 {
-    bool line[MaxSymbolSize];
-    for (int p = 0; p < symbolSize; ++p)
-        line[p] = row ? IsDarkModule(p, index) : IsDarkModule(index, p);
-
+    int runs[MaxSymbolSize];
+    int runCount = 0;
     int penalty = 0;
-    int run = 1;
-    for (int p = 1; p <= symbolSize; ++p) {
-        if (p < symbolSize && line[p] == line[p - 1]) {
-            ++run;
+    int start = 0;
+    for (int p = 1; p <= length; ++p) {
+        if (p < length && line[p] == line[p - 1])
             continue;
-        }
+        const int run = p - start;
         if (run >= 5)
             penalty += run - 2;
-        run = 1;
+        runs[runCount++] = run;
+        start = p;
     }
-
-    const auto lightAt = [&](int p) { return p < 0 || p >= symbolSize || !line[p]; };
-    static const bool finderLike[7] = {true, false, true, true, true, false, true};
-    for (int p = 0; p + 7 <= symbolSize; ++p) {
-        bool match = lightAt(p - 1) && lightAt(p + 7);
-        for (int k = 0; k < 7 && match; ++k)
-            match = line[p + k] == finderLike[k];
-        if (match && ((lightAt(p - 2) && lightAt(p - 3) && lightAt(p - 4))
-                      || (lightAt(p + 8) && lightAt(p + 9) && lightAt(p + 10))))
+    const int firstDark = line[0] ? 0 : 1;
+    for (int i = firstDark; i + 4 < runCount; i += 2) {
+        if (runs[i] != 1 || runs[i + 1] != 1 || runs[i + 2] != 3 || runs[i + 3] != 1 || runs[i + 4] != 1)
+            continue;
+        const bool wideBefore = i <= 1 || runs[i - 1] >= 4;
+        const bool wideAfter = i + 6 >= runCount || runs[i + 5] >= 4;
+        if (wideBefore || wideAfter)
             penalty += 40;
     }
     return penalty;

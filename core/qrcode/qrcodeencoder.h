@@ -68,6 +68,7 @@ private:
     static const GaloisField Field;
 
     static constexpr GaloisField BuildGaloisField();
+
     static int GroupOfVersion(int version);
     static int DataCodewordCount(int version, int level);
     static bool IsNonAsciiUtf8Text(const uint8_t *text, int length);
@@ -104,8 +105,20 @@ private:
     void PlaceFormatBits(int bits);
     void SetFunctionModule(int x, int y, bool dark);
     bool IsDarkModule(int x, int y) const;
-    int MaskPenalty() const;
-    int LinePenalty(bool row, int index) const;
+    void PrepareMaskEvaluation();
+    void RefreshFormatModules();
+    void StoreUnmaskedModule(int x, int y);
+    int MaskPenalty(int mask);
+    int BlockAndBalancePenalty() const;
+    static int LinePenalty(const uint8_t *line, int length);
+
+    // Scratch of the mask choice, row-major (y * symbolSize + x): the modules before masking,
+    // which of them a mask may invert, and the masked symbol by rows and by columns.
+    uint8_t unmaskedDark[MaxSymbolSize * MaxSymbolSize];
+    uint8_t maskable[MaxSymbolSize * MaxSymbolSize];
+    uint8_t maskedRows[MaxSymbolSize * MaxSymbolSize];
+    uint8_t maskedColumns[MaxSymbolSize * MaxSymbolSize];
+    uint8_t patternRows[12][MaxSymbolSize];
 };
 
 #endif
