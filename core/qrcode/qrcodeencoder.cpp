@@ -1,5 +1,6 @@
 #include "qrcodeencoder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -146,6 +147,30 @@ constexpr MaskPatternTable BuildMaskPatterns()
     return table;
 }
 constexpr MaskPatternTable MaskPatternCells = BuildMaskPatterns();
+
+// The same patterns as bits of whole lines: rows[mask][y % 12] bit x, columns[mask][x % 12] bit y.
+struct MaskPatternBits
+{
+    uint64_t rows[8][12][3];
+    uint64_t columns[8][12][3];
+};
+
+constexpr MaskPatternBits BuildMaskPatternBits()
+{
+    MaskPatternBits bits{};
+    for (int mask = 0; mask < 8; ++mask) {
+        for (int phase = 0; phase < 12; ++phase) {
+            for (int p = 0; p < 3 * 64; ++p) {
+                if (MaskPatternCells.cells[mask][phase][p % 12])
+                    bits.rows[mask][phase][p / 64] |= uint64_t(1) << (p % 64);
+                if (MaskPatternCells.cells[mask][p % 12][phase])
+                    bits.columns[mask][phase][p / 64] |= uint64_t(1) << (p % 64);
+            }
+        }
+    }
+    return bits;
+}
+constexpr MaskPatternBits MaskPatternLines = BuildMaskPatternBits();
 } // namespace
 
 QrCodeEncoder::QrCodeEncoder()
@@ -707,51 +732,55 @@ bool QrCodeEncoder::IsDarkModule(int x, int y) const
 // The modules before masking, once for all eight masks.
 void QrCodeEncoder::PrepareMaskEvaluation()
 {
-    for (int y = 0; y < symbolSize; ++y) {
-        for (int x = 0; x < symbolSize; ++x)
+    memset(unmaskedRows, 0, sizeof unmaskedRows);
+    memset(unmaskedColumns, 0, sizeof unmaskedColumns);
+    memset(maskableRows, 0, sizeof maskableRows);
+    memset(maskableColumns, 0, sizeof maskableColumns);
+    for (int x = 0; x < symbolSize; ++x) {
+        for (int y = 0; y < symbolSize; ++y) {
             StoreUnmaskedModule(x, y);
+            if (!(modules[x][y] & FunctionFlag)) {
+                maskableRows[y][x / 64] |= uint64_t(1) << (x % 64);
+                maskableColumns[x][y / 64] |= uint64_t(1) << (y % 64);
+            }
+        }
     }
 }
 
 void QrCodeEncoder::StoreUnmaskedModule(int x, int y)
 {
     const uint8_t module = modules[x][y];
-    const bool function = module & FunctionFlag;
-    unmaskedDark[y * symbolSize + x] = (module & (function ? FunctionDarkFlag : DataBitFlag)) ? 1 : 0;
-    maskable[y * symbolSize + x] = function ? 0 : 1;
-}
-
-// The format information depends on the mask: it lies in row 8 and column 8.
-void QrCodeEncoder::RefreshFormatModules()
-{
-    for (int p = 0; p < symbolSize; ++p) {
-        StoreUnmaskedModule(p, 8);
-        StoreUnmaskedModule(8, p);
+    const bool dark = module & ((module & FunctionFlag) ? FunctionDarkFlag : DataBitFlag);
+    const uint64_t rowBit = uint64_t(1) << (x % 64);
+    const uint64_t columnBit = uint64_t(1) << (y % 64);
+    if (dark) {
+        unmaskedRows[y][x / 64] |= rowBit;
+        unmaskedColumns[x][y / 64] |= columnBit;
+    } else {
+        unmaskedRows[y][x / 64] &= ~rowBit;
+        unmaskedColumns[x][y / 64] &= ~columnBit;
     }
 }
 
 int QrCodeEncoder::MaskPenalty(int mask)
 {
+    // The format information depends on the mask: it lies in row 8 and column 8.
     PlaceFormatInformation(mask);
-    RefreshFormatModules();
-    const int size = symbolSize;
-    for (int r = 0; r < 12; ++r) {
-        for (int x = 0; x < size; ++x)
-            patternRows[r][x] = MaskPatternCells.cells[mask][r][x % 12];
+    for (int p = 0; p < symbolSize; ++p) {
+        StoreUnmaskedModule(p, 8);
+        StoreUnmaskedModule(8, p);
     }
-    for (int y = 0; y < size; ++y) {
-        const uint8_t *pattern = patternRows[y % 12];
-        const uint8_t *dark = unmaskedDark + y * size;
-        const uint8_t *free = maskable + y * size;
-        uint8_t *row = maskedRows + y * size;
-        for (int x = 0; x < size; ++x)
-            row[x] = dark[x] ^ (free[x] & pattern[x]);
-        for (int x = 0; x < size; ++x)
-            maskedColumns[x * size + y] = row[x];
+    for (int index = 0; index < symbolSize; ++index) {
+        const uint64_t *rowPattern = MaskPatternLines.rows[mask][index % 12];
+        const uint64_t *columnPattern = MaskPatternLines.columns[mask][index % 12];
+        for (int w = 0; w < LineWords; ++w) {
+            maskedRows[index][w] = unmaskedRows[index][w] ^ (maskableRows[index][w] & rowPattern[w]);
+            maskedColumns[index][w] = unmaskedColumns[index][w] ^ (maskableColumns[index][w] & columnPattern[w]);
+        }
     }
     int penalty = BlockAndBalancePenalty();
-    for (int index = 0; index < size; ++index)
-        penalty += LinePenalty(maskedRows + index * size, size) + LinePenalty(maskedColumns + index * size, size);
+    for (int index = 0; index < symbolSize; ++index)
+        penalty += LinePenalty(maskedRows[index], symbolSize) + LinePenalty(maskedColumns[index], symbolSize);
     return penalty;
 }
 
@@ -759,43 +788,64 @@ int QrCodeEncoder::MaskPenalty(int mask)
 int QrCodeEncoder::BlockAndBalancePenalty() const
 {
     const int size = symbolSize;
-    int penalty = 0;
+    int blocks = 0;
     int dark = 0;
     for (int y = 0; y < size; ++y) {
-        const uint8_t *row = maskedRows + y * size;
-        for (int x = 0; x < size; ++x)
-            dark += row[x];
+        const uint64_t *row = maskedRows[y];
+        for (int w = 0; w < LineWords; ++w)
+            dark += __builtin_popcountll(row[w]);
         if (y + 1 == size)
-            break;
-        const uint8_t *next = row + size;
-        for (int x = 0; x + 1 < size; ++x) {
-            if (((row[x] ^ row[x + 1]) | (row[x] ^ next[x]) | (row[x] ^ next[x + 1])) == 0)
-                penalty += 3;
+            continue;
+        const uint64_t *next = maskedRows[y + 1];
+        for (int w = 0; w < LineWords; ++w) {
+            const uint64_t carry = w + 1 < LineWords ? 1 : 0;
+            const uint64_t rowRight = (row[w] >> 1) | (carry ? row[w + 1] << 63 : 0);
+            const uint64_t nextRight = (next[w] >> 1) | (carry ? next[w + 1] << 63 : 0);
+            uint64_t same = ~(row[w] ^ next[w]) & ~(row[w] ^ rowRight) & ~(next[w] ^ nextRight);
+            // Blocks start at x = 0 .. size - 2.
+            const int first = w * 64;
+            const int last = std::min(size - 2, first + 63);
+            if (last < first)
+                continue;
+            if (last - first < 63)
+                same &= (uint64_t(1) << (last - first + 1)) - 1;
+            blocks += __builtin_popcountll(same);
         }
     }
     const int total = size * size;
     const int light = total - dark;
-    return penalty + 10 * (std::abs(50 - 100 * light / total) / 5);
+    return 3 * blocks + 10 * (std::abs(50 - 100 * light / total) / 5);
 }
 
 // Runs of one colour and finder-like patterns (dark runs 1:1:3:1:1 between light ones, with four
 // light modules on at least one side) along one row or column; outside the symbol counts as light.
-int QrCodeEncoder::LinePenalty(const uint8_t *line, int length)
+int QrCodeEncoder::LinePenalty(const uint64_t *line, int length)
 {
+    // Bit p of a change word is set where module p differs from module p - 1; a change is put
+    // right after the last module so that the last run ends too.
+    uint64_t changes[LineWords];
+    for (int w = 0; w < LineWords; ++w) {
+        const uint64_t previous = (line[w] << 1) | (w > 0 ? line[w - 1] >> 63 : (line[0] & 1));
+        changes[w] = line[w] ^ previous;
+    }
+    const int endWord = length / 64;
+    changes[endWord] &= (uint64_t(1) << (length % 64)) - 1;
+    changes[endWord] |= uint64_t(1) << (length % 64);
     int runs[MaxSymbolSize];
     int runCount = 0;
     int penalty = 0;
     int start = 0;
-    for (int p = 1; p <= length; ++p) {
-        if (p < length && line[p] == line[p - 1])
-            continue;
-        const int run = p - start;
-        if (run >= 5)
-            penalty += run - 2;
-        runs[runCount++] = run;
-        start = p;
+    for (int w = 0; w <= endWord; ++w) {
+        for (uint64_t bits = changes[w]; bits != 0; bits &= bits - 1) {
+            const int p = w * 64 + __builtin_ctzll(bits);
+            const int run = p - start;
+            if (run >= 5)
+                penalty += run - 2;
+            runs[runCount++] = run;
+            start = p;
+        }
     }
-    const int firstDark = line[0] ? 0 : 1;
+    const int firstDark = (line[0] & 1) ? 0 : 1;
     for (int i = firstDark; i + 4 < runCount; i += 2) {
         if (runs[i] != 1 || runs[i + 1] != 1 || runs[i + 2] != 3 || runs[i + 3] != 1 || runs[i + 4] != 1)
             continue;

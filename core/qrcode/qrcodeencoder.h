@@ -106,19 +106,20 @@ private:
     void SetFunctionModule(int x, int y, bool dark);
     bool IsDarkModule(int x, int y) const;
     void PrepareMaskEvaluation();
-    void RefreshFormatModules();
     void StoreUnmaskedModule(int x, int y);
     int MaskPenalty(int mask);
     int BlockAndBalancePenalty() const;
-    static int LinePenalty(const uint8_t *line, int length);
+    static int LinePenalty(const uint64_t *line, int length);
 
-    // Scratch of the mask choice, row-major (y * symbolSize + x): the modules before masking,
-    // which of them a mask may invert, and the masked symbol by rows and by columns.
-    uint8_t unmaskedDark[MaxSymbolSize * MaxSymbolSize];
-    uint8_t maskable[MaxSymbolSize * MaxSymbolSize];
-    uint8_t maskedRows[MaxSymbolSize * MaxSymbolSize];
-    uint8_t maskedColumns[MaxSymbolSize * MaxSymbolSize];
-    uint8_t patternRows[12][MaxSymbolSize];
+    // Scratch of the mask choice: every row and every column as bits (bit p = module p), before
+    // masking, where a mask may invert, and masked.
+    static constexpr int LineWords = (MaxSymbolSize + 63) / 64;
+    uint64_t unmaskedRows[MaxSymbolSize][LineWords];
+    uint64_t unmaskedColumns[MaxSymbolSize][LineWords];
+    uint64_t maskableRows[MaxSymbolSize][LineWords];
+    uint64_t maskableColumns[MaxSymbolSize][LineWords];
+    uint64_t maskedRows[MaxSymbolSize][LineWords];
+    uint64_t maskedColumns[MaxSymbolSize][LineWords];
 };
 
 #endif
