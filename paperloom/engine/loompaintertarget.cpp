@@ -94,15 +94,17 @@ QString LoomPainterTarget::prepareLabel(LoomReport &engine, LoomField &field)
     return text;
 }
 
+// Only a label that takes its band's height can change the layout, so only such a label is
+// laid out as text here.
 void LoomPainterTarget::measureField(LoomReport &engine, LoomField &field, int bandTop)
 {
     const QRect area = fieldGeometry(engine, field, bandTop);
     field.setPrintedTop(int(area.top() / engine.koefResH()));
-    if (field.fieldType != FieldType::Label)
+    if (field.fieldType != FieldType::Label || field.autoHeight != 1 || !field.parentBand)
         return;
     const QString text = prepareLabel(engine, field);
     const QRect needed = engine.reportPainter().boundingRect(labelTextRect(area), labelFlags(field), text);
-    if (needed.height() <= area.height() || field.autoHeight != 1 || !field.parentBand)
+    if (needed.height() <= area.height())
         return;
     const int grown = int(std::floor(needed.height() / engine.koefResH() + 0.5));
     field.parentBand->height = qMax(field.parentBand->height, grown);

@@ -53,9 +53,12 @@ bool LoomReport::LoadReportFromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    return loadReportFromData(file.readAll());
+}
+
+bool LoomReport::loadReportFromData(const QByteArray &xml)
+{
     registers.clear();
-    const QByteArray xml = file.readAll();
-    file.close();
     if (!LoomTemplateGuard::textDepthAllowed(xml))
         return false;
     QDomDocument parsed(QStringLiteral("Reports"));
@@ -936,10 +939,13 @@ void LoomReport::setPageSettings(QPrinter *printer, int reportPage)
         }
     }
     const QRectF page = printer->pageRect(QPrinter::DevicePixel);
-    koefRes_h = float(page.height() / (double(pageHeight) - marginsTop - marginsBottom));
-    koefRes_w = float(page.width() / (double(pageWidth) - marginsLeft - marginsRight));
-    pageScaleValid = pageWidth > 0 && pageHeight > 0 && pageWidth <= MaxPageUnits && pageHeight <= MaxPageUnits
-                  && std::isfinite(koefRes_h) && std::isfinite(koefRes_w) && koefRes_h > 0 && koefRes_w > 0;
+    const double usableHeight = double(pageHeight) - marginsTop - marginsBottom;
+    const double usableWidth = double(pageWidth) - marginsLeft - marginsRight;
+    koefRes_h = float(page.height() / usableHeight);
+    koefRes_w = float(page.width() / usableWidth);
+    // A page needs a size within what PDF allows, room inside its margins and finite scale factors.
+    pageScaleValid = pageWidth <= MaxPageUnits && pageHeight <= MaxPageUnits && usableHeight > 0 && usableWidth > 0
+                  && page.height() > 0 && page.width() > 0 && std::isfinite(koefRes_h) && std::isfinite(koefRes_w);
     if (!pageScaleValid) {
         pageSetupFailed = true;
         qDebug() << "LoomReport: report page" << reportPage << "has no printable area";

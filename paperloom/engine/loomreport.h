@@ -38,6 +38,7 @@ public:
 
     // Template loading
     bool LoadReportFromFile(const QString &path);
+    bool loadReportFromData(const QByteArray &xml);
     bool loadReportFromDocument(const QDomDocument &templateDocument);
     void buildPages();
     void clearPages();

@@ -22,6 +22,13 @@ public:
     static bool pictureAllowed(const QByteArray &bytes, const QString &format);
     // The decoded picture, or a null image when it is not a picture or is too large.
     static QImage decodePicture(const QByteArray &bytes, const QString &format);
+
+private:
+    static bool startsAt(const QByteArray &xml, int at, const char *start);
+    static int skipPast(const QByteArray &xml, int from, const char *end);
+    static int startTagEnd(const QByteArray &xml, int from);
+    static bool readerDepthAllowed(const QByteArray &xml);
+    static bool refuseDepth();
 };
 
 #endif

@@ -30,23 +30,33 @@ private:
         picture.save(&buffer, "PNG");
         return bytes;
     }
-    // The start of a PNG file that declares the given size; its pixels are missing.
-    static QByteArray pngHeader(quint32 width, quint32 height)
+    static void appendPngChunk(QDataStream &out, const QByteArray &type, const QByteArray &data)
     {
-        QByteArray chunk("IHDR");
-        QDataStream stream(&chunk, QIODevice::Append);
-        stream << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+        const QByteArray chunk = type + data;
         quint32 crc = 0xFFFFFFFF;
         for (const char byte : chunk) {
             crc ^= quint8(byte);
             for (int bit = 0; bit < 8; ++bit)
                 crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
         }
-        QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
-        QDataStream out(&bytes, QIODevice::Append);
-        out << quint32(13);
-        bytes += chunk;
+        out << quint32(data.size());
+        out.writeRawData(chunk.constData(), chunk.size());
         out << ~crc;
+    }
+    // A PNG file that declares the given size and holds almost no pixels.
+    static QByteArray pngHeader(quint32 width, quint32 height)
+    {
+        QByteArray header;
+        {
+            QDataStream stream(&header, QIODevice::WriteOnly);
+            stream << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+        }
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.writeRawData("\x89PNG\r\n\x1a\n", 8);
+        appendPngChunk(out, "IHDR", header);
+        appendPngChunk(out, "IDAT", qCompress(QByteArray(64, '\0')).mid(4));
+        appendPngChunk(out, "IEND", QByteArray());
         return bytes;
     }
     static LoomField loadField(const QString &xml)
@@ -458,6 +468,41 @@ private slots:
         QTest::newRow("at the bound") << LoomTemplateGuard::MaxDepth << true;
         QTest::newRow("one level beyond") << LoomTemplateGuard::MaxDepth + 1 << false;
         QTest::newRow("fifty thousand levels") << 50000 << false;
+    }
+    // What the quick pass steps over, and a document type, which goes to the full reader.
+    void nestingDepthMarkup_data()
+    {
+        QTest::addColumn<QByteArray>("inner");
+        QTest::addColumn<bool>("loads");
+        const int room = LoomTemplateGuard::MaxDepth - 4;
+        const QByteArray deepest = QByteArray("<x>").repeated(room) + QByteArray("</x>").repeated(room);
+        const QByteArray beyond = QByteArray("<x>").repeated(room + 1) + QByteArray("</x>").repeated(room + 1);
+        QTest::newRow("self-closing tags do not deepen") << QByteArray("<x/>").repeated(100) + deepest << true;
+        QTest::newRow("tags in a comment") << "<!--" + beyond + "-->" + deepest << true;
+        QTest::newRow("tags in character data") << "<y><![CDATA[" + beyond + "]]></y>" << true;
+        QTest::newRow("closing bracket in an attribute") << "<x a='>' b=\"/>\">" + beyond + "</x>" << false;
+        QTest::newRow("beyond") << beyond << false;
+    }
+    void nestingDepthMarkup()
+    {
+        QFETCH(QByteArray, inner);
+        QFETCH(bool, loads);
+        LoomReport engine;
+        if (!loads)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("template refused, elements nest deeper"));
+        QCOMPARE(engine.loadReportFromData("<Reports><Report><ReportBand type='ReportTitle'><TContainerField>" + inner
+                                           + "</TContainerField></ReportBand></Report></Reports>"),
+                 loads);
+    }
+    void nestingDepthThroughEntities()
+    {
+        // Elements that only an entity adds are counted by the full reader.
+        const int levels = LoomTemplateGuard::MaxDepth;
+        const QByteArray entity = QByteArray("<x>").repeated(levels) + QByteArray("</x>").repeated(levels);
+        LoomReport engine;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("template refused, elements nest deeper"));
+        QVERIFY(!engine.loadReportFromData("<!DOCTYPE Reports [<!ENTITY deep \"" + entity
+                                           + "\">]><Reports><Report>&deep;</Report></Reports>"));
     }
     void nestingDepth()
     {
