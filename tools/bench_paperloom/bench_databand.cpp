@@ -3,7 +3,7 @@
 //
 //   bench_databand [rows...]     (default 1000 10000 100000)
 
-#include "loomrendertarget.h"
+#include "loomtexttarget.h"
 #include "loomreport.h"
 
 #include <QApplication>
@@ -13,17 +13,6 @@
 #include <QTextStream>
 
 namespace bench_databand {
-
-// Lays the pages out without drawing anything: the engine's own cost.
-class SilentTarget : public LoomRenderTarget
-{
-public:
-    void beginReportPage(LoomReport &, int) override {}
-    void startSheet(LoomReport &) override {}
-    void measureField(LoomReport &, LoomField &, int) override {}
-    void drawField(LoomReport &engine, LoomField &field, int) override { engine.fieldText(field); }
-    void drawLineField(LoomReport &, LoomField &, int) override {}
-};
 
 QString templateText()
 {
@@ -77,7 +66,7 @@ qint64 layoutMs(int rows)
     LoomReport engine;
     if (!prepare(engine, rows))
         return -1;
-    SilentTarget target;
+    LoomTextTarget target;
     QElapsedTimer timer;
     timer.start();
     engine.layoutPass(&target, false);

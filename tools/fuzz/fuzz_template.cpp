@@ -1,6 +1,6 @@
 // libFuzzer target: a report template through the loader and both layout passes.
 
-#include "loomrendertarget.h"
+#include "loomtexttarget.h"
 #include "loomreport.h"
 #include "loomscriptlimit.h"
 
@@ -8,21 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-// Expands every drawn field's text, as a print does, without painting.
-class ExpandingTarget : public LoomRenderTarget
-{
-public:
-    void beginReportPage(LoomReport &, int) override {}
-    void startSheet(LoomReport &) override {}
-    void measureField(LoomReport &, LoomField &, int) override {}
-    void drawField(LoomReport &engine, LoomField &field, int) override { engine.fieldText(field); }
-    void drawLineField(LoomReport &, LoomField &, int) override {}
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -43,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     for (int page = 0; page < engine.pageList.size(); ++page)
         engine.recordCount.append(3);
-    ExpandingTarget target;
+    LoomTextTarget target;
     engine.layoutPass(&target, false);
     engine.layoutPass(&target, true);
     return 0;
