@@ -148,6 +148,20 @@ void LoomPainterTarget::drawFrame(LoomReport &engine, const LoomField &field, co
                  {field.borderLeft, QLine(left, top, left, bottom)},
                  {field.borderRight, QLine(right, top, right, bottom)}};
     QPen pen = engine.borderPen(field);
+    // Four solid sides of one colour are one rectangle: the same lines, with square corners.
+    const bool oneOutline = pen.style() == Qt::SolidLine && !isNoColor(field.borderTop)
+                         && field.borderBottom == field.borderTop && field.borderLeft == field.borderTop
+                         && field.borderRight == field.borderTop;
+    if (oneOutline) {
+        pen.setColor(field.borderTop);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        const QBrush previousBrush = painter.brush();
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(left, top, right - left, bottom - top));
+        painter.setBrush(previousBrush);
+        return;
+    }
     for (const auto &side : sides) {
         if (isNoColor(side.color))
             continue;
