@@ -1,7 +1,7 @@
 // Prints a report of many pages through Paperloom and draws the same text and shapes straight
 // with QPdfWriter, in one process, alternating for some rounds; reports the best time of each
-// (the engine's split into loading the template and printing it) and the peak memory of each run
-// (the peak is reset before every run).
+// (the engine's split into loading the template and printing it), then the peak memory of one
+// more run of each (freed memory is given back and the peak reset before each of the two).
 //
 //   bench_paperloom [pages] [rounds]     (default 50 pages, 5 rounds)
 
@@ -167,13 +167,12 @@ struct Best
     qint64 ms = -1;
     qint64 loadMs = -1;
     long peakKb = 0;
-    void take(qint64 elapsed, qint64 load, long peak)
+    void take(qint64 elapsed, qint64 load)
     {
         if (ms < 0 || elapsed < ms) {
             ms = elapsed;
             loadMs = load;
         }
-        peakKb = qMax(peakKb, peak);
     }
 };
 
@@ -187,18 +186,29 @@ int run(int pages, int rounds)
         return 1;
     Best direct;
     Best engine;
-    for (int round = 0; round < rounds; ++round) {
-        resetPeakMemory();
+    // Timed rounds first; then one run of each with its peak memory measured alone.
+    for (int round = 0; round <= rounds; ++round) {
+        const bool measureMemory = round == rounds;
+        if (measureMemory)
+            resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
         if (!drawDirectly(pages, directPdf))
             return 1;
-        direct.take(timer.elapsed(), 0, peakMemoryKb());
-        resetPeakMemory();
+        const qint64 directMs = timer.elapsed();
+        if (measureMemory) {
+            direct.peakKb = peakMemoryKb();
+            resetPeakMemory();
+        } else {
+            direct.take(directMs, 0);
+        }
         const EngineTimes times = printThroughEngine(templatePath, enginePdf);
         if (times.totalMs < 0)
             return 1;
-        engine.take(times.totalMs, times.loadMs, peakMemoryKb());
+        if (measureMemory)
+            engine.peakKb = peakMemoryKb();
+        else
+            engine.take(times.totalMs, times.loadMs);
     }
     QTextStream out(stdout);
     out << "Pages: " << pages << ", per page " << LabelsPerPage << " bordered labels, " << ShapesPerPage
