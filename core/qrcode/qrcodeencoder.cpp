@@ -1,5 +1,6 @@
 #include "qrcodeencoder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -119,6 +120,58 @@ constexpr QrCodeEncoder::GaloisField QrCodeEncoder::BuildGaloisField()
 }
 
 const QrCodeEncoder::GaloisField QrCodeEncoder::Field = QrCodeEncoder::BuildGaloisField();
+
+namespace {
+// Mask patterns repeat every 12 rows and columns: cells[mask][y % 12][x % 12] is 1 where the mask inverts.
+struct MaskPatternTable
+{
+    uint8_t cells[8][12][12];
+};
+
+constexpr MaskPatternTable BuildMaskPatterns()
+{
+    MaskPatternTable table{};
+    for (int i = 0; i < 12; ++i) {
+        for (int j = 0; j < 12; ++j) {
+            const int product = i * j;
+            table.cells[0][i][j] = (i + j) % 2 == 0;
+            table.cells[1][i][j] = i % 2 == 0;
+            table.cells[2][i][j] = j % 3 == 0;
+            table.cells[3][i][j] = (i + j) % 3 == 0;
+            table.cells[4][i][j] = (i / 2 + j / 3) % 2 == 0;
+            table.cells[5][i][j] = product % 2 + product % 3 == 0;
+            table.cells[6][i][j] = (product % 2 + product % 3) % 2 == 0;
+            table.cells[7][i][j] = ((i + j) % 2 + product % 3) % 2 == 0;
+        }
+    }
+    return table;
+}
+constexpr MaskPatternTable MaskPatternCells = BuildMaskPatterns();
+
+// The same patterns as bits of whole lines: rows[mask][y % 12] bit x, columns[mask][x % 12] bit y.
+struct MaskPatternBits
+{
+    uint64_t rows[8][12][3];
+    uint64_t columns[8][12][3];
+};
+
+constexpr MaskPatternBits BuildMaskPatternBits()
+{
+    MaskPatternBits bits{};
+    for (int mask = 0; mask < 8; ++mask) {
+        for (int phase = 0; phase < 12; ++phase) {
+            for (int p = 0; p < 3 * 64; ++p) {
+                if (MaskPatternCells.cells[mask][phase][p % 12])
+                    bits.rows[mask][phase][p / 64] |= uint64_t(1) << (p % 64);
+                if (MaskPatternCells.cells[mask][p % 12][phase])
+                    bits.columns[mask][phase][p / 64] |= uint64_t(1) << (p % 64);
+            }
+        }
+    }
+    return bits;
+}
+constexpr MaskPatternBits MaskPatternLines = BuildMaskPatternBits();
+} // namespace
 
 QrCodeEncoder::QrCodeEncoder()
 {
@@ -515,11 +568,10 @@ void QrCodeEncoder::BuildMatrix()
     PlaceFunctionPatterns();
     PlaceCodewords();
     if (maskNumber < 0) {
+        PrepareMaskEvaluation();
         int lowest = INT_MAX;
         for (int mask = 0; mask < 8; ++mask) {
-            ApplyMask(mask);
-            PlaceFormatInformation(mask);
-            const int penalty = MaskPenalty();
+            const int penalty = MaskPenalty(mask);
             if (penalty < lowest) {
                 lowest = penalty;
                 maskNumber = mask;
@@ -630,20 +682,7 @@ void QrCodeEncoder::ApplyMask(int mask)
             module &= uint8_t(~MaskedFlag);
             if (module & FunctionFlag)
                 continue;
-            const int i = y;
-            const int j = x;
-            bool invert = false;
-            switch (mask) {
-            case 0: invert = (i + j) % 2 == 0; break;
-            case 1: invert = i % 2 == 0; break;
-            case 2: invert = j % 3 == 0; break;
-            case 3: invert = (i + j) % 3 == 0; break;
-            case 4: invert = (i / 2 + j / 3) % 2 == 0; break;
-            case 5: invert = (i * j) % 2 + (i * j) % 3 == 0; break;
-            case 6: invert = ((i * j) % 2 + (i * j) % 3) % 2 == 0; break;
-            default: invert = ((i + j) % 2 + (i * j) % 3) % 2 == 0; break;
-            }
-            if (bool(module & DataBitFlag) != invert)
+            if (bool(module & DataBitFlag) != bool(MaskPatternCells.cells[mask][y % 12][x % 12]))
                 module |= MaskedFlag;
         }
     }
@@ -690,54 +729,129 @@ bool QrCodeEncoder::IsDarkModule(int x, int y) const
     return modules[x][y] & (MaskedFlag | FunctionDarkFlag);
 }
 
-int QrCodeEncoder::MaskPenalty() const
+// The modules before masking, once for all eight masks.
+void QrCodeEncoder::PrepareMaskEvaluation()
 {
-    int penalty = 0;
-    for (int index = 0; index < symbolSize; ++index)
-        penalty += LinePenalty(true, index) + LinePenalty(false, index);
-
-    int dark = 0;
+    memset(unmaskedRows, 0, sizeof unmaskedRows);
+    memset(unmaskedColumns, 0, sizeof unmaskedColumns);
+    memset(maskableRows, 0, sizeof maskableRows);
+    memset(maskableColumns, 0, sizeof maskableColumns);
     for (int x = 0; x < symbolSize; ++x) {
         for (int y = 0; y < symbolSize; ++y) {
-            const bool colour = IsDarkModule(x, y);
-            dark += colour ? 1 : 0;
-            if (x + 1 < symbolSize && y + 1 < symbolSize && colour == IsDarkModule(x + 1, y)
-                && colour == IsDarkModule(x, y + 1) && colour == IsDarkModule(x + 1, y + 1))
-                penalty += 3;
+            StoreUnmaskedModule(x, y);
+            if (!(modules[x][y] & FunctionFlag)) {
+                maskableRows[y][x / 64] |= uint64_t(1) << (x % 64);
+                maskableColumns[x][y / 64] |= uint64_t(1) << (y % 64);
+            }
         }
     }
-    const int total = symbolSize * symbolSize;
-    const int light = total - dark;
-    return penalty + 10 * (std::abs(50 - 100 * light / total) / 5);
 }
 
-// Runs of one colour and finder-like patterns along one row or column.
-int QrCodeEncoder::LinePenalty(bool row, int index) const
+void QrCodeEncoder::StoreUnmaskedModule(int x, int y)
 {
-    bool line[MaxSymbolSize];
-    for (int p = 0; p < symbolSize; ++p)
-        line[p] = row ? IsDarkModule(p, index) : IsDarkModule(index, p);
-
-    int penalty = 0;
-    int run = 1;
-    for (int p = 1; p <= symbolSize; ++p) {
-        if (p < symbolSize && line[p] == line[p - 1]) {
-            ++run;
-            continue;
-        }
-        if (run >= 5)
-            penalty += run - 2;
-        run = 1;
+    const uint8_t module = modules[x][y];
+    const bool dark = module & ((module & FunctionFlag) ? FunctionDarkFlag : DataBitFlag);
+    const uint64_t rowBit = uint64_t(1) << (x % 64);
+    const uint64_t columnBit = uint64_t(1) << (y % 64);
+    if (dark) {
+        unmaskedRows[y][x / 64] |= rowBit;
+        unmaskedColumns[x][y / 64] |= columnBit;
+    } else {
+        unmaskedRows[y][x / 64] &= ~rowBit;
+        unmaskedColumns[x][y / 64] &= ~columnBit;
     }
+}
 
-    const auto lightAt = [&](int p) { return p < 0 || p >= symbolSize || !line[p]; };
-    static const bool finderLike[7] = {true, false, true, true, true, false, true};
-    for (int p = 0; p + 7 <= symbolSize; ++p) {
-        bool match = lightAt(p - 1) && lightAt(p + 7);
-        for (int k = 0; k < 7 && match; ++k)
-            match = line[p + k] == finderLike[k];
-        if (match && ((lightAt(p - 2) && lightAt(p - 3) && lightAt(p - 4))
-                      || (lightAt(p + 8) && lightAt(p + 9) && lightAt(p + 10))))
+int QrCodeEncoder::MaskPenalty(int mask)
+{
+    // The format information depends on the mask: it lies in row 8 and column 8.
+    PlaceFormatInformation(mask);
+    for (int p = 0; p < symbolSize; ++p) {
+        StoreUnmaskedModule(p, 8);
+        StoreUnmaskedModule(8, p);
+    }
+    for (int index = 0; index < symbolSize; ++index) {
+        const uint64_t *rowPattern = MaskPatternLines.rows[mask][index % 12];
+        const uint64_t *columnPattern = MaskPatternLines.columns[mask][index % 12];
+        for (int w = 0; w < LineWords; ++w) {
+            maskedRows[index][w] = unmaskedRows[index][w] ^ (maskableRows[index][w] & rowPattern[w]);
+            maskedColumns[index][w] = unmaskedColumns[index][w] ^ (maskableColumns[index][w] & columnPattern[w]);
+        }
+    }
+    int penalty = BlockAndBalancePenalty();
+    for (int index = 0; index < symbolSize; ++index)
+        penalty += LinePenalty(maskedRows[index], symbolSize) + LinePenalty(maskedColumns[index], symbolSize);
+    return penalty;
+}
+
+// 2x2 blocks of one colour, and the balance of dark and light modules.
+int QrCodeEncoder::BlockAndBalancePenalty() const
+{
+    const int size = symbolSize;
+    int blocks = 0;
+    int dark = 0;
+    for (int y = 0; y < size; ++y) {
+        const uint64_t *row = maskedRows[y];
+        for (int w = 0; w < LineWords; ++w)
+            dark += __builtin_popcountll(row[w]);
+        if (y + 1 == size)
+            continue;
+        const uint64_t *next = maskedRows[y + 1];
+        for (int w = 0; w < LineWords; ++w) {
+            const uint64_t carry = w + 1 < LineWords ? 1 : 0;
+            const uint64_t rowRight = (row[w] >> 1) | (carry ? row[w + 1] << 63 : 0);
+            const uint64_t nextRight = (next[w] >> 1) | (carry ? next[w + 1] << 63 : 0);
+            uint64_t same = ~(row[w] ^ next[w]) & ~(row[w] ^ rowRight) & ~(next[w] ^ nextRight);
+            // Blocks start at x = 0 .. size - 2.
+            const int first = w * 64;
+            const int last = std::min(size - 2, first + 63);
+            if (last < first)
+                continue;
+            if (last - first < 63)
+                same &= (uint64_t(1) << (last - first + 1)) - 1;
+            blocks += __builtin_popcountll(same);
+        }
+    }
+    const int total = size * size;
+    const int light = total - dark;
+    return 3 * blocks + 10 * (std::abs(50 - 100 * light / total) / 5);
+}
+
+// Runs of one colour and finder-like patterns (dark runs 1:1:3:1:1 between light ones, with four
+// light modules on at least one side) along one row or column; outside the symbol counts as light.
+int QrCodeEncoder::LinePenalty(const uint64_t *line, int length)
+{
+    // Bit p of a change word is set where module p differs from module p - 1; a change is put
+    // right after the last module so that the last run ends too.
+    uint64_t changes[LineWords];
+    for (int w = 0; w < LineWords; ++w) {
+        const uint64_t previous = (line[w] << 1) | (w > 0 ? line[w - 1] >> 63 : (line[0] & 1));
+        changes[w] = line[w] ^ previous;
+    }
+    const int endWord = length / 64;
+    changes[endWord] &= (uint64_t(1) << (length % 64)) - 1;
+    changes[endWord] |= uint64_t(1) << (length % 64);
+    int runs[MaxSymbolSize];
+    int runCount = 0;
+    int penalty = 0;
+    int start = 0;
+    for (int w = 0; w <= endWord; ++w) {
+        for (uint64_t bits = changes[w]; bits != 0; bits &= bits - 1) {
+            const int p = w * 64 + __builtin_ctzll(bits);
+            const int run = p - start;
+            if (run >= 5)
+                penalty += run - 2;
+            runs[runCount++] = run;
+            start = p;
+        }
+    }
+    const int firstDark = (line[0] & 1) ? 0 : 1;
+    for (int i = firstDark; i + 4 < runCount; i += 2) {
+        if (runs[i] != 1 || runs[i + 1] != 1 || runs[i + 2] != 3 || runs[i + 3] != 1 || runs[i + 4] != 1)
+            continue;
+        const bool wideBefore = i <= 1 || runs[i - 1] >= 4;
+        const bool wideAfter = i + 6 >= runCount || runs[i + 5] >= 4;
+        if (wideBefore || wideAfter)
             penalty += 40;
     }
     return penalty;

@@ -68,6 +68,7 @@ private:
     static const GaloisField Field;
 
     static constexpr GaloisField BuildGaloisField();
+
     static int GroupOfVersion(int version);
     static int DataCodewordCount(int version, int level);
     static bool IsNonAsciiUtf8Text(const uint8_t *text, int length);
@@ -104,8 +105,21 @@ private:
     void PlaceFormatBits(int bits);
     void SetFunctionModule(int x, int y, bool dark);
     bool IsDarkModule(int x, int y) const;
-    int MaskPenalty() const;
-    int LinePenalty(bool row, int index) const;
+    void PrepareMaskEvaluation();
+    void StoreUnmaskedModule(int x, int y);
+    int MaskPenalty(int mask);
+    int BlockAndBalancePenalty() const;
+    static int LinePenalty(const uint64_t *line, int length);
+
+    // Scratch of the mask choice: every row and every column as bits (bit p = module p), before
+    // masking, where a mask may invert, and masked.
+    static constexpr int LineWords = (MaxSymbolSize + 63) / 64;
+    uint64_t unmaskedRows[MaxSymbolSize][LineWords];
+    uint64_t unmaskedColumns[MaxSymbolSize][LineWords];
+    uint64_t maskableRows[MaxSymbolSize][LineWords];
+    uint64_t maskableColumns[MaxSymbolSize][LineWords];
+    uint64_t maskedRows[MaxSymbolSize][LineWords];
+    uint64_t maskedColumns[MaxSymbolSize][LineWords];
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "loom_colors.h"
 
-#include <QStringList>
+#include <QVector>
 
 QString colorToString(const QColor &color)
 {
@@ -19,7 +19,7 @@ QColor colorFromString(const QString &text)
     const int start = open < 0 ? 0 : open + 1;
     const int close = text.indexOf(QLatin1Char(')'), start);
     const int end = close < 0 ? text.size() : close;
-    const QStringList parts = text.mid(start, end - start).split(QLatin1Char(','));
+    const QVector<QStringRef> parts = text.midRef(start, end - start).split(QLatin1Char(','));
     int channels[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4 && i < parts.size(); ++i)
         channels[i] = parts.at(i).toInt();

@@ -63,17 +63,25 @@ int penStyleFromName(const QString &name)
     return Qt::SolidLine;
 }
 
+// The drawn kinds keep their type whatever the picture attribute says; a picture turns only the
+// other texts ("diagram", "line", unknown ones) into an image.
 FieldType readFieldType(const QDomElement &fieldElement)
 {
     const QString typeText = fieldElement.attribute(QStringLiteral("type"), QStringLiteral("label"));
-    if (typeText == QLatin1String("label"))
-        return FieldType::Label;
-    if (fieldElement.attribute(QStringLiteral("picture"), QStringLiteral("text")) != QLatin1String("text"))
-        return FieldType::Image;
-    for (int code = int(FieldType::LabelImage); code <= int(FieldType::Barcode); ++code) {
-        if (typeText == fieldTypeName(FieldType(code)))
-            return FieldType(code);
+    static const FieldType fixedKinds[] = {FieldType::Barcode,  FieldType::Reactangle, FieldType::RoundedReactangle,
+                                           FieldType::Circle,   FieldType::Triangle,   FieldType::Rhombus,
+                                           FieldType::TextRich, FieldType::Label,      FieldType::LabelImage};
+    for (const FieldType kind : fixedKinds) {
+        if (typeText == fieldTypeName(kind))
+            return kind;
     }
+    if (typeText == fieldTypeName(FieldType::Image)
+        || fieldElement.attribute(QStringLiteral("picture"), QStringLiteral("text")) != QLatin1String("text"))
+        return FieldType::Image;
+    if (typeText == fieldTypeName(FieldType::Diagram))
+        return FieldType::Diagram;
+    if (typeText == fieldTypeName(FieldType::Line))
+        return FieldType::Line;
     return FieldType::Label;
 }
 

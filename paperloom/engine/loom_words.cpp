@@ -116,8 +116,9 @@ LoomWordsTables LoomWordsWriter::ukrainianTables(bool currencyWords)
 
 QString amountToWordsUkr(double amount, bool currencyWords)
 {
-    // Beyond the billions there are no words; negative amounts are written with a leading minus word.
-    if (std::fabs(amount) > 999999999999.99 || std::isnan(amount))
+    // Beyond the billions there are no words (nor for NaN and infinities); negative amounts are
+    // written with a leading minus word.
+    if (!(std::fabs(amount) <= 999999999999.99))
         return QString();
     if (amount < 0)
         return QStringLiteral("мінус ") + amountToWordsUkr(-amount, currencyWords);
@@ -167,6 +168,8 @@ LoomWordsTables LoomWordsWriter::russianTables(int currency)
 
 QString amountToWordsRus(double amount, int currency)
 {
+    if (!std::isfinite(amount) || amount < -999999999999.99)
+        return QString();
     if (amount > 999999999999.99)
         return QStringLiteral("Очень много денег ...");
     const LoomWordsTables tables = LoomWordsWriter::russianTables(currency);
@@ -186,6 +189,9 @@ QString numberToWordsEng(double number)
         {60, "sixty"}, {70, "seventy"}, {80, "eighty"}, {90, "ninety"}};
     static const QMap<int, QString> powers{{2, "hundred"}, {3, "thousand"}, {6, "million"}, {9, "billion"}};
 
+    // Whole numbers beyond 64 bits, NaN and infinities have no words.
+    if (!(std::fabs(number) < 9.0e18))
+        return QString();
     if (number < 21) {
         if (number < 0 || number != std::floor(number))
             return QString();

@@ -80,9 +80,8 @@ void LoomField::readFont(const QDomElement &element)
 
 void LoomField::readGraphItems(const QDomElement &element)
 {
+    // Every child node is one item, whatever it is: a comment or text node gives an empty bar.
     for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!node.isElement())
-            continue;
         const QDomElement item = node.toElement();
         GraphParam graph;
         graph.color = loomAttrColor(item, QStringLiteral("color"));

@@ -4,6 +4,7 @@
 #include "loomband.h"
 #include "loomfield.h"
 #include "loomreport.h"
+#include "loomtemplateguard.h"
 #include "qrcodeencoder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -93,15 +94,17 @@ QString LoomPainterTarget::prepareLabel(LoomReport &engine, LoomField &field)
     return text;
 }
 
+// Only a label that takes its band's height can change the layout, so only such a label is
+// laid out as text here.
 void LoomPainterTarget::measureField(LoomReport &engine, LoomField &field, int bandTop)
 {
     const QRect area = fieldGeometry(engine, field, bandTop);
     field.setPrintedTop(int(area.top() / engine.koefResH()));
-    if (field.fieldType != FieldType::Label)
+    if (field.fieldType != FieldType::Label || field.autoHeight != 1 || !field.parentBand)
         return;
     const QString text = prepareLabel(engine, field);
     const QRect needed = engine.reportPainter().boundingRect(labelTextRect(area), labelFlags(field), text);
-    if (needed.height() <= area.height() || field.autoHeight != 1 || !field.parentBand)
+    if (needed.height() <= area.height())
         return;
     const int grown = int(std::floor(needed.height() / engine.koefResH() + 0.5));
     field.parentBand->height = qMax(field.parentBand->height, grown);
@@ -145,6 +148,20 @@ void LoomPainterTarget::drawFrame(LoomReport &engine, const LoomField &field, co
                  {field.borderLeft, QLine(left, top, left, bottom)},
                  {field.borderRight, QLine(right, top, right, bottom)}};
     QPen pen = engine.borderPen(field);
+    // Four solid sides of one colour are one rectangle: the same lines, with square corners.
+    const bool oneOutline = pen.style() == Qt::SolidLine && !isNoColor(field.borderTop)
+                         && field.borderBottom == field.borderTop && field.borderLeft == field.borderTop
+                         && field.borderRight == field.borderTop;
+    if (oneOutline) {
+        pen.setColor(field.borderTop);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        const QBrush previousBrush = painter.brush();
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(left, top, right - left, bottom - top));
+        painter.setBrush(previousBrush);
+        return;
+    }
     for (const auto &side : sides) {
         if (isNoColor(side.color))
             continue;
@@ -219,8 +236,7 @@ void LoomPainterTarget::drawHostPicture(LoomReport &engine, LoomField &field, co
 
 void LoomPainterTarget::drawStoredPicture(LoomReport &engine, const LoomField &field, const QRect &area)
 {
-    QImage picture;
-    picture.loadFromData(field.picture, field.imgFormat.toLatin1().constData());
+    const QImage picture = LoomTemplateGuard::decodePicture(field.picture, field.imgFormat);
     if (!picture.isNull()) {
         const QRectF box = field.ignoreAspectRatio == 1
                                ? QRectF(area)

@@ -8,7 +8,9 @@
 #include "loompaintertarget.h"
 #include "loomrendertarget.h"
 #include "loomscriptfunctions.h"
+#include "loomscriptlimit.h"
 #include "loomsql.h"
+#include "loomtemplateguard.h"
 
 #include <QAction>
 #include <QDate>
@@ -32,6 +34,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <cmath>
+
 LoomReport::LoomReport(QObject *parent)
     : QObject(parent), document(QStringLiteral("Reports"))
 {
@@ -49,22 +53,46 @@ bool LoomReport::LoadReportFromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    return loadReportFromData(file.readAll());
+}
+
+bool LoomReport::loadReportFromData(const QByteArray &xml)
+{
     registers.clear();
+    if (!LoomTemplateGuard::textDepthAllowed(xml))
+        return false;
     QDomDocument parsed(QStringLiteral("Reports"));
-    const bool wellFormed = parsed.setContent(&file);
-    file.close();
-    if (!wellFormed)
+    if (!parsed.setContent(xml))
         return false;
     document = parsed;
-    buildPages();
-    return true;
+    return buildCheckedPages();
 }
 
 bool LoomReport::loadReportFromDocument(const QDomDocument &templateDocument)
 {
+    if (!LoomTemplateGuard::documentDepthAllowed(templateDocument))
+        return false;
     document = templateDocument.cloneNode(true).toDocument();
     registers.clear();
+    return buildCheckedPages();
+}
+
+// Builds the pages and refuses the template when a stored picture is too large to decode.
+bool LoomReport::buildCheckedPages()
+{
     buildPages();
+    for (const LoomPage *page : qAsConst(pageList)) {
+        for (const LoomBand *band : page->bandList) {
+            for (const LoomField *field : band->fieldList) {
+                if (field->fieldType == FieldType::Image
+                    && !LoomTemplateGuard::pictureAllowed(field->picture, field->imgFormat)) {
+                    clearPages();
+                    document = QDomDocument(QStringLiteral("Reports"));
+                    return false;
+                }
+            }
+        }
+    }
     return true;
 }
 
@@ -145,7 +173,7 @@ void LoomReport::layoutPass(LoomRenderTarget *target, bool draw)
     for (int i = 0; i < pageList.size(); ++i) {
         if (!draw && dataSourcesEnabled)
             openDataSource(i);
-        registers.groupRecords.clear();
+        registers.setGroupRecords({});
         recNo = 0;
         reportNo = i;
         layoutReportPage(draw, i);
@@ -184,6 +212,8 @@ void LoomReport::layoutReportPage(bool draw, int reportPage)
     applyPageMetrics(reportPage);
     if (renderTarget)
         renderTarget->beginReportPage(*this, reportPage);
+    if (!pageScaleValid)
+        return;
     int y = 0;
     if (reportPage <= 0) {
         printReportTitle(y, draw);
@@ -316,12 +346,15 @@ void LoomReport::printGroups(int &y, bool draw, int reportPage)
     if (masterHeader && masterHeader->showInGroup == 0)
         printMasterHeader(y, draw);
     int groupIndex = 0;
+    QSet<QString> printedValues;
     for (int index = 0; index < registers.size(); ++index) {
         const AggregateValue entry = registers.at(index);
         if (entry.reportNo != reportPage || entry.name != header->groupingField)
             continue;
-        if (groupValues.contains(entry.value.toString()))
+        const QString valueText = entry.value.toString();
+        if (printedValues.contains(valueText))
             continue;
+        printedValues.insert(valueText);
         printGroup(y, draw, reportPage, entry, groupIndex++);
     }
     if (masterFooter && masterFooter->showInGroup == 0)
@@ -334,7 +367,7 @@ void LoomReport::printGroup(int &y, bool draw, int reportPage, const AggregateVa
     const LoomBand *masterHeader = currentBand(BandType::MasterHeader);
     const LoomBand *masterFooter = currentBand(BandType::MasterFooter);
     const QString valueText = first.value.toString();
-    registers.groupRecords = registers.recordsOfValue(first.name, reportPage, valueText);
+    registers.setGroupRecords(registers.recordsOfValue(first.name, reportPage, valueText));
     const int room = usableHeight() - templateHeightOf(BandType::PageFooter) - templateHeightOf(BandType::MasterFooter);
     groupValues.append(valueText);
     if (header->startNewPage == 1 && groupIndex > 0)
@@ -369,10 +402,14 @@ void LoomReport::printMasterData(int &y, bool draw, int reportPage)
     if (!band)
         return;
     const int rows = recordCount.at(reportPage);
-    for (int row = 0; row < rows; ++row) {
+    const QList<int> &group = registers.groupRecords();
+    // Inside a group only its own records print, in row order.
+    const int steps = group.isEmpty() ? rows : group.size();
+    for (int step = 0; step < steps; ++step) {
+        const int row = group.isEmpty() ? step : group.at(step);
+        if (row >= rows)
+            break;
         recNo = row;
-        if (!registers.groupRecords.isEmpty() && !registers.groupRecords.contains(row))
-            continue;
         ++lineCounter;
         const int room =
             usableHeight() - templateHeightOf(BandType::PageFooter) - templateHeightOf(BandType::MasterFooter);
@@ -418,6 +455,7 @@ void LoomReport::collectBandValues(LoomBand *band)
 
 void LoomReport::drawField(LoomField &field, int bandTop, bool draw)
 {
+    scriptFieldName = field.name;
     field.recNo = recNo;
     field.reportNo = reportNo;
     if (draw)
@@ -585,7 +623,9 @@ QString LoomReport::evaluateExpression(LoomBand *band, QString expression, const
     expression.replace(QLatin1Char(']'), QStringLiteral("]'"));
     expression.remove(QLatin1Char('<'));
     expression.remove(QLatin1Char('>'));
-    const QScriptValue result = script.evaluate(expression, QString(), 1);
+    QScriptValue result;
+    if (!LoomScriptLimit::evaluate(script, expression, scriptFieldName, result))
+        return QString();
     return formatNumber(result.toString(), format);
 }
 
@@ -634,6 +674,7 @@ QString LoomReport::fieldText(LoomField &field)
 {
     if (field.literal)
         return field.value;
+    scriptFieldName = field.name;
     return expandText(field.parentBand, field.value, false, false, field.formatString);
 }
 
@@ -641,10 +682,11 @@ bool LoomReport::isFieldVisible(LoomField *field)
 {
     if (field->printing.size() < 2)
         return field->printing.toInt() != 0;
+    scriptFieldName = field->name;
     const QString condition = expandText(field->parentBand, field->printing, true, false, QString());
     QScriptEngine script;
-    const QScriptValue result = script.evaluate(condition, QString(), 1);
-    if (result.isError())
+    QScriptValue result;
+    if (!LoomScriptLimit::evaluate(script, condition, field->name, result) || result.isError())
         return false;
     return result.toInteger() != 0;
 }
@@ -866,11 +908,15 @@ bool LoomReport::renderReport(QPrinter *printer)
     }
     setPrintRange(printer->fromPage(), printer->toPage());
     LoomPainterTarget target(printer);
+    pageSetupFailed = false;
     layoutPass(&target, false);
     appliedOrientation = 0;
     painter.resetTransform();
-    layoutPass(&target, true);
-    return painter.end();
+    if (!pageSetupFailed)
+        layoutPass(&target, true);
+    const bool ended = painter.end();
+    pageScaleValid = true;
+    return ended && !pageSetupFailed;
 }
 
 void LoomReport::setPageSettings(QPrinter *printer, int reportPage)
@@ -893,8 +939,17 @@ void LoomReport::setPageSettings(QPrinter *printer, int reportPage)
         }
     }
     const QRectF page = printer->pageRect(QPrinter::DevicePixel);
-    koefRes_h = float(page.height() / (pageHeight - marginsTop - marginsBottom));
-    koefRes_w = float(page.width() / (pageWidth - marginsLeft - marginsRight));
+    const double usableHeight = double(pageHeight) - marginsTop - marginsBottom;
+    const double usableWidth = double(pageWidth) - marginsLeft - marginsRight;
+    koefRes_h = float(page.height() / usableHeight);
+    koefRes_w = float(page.width() / usableWidth);
+    // A page needs a size within what PDF allows, room inside its margins and finite scale factors.
+    pageScaleValid = pageWidth <= MaxPageUnits && pageHeight <= MaxPageUnits && usableHeight > 0 && usableWidth > 0
+                  && page.height() > 0 && page.width() > 0 && std::isfinite(koefRes_h) && std::isfinite(koefRes_w);
+    if (!pageScaleValid) {
+        pageSetupFailed = true;
+        qDebug() << "LoomReport: report page" << reportPage << "has no printable area";
+    }
 }
 
 void LoomReport::drawBackground(QPainter *target)
@@ -953,13 +1008,17 @@ QVariant LoomReport::evaluateHighlightRule(LoomField &field, HighlightKind kind,
     const bool colour = kind == HighlightKind::FontColor || kind == HighlightKind::BackgroundColor;
     if (colour)
         rule.insert(1, QLatin1Char('\''));
+    scriptFieldName = field.name;
     QString program = expandText(field.parentBand, condition + rule, true, false, QString());
     QScriptEngine script;
+    QScriptValue result;
     if (!colour)
-        return script.evaluate(program, QString(), 1).toInt32();
+        return LoomScriptLimit::evaluate(script, program, field.name, result) ? result.toInt32() : 0;
     const QColor fallback = kind == HighlightKind::FontColor ? field.defaultFontColor : field.defaultBackgroundColor;
     program += QStringLiteral("':'") + colorToString(fallback) + QLatin1Char('\'');
-    return script.evaluate(program, QString(), 1).toString();
+    if (!LoomScriptLimit::evaluate(script, program, field.name, result))
+        return colorToString(fallback);
+    return result.toString();
 }
 
 void LoomReport::applyFieldFont(const LoomField &field)

@@ -38,6 +38,7 @@ public:
 
     // Template loading
     bool LoadReportFromFile(const QString &path);
+    bool loadReportFromData(const QByteArray &xml);
     bool loadReportFromDocument(const QDomDocument &templateDocument);
     void buildPages();
     void clearPages();
@@ -115,6 +116,9 @@ public slots:
 
 private:
     enum class PreviewGeometry { Desktop, OwnGeometry };
+    // The largest paper side, in template units: the 200 inches that PDF allows.
+    static constexpr int MaxPageUnits = 20320;
+    bool buildCheckedPages();
     bool runPreview(QPrinter *printer, bool maximum, QWidget *parentWidget, PreviewGeometry geometry);
     QList<QAction *> addExportActions(QWidget *dialog);
     static void selectPrinter(QPrinter &printer, const QString &printerName);
@@ -174,6 +178,9 @@ private:
     QString htmlText;
     OutputMode mode = Printer;
     LoomValueRegister registers;
+    bool pageScaleValid = true;
+    bool pageSetupFailed = false;
+    QString scriptFieldName;
 };
 
 #endif

@@ -46,10 +46,18 @@ QScriptValue LoomScriptFunctions::sum(QScriptContext *context, QScriptEngine *sc
     return QScriptValue(result.toDouble());
 }
 
+// The argument's text read as a number; a script number is taken as it is, so that Infinity stays infinite.
+double LoomScriptFunctions::numberArgument(const QScriptValue &argument)
+{
+    if (argument.isNumber())
+        return argument.toNumber();
+    return argument.toString().toDouble();
+}
+
 QScriptValue LoomScriptFunctions::numberToWords(QScriptContext *context, QScriptEngine *)
 {
     const QString language = context->argument(0).toString();
-    const double number = context->argument(1).toString().toDouble();
+    const double number = numberArgument(context->argument(1));
     if (language == QLatin1String("ENG"))
         return QScriptValue(numberToWordsEng(number));
     if (language == QLatin1String("UKR"))
@@ -59,6 +67,8 @@ QScriptValue LoomScriptFunctions::numberToWords(QScriptContext *context, QScript
 
 QScriptValue LoomScriptFunctions::frac(QScriptContext *context, QScriptEngine *)
 {
-    const double number = context->argument(0).toString().toDouble();
+    const double number = numberArgument(context->argument(0));
+    if (!std::isfinite(number))
+        return QScriptValue(0);
     return QScriptValue(int((number - std::floor(number)) * 100.0));
 }

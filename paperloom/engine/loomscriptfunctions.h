@@ -20,6 +20,7 @@ private:
     static QScriptValue sum(QScriptContext *context, QScriptEngine *script, void *values);
     static QScriptValue numberToWords(QScriptContext *context, QScriptEngine *script);
     static QScriptValue frac(QScriptContext *context, QScriptEngine *script);
+    static double numberArgument(const QScriptValue &argument);
 };
 
 #endif

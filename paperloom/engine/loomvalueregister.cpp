@@ -1,9 +1,14 @@
 #include "loomvalueregister.h"
 
+#include <algorithm>
+
 void LoomValueRegister::clear()
 {
     values.clear();
-    groupRecords.clear();
+    indicesByName.clear();
+    rowsByName.clear();
+    highestRecord.clear();
+    setGroupRecords({});
 }
 
 bool LoomValueRegister::isEmpty() const
@@ -23,28 +28,32 @@ const AggregateValue &LoomValueRegister::at(int index) const
 
 void LoomValueRegister::add(const QString &name, const QVariant &value, int recNo, int reportNo)
 {
-    for (const AggregateValue &entry : values) {
-        if (entry.reportNo == reportNo && entry.recNo == recNo && entry.name == name)
-            return;
-    }
+    QSet<RowKey> &rows = rowsByName[name];
+    const RowKey key{reportNo, recNo};
+    if (rows.contains(key))
+        return;
+    rows.insert(key);
+    indicesByName[name].append(values.size());
     values.append(AggregateValue{name, value, recNo, reportNo});
+    auto highest = highestRecord.find(reportNo);
+    if (highest == highestRecord.end())
+        highestRecord.insert(reportNo, recNo);
+    else if (recNo > *highest)
+        *highest = recNo;
 }
 
 int LoomValueRegister::lineCount(int reportNo) const
 {
-    int highest = -1;
-    for (const AggregateValue &entry : values) {
-        if (entry.reportNo == reportNo && entry.recNo > highest)
-            highest = entry.recNo;
-    }
+    const int highest = highestRecord.value(reportNo, -1);
     return highest < 0 ? 1 : highest + 1;
 }
 
 QList<int> LoomValueRegister::recordsOfValue(const QString &name, int reportNo, const QString &valueText) const
 {
     QList<int> records;
-    for (const AggregateValue &entry : values) {
-        if (entry.name == name && entry.reportNo == reportNo && entry.value.toString() == valueText)
+    for (const int index : indicesByName.value(name)) {
+        const AggregateValue &entry = values.at(index);
+        if (entry.reportNo == reportNo && entry.value.toString() == valueText)
             records.append(entry.recNo);
     }
     return records;
@@ -54,16 +63,15 @@ QVariant LoomValueRegister::aggregate(int kind, const QString &name, bool inGrou
 {
     if (values.isEmpty())
         return 0;
-    const bool groupFilter = inGroup && !groupRecords.isEmpty();
+    const bool groupFilter = inGroup && !groupList.isEmpty();
     int count = 0;
     double sum = 0.0;
     double maximum = 0.0;
     double minimum = 0.0;
-    for (const AggregateValue &entry : values) {
-        if (entry.name != name)
-            continue;
+    for (const int index : indicesByName.value(name)) {
+        const AggregateValue &entry = values.at(index);
         const QString text = entry.value.toString();
-        if (groupFilter ? !groupRecords.contains(entry.recNo) : text.isEmpty())
+        if (groupFilter ? !groupSet.contains(entry.recNo) : text.isEmpty())
             continue;
         const double number = text.toDouble();
         ++count;
@@ -81,4 +89,21 @@ QVariant LoomValueRegister::aggregate(int kind, const QString &name, bool inGrou
     case Min: return minimum;
     default: return 0;
     }
+}
+
+const QList<int> &LoomValueRegister::groupRecords() const
+{
+    return groupList;
+}
+
+void LoomValueRegister::setGroupRecords(const QList<int> &records)
+{
+    groupList = records;
+    std::sort(groupList.begin(), groupList.end());
+    groupSet = QSet<int>(groupList.begin(), groupList.end());
+}
+
+bool LoomValueRegister::isGroupRecord(int recNo) const
+{
+    return groupSet.contains(recNo);
 }

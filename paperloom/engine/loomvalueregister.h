@@ -1,9 +1,12 @@
 #ifndef LOOMVALUEREGISTER_H
 #define LOOMVALUEREGISTER_H
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 // One registered field value of a data row.
 struct AggregateValue
@@ -15,7 +18,8 @@ struct AggregateValue
 };
 
 // Row values collected while a report is laid out, the source of aggregates, line counts and groups,
-// and the record numbers of the group being printed. Each engine owns its own register.
+// and the record numbers of the group being printed. Each engine owns its own register. The values
+// are indexed by name and row, so that a band's cost grows linearly with its rows.
 class LoomValueRegister
 {
 public:
@@ -30,10 +34,26 @@ public:
     QList<int> recordsOfValue(const QString &name, int reportNo, const QString &valueText) const;
     QVariant aggregate(int kind, const QString &name, bool inGroup) const;
 
-    QList<int> groupRecords;
+    // The records of the group being printed, in ascending order; empty outside groups.
+    const QList<int> &groupRecords() const;
+    void setGroupRecords(const QList<int> &records);
+    bool isGroupRecord(int recNo) const;
 
 private:
-    QList<AggregateValue> values;
+    struct RowKey
+    {
+        int reportNo;
+        int recNo;
+        bool operator==(const RowKey &other) const { return reportNo == other.reportNo && recNo == other.recNo; }
+    };
+    friend uint qHash(const RowKey &key, uint seed) { return qHash(qMakePair(key.reportNo, key.recNo), seed); }
+
+    QVector<AggregateValue> values;
+    QHash<QString, QVector<int>> indicesByName;
+    QHash<QString, QSet<RowKey>> rowsByName;
+    QHash<int, int> highestRecord;
+    QList<int> groupList;
+    QSet<int> groupSet;
 };
 
 #endif

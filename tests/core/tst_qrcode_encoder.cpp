@@ -212,6 +212,11 @@ private slots:
         QTest::newRow("version 1") << QByteArray("01234567") << 1;
         QTest::newRow("version 3") << QByteArray("https://cloud.example.org/bind?code=A7F3X9Q2") << 0;
         QTest::newRow("version 7") << QByteArray("QUELT CORDANE ").repeated(8) << 2;
+        // Larger symbols span two and three 64-bit words per row and column.
+        QTest::newRow("two words a line") << QByteArray("door panel 17, relay 2; ").repeated(14) << 1;
+        QTest::newRow("three words a line, level H") << QByteArray("0123456789").repeated(180) << 3;
+        QTest::newRow("largest symbol, bytes") << QByteArray("Site report of every device: ").repeated(79) << 1;
+        QTest::newRow("largest symbol, digits") << QByteArray("31415926535897932384").repeated(350) << 0;
     }
     void automaticMaskHasLowestPenalty()
     {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "loom_test_support.h"
+#include "loomscriptlimit.h"
 
 class TestLoomExpand : public QObject
 {
@@ -41,9 +42,15 @@ private slots:
         QTest::newRow("Frac") << "<Frac(12.25)>" << "" << "" << "25";
         QTest::newRow("Frac cuts") << "<Frac(12.345)>" << "" << "" << "34";
         QTest::newRow("Frac negative") << "<Frac(-1.25)>" << "" << "" << "75";
+        QTest::newRow("Frac of infinity") << "<Frac(1/0)>" << "" << "" << "0";
+        QTest::newRow("Frac of 0/0") << "<Frac(0/0)>" << "" << "" << "0";
         QTest::newRow("NumberToWords ENG") << "<NumberToWords('ENG', [total])>" << "total=21" << "" << "twenty-one";
         QTest::newRow("NumberToWords UKR")
             << "<NumberToWords('UKR', [total])>" << "total=21.05" << "" << "двадцять одна, 05 ";
+        QTest::newRow("NumberToWords of 0/0") << "<NumberToWords('ENG', 0/0)>" << "" << "" << "";
+        QTest::newRow("NumberToWords of infinity") << "<NumberToWords('UKR', 1/0)>" << "" << "" << "";
+        QTest::newRow("NumberToWords of a nan value") << "<NumberToWords('ENG', [v])>" << "v=nan" << "" << "";
+        QTest::newRow("NumberToWords of an inf value") << "<NumberToWords('UKR', [v])>" << "v=-inf" << "" << "";
         QTest::newRow("NumberToWords other language") << "<NumberToWords('RUS', 21)>" << "" << "" << "";
         QTest::newRow("unclosed bracket") << "a [b" << "" << "" << "a [b";
         QTest::newRow("unclosed angle") << "a <b" << "" << "" << "a <b";
@@ -107,6 +114,34 @@ private slots:
         LoomTestHost host(engine);
         answer(host, values);
         QTEST(engine.expandText(nullptr, text, true, false, QString()), "expected");
+    }
+
+    // A script that does not end is stopped after the time limit; its field prints empty, the
+    // others print, and a debug line names the field.
+    void runawayScriptsStop_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QStringList>("drawn");
+        QTest::newRow("value loops") << "value='&lt;while(1){}&gt;'" << QStringList{"p1 y0 ", "p1 y0 after"};
+        QTest::newRow("printing condition loops") << "value='hidden' printing='while(1){}'"
+                                                  << QStringList{"p1 y0 after"};
+    }
+    void runawayScriptsStop()
+    {
+        QFETCH(QString, attributes);
+        const int limit = LoomScriptLimit::timeLimit();
+        LoomScriptLimit::setTimeLimit(150);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, "<Reports><Report pageHeight='1188' pageWidth='840'>"
+                                     "<ReportBand type='ReportTitle' height='40'>"
+                                     "<TContainerField name='runaway' " + attributes + "/>"
+                                     "<TContainerField name='plain' value='after'/>"
+                                     "</ReportBand></Report></Reports>"));
+        LoomRecordingTarget target;
+        QTest::ignoreMessage(QtDebugMsg, "LoomReport: script of field \"runaway\" stopped after 150 ms");
+        engine.layoutPass(&target, true);
+        LoomScriptLimit::setTimeLimit(limit);
+        QTEST(target.drawn(), "drawn");
     }
 
     void visibility_data()

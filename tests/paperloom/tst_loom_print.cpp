@@ -401,6 +401,37 @@ private slots:
         QVERIFY(!engine.LoadReportFromFile(folder.filePath("no-such-template.xml")));
     }
 
+    // A page whose scale factors cannot be finite fails the print entry instead of printing blank.
+    void pagesWithoutPrintableArea_data()
+    {
+        QTest::addColumn<QString>("badPage");
+        QTest::newRow("no size") << "<Report>";
+        QTest::newRow("margins fill the height")
+            << "<Report pageHeight='1188' pageWidth='840' marginsTop='600' marginsBottom='588'>";
+        QTest::newRow("margins fill the width")
+            << "<Report pageHeight='1188' pageWidth='840' marginsLeft='400' marginsRight='440'>";
+        QTest::newRow("margins beyond the page")
+            << "<Report pageHeight='1188' pageWidth='840' marginsTop='1000' marginsBottom='1000'>";
+        QTest::newRow("two thousand million units")
+            << "<Report pageHeight='2000000000' pageWidth='2000000000' marginsLeft='40' marginsRight='40'"
+               " marginsTop='40' marginsBottom='40'>";
+    }
+    void pagesWithoutPrintableArea()
+    {
+        QFETCH(QString, badPage);
+        const QString content = band("ReportTitle", 50, "x") + "</Report>";
+        for (const bool second : {false, true}) {
+            LoomReport engine;
+            const QString pages = second ? page(band("ReportTitle", 50, "good")) + badPage + content
+                                         : badPage + content;
+            QVERIFY(loomLoadText(engine, "<Reports>" + pages + "</Reports>"));
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("report page \\d+ has no printable area"));
+            QVERIFY(!engine.PrintToPdfFile(pdfPath(QTest::currentDataTag()), false));
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("report page \\d+ has no printable area"));
+            QVERIFY(!engine.ExportToHtml(folder.filePath("noarea.html"), false));
+        }
+    }
+
     void dataSourcesStayClosedOnThePdfRoad()
     {
         const QString database = folder.filePath("rows.sqlite");

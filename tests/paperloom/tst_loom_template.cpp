@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "loom_template.h"
+#include "loomtemplateguard.h"
 #include "loom_test_support.h"
 
 class TestLoomTemplate : public QObject
@@ -12,6 +13,51 @@ private:
         QDomDocument document;
         document.setContent(xml);
         return document.documentElement();
+    }
+    // A template whose field holds levels - 4 nested elements, so that its deepest element lies
+    // at the given level.
+    static QByteArray nestedTemplate(int levels)
+    {
+        const int inner = levels - 4;
+        return "<Reports><Report><ReportBand type='ReportTitle'><TContainerField>" + QByteArray("<x>").repeated(inner)
+             + QByteArray("</x>").repeated(inner) + "</TContainerField></ReportBand></Report></Reports>";
+    }
+    static QByteArray pngOf(const QImage &picture)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    }
+    static void appendPngChunk(QDataStream &out, const QByteArray &type, const QByteArray &data)
+    {
+        const QByteArray chunk = type + data;
+        quint32 crc = 0xFFFFFFFF;
+        for (const char byte : chunk) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+        out << quint32(data.size());
+        out.writeRawData(chunk.constData(), chunk.size());
+        out << ~crc;
+    }
+    // A PNG file that declares the given size and holds almost no pixels.
+    static QByteArray pngHeader(quint32 width, quint32 height)
+    {
+        QByteArray header;
+        {
+            QDataStream stream(&header, QIODevice::WriteOnly);
+            stream << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+        }
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.writeRawData("\x89PNG\r\n\x1a\n", 8);
+        appendPngChunk(out, "IHDR", header);
+        appendPngChunk(out, "IDAT", qCompress(QByteArray(64, '\0')).mid(4));
+        appendPngChunk(out, "IEND", QByteArray());
+        return bytes;
     }
     static LoomField loadField(const QString &xml)
     {
@@ -296,6 +342,15 @@ private slots:
         QTest::newRow("line with picture") << "type='line' picture='AAAA'" << 3;
         QTest::newRow("unknown with picture") << "type='odd' picture='AAAA'" << 3;
         QTest::newRow("picture text means none") << "type='circle' picture='text'" << 7;
+        QTest::newRow("diagram with picture") << "type='diagram' picture='AAAA'" << 3;
+        QTest::newRow("barcode with picture") << "type='barcode' picture='AAAA'" << 11;
+        QTest::newRow("rectangle with picture") << "type='reactangle' picture='AAAA'" << 5;
+        QTest::newRow("rounded rectangle with picture") << "type='roundedReactangle' picture='AAAA'" << 6;
+        QTest::newRow("circle with picture") << "type='circle' picture='AAAA'" << 7;
+        QTest::newRow("triangle with picture") << "type='triangle' picture='AAAA'" << 8;
+        QTest::newRow("rhombus with picture") << "type='rhombus' picture='AAAA'" << 9;
+        QTest::newRow("rich text with picture") << "type='textRich' picture='AAAA'" << 2;
+        QTest::newRow("image label with picture") << "type='labelImage' picture='AAAA'" << 1;
     }
     void fieldTypes()
     {
@@ -324,7 +379,7 @@ private slots:
     {
         QTest::addColumn<QString>("autoFill");
         QTest::addColumn<int>("items");
-        QTest::newRow("filled from template") << "1" << 2;
+        QTest::newRow("filled from template") << "1" << 3;
         QTest::newRow("application fills") << "0" << 0;
     }
     void graphItems()
@@ -336,7 +391,7 @@ private slots:
         QVERIFY(loomLoadText(engine, QStringLiteral("<Reports><Report><ReportBand type='MasterData'>"
                                                     "<TContainerField type='diagram' autoFillData='%1'>"
                                                     "<bar color='rgba(255,0,0,255)' value='[a]' caption='A'/>"
-                                                    "<other value='2.5'/>"
+                                                    "<other value='2.5'/><!-- a comment is an item too -->"
                                                     "</TContainerField></ReportBand></Report></Reports>")
                                          .arg(autoFill)));
         LoomField *field = engine.pageList.at(0)->bandList.at(0)->fieldList.at(0);
@@ -350,6 +405,8 @@ private slots:
         QCOMPARE(field->graphList.at(0).caption, QString("A"));
         QCOMPARE(field->graphList.at(1).value, 2.5f);
         QVERIFY(!field->graphList.at(1).color.isValid());
+        QCOMPARE(field->graphList.at(2).value, 0.0f);
+        QCOMPARE(field->graphList.at(2).caption, QString());
 
         host.set("a", 7);
         field->refreshGraphValues();
@@ -400,6 +457,109 @@ private slots:
         QString text;
         QDebug(&text) << page;
         QVERIFY2(text.startsWith("Report #3("), qPrintable(text));
+    }
+
+    // Templates nested deeper than a report needs are refused before they are parsed into a tree.
+    void nestingDepth_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("a report's own depth") << 5 << true;
+        QTest::newRow("at the bound") << LoomTemplateGuard::MaxDepth << true;
+        QTest::newRow("one level beyond") << LoomTemplateGuard::MaxDepth + 1 << false;
+        QTest::newRow("fifty thousand levels") << 50000 << false;
+    }
+    // What the quick pass steps over, and a document type, which goes to the full reader.
+    void nestingDepthMarkup_data()
+    {
+        QTest::addColumn<QByteArray>("inner");
+        QTest::addColumn<bool>("loads");
+        const int room = LoomTemplateGuard::MaxDepth - 4;
+        const QByteArray deepest = QByteArray("<x>").repeated(room) + QByteArray("</x>").repeated(room);
+        const QByteArray beyond = QByteArray("<x>").repeated(room + 1) + QByteArray("</x>").repeated(room + 1);
+        QTest::newRow("self-closing tags do not deepen") << QByteArray("<x/>").repeated(100) + deepest << true;
+        QTest::newRow("tags in a comment") << "<!--" + beyond + "-->" + deepest << true;
+        QTest::newRow("tags in character data") << "<y><![CDATA[" + beyond + "]]></y>" << true;
+        QTest::newRow("closing bracket in an attribute") << "<x a='>' b=\"/>\">" + beyond + "</x>" << false;
+        QTest::newRow("beyond") << beyond << false;
+    }
+    void nestingDepthMarkup()
+    {
+        QFETCH(QByteArray, inner);
+        QFETCH(bool, loads);
+        LoomReport engine;
+        if (!loads)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("template refused, elements nest deeper"));
+        QCOMPARE(engine.loadReportFromData("<Reports><Report><ReportBand type='ReportTitle'><TContainerField>" + inner
+                                           + "</TContainerField></ReportBand></Report></Reports>"),
+                 loads);
+    }
+    void nestingDepthThroughEntities()
+    {
+        // Elements that only an entity adds are counted by the full reader.
+        const int levels = LoomTemplateGuard::MaxDepth;
+        const QByteArray entity = QByteArray("<x>").repeated(levels) + QByteArray("</x>").repeated(levels);
+        LoomReport engine;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("template refused, elements nest deeper"));
+        QVERIFY(!engine.loadReportFromData("<!DOCTYPE Reports [<!ENTITY deep \"" + entity
+                                           + "\">]><Reports><Report>&deep;</Report></Reports>"));
+    }
+    void nestingDepth()
+    {
+        QFETCH(int, levels);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("nested.xml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(nestedTemplate(levels));
+        file.close();
+        LoomReport engine;
+        if (!loads)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("template refused, elements nest deeper"));
+        QCOMPARE(engine.LoadReportFromFile(path), loads);
+        QCOMPARE(engine.pageList.size(), loads ? 1 : 0);
+        if (levels > 1000)
+            return; // a tree this deep is not built here either
+        QDomDocument document;
+        QVERIFY(document.setContent(nestedTemplate(levels)));
+        if (!loads)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("template refused, elements nest deeper"));
+        QCOMPARE(engine.loadReportFromDocument(document), loads);
+    }
+
+    // A stored picture is measured before it is decoded; one beyond the bounds fails the load.
+    void pictureSize_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("loads");
+        QImage small(40, 20, QImage::Format_RGB32);
+        small.fill(Qt::darkGreen);
+        QImage wide(LoomTemplateGuard::MaxPictureSide + 1, 1, QImage::Format_Mono);
+        wide.fill(0);
+        QTest::newRow("small picture") << pngOf(small) << "image" << true;
+        QTest::newRow("side beyond the bound") << pngOf(wide) << "image" << false;
+        QTest::newRow("40000 x 40000 declared") << pngHeader(40000, 40000) << "image" << false;
+        QTest::newRow("9000 x 9000 declared") << pngHeader(9000, 9000) << "image" << false;
+        QTest::newRow("not a picture") << QByteArray("no picture") << "image" << true;
+        QTest::newRow("unknown type becomes an image") << pngHeader(40000, 40000) << "odd" << false;
+    }
+    void pictureSize()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QString, type);
+        QFETCH(bool, loads);
+        LoomReport engine;
+        if (!loads)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("picture of \\d+ x \\d+ pixels refused"));
+        QCOMPARE(loomLoadText(engine, QStringLiteral("<Reports><Report><ReportBand type='ReportTitle'>"
+                                                     "<TContainerField type='%1' picture='%2'/>"
+                                                     "</ReportBand></Report></Reports>")
+                                          .arg(type, QString::fromLatin1(picture.toBase64()))),
+                 loads);
+        QCOMPARE(engine.pageList.size(), loads ? 1 : 0);
+        QCOMPARE(LoomTemplateGuard::decodePicture(picture, "PNG").isNull(), !loads || !picture.startsWith("\x89PNG"));
     }
 
     void loadFromFile()

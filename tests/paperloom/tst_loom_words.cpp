@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "loom_events.h"
 #include "loom_words.h"
 
@@ -79,6 +81,35 @@ private slots:
         QFETCH(double, number);
         QFETCH(QString, expected);
         QCOMPARE(numberToWordsEng(number), expected);
+    }
+
+    // Values without words give an empty text in every language.
+    void amountsWithoutWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("amount");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const char *language : {"UKR", "RUS", "ENG"}) {
+            QTest::addRow("%s NaN", language) << QString(language) << nan;
+            QTest::addRow("%s infinity", language) << QString(language) << inf;
+            QTest::addRow("%s minus infinity", language) << QString(language) << -inf;
+            QTest::addRow("%s large negative", language) << QString(language) << -1e13;
+        }
+        QTest::newRow("ENG beyond 64 bits") << "ENG" << 1e19;
+    }
+    void amountsWithoutWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, amount);
+        QString words;
+        if (language == "UKR")
+            words = amountToWordsUkr(amount, true);
+        else if (language == "RUS")
+            words = amountToWordsRus(amount, 2);
+        else
+            words = numberToWordsEng(amount);
+        QCOMPARE(words, QString());
     }
 
     void languageChoice()

@@ -1,8 +1,9 @@
 // Prints a report of many pages through Paperloom and draws the same text and shapes straight
-// with QPdfWriter; reports the time and the peak memory of each, every run in a process of its own.
+// with QPdfWriter, in one process, alternating for some rounds; reports the best time of each
+// (the engine's split into loading the template and printing it), then the peak memory of one
+// more run of each (freed memory is given back and the peak reset before each of the two).
 //
-//   bench_paperloom [pages]            both runs, a table of the figures (default 50 pages)
-//   bench_paperloom --run engine|direct pages file.pdf
+//   bench_paperloom [pages] [rounds]     (default 50 pages, 5 rounds)
 
 #include "loomreport.h"
 
@@ -13,9 +14,10 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <malloc.h>
 
 namespace bench_paperloom {
 
@@ -76,16 +78,29 @@ QString templateText(int pages)
     return xml + QStringLiteral("</Reports>");
 }
 
-bool printThroughEngine(int pages, const QString &pdfPath)
+bool writeTemplate(int pages, const QString &templatePath)
 {
-    const QString templatePath = pdfPath + QStringLiteral(".xml");
     QFile file(templatePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(templateText(pages).toUtf8());
-    file.close();
+    return file.open(QIODevice::WriteOnly) && file.write(templateText(pages).toUtf8()) > 0;
+}
+
+struct EngineTimes
+{
+    qint64 loadMs = -1;
+    qint64 totalMs = -1;
+};
+
+EngineTimes printThroughEngine(const QString &templatePath, const QString &pdfPath)
+{
+    QElapsedTimer timer;
+    timer.start();
     LoomReport engine;
-    return engine.LoadReportFromFile(templatePath) && engine.PrintReport(false, true, QString(), pdfPath);
+    if (!engine.LoadReportFromFile(templatePath))
+        return {};
+    const qint64 loaded = timer.elapsed();
+    if (!engine.PrintReport(false, true, QString(), pdfPath))
+        return {};
+    return {loaded, timer.elapsed()};
 }
 
 // The same page content with the same device geometry, without the engine.
@@ -138,42 +153,83 @@ long peakMemoryKb()
     return -1;
 }
 
-int runOne(const QString &kind, int pages, const QString &pdfPath)
+// Gives freed memory back to the system and sets the process's peak memory back to what it uses now.
+void resetPeakMemory()
 {
-    QElapsedTimer timer;
-    timer.start();
-    const bool done = kind == QLatin1String("engine") ? printThroughEngine(pages, pdfPath) : drawDirectly(pages, pdfPath);
-    const qint64 elapsed = timer.elapsed();
-    if (!done)
-        return 1;
-    QTextStream(stdout) << elapsed << ' ' << peakMemoryKb() << '\n';
-    return 0;
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
-int runBoth(const QString &program, int pages)
+struct Best
+{
+    qint64 ms = -1;
+    qint64 loadMs = -1;
+    long peakKb = 0;
+    void take(qint64 elapsed, qint64 load)
+    {
+        if (ms < 0 || elapsed < ms) {
+            ms = elapsed;
+            loadMs = load;
+        }
+    }
+};
+
+int run(int pages, int rounds)
 {
     QTemporaryDir folder;
+    const QString templatePath = folder.filePath(QStringLiteral("report.xml"));
+    const QString enginePdf = folder.filePath(QStringLiteral("engine.pdf"));
+    const QString directPdf = folder.filePath(QStringLiteral("direct.pdf"));
+    if (!writeTemplate(pages, templatePath))
+        return 1;
+    Best direct;
+    Best engine;
+    // Timed rounds first; then one run of each with its peak memory measured alone.
+    for (int round = 0; round <= rounds; ++round) {
+        const bool measureMemory = round == rounds;
+        if (measureMemory)
+            resetPeakMemory();
+        QElapsedTimer timer;
+        timer.start();
+        if (!drawDirectly(pages, directPdf))
+            return 1;
+        const qint64 directMs = timer.elapsed();
+        if (measureMemory) {
+            direct.peakKb = peakMemoryKb();
+            resetPeakMemory();
+        } else {
+            direct.take(directMs, 0);
+        }
+        const EngineTimes times = printThroughEngine(templatePath, enginePdf);
+        if (times.totalMs < 0)
+            return 1;
+        if (measureMemory)
+            engine.peakKb = peakMemoryKb();
+        else
+            engine.take(times.totalMs, times.loadMs);
+    }
     QTextStream out(stdout);
     out << "Pages: " << pages << ", per page " << LabelsPerPage << " bordered labels, " << ShapesPerPage
-        << " rectangles, " << ShapesPerPage << " lines\n";
-    out << QStringLiteral("%1 %2 %3 %4\n").arg("run", -28).arg("time ms", 8).arg("peak MB", 8).arg("PDF kB", 8);
-    for (const char *kind : {"direct", "engine"}) {
-        const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(kind)));
-        QProcess child;
-        child.start(program, {QStringLiteral("--run"), QLatin1String(kind), QString::number(pages), pdf});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            out << kind << " failed\n";
-            return 1;
-        }
-        const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(' ');
-        const QString name = QLatin1String(kind) == QLatin1String("engine") ? QStringLiteral("LoomReport (template)")
-                                                                            : QStringLiteral("QPdfWriter (direct)");
-        out << QStringLiteral("%1 %2 %3 %4\n")
-                   .arg(name, -28)
-                   .arg(figures.value(0).trimmed(), 8)
-                   .arg(figures.value(1).trimmed().toLong() / 1024.0, 8, 'f', 1)
-                   .arg(QFileInfo(pdf).size() / 1024, 8);
-    }
+        << " rectangles, " << ShapesPerPage << " lines; best of " << rounds << " rounds in one process\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg("run", -24).arg("time ms", 8).arg("load ms", 8).arg("peak MB", 8)
+               .arg("PDF kB", 8);
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg("QPdfWriter (direct)", -24)
+               .arg(direct.ms, 8)
+               .arg("-", 8)
+               .arg(direct.peakKb / 1024.0, 8, 'f', 1)
+               .arg(QFileInfo(directPdf).size() / 1024, 8);
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg("LoomReport (template)", -24)
+               .arg(engine.ms, 8)
+               .arg(engine.loadMs, 8)
+               .arg(engine.peakKb / 1024.0, 8, 'f', 1)
+               .arg(QFileInfo(enginePdf).size() / 1024, 8);
+    out << QStringLiteral("time ratio %1, peak memory ratio %2\n")
+               .arg(double(engine.ms) / qMax<qint64>(1, direct.ms), 0, 'f', 2)
+               .arg(double(engine.peakKb) / qMax(1L, direct.peakKb), 0, 'f', 2);
     return 0;
 }
 
@@ -185,8 +241,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--run"))
-        return bench_paperloom::runOne(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
-    const int pages = arguments.size() > 1 ? arguments.at(1).toInt() : 50;
-    return bench_paperloom::runBoth(application.applicationFilePath(), pages > 0 ? pages : 50);
+    const int pages = arguments.value(1).toInt();
+    const int rounds = arguments.value(2).toInt();
+    return bench_paperloom::run(pages > 0 ? pages : 50, rounds > 0 ? rounds : 5);
 }
