@@ -1,0 +1,40 @@
+#ifndef ACTIONPANEL_H
+#define ACTIONPANEL_H
+
+#include "widget_settings_panel.h"
+
+#include <QString>
+
+struct DeviceLinkInfo;
+
+// Base of the event-action parameter panels: the house style sheet of the settings panels, the
+// hidden place-holder of the editor's kind list, and the (changed, valid) report of an entry.
+// Texts of the entry are one byte per character in the devices' code page, so a field's character
+// limit is its byte limit.
+class ActionPanel : public widget_settings_panel
+{
+    Q_OBJECT
+
+public:
+    explicit ActionPanel(QWidget *parent = nullptr);
+
+    // A NUL-terminated text field of the entry, decoded.
+    static QString ReadText(const char *field, int fieldSize);
+    // Writes the text, cut to maxBytes (at most fieldSize - 1) bytes, and zero-fills the rest.
+    static void WriteText(char *field, int fieldSize, const QString &text, int maxBytes = -1);
+    static bool SameText(const char *a, const char *b, int fieldSize);
+
+    // Item texts and tooltips of the lists of other devices.
+    QString NotFoundItemText(const QString &description) const;
+    QString DeviceToolTip(bool found, quint16 id, const unsigned char *ip, const QString &description) const;
+
+signals:
+    void ActionParameters_Changed(bool changed, bool valid);
+
+protected:
+    // Call after setupUi: hides the place-holder and applies the warning-label rules.
+    void FinishActionForm();
+    QString Translated(const char *text) const;
+};
+
+#endif
