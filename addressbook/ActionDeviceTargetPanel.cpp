@@ -1,7 +1,5 @@
 #include "ActionDeviceTargetPanel.h"
 
-#include "genlib_codepage.h"
-
 #include <QComboBox>
 #include <QDebug>
 #include <algorithm>
@@ -24,9 +22,7 @@ void ActionDeviceTargetPanel::BindDeviceList(QComboBox *list)
 bool ActionDeviceTargetPanel::IsTarget(const DeviceLinkInfo &device) const
 {
     return device.DeviceID == edited->DoorPanelId && std::memcmp(device.IpAddress, edited->DoorPanelIp, 4) == 0
-           && GENLIB__TextToCodePage(device.Description)
-                  == QByteArray(edited->DoorPanelDescription,
-                                int(strnlen(edited->DoorPanelDescription, ACTION_TEXT_SIZE)));
+           && FieldText::Holds(edited->DoorPanelDescription, ACTION_TEXT_SIZE, device.Description);
 }
 
 void ActionDeviceTargetPanel::AddDevice(const DeviceLinkInfo &device, bool found)
@@ -52,7 +48,7 @@ void ActionDeviceTargetPanel::Load(action_params__start_camera_recall *editedEnt
             DeviceLinkInfo missing;
             missing.DeviceID = edited->DoorPanelId;
             std::memcpy(missing.IpAddress, edited->DoorPanelIp, 4);
-            missing.Description = ReadText(edited->DoorPanelDescription, ACTION_TEXT_SIZE);
+            missing.Description = FieldText::Read(edited->DoorPanelDescription, ACTION_TEXT_SIZE);
             AddDevice(missing, false);
         }
         for (const DeviceLinkInfo &device : devices)
@@ -74,7 +70,7 @@ void ActionDeviceTargetPanel::OnComboBoxParameter_CurrentIndexChanged(int)
     edited->DoorPanelListenPort = ACTION_DEVICE_LISTEN_PORT;
     edited->DoorPanelId = device.DeviceID;
     std::memcpy(edited->DoorPanelIp, device.IpAddress, 4);
-    WriteText(edited->DoorPanelDescription, ACTION_TEXT_SIZE, device.Description, DESCRIPTION_MAX_BYTES);
+    FieldText::Write(edited->DoorPanelDescription, ACTION_TEXT_SIZE, device.Description, DESCRIPTION_MAX_BYTES);
     ValidateParameters();
 }
 
@@ -82,7 +78,7 @@ void ActionDeviceTargetPanel::ValidateParameters()
 {
     const bool targetDiffers = edited->DoorPanelId != stored->DoorPanelId
                                || std::memcmp(edited->DoorPanelIp, stored->DoorPanelIp, 4) != 0
-                               || !SameText(edited->DoorPanelDescription, stored->DoorPanelDescription, ACTION_TEXT_SIZE)
+                               || !FieldText::Same(edited->DoorPanelDescription, stored->DoorPanelDescription, ACTION_TEXT_SIZE)
                                || edited->DoorPanelListenPort != stored->DoorPanelListenPort;
     MarkChange(deviceList, targetDiffers);
     emit ActionParameters_Changed(targetDiffers || edited->TypeId != stored->TypeId, true);

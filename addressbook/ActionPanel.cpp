@@ -1,12 +1,9 @@
 #include "ActionPanel.h"
 
-#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 
-#include <QCoreApplication>
-
 #include <QComboBox>
-#include <cstring>
+#include <QCoreApplication>
 
 ActionPanel::ActionPanel(QWidget *parent) : widget_settings_panel(parent) {}
 
@@ -15,24 +12,6 @@ void ActionPanel::FinishActionForm()
     FinishForm();
     if (QComboBox *dummy = findChild<QComboBox *>(QStringLiteral("cmbActionDummy")))
         dummy->hide();
-}
-
-QString ActionPanel::ReadText(const char *field, int fieldSize)
-{
-    return GENLIB__CodePageToText(QByteArray(field, int(strnlen(field, size_t(fieldSize)))));
-}
-
-void ActionPanel::WriteText(char *field, int fieldSize, const QString &text, int maxBytes)
-{
-    const int limit = maxBytes < 0 ? fieldSize - 1 : qMin(maxBytes, fieldSize - 1);
-    const QByteArray bytes = GENLIB__TextToCodePage(text).left(limit);
-    std::memset(field, 0, size_t(fieldSize));
-    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
-}
-
-bool ActionPanel::SameText(const char *a, const char *b, int fieldSize)
-{
-    return strncmp(a, b, size_t(fieldSize)) == 0;
 }
 
 QString ActionPanel::Translated(const char *text) const

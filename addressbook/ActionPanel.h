@@ -1,6 +1,7 @@
 #ifndef ACTIONPANEL_H
 #define ACTIONPANEL_H
 
+#include "FieldText.h"
 #include "widget_settings_panel.h"
 
 #include <QString>
@@ -9,20 +10,12 @@ struct DeviceLinkInfo;
 
 // Base of the event-action parameter panels: the house style sheet of the settings panels, the
 // hidden place-holder of the editor's kind list, and the (changed, valid) report of an entry.
-// Texts of the entry are one byte per character in the devices' code page, so a field's character
-// limit is its byte limit.
 class ActionPanel : public widget_settings_panel
 {
     Q_OBJECT
 
 public:
     explicit ActionPanel(QWidget *parent = nullptr);
-
-    // A NUL-terminated text field of the entry, decoded.
-    static QString ReadText(const char *field, int fieldSize);
-    // Writes the text, cut to maxBytes (at most fieldSize - 1) bytes, and zero-fills the rest.
-    static void WriteText(char *field, int fieldSize, const QString &text, int maxBytes = -1);
-    static bool SameText(const char *a, const char *b, int fieldSize);
 
     // Item texts and tooltips of the lists of other devices.
     QString NotFoundItemText(const QString &description) const;

@@ -37,7 +37,7 @@ void ActionSipCallPanel::Load(const QString &targetText)
         LoadScope scope(this);
         invalid = false;
         targetEdit->setText(targetText);
-        descriptionEdit->setText(ReadText(Edited().description, ACTION_TEXT_SIZE));
+        descriptionEdit->setText(FieldText::Read(Edited().description, ACTION_TEXT_SIZE));
         videoBox->setChecked(*Edited().enableVideo == 1);
     }
     OnTextBoxParameterChanged(QString());
@@ -61,7 +61,7 @@ void ActionSipCallPanel::OnTextBoxParameterChanged(QString)
         const CommonFields fields = Edited();
         *fields.clientToUse = 1;
         StoreTarget();
-        WriteText(fields.description, ACTION_TEXT_SIZE, descriptionEdit->text());
+        FieldText::Write(fields.description, ACTION_TEXT_SIZE, descriptionEdit->text());
     }
     ValidateParameters();
 }
@@ -76,7 +76,7 @@ void ActionSipCallPanel::ValidateParameters()
 {
     const CommonFields edited = Edited();
     const CommonFields stored = Stored();
-    bool changed = MarkChange(descriptionEdit, !SameText(edited.description, stored.description, ACTION_TEXT_SIZE));
+    bool changed = MarkChange(descriptionEdit, !FieldText::Same(edited.description, stored.description, ACTION_TEXT_SIZE));
     changed = MarkChange(targetEdit, TargetDiffers()) || changed;
     changed = changed || *edited.kind != *stored.kind || *edited.clientToUse != *stored.clientToUse
               || *edited.enableVideo != *stored.enableVideo;

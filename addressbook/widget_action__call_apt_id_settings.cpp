@@ -24,7 +24,7 @@ void widget_action__call_apt_id_settings::SetWidgetParameters(action_params__cal
     stored = storedEntry;
     {
         LoadScope scope(this);
-        ui->txtAptID_ToCall->setText(ReadText(edited->AptId, ACTION_TEXT_SIZE));
+        ui->txtAptID_ToCall->setText(FieldText::Read(edited->AptId, ACTION_TEXT_SIZE));
     }
     OnTextBoxParameterChanged(QString());
 }
@@ -44,14 +44,14 @@ void widget_action__call_apt_id_settings::OnTextBoxParameterChanged(QString)
         ShowWarning(ui->lblApt_ID__Warnings, true);
         warningShown = true;
     } else {
-        WriteText(edited->AptId, ACTION_TEXT_SIZE, number);
+        FieldText::Write(edited->AptId, ACTION_TEXT_SIZE, number);
     }
     ValidateParameters();
 }
 
 void widget_action__call_apt_id_settings::ValidateParameters()
 {
-    if (MarkChange(ui->txtAptID_ToCall, !SameText(edited->AptId, stored->AptId, ACTION_TEXT_SIZE)))
+    if (MarkChange(ui->txtAptID_ToCall, !FieldText::Same(edited->AptId, stored->AptId, ACTION_TEXT_SIZE)))
         emit ActionParameters_Changed(true, !warningShown);
     else if (warningShown)
         emit ActionParameters_Changed(true, false);

@@ -33,8 +33,8 @@ void widget_action__send_dtmf_settings::SetWidgetParameters(action_params__send_
     {
         LoadScope scope(this);
         invalid = false;
-        ui->txtDtmf->setText(ReadText(edited->DtmfString, ACTION_TEXT_SIZE));
-        ui->txtDtmfDescription->setText(ReadText(edited->Description, ACTION_TEXT_SIZE));
+        ui->txtDtmf->setText(FieldText::Read(edited->DtmfString, ACTION_TEXT_SIZE));
+        ui->txtDtmfDescription->setText(FieldText::Read(edited->Description, ACTION_TEXT_SIZE));
     }
     OnTextBoxParameterChanged(QString());
 }
@@ -49,16 +49,16 @@ void widget_action__send_dtmf_settings::OnTextBoxParameterChanged(QString)
         ShowWarning(ui->lblDtmf__Warnings, true);
         invalid = true;
     } else {
-        WriteText(edited->DtmfString, ACTION_TEXT_SIZE, dtmf);
-        WriteText(edited->Description, ACTION_TEXT_SIZE, ui->txtDtmfDescription->text());
+        FieldText::Write(edited->DtmfString, ACTION_TEXT_SIZE, dtmf);
+        FieldText::Write(edited->Description, ACTION_TEXT_SIZE, ui->txtDtmfDescription->text());
     }
     ValidateParameters();
 }
 
 void widget_action__send_dtmf_settings::ValidateParameters()
 {
-    bool changed = MarkChange(ui->txtDtmf, !SameText(edited->DtmfString, stored->DtmfString, ACTION_TEXT_SIZE));
-    changed = MarkChange(ui->txtDtmfDescription, !SameText(edited->Description, stored->Description, ACTION_TEXT_SIZE))
+    bool changed = MarkChange(ui->txtDtmf, !FieldText::Same(edited->DtmfString, stored->DtmfString, ACTION_TEXT_SIZE));
+    changed = MarkChange(ui->txtDtmfDescription, !FieldText::Same(edited->Description, stored->Description, ACTION_TEXT_SIZE))
               || changed;
     changed = changed || edited->TypeId != stored->TypeId;
     emit ActionParameters_Changed(invalid || changed, !invalid);

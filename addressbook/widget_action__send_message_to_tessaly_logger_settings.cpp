@@ -68,7 +68,7 @@ void widget_action__send_message_to_tessaly_logger_settings::SetWidgetParameters
     stored = storedEntry;
     {
         LoadScope scope(this);
-        ui->txtMessageToSend->setText(ReadText(edited->MessageToSend, ACTION_TEXT_SIZE));
+        ui->txtMessageToSend->setText(FieldText::Read(edited->MessageToSend, ACTION_TEXT_SIZE));
         for (int target = 0; target < TARGETS; ++target) {
             const TargetFields fields = FieldsOf(edited, target);
             if (*fields.enabled == 1)
@@ -105,7 +105,7 @@ void widget_action__send_message_to_tessaly_logger_settings::OnTextBoxParameterC
         ShowWarning(ui->lblMessageToSend__Warnings, true);
         invalid = true;
     } else {
-        WriteText(edited->MessageToSend, ACTION_TEXT_SIZE, ui->txtMessageToSend->text());
+        FieldText::Write(edited->MessageToSend, ACTION_TEXT_SIZE, ui->txtMessageToSend->text());
     }
     for (int target = 0; target < TARGETS; ++target)
         if (targets.at(size_t(target)).enabled->isChecked() && !CheckTarget(target))
@@ -138,7 +138,7 @@ void widget_action__send_message_to_tessaly_logger_settings::ValidateParameters(
         emit ActionParameters_Changed(true, false);
         return;
     }
-    bool changed = MarkChange(ui->txtMessageToSend, !SameText(edited->MessageToSend, stored->MessageToSend, ACTION_TEXT_SIZE));
+    bool changed = MarkChange(ui->txtMessageToSend, !FieldText::Same(edited->MessageToSend, stored->MessageToSend, ACTION_TEXT_SIZE));
     changed = changed || edited->TypeId != stored->TypeId;
     for (int target = 0; target < TARGETS; ++target) {
         const TargetFields now = FieldsOf(edited, target);

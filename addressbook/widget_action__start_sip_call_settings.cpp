@@ -22,7 +22,7 @@ void widget_action__start_sip_call_settings::SetWidgetParameters(action_params__
 {
     edited = editedEntry;
     stored = storedEntry;
-    Load(ReadText(edited->IdToCall, ACTION_TEXT_SIZE));
+    Load(FieldText::Read(edited->IdToCall, ACTION_TEXT_SIZE));
 }
 
 ActionSipCallPanel::CommonFields widget_action__start_sip_call_settings::FieldsOf(action_params__start_sip_call *entry)
@@ -40,10 +40,10 @@ bool widget_action__start_sip_call_settings::AcceptTarget(const QString &text)
 
 void widget_action__start_sip_call_settings::StoreTarget()
 {
-    WriteText(edited->IdToCall, ACTION_TEXT_SIZE, ui->txtSipIdToCall->text());
+    FieldText::Write(edited->IdToCall, ACTION_TEXT_SIZE, ui->txtSipIdToCall->text());
 }
 
 bool widget_action__start_sip_call_settings::TargetDiffers() const
 {
-    return !SameText(edited->IdToCall, stored->IdToCall, ACTION_TEXT_SIZE);
+    return !FieldText::Same(edited->IdToCall, stored->IdToCall, ACTION_TEXT_SIZE);
 }

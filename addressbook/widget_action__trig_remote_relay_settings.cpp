@@ -1,6 +1,5 @@
 #include "widget_action__trig_remote_relay_settings.h"
 
-#include "genlib_codepage.h"
 #include "ui_widget_action__trig_remote_relay_settings.h"
 
 #include <QDebug>
@@ -27,14 +26,14 @@ widget_action__trig_remote_relay_settings::~widget_action__trig_remote_relay_set
 bool widget_action__trig_remote_relay_settings::IsTarget(const DeviceLinkInfo &device) const
 {
     return device.DeviceID == edited->RemoteDeviceId && std::memcmp(device.IpAddress, edited->RemoteDeviceIp, 4) == 0
-           && device.Description == ReadText(edited->RemoteDeviceDescription, ACTION_TEXT_SIZE);
+           && device.Description == FieldText::Read(edited->RemoteDeviceDescription, ACTION_TEXT_SIZE);
 }
 
 bool widget_action__trig_remote_relay_settings::ConfirmsOutput(const DeviceLinkInfo &device) const
 {
     const quint32 output = edited->OutputId;
     return output >= 1 && output <= quint32(qMin(device.NumberOfOutputs, 16))
-           && device.OutputName[output - 1] == ReadText(edited->OutputName, ACTION_TEXT_SIZE);
+           && device.OutputName[output - 1] == FieldText::Read(edited->OutputName, ACTION_TEXT_SIZE);
 }
 
 DeviceLinkInfo widget_action__trig_remote_relay_settings::MissingTarget() const
@@ -42,11 +41,11 @@ DeviceLinkInfo widget_action__trig_remote_relay_settings::MissingTarget() const
     DeviceLinkInfo missing;
     missing.DeviceID = edited->RemoteDeviceId;
     std::memcpy(missing.IpAddress, edited->RemoteDeviceIp, 4);
-    missing.Description = ReadText(edited->RemoteDeviceDescription, ACTION_TEXT_SIZE);
+    missing.Description = FieldText::Read(edited->RemoteDeviceDescription, ACTION_TEXT_SIZE);
     missing.NumberOfOutputs = 2;
     for (int output = 1; output <= 2; ++output)
         missing.OutputName[output - 1] = edited->OutputId == quint32(output)
-                                             ? ReadText(edited->OutputName, ACTION_TEXT_SIZE)
+                                             ? FieldText::Read(edited->OutputName, ACTION_TEXT_SIZE)
                                              : Translated("Relay ") + QString::number(output);
     return missing;
 }
@@ -122,9 +121,9 @@ void widget_action__trig_remote_relay_settings::OnComboBoxParameter_CurrentIndex
 
     edited->RemoteDeviceId = target.DeviceID;
     std::memcpy(edited->RemoteDeviceIp, target.IpAddress, 4);
-    WriteText(edited->RemoteDeviceDescription, ACTION_TEXT_SIZE, target.Description);
+    FieldText::Write(edited->RemoteDeviceDescription, ACTION_TEXT_SIZE, target.Description);
     edited->OutputId = quint32(relay + 1);
-    WriteText(edited->OutputName, ACTION_TEXT_SIZE, relay < 16 ? target.OutputName[relay] : QString(),
+    FieldText::Write(edited->OutputName, ACTION_TEXT_SIZE, relay < 16 ? target.OutputName[relay] : QString(),
               OUTPUT_NAME_MAX_BYTES);
     ValidateParameters();
 }
@@ -136,10 +135,10 @@ void widget_action__trig_remote_relay_settings::on_btnFixRelayName_clicked()
     for (const DeviceLinkInfo &device : qAsConst(offered))
         if (IsTarget(device) && output >= 1 && output <= quint32(qMin(device.NumberOfOutputs, 16)))
             name = device.OutputName[output - 1];
-    qDebug().noquote() << "ActionSettings_OutputName: " + ReadText(edited->OutputName, ACTION_TEXT_SIZE);
+    qDebug().noquote() << "ActionSettings_OutputName: " + FieldText::Read(edited->OutputName, ACTION_TEXT_SIZE);
     qDebug().noquote() << "Device_OutputName: " + name;
     qDebug().noquote() << "FIX!!";
-    WriteText(edited->OutputName, ACTION_TEXT_SIZE, name);
+    FieldText::Write(edited->OutputName, ACTION_TEXT_SIZE, name);
     ValidateParameters();
     ShowNameWarning(false);
 }
@@ -148,10 +147,10 @@ void widget_action__trig_remote_relay_settings::ValidateParameters()
 {
     const bool deviceDiffers = edited->RemoteDeviceId != stored->RemoteDeviceId
                                || std::memcmp(edited->RemoteDeviceIp, stored->RemoteDeviceIp, 4) != 0
-                               || !SameText(edited->RemoteDeviceDescription, stored->RemoteDeviceDescription,
+                               || !FieldText::Same(edited->RemoteDeviceDescription, stored->RemoteDeviceDescription,
                                             ACTION_TEXT_SIZE);
     const bool relayDiffers = edited->OutputId != stored->OutputId
-                              || !SameText(edited->OutputName, stored->OutputName, ACTION_TEXT_SIZE);
+                              || !FieldText::Same(edited->OutputName, stored->OutputName, ACTION_TEXT_SIZE);
     MarkChange(ui->cmbChooseDevice, deviceDiffers);
     MarkChange(ui->cmbChooseRelay, relayDiffers);
     emit ActionParameters_Changed(deviceDiffers || relayDiffers || edited->TypeId != stored->TypeId, true);

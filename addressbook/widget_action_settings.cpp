@@ -181,6 +181,8 @@ void widget_action_settings::ResetActionsList()
 
 void widget_action_settings::AddActionsList_GroupHeader(const QString &text)
 {
+    if (listRows >= MAX_LIST_ROWS)
+        return;
     DisconnectList();
     ui->cmbAction->addItem(text);
     ConnectList();

@@ -9,38 +9,41 @@
 #include <QString>
 #include <QtEndian>
 
-// Action entries built byte by byte as the devices lay them out, independent of the codec.
+// Action entries and address-book rows built byte by byte as the devices lay them out,
+// independent of the code under test.
 namespace ActionTest {
 
 const int ENTRY_SIZE = 512;
+const int BOOK_ROW_SIZE = 1024;
 const int FILE_HEAD = 160;
 const int FILE_TAIL = 11;
 
-struct Entry
+template <int Size>
+struct Record
 {
-    QByteArray bytes = QByteArray(ENTRY_SIZE, '\0');
+    QByteArray bytes = QByteArray(Size, '\0');
 
-    Entry &u8(int offset, quint8 value)
+    Record &u8(int offset, quint8 value)
     {
         bytes[offset] = char(value);
         return *this;
     }
-    Entry &u16(int offset, quint16 value)
+    Record &u16(int offset, quint16 value)
     {
         qToLittleEndian(value, bytes.data() + offset);
         return *this;
     }
-    Entry &u32(int offset, quint32 value)
+    Record &u32(int offset, quint32 value)
     {
         qToLittleEndian(value, bytes.data() + offset);
         return *this;
     }
-    Entry &ip(int offset, quint8 a, quint8 b, quint8 c, quint8 d)
+    Record &ip(int offset, quint8 a, quint8 b, quint8 c, quint8 d)
     {
         return u8(offset, a).u8(offset + 1, b).u8(offset + 2, c).u8(offset + 3, d);
     }
     // Latin-1 text written as the devices' one byte per character.
-    Entry &text(int offset, const QByteArray &value)
+    Record &text(int offset, const QByteArray &value)
     {
         bytes.replace(offset, value.size(), value);
         return *this;
@@ -50,12 +53,20 @@ struct Entry
     Params *as() { return reinterpret_cast<Params *>(bytes.data()); }
 };
 
+using Entry = Record<ENTRY_SIZE>;
+using BookRow = Record<BOOK_ROW_SIZE>;
+
 inline Entry Kind(quint16 kind)
 {
     return Entry().u16(0, kind);
 }
 
-// An action file: head, the entry (and further rows), tail.
+inline BookRow RowOfType(quint16 type)
+{
+    return BookRow().u16(0, type);
+}
+
+// A table file (an action file, an address book): head, rows, tail.
 inline QByteArray ActionFile(const QByteArray &rows)
 {
     return QByteArray(FILE_HEAD, '\x11') + rows + QByteArray(FILE_TAIL, '\x22');

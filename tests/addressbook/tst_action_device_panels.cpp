@@ -236,19 +236,26 @@ void TestActionDevicePanels::deviceTargetLoad_data()
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<int>("current");
     QTest::addColumn<QString>("currentTip");
+    QTest::addColumn<QVector<DeviceLinkInfo>>("devices");
+    QVector<DeviceLinkInfo> twins = Site();
+    twins.append(Link(10, 1, "Door A"));
     for (int kind : {5, 6}) {
+        QTest::addRow("kind %d two matching, the later wins", kind)
+            << kind << Target(quint16(kind), 10, 1, "Door A").bytes << QStringList{"Door A", "Door B", "Module", "Door A"}
+            << 3 << "<b>QUELT DEVICE PARAMETERS</b><br>ID:  10<br>IP:  192.168.1.1<br>DESCRIPTION:  Door A" << twins;
         QTest::addRow("kind %d found", kind) << kind << Target(quint16(kind), 11, 2, "Door B").bytes
                                              << QStringList{"Door A", "Door B", "Module"} << 1
                                              << "<b>QUELT DEVICE PARAMETERS</b><br>ID:  11<br>IP:  192.168.1.2<br>"
-                                                "DESCRIPTION:  Door B";
+                                                "DESCRIPTION:  Door B"
+                                             << Site();
         QTest::addRow("kind %d renamed device not found", kind)
             << kind << Target(quint16(kind), 11, 2, "Door Old").bytes
             << QStringList{"Door Old  (Not Found)", "Door A", "Door B", "Module"} << 0
-            << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  11<br>IP:  192.168.1.2<br>DESCRIPTION:  Door Old";
+            << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  11<br>IP:  192.168.1.2<br>DESCRIPTION:  Door Old" << Site();
         QTest::addRow("kind %d description case differs", kind)
             << kind << Target(quint16(kind), 10, 1, "door a").bytes
             << QStringList{"door a  (Not Found)", "Door A", "Door B", "Module"} << 0
-            << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  10<br>IP:  192.168.1.1<br>DESCRIPTION:  door a";
+            << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  10<br>IP:  192.168.1.1<br>DESCRIPTION:  door a" << Site();
     }
 }
 
@@ -259,6 +266,7 @@ void TestActionDevicePanels::deviceTargetLoad()
     QFETCH(QStringList, items);
     QFETCH(int, current);
     QFETCH(QString, currentTip);
+    QFETCH(QVector<DeviceLinkInfo>, devices);
 
     widget_action__start_camera_recall_settings camera;
     widget_action__start_intercom_call_settings intercom;
@@ -269,10 +277,10 @@ void TestActionDevicePanels::deviceTargetLoad()
     QSignalSpy spy(panel, SIGNAL(ActionParameters_Changed(bool,bool)));
     if (kind == 5)
         camera.SetWidgetParameters(edited.as<action_params__start_camera_recall>(),
-                                   stored.as<action_params__start_camera_recall>(), Site());
+                                   stored.as<action_params__start_camera_recall>(), devices);
     else
         intercom.SetWidgetParameters(edited.as<action_params__start_intercom_call>(),
-                                     stored.as<action_params__start_intercom_call>(), Site());
+                                     stored.as<action_params__start_intercom_call>(), devices);
     auto *list = panel->findChild<QComboBox *>(kind == 5 ? "cmbChooseDoorPanel" : "cmbIntercom");
     QCOMPARE(Items(list), items);
     QCOMPARE(list->currentIndex(), current);
