@@ -19,6 +19,7 @@
 #include "widget_action__trig_local_relay_settings.h"
 #include "widget_action__trig_remote_relay_settings.h"
 
+#include <QColor>
 #include <QDebug>
 #include <QStandardItemModel>
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QtEndian>
 #include <cstring>
@@ -447,15 +448,28 @@ void widget_address_book::ShowCount()
     widgets.lblElementsCount->setText(QString::number(numberOfElements));
 }
 
-void widget_address_book::LoadPanelsWithLists()
+void widget_address_book::LoadListPanel(quint16 type)
 {
-    doorPanelPanel->SetWidgetParameters(doorPanels.constData(), quint32(doorPanels.size()), rows, capacity,
-                                        &numberOfElements);
-    intercomPanel->SetWidgetParameters(intercoms.constData(), quint32(intercoms.size()), rows, capacity,
-                                       &numberOfElements);
-    singleOutputPanel->SetWidgetParameters(outputs.constData(), quint32(outputs.size()), rows, capacity,
+    switch (type) {
+    case AddressBookTable::QueltVideoDoorPanel:
+        doorPanelPanel->SetWidgetParameters(doorPanels.constData(), quint32(doorPanels.size()), rows, capacity,
+                                            &numberOfElements);
+        break;
+    case AddressBookTable::QueltIntercom:
+        intercomPanel->SetWidgetParameters(intercoms.constData(), quint32(intercoms.size()), rows, capacity,
                                            &numberOfElements);
-    localOutputPanel->SetWidgetParameters(rows, capacity, &numberOfElements, localOutputNames[0], localOutputNames[1]);
+        break;
+    case AddressBookTable::QueltDeviceSingleOutput:
+        singleOutputPanel->SetWidgetParameters(outputs.constData(), quint32(outputs.size()), rows, capacity,
+                                               &numberOfElements);
+        break;
+    case AddressBookTable::LocalOutput:
+        localOutputPanel->SetWidgetParameters(rows, capacity, &numberOfElements, localOutputNames[0],
+                                              localOutputNames[1]);
+        break;
+    default:
+        break;
+    }
 }
 
 void widget_address_book::ResetEditablePanels()
@@ -497,7 +511,9 @@ void widget_address_book::SetWidgetParameters(quint16 deviceId, const unsigned c
     ShowCount();
     widgets.listAddressBook->removeEventFilter(this);
     widgets.listAddressBook->installEventFilter(this);
-    LoadPanelsWithLists();
+    for (quint16 type : {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::QueltIntercom,
+                         AddressBookTable::QueltDeviceSingleOutput, AddressBookTable::LocalOutput})
+        LoadListPanel(type);
 }
 
 void widget_address_book::ChooseTypeQuietly(int index)
@@ -535,7 +551,7 @@ void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
     case AddressBookTable::QueltIntercom:
     case AddressBookTable::QueltDeviceSingleOutput:
     case AddressBookTable::LocalOutput:
-        LoadPanelsWithLists();
+        LoadListPanel(type);
         break;
     default:
         EditablePanelFor(type)->SetAddressBookTable(rows, capacity, &numberOfElements);
@@ -677,7 +693,7 @@ void widget_address_book::UpdateLocalOutputEntries(const QString &name1, const Q
     localOutputNames[1] = name2;
     const int current = widgets.cmbElementType->currentIndex();
     if (current >= 0 && current < elementTypeCount && elementTypes[current] == AddressBookTable::LocalOutput)
-        localOutputPanel->SetWidgetParameters(rows, capacity, &numberOfElements, name1, name2);
+        LoadListPanel(AddressBookTable::LocalOutput);
     AddressBookTable table(rows, capacity, &numberOfElements);
     bool rewritten = false;
     for (quint32 row = 0; row < numberOfElements; ++row) {

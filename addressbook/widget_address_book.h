@@ -97,7 +97,7 @@ private:
     void DeleteElement(quint32 row);
     void ShowCount();
     void HideAllPanels();
-    void LoadPanelsWithLists();
+    void LoadListPanel(quint16 type);
     void ResetEditablePanels();
     void TellPanelOfRemoval(quint16 type);
     QList<AddressBookEditablePanel *> EditablePanels() const;
