@@ -1,0 +1,33 @@
+#include "ActionPanel.h"
+
+#include "genlib_ipaddress.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+ActionPanel::ActionPanel(QWidget *parent) : widget_settings_panel(parent) {}
+
+void ActionPanel::FinishActionForm()
+{
+    FinishForm();
+    if (QComboBox *dummy = findChild<QComboBox *>(QStringLiteral("cmbActionDummy")))
+        dummy->hide();
+}
+
+QString ActionPanel::Translated(const char *text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+QString ActionPanel::NotFoundItemText(const QString &description) const
+{
+    return description + Translated("  (Not Found)");
+}
+
+QString ActionPanel::DeviceToolTip(bool found, quint16 id, const unsigned char *ip, const QString &description) const
+{
+    const QString head = found ? Translated("<b>QUELT DEVICE PARAMETERS</b><br>")
+                               : Translated("<b>DEVICE NOT FOUND ON NETWORK</b><br>");
+    return head + QStringLiteral("ID:  ") + QString::number(id) + QStringLiteral("<br>") + QStringLiteral("IP:  ")
+           + GENLIB__IpAddressToString(ip) + QStringLiteral("<br>") + Translated("DESCRIPTION:  ") + description;
+}

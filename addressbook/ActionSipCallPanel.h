@@ -1,0 +1,55 @@
+#ifndef ACTIONSIPCALLPANEL_H
+#define ACTIONSIPCALLPANEL_H
+
+#include "ActionPanel.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+// What the two SIP-call panels share: a call target, a description that must not be empty, the
+// hidden video box, and storing both texts only when both are acceptable.
+class ActionSipCallPanel : public ActionPanel
+{
+    Q_OBJECT
+
+public:
+    explicit ActionSipCallPanel(QWidget *parent = nullptr);
+
+private slots:
+    void OnTextBoxParameterChanged(QString);
+    void OnCheckBoxParameter_Changed(bool);
+
+protected:
+    // The fields of the entry that both kinds carry, at their own offsets.
+    struct CommonFields
+    {
+        quint16 *kind;
+        char *description;
+        quint8 *clientToUse;
+        quint8 *enableVideo;
+    };
+
+    void BindForm(QLineEdit *target, QLabel *targetWarning, QLineEdit *description, QLabel *descriptionWarning,
+                  QCheckBox *video);
+    void Load(const QString &targetText);
+
+    virtual CommonFields Edited() const = 0;
+    virtual CommonFields Stored() const = 0;
+    // Parses the target text; true when it may be stored.
+    virtual bool AcceptTarget(const QString &text) = 0;
+    virtual void StoreTarget() = 0;
+    virtual bool TargetDiffers() const = 0;
+
+private:
+    void ValidateParameters();
+
+    QLineEdit *targetEdit = nullptr;
+    QLabel *targetWarning = nullptr;
+    QLineEdit *descriptionEdit = nullptr;
+    QLabel *descriptionWarning = nullptr;
+    QCheckBox *videoBox = nullptr;
+    bool invalid = false;
+};
+
+#endif

@@ -1,0 +1,66 @@
+#include "AddressBookEditablePanel.h"
+
+#include <QDebug>
+#include <QPushButton>
+
+AddressBookEditablePanel::AddressBookEditablePanel(QWidget *parent) : AddressBookPanel(parent) {}
+
+void AddressBookEditablePanel::BindButtons(QPushButton *save, QPushButton *cancel)
+{
+    saveButton = save;
+    cancelButton = cancel;
+}
+
+void AddressBookEditablePanel::SetAddressBookTable(unsigned char *rows, quint32 capacity, quint32 *count)
+{
+    table = AddressBookTable(rows, capacity, count);
+}
+
+void AddressBookEditablePanel::SetCreateNewElementMode()
+{
+    {
+        LoadScope scope(this);
+        EmptyForm();
+    }
+    saveButton->setEnabled(false);
+    cancelButton->setEnabled(false);
+    FirstField()->setFocus(Qt::OtherFocusReason);
+    bCreatingNewElementMode = true;
+    qDebug() << "this->bCreatingNewElementMode = true";
+}
+
+void AddressBookEditablePanel::SetEditElementMode(quint32 row)
+{
+    {
+        LoadScope scope(this);
+        ShowRow(table.Row(row));
+    }
+    saveButton->setEnabled(true);
+    cancelButton->setEnabled(true);
+    currentRow = row;
+    FirstField()->setFocus(Qt::OtherFocusReason);
+    bCreatingNewElementMode = false;
+    qDebug() << "this->bCreatingNewElementMode = false";
+}
+
+void AddressBookEditablePanel::Save()
+{
+    const QByteArray row = BuildRow(bCreatingNewElementMode);
+    if (row.isEmpty())
+        return;
+    if (bCreatingNewElementMode) {
+        if (RefuseWhenFull())
+            return;
+        table.Append(row);
+    } else {
+        table.Overwrite(currentRow, row);
+    }
+    emit AddressBook_ElementAddedOrEdited();
+    SetCreateNewElementMode();
+}
+
+void AddressBookEditablePanel::Cancel()
+{
+    SetCreateNewElementMode();
+    emit AddressBook_Table_Deselect();
+}

@@ -1,0 +1,101 @@
+#include "AddressBookLinkPanel.h"
+
+#include "FieldText.h"
+#include "genlib_text.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace LinkLimits {
+
+const int TEXT_MAX_CHARS = 126;
+const int CREDENTIAL_MAX_CHARS = 62;
+const int SAVE_MIN_URL_CHARS = 3;
+
+} // namespace LinkLimits
+
+AddressBookLinkPanel::AddressBookLinkPanel(QWidget *parent) : AddressBookEditablePanel(parent) {}
+
+void AddressBookLinkPanel::BindLinkForm(const Form &boundForm)
+{
+    form = boundForm;
+    BindButtons(form.save, form.cancel);
+    FinishForm();
+    form.url->setMaxLength(LinkLimits::TEXT_MAX_CHARS);
+    form.description->setMaxLength(LinkLimits::TEXT_MAX_CHARS);
+    form.userName->setMaxLength(LinkLimits::CREDENTIAL_MAX_CHARS);
+    form.password->setMaxLength(LinkLimits::CREDENTIAL_MAX_CHARS);
+    for (QLineEdit *edit : {form.url, form.description, form.userName, form.password})
+        AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
+    AddEditConnection(form.authentication, SIGNAL(clicked(bool)), SLOT(OnCheckBoxEnableAuthentication_Clicked(bool)));
+    ConnectEdits();
+}
+
+void AddressBookLinkPanel::ShowCredentials(bool shown)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(form.userNameLabel), static_cast<QWidget *>(form.userName),
+                            static_cast<QWidget *>(form.passwordLabel), static_cast<QWidget *>(form.password)})
+        widget->setVisible(shown);
+}
+
+void AddressBookLinkPanel::EmptyForm()
+{
+    form.url->clear();
+    form.description->clear();
+    form.authentication->setChecked(false);
+    ShowCredentials(false);
+    form.userName->clear();
+    form.password->clear();
+}
+
+void AddressBookLinkPanel::ShowRow(const unsigned char *row)
+{
+    const char *text = reinterpret_cast<const char *>(row);
+    form.url->setText(FieldText::Read(text + URL_OFFSET, TEXT_SIZE));
+    form.description->setText(FieldText::Read(text + DESCRIPTION_OFFSET, TEXT_SIZE));
+    const QString userName = FieldText::Read(text + form.userNameOffset, CREDENTIAL_SIZE);
+    const QString password = FieldText::Read(text + form.userNameOffset + CREDENTIAL_SIZE, CREDENTIAL_SIZE);
+    const bool authenticated = !userName.isEmpty() || !password.isEmpty();
+    form.authentication->setChecked(authenticated);
+    form.userName->setText(authenticated ? userName : QString());
+    form.password->setText(authenticated ? password : QString());
+    ShowCredentials(authenticated);
+}
+
+QWidget *AddressBookLinkPanel::FirstField() const
+{
+    return form.url;
+}
+
+QByteArray AddressBookLinkPanel::BuildRow(bool) const
+{
+    QByteArray row = AddressBookTable::NewRow(form.type);
+    const QString description = GENLIB__IsStringNotBlank(form.description->text()) ? form.description->text()
+                                                                                   : form.url->text();
+    FieldText::Write(row.data() + URL_OFFSET, TEXT_SIZE, form.url->text());
+    FieldText::Write(row.data() + DESCRIPTION_OFFSET, TEXT_SIZE, description);
+    // Credentials only together with a user name.
+    if (form.authentication->isChecked() && !form.userName->text().isEmpty()) {
+        FieldText::Write(row.data() + form.userNameOffset, CREDENTIAL_SIZE, form.userName->text());
+        FieldText::Write(row.data() + form.userNameOffset + CREDENTIAL_SIZE, CREDENTIAL_SIZE, form.password->text());
+    }
+    return row;
+}
+
+void AddressBookLinkPanel::OnTextBoxParameter_TextEdited(QString)
+{
+    form.save->setEnabled(form.url->text().size() >= LinkLimits::SAVE_MIN_URL_CHARS);
+}
+
+void AddressBookLinkPanel::OnCheckBoxEnableAuthentication_Clicked(bool)
+{
+    DisconnectEdits(form.userName);
+    DisconnectEdits(form.password);
+    form.userName->clear();
+    form.password->clear();
+    ShowCredentials(form.authentication->isChecked());
+    ConnectEdits(form.userName);
+    ConnectEdits(form.password);
+}

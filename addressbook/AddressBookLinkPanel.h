@@ -1,0 +1,55 @@
+#ifndef ADDRESSBOOKLINKPANEL_H
+#define ADDRESSBOOKLINKPANEL_H
+
+#include "AddressBookEditablePanel.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+// What the RTSP-camera and web-page panels share: an address, a description that falls back to
+// it, and credentials stored only together with a user name.
+class AddressBookLinkPanel : public AddressBookEditablePanel
+{
+    Q_OBJECT
+
+public:
+    explicit AddressBookLinkPanel(QWidget *parent = nullptr);
+
+    static const int URL_OFFSET = 2;
+    static const int DESCRIPTION_OFFSET = 130;
+    static const int TEXT_SIZE = 128;
+    static const int CREDENTIAL_SIZE = 64;
+
+private slots:
+    void OnTextBoxParameter_TextEdited(QString);
+    void OnCheckBoxEnableAuthentication_Clicked(bool);
+
+protected:
+    struct Form
+    {
+        QLineEdit *url;
+        QLineEdit *description;
+        QCheckBox *authentication;
+        QLabel *userNameLabel;
+        QLineEdit *userName;
+        QLabel *passwordLabel;
+        QLineEdit *password;
+        QPushButton *save;
+        QPushButton *cancel;
+        quint16 type;
+        int userNameOffset;
+    };
+    void BindLinkForm(const Form &form);
+    void EmptyForm() override;
+    void ShowRow(const unsigned char *row) override;
+    QWidget *FirstField() const override;
+    QByteArray BuildRow(bool creating) const override;
+
+private:
+    void ShowCredentials(bool shown);
+
+    Form form = {};
+};
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef WIDGET_ACTION__START_SIP_DIRECT_CALL_SETTINGS_H
+#define WIDGET_ACTION__START_SIP_DIRECT_CALL_SETTINGS_H
+
+#include "ActionSipCallPanel.h"
+#include "section__action_settings.h"
+
+namespace Ui {
+class widget_action__start_sip_direct_call_settings;
+}
+
+// Places a SIP call straight to a peer's address and port, without a SIP server.
+class widget_action__start_sip_direct_call_settings : public ActionSipCallPanel
+{
+    Q_OBJECT
+
+public:
+    explicit widget_action__start_sip_direct_call_settings(QWidget *parent = nullptr);
+    ~widget_action__start_sip_direct_call_settings() override;
+
+    void SetWidgetParameters(action_params__start_sip_direct_call *edited, action_params__start_sip_direct_call *stored);
+
+protected:
+    CommonFields Edited() const override;
+    CommonFields Stored() const override;
+    bool AcceptTarget(const QString &text) override;
+    void StoreTarget() override;
+    bool TargetDiffers() const override;
+
+private:
+    static CommonFields FieldsOf(action_params__start_sip_direct_call *entry);
+
+    Ui::widget_action__start_sip_direct_call_settings *ui;
+    action_params__start_sip_direct_call *edited = nullptr;
+    action_params__start_sip_direct_call *stored = nullptr;
+    unsigned char parsedAddress[4] = {};
+    quint16 parsedPort = 0;
+};
+
+#endif

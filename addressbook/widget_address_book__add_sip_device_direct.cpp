@@ -1,0 +1,74 @@
+#include "widget_address_book__add_sip_device_direct.h"
+
+#include "FieldText.h"
+#include "genlib_ipaddress.h"
+#include "ui_widget_address_book__add_sip_device_direct.h"
+
+#include <QDebug>
+#include <QtEndian>
+#include <cstring>
+
+namespace SipDirectRow {
+
+const int DESCRIPTION_OFFSET = 2;
+const int IP_OFFSET = 130;
+const int PORT_OFFSET = 134;
+const int CLIENT_OFFSET = 136;
+const int VIDEO_OFFSET = 137;
+
+} // namespace SipDirectRow
+
+widget_address_book__add_sip_device_direct::widget_address_book__add_sip_device_direct(QWidget *parent)
+    : AddressBookSipPanel(parent), ui(new Ui::widget_address_book__add_sip_device_direct)
+{
+    ui->setupUi(this);
+    ui->txtSip_IpAndPort_ToCall->setMaxLength(31);
+    ui->txtSip_IpAndPort_ToCall->setPlaceholderText(tr("IP / IP:PORT"));
+    BindSipForm(ui->txtSip_IpAndPort_ToCall, ui->txtSipDeviceDescription, ui->chkEnableVideo,
+                ui->btnSaveSipDeviceToAddressBook, ui->btnCancelSipDeviceChanges);
+}
+
+widget_address_book__add_sip_device_direct::~widget_address_book__add_sip_device_direct()
+{
+    delete ui;
+}
+
+void widget_address_book__add_sip_device_direct::ShowRow(const unsigned char *row)
+{
+    ui->txtSip_IpAndPort_ToCall->setText(QStringLiteral("%1.%2.%3.%4:%5")
+                                             .arg(row[SipDirectRow::IP_OFFSET])
+                                             .arg(row[SipDirectRow::IP_OFFSET + 1])
+                                             .arg(row[SipDirectRow::IP_OFFSET + 2])
+                                             .arg(row[SipDirectRow::IP_OFFSET + 3])
+                                             .arg(qFromLittleEndian<quint16>(row + SipDirectRow::PORT_OFFSET)));
+    ui->txtSipDeviceDescription->setText(
+        FieldText::Read(reinterpret_cast<const char *>(row) + SipDirectRow::DESCRIPTION_OFFSET, TEXT_SIZE));
+    ui->chkEnableVideo->setChecked(row[SipDirectRow::VIDEO_OFFSET] == 1);
+}
+
+QByteArray widget_address_book__add_sip_device_direct::BuildRow(bool creating) const
+{
+    unsigned char address[4] = {};
+    quint16 port = 0;
+    if (!GENLIB__ParseIpAddressAndPort(ui->txtSip_IpAndPort_ToCall->text(), address, &port)) {
+        qDebug().noquote() << (creating ? "widget_address_book__add_sip_device_direct::AddSipDeviceToAddressBook  IP O "
+                                          "PORTA NON VALIDI!!"
+                                        : "widget_address_book__add_sip_device_direct::EditSipDeviceInAddressBook  IP O "
+                                          "PORTA NON VALIDI!!");
+        return QByteArray();
+    }
+    QByteArray row = AddressBookTable::NewRow(AddressBookTable::SipDeviceDirect);
+    FieldText::Write(row.data() + SipDirectRow::DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
+    std::memcpy(row.data() + SipDirectRow::IP_OFFSET, address, 4);
+    qToLittleEndian(port, row.data() + SipDirectRow::PORT_OFFSET);
+    row[SipDirectRow::CLIENT_OFFSET] = 1;
+    row[SipDirectRow::VIDEO_OFFSET] = ui->chkEnableVideo->isChecked() ? 1 : 0;
+    return row;
+}
+
+bool widget_address_book__add_sip_device_direct::AcceptsTarget(const QString &text) const
+{
+    unsigned char address[4];
+    quint16 port;
+    return GENLIB__ParseIpAddressAndPort(text, address, &port);
+}

@@ -1,0 +1,109 @@
+#ifndef ACTION_TEST_SUPPORT_H
+#define ACTION_TEST_SUPPORT_H
+
+#include "../app/messagebox_watcher.h"
+#include "../core/devices_test_support.h"
+#include "../panels/panel_test_support.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtEndian>
+
+// Action entries and address-book rows built byte by byte as the devices lay them out,
+// independent of the code under test.
+namespace ActionTest {
+
+const int ENTRY_SIZE = 512;
+const int BOOK_ROW_SIZE = 1024;
+const int FILE_HEAD = 160;
+const int FILE_TAIL = 11;
+
+template <int Size>
+struct Record
+{
+    QByteArray bytes = QByteArray(Size, '\0');
+
+    Record &u8(int offset, quint8 value)
+    {
+        bytes[offset] = char(value);
+        return *this;
+    }
+    Record &u16(int offset, quint16 value)
+    {
+        qToLittleEndian(value, bytes.data() + offset);
+        return *this;
+    }
+    Record &u32(int offset, quint32 value)
+    {
+        qToLittleEndian(value, bytes.data() + offset);
+        return *this;
+    }
+    Record &ip(int offset, quint8 a, quint8 b, quint8 c, quint8 d)
+    {
+        return u8(offset, a).u8(offset + 1, b).u8(offset + 2, c).u8(offset + 3, d);
+    }
+    // Latin-1 text written as the devices' one byte per character.
+    Record &text(int offset, const QByteArray &value)
+    {
+        bytes.replace(offset, value.size(), value);
+        return *this;
+    }
+    unsigned char *data() { return reinterpret_cast<unsigned char *>(bytes.data()); }
+    template <class Params>
+    Params *as() { return reinterpret_cast<Params *>(bytes.data()); }
+};
+
+using Entry = Record<ENTRY_SIZE>;
+using BookRow = Record<BOOK_ROW_SIZE>;
+
+inline Entry Kind(quint16 kind)
+{
+    return Entry().u16(0, kind);
+}
+
+inline BookRow RowOfType(quint16 type)
+{
+    return BookRow().u16(0, type);
+}
+
+// A table file (an action file, an address book): head, rows, tail.
+inline QByteArray ActionFile(const QByteArray &rows)
+{
+    return QByteArray(FILE_HEAD, '\x11') + rows + QByteArray(FILE_TAIL, '\x22');
+}
+
+inline QByteArray Hex(const QByteArray &bytes)
+{
+    return bytes.toHex();
+}
+
+// A registry record of the given kind with relay or output names.
+inline void AddDevice(QueltDevices &registry, unsigned char tail, quint16 id, quint8 type, quint16 model,
+                      const QString &description, const QString &name1 = QString(), const QString &name2 = QString())
+{
+    QueltDevice device = DevicesTestSupport::makeDevice(tail, id, type, tail, description);
+    device.Relay1_Name = name1;
+    device.Relay2_Name = name2;
+    registry.AddDevice(device);
+    registry.SetDeviceParameter_DeviceModel(DevicesTestSupport::macOf(tail), model);
+}
+
+inline DeviceLinkInfo Link(quint16 id, quint8 ipTail, const QString &description, const QString &name1 = QString(),
+                           const QString &name2 = QString())
+{
+    DeviceLinkInfo link;
+    link.DeviceID = id;
+    link.IpAddress[0] = 192;
+    link.IpAddress[1] = 168;
+    link.IpAddress[2] = 1;
+    link.IpAddress[3] = ipTail;
+    link.Description = description;
+    link.OutputName[0] = name1;
+    link.OutputName[1] = name2;
+    link.NumberOfOutputs = 2;
+    return link;
+}
+
+} // namespace ActionTest
+
+#endif

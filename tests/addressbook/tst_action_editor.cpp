@@ -1,0 +1,477 @@
+#include "action_test_support.h"
+
+#include "ActionKindOnlyPanel.h"
+#include "QueltDevice_FileManager.h"
+#include "QueltDevices.h"
+#include "widget_action__accept_incoming_call_close_conversation_settings.h"
+#include "widget_action__disabled_settings.h"
+#include "widget_action__enable_disable_privacy_settings.h"
+#include "widget_action__reject_incoming_call_close_conversation_settings.h"
+#include "widget_action_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using namespace ActionTest;
+
+namespace {
+
+const char FILE_NAME[] = "action_settings__in1__status_changed_to_on__standby_state";
+const unsigned char OWN_IP[4] = {192, 168, 1, 50};
+
+QByteArray ModelImage(quint16 model)
+{
+    QByteArray image(0x40, '\0');
+    image[0x20] = char(model >> 8);
+    image[0x21] = char(model);
+    return image;
+}
+
+// The kind texts as the list shows them; "C" and "S" are the two group headers.
+QString ListText(const QString &code)
+{
+    static const QStringList kinds = {"Disabled", "Trig Local Output", "Trig Remote Output",
+                                      "Trig Current Door Panel Output", "Start Camera Recall",
+                                      "Start Call To Intercom", "Start SIP (Voip) Call", "Enable/Disable Privacy Mode",
+                                      "Send DTMF", "Accept Call / Close Conversation",
+                                      "Reject Call / Close Conversation", "Message", "Call Apt.", "Call Apt.",
+                                      "Start SIP (Voip) Direct IP Call"};
+    if (code == QLatin1String("C"))
+        return QStringLiteral("COMMON (QUELT)");
+    if (code == QLatin1String("S"))
+        return QStringLiteral("THIRD PARTY (SIP)");
+    return kinds.at(code.toInt() - 1);
+}
+
+// One editor in file mode over a one-entry action file, with a registry of a few devices.
+struct EditorBench
+{
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
+    QueltDevices registry;
+    QueltDevice_FileManager files;
+    widget_action_settings editor;
+    QByteArray modelImage;
+
+    EditorBench(quint16 model, bool standby, const Entry &stored, bool withDevices = true)
+        : modelImage(ModelImage(model))
+    {
+        if (withDevices) {
+            AddDevice(registry, 1, 10, QueltDevices::TYPE_DOOR_PANEL, 16, "Door A", "Lock", "Gate");
+            AddDevice(registry, 2, 20, QueltDevices::TYPE_VIDEO_INTERCOM, 24, "Flat 1");
+        }
+        files.Add_File(FILE_NAME, ActionFile(stored.bytes));
+        const auto *image = reinterpret_cast<const unsigned char *>(modelImage.constData());
+        editor.ClearActionsList();
+        if (standby)
+            editor.FillActionsList__StandbyState(image);
+        else
+            editor.FillActionsList__ConversationAndRingingState(image);
+        editor.SetFirmwareSupportFlag(true);
+    }
+
+    void load() { editor.SetWidgetParameters(5, OWN_IP, FILE_NAME, &registry, &files); }
+
+    QComboBox *list() const { return editor.findChild<QComboBox *>(QStringLiteral("cmbAction")); }
+
+    QByteArray editedEntry() const
+    {
+        QByteArray local, remote;
+        files.Get_File_Copy(FILE_NAME, true, false, local, remote);
+        return local.mid(FILE_HEAD, ENTRY_SIZE);
+    }
+
+    QString visiblePanel() const
+    {
+        QStringList shown;
+        for (QWidget *panel : editor.findChildren<QWidget *>())
+            if (QByteArray(panel->metaObject()->className()).startsWith("widget_action__") && panel->isVisibleTo(&editor))
+                shown << panel->metaObject()->className();
+        return shown.join(QLatin1Char(','));
+    }
+
+    // Chooses the row as the installer does; returns the message boxes it brought.
+    SeenMessageBox choose(int row)
+    {
+        return answerMessageBoxes([&] { list()->setCurrentIndex(row); }, pressOk);
+    }
+
+    int rowOf(const QString &text) const { return list()->findText(text); }
+};
+
+} // namespace
+
+class TestActionEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kindLists_data();
+    void kindLists();
+    void loadShowsStoredKind_data();
+    void loadShowsStoredKind();
+    void choiceWritesDefaultEntry_data();
+    void choiceWritesDefaultEntry();
+    void refusedChoice_data();
+    void refusedChoice();
+    void refusedChoiceWithoutRowChangesNothing();
+    void orangeMarkFollowsStoredKind();
+    void containsErrorsMarkFollowsValid();
+    void imageModeEmitsOnlyItsSectionSignal();
+    void unusableFileLeavesEditorDisabled_data();
+    void unusableFileLeavesEditorDisabled();
+    void kindOnlyPanelsReportKindDifference_data();
+    void kindOnlyPanelsReportKindDifference();
+};
+
+void TestActionEditor::kindLists_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("standby");
+    QTest::addColumn<QString>("conversation");
+    QTest::newRow("Pado") << 16 << "C,1,2,3,14,12" << "C,1,2,3,12";
+    QTest::newRow("Mesk") << 17 << "C,1,2,3,5,6,8,12,S,7,15" << "C,1,2,3,4,11,12,S,9";
+    QTest::newRow("PemoV") << 18 << "C,1,2,3,13,12" << "C,1,2,3,12";
+    QTest::newRow("Mavo") << 19 << "C,1,2,3,5,6,8,12,S,7,15" << "C,1,2,3,4,10,11,12,S,9";
+    QTest::newRow("Bilo") << 20 << "C,1,2,3,12" << "C,1,2,3,12";
+    QTest::newRow("Moru") << 21 << "C,1,2,3,5,6,8,12,S,7,15" << "C,1,2,3,4,10,11,12,S,9";
+    QTest::newRow("Corv") << 22 << "C,1,3,5,6,8,12,S,7,15" << "C,1,3,4,11,12,S,9";
+    QTest::newRow("Tarm") << 23 << "" << "";
+    QTest::newRow("Kenu") << 24 << "C,1,2,3,5,6,8,12" << "C,1,2,3,4,10,11,12";
+    QTest::newRow("Pafe") << 25 << "C,1,2,3,14,12" << "C,1,2,3,12";
+    QTest::newRow("Pilk") << 26 << "C,1,2,3,13,12" << "";
+    QTest::newRow("Kebo") << 27 << "C,1,2,3,8" << "C,1,2,3,10,11";
+    QTest::newRow("Pava") << 28 << "C,1,2,3,14,12" << "C,1,2,3,12";
+    QTest::newRow("unknown 15") << 15 << "" << "";
+    QTest::newRow("unknown 29") << 29 << "" << "";
+}
+
+void TestActionEditor::kindLists()
+{
+    QFETCH(int, model);
+    QFETCH(QString, standby);
+    QFETCH(QString, conversation);
+    for (bool inStandby : {true, false}) {
+        EditorBench bench(quint16(model), inStandby, Kind(1));
+        QStringList expected;
+        for (const QString &code : (inStandby ? standby : conversation).split(',', Qt::SkipEmptyParts))
+            expected << ListText(code);
+        QStringList shown;
+        for (int row = 0; row < bench.list()->count(); ++row)
+            shown << bench.list()->itemText(row);
+        QCOMPARE(shown, expected);
+        // Headers cannot be chosen.
+        const auto *items = qobject_cast<QStandardItemModel *>(bench.list()->model());
+        for (int row = 0; row < expected.size(); ++row) {
+            const bool header = expected.at(row) == ListText("C") || expected.at(row) == ListText("S");
+            QCOMPARE(bool(items->item(row)->flags() & Qt::ItemIsEnabled), !header);
+        }
+    }
+}
+
+void TestActionEditor::loadShowsStoredKind_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("standby");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QByteArray>("editedAfter");
+
+    const QByteArray disabled = Kind(1).bytes;
+    QTest::newRow("kind 0 rewritten as Disabled") << 16 << true << Kind(0).bytes << 0
+                                                 << "widget_action__disabled_settings" << disabled;
+    QTest::newRow("kind 16 rewritten as Disabled") << 16 << true << Kind(16).u32(4, 7).bytes << 0
+                                                  << "widget_action__disabled_settings" << disabled;
+    QTest::newRow("Pado call button in standby") << 16 << true << Kind(14).u16(2, 3).bytes << 4
+                                                << "widget_action__call_apt_idx_settings" << Kind(14).u16(2, 3).bytes;
+    QTest::newRow("Pado call button not offered in conversation")
+        << 16 << false << Kind(14).u16(2, 3).bytes << 0 << "widget_action__call_apt_idx_settings"
+        << Kind(14).u16(2, 3).bytes;
+    QTest::newRow("accept call not offered on a door panel")
+        << 16 << true << Kind(10).bytes << 0 << "widget_action__accept_incoming_call_close_conversation_settings"
+        << Kind(10).bytes;
+    QTest::newRow("Tarm list empty, panel still shown") << 23 << true << Kind(8).bytes << -1
+                                                       << "widget_action__enable_disable_privacy_settings"
+                                                       << Kind(8).bytes;
+    QTest::newRow("Mesk SIP call after the SIP header")
+        << 17 << true << Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).bytes << 9
+        << "widget_action__start_sip_call_settings" << Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).bytes;
+}
+
+void TestActionEditor::loadShowsStoredKind()
+{
+    QFETCH(int, model);
+    QFETCH(bool, standby);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, row);
+    QFETCH(QString, panel);
+    QFETCH(QByteArray, editedAfter);
+
+    Entry entry;
+    entry.bytes = stored;
+    EditorBench bench(quint16(model), standby, entry);
+    QSignalSpy files(&bench.editor, SIGNAL(FileChanged(QString)));
+    QSignalSpy section(&bench.editor, SIGNAL(EepromSection__ActionParametersChanged(bool,bool)));
+    bench.load();
+    QCOMPARE(bench.list()->currentIndex(), row);
+    QCOMPARE(bench.visiblePanel(), panel);
+    QCOMPARE(Hex(bench.editedEntry()), Hex(editedAfter));
+    QCOMPARE(files.count(), 1);
+    QCOMPARE(files.first().first().toString(), QString(FILE_NAME));
+    QCOMPARE(section.count(), 0);
+    QCOMPARE(bench.list()->styleSheet(), QString());
+}
+
+void TestActionEditor::choiceWritesDefaultEntry_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("standby");
+    QTest::addColumn<QString>("kindText");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("panel");
+
+    // The registry's first door panel is "Door A" (ID 10, 192.168.1.1), its first intercom "Flat 1".
+    QTest::newRow("2 local output") << 16 << true << "Trig Local Output" << Kind(2).u32(4, 1).bytes
+                                    << "widget_action__trig_local_relay_settings";
+    QTest::newRow("3 remote output") << 16 << true << "Trig Remote Output"
+                                     << Kind(3).u16(2, 10).u32(4, 1).ip(8, 192, 168, 1, 1).text(12, "Door A")
+                                            .text(140, "Lock").u16(268, 1002).bytes
+                                     << "widget_action__trig_remote_relay_settings";
+    QTest::newRow("4 current door panel") << 17 << false << "Trig Current Door Panel Output" << Kind(4).u32(4, 1).bytes
+                                          << "widget_action__trig_current_door_panel_relay_settings";
+    QTest::newRow("5 camera recall") << 17 << true << "Start Camera Recall"
+                                     << Kind(5).u16(2, 10).ip(4, 192, 168, 1, 1).text(8, "Door A").u16(136, 1002).bytes
+                                     << "widget_action__start_camera_recall_settings";
+    QTest::newRow("6 intercom call") << 17 << true << "Start Call To Intercom"
+                                     << Kind(6).u16(2, 20).ip(4, 192, 168, 1, 2).text(8, "Flat 1").u16(136, 1002).bytes
+                                     << "widget_action__start_intercom_call_settings";
+    QTest::newRow("7 SIP call") << 17 << true << "Start SIP (Voip) Call" << Kind(7).u8(258, 1).bytes
+                                << "widget_action__start_sip_call_settings";
+    QTest::newRow("8 privacy") << 17 << true << "Enable/Disable Privacy Mode" << Kind(8).bytes
+                               << "widget_action__enable_disable_privacy_settings";
+    QTest::newRow("9 DTMF") << 17 << false << "Send DTMF" << Kind(9).bytes << "widget_action__send_dtmf_settings";
+    QTest::newRow("10 accept") << 19 << false << "Accept Call / Close Conversation" << Kind(10).bytes
+                               << "widget_action__accept_incoming_call_close_conversation_settings";
+    QTest::newRow("11 reject") << 19 << false << "Reject Call / Close Conversation" << Kind(11).bytes
+                               << "widget_action__reject_incoming_call_close_conversation_settings";
+    QTest::newRow("12 message") << 16 << true << "Message"
+                                << Kind(12).text(4, "type a message to send").u8(132, 1).u16(136, 50010).bytes
+                                << "widget_action__send_message_to_tessaly_logger_settings";
+    QTest::newRow("13 apartment number") << 18 << true << "Call Apt." << Kind(13).bytes
+                                         << "widget_action__call_apt_id_settings";
+    QTest::newRow("14 call button") << 16 << true << "Call Apt." << Kind(14).u16(2, 40).bytes
+                                    << "widget_action__call_apt_idx_settings";
+    QTest::newRow("15 direct call") << 17 << true << "Start SIP (Voip) Direct IP Call" << Kind(15).u8(136, 1).bytes
+                                    << "widget_action__start_sip_direct_call_settings";
+    QTest::newRow("1 Disabled") << 17 << true << "Disabled" << Kind(1).bytes << "widget_action__disabled_settings";
+}
+
+void TestActionEditor::choiceWritesDefaultEntry()
+{
+    QFETCH(int, model);
+    QFETCH(bool, standby);
+    QFETCH(QString, kindText);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, panel);
+
+    // The device holds an entry of another kind with values the defaults must not keep.
+    const quint16 storedKind = kindText == QLatin1String("Enable/Disable Privacy Mode") ? 10 : 8;
+    const Entry stored = Kind(storedKind).u32(4, 0xFFFFFFFF).text(12, "old");
+    EditorBench bench(quint16(model), standby, stored);
+    bench.load();
+    QSignalSpy files(&bench.editor, SIGNAL(FileChanged(QString)));
+    const SeenMessageBox boxes = bench.choose(bench.rowOf(kindText));
+    QVERIFY(!boxes.shown());
+    QCOMPARE(Hex(bench.editedEntry()), Hex(expected));
+    QCOMPARE(bench.visiblePanel(), panel);
+    QVERIFY(files.count() >= 1);
+}
+
+void TestActionEditor::refusedChoice_data()
+{
+    QTest::addColumn<QString>("kindText");
+    QTest::addColumn<bool>("firmware");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("remote output, no device") << "Trig Remote Output" << true
+                                              << "No devices with onboard relays available";
+    QTest::newRow("camera recall, no door station") << "Start Camera Recall" << true << "No door stations available";
+    QTest::newRow("intercom call, no intercom") << "Start Call To Intercom" << true << "No intercoms available";
+    QTest::newRow("direct call, old firmware")
+        << "Start SIP (Voip) Direct IP Call" << false
+        << "The device current firmware version does not support this feature, please update to the latest firmware";
+}
+
+void TestActionEditor::refusedChoice()
+{
+    QFETCH(QString, kindText);
+    QFETCH(bool, firmware);
+    QFETCH(QString, message);
+
+    // A local-output entry on relay 2: the refusal settles on the local output's default.
+    EditorBench bench(17, true, Kind(2).u32(4, 2), false);
+    bench.editor.SetFirmwareSupportFlag(firmware);
+    bench.load();
+    const SeenMessageBox boxes = bench.choose(bench.rowOf(kindText));
+    QCOMPARE(boxes.count, 1);
+    QCOMPARE(boxes.text, message);
+    QCOMPARE(boxes.title, QString("Quelt Cordane"));
+    QCOMPARE(boxes.icon, QMessageBox::Warning);
+    QCOMPARE(bench.list()->currentText(), QString("Trig Local Output"));
+    QCOMPARE(Hex(bench.editedEntry()), Hex(Kind(2).u32(4, 1).bytes));
+    QCOMPARE(bench.visiblePanel(), QString("widget_action__trig_local_relay_settings"));
+}
+
+void TestActionEditor::refusedChoiceWithoutRowChangesNothing()
+{
+    // The stored kind is not in the Pado's list, so a refusal has no row to return to.
+    const Entry stored = Kind(10);
+    EditorBench bench(16, true, stored, false);
+    bench.load();
+    const int rowBefore = bench.list()->currentIndex();
+    const SeenMessageBox boxes = bench.choose(bench.rowOf("Trig Remote Output"));
+    QCOMPARE(boxes.count, 1);
+    QCOMPARE(bench.list()->currentIndex(), rowBefore);
+    QCOMPARE(Hex(bench.editedEntry()), Hex(stored.bytes));
+    QCOMPARE(bench.visiblePanel(), QString("widget_action__accept_incoming_call_close_conversation_settings"));
+}
+
+void TestActionEditor::orangeMarkFollowsStoredKind()
+{
+    EditorBench bench(16, true, Kind(12).text(4, "hello").u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1));
+    bench.load();
+    const QString orange = QStringLiteral("QComboBox { background-color: #f0a665; }");
+    bench.choose(bench.rowOf("Disabled"));
+    QCOMPARE(bench.list()->styleSheet(), orange);
+    bench.choose(bench.rowOf("Message"));
+    QCOMPARE(bench.list()->styleSheet(), QString());
+    bench.choose(bench.rowOf("Trig Local Output"));
+    QCOMPARE(bench.list()->styleSheet(), orange);
+    bench.load();
+    QCOMPARE(bench.list()->styleSheet(), QString());
+}
+
+void TestActionEditor::containsErrorsMarkFollowsValid()
+{
+    EditorBench bench(18, true, Kind(1));
+    bench.load();
+    QVERIFY(!bench.files.Is_AnyFileLocal_ContainingErrors());
+    QSignalSpy files(&bench.editor, SIGNAL(FileChanged(QString)));
+    // A new apartment-number entry is empty, hence invalid.
+    bench.choose(bench.rowOf("Call Apt."));
+    QVERIFY(bench.files.Is_AnyFileLocal_ContainingErrors());
+    QVERIFY(files.count() >= 1);
+    auto *number = bench.editor.findChild<QLineEdit *>(QStringLiteral("txtAptID_ToCall"));
+    PanelTest::TypeText(number, "12");
+    QVERIFY(!bench.files.Is_AnyFileLocal_ContainingErrors());
+    QCOMPARE(Hex(bench.editedEntry()), Hex(Kind(13).text(4, "12").bytes));
+}
+
+void TestActionEditor::imageModeEmitsOnlyItsSectionSignal()
+{
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
+    QueltDevices registry;
+    QByteArray editedImage(8192, '\0');
+    editedImage[0x20] = 0;
+    editedImage[0x21] = 20;
+    Entry in2 = Kind(12).text(4, "door").u8(133, 1).u16(138, 4000).ip(148, 10, 0, 0, 9);
+    editedImage.replace(0x1500, ENTRY_SIZE, in2.bytes);
+    QByteArray imageAsRead = editedImage;
+
+    widget_action_settings editor;
+    editor.FillActionsList__StandbyState(reinterpret_cast<const unsigned char *>(editedImage.constData()));
+    QSignalSpy files(&editor, SIGNAL(FileChanged(QString)));
+    QSignalSpy section(&editor, SIGNAL(EepromSection__ActionParametersChanged(bool,bool)));
+    editor.SetWidgetParameters_IoModule(5, OWN_IP, reinterpret_cast<unsigned char *>(editedImage.data()),
+                                        reinterpret_cast<unsigned char *>(imageAsRead.data()), 8192, 0x1500, false,
+                                        &registry);
+    QCOMPARE(PanelTest::Reports(section), QStringList{"0,1"});
+    // Clearing the target the device has on is an edit, and the rest of the image stays.
+    auto *target2 = editor.findChild<QCheckBox *>(QStringLiteral("chkEnable_Sw2"));
+    QTest::mouseClick(target2, Qt::LeftButton);
+    QCOMPARE(PanelTest::LastReport(section), QString("1,1"));
+    QByteArray expectedImage = imageAsRead;
+    expectedImage[0x1500 + 133] = 0;
+    QCOMPARE(Hex(editedImage), Hex(expectedImage));
+    QCOMPARE(files.count(), 0);
+}
+
+void TestActionEditor::unusableFileLeavesEditorDisabled_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing file") << QByteArray() << false;
+    QTest::newRow("row area shorter than an entry") << QByteArray(511, '\x01') << true;
+    QTest::newRow("empty row area") << QByteArray() << true;
+}
+
+void TestActionEditor::unusableFileLeavesEditorDisabled()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(bool, present);
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
+    QueltDevices registry;
+    QueltDevice_FileManager files;
+    if (present)
+        files.Add_File(FILE_NAME, ActionFile(rows));
+    const QByteArray image = ModelImage(16);
+    widget_action_settings editor;
+    editor.FillActionsList__StandbyState(reinterpret_cast<const unsigned char *>(image.constData()));
+    QSignalSpy changes(&editor, SIGNAL(FileChanged(QString)));
+    editor.SetWidgetParameters(5, OWN_IP, FILE_NAME, &registry, &files);
+    QVERIFY(!editor.isEnabled());
+    auto *note = editor.findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"));
+    QVERIFY(note->isVisibleTo(&editor));
+    QVERIFY(note->text().contains(FILE_NAME));
+    QCOMPARE(changes.count(), 0);
+    for (QWidget *panel : editor.findChildren<ActionPanel *>())
+        QVERIFY(!panel->isVisibleTo(&editor));
+    if (present) {
+        QByteArray local, remote;
+        files.Get_File_Copy(FILE_NAME, true, false, local, remote);
+        QCOMPARE(Hex(local), Hex(ActionFile(rows)));
+    }
+}
+
+void TestActionEditor::kindOnlyPanelsReportKindDifference_data()
+{
+    QTest::addColumn<int>("panelKind");
+    QTest::addColumn<int>("storedKind");
+    QTest::addColumn<QString>("report");
+    for (int kind : {1, 8, 10, 11}) {
+        QTest::addRow("kind %d, same kind", kind) << kind << kind << "0,1";
+        QTest::addRow("kind %d, stored remote output", kind) << kind << 3 << "1,1";
+        QTest::addRow("kind %d, stored kind 0", kind) << kind << 0 << "1,1";
+    }
+}
+
+void TestActionEditor::kindOnlyPanelsReportKindDifference()
+{
+    QFETCH(int, panelKind);
+    QFETCH(int, storedKind);
+    QFETCH(QString, report);
+    std::unique_ptr<ActionKindOnlyPanel> panel;
+    switch (panelKind) {
+    case 1: panel = std::make_unique<widget_action__disabled_settings>(); break;
+    case 8: panel = std::make_unique<widget_action__enable_disable_privacy_settings>(); break;
+    case 10: panel = std::make_unique<widget_action__accept_incoming_call_close_conversation_settings>(); break;
+    default: panel = std::make_unique<widget_action__reject_incoming_call_close_conversation_settings>(); break;
+    }
+    // Bytes after the kind do not count.
+    Entry edited = Kind(quint16(panelKind));
+    Entry stored = Kind(quint16(storedKind)).u32(4, 2);
+    QSignalSpy spy(panel.get(), SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel->SetWidgetParameters(edited.as<action_params__type_only>(), stored.as<action_params__type_only>());
+    QCOMPARE(PanelTest::Reports(spy), QStringList{report});
+    QCOMPARE(Hex(edited.bytes), Hex(Kind(quint16(panelKind)).bytes));
+    QVERIFY(!panel->findChild<QComboBox *>(QStringLiteral("cmbActionDummy"))->isVisibleTo(panel.get()));
+}
+
+QTEST_MAIN(TestActionEditor)
+#include "tst_action_editor.moc"

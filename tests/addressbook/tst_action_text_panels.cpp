@@ -1,0 +1,456 @@
+#include "action_test_support.h"
+
+#include "widget_action__call_apt_id_settings.h"
+#include "widget_action__call_apt_idx_settings.h"
+#include "widget_action__send_dtmf_settings.h"
+#include "widget_action__send_message_to_tessaly_logger_settings.h"
+#include "widget_action__start_sip_call_settings.h"
+#include "widget_action__start_sip_direct_call_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace ActionTest;
+using PanelTest::LastReport;
+using PanelTest::Reports;
+
+namespace {
+
+const QString ORANGE_EDIT = QStringLiteral("QLineEdit { background-color: #f0a665; }");
+
+bool Shown(QWidget *panel, const char *label)
+{
+    return panel->findChild<QLabel *>(label)->isVisibleTo(panel);
+}
+
+QLineEdit *Edit(QWidget *panel, const QString &name)
+{
+    return panel->findChild<QLineEdit *>(name);
+}
+
+Entry Message(const QByteArray &text)
+{
+    return Kind(12).text(4, text).u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1);
+}
+
+} // namespace
+
+class TestActionTextPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void apartmentNumberFilter_data();
+    void apartmentNumberFilter();
+    void apartmentNumberLoad_data();
+    void apartmentNumberLoad();
+    void callButton_data();
+    void callButton();
+    void sipIdAndDescription_data();
+    void sipIdAndDescription();
+    void sipDirectAddress_data();
+    void sipDirectAddress();
+    void sipDirectLoadShowsAddress_data();
+    void sipDirectLoadShowsAddress();
+    void dtmfFilter_data();
+    void dtmfFilter();
+    void loggerTargetRules_data();
+    void loggerTargetRules();
+    void loggerTargetClearAndRecheck();
+    void loggerMessage_data();
+    void loggerMessage();
+};
+
+void TestActionTextPanels::apartmentNumberFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("lower case raised") << "ab" << false << "AB" << QByteArray("AB") << "1,1" << "";
+    QTest::newRow("dash removed") << "12-3" << false << "123" << QByteArray("123") << "1,1" << "";
+    QTest::newRow("seventh character dropped") << "1234567" << false << "123456" << QByteArray("123456") << "1,1" << "";
+    QTest::newRow("paste cut before filter") << "1X23456" << true << "12345" << QByteArray("12345") << "1,1" << "";
+    QTest::newRow("leading zero kept") << "0123" << false << "0123" << QByteArray("0123") << "1,1" << "";
+    QTest::newRow("blank keeps stored number") << "" << false << "" << QByteArray("12A") << "1,0"
+                                               << "Apt No. cannot be blank";
+    QTest::newRow("only forbidden characters") << "xyz" << true << "" << QByteArray("12A") << "1,0"
+                                               << "Apt No. cannot be blank";
+    QTest::newRow("stored number again") << "12a" << false << "12A" << QByteArray("12A") << "0,1" << "";
+}
+
+void TestActionTextPanels::apartmentNumberFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, paste);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, report);
+    QFETCH(QString, warning);
+
+    widget_action__call_apt_id_settings panel;
+    Entry edited = Kind(13).text(4, "12A");
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__call_apt_id>(), onDevice.as<action_params__call_apt_id>());
+    QCOMPARE(Reports(spy), QStringList{"0,1"});
+    QLineEdit *number = Edit(&panel, "txtAptID_ToCall");
+    if (paste)
+        PanelTest::PasteText(number, typed);
+    else
+        PanelTest::TypeText(number, typed);
+    QCOMPARE(number->text(), shown);
+    QCOMPARE(Hex(edited.bytes), Hex(Kind(13).text(4, stored).bytes));
+    QCOMPARE(LastReport(spy), report);
+    auto *label = panel.findChild<QLabel *>("lblApt_ID__Warnings");
+    QCOMPARE(label->isVisibleTo(&panel), !warning.isEmpty());
+    if (!warning.isEmpty())
+        QCOMPARE(label->text(), warning);
+    QCOMPARE(number->styleSheet(), stored != "12A" ? ORANGE_EDIT : QString());
+}
+
+void TestActionTextPanels::apartmentNumberLoad_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("new entry is blank") << QByteArray() << "" << QByteArray() << "1,0";
+    QTest::newRow("normalised at load") << QByteArray("1a-b") << "1AB" << QByteArray("1AB") << "1,1";
+}
+
+void TestActionTextPanels::apartmentNumberLoad()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, report);
+    widget_action__call_apt_id_settings panel;
+    Entry edited = Kind(13).text(4, entry);
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__call_apt_id>(), onDevice.as<action_params__call_apt_id>());
+    QCOMPARE(Edit(&panel, "txtAptID_ToCall")->text(), shown);
+    QCOMPARE(Hex(edited.bytes), Hex(Kind(13).text(4, written).bytes));
+    QCOMPARE(Reports(spy), QStringList{report});
+}
+
+void TestActionTextPanels::callButton_data()
+{
+    QTest::addColumn<quint16>("storedIndex");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("loadReport");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<quint16>("written");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("internal 1, pick external 1") << quint16(40) << 40 << "0,1" << 0 << quint16(0) << "1,1";
+    QTest::newRow("external 3, pick internal 2") << quint16(2) << 2 << "0,1" << 41 << quint16(41) << "1,1";
+    // An index no button stands for is kept until the installer picks one.
+    QTest::newRow("index 42 kept") << quint16(42) << -1 << "0,1" << -1 << quint16(42) << "0,1";
+    QTest::newRow("index 500 kept, then a pick") << quint16(500) << -1 << "0,1" << 5 << quint16(5) << "1,1";
+}
+
+void TestActionTextPanels::callButton()
+{
+    QFETCH(quint16, storedIndex);
+    QFETCH(int, current);
+    QFETCH(QString, loadReport);
+    QFETCH(int, pick);
+    QFETCH(quint16, written);
+    QFETCH(QString, report);
+
+    widget_action__call_apt_idx_settings panel;
+    Entry edited = Kind(14).u16(2, storedIndex);
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__call_apt_idx>(), onDevice.as<action_params__call_apt_idx>());
+    auto *buttons = panel.findChild<QComboBox *>("cmbChooseButton");
+    QCOMPARE(buttons->count(), 42);
+    QCOMPARE(buttons->itemText(0), QString("BUTTON EXT. 1"));
+    QCOMPARE(buttons->itemText(39), QString("BUTTON EXT. 40"));
+    QCOMPARE(buttons->itemText(40), QString("BUTTON INT. 1"));
+    QCOMPARE(buttons->itemText(41), QString("BUTTON INT. 2"));
+    QCOMPARE(buttons->currentIndex(), current);
+    QCOMPARE(Reports(spy), QStringList{loadReport});
+    QCOMPARE(Hex(edited.bytes), Hex(onDevice.bytes));
+    if (pick >= 0)
+        buttons->setCurrentIndex(pick);
+    QCOMPARE(Hex(edited.bytes), Hex(Kind(14).u16(2, written).bytes));
+    QCOMPARE(LastReport(spy), report);
+}
+
+void TestActionTextPanels::sipIdAndDescription_data()
+{
+    QTest::addColumn<QString>("sipId");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QByteArray>("storedId");
+    QTest::addColumn<QByteArray>("storedDescription");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("idWarning");
+    QTest::addColumn<bool>("descriptionWarning");
+    QTest::newRow("both given") << "200" << "Lift" << QByteArray("200") << QByteArray("Lift") << "1,1" << false << false;
+    QTest::newRow("blanks around digits kept") << " 20 " << "Lift" << QByteArray(" 20 ") << QByteArray("Lift") << "1,1"
+                                               << false << false;
+    QTest::newRow("one blank description") << "100" << " " << QByteArray("100") << QByteArray(" ") << "1,1" << false
+                                           << false;
+    QTest::newRow("blank ID stores nothing") << "   " << "Lift" << QByteArray("100") << QByteArray("Desk") << "1,0"
+                                             << true << false;
+    // The ID is stored while the description is still acceptable; emptying it stores nothing more.
+    QTest::newRow("empty description stores nothing") << "300" << "" << QByteArray("300") << QByteArray("Desk") << "1,0"
+                                                      << false << true;
+    QTest::newRow("as stored") << "100" << "Desk" << QByteArray("100") << QByteArray("Desk") << "0,1" << false << false;
+}
+
+void TestActionTextPanels::sipIdAndDescription()
+{
+    QFETCH(QString, sipId);
+    QFETCH(QString, description);
+    QFETCH(QByteArray, storedId);
+    QFETCH(QByteArray, storedDescription);
+    QFETCH(QString, report);
+    QFETCH(bool, idWarning);
+    QFETCH(bool, descriptionWarning);
+
+    widget_action__start_sip_call_settings panel;
+    // Video on in the entry survives: its box is hidden.
+    Entry edited = Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).u8(259, 1);
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__start_sip_call>(), onDevice.as<action_params__start_sip_call>());
+    QCOMPARE(Reports(spy), QStringList{"0,1"});
+    QVERIFY(!panel.findChild<QCheckBox *>("chkEnableVideo")->isVisibleTo(&panel));
+    PanelTest::TypeText(Edit(&panel, "txtSipIdToCall"), sipId);
+    PanelTest::TypeText(Edit(&panel, "txtSipDeviceDescription"), description);
+    QCOMPARE(Hex(edited.bytes),
+             Hex(Kind(7).text(2, storedId).text(130, storedDescription).u8(258, 1).u8(259, 1).bytes));
+    QCOMPARE(LastReport(spy), report);
+    QCOMPARE(Shown(&panel, "lblSipId__Warnings"), idWarning);
+    QCOMPARE(Shown(&panel, "lblSipDeviceDescription__Warnings"), descriptionWarning);
+}
+
+void TestActionTextPanels::sipDirectAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("ip");
+    QTest::addColumn<quint16>("port");
+
+    const QByteArray stored = QByteArray::fromHex("0a000001");
+    QTest::newRow("default port") << "192.168.1.20" << true << QByteArray::fromHex("c0a80114") << quint16(5060);
+    QTest::newRow("with port") << "192.168.1.20:5070" << true << QByteArray::fromHex("c0a80114") << quint16(5070);
+    QTest::newRow("spaces ignored") << " 192. 168.1.20 : 10 " << true << QByteArray::fromHex("c0a80114") << quint16(10);
+    QTest::newRow("port 65510") << "10.0.0.2:65510" << true << QByteArray::fromHex("0a000002") << quint16(65510);
+    QTest::newRow("leading zeros") << "010.000.000.002" << true << QByteArray::fromHex("0a000002") << quint16(5060);
+    QTest::newRow("last number 0") << "10.0.0.0" << true << QByteArray::fromHex("0a000000") << quint16(5060);
+    QTest::newRow("port 9") << "10.0.0.2:9" << false << stored << quint16(5060);
+    QTest::newRow("port 65511") << "10.0.0.2:65511" << false << stored << quint16(5060);
+    QTest::newRow("two colons") << "10.0.0.2:50:60" << false << stored << quint16(5060);
+    QTest::newRow("first number 0") << "0.1.2.3" << false << stored << quint16(5060);
+    QTest::newRow("first number 255") << "255.1.2.3" << false << stored << quint16(5060);
+    QTest::newRow("last number 255") << "10.1.2.255" << false << stored << quint16(5060);
+    QTest::newRow("22 characters") << "192.168.178.120:326000" << false << stored << quint16(5060);
+    QTest::newRow("three numbers") << "10.1.2" << false << stored << quint16(5060);
+    QTest::newRow("empty number") << "10..2.3" << false << stored << quint16(5060);
+    QTest::newRow("colon without port") << "10.1.2.3:" << false << stored << quint16(5060);
+    QTest::newRow("empty") << "" << false << stored << quint16(5060);
+}
+
+void TestActionTextPanels::sipDirectAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, ip);
+    QFETCH(quint16, port);
+
+    widget_action__start_sip_direct_call_settings panel;
+    Entry edited = Kind(15).ip(2, 10, 0, 0, 1).u16(6, 5060).text(8, "Gate").u8(136, 1);
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__start_sip_direct_call>(),
+                              onDevice.as<action_params__start_sip_direct_call>());
+    QCOMPARE(Edit(&panel, "txtSip_IpAndPort_ToCall")->text(), QString("10.0.0.1:5060"));
+    PanelTest::PasteText(Edit(&panel, "txtSip_IpAndPort_ToCall"), typed);
+    Entry expected = Kind(15).text(2, ip).u16(6, port).text(8, "Gate").u8(136, 1);
+    QCOMPARE(Hex(edited.bytes), Hex(expected.bytes));
+    QCOMPARE(Shown(&panel, "lblSipIpOrPort__Warnings"), !accepted);
+    QCOMPARE(LastReport(spy).endsWith(accepted ? "1" : "0"), true);
+}
+
+void TestActionTextPanels::sipDirectLoadShowsAddress_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("address and port") << Kind(15).ip(2, 192, 168, 1, 9).u16(6, 5060).text(8, "x").u8(136, 1).bytes
+                                      << "192.168.1.9:5060" << "0,1";
+    QTest::newRow("nothing stored: placeholder and warning") << Kind(15).u8(136, 1).bytes << "" << "1,0";
+}
+
+void TestActionTextPanels::sipDirectLoadShowsAddress()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, shown);
+    QFETCH(QString, report);
+    widget_action__start_sip_direct_call_settings panel;
+    Entry edited;
+    edited.bytes = entry;
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__start_sip_direct_call>(),
+                              onDevice.as<action_params__start_sip_direct_call>());
+    QLineEdit *address = Edit(&panel, "txtSip_IpAndPort_ToCall");
+    QCOMPARE(address->text(), shown);
+    QCOMPARE(address->placeholderText(), QString("IP / IP:PORT"));
+    QCOMPARE(Reports(spy), QStringList{report});
+    QCOMPARE(Hex(edited.bytes), Hex(entry));
+}
+
+void TestActionTextPanels::dtmfFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("digits, star and hash") << "12*#" << "12*#" << QByteArray("12*#") << "1,1";
+    QTest::newRow("DTMF letters removed") << "1A2B3C4D" << "1234" << QByteArray("1234") << "1,1";
+    QTest::newRow("other number characters removed") << QString::fromUtf8("1\u00B22\u0663") << "12" << QByteArray("12")
+                                                     << "1,1";
+    QTest::newRow("letters only: empty and invalid") << "abc" << "" << QByteArray("55") << "1,0";
+    QTest::newRow("as stored") << "55" << "55" << QByteArray("55") << "0,1";
+}
+
+void TestActionTextPanels::dtmfFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, report);
+    widget_action__send_dtmf_settings panel;
+    Entry edited = Kind(9).text(2, "55");
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__send_dtmf>(), onDevice.as<action_params__send_dtmf>());
+    QCOMPARE(Reports(spy), QStringList{"0,1"});
+    PanelTest::PasteText(Edit(&panel, "txtDtmf"), typed);
+    QCOMPARE(Edit(&panel, "txtDtmf")->text(), shown);
+    QCOMPARE(Hex(edited.bytes), Hex(Kind(9).text(2, stored).bytes));
+    QCOMPARE(LastReport(spy), report);
+    QCOMPARE(Shown(&panel, "lblDtmf__Warnings"), shown.isEmpty());
+}
+
+void TestActionTextPanels::loggerTargetRules_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("accepted");
+    // What target 3 holds afterwards: each acceptable field is stored on its own.
+    QTest::addColumn<QByteArray>("storedIp");
+    QTest::addColumn<quint16>("storedPort");
+    const QByteArray before = QByteArray::fromHex("0a000003");
+    const QByteArray ten = QByteArray::fromHex("0a000001");
+    QTest::newRow("10.0.0.1") << "10.0.0.1" << "50010" << true << ten << quint16(50010);
+    QTest::newRow("192.168.1.254") << "192.168.1.254" << "50010" << true << QByteArray::fromHex("c0a801fe")
+                                   << quint16(50010);
+    QTest::newRow("port 3") << "10.0.0.1" << "3" << true << ten << quint16(3);
+    QTest::newRow("port 65500") << "10.0.0.1" << "65500" << true << ten << quint16(65500);
+    QTest::newRow("224.0.0.1") << "224.0.0.1" << "50010" << false << before << quint16(50010);
+    QTest::newRow("10.0.0.0") << "10.0.0.0" << "50010" << false << before << quint16(50010);
+    QTest::newRow("10.0.0.255") << "10.0.0.255" << "50010" << false << before << quint16(50010);
+    QTest::newRow("1.2.3") << "1.2.3" << "50010" << false << before << quint16(50010);
+    QTest::newRow("1.2.3.4.5") << "1.2.3.4.5" << "50010" << false << before << quint16(50010);
+    QTest::newRow("172.20.0.1") << "172.20.0.1" << "50010" << false << before << quint16(50010);
+    QTest::newRow("port 2") << "10.0.0.1" << "2" << false << ten << quint16(7000);
+    QTest::newRow("port 65501") << "10.0.0.1" << "65501" << false << ten << quint16(7000);
+    QTest::newRow("port empty") << "10.0.0.1" << "" << false << ten << quint16(7000);
+    QTest::newRow("port not a number") << "10.0.0.1" << "x1" << false << ten << quint16(7000);
+}
+
+void TestActionTextPanels::loggerTargetRules()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, storedIp);
+    QFETCH(quint16, storedPort);
+    widget_action__send_message_to_tessaly_logger_settings panel;
+    Entry edited = Message("hi").u8(134, 1).u16(140, 7000).ip(152, 10, 0, 0, 3);
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__send_message>(), onDevice.as<action_params__send_message>());
+    QCOMPARE(Reports(spy), QStringList{"0,1"});
+    QCOMPARE(Edit(&panel, "txtSw3_IpAddress")->text(), QString("10.0.0.3"));
+    PanelTest::PasteText(Edit(&panel, "txtSw3_IpAddress"), address);
+    PanelTest::PasteText(Edit(&panel, "txtSw3_ListenPort"), port);
+    Entry expected = Message("hi").u8(134, 1).u16(140, storedPort).text(152, storedIp);
+    QCOMPARE(Hex(edited.bytes), Hex(expected.bytes));
+    QCOMPARE(Shown(&panel, "lblSw3_IpOrPort__Warnings"), !accepted);
+    QCOMPARE(LastReport(spy), QString("1,%1").arg(int(accepted)));
+    // No orange while invalid.
+    QCOMPARE(Edit(&panel, "txtSw3_IpAddress")->styleSheet(), accepted ? ORANGE_EDIT : QString());
+}
+
+void TestActionTextPanels::loggerTargetClearAndRecheck()
+{
+    widget_action__send_message_to_tessaly_logger_settings panel;
+    Entry edited = Message("hi");
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__send_message>(), onDevice.as<action_params__send_message>());
+    auto *box = panel.findChild<QCheckBox *>("chkEnable_Sw1");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!Edit(&panel, "txtSw1_IpAddress")->isEnabled());
+    QCOMPARE(Edit(&panel, "txtSw1_IpAddress")->text(), QString());
+    QCOMPARE(Edit(&panel, "txtSw1_ListenPort")->text(), QString());
+    // Only the switch changes; clearing a target the device has on is an edit.
+    QCOMPARE(Hex(edited.bytes), Hex(Message("hi").u8(132, 0).bytes));
+    QCOMPARE(LastReport(spy), QString("1,1"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(Edit(&panel, "txtSw1_IpAddress")->text(), QString("0.0.0.0"));
+    QCOMPARE(Edit(&panel, "txtSw1_ListenPort")->text(), QString("50010"));
+    QVERIFY(Shown(&panel, "lblSw1_IpOrPort__Warnings"));
+    QCOMPARE(LastReport(spy), QString("1,0"));
+    PanelTest::TypeText(Edit(&panel, "txtSw1_IpAddress"), "10.0.0.1");
+    QCOMPARE(Hex(edited.bytes), Hex(onDevice.bytes));
+    QCOMPARE(LastReport(spy), QString("0,1"));
+    // A new target 2 starts invalid at 0.0.0.0 and is stored enabled with its port.
+    QTest::mouseClick(panel.findChild<QCheckBox *>("chkEnable_Sw2"), Qt::LeftButton);
+    QCOMPARE(Hex(edited.bytes), Hex(Message("hi").u8(133, 1).u16(138, 50010).bytes));
+    QCOMPARE(LastReport(spy), QString("1,0"));
+}
+
+void TestActionTextPanels::loggerMessage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("new text") << "door open" << QByteArray("door open") << "1,1";
+    QTest::newRow("empty keeps the stored text") << "" << QByteArray("hi") << "1,0";
+    QTest::newRow("127 characters") << QString(127, 'm') << QByteArray(127, 'm') << "1,1";
+    QTest::newRow("128th character refused") << QString(130, 'm') << QByteArray(127, 'm') << "1,1";
+}
+
+void TestActionTextPanels::loggerMessage()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, report);
+    widget_action__send_message_to_tessaly_logger_settings panel;
+    Entry edited = Message("hi");
+    Entry onDevice = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__send_message>(), onDevice.as<action_params__send_message>());
+    PanelTest::TypeText(Edit(&panel, "txtMessageToSend"), typed);
+    QCOMPARE(Hex(edited.bytes), Hex(Message(stored).bytes));
+    QCOMPARE(LastReport(spy), report);
+    QCOMPARE(Shown(&panel, "lblMessageToSend__Warnings"), typed.isEmpty());
+}
+
+QTEST_MAIN(TestActionTextPanels)
+#include "tst_action_text_panels.moc"

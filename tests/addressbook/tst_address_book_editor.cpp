@@ -1,0 +1,435 @@
+#include "address_book_test_support.h"
+
+#include "QueltDevice_FileManager.h"
+#include "QueltDevices.h"
+#include "widget_address_book.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using namespace BookTest;
+using ActionTest::AddDevice;
+using ActionTest::Hex;
+
+Q_DECLARE_METATYPE(QList<ActionTest::BookRow>)
+
+namespace {
+
+const char BOOK[] = "address_book__intercoms";
+const unsigned char OWN_IP[4] = {192, 168, 1, 50};
+
+// One editor over a book file, with a registry of door panels 10 and 11, an I/O module 12 and
+// intercoms 20 and 21.
+struct BookBench
+{
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
+    QueltDevices registry;
+    QueltDevice_FileManager files;
+    widget_address_book editor;
+    QSignalSpy changes{&editor, SIGNAL(FileChanged(QString))};
+
+    BookBench(const QList<BookRow> &rows, int capacity, QList<quint16> types = {2, 5, 17}, bool compact = false,
+              bool directAllowed = true)
+        : editor(nullptr, compact)
+    {
+        AddDevice(registry, 1, 10, QueltDevices::TYPE_DOOR_PANEL, 16, "Door A", "Lock", "Gate");
+        AddDevice(registry, 2, 11, QueltDevices::TYPE_DOOR_PANEL, 16, "Door B", "Main", "Side");
+        AddDevice(registry, 3, 12, QueltDevices::TYPE_IO_MODULE, 20, "Module", "Out A", "Out B");
+        AddDevice(registry, 4, 20, QueltDevices::TYPE_VIDEO_INTERCOM, 24, "Flat 1");
+        AddDevice(registry, 5, 21, QueltDevices::TYPE_AUDIO_INTERCOM, 22, "Flat 2");
+        files.Add_File(BOOK, BookFile(rows, capacity));
+        editor.resize(editor.minimumSizeHint().expandedTo(QSize(800, 431)));
+        editor.SetLocalOutputNames();
+        editor.ClearElementTypeComboBox();
+        for (quint16 type : types)
+            editor.FillElementTypeComboBox(type);
+        load(directAllowed);
+        // Items are laid out, and so clickable, once the list is shown.
+        editor.show();
+        QTest::qWaitForWindowExposed(&editor);
+        changes.clear();
+    }
+
+    void load(bool directAllowed = true)
+    {
+        editor.SetWidgetParameters(5, OWN_IP, BOOK, &registry, &files, directAllowed);
+    }
+
+    QListWidget *list() const { return editor.findChild<QListWidget *>("listAddressBook"); }
+    QString count() const { return editor.findChild<QLabel *>("lblElementsCount")->text(); }
+    QComboBox *types() const { return editor.findChild<QComboBox *>("cmbElementType"); }
+
+    QByteArray rowArea() const
+    {
+        QByteArray local, remote;
+        files.Get_File_Copy(BOOK, true, false, local, remote);
+        return local.mid(ActionTest::FILE_HEAD, local.size() - ActionTest::FILE_HEAD - ActionTest::FILE_TAIL);
+    }
+
+    QString itemText(int item) const
+    {
+        QWidget *widget = list()->itemWidget(list()->item(item));
+        return widget ? widget->findChild<QLabel *>("lblElementText")->text() : QString();
+    }
+
+    QStringList itemTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << itemText(i);
+        return texts;
+    }
+
+    // Clicks the item at the given distance from the list's right edge (the delete icon lies at
+    // 31 to 63 pixels from it, left of the scroll bar).
+    void clickItem(int item, int fromRight)
+    {
+        const QRect rect = list()->visualItemRect(list()->item(item));
+        const QPoint inList(list()->width() - fromRight, 0);
+        const QPoint inViewport(list()->viewport()->mapFrom(list(), inList).x(), rect.center().y());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, inViewport);
+    }
+
+    QWidget *shownPanel() const
+    {
+        for (QWidget *panel : editor.findChild<QWidget *>("widgetAddOrEdit_Element")->findChildren<QWidget *>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (panel->isVisibleTo(&editor))
+                return panel;
+        return nullptr;
+    }
+};
+
+QList<BookRow> Five()
+{
+    return {SipRow("1", "one"), SipRow("2", "two"), SipRow("3", "three"), SipRow("4", "four"), SipRow("5", "five")};
+}
+
+} // namespace
+
+class TestAddressBookEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsCountedToFirstZeroRow_data();
+    void rowsCountedToFirstZeroRow();
+    void itemsByType_data();
+    void itemsByType();
+    void deleteByClickOnStrip_data();
+    void deleteByClickOnStrip();
+    void clickLeftOfStripOpensElement();
+    void deleteKey_data();
+    void deleteKey();
+    void dragOrders_data();
+    void dragOrders();
+    void emptyAsksFirst_data();
+    void emptyAsksFirst();
+    void localOutputEntries_data();
+    void localOutputEntries();
+    void directSipTypeRefusedByFirmware();
+    void deletionReturnsOpenedElementToCreateMode_data();
+    void deletionReturnsOpenedElementToCreateMode();
+    void compactLayout();
+};
+
+void TestAddressBookEditor::rowsCountedToFirstZeroRow_data()
+{
+    QTest::addColumn<QList<BookRow>>("rows");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("items");
+    QTest::newRow("three used, then data after a zero row")
+        << QList<BookRow>{SipRow("1", "a"), SipRow("2", "b"), SipRow("3", "c"), BookRow(), SipRow("9", "hidden")} << 6
+        << 3;
+    QTest::newRow("all rows used") << QList<BookRow>{SipRow("1", "a"), SipRow("2", "b")} << 2 << 2;
+    QTest::newRow("empty book") << QList<BookRow>{} << 4 << 0;
+}
+
+void TestAddressBookEditor::rowsCountedToFirstZeroRow()
+{
+    QFETCH(QList<BookRow>, rows);
+    QFETCH(int, capacity);
+    QFETCH(int, items);
+    BookBench bench(rows, capacity);
+    QCOMPARE(bench.list()->count(), items);
+    QCOMPARE(bench.count(), QString::number(items));
+    QCOMPARE(bench.changes.count(), 0);
+}
+
+void TestAddressBookEditor::itemsByType_data()
+{
+    QTest::addColumn<QList<BookRow>>("rows");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("intercom found") << QList<BookRow>{DeviceRow(2, 20, 4, "Flat 1")} << "Flat 1"
+                                    << "<b>QUELT DEVICE PARAMETERS</b><br>ID:  20<br>IP:  192.168.1.4<br>"
+                                       "DESCRIPTION:  Flat 1<br>TYPE:  INTERCOM";
+    QTest::newRow("intercom renamed: not found") << QList<BookRow>{DeviceRow(2, 20, 4, "Flat One")}
+                                                 << "Flat One  (Not Found)"
+                                                 << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  20<br>IP:  192.168.1.4<br>"
+                                                    "DESCRIPTION:  Flat One<br>TYPE:  INTERCOM";
+    QTest::newRow("door panel found") << QList<BookRow>{DeviceRow(1, 10, 1, "Door A")} << "Door A"
+                                      << "<b>QUELT DEVICE PARAMETERS</b><br>ID:  10<br>IP:  192.168.1.1<br>"
+                                         "DESCRIPTION:  Door A<br>TYPE:  DOOR PANEL";
+    QTest::newRow("output found") << QList<BookRow>{OutputRow(12, 3, "Module", 2, "Out B")} << "Out B"
+                                  << "<b>QUELT DEVICE PARAMETERS</b><br>ID:  12<br>IP:  192.168.1.3<br>"
+                                     "DESCRIPTION:  Module<br>OUTPUT ID:  2<br>OUTPUT NAME:  Out B";
+    QTest::newRow("output renamed") << QList<BookRow>{OutputRow(10, 1, "Door A", 2, "Old gate")}
+                                    << "Old gate  (Output Name Changed)"
+                                    << "<b>OUTPUT NAME CHANGED</b><br>ID:  10<br>IP:  192.168.1.1<br>"
+                                       "DESCRIPTION:  Door A<br>OUTPUT ID:  2<br>OUTPUT NAME:  Old gate<br>"
+                                       "CURRENT OUTPUT NAME:  Gate";
+    QTest::newRow("output of a vanished device") << QList<BookRow>{OutputRow(40, 9, "Gone", 1, "Bell")}
+                                                 << "Bell  (Not Found)"
+                                                 << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  40<br>IP:  192.168.1.9<br>"
+                                                    "DESCRIPTION:  Gone<br>OUTPUT ID:  1<br>OUTPUT NAME:  Bell";
+    QTest::newRow("SIP device") << QList<BookRow>{SipRow("200", "Lift")} << "Lift"
+                                << "<b>SIP DEVICE PARAMETERS</b><br>SIP ID:  200<br>DESCRIPTION:  Lift";
+    QTest::newRow("SIP direct") << QList<BookRow>{SipDirectRow(10, 0, 0, 7, 5070, "Desk")} << "Desk"
+                                << "<b>SIP DEVICE PARAMETERS</b><br>SIP IP AND PORT:  10.0.0.7:5070<br>DESCRIPTION:  Desk";
+    QTest::newRow("camera with user") << QList<BookRow>{LinkRow(4, "rtsp://cam", "Yard", "u", "p")} << "Yard"
+                                      << "<b>RTSP CAMERA PARAMETERS</b><br>RTSP CAMERA URL:  rtsp://cam<br>"
+                                         "RTSP CAMERA DESCRIPTION:  Yard<br>RTSP CAMERA AUTHENTICATION ENABLED:  Yes";
+    QTest::newRow("web page, password only") << QList<BookRow>{LinkRow(16, "http://x", "Page", "", "p")} << "Page"
+                                             << "<b>WEB PAGE PARAMETERS</b><br>WEB PAGE URL:  http://x<br>"
+                                                "WEB PAGE DESCRIPTION:  Page<br>WEB PAGE AUTHENTICATION ENABLED:  No";
+    QTest::newRow("local output") << QList<BookRow>{LocalOutputRow(2, "Heater")} << "Heater"
+                                  << "<b>LOCAL OUTPUT PARAMETERS</b><br>ID:  2<br>OUTPUT NAME:  Heater<br>";
+    QTest::newRow("unknown type 7: blank line") << QList<BookRow>{RowOfType(7).text(8, "x")} << "" << "";
+}
+
+void TestAddressBookEditor::itemsByType()
+{
+    QFETCH(QList<BookRow>, rows);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    BookBench bench(rows, 4);
+    QCOMPARE(bench.list()->count(), 1);
+    QCOMPARE(bench.itemText(0), text);
+    QCOMPARE(bench.list()->item(0)->data(Qt::ToolTipRole).toString(), toolTip);
+    QWidget *widget = bench.list()->itemWidget(bench.list()->item(0));
+    QCOMPARE(widget != nullptr, !text.isEmpty());
+    QCOMPARE(bench.list()->item(0)->sizeHint().height(), 32);
+    if (widget) {
+        QVERIFY(!widget->findChild<QLabel *>("lblElementIcon")->pixmap()->isNull());
+        QVERIFY(!widget->findChild<QLabel *>("lblElementDelete")->pixmap()->isNull());
+        QCOMPARE(bench.list()->item(0)->sizeHint().width(), bench.list()->width() - 31);
+    }
+}
+
+void TestAddressBookEditor::deleteByClickOnStrip_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QList<BookRow>>("after");
+    const QList<BookRow> five = Five();
+    QTest::newRow("middle of five") << 2 << QList<BookRow>{five[0], five[1], five[3], five[4]};
+    QTest::newRow("last of five") << 4 << QList<BookRow>{five[0], five[1], five[2], five[3]};
+    QTest::newRow("first of five") << 0 << QList<BookRow>{five[1], five[2], five[3], five[4]};
+}
+
+void TestAddressBookEditor::deleteByClickOnStrip()
+{
+    QFETCH(int, item);
+    QFETCH(QList<BookRow>, after);
+    BookBench bench(Five(), 6);
+    bench.clickItem(item, 40);
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(after, 6)));
+    QCOMPARE(bench.count(), QString("4"));
+    QCOMPARE(bench.list()->count(), 4);
+    QCOMPARE(bench.changes.count(), 1);
+    QCOMPARE(bench.changes.first().first().toString(), QString(BOOK));
+}
+
+void TestAddressBookEditor::clickLeftOfStripOpensElement()
+{
+    BookBench bench(Five(), 6);
+    bench.clickItem(1, 60);
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(Five(), 6)));
+    QCOMPARE(bench.changes.count(), 0);
+    QWidget *panel = bench.shownPanel();
+    QVERIFY(panel);
+    QCOMPARE(QString(panel->metaObject()->className()), QString("widget_address_book__add_sip_device"));
+    QCOMPARE(panel->findChild<QLineEdit *>("txtSipIdToCall")->text(), QString("2"));
+}
+
+void TestAddressBookEditor::deleteKey_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("left");
+    QTest::newRow("current item deleted") << 3 << 4;
+    QTest::newRow("no current item") << -1 << 5;
+}
+
+void TestAddressBookEditor::deleteKey()
+{
+    QFETCH(int, current);
+    QFETCH(int, left);
+    BookBench bench(Five(), 6);
+    bench.list()->setCurrentRow(current);
+    QTest::keyClick(bench.list(), Qt::Key_Delete);
+    QCOMPARE(bench.count(), QString::number(left));
+    QCOMPARE(bench.changes.count(), 5 - left);
+    QList<BookRow> expected = Five();
+    if (current >= 0)
+        expected.removeAt(current);
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(expected, 6)));
+}
+
+void TestAddressBookEditor::dragOrders_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("first below the last") << 0 << 4 << QList<int>{1, 2, 3, 0};
+    QTest::newRow("last to the top") << 3 << 0 << QList<int>{3, 0, 1, 2};
+    QTest::newRow("second after the third") << 1 << 3 << QList<int>{0, 2, 1, 3};
+}
+
+void TestAddressBookEditor::dragOrders()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, order);
+    const QList<BookRow> four = Five().mid(0, 4);
+    BookBench bench(four, 5);
+    QVERIFY(bench.list()->model()->moveRow(QModelIndex(), from, QModelIndex(), to));
+    QList<BookRow> expected;
+    for (int i : order)
+        expected << four.at(i);
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(expected, 5)));
+    QCOMPARE(bench.changes.count(), 1);
+    QCOMPARE(bench.itemTexts().size(), 4);
+}
+
+void TestAddressBookEditor::emptyAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QList<BookRow>>("rows");
+    QTest::newRow("No keeps everything") << false << QList<BookRow>{SipRow("1", "a"), BookRow(), SipRow("9", "x")};
+    QTest::newRow("Yes zeroes every row") << true << QList<BookRow>{SipRow("1", "a"), BookRow(), SipRow("9", "x")};
+    QTest::newRow("Yes on an empty book") << true << QList<BookRow>{};
+}
+
+void TestAddressBookEditor::emptyAsksFirst()
+{
+    QFETCH(bool, yes);
+    QFETCH(QList<BookRow>, rows);
+    BookBench bench(rows, 4);
+    const SeenMessageBox seen = answerMessageBoxes(
+        [&] { QTest::mouseClick(bench.editor.findChild<QPushButton *>("btnEmptyAddressBook"), Qt::LeftButton); },
+        [&](QMessageBox *box) { box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click(); });
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, QString("Are you sure you want to delete address book?"));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(yes ? QList<BookRow>{} : rows, 4)));
+    QCOMPARE(bench.changes.count(), yes ? 1 : 0);
+    QCOMPARE(bench.count(), yes ? QString("0") : QString::number(bench.list()->count()));
+}
+
+void TestAddressBookEditor::localOutputEntries_data()
+{
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("name2");
+    QTest::addColumn<QList<BookRow>>("after");
+    QTest::addColumn<int>("changes");
+    const QList<BookRow> rows = {LocalOutputRow(1, "Heater"), SipRow("1", "a"), LocalOutputRow(2, "Fan"),
+                                 LocalOutputRow(2, "Fan"), LocalOutputRow(3, "Other")};
+    QTest::newRow("unchanged names") << "Heater" << "Fan" << rows << 0;
+    QList<BookRow> renamed = rows;
+    renamed[2] = LocalOutputRow(2, "Cooler");
+    renamed[3] = LocalOutputRow(2, "Cooler");
+    QTest::newRow("output 2 renamed") << "Heater" << "Cooler" << renamed << 1;
+    QList<BookRow> cut = rows;
+    cut[0] = LocalOutputRow(1, QByteArray(31, 'h'));
+    QTest::newRow("long name cut, then unchanged") << QString(40, 'h') << "Fan" << cut << 1;
+}
+
+void TestAddressBookEditor::localOutputEntries()
+{
+    QFETCH(QString, name1);
+    QFETCH(QString, name2);
+    QFETCH(QList<BookRow>, after);
+    QFETCH(int, changes);
+    BookBench bench({LocalOutputRow(1, "Heater"), SipRow("1", "a"), LocalOutputRow(2, "Fan"), LocalOutputRow(2, "Fan"),
+                     LocalOutputRow(3, "Other")},
+                    6, {6, 3}, true);
+    bench.editor.UpdateLocalOutputEntries(name1, name2);
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(after, 6)));
+    QCOMPARE(bench.changes.count(), changes);
+    // A second call with the same names rewrites nothing.
+    bench.editor.UpdateLocalOutputEntries(name1, name2);
+    QCOMPARE(bench.changes.count(), changes);
+    QCOMPARE(bench.itemText(2), QString::fromLatin1(after[2].bytes.mid(8, 31)).section(QChar('\0'), 0, 0));
+}
+
+void TestAddressBookEditor::directSipTypeRefusedByFirmware()
+{
+    BookBench bench({}, 4, {2, 5, 17}, false, false);
+    const SeenMessageBox seen = answerMessageBoxes([&] { bench.types()->setCurrentIndex(2); }, pressOk);
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, QString("The device current firmware version does not support this feature, please update to "
+                                "the latest firmware"));
+    QCOMPARE(bench.types()->currentIndex(), 0);
+    QCOMPARE(QString(bench.shownPanel()->metaObject()->className()),
+             QString("widget_address_book__add_quelt_intercom"));
+}
+
+void TestAddressBookEditor::deletionReturnsOpenedElementToCreateMode_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("drag") << "drag";
+    QTest::newRow("load") << "load";
+}
+
+void TestAddressBookEditor::deletionReturnsOpenedElementToCreateMode()
+{
+    QFETCH(QString, change);
+    BookBench bench(Five(), 6);
+    bench.clickItem(4, 60); // opens "5"
+    QWidget *panel = bench.shownPanel();
+    QCOMPARE(panel->findChild<QLineEdit *>("txtSipIdToCall")->text(), QString("5"));
+    if (change == "delete")
+        bench.clickItem(0, 40);
+    else if (change == "drag")
+        bench.list()->model()->moveRow(QModelIndex(), 4, QModelIndex(), 0);
+    else
+        bench.load();
+    const QByteArray before = bench.rowArea();
+    const int used = bench.count().toInt();
+    // A later Save appends a new element; it never overwrites the row that was opened.
+    PanelTest::TypeText(panel->findChild<QLineEdit *>("txtSipIdToCall"), "77");
+    QTest::mouseClick(panel->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook"), Qt::LeftButton);
+    QCOMPARE(Hex(bench.rowArea().left(used * 1024)), Hex(before.left(used * 1024)));
+    QCOMPARE(Hex(bench.rowArea().mid(used * 1024, 1024)), Hex(SipRow("77", "77").bytes));
+}
+
+void TestAddressBookEditor::compactLayout()
+{
+    BookBench bench({LocalOutputRow(1, "Heater"), SipRow("1", "a")}, 3, {6, 3}, true);
+    bench.editor.SetTitle("HEATING");
+    QCOMPARE(bench.editor.findChild<QGroupBox *>("groupAddQueltIntercom")->title(), QString("HEATING"));
+    QCOMPARE(bench.editor.findChild<QGroupBox *>("groupCodes"), nullptr);
+    QCOMPARE(bench.list()->geometry(), QRect(10, 210, 381, 161));
+    QCOMPARE(bench.itemTexts(), QStringList({"Heater", "a"}));
+    QCOMPARE(bench.count(), QString("2"));
+    QCOMPARE(QString(bench.shownPanel()->metaObject()->className()), QString("widget_address_book__add_local_output"));
+    bench.clickItem(0, 40);
+    QCOMPARE(bench.count(), QString("1"));
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows({SipRow("1", "a")}, 3)));
+    // The deleted local output is offered again.
+    auto *outputs = bench.editor.findChild<QComboBox *>("cmbChooseOutput");
+    QCOMPARE(outputs->count(), 2);
+    QCOMPARE(outputs->itemText(1), QString("1 -  OUTPUT 1"));
+}
+
+QTEST_MAIN(TestAddressBookEditor)
+#include "tst_address_book_editor.moc"

@@ -1,0 +1,586 @@
+#include "address_book_test_support.h"
+
+#include "widget_address_book__add_local_output.h"
+#include "widget_address_book__add_quelt_device_single_output.h"
+#include "widget_address_book__add_quelt_door_panel.h"
+#include "widget_address_book__add_quelt_intercom.h"
+#include "widget_address_book__add_rtsp_camera.h"
+#include "widget_address_book__add_sip_device.h"
+#include "widget_address_book__add_sip_device_direct.h"
+#include "widget_address_book__add_web_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+using namespace BookTest;
+using ActionTest::Hex;
+using ActionTest::Link;
+
+Q_DECLARE_METATYPE(QList<ActionTest::BookRow>)
+Q_DECLARE_METATYPE(QVector<DeviceLinkInfo>)
+
+namespace {
+
+// A table of rows in memory with the editor's count, as the editor lends it to its panels.
+struct Table
+{
+    QByteArray area;
+    quint32 count = 0;
+    quint32 capacity = 0;
+
+    Table(const QList<BookRow> &rows, int rowCapacity)
+        : area(Rows(rows, rowCapacity)), count(quint32(rows.size())), capacity(quint32(rowCapacity))
+    {
+    }
+    unsigned char *rows() { return reinterpret_cast<unsigned char *>(area.data()); }
+    // What the editor leaves after removing rows: the same memory, new contents.
+    void Rewrite(const QList<BookRow> &rows)
+    {
+        const QByteArray contents = Rows(rows, int(capacity));
+        std::memcpy(area.data(), contents.constData(), size_t(contents.size()));
+        count = quint32(rows.size());
+    }
+};
+
+QStringList Items(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+SeenMessageBox Click(QWidget *panel, const char *button)
+{
+    return PanelTest::Press(panel->findChild<QPushButton *>(button));
+}
+
+QVector<DeviceLinkInfo> Intercoms()
+{
+    return {Link(20, 4, "Flat 1"), Link(21, 5, "Flat 2"), Link(22, 6, "Flat 3")};
+}
+
+} // namespace
+
+class TestAddressBookEntries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void queltDeviceOffer_data();
+    void queltDeviceOffer();
+    void queltDeviceAddOne_data();
+    void queltDeviceAddOne();
+    void addAllIsAllOrNothing_data();
+    void addAllIsAllOrNothing();
+    void removedDeviceOfferedAgain();
+    void singleOutput_data();
+    void singleOutput();
+    void localOutput_data();
+    void localOutput();
+    void localOutputsOfferedAgainInOrder();
+    void sipDevices_data();
+    void sipDevices();
+    void sipEditAndCancel_data();
+    void sipEditAndCancel();
+    void linkRows_data();
+    void linkRows();
+    void linkEditAndCancel_data();
+    void linkEditAndCancel();
+};
+
+void TestAddressBookEntries::queltDeviceOffer_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVector<DeviceLinkInfo>>("devices");
+    QTest::addColumn<QList<BookRow>>("rows");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("enabled");
+    for (int type : {1, 2}) {
+        const QString all = type == 2 ? "All intercoms already added" : "All door panels already added";
+        const QString none = type == 2 ? "No Quelt intercoms available" : "No Quelt door panels available";
+        QTest::addRow("type %d, one of three in the book", type)
+            << type << Intercoms() << QList<BookRow>{DeviceRow(quint16(type), 21, 5, "Flat 2")}
+            << QStringList{"Flat 1", "Flat 3"} << true;
+        QTest::addRow("type %d, other type does not count", type)
+            << type << Intercoms() << QList<BookRow>{DeviceRow(quint16(3 - type), 21, 5, "Flat 2")}
+            << QStringList{"Flat 1", "Flat 2", "Flat 3"} << true;
+        QTest::addRow("type %d, renamed device offered again", type)
+            << type << Intercoms() << QList<BookRow>{DeviceRow(quint16(type), 21, 5, "Flat Two")}
+            << QStringList{"Flat 1", "Flat 2", "Flat 3"} << true;
+        QTest::addRow("type %d, empty list", type) << type << QVector<DeviceLinkInfo>() << QList<BookRow>{}
+                                                   << QStringList{none} << false;
+        QTest::addRow("type %d, the one device in the book", type)
+            << type << Intercoms().mid(0, 1) << QList<BookRow>{DeviceRow(quint16(type), 20, 4, "Flat 1")}
+            << QStringList{none} << false;
+        QTest::addRow("type %d, both devices in the book", type)
+            << type << Intercoms().mid(0, 2)
+            << QList<BookRow>{DeviceRow(quint16(type), 20, 4, "Flat 1"), DeviceRow(quint16(type), 21, 5, "Flat 2")}
+            << QStringList{all} << false;
+    }
+}
+
+static std::unique_ptr<AddressBookQueltDevicePanel> QueltPanel(int type)
+{
+    if (type == 2)
+        return std::make_unique<widget_address_book__add_quelt_intercom>();
+    return std::make_unique<widget_address_book__add_quelt_door_panel>();
+}
+
+static const char *AddButton(int type)
+{
+    return type == 2 ? "btnAddIntercomToAddressBook" : "btnAddDoorPanelToAddressBook";
+}
+
+static const char *AddAllButton(int type)
+{
+    return type == 2 ? "btnAddAllIntercomsToAddressBook" : "btnAddAllDoorPanelsToAddressBook";
+}
+
+void TestAddressBookEntries::queltDeviceOffer()
+{
+    QFETCH(int, type);
+    QFETCH(QVector<DeviceLinkInfo>, devices);
+    QFETCH(QList<BookRow>, rows);
+    QFETCH(QStringList, items);
+    QFETCH(bool, enabled);
+    Table table(rows, 5);
+    auto panel = QueltPanel(type);
+    panel->SetWidgetParameters(devices.constData(), quint32(devices.size()), table.rows(), table.capacity, &table.count);
+    auto *combo = panel->findChild<QComboBox *>();
+    QCOMPARE(Items(combo), items);
+    QCOMPARE(combo->isEnabled(), enabled);
+    QCOMPARE(panel->findChild<QPushButton *>(AddButton(type))->isEnabled(), enabled);
+    QCOMPARE(panel->findChild<QPushButton *>(AddAllButton(type))->isEnabled(), enabled);
+}
+
+void TestAddressBookEntries::queltDeviceAddOne_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<bool>("full");
+    for (int type : {1, 2}) {
+        QTest::addRow("type %d, room for one", type) << type << 2 << false;
+        QTest::addRow("type %d, full book", type) << type << 1 << true;
+    }
+}
+
+void TestAddressBookEntries::queltDeviceAddOne()
+{
+    QFETCH(int, type);
+    QFETCH(int, capacity);
+    QFETCH(bool, full);
+    const QList<BookRow> rows = {SipRow("1", "a")};
+    Table table(rows, capacity);
+    auto panel = QueltPanel(type);
+    QSignalSpy added(panel.get(), SIGNAL(AddressBook_ElementAddedOrEdited()));
+    const QVector<DeviceLinkInfo> devices = Intercoms();
+    panel->SetWidgetParameters(devices.constData(), 3, table.rows(), table.capacity, &table.count);
+    PanelTest::ChooseByKeyboard(panel->findChild<QComboBox *>(), 1);
+    const SeenMessageBox seen = Click(panel.get(), AddButton(type));
+    if (full) {
+        QCOMPARE(seen.text, QString("Address book is full!"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(Hex(table.area), Hex(Rows(rows, capacity)));
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(Items(panel->findChild<QComboBox *>()), QStringList({"Flat 1", "Flat 2", "Flat 3"}));
+        return;
+    }
+    QVERIFY(!seen.shown());
+    QCOMPARE(Hex(table.area), Hex(Rows({rows[0], DeviceRow(quint16(type), 21, 5, "Flat 2")}, capacity)));
+    QCOMPARE(table.count, 2u);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(Items(panel->findChild<QComboBox *>()), QStringList({"Flat 1", "Flat 3"}));
+}
+
+void TestAddressBookEntries::addAllIsAllOrNothing_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("three candidates, three free rows") << 4 << true;
+    QTest::newRow("three candidates, two free rows") << 3 << false;
+}
+
+void TestAddressBookEntries::addAllIsAllOrNothing()
+{
+    QFETCH(int, capacity);
+    QFETCH(bool, written);
+    const QList<BookRow> rows = {SipRow("1", "a")};
+    Table table(rows, capacity);
+    widget_address_book__add_quelt_intercom panel;
+    QSignalSpy added(&panel, SIGNAL(AddressBook_ElementAddedOrEdited()));
+    const QVector<DeviceLinkInfo> devices = Intercoms();
+    panel.SetWidgetParameters(devices.constData(), 3, table.rows(), table.capacity, &table.count);
+    const SeenMessageBox seen = Click(&panel, "btnAddAllIntercomsToAddressBook");
+    QCOMPARE(seen.shown(), !written);
+    QList<BookRow> expected = rows;
+    if (written)
+        expected << DeviceRow(2, 20, 4, "Flat 1") << DeviceRow(2, 21, 5, "Flat 2") << DeviceRow(2, 22, 6, "Flat 3");
+    QCOMPARE(Hex(table.area), Hex(Rows(expected, capacity)));
+    QCOMPARE(added.count(), written ? 1 : 0);
+    QCOMPARE(Items(panel.findChild<QComboBox *>()),
+             written ? QStringList{"All intercoms already added"} : QStringList({"Flat 1", "Flat 2", "Flat 3"}));
+}
+
+void TestAddressBookEntries::removedDeviceOfferedAgain()
+{
+    Table table({}, 4);
+    widget_address_book__add_quelt_door_panel panel;
+    const QVector<DeviceLinkInfo> devices = Intercoms();
+    panel.SetWidgetParameters(devices.constData(), 3, table.rows(), table.capacity, &table.count);
+    Click(&panel, "btnAddAllDoorPanelsToAddressBook");
+    // The editor removes the second row.
+    table.Rewrite({DeviceRow(1, 20, 4, "Flat 1"), DeviceRow(1, 22, 6, "Flat 3")});
+    panel.UpdateAvailableElements();
+    QCOMPARE(Items(panel.findChild<QComboBox *>()), QStringList{"Flat 2"});
+    QVERIFY(panel.findChild<QPushButton *>("btnAddDoorPanelToAddressBook")->isEnabled());
+}
+
+void TestAddressBookEntries::singleOutput_data()
+{
+    QTest::addColumn<QVector<DeviceLinkInfo>>("devices");
+    QTest::addColumn<QList<BookRow>>("rows");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QStringList>("deviceItems");
+    QTest::addColumn<QStringList>("outputItems");
+    QTest::addColumn<QList<BookRow>>("after");
+    const QVector<DeviceLinkInfo> devices = {Link(10, 1, "Door A", "Lock", "Gate"), Link(12, 3, "Module", "Out A", "Out B")};
+    const BookRow lock = OutputRow(10, 1, "Door A", 1, "Lock");
+    QTest::newRow("nothing listed") << QVector<DeviceLinkInfo>() << QList<BookRow>{} << 0
+                                    << QStringList{"No Quelt devices available"} << QStringList{"-"} << QList<BookRow>{};
+    QTest::newRow("first output in the book, add the second")
+        << devices << QList<BookRow>{lock} << 0 << QStringList{"Door A", "Module"} << QStringList{"2 -  Gate"}
+        << QList<BookRow>{lock, OutputRow(10, 1, "Door A", 2, "Gate")};
+    QTest::newRow("second device, output 1 added")
+        << devices << QList<BookRow>{lock} << 1 << QStringList{"Door A", "Module"}
+        << QStringList{"1 -  Out A", "2 -  Out B"} << QList<BookRow>{lock, OutputRow(12, 3, "Module", 1, "Out A")};
+    QVector<DeviceLinkInfo> dashed = devices;
+    dashed[1].OutputName[0] = QStringLiteral("A -  B");
+    QTest::newRow("name with the separator cut")
+        << dashed << QList<BookRow>{} << 1 << QStringList{"Door A", "Module"} << QStringList{"1 -  A -  B", "2 -  Out B"}
+        << QList<BookRow>{OutputRow(12, 3, "Module", 1, "A")};
+}
+
+void TestAddressBookEntries::singleOutput()
+{
+    QFETCH(QVector<DeviceLinkInfo>, devices);
+    QFETCH(QList<BookRow>, rows);
+    QFETCH(int, device);
+    QFETCH(QStringList, deviceItems);
+    QFETCH(QStringList, outputItems);
+    QFETCH(QList<BookRow>, after);
+    Table table(rows, 4);
+    widget_address_book__add_quelt_device_single_output panel;
+    panel.SetWidgetParameters(devices.constData(), quint32(devices.size()), table.rows(), table.capacity, &table.count);
+    auto *deviceList = panel.findChild<QComboBox *>("cmbOutputs_ChooseDevice");
+    auto *outputList = panel.findChild<QComboBox *>("cmbOutputs_ChooseDeviceSpecificOutput");
+    auto *add = panel.findChild<QPushButton *>("btnAddOutputToAddressBook");
+    PanelTest::ChooseByKeyboard(deviceList, device);
+    QCOMPARE(Items(deviceList), deviceItems);
+    QCOMPARE(Items(outputList), outputItems);
+    QCOMPARE(add->isEnabled(), !devices.isEmpty());
+    if (devices.isEmpty())
+        return;
+    Click(&panel, "btnAddOutputToAddressBook");
+    QCOMPARE(Hex(table.area), Hex(Rows(after, 4)));
+    QCOMPARE(table.count, quint32(after.size()));
+    if (outputItems.size() == 1) {
+        QCOMPARE(Items(outputList), QStringList{"All outputs already added"});
+        QVERIFY(!add->isEnabled());
+        QVERIFY(deviceList->isEnabled());
+    }
+}
+
+void TestAddressBookEntries::localOutput_data()
+{
+    QTest::addColumn<QList<BookRow>>("rows");
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<BookRow>>("after");
+    QTest::newRow("both offered, add output 1") << QList<BookRow>{} << "Heater" << QStringList{"1 -  Heater", "2 -  OUTPUT 2"}
+                                                << QList<BookRow>{LocalOutputRow(1, "Heater")};
+    QTest::newRow("long name cut to 31") << QList<BookRow>{LocalOutputRow(2, "x")} << QString(40, 'n')
+                                         << QStringList{"1 -  " + QString(40, 'n')}
+                                         << QList<BookRow>{LocalOutputRow(2, "x"), LocalOutputRow(1, QByteArray(31, 'n'))};
+    QTest::newRow("both in the book") << QList<BookRow>{LocalOutputRow(2, "x"), LocalOutputRow(1, "y")} << "Heater"
+                                      << QStringList{"All outputs already added"}
+                                      << QList<BookRow>{LocalOutputRow(2, "x"), LocalOutputRow(1, "y")};
+}
+
+void TestAddressBookEntries::localOutput()
+{
+    QFETCH(QList<BookRow>, rows);
+    QFETCH(QString, name1);
+    QFETCH(QStringList, items);
+    QFETCH(QList<BookRow>, after);
+    Table table(rows, 4);
+    widget_address_book__add_local_output panel;
+    panel.SetWidgetParameters(table.rows(), table.capacity, &table.count, name1, "OUTPUT 2");
+    auto *combo = panel.findChild<QComboBox *>("cmbChooseOutput");
+    QCOMPARE(Items(combo), items);
+    auto *add = panel.findChild<QPushButton *>("btnAddLocalOutputToAddressBook");
+    QCOMPARE(add->isEnabled(), rows.size() < 2);
+    if (add->isEnabled())
+        Click(&panel, "btnAddLocalOutputToAddressBook");
+    QCOMPARE(Hex(table.area), Hex(Rows(after, 4)));
+}
+
+void TestAddressBookEntries::localOutputsOfferedAgainInOrder()
+{
+    Table table({LocalOutputRow(1, "a"), LocalOutputRow(2, "b"), LocalOutputRow(2, "b")}, 4);
+    widget_address_book__add_local_output panel;
+    panel.SetWidgetParameters(table.rows(), table.capacity, &table.count, "One", "Two");
+    auto *combo = panel.findChild<QComboBox *>("cmbChooseOutput");
+    // One row of output 2 deleted: another stays, nothing to offer.
+    table.Rewrite({LocalOutputRow(1, "a"), LocalOutputRow(2, "b")});
+    panel.UpdateAvailableElements();
+    QCOMPARE(Items(combo), QStringList{"All outputs already added"});
+    table.Rewrite({LocalOutputRow(1, "a")});
+    panel.UpdateAvailableElements();
+    table.Rewrite({});
+    panel.UpdateAvailableElements();
+    QCOMPARE(Items(combo), QStringList({"2 -  Two", "1 -  One"}));
+    QVERIFY(combo->isEnabled());
+}
+
+void TestAddressBookEntries::sipDevices_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("saveEnabled");
+    QTest::addColumn<QByteArray>("row");
+    QTest::newRow("SIP ID") << false << "200" << "Lift" << true << SipRow("200", "Lift").bytes;
+    QTest::newRow("SIP ID with leading blanks, blank description") << false << "  200" << "   " << true
+                                                                   << SipRow("  200", "  200").bytes;
+    QTest::newRow("blank SIP ID") << false << "   " << "Lift" << false << QByteArray();
+    QTest::newRow("address without port") << true << "192.168.1.10" << "Desk" << true
+                                          << SipDirectRow(192, 168, 1, 10, 5060, "Desk").bytes;
+    QTest::newRow("blanks around the colon, empty description")
+        << true << "192.168.1.10 : 5070" << "" << true << SipDirectRow(192, 168, 1, 10, 5070, "192.168.1.10 : 5070").bytes;
+    QTest::newRow("last number 0") << true << "10.0.0.0" << "x" << true << SipDirectRow(10, 0, 0, 0, 5060, "x").bytes;
+    QTest::newRow("first number 0") << true << "0.1.2.3" << "x" << false << QByteArray();
+    QTest::newRow("number above 254") << true << "10.300.0.1" << "x" << false << QByteArray();
+    QTest::newRow("port 9") << true << "10.0.0.1:9" << "x" << false << QByteArray();
+    QTest::newRow("port 65511") << true << "10.0.0.1:65511" << "x" << false << QByteArray();
+    QTest::newRow("host name") << true << "pbx.local" << "x" << false << QByteArray();
+    QTest::newRow("three numbers") << true << "10.0.1" << "x" << false << QByteArray();
+    QTest::newRow("22 characters") << true << "192.168.178.120:326000" << "x" << false << QByteArray();
+}
+
+static std::unique_ptr<AddressBookSipPanel> SipPanel(bool direct)
+{
+    if (direct)
+        return std::make_unique<widget_address_book__add_sip_device_direct>();
+    return std::make_unique<widget_address_book__add_sip_device>();
+}
+
+void TestAddressBookEntries::sipDevices()
+{
+    QFETCH(bool, direct);
+    QFETCH(QString, target);
+    QFETCH(QString, description);
+    QFETCH(bool, saveEnabled);
+    QFETCH(QByteArray, row);
+    const QList<BookRow> rows = {SipRow("1", "a")};
+    Table table(rows, 3);
+    auto panel = SipPanel(direct);
+    QSignalSpy added(panel.get(), SIGNAL(AddressBook_ElementAddedOrEdited()));
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    auto *save = panel->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook");
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!panel->findChild<QPushButton *>("btnCancelSipDeviceChanges")->isEnabled());
+    QVERIFY(!panel->findChild<QCheckBox *>("chkEnableVideo")->isVisibleTo(panel.get()));
+    PanelTest::PasteText(panel->findChild<QLineEdit *>(direct ? "txtSip_IpAndPort_ToCall" : "txtSipIdToCall"), target);
+    PanelTest::PasteText(panel->findChild<QLineEdit *>("txtSipDeviceDescription"), description);
+    QCOMPARE(save->isEnabled(), saveEnabled);
+    if (!saveEnabled)
+        return;
+    Click(panel.get(), "btnSaveSipDeviceToAddressBook");
+    QCOMPARE(Hex(table.area), Hex(Rows({rows[0], BookRow{row}}, 3)));
+    QCOMPARE(added.count(), 1);
+    QVERIFY(panel->IsCreatingNewElement());
+    QCOMPARE(panel->findChild<QLineEdit *>("txtSipDeviceDescription")->text(), QString());
+}
+
+void TestAddressBookEntries::sipEditAndCancel_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("newDescription");
+    QTest::addColumn<QByteArray>("rewritten");
+    QTest::newRow("SIP, video kept") << false << SipRow("200", "Lift", 1).bytes << "200" << "Hall"
+                                     << SipRow("200", "Hall", 1).bytes;
+    QTest::newRow("direct, port shown") << true << SipDirectRow(192, 168, 1, 10, 5060, "Desk", 1).bytes
+                                        << "192.168.1.10:5060" << "Hall"
+                                        << SipDirectRow(192, 168, 1, 10, 5060, "Hall", 1).bytes;
+}
+
+void TestAddressBookEntries::sipEditAndCancel()
+{
+    QFETCH(bool, direct);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, newDescription);
+    QFETCH(QByteArray, rewritten);
+    // A full book still lets a row be edited; the client byte is written as 1.
+    BookRow row{stored};
+    row.u8(direct ? 136 : 258, 7);
+    Table table({SipRow("1", "a"), row}, 2);
+    auto panel = SipPanel(direct);
+    QSignalSpy deselect(panel.get(), SIGNAL(AddressBook_Table_Deselect()));
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    panel->SetEditElementMode(1);
+    QLineEdit *target = panel->findChild<QLineEdit *>(direct ? "txtSip_IpAndPort_ToCall" : "txtSipIdToCall");
+    QCOMPARE(target->text(), shown);
+    QVERIFY(panel->findChild<QPushButton *>("btnCancelSipDeviceChanges")->isEnabled());
+    PanelTest::PasteText(panel->findChild<QLineEdit *>("txtSipDeviceDescription"), newDescription);
+    const SeenMessageBox seen = Click(panel.get(), "btnSaveSipDeviceToAddressBook");
+    QVERIFY(!seen.shown());
+    QCOMPARE(Hex(table.area), Hex(Rows({SipRow("1", "a"), BookRow{rewritten}}, 2)));
+    QCOMPARE(table.count, 2u);
+    // Cancel in edit mode empties the form and asks the editor to drop its selection.
+    panel->SetEditElementMode(1);
+    Click(panel.get(), "btnCancelSipDeviceChanges");
+    QCOMPARE(target->text(), QString());
+    QVERIFY(panel->IsCreatingNewElement());
+    QCOMPARE(deselect.count(), 1);
+    // A new element in the full book is refused.
+    PanelTest::PasteText(target, direct ? "10.0.0.1" : "300");
+    QCOMPARE(Click(panel.get(), "btnSaveSipDeviceToAddressBook").text, QString("Address book is full!"));
+    QCOMPARE(target->text(), direct ? QString("10.0.0.1") : QString("300"));
+}
+
+void TestAddressBookEntries::linkRows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("authentication");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("row");
+    for (int type : {4, 16}) {
+        QTest::addRow("type %d, plain", type) << type << "Yard" << false << "" << "" << LinkRow(quint16(type), "rtsp://cam", "Yard").bytes;
+        QTest::addRow("type %d, blank description", type) << type << "   " << false << "" << ""
+                                                          << LinkRow(quint16(type), "rtsp://cam", "rtsp://cam").bytes;
+        QTest::addRow("type %d, credentials", type) << type << "Yard" << true << "admin" << "secret"
+                                                    << LinkRow(quint16(type), "rtsp://cam", "Yard", "admin", "secret").bytes;
+        QTest::addRow("type %d, user without password", type) << type << "Yard" << true << "admin" << ""
+                                                               << LinkRow(quint16(type), "rtsp://cam", "Yard", "admin").bytes;
+        QTest::addRow("type %d, password without user dropped", type)
+            << type << "Yard" << true << "" << "secret" << LinkRow(quint16(type), "rtsp://cam", "Yard").bytes;
+    }
+}
+
+static std::unique_ptr<AddressBookLinkPanel> LinkPanel(int type)
+{
+    if (type == 4)
+        return std::make_unique<widget_address_book__add_rtsp_camera>();
+    return std::make_unique<widget_address_book__add_web_page>();
+}
+
+struct LinkNames
+{
+    const char *url, *description, *user, *password, *save, *cancel;
+};
+
+static LinkNames NamesOf(int type)
+{
+    if (type == 4)
+        return {"txtCameraURL", "txtCameraDescription", "txtRtspCameraAuthenticationUsername",
+                "txtRtspCameraAuthenticationPassword", "btnSaveRtspCameraToAddressBook", "btnCancelRtspCameraChanges"};
+    return {"txtPageURL", "txtPageDescription", "txtWebPageAuthenticationUsername", "txtWebPageAuthenticationPassword",
+            "btnSaveWebPageToAddressBook", "btnCancelWebPageChanges"};
+}
+
+void TestAddressBookEntries::linkRows()
+{
+    QFETCH(int, type);
+    QFETCH(QString, description);
+    QFETCH(bool, authentication);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, row);
+    Table table({}, 2);
+    auto panel = LinkPanel(type);
+    const LinkNames names = NamesOf(type);
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    auto *save = panel->findChild<QPushButton *>(names.save);
+    auto *url = panel->findChild<QLineEdit *>(names.url);
+    PanelTest::TypeText(url, "rt");
+    QVERIFY(!save->isEnabled());
+    PanelTest::TypeText(url, "rtsp://cam");
+    QVERIFY(save->isEnabled());
+    PanelTest::PasteText(panel->findChild<QLineEdit *>(names.description), description);
+    if (authentication) {
+        QTest::mouseClick(panel->findChild<QCheckBox *>("chkAuthenticationEnabled"), Qt::LeftButton);
+        PanelTest::PasteText(panel->findChild<QLineEdit *>(names.user), user);
+        PanelTest::PasteText(panel->findChild<QLineEdit *>(names.password), password);
+    }
+    Click(panel.get(), names.save);
+    QCOMPARE(Hex(table.area), Hex(Rows({BookRow{row}}, 2)));
+    QCOMPARE(table.count, 1u);
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(url->text(), QString());
+}
+
+void TestAddressBookEntries::linkEditAndCancel_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QByteArray>("rewritten");
+    for (int type : {4, 16}) {
+        QTest::addRow("type %d, password only: shown, then dropped", type)
+            << type << LinkRow(quint16(type), "http://a", "A", "", "pw").bytes << true
+            << LinkRow(quint16(type), "http://a", "A").bytes;
+        QTest::addRow("type %d, no credentials", type) << type << LinkRow(quint16(type), "http://a", "A").bytes << false
+                                                       << LinkRow(quint16(type), "http://a", "A").bytes;
+    }
+    // The camera's option bytes return to zero.
+    QTest::newRow("camera options cleared") << 4 << LinkRow(4, "rtsp://a", "A", "u", "p").u8(258, 1).u8(259, 2).bytes
+                                            << true << LinkRow(4, "rtsp://a", "A", "u", "p").bytes;
+}
+
+void TestAddressBookEntries::linkEditAndCancel()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, checked);
+    QFETCH(QByteArray, rewritten);
+    Table table({BookRow{stored}}, 1);
+    auto panel = LinkPanel(type);
+    const LinkNames names = NamesOf(type);
+    QSignalSpy deselect(panel.get(), SIGNAL(AddressBook_Table_Deselect()));
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    QVERIFY(!panel->findChild<QPushButton *>(names.cancel)->isEnabled());
+    panel->SetEditElementMode(0);
+    QCOMPARE(panel->findChild<QCheckBox *>("chkAuthenticationEnabled")->isChecked(), checked);
+    QCOMPARE(panel->findChild<QLineEdit *>(names.password)->isVisibleTo(panel.get()), checked);
+    // The book is full, yet the opened row is rewritten whole.
+    const SeenMessageBox seen = Click(panel.get(), names.save);
+    QVERIFY(!seen.shown());
+    QCOMPARE(Hex(table.area), Hex(Rows({BookRow{rewritten}}, 1)));
+    panel->SetEditElementMode(0);
+    Click(panel.get(), names.cancel);
+    QCOMPARE(deselect.count(), 1);
+    QVERIFY(panel->IsCreatingNewElement());
+    QCOMPARE(panel->findChild<QLineEdit *>(names.url)->text(), QString());
+    PanelTest::TypeText(panel->findChild<QLineEdit *>(names.url), "http://new");
+    QCOMPARE(Click(panel.get(), names.save).text, QString("Address book is full!"));
+    QCOMPARE(Hex(table.area), Hex(Rows({BookRow{rewritten}}, 1)));
+}
+
+QTEST_MAIN(TestAddressBookEntries)
+#include "tst_address_book_entries.moc"
