@@ -50,7 +50,7 @@ class TestPdfReportDialog : public QObject
     }
 
 private slots:
-    void initTestCase() { qRegisterMetaType<Snapshot *>(); }
+    void initTestCase() { qRegisterMetaType<Snapshot *>("QHash<QString,QueltDevice>*"); }
 
     void dialogFrame()
     {
