@@ -1,5 +1,7 @@
 #include "form_QueltPDFReport.h"
 
+#include "HouseStyleSheet.h"
+#include "form_report_filter.h"
 #include "ui_form_QueltPDFReport.h"
 
 #include <QCheckBox>
@@ -10,13 +12,18 @@ form_QueltPDFReport::form_QueltPDFReport(QWidget *parent, QueltDevices *registry
     : QDialog(parent), ui(new Ui::form_QueltPDFReport), choiceReport{}
 {
     Q_INIT_RESOURCE(sitereport_images);
-    Q_UNUSED(registry)
     ui->setupUi(this);
+    setStyleSheet(HouseStyleSheet::Text());
     setWindowModality(Qt::WindowModal);
     qRegisterMetaType<Paperloom::CHOICE_REPORT>("Paperloom::CHOICE_REPORT");
     setFixedSize(size());
     setFilterIcon(QStringLiteral(":/images/IconKeys/filter-OFF.png"));
     ui->AddFilterButton->setIconSize(QSize(16, 16));
+    reportFilter = new form_report_filter(this, registry);
+    reportFilter->hide();
+    connect(reportFilter, &form_report_filter::FilterAdd, this, &form_QueltPDFReport::OnFilterAdded);
+    connect(reportFilter, &form_report_filter::FilterDelete, this, &form_QueltPDFReport::OnFilterDeleted);
+    connect(reportFilter, &form_report_filter::SendDevices, this, &form_QueltPDFReport::OnSendDevices);
     setWindowTitle(QStringLiteral("Quelt Cordane"));
     ui->CheckBoxOutdoorPanelPado_Other->setToolTip(
         QStringLiteral("<img src=':/images/IconKeys/others_1.png'><img src=':/images/IconKeys/others_2.png'><br>")
@@ -105,11 +112,18 @@ void form_QueltPDFReport::on_pb_selectAll_released()
 
 void form_QueltPDFReport::on_AddFilterButton_released()
 {
+    reportFilter->setVisible(true);
+    reportFilter->setEnabled(true);
+    reportFilter->show();
 }
 
+// The snapshot of this filter run goes with the request, which owns it from here.
 void form_QueltPDFReport::on_createReportButton_released()
 {
-    emit createReportButtonClicked(devicesSnapshot);
+    reportFilter->ApplyFilter();
+    QHash<QString, QueltDevice> *snapshot = devicesSnapshot;
+    devicesSnapshot = nullptr;
+    emit createReportButtonClicked(snapshot);
 }
 
 void form_QueltPDFReport::setFilterIcon(const QString &path)

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QueltDevices;
+class form_report_filter;
 
 namespace Ui {
 class form_QueltPDFReport;
@@ -56,6 +57,7 @@ private:
     QHash<QString, QueltDevice> *devicesSnapshot = nullptr;
     Ui::form_QueltPDFReport *ui;
     Paperloom::CHOICE_REPORT choiceReport;
+    form_report_filter *reportFilter;
 };
 
 #endif

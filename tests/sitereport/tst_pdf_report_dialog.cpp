@@ -224,7 +224,8 @@ private slots:
         QCOMPARE(created.size(), 0);
     }
 
-    // The icon follows the filter's signals; Create Report carries the last snapshot sent.
+    // The icon follows the filter's signals; Create Report carries the snapshot of its own filter
+    // run, none with "No Filter".
     void filterIconAndSnapshot()
     {
         form_QueltPDFReport dialog(nullptr, &registry);
@@ -234,14 +235,14 @@ private slots:
         const auto shown = [&] { return filters->icon().pixmap(16, 16).toImage().convertToFormat(off.format()); };
         QCOMPARE(filters->iconSize(), QSize(16, 16));
         QCOMPARE(shown(), off);
-        QHash<QString, QueltDevice> snapshot;
-        dialog.OnFilterAdded(&snapshot);
+        QHash<QString, QueltDevice> earlier;
+        dialog.OnFilterAdded(&earlier);
         QVERIFY(shown() != off);
         QSignalSpy created(&dialog, &form_QueltPDFReport::createReportButtonClicked);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>("createReportButton"), Qt::LeftButton);
         QCOMPARE(created.size(), 1);
-        QCOMPARE(created.first().first().value<Snapshot *>(), &snapshot);
+        QCOMPARE(created.first().first().value<Snapshot *>(), nullptr);
         dialog.OnFilterDeleted();
         QCOMPARE(shown(), off);
     }
