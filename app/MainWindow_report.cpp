@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <memory>
-#include <mutex>
 
 void MainWindow::OnActionCreateSiteReportPdfTriggered(bool /*checked*/)
 {
@@ -27,10 +26,8 @@ void MainWindow::OnChoicePdfReportKindButtonClicked(QHash<QString, QueltDevice> 
                                                  tr("Quelt Report (*.pdf)"));
     if (pdfReportPath.isEmpty()) {
         std::unique_ptr<QHash<QString, QueltDevice>> snapshot(devices);
-        if (snapshot && pQueltDevices) {
-            std::lock_guard<std::recursive_mutex> lock(pQueltDevices->GetMutex());
-            *pQueltDevices->GetDevicesHash() = *snapshot;
-        }
+        if (snapshot && pQueltDevices)
+            pQueltDevices->RestoreDevices(*snapshot);
         return;
     }
     appSettings.WriteSetting(APP_SETTING__LAST_REPORT_PATHNAME, pdfReportPath);
