@@ -192,25 +192,26 @@ void widget_filter_select_devices::readBack(QList<QueltDevice> *chosen, QList<Qu
 void widget_filter_select_devices::on_rb_order_by_Id_released()
 {
     checkOrder(&widget_filter_select_devices::on_rb_order_by_Id_released);
-    QList<QueltDevice> chosen;
-    QList<QueltDevice> left;
-    readBack(&chosen, &left);
-    const auto byId = [](const QueltDevice &a, const QueltDevice &b) { return a.DeviceID < b.DeviceID; };
-    for (auto [records, target] : {std::pair{&chosen, ToList}, std::pair{&left, FromList}}) {
-        std::stable_sort(records->begin(), records->end(), byId);
-        for (const QueltDevice &device : *records)
-            AddDeviceRow(device, target);
-    }
+    refillSorted([](QList<QueltDevice> &records) {
+        std::stable_sort(records.begin(), records.end(),
+                         [](const QueltDevice &a, const QueltDevice &b) { return a.DeviceID < b.DeviceID; });
+    });
 }
 
 void widget_filter_select_devices::on_rb_order_by_Ip_released()
 {
     checkOrder(&widget_filter_select_devices::on_rb_order_by_Ip_released);
+    refillSorted([](QList<QueltDevice> &records) { std::sort(records.begin(), records.end(), LessThanByDeviceIP); });
+}
+
+// Both lists rebuilt in the sorted order, without group headers.
+void widget_filter_select_devices::refillSorted(const std::function<void(QList<QueltDevice> &)> &sort)
+{
     QList<QueltDevice> chosen;
     QList<QueltDevice> left;
     readBack(&chosen, &left);
     for (auto [records, target] : {std::pair{&chosen, ToList}, std::pair{&left, FromList}}) {
-        std::sort(records->begin(), records->end(), LessThanByDeviceIP);
+        sort(*records);
         for (const QueltDevice &device : *records)
             AddDeviceRow(device, target);
     }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QWidget>
+#include <functional>
 
 class QListWidget;
 class QueltDevices;
@@ -64,6 +65,7 @@ private:
     QList<QueltDevice> takeDevices(quint8 target);
     void readBack(QList<QueltDevice> *chosen, QList<QueltDevice> *left);
     void refillGrouped(const QList<QueltDevice> &devices, quint8 target);
+    void refillSorted(const std::function<void(QList<QueltDevice> &)> &sort);
     void rerunCheckedOrder();
     void RemoveDuplicatesFromToList();
     void connectRemovals();
