@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 using namespace ReportFixture;

@@ -194,6 +194,18 @@ private slots:
         QCOMPARE(messagesSeen(), QStringList{"1 Report Creation Completed!\n "});
     }
 
+    // A Kenu of firmware 2.4.0 raises the total by two right after its memory read's tick.
+    void kenuRaisesTheTotal()
+    {
+        runReport({20}, allSections());
+        const QString head = QStringLiteral("main 1 Quelt Cordane Creating Site Report.. 0 ");
+        QStringList expected = {head + "1 0", head + "17 1"};
+        for (int value = 1; value <= 18; ++value)
+            expected << head + QStringLiteral("19 %1").arg(value);
+        QCOMPARE(bench.progressCalls().mid(0, expected.size()), expected);
+        QCOMPARE(bench.progressCalls().size(), expected.size() + 2);
+    }
+
     // Every device of the site with every section: each reported one has its row and the texts
     // of its tables; the skipped ones are absent; Kebo only says so.
     void reportOfTheWholeSite()
