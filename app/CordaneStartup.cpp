@@ -185,6 +185,8 @@ void CordaneStartup::RegisterValueTypes()
 {
     qRegisterMetaTypeStreamOperators<QueltDevice>("QueltDevice");
     qRegisterMetaType<QVector<QueltDevice>>("QVector<struct QueltDevice>");
+    qRegisterMetaType<Paperloom::CHOICE_REPORT>("Paperloom::CHOICE_REPORT");
+    qRegisterMetaType<QHash<QString, QueltDevice> *>("QHash<QString,QueltDevice>*");
 }
 
 void CordaneStartup::RegisterContainerTypes()

@@ -3,6 +3,7 @@
 
 #include "TaskbarButton.h"
 #include "TaskbarProgress.h"
+#include "form_QueltPDFReport.h"
 #include "form_app_preferences.h"
 #include "genlib_network_adapters.h"
 
@@ -21,7 +22,7 @@
 // The maker's software-download page, the target of the new-version link.
 const char MainWindow::SoftwareDownloadPage[] = "https://www.quelt.example/software/cordane";
 
-MainWindow::MainWindow(QWidget *parent, QueltDevices * /*devices: for the PDF report dialog*/)
+MainWindow::MainWindow(QWidget *parent, QueltDevices *devices)
     : QMainWindow(parent, Qt::WindowFlags()), ui(new Ui::MainWindow)
 {
     Q_INIT_RESOURCE(cordane_images);
@@ -57,7 +58,13 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices * /*devices: for the PDF re
     pProgressDialog = nullptr;
     ui->actionPreferences->setShortcut(QKeySequence(QStringLiteral("F2")));
 
+    pFormPdfReport = new form_QueltPDFReport(this, devices);
+    pFormPdfReport->hide();
     pTaskbarButton = new TaskbarButton(this);
+    connect(pFormPdfReport, &form_QueltPDFReport::createReportButtonClicked, this,
+            &MainWindow::OnChoicePdfReportKindButtonClicked);
+    connect(ui->actionCreate_Site_Report_Pdf, &QAction::triggered, this,
+            &MainWindow::OnActionCreateSiteReportPdfTriggered);
 }
 
 MainWindow::~MainWindow()

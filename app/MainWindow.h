@@ -1,8 +1,11 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "QueltDevice.h"
 #include "appsettings.h"
+#include "paperloom.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -26,6 +29,7 @@ class QueltDevices;
 struct QueltDevice;
 class TaskbarButton;
 class TaskbarProgress;
+class form_QueltPDFReport;
 class form_app_preferences;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
@@ -78,6 +82,8 @@ signals:
     void StartUpdateOneOrMoreDevices(QueltDevices *devices);
     void StartUpdateMultiDevices(QueltDevices *devices);
     void RestoreSystemBackupFast(bool fast);
+    void StartSiteReportCreation_Pdf(QString path, Paperloom::CHOICE_REPORT choice,
+                                     QHash<QString, QueltDevice> *devices);
 
 public slots:
     void OnEnableDisableMainWindow(bool enable);
@@ -109,6 +115,9 @@ public slots:
 
     // Maintenance commands and the status display of the long device operations
     void OnUpdateOneOrMoreDevicesClicked(bool checked);
+    // The site report: the PDF report dialog, then the file and the start of the run.
+    void OnActionCreateSiteReportPdfTriggered(bool checked);
+    void OnChoicePdfReportKindButtonClicked(QHash<QString, QueltDevice> *devices);
     bool OnUpdateDeviceProcess_NewStatus(int minimum, int maximum, int value, QString text, bool question,
                                          bool questionStyle, bool finished, bool ok);
 
@@ -187,6 +196,8 @@ private:
     TaskbarButton *pTaskbarButton = nullptr;
     TaskbarProgress *pTaskbarProgress = nullptr;
     form_app_preferences *pFormAppPreferences = nullptr;
+    form_QueltPDFReport *pFormPdfReport = nullptr;
+    QString pdfReportPath;
     bool bOfflineModeEnabled = false;
     AppSettings appSettings;
     uint16_t discoveryProgressValue = 0;

@@ -7,6 +7,7 @@
 #include "QueltNetworkFileHeader.h"
 #include "QueltOptionsFormImages.h"
 #include "appsettings.h"
+#include "paperloom.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -134,6 +135,9 @@ public:
     bool GetNextConfigurationIpAddress(unsigned char *address);
     bool InitializeNewDevices();
 
+    // The rich-text message that points at both files of a batch error log.
+    static QString FailureLogMessage(const QString &logName);
+
     bool IsConnected() const { return m_connected; }
     bool IsOfflineWorkingMode() const { return m_offlineWorkingMode; }
     bool IsFastRestore() const { return m_fastRestore; }
@@ -190,6 +194,9 @@ public slots:
     void OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort deviceId, ushort column, QVariant value);
     void OnStartJoinProcedure(ushort deviceId, unsigned char *unused, QString address);
     void OnStartReleaseProcedure();
+    // The site report to the PDF file; takes the chosen devices (may be null) and frees them.
+    void OnStartSiteReportCreation_Pdf(QString path, Paperloom::CHOICE_REPORT choice,
+                                       QHash<QString, QueltDevice> *devices);
     // Resets every device on the network to its factory settings with one broadcast.
     void OnResetAllDevicesToFactorySettings();
     void OnGetGlobalParamsAndShowForm();
@@ -209,6 +216,7 @@ protected:
     void ConnectOnCard(uint32_t cardIndex);
 
 private:
+    friend class SiteReportRun;
     using ReplyTest = std::function<bool(const Command &reply)>;
 
     // Request and reply.

@@ -298,19 +298,20 @@ QString QueltNetwork::failureText(const BatchTarget &target)
            + (target.found ? target.description : QStringLiteral("-"));
 }
 
+QString QueltNetwork::FailureLogMessage(const QString &logName)
+{
+    return tr("Some devices failed the procedure.<br>See the log file for know which devices have problems:<br>")
+           + QStringLiteral("<a href='") + LogMessageError::GetLogFilePath(logName, ".txt")
+           + QStringLiteral("'>      Txt File<br></a>\n<a href='") + LogMessageError::GetLogFilePath(logName, ".csv")
+           + QStringLiteral("'>      Csv File</a>");
+}
+
 void QueltNetwork::finishBatch(bool anyFailed)
 {
     hideProgress(1);
     emit ViewMessageBox(tr("Update Device(s) completed!"), 1);
     if (anyFailed) {
-        const QString logName = QLatin1String(BatchErrorLogName);
-        emit ViewMessageBox(tr("Some devices failed the procedure.<br>See the log file for know which devices have "
-                               "problems:<br>")
-                                + QStringLiteral("<a href='") + LogMessageError::GetLogFilePath(logName, ".txt")
-                                + QStringLiteral("'>      Txt File<br></a>\n<a href='")
-                                + LogMessageError::GetLogFilePath(logName, ".csv")
-                                + QStringLiteral("'>      Csv File</a>"),
-                            5);
+        emit ViewMessageBox(FailureLogMessage(QLatin1String(BatchErrorLogName)), 5);
     }
     emit CloseUpdateOneOrMoreDeviceForm();
 }

@@ -282,6 +282,13 @@ void QueltDevices::AddDevice(QueltDevice device)
     ++count;
 }
 
+void QueltDevices::RestoreDevices(const QHash<QString, QueltDevice> &records)
+{
+    Guard guard(mutex);
+    devices = records;
+    count = records.size();
+}
+
 DevicesGlobalParams QueltDevices::GetDevicesGlobalParams() const
 {
     Guard guard(mutex);

@@ -46,6 +46,8 @@ public:
 
     void RemoveAllDevices();
     void AddDevice(QueltDevice device);
+    // Puts back complete records (images and file tables included), as a snapshot took them.
+    void RestoreDevices(const QHash<QString, QueltDevice> &records);
 
     DevicesGlobalParams GetDevicesGlobalParams() const;
     void SetDevicesGlobalParams(const DevicesGlobalParams &params);

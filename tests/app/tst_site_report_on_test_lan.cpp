@@ -1,0 +1,192 @@
+// The PDF site report from Cordane's real start-up on the private test LAN: the main window's
+// command, the report dialog with its filter, the save dialog and the PDF read back.
+#include <QtTest>
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "../sitereport/site_report_bench.h"
+#include "MainWindow.h"
+#include "form_QueltPDFReport.h"
+#include "form_report_filter.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+
+using namespace SiteReportSite;
+using namespace ReportFixture;
+
+namespace {
+const QList<SimDevice> Site = {
+    {16, 31, "2.4.0", "Gate panel"}, {22, 32, "1.0.0", "Lobby audio"}, {20, 33, "1.2.0", "Relay box"},
+    {23, 34, "1.0.0", "Bus interface"}};
+}
+
+class TestSiteReportOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+    std::unique_ptr<CordaneStartup> startup;
+    QTemporaryDir work;
+    QStringList boxes;
+    QString reportPath;  // empty: the save dialog is cancelled
+    int fileDialogs = 0;
+    QTimer installer;
+
+    MainWindow *window() { return startup->GetMainWindow(); }
+    form_QueltPDFReport *reportDialog() { return window()->findChild<form_QueltPDFReport *>(); }
+
+    void actAsInstaller()
+    {
+        if (!startup)
+            return;
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
+            ++fileDialogs;
+            if (reportPath.isEmpty()) {
+                files->reject();
+                return;
+            }
+            files->selectFile(reportPath);
+            static_cast<QDialog *>(files)->accept();
+            return;
+        }
+        if (QMessageBox *box = visibleMessageBox()) {
+            boxes << box->text();
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+        }
+    }
+
+    void startAndDiscover()
+    {
+        startup = std::make_unique<CordaneStartup>(place->realMachine());
+        bool running = false;
+        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+        QVERIFY2(!seen.shown(), qPrintable(seen.text));
+        QVERIFY(running);
+        QueltNetwork *engine = startup->Engine();
+        QMetaObject::invokeMethod(
+            engine,
+            [engine] {
+                QueltNetwork::Timings waits = engine->GetTimings();
+                waits.arpResetPauseMs = 5;
+                waits.arpResetSettleMs = 5;
+                waits.macAnnouncePauseMs = 80;
+                waits.discoverListenMs = 150;
+                waits.discoveryReplyWaitMs = 250;
+                engine->SetTimings(waits);
+            },
+            Qt::BlockingQueuedConnection);
+        QTest::mouseClick(window()->findChild<QPushButton *>("btnDiscoveryQueltDevices"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(), QString("4"),
+                                  30000);
+    }
+
+    // Opens the report dialog from the window's command, with every section chosen.
+    void openReportDialog()
+    {
+        boxes.clear();
+        window()->findChild<QAction *>("actionCreate_Site_Report_Pdf")->trigger();
+        QVERIFY(reportDialog()->isVisible());
+        QTest::mouseClick(reportDialog()->findChild<QPushButton *>("pb_selectAll"), Qt::LeftButton);
+    }
+
+    void chooseIdRange(const QString &from, const QString &to)
+    {
+        QTest::mouseClick(reportDialog()->findChild<QPushButton *>("AddFilterButton"), Qt::LeftButton);
+        auto *filter = reportDialog()->findChild<form_report_filter *>();
+        QVERIFY(filter->isVisible());
+        filter->findChild<QComboBox *>("comboBox")->setCurrentIndex(2);
+        QWidget *panel = filter->findChild<QWidget *>("widget_filter_id_to_id");
+        QTest::keyClicks(panel->findChild<QLineEdit *>("FilterFrom"), from);
+        QTest::keyClicks(panel->findChild<QLineEdit *>("FilterTo"), to);
+        QTest::mouseClick(panel->findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+        QVERIFY(!filter->isVisible());
+    }
+
+    void createReport()
+    {
+        QTest::mouseClick(reportDialog()->findChild<QPushButton *>("createReportButton"), Qt::LeftButton);
+        if (!reportPath.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(boxes.contains("Report Creation Completed!\n "), 60000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(lan.start(siteJson(Site), &reason), qPrintable(reason));
+        connect(&installer, &QTimer::timeout, this, &TestSiteReportOnTestLan::actAsInstaller);
+        installer.start(5);
+    }
+
+    void init()
+    {
+        boxes.clear();
+        fileDialogs = 0;
+        startAndDiscover();
+    }
+
+    void cleanup()
+    {
+        if (startup)
+            window()->close();
+        startup.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        installer.stop();
+        lan.stop();
+    }
+
+    // Without a filter every device but the IP interface is in the report; the table empties.
+    void wholeSite()
+    {
+        reportPath = work.filePath("site.pdf");
+        openReportDialog();
+        createReport();
+        QCOMPARE(fileDialogs, 1);
+        QVERIFY(!reportDialog()->isVisible());
+        const QString text = pdfText(reportPath);
+        for (const char *description : {"Gate panel", "Lobby audio", "Relay box", "User of 31"})
+            QVERIFY2(text.contains(description), description);
+        QVERIFY(!text.contains("Bus interface"));
+        QTRY_COMPARE(window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(), QString("0"));
+    }
+
+    // An ID range narrows the devices read to those in it.
+    void idFilterNarrows()
+    {
+        reportPath = work.filePath("filtered.pdf");
+        openReportDialog();
+        chooseIdRange("32", "33");
+        createReport();
+        const QString text = pdfText(reportPath);
+        QVERIFY(text.contains("Lobby audio"));
+        QVERIFY(text.contains("Relay box"));
+        QVERIFY(!text.contains("Gate panel"));
+    }
+
+    // Cancelling the save dialog gives the registry back every device the filter took out.
+    void cancelledSaveDialogKeepsTheRegistry()
+    {
+        reportPath.clear();
+        openReportDialog();
+        chooseIdRange("31", "31");
+        createReport();
+        QTRY_COMPARE(fileDialogs, 1);
+        QTRY_COMPARE(startup->Registry()->GetDeviceCount(), 4);
+        QVERIFY(reportDialog()->isVisible());
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("|")));
+    }
+};
+
+QTEST_MAIN(TestSiteReportOnTestLan)
+#include "tst_site_report_on_test_lan.moc"
