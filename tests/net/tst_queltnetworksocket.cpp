@@ -353,6 +353,7 @@ private slots:
     {
         QSignalSpy properties(worker.get(), &QueltNetworkSocket::ViewDevicePropertiesWindow);
         QSignalSpy tags(worker.get(), &QueltNetworkSocket::NewRfidTagDetected);
+        QSignalSpy tagsFrom(worker.get(), &QueltNetworkSocket::NewRfidTagDetectedFromDevice);
         bench.control(QStringLiteral("send 100 580 %1").arg(0x00050007));
         QTRY_COMPARE_WITH_TIMEOUT(properties.size(), 1, 2000);
         QCOMPARE(properties.at(0).at(0).value<ushort>(), ushort(100));
@@ -360,6 +361,9 @@ private slots:
         bench.control(QStringLiteral("send 100 591 123456789"));
         QTRY_COMPARE_WITH_TIMEOUT(tags.size(), 1, 2000);
         QCOMPARE(tags.at(0).at(0).value<uint32_t>(), 123456789u);
+        QTRY_COMPARE_WITH_TIMEOUT(tagsFrom.size(), 1, 2000);
+        QCOMPARE(tagsFrom.at(0).at(0).value<uint32_t>(), 123456789u);
+        QCOMPARE(tagsFrom.at(0).at(1).value<ushort>(), ushort(100));
 
         // The module has no configuration address in the registry: its requests are refused.
         bench.control(QStringLiteral("send 200 580 1"));
@@ -367,6 +371,7 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(properties.size(), 1);
         QCOMPARE(tags.size(), 1);
+        QCOMPARE(tagsFrom.size(), 1);
     }
 
     void failedBindIsReported()
