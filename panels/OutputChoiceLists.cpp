@@ -1,0 +1,55 @@
+#include "OutputChoiceLists.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("OutputChoiceLists", text);
+}
+
+} // namespace
+
+QStringList OutputChoiceLists::ClosingTimes()
+{
+    QStringList items{QStringLiteral("1 ") + Tr("Second")};
+    for (int seconds = 2; seconds <= 180; ++seconds)
+        items << QString::number(seconds) + Tr(" Seconds");
+    return items;
+}
+
+QStringList OutputChoiceLists::EndOfCallTimes()
+{
+    QStringList items{Tr("Disabled")};
+    for (int seconds = 10; seconds <= 270; seconds += 10)
+        items << QString::number(seconds) + Tr(" Seconds");
+    return items;
+}
+
+QStringList OutputChoiceLists::PulseCounts()
+{
+    QStringList items;
+    for (int pulses = 1; pulses <= 15; ++pulses)
+        items << QString::number(pulses);
+    return items;
+}
+
+int OutputChoiceLists::ClosingTimeIndex(uint32_t seconds)
+{
+    return seconds >= 1 && seconds <= 180 ? int(seconds) - 1 : -1;
+}
+
+int OutputChoiceLists::TestDurationMs(uint8_t mode, uint32_t seconds, uint32_t pulses)
+{
+    switch (mode) {
+    case 0:
+        return int(seconds) * 1000;
+    case 1:
+        return 200;
+    case 2:
+        return int(seconds * pulses * (pulses > 1 ? 2 : 1)) * 1000;
+    default:
+        return -1;
+    }
+}

@@ -1,0 +1,116 @@
+#include "widget_door_panel_sip_call_settings.h"
+
+#include "genlib_ipaddress.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+widget_door_panel_sip_call_settings::widget_door_panel_sip_call_settings(QWidget *parent)
+    : widget_settings_panel(parent),
+      cmbSipCallType(new QComboBox(this)),
+      txtSip_IdOrIp_ToCall(new QLineEdit(this))
+{
+    resize(181, 50);
+    setWindowTitle(QStringLiteral("Form"));
+    FinishForm();
+    cmbSipCallType->setObjectName(QStringLiteral("cmbSipCallType"));
+    cmbSipCallType->setGeometry(0, 0, 181, 20);
+    cmbSipCallType->addItems({tr("Sip Call Disabled"), tr("Call SIP ID:"), tr("Direct IP SIP Call:")});
+    cmbSipCallType->setCurrentIndex(0);
+    txtSip_IdOrIp_ToCall->setObjectName(QStringLiteral("txtSip_IdOrIp_ToCall"));
+    txtSip_IdOrIp_ToCall->setGeometry(0, 30, 181, 20);
+    txtSip_IdOrIp_ToCall->setPlaceholderText(QString());
+    txtSip_IdOrIp_ToCall->setMaxLength(31);
+    txtSip_IdOrIp_ToCall->hide();
+    AddEditConnection(cmbSipCallType, SIGNAL(currentIndexChanged(int)),
+                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddEditConnection(txtSip_IdOrIp_ToCall, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged()));
+    ConnectEdits();
+    InstallPressGate({cmbSipCallType, txtSip_IdOrIp_ToCall});
+}
+
+void widget_door_panel_sip_call_settings::UpdateWidget(bool sipClientEnabled, bool directCallSupported, int index,
+                                                       uint8_t callType, const QString &target)
+{
+    if (index == -1) {
+        cmbSipCallType->hide();
+        txtSip_IdOrIp_ToCall->hide();
+        return;
+    }
+    cmbSipCallType->show();
+    this->sipClientEnabled = sipClientEnabled;
+    this->directCallSupported = directCallSupported;
+    this->index = index;
+    this->callType = callType;
+
+    DisconnectEdits();
+    const uint8_t shown = sipClientEnabled && callType <= CALL_TYPE_DIRECT_IP ? callType : CALL_TYPE_NONE;
+    ShowTargetEdit(shown);
+    cmbSipCallType->setCurrentIndex(shown);
+    txtSip_IdOrIp_ToCall->setText(shown == CALL_TYPE_NONE ? QString() : target);
+    ConnectEdits();
+}
+
+void widget_door_panel_sip_call_settings::ShowTargetEdit(uint8_t callType)
+{
+    if (callType == CALL_TYPE_SIP_ID)
+        txtSip_IdOrIp_ToCall->setPlaceholderText(QStringLiteral("SIP ID"));
+    else if (callType == CALL_TYPE_DIRECT_IP)
+        txtSip_IdOrIp_ToCall->setPlaceholderText(QStringLiteral("IP / IP:PORT"));
+    else
+        txtSip_IdOrIp_ToCall->setPlaceholderText(QString());
+    txtSip_IdOrIp_ToCall->setVisible(callType != CALL_TYPE_NONE);
+}
+
+void widget_door_panel_sip_call_settings::OnTextBoxParameterChanged()
+{
+    const QString text = txtSip_IdOrIp_ToCall->text();
+    switch (cmbSipCallType->currentIndex()) {
+    case CALL_TYPE_SIP_ID:
+        if (text.isEmpty())
+            emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
+        else
+            emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_SIP_ID, text);
+        break;
+    case CALL_TYPE_DIRECT_IP: {
+        unsigned char address[4];
+        uint16_t port = 0;
+        if (!text.isEmpty() && GENLIB__ParseIpAddressAndPort(text, address, &port))
+            emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_DIRECT_IP, text);
+        else
+            emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChanged(int item)
+{
+    if (item == CALL_TYPE_DIRECT_IP && !directCallSupported) {
+        ShowMessageBox(RefusedChoiceText(), 2);
+        DisconnectEdits();
+        ShowTargetEdit(CALL_TYPE_NONE);
+        cmbSipCallType->setCurrentIndex(CALL_TYPE_NONE);
+        ConnectEdits();
+        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
+        return;
+    }
+    ShowTargetEdit(uint8_t(item));
+    if (item == CALL_TYPE_SIP_ID || item == CALL_TYPE_DIRECT_IP) {
+        // The owner keeps the previous target until the installer types.
+        DisconnectEdits(txtSip_IdOrIp_ToCall);
+        txtSip_IdOrIp_ToCall->clear();
+        ConnectEdits(txtSip_IdOrIp_ToCall);
+    } else if (item == CALL_TYPE_NONE) {
+        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
+    }
+}
+
+QString widget_door_panel_sip_call_settings::PressRefusal(QObject *watched)
+{
+    if ((watched == cmbSipCallType || watched == txtSip_IdOrIp_ToCall) && !sipClientEnabled)
+        return QStringLiteral("Requires the SIP client enabled");
+    return QString();
+}

@@ -1,0 +1,444 @@
+#include "panel_test_support.h"
+
+#include "Form_CascadeModeAdvanced__ChangeRingingTime.h"
+#include "genlib_cascadeflats.h"
+#include "genlib_sipaddressbook.h"
+#include "widget_door_panel_cascade_settings.h"
+#include "widget_door_panel_sip_call_settings.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+
+using PanelTest::Raw;
+
+namespace {
+
+template <class Widget>
+Widget *Find(QWidget *parent, const char *name)
+{
+    auto *widget = parent->findChild<Widget *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// The owner of a SIP call target: one address-book row per button, stored from the panel's reports.
+struct SipOwner
+{
+    QByteArray rows = QByteArray(int(GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE) * 2, '\0');
+    widget_door_panel_sip_call_settings panel;
+    QSignalSpy reports{&panel, &widget_door_panel_sip_call_settings::ButtonOrApt__SipCall_ParametersChanged};
+    int button = 1;
+
+    SipOwner()
+    {
+        QObject::connect(&panel, &widget_door_panel_sip_call_settings::ButtonOrApt__SipCall_ParametersChanged,
+                         [this](uint8_t type, const QString &target) { Store(type, target); });
+        panel.show();
+    }
+    void Store(uint8_t type, const QString &target)
+    {
+        if (type == GENLIB_SIP_CALL_TYPE_SIP_ID)
+            GENLIB__Set_TableSipAddressBookElement__SipID(Raw(rows), target, quint32(button));
+        else if (type == GENLIB_SIP_CALL_TYPE_DIRECT_IP_AND_PORT)
+            GENLIB__Set_TableSipAddressBookElement__DirectIpAndPort(Raw(rows), target, quint32(button));
+        else
+            GENLIB__Clear_TableSipAddressBookElement(Raw(rows), quint32(button));
+    }
+    void Show(bool clientOn, bool direct)
+    {
+        panel.UpdateWidget(clientOn, direct, button, GENLIB__Get_TableSipAddressBookElement__CallType(Raw(rows), quint32(button)),
+                           GENLIB__Get_TableSipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(Raw(rows), quint32(button)));
+    }
+    QStringList Reports() const
+    {
+        QStringList texts;
+        for (const QList<QVariant> &report : reports)
+            texts << QStringLiteral("%1 %2").arg(report.at(0).toUInt()).arg(report.at(1).toString());
+        return texts;
+    }
+    QComboBox *Type() { return Find<QComboBox>(&panel, "cmbSipCallType"); }
+    QLineEdit *Target() { return Find<QLineEdit>(&panel, "txtSip_IdOrIp_ToCall"); }
+};
+
+// The owner of a cascade panel: four flat records edited and as read.
+struct CascadeOwner
+{
+    static const int FLATS = 4;
+    QByteArray working = QByteArray(int(GENLIB_CASCADE_FLAT_SIZE) * FLATS, '\0');
+    QByteArray asRead;
+    widget_door_panel_cascade_settings panel;
+    QSignalSpy changes{&panel, &widget_door_panel_cascade_settings::MemorySection__CascadeParametersChanged};
+
+    unsigned char *Records() { return Raw(working); }
+    void Load(uint8_t monitors, bool cascade = true, bool advanced = true, uint32_t records = FLATS)
+    {
+        asRead = working;
+        panel.SetWidgetParameters(0, monitors, records, Raw(working), Raw(asRead), cascade, advanced);
+        panel.show();
+        changes.clear();
+    }
+    QByteArray Record(int flat = 0) const
+    {
+        return working.mid(flat * int(GENLIB_CASCADE_FLAT_SIZE), int(GENLIB_CASCADE_FLAT_SIZE));
+    }
+    QComboBox *Mode() { return Find<QComboBox>(&panel, "cmbCascade_Mode"); }
+    QComboBox *Ringing() { return Find<QComboBox>(&panel, "cmbCascade_RingingMaxTime"); }
+    QTableWidget *Table(const char *name) { return Find<QTableWidget>(&panel, name); }
+    void ClickCell(const char *table, int row, int column)
+    {
+        QTableWidget *widget = Table(table);
+        const QRect cell = widget->visualRect(widget->model()->index(row, column));
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+};
+
+QByteArray ReferenceRecord(const std::function<void(unsigned char *)> &build)
+{
+    QByteArray record(int(GENLIB_CASCADE_FLAT_SIZE), '\0');
+    build(Raw(record));
+    return record;
+}
+
+// Answers the ringing-time dialog the panel opens: picks the time and presses the button, or
+// closes the window when button is null.
+void AnswerRingingDialog(QWidget *panel, const QString &time, const char *button)
+{
+    QTimer::singleShot(20, panel, [=] {
+        auto *dialog = panel->findChild<Form_CascadeModeAdvanced__ChangeRingingTime *>();
+        if (!dialog)
+            return AnswerRingingDialog(panel, time, button);
+        auto *combo = Find<QComboBox>(dialog, "cmbChooseRingingTime");
+        combo->setCurrentIndex(combo->findText(time));
+        if (button)
+            Find<QPushButton>(dialog, button)->click();
+        else
+            dialog->close();
+    });
+}
+
+} // namespace
+
+class TestCallTargetPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<uint8_t>("uint8_t"); }
+
+    // What UpdateWidget shows for each call type and client state; it never reports.
+    void sipUpdateWidget_data()
+    {
+        QTest::addColumn<bool>("clientOn");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("editShown");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("client off, SIP ID") << false << 1 << "201" << 0 << false << "" << "";
+        QTest::newRow("no call") << true << 0 << "" << 0 << false << "" << "";
+        QTest::newRow("SIP ID") << true << 1 << "201" << 1 << true << "SIP ID" << "201";
+        QTest::newRow("direct call") << true << 2 << "10.0.0.5:5062" << 2 << true << "IP / IP:PORT" << "10.0.0.5:5062";
+    }
+    void sipUpdateWidget()
+    {
+        QFETCH(bool, clientOn);
+        QFETCH(int, type);
+        QFETCH(QString, target);
+        QFETCH(int, item);
+        QFETCH(bool, editShown);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, text);
+        SipOwner owner;
+        owner.panel.UpdateWidget(clientOn, true, 3, uint8_t(type), target);
+        QCOMPARE(owner.Type()->currentIndex(), item);
+        QCOMPARE(owner.Target()->isVisible(), editShown);
+        QCOMPARE(owner.Target()->placeholderText(), placeholder);
+        QCOMPARE(owner.Target()->text(), text);
+        QVERIFY(owner.reports.isEmpty());
+        const SeenMessageBox seen = PanelTest::Press(owner.Type());
+        QCOMPARE(seen.text, clientOn ? QString() : QStringLiteral("Requires the SIP client enabled"));
+        QApplication::processEvents();
+        if (!clientOn)
+            QVERIFY(!owner.Type()->view()->isVisible());
+        owner.Type()->hidePopup();
+    }
+
+    // Index -1 hides both widgets and keeps the flags of the last target shown.
+    void sipNoSelectionKeepsFlags()
+    {
+        SipOwner owner;
+        owner.panel.UpdateWidget(false, true, 2, 1, QStringLiteral("201"));
+        owner.panel.UpdateWidget(true, false, -1, 0, QString());
+        QVERIFY(!owner.Type()->isVisible());
+        QVERIFY(!owner.Target()->isVisible());
+        QCOMPARE(owner.panel.CurrentIndex(), 2);
+        owner.Type()->show();
+        QCOMPARE(PanelTest::Press(owner.Type()).text, QStringLiteral("Requires the SIP client enabled"));
+    }
+
+    // Typing reports the target only while it is usable; the owner's row follows.
+    void sipTyping_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("direct address") << 2 << "192.168.1.20" << "2 192.168.1.20" << QByteArray::fromHex("c0a8011413c4");
+        QTest::newRow("direct address and port") << 2 << "192.168.1.20:5062" << "2 192.168.1.20:5062"
+                                                 << QByteArray::fromHex("c0a8011413c6");
+        QTest::newRow("two dots only") << 2 << "192.168.1" << "0 " << QByteArray(6, '\0');
+        QTest::newRow("SIP ID") << 1 << "door-1" << "1 door-1" << QByteArray("door-1");
+        QTest::newRow("SIP ID of blanks") << 1 << "  " << "1   " << QByteArray("  ");
+    }
+    void sipTyping()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, report);
+        QFETCH(QByteArray, row);
+        SipOwner owner;
+        owner.Show(true, true);
+        owner.Type()->setCurrentIndex(item);
+        QVERIFY(owner.reports.isEmpty());
+        PanelTest::TypeText(owner.Target(), typed);
+        QCOMPARE(owner.Reports().constLast(), report);
+        const int rowStart = int(GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE) * owner.button;
+        QCOMPARE(owner.rows.mid(rowStart, row.size()).toHex(), row.toHex());
+    }
+
+    void sipChoices()
+    {
+        SipOwner owner;
+        GENLIB__Set_TableSipAddressBookElement__SipID(Raw(owner.rows), QStringLiteral("7"), 1);
+        owner.Show(true, false);
+        QCOMPARE(owner.Target()->text(), QStringLiteral("7"));
+        QTest::keyClick(owner.Target(), Qt::Key_Backspace);
+        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
+
+        owner.Show(true, false);
+        owner.reports.clear();
+        const SeenMessageBox seen = answerMessageBoxes([&] { owner.Type()->setCurrentIndex(2); }, pressOk);
+        QCOMPARE(seen.text, widget_settings_panel::RefusedChoiceText());
+        QCOMPARE(owner.Type()->currentIndex(), 0);
+        QVERIFY(!owner.Target()->isVisible());
+        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
+
+        GENLIB__Set_TableSipAddressBookElement__SipID(Raw(owner.rows), QStringLiteral("300"), 1);
+        owner.Show(true, true);
+        owner.reports.clear();
+        owner.Type()->setCurrentIndex(2);
+        QVERIFY(owner.Target()->text().isEmpty());
+        owner.Type()->setCurrentIndex(1);
+        QVERIFY(owner.Target()->text().isEmpty());
+        QCOMPARE(owner.Target()->placeholderText(), QStringLiteral("SIP ID"));
+        QVERIFY(owner.reports.isEmpty());
+        owner.Type()->setCurrentIndex(0);
+        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
+    }
+
+    void cascadeKindNoneHidesWidgets()
+    {
+        CascadeOwner owner;
+        owner.Load(2);
+        QVERIFY(owner.panel.isVisible());
+        for (QWidget *child : owner.panel.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(!child->isVisible(), qPrintable(child->objectName()));
+        QVERIFY(owner.changes.isEmpty());
+    }
+
+    void cascadeStandardAndAdvanced()
+    {
+        CascadeOwner owner;
+        GENLIB__CascadeFlat_Init(owner.Records(), 0, 3, 30);
+        owner.Load(3);
+        QCOMPARE(owner.Ringing()->currentText(), QStringLiteral("30"));
+        owner.Mode()->setCurrentIndex(1);
+        QCOMPARE(owner.Record().toHex(),
+                 ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_InitAdvanced(r, 0, 3); }).toHex());
+        QCOMPARE(owner.Table("tableCascadeAdvanced_ConfIntercoms")->rowCount(), 3);
+        QVERIFY(owner.Table("tableCascadeAdvanced_ConfIntercoms")->isVisible());
+        QVERIFY(!owner.Ringing()->isVisible());
+        QCOMPARE(owner.Table("tableCascadeAdvanced_ConfRingingTime")->item(0, 15)->text(), QStringLiteral("20"));
+        QCOMPARE(PanelTest::LastReport(owner.changes), QStringLiteral("1,1"));
+        QVERIFY(!owner.Mode()->styleSheet().isEmpty());
+
+        owner.Mode()->setCurrentIndex(0);
+        QCOMPARE(owner.Ringing()->currentText(), QStringLiteral("20"));
+        QCOMPARE(owner.Record().toHex(),
+                 ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_Init(r, 0, 3, 20); }).toHex());
+        owner.Ringing()->setCurrentIndex(2);
+        QCOMPARE(owner.working, owner.asRead);
+        QCOMPARE(PanelTest::LastReport(owner.changes), QStringLiteral("0,1"));
+    }
+
+    void cascadeAdvancedRefused()
+    {
+        CascadeOwner owner;
+        GENLIB__CascadeFlat_Init(owner.Records(), 0, 2, 20);
+        owner.Load(2, true, false);
+        const SeenMessageBox seen = answerMessageBoxes([&] { owner.Mode()->setCurrentIndex(1); }, pressOk);
+        QCOMPARE(seen.text, widget_settings_panel::RefusedChoiceText());
+        QCOMPARE(owner.Mode()->currentIndex(), 0);
+        QCOMPARE(owner.working, owner.asRead);
+        QVERIFY(owner.changes.isEmpty());
+    }
+
+    // Cells toggle their stage's bits; the same cell twice gives the record back.
+    void cascadeCells_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("value");
+        QTest::newRow("monitor 1 in stage 5") << "tableCascadeAdvanced_ConfIntercoms" << 1 << 4 << 4 + 2 * 4 << 0x02;
+        QTest::newRow("app call of stage 1 off") << "tableCascadeAdvanced_ConfVoip" << 0 << 0 << 36 << 0x02;
+        QTest::newRow("SIP call of stage 2 off") << "tableCascadeAdvanced_ConfVoip" << 1 << 1 << 37 << 0x01;
+    }
+    void cascadeCells()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, byte);
+        QFETCH(int, value);
+        CascadeOwner owner;
+        GENLIB__CascadeFlat_InitAdvanced(owner.Records(), 0, 3);
+        owner.Load(3);
+        owner.ClickCell(qPrintable(table), row, column);
+        QCOMPARE(int(quint8(owner.working.at(byte))), value);
+        QByteArray expected = owner.asRead;
+        expected[byte] = char(value);
+        QCOMPARE(owner.working.toHex(), expected.toHex());
+        QCOMPARE(PanelTest::LastReport(owner.changes), QStringLiteral("1,1"));
+        owner.ClickCell(qPrintable(table), row, column);
+        QCOMPARE(owner.working, owner.asRead);
+        QCOMPARE(PanelTest::LastReport(owner.changes), QStringLiteral("0,1"));
+    }
+
+    // Removing a monitor takes it out of every stage and drops stages that then do nothing.
+    void cascadeRemoveMonitor()
+    {
+        CascadeOwner owner;
+        GENLIB__CascadeFlat_InitAdvanced(owner.Records(), 0, 3);
+        GENLIB__CascadeFlat_ClearAppCallEnabled(owner.Records(), 0, 1);
+        GENLIB__CascadeFlat_ClearSipCallEnabled(owner.Records(), 0, 1);
+        owner.Load(3);
+        owner.panel.RemoveMonitor_FromThisFlat(1);
+        QCOMPARE(owner.Record().toHex(),
+                 ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_InitAdvanced(r, 0, 2); }).toHex());
+        QCOMPARE(owner.Table("tableCascadeAdvanced_ConfIntercoms")->rowCount(), 2);
+        QCOMPARE(PanelTest::LastReport(owner.changes), QStringLiteral("1,1"));
+        owner.panel.RemoveMonitor_FromThisFlat(0);
+        QCOMPARE(owner.Record(), QByteArray(int(GENLIB_CASCADE_FLAT_SIZE), '\0'));
+        QVERIFY(!owner.Mode()->isVisible());
+    }
+
+    void cascadeRingingTimes()
+    {
+        CascadeOwner owner;
+        GENLIB__CascadeFlat_InitAdvanced(owner.Records(), 0, 2);
+        owner.Load(2);
+        AnswerRingingDialog(&owner.panel, QStringLiteral("90"), nullptr);
+        owner.ClickCell("tableCascadeAdvanced_ConfRingingTime", 0, 3);
+        QCOMPARE(owner.working, owner.asRead);
+        QVERIFY(owner.changes.isEmpty());
+        QVERIFY(!owner.panel.findChild<Form_CascadeModeAdvanced__ChangeRingingTime *>());
+
+        AnswerRingingDialog(&owner.panel, QStringLiteral("120"), "btnConfirm_ForThisStage");
+        owner.ClickCell("tableCascadeAdvanced_ConfRingingTime", 0, 3);
+        QCOMPARE(int(quint8(owner.working.at(52 + 3))), 120);
+        QCOMPARE(owner.Table("tableCascadeAdvanced_ConfRingingTime")->item(0, 3)->text(), QStringLiteral("120"));
+
+        AnswerRingingDialog(&owner.panel, QStringLiteral("40"), "btnConfirm_ForAllStages");
+        owner.ClickCell("tableCascadeAdvanced_ConfRingingTime", 0, 0);
+        QCOMPARE(owner.Record().mid(52, 16), QByteArray(16, char(40)));
+        QCOMPARE(PanelTest::LastReport(owner.changes), QStringLiteral("1,1"));
+    }
+
+    void cascadeWithoutSupportNeverReports()
+    {
+        CascadeOwner owner;
+        GENLIB__CascadeFlat_Init(owner.Records(), 1, 2, 20);
+        owner.Load(2, false, false);
+        owner.panel.CurrentFlat_Changed(1, 2);
+        owner.panel.AddMonitor_ToThisFlat(3);
+        owner.Ringing()->setCurrentIndex(5);
+        owner.panel.RemoveMonitor_FromThisFlat(0);
+        QVERIFY(owner.changes.isEmpty());
+    }
+
+    // A count above 16 acts as 16: no operation reaches the next record.
+    void cascadeCountsAboveSixteen()
+    {
+        CascadeOwner owner;
+        owner.working.fill(char(0x5A));
+        GENLIB__CascadeFlat_Init(owner.Records(), 0, 16, 20);
+        owner.Load(40, true, true, 2);
+        const QByteArray next = owner.Record(1);
+        owner.panel.AddMonitor_ToThisFlat(41);
+        owner.Mode()->setCurrentIndex(1);
+        QCOMPARE(owner.Table("tableCascadeAdvanced_ConfIntercoms")->rowCount(), 16);
+        owner.ClickCell("tableCascadeAdvanced_ConfIntercoms", 15, 15);
+        QCOMPARE(owner.Record(1), next);
+        QCOMPARE(owner.panel.MonitorCount(), quint8(16));
+    }
+
+    void cascadeFlatsAddedAndRemoved()
+    {
+        CascadeOwner owner;
+        GENLIB__CascadeFlat_Init(owner.Records(), 0, 2, 30);
+        GENLIB__CascadeFlat_Init(owner.Records(), 1, 3, 40);
+        owner.Load(2, true, true, 2);
+        owner.panel.AddFlat();
+        QCOMPARE(owner.panel.RecordCount(), 3u);
+        owner.panel.RemoveFlat(0);
+        QCOMPARE(owner.Record(0).toHex(),
+                 ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_Init(r, 0, 3, 40); }).toHex());
+        QCOMPARE(owner.Record(2), QByteArray(int(GENLIB_CASCADE_FLAT_SIZE), '\0'));
+        owner.panel.RemoveFlat(0);
+        owner.panel.RemoveFlat(0);
+        QCOMPARE(owner.panel.RecordCount(), 0u);
+        QVERIFY(!owner.panel.isVisible());
+    }
+
+    void ringingDialog_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("allStages");
+        QTest::newRow("listed time, this stage") << "40" << "40" << "btnConfirm_ForThisStage" << "40" << false;
+        QTest::newRow("unlisted time keeps 10") << "15" << "10" << "btnConfirm_ForAllStages" << "10" << true;
+        QTest::newRow("closed without a button") << "60" << "60" << "" << "" << false;
+    }
+    void ringingDialog()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, shown);
+        QFETCH(QString, button);
+        QFETCH(QString, chosen);
+        QFETCH(bool, allStages);
+        Form_CascadeModeAdvanced__ChangeRingingTime dialog;
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+        dialog.show();
+        dialog.SetCurrentRingingTime(current);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Quelt Cordane"));
+        QCOMPARE(Find<QComboBox>(&dialog, "cmbChooseRingingTime")->currentText(), shown);
+        if (button.isEmpty())
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            Find<QPushButton>(&dialog, qPrintable(button))->click();
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(dialog.ChosenTime(), chosen);
+        QCOMPARE(dialog.ForAllStages(), allStages);
+    }
+};
+
+QTEST_MAIN(TestCallTargetPanels)
+#include "tst_call_target_panels.moc"

@@ -1,0 +1,391 @@
+#include "io_panel_test_support.h"
+
+#include "eeprom__section_outputs_settings.h"
+#include "widget_device_outputs_settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+using namespace IoPanelTest;
+using PanelTest::Raw;
+using Edit = std::function<void(QWidget *)>;
+Q_DECLARE_METATYPE(Edit)
+
+namespace {
+
+// A door panel's relays page over an edited image and its twin as read.
+struct RelayBench
+{
+    uint32_t size;
+    uint32_t base;
+    QByteArray edited;
+    QByteArray asRead;
+    QueltDevices registry;
+    widget_device_outputs_settings panel;
+    QSignalSpy changes{&panel, &widget_device_outputs_settings::EepromSection__OutputsParametersChanged};
+    QSignalSpy triggers{&panel, &widget_device_outputs_settings::TrigRemoteRelay};
+    QSignalSpy names{&panel, &widget_device_outputs_settings::RelayNamesChanged};
+
+    RelayBench(uint16_t model, int major, int minor, int patch = 0, bool withSite = true)
+        : size(model == 25 || model == 28 ? 0x20000 : 0x8000), base(model == 25 || model == 28 ? 0x4400 : 0x1600),
+          edited(OwnImage(size, model, major, minor, patch))
+    {
+        if (withSite)
+            FillSite(registry);
+        eeprom__section_outputs_settings view(Raw(edited), size, base);
+        view.Set_OutputsSettings__Relay1_Mode(0);
+        view.Set_OutputsSettings__Relay2_Mode(1);
+        view.Set_OutputsSettings__Relay1_ClosingTime(5);
+        view.Set_OutputsSettings__Relay2_ClosingTime(3);
+        view.Set_OutputsSettings__Relay1_RingToneRepeaterModeNumberOfPulses(1);
+        view.Set_OutputsSettings__Relay2_RingToneRepeaterModeNumberOfPulses(1);
+        view.Set_OutputsSettings__CloseCallingAfterRelayActivationTime(30);
+        view.Set_OutputsSettings__Relay1_Name(QStringLiteral("Door"));
+        view.Set_OutputsSettings__Relay2_Name(QStringLiteral("Gate"));
+        view.Set_OutputsSettings__Relay1_IsRemotized(false);
+        view.Set_OutputsSettings__Relay2_IsRemotized(false);
+        asRead = edited;
+    }
+
+    eeprom__section_outputs_settings View() { return eeprom__section_outputs_settings(Raw(edited), size, base); }
+    // Changes the image as read as well, as a device read back after a write.
+    void Store(const std::function<void(eeprom__section_outputs_settings &)> &write)
+    {
+        eeprom__section_outputs_settings view = View();
+        write(view);
+        asRead = edited;
+    }
+    void Load(bool offline = false)
+    {
+        panel.SetWidgetParameters(Raw(edited), Raw(asRead), size, base, offline, &registry);
+        changes.clear();
+        triggers.clear();
+        names.clear();
+    }
+    template <class W>
+    W *Get(const char *name) { return Find<W>(&panel, name); }
+    QComboBox *List(const char *name) { return Get<QComboBox>(name); }
+};
+
+} // namespace
+
+class TestRelayOutputsPanel : public QObject
+{
+    Q_OBJECT
+
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settings.isValid());
+        RegisterSignalTypes();
+    }
+
+    // Every field lands at its section offset, at both hosts' bases, and nowhere else.
+    void fieldsAtTheirOffsets_data()
+    {
+        QTest::addColumn<quint16>("model");
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<quint32>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        const struct { quint16 model; const char *host; } hosts[] = {{28, "Pava"}, {18, "Pemo"}};
+        for (const auto &host : hosts) {
+            auto row = [&](const char *field) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(host.host, field))); };
+            *row("relay 1 time at the odd offset") << host.model << Edit([](QWidget *p) {
+                Find<QComboBox>(p, "cmbRelay1ClosingTime")->setCurrentIndex(179); }) << 0x51u << QByteArray::fromHex("00b4");
+            *row("relay 2 time") << host.model << Edit([](QWidget *p) {
+                Find<QComboBox>(p, "cmbRelay2ClosingTime")->setCurrentIndex(9); }) << 0x60u << QByteArray::fromHex("000a");
+            *row("relay 1 mode") << host.model << Edit([](QWidget *p) {
+                Find<QComboBox>(p, "cmbRelay1Mode")->setCurrentIndex(1); }) << 0x62u << QByteArray::fromHex("01");
+            *row("relay 2 mode") << host.model << Edit([](QWidget *p) {
+                Find<QComboBox>(p, "cmbRelay2Mode")->setCurrentIndex(0); }) << 0x63u << QByteArray::fromHex("00");
+            *row("end of call") << host.model << Edit([](QWidget *p) {
+                Find<QComboBox>(p, "cmbCloseCallingAfterRelayActivationTime")->setCurrentIndex(27); })
+                << 0xC0u << QByteArray::fromHex("010e");
+            *row("relay 1 name") << host.model << Edit([](QWidget *p) {
+                PanelTest::TypeText(Find<QLineEdit>(p, "txtRelay1Name"), QStringLiteral("Main")); })
+                << 0xD0u << QByteArray("Main\0", 5);
+            *row("relay 2 name") << host.model << Edit([](QWidget *p) {
+                PanelTest::TypeText(Find<QLineEdit>(p, "txtRelay2Name"), QStringLiteral("Garage")); })
+                << 0x100u << QByteArray("Garage\0", 7);
+            *row("relay 2 link to the second output of Bilo 3") << host.model << Edit([](QWidget *p) {
+                Click(Find<QCheckBox>(p, "chkRemotizeRelay2"));
+                Find<QComboBox>(p, "cmbRemotizeRelay2_ChooseRemoteRelayID")->setCurrentIndex(1); })
+                << 0x01u << QByteArray::fromHex("01");
+        }
+    }
+    void fieldsAtTheirOffsets()
+    {
+        QFETCH(quint16, model);
+        QFETCH(Edit, edit);
+        QFETCH(quint32, offset);
+        QFETCH(QByteArray, bytes);
+        RelayBench bench(model, 2, 1);
+        bench.Load();
+        const QByteArray before = bench.edited;
+        edit(&bench.panel);
+        QByteArray expected = before;
+        expected.replace(int(bench.base + offset), bytes.size(), bytes);
+        if (offset == 0x01) // the link also stores device 3 at 192.168.1.3, output 2
+            expected = Patched(Patched(expected, bench.base + 0x0A, "0003c0a80103"), bench.base + 0x10, "02");
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, expected), QString());
+        QCOMPARE(PanelTest::LastReport(bench.changes), QStringLiteral("1,1"));
+    }
+
+    // Links exist from firmware 2.1 on Pado and Pemo, always on Pava and Pafe.
+    void linksByFirmware_data()
+    {
+        QTest::addColumn<quint16>("model");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("site");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("refusal");
+        const QString firmware = widget_settings_panel::RefusedChoiceText();
+        const QString noDevice = QStringLiteral("No Device found, cannot enable relay remotization");
+        QTest::newRow("Pado 2.0 with devices") << quint16(16) << 0 << true << false << firmware;
+        QTest::newRow("Pado 2.0 without devices: no-device text first") << quint16(16) << 0 << false << false << noDevice;
+        QTest::newRow("Pemo 2.1") << quint16(18) << 1 << true << true << QString();
+        QTest::newRow("Pava 1.0") << quint16(28) << 0 << true << true << QString();
+        QTest::newRow("Pafe without devices") << quint16(25) << 0 << false << true << noDevice;
+    }
+    void linksByFirmware()
+    {
+        QFETCH(quint16, model);
+        QFETCH(int, minor);
+        QFETCH(bool, site);
+        QFETCH(bool, offered);
+        QFETCH(QString, refusal);
+        RelayBench bench(model, model == 16 || model == 18 ? 2 : 1, minor, 9, site);
+        bench.Store([](eeprom__section_outputs_settings &v) { v.Set_OutputsSettings__Relay1_IsRemotized(true); });
+        bench.Load();
+        bench.panel.show();
+        QCheckBox *box = bench.Get<QCheckBox>("chkRemotizeRelay1");
+        QCOMPARE(box->isChecked(), offered);
+        QCOMPARE(bench.Get<QComboBox>("cmbRemotizeRelay1_ChooseRemoteDevice")->isVisible(), offered);
+        QCOMPARE(bench.Get<QLabel>("lblSelectDevice_Relay1")->isVisible(), offered);
+        const QByteArray before = bench.edited;
+        QCheckBox *other = bench.Get<QCheckBox>("chkRemotizeRelay2");
+        const SeenMessageBox seen = Click(other);
+        QCOMPARE(seen.text, refusal);
+        QCOMPARE(other->isChecked(), refusal.isEmpty());
+        if (!refusal.isEmpty()) {
+            QCOMPARE(ModelImageCheck::Differences(bench.edited, before), QString());
+            QVERIFY(bench.changes.isEmpty());
+        }
+    }
+
+    // A link is found only when ID and address both match; else it shows as "(Not Found)".
+    void linkLookup_data()
+    {
+        QTest::addColumn<quint16>("id");
+        QTest::addColumn<QByteArray>("ip");
+        QTest::addColumn<quint8>("relay");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("relays");
+        QTest::newRow("found") << quint16(10) << QByteArray::fromHex("c0a8010a") << quint8(2) << QStringLiteral("10 -  Door 10")
+                               << QStringList{QStringLiteral("1 -  Lock"), QStringLiteral("2 -  Gate")};
+        QTest::newRow("ID matches, address does not") << quint16(10) << QByteArray::fromHex("c0a80163") << quint8(2)
+            << QStringLiteral("10 -  192.168.1.99  (Not Found)")
+            << QStringList{QStringLiteral("1 -  Relay 1"), QStringLiteral("2 -  Relay 2")};
+        QTest::newRow("address matches, ID does not") << quint16(11) << QByteArray::fromHex("c0a80103") << quint8(1)
+            << QStringLiteral("11 -  192.168.1.3  (Not Found)")
+            << QStringList{QStringLiteral("1 -  Relay 1"), QStringLiteral("2 -  Relay 2")};
+    }
+    void linkLookup()
+    {
+        QFETCH(quint16, id);
+        QFETCH(QByteArray, ip);
+        QFETCH(quint8, relay);
+        QFETCH(QString, device);
+        QFETCH(QStringList, relays);
+        RelayBench bench(28, 1, 0);
+        bench.Store([&](eeprom__section_outputs_settings &v) {
+            v.Set_OutputsSettings__Relay1_IsRemotized(true);
+            v.Set_OutputsSettings__Relay1_RemoteDeviceToTrigId(id);
+            v.Set_OutputsSettings__Relay1_RemoteDeviceToTrigIp(reinterpret_cast<const unsigned char *>(ip.constData()));
+            v.Set_OutputsSettings__Relay1_RemoteDeviceToTrigRelayId(relay);
+        });
+        bench.Load();
+        QCOMPARE(bench.List("cmbRemotizeRelay1_ChooseRemoteDevice")->currentText(), device);
+        QComboBox *relayList = bench.List("cmbRemotizeRelay1_ChooseRemoteRelayID");
+        QCOMPARE(Items(relayList), relays);
+        QCOMPARE(relayList->currentIndex(), relay - 1);
+        QVERIFY(bench.changes.isEmpty());
+    }
+
+    // Two links to missing devices: each list shows its own entry, and edits keep each link.
+    void twoNotFoundLinksStayApart()
+    {
+        RelayBench bench(28, 1, 0);
+        const unsigned char first[4] = {10, 0, 0, 1};
+        const unsigned char second[4] = {10, 0, 0, 2};
+        bench.Store([&](eeprom__section_outputs_settings &v) {
+            v.Set_OutputsSettings__Relay1_IsRemotized(true);
+            v.Set_OutputsSettings__Relay1_RemoteDeviceToTrigId(61);
+            v.Set_OutputsSettings__Relay1_RemoteDeviceToTrigIp(first);
+            v.Set_OutputsSettings__Relay1_RemoteDeviceToTrigRelayId(1);
+            v.Set_OutputsSettings__Relay2_IsRemotized(true);
+            v.Set_OutputsSettings__Relay2_RemoteDeviceToTrigId(62);
+            v.Set_OutputsSettings__Relay2_RemoteDeviceToTrigIp(second);
+            v.Set_OutputsSettings__Relay2_RemoteDeviceToTrigRelayId(1);
+        });
+        bench.Load();
+        QCOMPARE(bench.List("cmbRemotizeRelay1_ChooseRemoteDevice")->currentText(), QStringLiteral("61 -  10.0.0.1  (Not Found)"));
+        QCOMPARE(bench.List("cmbRemotizeRelay2_ChooseRemoteDevice")->currentText(), QStringLiteral("62 -  10.0.0.2  (Not Found)"));
+        QCOMPARE(bench.List("cmbRemotizeRelay2_ChooseRemoteDevice")->count(), 3);
+        bench.List("cmbRemotizeRelay2_ChooseRemoteRelayID")->setCurrentIndex(1);
+        const QByteArray expected = Patched(bench.asRead, bench.base + 0x10, "02");
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, expected), QString());
+        bench.List("cmbRemotizeRelay2_ChooseRemoteDevice")->setCurrentIndex(1);
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, Patched(expected, bench.base + 0x0A, "000ac0a8010a")),
+                 QString());
+    }
+
+    // Stored values no list offers: an end-of-call time is shown as "Disabled" and replaced by
+    // the next edit; a time or mode the lists lack stays until its own list is changed.
+    void valuesTheListsLack()
+    {
+        RelayBench bench(28, 1, 0);
+        bench.Store([](eeprom__section_outputs_settings &v) {
+            v.Set_OutputsSettings__CloseCallingAfterRelayActivationTime(25);
+            v.Set_OutputsSettings__Relay1_ClosingTime(0);
+            v.Set_OutputsSettings__Relay1_Mode(2);
+        });
+        bench.Load();
+        QComboBox *endOfCall = bench.List("cmbCloseCallingAfterRelayActivationTime");
+        QCOMPARE(endOfCall->currentText(), QStringLiteral("Disabled"));
+        QCOMPARE(bench.List("cmbRelay1ClosingTime")->currentIndex(), -1);
+        QCOMPARE(bench.List("cmbRelay1Mode")->currentIndex(), -1);
+        QCOMPARE(bench.Get<QLabel>("lblRelay_1_ClosingTime")->text(), QStringLiteral("Relay 1 Pulse/s Length:"));
+        bench.List("cmbRelay2ClosingTime")->setCurrentIndex(0);
+        QByteArray expected = Patched(Patched(bench.asRead, bench.base + 0xC0, "0000"), bench.base + 0x60, "0001");
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, expected), QString());
+        QVERIFY(!endOfCall->styleSheet().isEmpty());
+        bench.List("cmbRelay1Mode")->setCurrentIndex(1);
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, Patched(expected, bench.base + 0x62, "01")), QString());
+        QVERIFY(!bench.List("cmbRelay1ClosingTime")->isEnabled());
+    }
+
+    void names()
+    {
+        RelayBench bench(18, 2, 1);
+        bench.Load();
+        QLineEdit *name1 = bench.Get<QLineEdit>("txtRelay1Name");
+        PanelTest::TypeText(name1, QString(40, QLatin1Char('n')));
+        QCOMPARE(name1->text(), QString(31, QLatin1Char('n')));
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, PatchedText(bench.asRead, bench.base + 0xD0, QByteArray(31, 'n'))),
+                 QString());
+        QCOMPARE(bench.names.count(), 40);
+        const QByteArray valid = bench.edited;
+        bench.names.clear();
+        PanelTest::TypeText(bench.Get<QLineEdit>("txtRelay2Name"), QStringLiteral("   "));
+        QVERIFY(bench.Get<QLabel>("lblRelay2Name__Warnings")->isVisibleTo(&bench.panel));
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, valid), QString());
+        QCOMPARE(PanelTest::LastReport(bench.changes), QStringLiteral("1,0"));
+        QCOMPARE(bench.names.count(), 0);
+        PanelTest::TypeText(bench.Get<QLineEdit>("txtRelay2Name"), QStringLiteral("Gate"));
+        QVERIFY(!bench.Get<QLabel>("lblRelay2Name__Warnings")->isVisibleTo(&bench.panel));
+        QCOMPARE(PanelTest::LastReport(bench.changes), QStringLiteral("1,1"));
+    }
+
+    // The test button pulses the relay and stays disabled for the relay's time.
+    void testTimer_data()
+    {
+        QTest::addColumn<int>("relay");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("pulses");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("timed, 5 s") << 1 << 0 << 5 << 1 << 5000;
+        QTest::newRow("latch") << 2 << 1 << 5 << 1 << 200;
+        QTest::newRow("repeater, 3 s, 4 pulses") << 1 << 2 << 3 << 4 << 24000;
+        QTest::newRow("repeater, 3 s, 1 pulse") << 2 << 2 << 3 << 1 << 3000;
+        QTest::newRow("unknown mode: pulse only") << 1 << 7 << 3 << 1 << -1;
+    }
+    void testTimer()
+    {
+        QFETCH(int, relay);
+        QFETCH(int, mode);
+        QFETCH(int, time);
+        QFETCH(int, pulses);
+        QFETCH(int, interval);
+        RelayBench bench(28, 1, 0);
+        bench.Store([&](eeprom__section_outputs_settings &v) {
+            if (relay == 1) {
+                v.Set_OutputsSettings__Relay1_Mode(uint8_t(mode));
+                v.Set_OutputsSettings__Relay1_ClosingTime(uint16_t(time));
+                v.Set_OutputsSettings__Relay1_RingToneRepeaterModeNumberOfPulses(uint8_t(pulses));
+            } else {
+                v.Set_OutputsSettings__Relay2_Mode(uint8_t(mode));
+                v.Set_OutputsSettings__Relay2_ClosingTime(uint16_t(time));
+                v.Set_OutputsSettings__Relay2_RingToneRepeaterModeNumberOfPulses(uint8_t(pulses));
+            }
+        });
+        bench.Load();
+        auto *button = bench.Get<QPushButton>(relay == 1 ? "btnTrigRelay1" : "btnTrigRelay2");
+        auto *timer = bench.panel.findChild<QTimer *>(relay == 1 ? "relay1TestTimer" : "relay2TestTimer");
+        QVERIFY(timer);
+        QVERIFY(!Click(button).shown());
+        QCOMPARE(bench.triggers.count(), 1);
+        QCOMPARE(bench.triggers.at(0).at(0).toUInt(), uint32_t(relay));
+        QCOMPARE(timer->isActive(), interval > 0);
+        if (interval < 0)
+            return;
+        QCOMPARE(timer->interval(), interval);
+        QCOMPARE(button->text(), QStringLiteral("Relay %1 Enabled").arg(relay));
+        QVERIFY(!button->isEnabled());
+        bench.Load();
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Trig Relay %1").arg(relay));
+    }
+
+    // Unsaved changes refuse the relay 1 test only; offline refuses both.
+    void testRefusals()
+    {
+        RelayBench bench(28, 1, 0);
+        bench.Load();
+        bench.List("cmbRelay1ClosingTime")->setCurrentIndex(0);
+        const QString save = QStringLiteral("Please save device changes before test relay");
+        QCOMPARE(Click(bench.Get<QPushButton>("btnTrigRelay1")).text, save);
+        QVERIFY(bench.triggers.isEmpty());
+        QVERIFY(!Click(bench.Get<QPushButton>("btnTrigRelay2")).shown());
+        QCOMPARE(bench.triggers.count(), 1);
+        bench.List("cmbRelay1ClosingTime")->setCurrentIndex(4);
+        QCOMPARE(PanelTest::LastReport(bench.changes), QStringLiteral("0,1"));
+        QVERIFY(!Click(bench.Get<QPushButton>("btnTrigRelay1")).shown());
+        QCOMPARE(bench.triggers.count(), 2);
+
+        bench.Load(true);
+        for (const char *name : {"btnTrigRelay1", "btnTrigRelay2"}) {
+            const SeenMessageBox seen = Click(bench.Get<QPushButton>(name));
+            QCOMPARE(seen.text, widget_settings_panel::OfflineRefusalText());
+            QCOMPARE(seen.title, QStringLiteral("Quelt Cordane"));
+        }
+        QVERIFY(bench.triggers.isEmpty());
+    }
+
+    void loadEmitsNothing()
+    {
+        RelayBench bench(16, 2, 1);
+        bench.Store([](eeprom__section_outputs_settings &v) { v.Set_OutputsSettings__Relay2_IsRemotized(true); });
+        QSignalSpy changes(&bench.panel, &widget_device_outputs_settings::EepromSection__OutputsParametersChanged);
+        QSignalSpy names(&bench.panel, &widget_device_outputs_settings::RelayNamesChanged);
+        bench.panel.SetWidgetParameters(Raw(bench.edited), Raw(bench.asRead), bench.size, bench.base, false,
+                                        &bench.registry);
+        QVERIFY(changes.isEmpty());
+        QVERIFY(names.isEmpty());
+        QCOMPARE(bench.edited, bench.asRead);
+        QCOMPARE(Items(bench.List("cmbRelay1Mode")), (QStringList{QStringLiteral("NORMAL"), QStringLiteral("LATCH")}));
+        QCOMPARE(bench.List("cmbRelay1ClosingTime")->count(), 180);
+        QCOMPARE(bench.List("cmbRelay1ClosingTime")->itemText(0), QStringLiteral("1 Second"));
+        QCOMPARE(bench.List("cmbCloseCallingAfterRelayActivationTime")->count(), 28);
+        QCOMPARE(bench.List("cmbCloseCallingAfterRelayActivationTime")->currentText(), QStringLiteral("30 Seconds"));
+    }
+};
+
+QTEST_MAIN(TestRelayOutputsPanel)
+#include "tst_relay_outputs_panel.moc"
