@@ -3,6 +3,7 @@
 #include "QueltDevices.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
+#include "socket_bench_support.h"
 
 #include <QMutex>
 #include <QWaitCondition>
@@ -100,14 +101,7 @@ class TestQueltNetworkSocket : public QObject
     }
     void giveConfigurationAddress(const char *mac, const char *address)
     {
-        const QByteArray macBytes = QByteArray::fromHex(QByteArray(mac).replace(':', ""));
-        const quint32 ip = QHostAddress(address).toIPv4Address();
-        const unsigned char ipBytes[4] = {uchar(ip >> 24), uchar(ip >> 16), uchar(ip >> 8), uchar(ip)};
-        const auto *macData = reinterpret_cast<const unsigned char *>(macBytes.constData());
-        registry.SetDeviceConfigurationIpAddress(macData, ipBytes);
-        Command command;
-        command.Build_SetConfigurationIpByMac(ipBytes, macData);
-        send(command, "255.255.255.255", Command::SET_DEVICE_CONF_IP);
+        const Command command = SocketBench::GiveConfigurationAddress(registry, worker.get(), mac, address);
         QVERIFY(waitForReply(Command::SET_DEVICE_CONF_IP, 2000));
         QCOMPARE(replyBytes(), command.ToByteArray());
     }

@@ -8,6 +8,7 @@
 #include "QueltDevices.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
+#include "socket_bench_support.h"
 #include "widget_rfid_settings.h"
 
 #include <QMutex>
@@ -42,24 +43,6 @@ class TestRfidLiveTag : public QObject
         return QByteArray(160, '\0') + rows + QByteArray(capacityBytes - rows.size(), '\0') + QByteArray(11, '\0');
     }
 
-    void send(const Command &command, const QString &address, ushort expected)
-    {
-        QVERIFY(QMetaObject::invokeMethod(worker.get(), "OnSendCommand", Qt::BlockingQueuedConnection,
-                                          Q_ARG(QByteArray, command.ToByteArray()), Q_ARG(QString, address),
-                                          Q_ARG(unsigned short, expected)));
-    }
-    void giveConfigurationAddress(const char *mac, const char *address)
-    {
-        const QByteArray macBytes = QByteArray::fromHex(QByteArray(mac).replace(':', ""));
-        const quint32 ip = QHostAddress(address).toIPv4Address();
-        const unsigned char ipBytes[4] = {uchar(ip >> 24), uchar(ip >> 16), uchar(ip >> 8), uchar(ip)};
-        const auto *macData = reinterpret_cast<const unsigned char *>(macBytes.constData());
-        registry.SetDeviceConfigurationIpAddress(macData, ipBytes);
-        Command command;
-        command.Build_SetConfigurationIpByMac(ipBytes, macData);
-        send(command, "255.255.255.255", Command::SET_DEVICE_CONF_IP);
-        QTest::qWait(300);
-    }
     int registryRecords()
     {
         std::lock_guard<std::recursive_mutex> lock(registry.GetMutex());
@@ -76,17 +59,14 @@ private slots:
         QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
         qRegisterMetaType<uint32_t>("uint32_t");
         worker = std::make_unique<QueltNetworkSocket>(&registry, &reply, &lastCommand, &condition, &mutex);
-        bool bound = false;
-        QMetaObject::invokeMethod(worker.get(), "OnStartClient", Qt::BlockingQueuedConnection,
-                                  Q_RETURN_ARG(bool, bound), Q_ARG(QString, TestLanBench::pcAddress()),
-                                  Q_ARG(quint16, quint16(1002)));
-        QVERIFY(bound);
+        QVERIFY(SocketBench::StartClient(worker.get(), TestLanBench::pcAddress()));
         Command discover;
         discover.Build_Discover(0xFFFF);
-        send(discover, "255.255.255.255", 0);
+        QVERIFY(SocketBench::Send(worker.get(), discover.ToByteArray(), "255.255.255.255", 0));
         QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 2, 2000);
-        giveConfigurationAddress("02:00:00:00:00:10", "172.20.0.12");
-        giveConfigurationAddress("02:00:00:00:00:11", "172.20.0.13");
+        SocketBench::GiveConfigurationAddress(registry, worker.get(), "02:00:00:00:00:10", "172.20.0.12");
+        SocketBench::GiveConfigurationAddress(registry, worker.get(), "02:00:00:00:00:11", "172.20.0.13");
+        QTest::qWait(300);
 
         QByteArray user(44, '\0');
         user[2] = 1;
