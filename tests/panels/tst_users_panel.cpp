@@ -228,6 +228,22 @@ private slots:
         QVERIFY(fixture.Button("btnRemoveUser")->isEnabled());
     }
 
+    void everyIdInUseRefusesANewUser()
+    {
+        QList<QByteArray> users;
+        for (int id = 1; id <= widget_users_settings::HighestUserId; ++id)
+            users << UserRow(quint16(id), "U" + QByteArray::number(id));
+        UsersFixture fixture(users, widget_users_settings::HighestUserId + 1);
+        fixture.Load();
+        QSignalSpy files(&fixture.panel, &widget_users_settings::FileChanged);
+        Click(fixture.Button("btnCreateNewUser"));
+        PanelTest::TypeText(fixture.Name(), "One too many");
+        const SeenMessageBox seen = Click(fixture.Button("btnSaveUser"));
+        QVERIFY(seen.text.contains("20000"));
+        QCOMPARE(fixture.Users().size(), int(widget_users_settings::HighestUserId));
+        QVERIFY(files.isEmpty());
+    }
+
     void autofillOnButtonModels_data()
     {
         QTest::addColumn<int>("capacity");
