@@ -281,8 +281,10 @@ void QueltNetworkSocket::handleDatagram(const QByteArray &datagram, const QHostA
     }
     if (code == Command::DEVICE_PROPERTIES_REQUEST)
         emit ViewDevicePropertiesWindow(sourceId, ushort(paramA & 0xFFFF));
-    else if (code == Command::RFID_TAG_DETECTED)
+    else if (code == Command::RFID_TAG_DETECTED) {
         emit NewRfidTagDetected(paramA);
+        emit NewRfidTagDetectedFromDevice(paramA, sourceId);
+    }
 }
 
 bool QueltNetworkSocket::senderAccepted(uint16_t code, const QHostAddress &sender) const

@@ -35,6 +35,8 @@ public:
 signals:
     void ViewDevicePropertiesWindow(ushort deviceId, ushort value);
     void NewRfidTagDetected(uint32_t tagNumber);
+    // The same tag with the source device ID of its frame, so a dialog takes tags of its own device only.
+    void NewRfidTagDetectedFromDevice(uint32_t tagNumber, ushort sourceDeviceId);
     void ViewMessageBox(QString text, uchar kind);
 
 public slots:

@@ -3,6 +3,7 @@
 #include "QueltDevices.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
+#include "socket_bench_support.h"
 
 #include <QMutex>
 #include <QWaitCondition>
@@ -100,14 +101,7 @@ class TestQueltNetworkSocket : public QObject
     }
     void giveConfigurationAddress(const char *mac, const char *address)
     {
-        const QByteArray macBytes = QByteArray::fromHex(QByteArray(mac).replace(':', ""));
-        const quint32 ip = QHostAddress(address).toIPv4Address();
-        const unsigned char ipBytes[4] = {uchar(ip >> 24), uchar(ip >> 16), uchar(ip >> 8), uchar(ip)};
-        const auto *macData = reinterpret_cast<const unsigned char *>(macBytes.constData());
-        registry.SetDeviceConfigurationIpAddress(macData, ipBytes);
-        Command command;
-        command.Build_SetConfigurationIpByMac(ipBytes, macData);
-        send(command, "255.255.255.255", Command::SET_DEVICE_CONF_IP);
+        const Command command = SocketBench::GiveConfigurationAddress(registry, worker.get(), mac, address);
         QVERIFY(waitForReply(Command::SET_DEVICE_CONF_IP, 2000));
         QCOMPARE(replyBytes(), command.ToByteArray());
     }
@@ -353,6 +347,7 @@ private slots:
     {
         QSignalSpy properties(worker.get(), &QueltNetworkSocket::ViewDevicePropertiesWindow);
         QSignalSpy tags(worker.get(), &QueltNetworkSocket::NewRfidTagDetected);
+        QSignalSpy tagsFrom(worker.get(), &QueltNetworkSocket::NewRfidTagDetectedFromDevice);
         bench.control(QStringLiteral("send 100 580 %1").arg(0x00050007));
         QTRY_COMPARE_WITH_TIMEOUT(properties.size(), 1, 2000);
         QCOMPARE(properties.at(0).at(0).value<ushort>(), ushort(100));
@@ -360,6 +355,9 @@ private slots:
         bench.control(QStringLiteral("send 100 591 123456789"));
         QTRY_COMPARE_WITH_TIMEOUT(tags.size(), 1, 2000);
         QCOMPARE(tags.at(0).at(0).value<uint32_t>(), 123456789u);
+        QTRY_COMPARE_WITH_TIMEOUT(tagsFrom.size(), 1, 2000);
+        QCOMPARE(tagsFrom.at(0).at(0).value<uint32_t>(), 123456789u);
+        QCOMPARE(tagsFrom.at(0).at(1).value<ushort>(), ushort(100));
 
         // The module has no configuration address in the registry: its requests are refused.
         bench.control(QStringLiteral("send 200 580 1"));
@@ -367,6 +365,7 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(properties.size(), 1);
         QCOMPARE(tags.size(), 1);
+        QCOMPARE(tagsFrom.size(), 1);
     }
 
     void failedBindIsReported()

@@ -1,0 +1,381 @@
+#include "widget_rfid_settings.h"
+#include "ui_widget_rfid_settings.h"
+
+#include "DeviceTableView.h"
+#include "QueltDevice_FileManager.h"
+#include "genlib_tablerows.h"
+
+#include <QDebug>
+#include <cstring>
+
+namespace {
+
+constexpr int TagKeyOffset = 0;
+constexpr int TagEnabledOffset = 4;
+constexpr int TagRelayOffset = 5;
+constexpr int TagUserIdOffset = 6;
+constexpr int LongestCodeText = 6;
+constexpr uint32_t HighestCode = 65530;
+
+bool IsTagDigits(const QString &text)
+{
+    for (const QChar character : text)
+        if (character < QLatin1Char('0') || character > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+widget_rfid_settings::widget_rfid_settings(QWidget *parent)
+    : widget_settings_panel(parent), ui(new Ui::widget_rfid_settings)
+{
+    ui->setupUi(this);
+    FinishForm();
+    ui->chkTagDetection->setText(tr("Program via intercom reader"));
+    ui->cmbTag__TagIsEnabled->addItems({tr("Yes"), tr("No")});
+    ui->cmbNumberOfBytesPerKey->blockSignals(true);
+    ui->cmbNumberOfBytesPerKey->addItems({QStringLiteral("2 Byte"), QStringLiteral("3 Byte"), QStringLiteral("4 Byte")});
+    ui->cmbNumberOfBytesPerKey->blockSignals(false);
+    ui->btnReadRfidTagsTable->hide();
+    ui->btnWriteRfidTagsTable->hide();
+    AddEditConnection(ui->tableTags, SIGNAL(cellPressed(int, int)), SLOT(OnTableCellPressed(int, int)));
+    AddEditConnection(ui->txtTagSiteCode, SIGNAL(textChanged(QString)), SLOT(OnTxtTag_TextChanged()));
+    AddEditConnection(ui->txtTagUserCode, SIGNAL(textChanged(QString)), SLOT(OnTxtTag_TextChanged()));
+    for (QComboBox *combo : {ui->cmbTag__TagIsEnabled, ui->cmbTag__RelayToTrig, ui->cmbUser})
+        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(CheckTagEditor()));
+    ResetEditorControls();
+}
+
+widget_rfid_settings::~widget_rfid_settings()
+{
+    delete ui;
+}
+
+void widget_rfid_settings::ResetEditorControls()
+{
+    DisconnectEdits();
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->groupAddOrEditTag, ui->btnReadRfidTagsTable,
+                                                            ui->btnWriteRfidTagsTable, ui->btnEmptyTagsTable,
+                                                            ui->lblTableNote})
+        widget->hide();
+    ui->txtTagSiteCode->clear();
+    ui->txtTagUserCode->clear();
+    ui->lblTagsWarnings->clear();
+    Files = nullptr;
+    Tags = DeviceTableRows();
+    InitTable();
+    for (QComboBox *combo : {ui->cmbTag__TagIsEnabled, ui->cmbTag__RelayToTrig, ui->cmbUser})
+        combo->setCurrentIndex(0);
+}
+
+void widget_rfid_settings::SetWidgetParameters(uint16_t deviceId, QWidget *, unsigned char *editedImage,
+                                               unsigned char *imageAsRead, uint32_t imageSize, uint32_t sectionBase,
+                                               QueltDevice_FileManager *files, uint32_t, bool offlineMode,
+                                               const QString &relay1Name, const QString &relay2Name)
+{
+    DeviceId = deviceId;
+    views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
+    ResetEditorControls();
+    Files = files;
+    ui->cmbNumberOfBytesPerKey->setStyleSheet(QString());
+    ui->chkTagDetection->setChecked(false);
+    OfflineMode = offlineMode;
+    {
+        const QSignalBlocker blockReader(ui->cmbNumberOfBytesPerKey);
+        ui->chkRfidReaderIsEnabled->setChecked(views.Edited()->Get_RfidReaderSettings__Enabled());
+        const uint8_t bytes = views.Edited()->Get_RfidReaderSettings__NumberOfBytesPerKey();
+        if (bytes >= 2 && bytes <= 4)
+            ui->cmbNumberOfBytesPerKey->setCurrentIndex(bytes - 2);
+    }
+    UsersList.Load(files);
+    ui->cmbUser->clear();
+    ui->cmbUser->addItems(UsersList.Names());
+    Tags.Load(files, DeviceTableFiles::RfidTags, GENLIB_RFID_TAGS_ROW_SIZE);
+    Relay1Name = relay1Name;
+    Relay2Name = relay2Name;
+    if (!Tags.IsUsable()) {
+        ui->lblTableNote->setText(tr("The file \"%1\" is missing or damaged: the tags cannot be edited.").arg(DeviceTableFiles::RfidTags));
+        ui->lblTableNote->show();
+        return;
+    }
+    InitAndFillTable();
+    ui->cmbTag__RelayToTrig->clear();
+    ui->cmbTag__RelayToTrig->addItems({QStringLiteral("1 -  ") + relay1Name, QStringLiteral("2 -  ") + relay2Name});
+    ui->groupAddOrEditTag->show();
+    ui->btnEmptyTagsTable->show();
+    ui->tableTags->clearSelection();
+    ConnectEdits();
+    if (!Tags.IsFull()) {
+        EnterIdle();
+        ui->chkTagDetection->setEnabled(true);
+    } else {
+        ui->tableTags->selectRow(0);
+        OnTableCellPressed(0, 0);
+    }
+}
+
+void widget_rfid_settings::EnterIdle()
+{
+    CreatingNewTag = true;
+    ui->btnCreateNewTag->setEnabled(true);
+    ui->btnSaveTag->setEnabled(false);
+    ui->btnRemoveTag->setEnabled(false);
+    SetEditorEnabled(false);
+}
+
+QString widget_rfid_settings::RelayName(int relayIndex) const
+{
+    return relayIndex == 0 ? Relay1Name : relayIndex == 1 ? Relay2Name : QString();
+}
+
+void widget_rfid_settings::InitTable()
+{
+    DisconnectEdits(ui->tableTags);
+    DeviceTableView::Init(ui->tableTags,
+                          {tr("Site Code"), tr("User Code"), tr("Card No"), tr("Trig Relay"), tr("User"), tr("Enabled")},
+                          {65, 65, 75, 150, 175, 55});
+}
+
+void widget_rfid_settings::InitAndFillTable()
+{
+    setUpdatesEnabled(false);
+    for (quint32 row = 0; row < Tags.used; ++row) {
+        const unsigned char *tag = Tags.Row(row);
+        DeviceTableView::AppendRow(ui->tableTags);
+        SetTableRow(tag[TagEnabledOffset] != 0, TableRowU32(tag, TagKeyOffset), tag[TagRelayOffset] - 1,
+                    UsersList.NameOfId(TableRowU16(tag, TagUserIdOffset)), int(row));
+    }
+    ui->tableTags->setEnabled(true);
+    ui->tableTags->show();
+    setUpdatesEnabled(true);
+}
+
+void widget_rfid_settings::SetTableRow(bool enabled, uint32_t key, int relayIndex, const QString &userName, int row)
+{
+    DeviceTableView::SetCells(ui->tableTags, row,
+                              {QString::number(key >> 16), QString::number(key & 0xFFFF), QString::number(key),
+                               RelayName(relayIndex), userName, enabled ? tr("Yes") : tr("No")});
+}
+
+void widget_rfid_settings::SetEditorEnabled(bool enabled)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->txtTagSiteCode, ui->txtTagUserCode,
+                                                            ui->cmbTag__TagIsEnabled, ui->cmbTag__RelayToTrig,
+                                                            ui->cmbUser})
+        widget->setEnabled(enabled);
+}
+
+bool widget_rfid_settings::ValidateTag(const QString &siteText, const QString &userText, QString &message) const
+{
+    message.clear();
+    const uint32_t site = siteText.toUInt();
+    const uint32_t user = userText.toUInt();
+    if (userText.isEmpty())
+        return false;
+    if (siteText.size() > LongestCodeText)
+        message = tr("Site code too long!");
+    else if (userText.size() > LongestCodeText)
+        message = tr("User code too long!");
+    else if (!IsTagDigits(siteText))
+        message = tr("Site code contains forbidden characters!");
+    else if (!IsTagDigits(userText))
+        message = tr("User code contains forbidden characters!");
+    else if (user == 0 || user > HighestCode || site > HighestCode)
+        message = tr("Tag ID not valid!");
+    if (!message.isEmpty())
+        return false;
+    const uint32_t key = site * 65536u + user;
+    for (quint32 row = 0; row < Tags.capacity; ++row) {
+        if (!CreatingNewTag && int(row) == SelectedRow)
+            continue;
+        if (TableRowU32(Tags.Row(row), TagKeyOffset) == key) {
+            message = tr("Tag ID already used!");
+            return false;
+        }
+    }
+    return true;
+}
+
+void widget_rfid_settings::OnTxtTag_TextChanged()
+{
+    QString message;
+    const bool valid = ValidateTag(ui->txtTagSiteCode->text(), ui->txtTagUserCode->text(), message);
+    ui->lblTagsWarnings->setText(message);
+    const int user = ui->cmbUser->currentIndex();
+    ui->btnSaveTag->setEnabled(valid && user >= 0 && user < UsersList.Count());
+}
+
+void widget_rfid_settings::CheckTagEditor()
+{
+    if (!CreatingNewTag)
+        OnTxtTag_TextChanged();
+}
+
+void widget_rfid_settings::OnTableCellPressed(int row, int)
+{
+    if (row < 0 || quint32(row) >= Tags.used)
+        return;
+    SelectedRow = row;
+    CreatingNewTag = false;
+    ui->chkTagDetection->setEnabled(false);
+    const unsigned char *tag = Tags.Row(quint32(row));
+    const uint32_t key = TableRowU32(tag, TagKeyOffset);
+    SetTextQuietly(ui->txtTagSiteCode, QString::number(key >> 16));
+    SetTextQuietly(ui->txtTagUserCode, QString::number(key & 0xFFFF));
+    SetIndexQuietly(ui->cmbTag__TagIsEnabled, tag[TagEnabledOffset] == 1 ? 0 : 1);
+    SetIndexQuietly(ui->cmbTag__RelayToTrig, tag[TagRelayOffset] == 1 || tag[TagRelayOffset] == 2 ? tag[TagRelayOffset] - 1 : -1);
+    const int user = UsersList.IndexOfId(TableRowU16(tag, TagUserIdOffset));
+    if (user >= 0)
+        SetIndexQuietly(ui->cmbUser, user);
+    else
+        qDebug() << "widget_rfid_settings: user of the tag not found" << TableRowU16(tag, TagUserIdOffset);
+    ui->btnCreateNewTag->setEnabled(true);
+    ui->btnSaveTag->setEnabled(false);
+    ui->btnRemoveTag->setEnabled(true);
+    ui->lblTagsWarnings->clear();
+    SetEditorEnabled(true);
+}
+
+void widget_rfid_settings::OnNewRfidTagDetected(uint32_t tagNumber, ushort sourceDeviceId)
+{
+    if (sourceDeviceId != DeviceId || !Tags.IsUsable())
+        return;
+    if (!CreatingNewTag || ui->btnCreateNewTag->isEnabled() || !ui->chkTagDetection->isChecked())
+        return;
+    ui->txtTagUserCode->setText(QString::number(tagNumber & 0xFFFF));
+    ui->txtTagSiteCode->setText(QString::number(tagNumber >> 16));
+    QString message;
+    if (ValidateTag(ui->txtTagSiteCode->text(), ui->txtTagUserCode->text(), message))
+        ui->lblTagsWarnings->setText(tr("New Tag ID detected!"));
+}
+
+void widget_rfid_settings::on_chkTagDetection_clicked()
+{
+    if (OfflineMode) {
+        ShowMessageBox(OfflineRefusalText(), 2);
+        SetCheckedQuietly(ui->chkTagDetection, false);
+    }
+}
+
+void widget_rfid_settings::on_chkRfidReaderIsEnabled_clicked()
+{
+    if (!views.IsBound())
+        return;
+    views.Edited()->Set_RfidReaderSettings__Enabled(ui->chkRfidReaderIsEnabled->isChecked());
+    CheckParametersChanged();
+}
+
+void widget_rfid_settings::on_cmbNumberOfBytesPerKey_currentIndexChanged(int index)
+{
+    if (!views.IsBound() || index < 0 || index > 2)
+        return;
+    views.Edited()->Set_RfidReaderSettings__NumberOfBytesPerKey(uint8_t(index + 2));
+    CheckParametersChanged();
+}
+
+void widget_rfid_settings::CheckParametersChanged()
+{
+    const Section *now = views.Edited();
+    const Section *read = views.AsRead();
+    const bool bytes =
+        now->Get_RfidReaderSettings__NumberOfBytesPerKey() != read->Get_RfidReaderSettings__NumberOfBytesPerKey();
+    MarkChange(ui->cmbNumberOfBytesPerKey, bytes);
+    const bool enabled = now->Get_RfidReaderSettings__Enabled() != read->Get_RfidReaderSettings__Enabled();
+    emit EepromSection__RfidReaderParametersChanged(bytes || enabled, true);
+}
+
+void widget_rfid_settings::on_btnCreateNewTag_clicked()
+{
+    if (Tags.IsFull()) {
+        ShowMessageBox(tr("NO MORE SPACE FOR NEW TAGS!"), 2);
+        return;
+    }
+    ui->chkTagDetection->setEnabled(true);
+    SetTextQuietly(ui->txtTagSiteCode, QString());
+    SetTextQuietly(ui->txtTagUserCode, QString());
+    SetIndexQuietly(ui->cmbTag__TagIsEnabled, 0);
+    ui->btnCreateNewTag->setEnabled(false);
+    ui->btnSaveTag->setEnabled(false);
+    ui->btnRemoveTag->setEnabled(false);
+    ui->lblTagsWarnings->clear();
+    SetEditorEnabled(true);
+    ui->tableTags->clearSelection();
+    ui->tableTags->scrollToBottom();
+    CreatingNewTag = true;
+    ui->txtTagSiteCode->setFocus();
+}
+
+void widget_rfid_settings::on_btnSaveTag_clicked()
+{
+    const int user = ui->cmbUser->currentIndex();
+    if (user < 0 || user >= UsersList.Count())
+        return;
+    const int row = CreatingNewTag ? int(Tags.used) : ui->tableTags->currentRow();
+    if (row < 0 || quint32(row) >= Tags.capacity)
+        return;
+    const uint32_t key = uint32_t(ui->txtTagSiteCode->text().toUShort()) << 16 | ui->txtTagUserCode->text().toUShort();
+    const bool enabled = ui->cmbTag__TagIsEnabled->currentText() == tr("Yes");
+    const int relayIndex = ui->cmbTag__RelayToTrig->currentIndex();
+    unsigned char *tag = Tags.Row(quint32(row));
+    std::memset(tag, 0, GENLIB_RFID_TAGS_ROW_SIZE);
+    SetTableRowU32(tag, TagKeyOffset, key);
+    tag[TagEnabledOffset] = enabled ? 1 : 0;
+    tag[TagRelayOffset] = uchar(relayIndex + 1);
+    SetTableRowU16(tag, TagUserIdOffset, UsersList.Id(user));
+    if (CreatingNewTag) {
+        ++Tags.used;
+        DeviceTableView::AppendRow(ui->tableTags);
+    }
+    SetTableRow(enabled, key, relayIndex, ui->cmbUser->currentText(), row);
+    ui->txtTagSiteCode->clear();
+    ui->txtTagUserCode->clear();
+    on_btnCreateNewTag_clicked();
+    ui->btnCreateNewTag->setEnabled(true);
+    ui->tableTags->scrollToBottom();
+    SetEditorEnabled(false);
+    emit FileChanged(DeviceTableFiles::RfidTags);
+    ui->btnCreateNewTag->setFocus();
+}
+
+void widget_rfid_settings::on_btnRemoveTag_clicked()
+{
+    const int row = SelectedRow;
+    if (CreatingNewTag || row < 0 || quint32(row) >= Tags.used)
+        return;
+    DisconnectEdits(ui->tableTags);
+    ui->tableTags->removeRow(row);
+    ConnectEdits(ui->tableTags);
+    Tags.RemoveUsed(quint32(row));
+    const int current = ui->tableTags->currentRow();
+    if (current < 0) {
+        emit FileChanged(DeviceTableFiles::RfidTags);
+        on_btnCreateNewTag_clicked();
+        ui->btnCreateNewTag->setEnabled(true);
+        return;
+    }
+    OnTableCellPressed(current, 0);
+    emit FileChanged(DeviceTableFiles::RfidTags);
+}
+
+void widget_rfid_settings::on_btnEmptyTagsTable_clicked()
+{
+    if (!ShowMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), tr("Are you sure you want to delete the Tags Table?"), 2))
+        return;
+    Files->Empty_FileTable_Local(DeviceTableFiles::RfidTags, true, false);
+    Tags.used = 0;
+    emit FileChanged(DeviceTableFiles::RfidTags);
+    InitTable();
+    ConnectEdits(ui->tableTags);
+    CreatingNewTag = true;
+    ui->btnCreateNewTag->setEnabled(true);
+    ui->btnSaveTag->setEnabled(false);
+    ui->btnRemoveTag->setEnabled(false);
+    SetTextQuietly(ui->txtTagSiteCode, QString());
+    SetTextQuietly(ui->txtTagUserCode, QString());
+    ui->lblTagsWarnings->clear();
+    ui->txtTagSiteCode->setEnabled(false);
+    ui->txtTagUserCode->setEnabled(false);
+    ui->cmbTag__TagIsEnabled->setEnabled(false);
+    ui->cmbTag__RelayToTrig->setEnabled(false);
+}

@@ -1,0 +1,165 @@
+#include "widget_wiegand_settings.h"
+#include "ui_widget_wiegand_settings.h"
+
+namespace {
+
+constexpr uint16_t KeypadPanelModel = 18;
+
+int IndexOf(const QVector<uint32_t> &values, uint32_t stored)
+{
+    const int index = values.indexOf(stored);
+    return index < 0 ? 0 : index;
+}
+
+} // namespace
+
+widget_wiegand_settings::widget_wiegand_settings(QWidget *parent)
+    : widget_settings_panel(parent), ui(new Ui::widget_wiegand_settings)
+{
+    ui->setupUi(this);
+    FinishForm();
+    AddEditConnection(ui->chkWiegandIsEnabled, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+    AddEditConnection(ui->radio26Bits, SIGNAL(clicked(bool)), SLOT(OnRadioButton_Clicked()));
+    AddEditConnection(ui->radio34Bits, SIGNAL(clicked(bool)), SLOT(OnRadioButton_Clicked()));
+    for (QComboBox *combo : {ui->cmbKeyLength, ui->cmbPulseLength, ui->cmbPulsesDistance, ui->cmbTrigLocalRelay})
+        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+}
+
+widget_wiegand_settings::~widget_wiegand_settings()
+{
+    delete ui;
+}
+
+void widget_wiegand_settings::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,
+                                                  uint32_t imageSize, uint32_t sectionBase)
+{
+    const DeviceIdentity identity = ReadDeviceIdentity(editedImage, imageSize);
+    Supported_Wiegand = identity.model == KeypadPanelModel && identity.IsAtLeast(2, 4);
+    DisconnectEdits();
+    FillLists();
+    InstallPressGate({ui->chkWiegandIsEnabled});
+    if (!Supported_Wiegand) {
+        ShowUnsupported();
+        return;
+    }
+    SetControlsEnabled(true);
+    views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
+    ShowStored();
+    ClearChangeMarks();
+    ConnectEdits();
+}
+
+void widget_wiegand_settings::FillLists()
+{
+    ui->cmbKeyLength->clear();
+    ui->cmbKeyLength->addItems({tr("2 Bytes"), tr("3 Bytes"), tr("4 Bytes")});
+    PulseLengthValues.clear();
+    ui->cmbPulseLength->clear();
+    for (uint32_t value = 20; value <= 200; value += 10) {
+        PulseLengthValues.append(value);
+        ui->cmbPulseLength->addItem(QString::number(value) + QStringLiteral(" us"));
+    }
+    PulsesDistanceValues.clear();
+    ui->cmbPulsesDistance->clear();
+    for (uint32_t value = 800; value <= 2000; value += 100) {
+        PulsesDistanceValues.append(value);
+        ui->cmbPulsesDistance->addItem(QString::number(value) + QStringLiteral(" us"));
+    }
+    ui->cmbTrigLocalRelay->clear();
+    ui->cmbTrigLocalRelay->addItems({QStringLiteral("1"), QStringLiteral("2")});
+}
+
+void widget_wiegand_settings::ShowUnsupported()
+{
+    ui->chkWiegandIsEnabled->setChecked(false);
+    ui->radio26Bits->setChecked(true);
+    ui->radio34Bits->setChecked(false);
+    for (QComboBox *combo : {ui->cmbKeyLength, ui->cmbPulseLength, ui->cmbPulsesDistance, ui->cmbTrigLocalRelay})
+        combo->clear();
+    SetControlsEnabled(false);
+}
+
+void widget_wiegand_settings::ShowStored()
+{
+    const Section *section = views.Edited();
+    const uint8_t bits = section->Get_WiegandSettings__BitsToSend();
+    if (bits == 1 || bits == 2) {
+        ui->radio26Bits->setChecked(bits == 1);
+        ui->radio34Bits->setChecked(bits == 2);
+    }
+    const uint8_t keyLength = section->Get_WiegandSettings__KeyLength();
+    ui->cmbKeyLength->setCurrentIndex(keyLength >= 1 && keyLength <= 3 ? keyLength - 1 : 0);
+    ui->cmbPulseLength->setCurrentIndex(IndexOf(PulseLengthValues, section->Get_WiegandSettings__PulseLength()));
+    ui->cmbPulsesDistance->setCurrentIndex(
+        IndexOf(PulsesDistanceValues, section->Get_WiegandSettings__DistanceBetweenPulses()));
+    ui->cmbTrigLocalRelay->setCurrentIndex(section->Get_WiegandSettings__LocalRelayToTrigID() == 2 ? 1 : 0);
+    const bool enabled = section->Get_WiegandSettings__Enabled();
+    ui->chkWiegandIsEnabled->setChecked(enabled);
+    SetControlsEnabled(enabled);
+}
+
+void widget_wiegand_settings::SetControlsEnabled(bool enabled)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->radio26Bits, ui->radio34Bits, ui->cmbKeyLength,
+                                                            ui->cmbPulseLength, ui->cmbPulsesDistance,
+                                                            ui->cmbTrigLocalRelay})
+        widget->setEnabled(enabled);
+}
+
+void widget_wiegand_settings::OnCheckBoxParameter_Changed(bool checked)
+{
+    views.Edited()->Set_WiegandSettings__Enabled(checked);
+    SetControlsEnabled(checked);
+    CheckParametersChanged();
+}
+
+void widget_wiegand_settings::OnRadioButton_Clicked()
+{
+    const bool bits26 = ui->radio26Bits->isChecked() && !ui->radio34Bits->isChecked();
+    views.Edited()->Set_WiegandSettings__BitsToSend(bits26 ? 1 : 2);
+    CheckParametersChanged();
+}
+
+void widget_wiegand_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+{
+    Section *section = views.Edited();
+    const int keyLength = ui->cmbKeyLength->currentIndex();
+    if (keyLength >= 0 && keyLength <= 2)
+        section->Set_WiegandSettings__KeyLength(uint8_t(keyLength + 1));
+    const int pulse = ui->cmbPulseLength->currentIndex();
+    if (pulse >= 0 && pulse < PulseLengthValues.size())
+        section->Set_WiegandSettings__PulseLength(PulseLengthValues.at(pulse));
+    const int distance = ui->cmbPulsesDistance->currentIndex();
+    if (distance >= 0 && distance < PulsesDistanceValues.size())
+        section->Set_WiegandSettings__DistanceBetweenPulses(PulsesDistanceValues.at(distance));
+    const int relay = ui->cmbTrigLocalRelay->currentIndex();
+    if (relay == 0 || relay == 1)
+        section->Set_WiegandSettings__LocalRelayToTrigID(uint8_t(relay + 1));
+    CheckParametersChanged();
+}
+
+void widget_wiegand_settings::CheckParametersChanged()
+{
+    const Section *now = views.Edited();
+    const Section *read = views.AsRead();
+    const bool colour = now->Get_WiegandSettings__Enabled();
+    ClearChangeMarks();
+    const bool keyLength = now->Get_WiegandSettings__KeyLength() != read->Get_WiegandSettings__KeyLength();
+    const bool pulse = now->Get_WiegandSettings__PulseLength() != read->Get_WiegandSettings__PulseLength();
+    const bool distance =
+        now->Get_WiegandSettings__DistanceBetweenPulses() != read->Get_WiegandSettings__DistanceBetweenPulses();
+    const bool relay = now->Get_WiegandSettings__LocalRelayToTrigID() != read->Get_WiegandSettings__LocalRelayToTrigID();
+    MarkChange(ui->cmbKeyLength, colour && keyLength);
+    MarkChange(ui->cmbPulseLength, colour && pulse);
+    MarkChange(ui->cmbPulsesDistance, colour && distance);
+    MarkChange(ui->cmbTrigLocalRelay, colour && relay);
+    const bool changed = keyLength || pulse || distance || relay
+        || now->Get_WiegandSettings__Enabled() != read->Get_WiegandSettings__Enabled()
+        || now->Get_WiegandSettings__BitsToSend() != read->Get_WiegandSettings__BitsToSend();
+    emit EepromSection__WiegandParametersChanged(changed, true);
+}
+
+QString widget_wiegand_settings::PressRefusal(QObject *watched)
+{
+    return watched == ui->chkWiegandIsEnabled && !Supported_Wiegand ? FirmwareGateText() : QString();
+}
