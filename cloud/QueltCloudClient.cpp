@@ -153,7 +153,8 @@ QueltCloudClient::Outcome QueltCloudClient::WaitForReply(QNetworkReply *pending,
     timer.start(timeoutMs);
     if (!pending->isFinished())
         loop.exec(QEventLoop::AllEvents);
-    if (!timer.isActive() && !pending->isFinished()) {
+    // Also when the thread quits the loop before either came.
+    if (!pending->isFinished()) {
         disconnect(pending, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         pending->abort();
         return Outcome::TimedOut;
@@ -203,7 +204,7 @@ bool QueltCloudClient::CheckInternetConnection()
     timer.start(Timeout(kProbeTimeoutMs));
     if (!probe->isFinished())
         loop.exec(QEventLoop::AllEvents);
-    if (!timer.isActive() && !probe->isFinished()) {
+    if (!probe->isFinished()) {
         probe->abort();
         return false;
     }

@@ -56,6 +56,7 @@ QueltUpdate::QueltUpdate(QObject *parent) : QObject(parent)
 
 QueltUpdate::~QueltUpdate()
 {
+    stopping.storeRelease(1);
     if (worker->isRunning())
         QMetaObject::invokeMethod(timer, &QTimer::stop, Qt::BlockingQueuedConnection);
     worker->quit();
@@ -80,7 +81,12 @@ void QueltUpdate::OnCheckUpdates__TimerElapsed()
     auto *client = new QueltCloudClient(this);
     timer->stop();
     QByteArray productsList;
-    if (!client->CheckUpdatedSoftwareVersions(productsList)) {
+    const bool answered = client->CheckUpdatedSoftwareVersions(productsList);
+    if (stopping.loadAcquire()) {
+        delete client;
+        return;
+    }
+    if (!answered) {
         delete client;
         qDebug() << "NO ANSWER";
         const int retry = retryOverrideMs.loadAcquire();

@@ -1,6 +1,7 @@
 #ifndef QUELTUPDATE_H
 #define QUELTUPDATE_H
 
+#include <QAtomicInt>
 #include <QByteArray>
 #include <QMetaType>
 #include <QObject>
@@ -27,7 +28,7 @@ class QueltUpdate : public QObject
 
 public:
     explicit QueltUpdate(QObject *parent = nullptr);
-    // Quits the worker thread and waits for it (a running check ends first).
+    // Quits the worker thread and waits for it; a check still waiting for the service gives up.
     ~QueltUpdate() override;
 
     static bool ParseProductsList(const QByteArray &document, QStringList *models, QStringList *versions,
@@ -49,6 +50,8 @@ private:
     QThread *worker = nullptr;
     QTimer *timer = nullptr;
     QVector<quelt_update__product_last_version_row> rows;
+    // Set once the destructor runs: a check that returns then starts no other.
+    QAtomicInt stopping = 0;
 };
 
 #endif

@@ -143,7 +143,7 @@ private slots:
                                                   product("Pado", "1.256.0") + product("Pado", "1..0") +
                                                   product("Pado", "a.b.c") + product("Pafe", "3.0.1"))
                                       << 1 << QStringList({"Pafe 1.0.3"})
-                                      << QStringList(5, "VERSIONE SW ERRATA");
+                                      << QStringList(QVector<QString>(5, "VERSIONE SW ERRATA").toList());
         QTest::newRow("ignored and unknown")
             << products(product("HolmTesk", "1.0.0") + product("Zeta", "1.0.0") + product("Omega", "x") +
                         product("pado", "1.0.0"))
@@ -168,7 +168,9 @@ private slots:
 
         auto *update = new QueltUpdate(nullptr);
         QSignalSpy spy(update, &QueltUpdate::QueltUpdate__CurrentSwVersionsReceivedFromServer);
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(peer.takeRequests(), "products"), 1, 5000);
+        int asked = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 5000);
+        QCOMPARE(asked, 1);
         QTest::qWait(1000);
         QCOMPARE(spy.count(), signalCount);
         if (signalCount)
@@ -217,7 +219,9 @@ private slots:
         auto *update = new QueltUpdate(nullptr);
         QPointer<QThread> worker = update->thread();
         QVERIFY(worker != QThread::currentThread());
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(peer.takeRequests(), "products"), 1, 5000);
+        int asked = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 5000);
+        QCOMPARE(asked, 1);
         delete update;
         QVERIFY(worker.isNull());
     }
