@@ -143,7 +143,7 @@ QString QueltCloudClient::GetLoggedUsername()
     return Login().username;
 }
 
-QueltCloudClient::Outcome QueltCloudClient::WaitForReply(QNetworkReply *pending, int timeoutMs, QByteArray *body)
+bool QueltCloudClient::WaitFinished(QNetworkReply *pending, int timeoutMs)
 {
     QTimer timer;
     timer.setSingleShot(true);
@@ -153,13 +153,16 @@ QueltCloudClient::Outcome QueltCloudClient::WaitForReply(QNetworkReply *pending,
     timer.start(timeoutMs);
     if (!pending->isFinished())
         loop.exec(QEventLoop::AllEvents);
-    // Also when the thread quits the loop before either came.
-    if (!pending->isFinished()) {
-        disconnect(pending, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // Unfinished also when the thread quit the loop before either came.
+    return pending->isFinished();
+}
+
+QueltCloudClient::Outcome QueltCloudClient::WaitForReply(QNetworkReply *pending, int timeoutMs, QByteArray *body)
+{
+    if (!WaitFinished(pending, timeoutMs)) {
         pending->abort();
         return Outcome::TimedOut;
     }
-    timer.stop();
     if (pending->error() != QNetworkReply::NoError) {
         *body = pending->readAll();
         return Outcome::NetworkError;
@@ -196,21 +199,11 @@ bool QueltCloudClient::CheckInternetConnection()
 {
     QNetworkAccessManager probeManager;
     QNetworkReply *probe = probeManager.get(MakeRequest(ProbeUrl()));
-    QTimer timer;
-    timer.setSingleShot(true);
-    QEventLoop loop;
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(probe, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(Timeout(kProbeTimeoutMs));
-    if (!probe->isFinished())
-        loop.exec(QEventLoop::AllEvents);
-    if (!probe->isFinished()) {
+    if (!WaitFinished(probe, Timeout(kProbeTimeoutMs))) {
         probe->abort();
         return false;
     }
-    timer.stop();
     const bool reachable = probe->bytesAvailable() > 0;
-    probe->readAll();
     delete probe;
     return reachable;
 }

@@ -81,6 +81,7 @@ private:
     };
 
     void Post(const QList<FormPart> &parts);
+    static bool WaitFinished(QNetworkReply *pending, int timeoutMs);
     static Outcome WaitForReply(QNetworkReply *reply, int timeoutMs, QByteArray *body);
     static QNetworkRequest MakeRequest(const QUrl &url);
     static int Timeout(int milliseconds);
