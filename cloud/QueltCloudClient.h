@@ -1,0 +1,98 @@
+#ifndef QUELTCLOUDCLIENT_H
+#define QUELTCLOUDCLIENT_H
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+class QHttpMultiPart;
+class QNetworkRequest;
+
+// One cloud site as the service describes it.
+struct zq_cloud_siteinfo_typedef
+{
+    uint32_t SiteId = 0;
+    QString Id;
+    QString Name;
+    QString Description;
+    QString Country;
+    QString City;
+    QString ZipCode;
+    QString Street;
+};
+
+// Blocking client of the cloud web service. Each operation sends one request and waits for its
+// answer in a local event loop of the calling thread. The login state is shared by the process.
+class QueltCloudClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QueltCloudClient(QObject *parent = nullptr);
+    ~QueltCloudClient() override;
+
+    unsigned char LoginToServer(const QString &username, const QString &password);
+    unsigned char UploadSiteReport(const QByteArray &report, QByteArray &replyBody);
+    unsigned char DeleteDeviceFromCloud(const QString &uniqueCode);
+    unsigned char GetSiteInfoFromSiteID(const QString &username, const QString &password, uint32_t siteId,
+                                        zq_cloud_siteinfo_typedef *site);
+    bool CheckUpdatedSoftwareVersions(QByteArray &productsList);
+
+    static bool CheckInternetConnection();
+    static bool IsLoggedIn();
+    static void Logout();
+    static QString GetLoggedUsername();
+
+    static QString Operation__Login_EsitMessage(unsigned char code);
+    static QString Operation__RemoveDevice_EsitMessage(unsigned char code);
+
+    // Addresses: the service host ("host" or "host:port") comes from CORDANE_CLOUD_HOST and the
+    // reachability page from CORDANE_CLOUD_PROBE_URL, each with the maker's address as default.
+    static QUrl ServiceUrl();
+    static QUrl ProductsUrl();
+    static QUrl ProbeUrl();
+
+    // Test hooks: extra certificate authorities trusted besides the system's, and one time-out
+    // (ms) for every operation in place of the operation's own (0 restores them).
+    static void SetExtraCaCertificates(const QList<QSslCertificate> &certificates);
+    static void SetTimeoutOverride(int milliseconds);
+
+public slots:
+    void OnPost_Error();
+    void OnPost_UploadDone();
+    void OnPost_UploadProgress(qint64 sent, qint64 total);
+    void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private:
+    enum class Outcome { TimedOut, NetworkError, BadStatus, Answered };
+
+    struct FormPart
+    {
+        QByteArray name;
+        QByteArray contentType;
+        QByteArray body;
+        QByteArray fileName;
+    };
+
+    void Post(const QList<FormPart> &parts);
+    static bool WaitFinished(QNetworkReply *pending, int timeoutMs);
+    static Outcome WaitForReply(QNetworkReply *reply, int timeoutMs, QByteArray *body);
+    static QNetworkRequest MakeRequest(const QUrl &url);
+    static int Timeout(int milliseconds);
+    static void StoreLogin(bool loggedIn, const QString &username, const QString &password);
+    static unsigned char ReadSiteDocument(const QByteArray &body, zq_cloud_siteinfo_typedef *site);
+
+    QHttpMultiPart *form = nullptr;
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = nullptr;
+    QNetworkRequest *request = nullptr;
+    QUrl url;
+};
+
+#endif

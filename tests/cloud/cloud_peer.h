@@ -1,0 +1,203 @@
+#ifndef CLOUD_PEER_H
+#define CLOUD_PEER_H
+
+#include "QueltCloudClient.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// One part of a form as the peer parsed it.
+struct PeerPart
+{
+    QString name;
+    QString fileName;
+    QString contentType;
+    QString disposition;
+    QByteArray body;
+};
+
+// One request the peer received.
+struct PeerRequest
+{
+    QString operation;
+    QString method;
+    QString path;
+    QList<PeerPart> parts;
+};
+
+// Our local stand-in of the cloud service (tools/cloudpeer) on loopback, with a throw-away CA and
+// server certificate. The client is pointed at it and trusts that CA through the test hook only.
+class CloudPeer
+{
+public:
+    ~CloudPeer()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.write("quit\n");
+            if (!process.waitForFinished(3000))
+                process.kill();
+            process.waitForFinished(3000);
+        }
+        QueltCloudClient::SetExtraCaCertificates({});
+        QueltCloudClient::SetTimeoutOverride(0);
+    }
+
+    // Starts the peer; false (with a message) when it could not.
+    bool start()
+    {
+        if (!dir.isValid() || !makeCertificates())
+            return fail("could not make the certificates");
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start("python3", {QStringLiteral(CORDANE_SOURCE_DIR "/tools/cloudpeer/cloudpeer.py"), "--bind",
+                                  "127.0.0.1", "--cert", path("server.pem"), "--key", path("server.key")});
+        const QByteArray ready = nextLine();
+        QRegularExpressionMatch match = QRegularExpression("^READY https=(\\d+) http=(\\d+)$").match(ready);
+        if (!match.hasMatch())
+            return fail("peer did not start: " + ready);
+        httpsPort = match.captured(1).toInt();
+        httpPort = match.captured(2).toInt();
+        reachInternet(true);
+        trustPeerCa();
+        return true;
+    }
+
+    // Points the probe at the peer, or at a closed loopback port.
+    void reachInternet(bool reachable)
+    {
+        qputenv("CORDANE_CLOUD_HOST", QByteArray("127.0.0.1:") + QByteArray::number(httpsPort));
+        qputenv("CORDANE_CLOUD_PROBE_URL",
+                reachable ? QByteArray("http://127.0.0.1:") + QByteArray::number(httpPort) + "/"
+                          : QByteArray("http://127.0.0.1:1/"));
+    }
+
+    void trustPeerCa() { QueltCloudClient::SetExtraCaCertificates(QSslCertificate::fromPath(path("ca.pem"))); }
+
+    // Trusts a CA other than the one that signed the server's certificate.
+    void trustOtherCa() { QueltCloudClient::SetExtraCaCertificates(QSslCertificate::fromPath(path("other.pem"))); }
+
+    // Sends one control line and waits for its acknowledgement.
+    bool control(const QByteArray &line)
+    {
+        process.write(line + "\n");
+        const QByteArray answer = nextLine();
+        if (answer != "OK")
+            qWarning() << "peer refused" << line << answer;
+        return answer == "OK";
+    }
+
+    bool script(const QByteArray &operation, int status, const QByteArray &body, const QByteArray &action)
+    {
+        QByteArray line = "script " + operation + " action=" + (action.isEmpty() ? "answer" : action);
+        if (status)
+            line += " status=" + QByteArray::number(status);
+        if (!body.isNull())
+            line += " body=" + body.toBase64();
+        return control(line);
+    }
+
+    // Every request received since the last call.
+    QList<PeerRequest> takeRequests()
+    {
+        while (process.waitForReadyRead(100)) {
+        }
+        readLines();
+        QList<PeerRequest> taken;
+        taken.swap(requests);
+        return taken;
+    }
+
+    static QByteArray partBody(const PeerRequest &request, const QString &name)
+    {
+        for (const PeerPart &part : request.parts)
+            if (part.name == name)
+                return part.body;
+        return QByteArray();
+    }
+
+private:
+    bool fail(const QByteArray &why)
+    {
+        qWarning() << why;
+        return false;
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    bool openssl(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        tool.start("openssl", arguments);
+        return tool.waitForFinished(30000) && tool.exitCode() == 0;
+    }
+
+    bool makeCertificates()
+    {
+        QFile ext(path("server.ext"));
+        if (!ext.open(QIODevice::WriteOnly))
+            return false;
+        ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
+        ext.close();
+        const QStringList ca = {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2"};
+        return openssl(ca + QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-subj", "/CN=Cordane test CA"}) &&
+               openssl(ca + QStringList{"-keyout", "other.key", "-out", "other.pem", "-subj", "/CN=Other CA"}) &&
+               openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr",
+                        "-subj", "/CN=127.0.0.1"}) &&
+               openssl({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                        "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext"});
+    }
+
+    // The next line that is not a request record; request records are kept.
+    QByteArray nextLine()
+    {
+        for (int waits = 0; waits < 100; ++waits) {
+            const QByteArray line = readLines();
+            if (!line.isNull())
+                return line;
+            process.waitForReadyRead(100);
+        }
+        return QByteArray();
+    }
+
+    // Reads the complete lines present; returns the oldest one that is not a request record.
+    QByteArray readLines()
+    {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith("REQUEST "))
+                requests.append(parseRequest(line.mid(8)));
+            else
+                pending.append(line);
+        }
+        return pending.isEmpty() ? QByteArray() : pending.takeFirst();
+    }
+
+    static PeerRequest parseRequest(const QByteArray &json)
+    {
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        PeerRequest request{object["operation"].toString(), object["method"].toString(), object["path"].toString(), {}};
+        for (const QJsonValue &value : object["parts"].toArray()) {
+            const QJsonObject part = value.toObject();
+            request.parts.append({part["name"].toString(), part["filename"].toString(),
+                                  part["contentType"].toString(), part["disposition"].toString(),
+                                  QByteArray::fromBase64(part["body"].toString().toLatin1())});
+        }
+        return request;
+    }
+
+    QTemporaryDir dir;
+    QProcess process;
+    QList<PeerRequest> requests;
+    QList<QByteArray> pending;
+    int httpsPort = 0;
+    int httpPort = 0;
+};
+
+#endif
