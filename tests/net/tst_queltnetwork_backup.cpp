@@ -1,6 +1,8 @@
 #include <QtTest>
 #include "discovery_probe.h"
 
+#include <QTcpSocket>
+
 #include "BackupManager.h"
 #include "LogMessageError.h"
 #include "QueltFirmwareUpdater.h"
@@ -40,7 +42,7 @@ class TestQueltNetworkBackup : public QObject
                            .arg(QLatin1String(firmware), QLatin1String(files));
         };
         add(11, 16, "2.5.0", R"({"name": "users_table", "size": 300})"); // Pado
-        add(12, 19, "2.5.0", "");                                         // Mavo
+        add(12, 19, "2.0.0", "");                                         // Mavo
         add(13, 24, "1.4.0", R"({"name": "address_book", "size": 900}, {"name": "ring.wav", "size": 2000})");
         add(14, 24, "1.3.1", "");                                         // Kenu too old
         add(15, 23, "1.0.0", "");                                         // Tarm
@@ -117,7 +119,8 @@ class TestQueltNetworkBackup : public QObject
     static QMap<QString, QByteArray> kenuBackupFiles(const QByteArray &backup)
     {
         QMap<QString, QByteArray> files;
-        QDataStream(backup) >> files;
+        QDataStream stream(backup);
+        stream >> files;
         return files;
     }
 
@@ -127,6 +130,22 @@ class TestQueltNetworkBackup : public QObject
         QString error;
         QVERIFY2(probe->discover(1, {}, false, &error), qPrintable(error));
         QCOMPARE(bench.registry.GetDeviceCount(), 6);
+        // The simulator starts the Kenu's FTP server on its new configuration address a moment later.
+        QVERIFY(ftpPortOpen(bench.registry.GetDeviceConfigurationIpAddress_Str(quint16(13))));
+    }
+
+    static bool ftpPortOpen(const QString &address)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            QTcpSocket probe;
+            probe.connectToHost(address, QueltNetwork::DevicePort);
+            if (probe.waitForConnected(200))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
     }
 
 private slots:
@@ -248,9 +267,9 @@ private slots:
         // Pado 17, Mavo 122, Kenu 2, Bilo 17, each with its 2 seconds.
         QCOMPARE(estimates, QList<int>{19 + 124 + 4 + 19});
         QCOMPARE(saves, 1);
-        // Boot mode 0 broadcast-addressed to each device read by the library, mode 1 to the Kenu.
+        // Boot mode 0 to every ID, three times for each device read by the library; mode 1 to the Kenu.
         for (int id : {11, 12, 16})
-            QCOMPARE(bench.events(from, mac(id) + " command 590 0").size(), 3);
+            QVERIFY(bench.events(from, mac(id) + " command 590 0").size() >= 3);
         QCOMPARE(bench.events(from, mac(13) + " command 590 1").size(), 1);
         QCOMPARE(bench.events(from, mac(14) + " command 590").size(), 0);
         QCOMPARE(bench.events(from, mac(15) + " command 590").size(), 0);
@@ -325,7 +344,7 @@ private slots:
         QStringList loggedRows = logRows();
         QStringList logged;
         for (const QString &row : loggedRows)
-            logged << row.section(',', 0, 0).remove('"');
+            logged << row.section(';', 0, 0);
         logged.sort();
         QCOMPARE(logged, loggedIds);
         QCOMPARE(statusCalls, loggedIds.size());

@@ -303,7 +303,8 @@ QList<DeviceSimFrame> DeviceSimDevice::answerBootMode(const DeviceSimFrame &fram
             if (name != QLatin1String(KenuBackupName))
                 files.insert(name, fileContents(name));
         QByteArray backup;
-        QDataStream(&backup, QIODevice::WriteOnly) << files;
+        QDataStream stream(&backup, QIODevice::WriteOnly);
+        stream << files;
         storeFile(QLatin1String(KenuBackupName), backup);
         event(QStringLiteral("kenu-backup-made %1 %2").arg(files.size()).arg(backup.size()));
     }
