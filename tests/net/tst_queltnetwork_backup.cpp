@@ -160,7 +160,7 @@ private slots:
         probe->useShortWaits();
         probe->attach();
         probe->answerNewDeviceQuestion(true);
-        bench.ftp->SetInactivityTimeout(800);
+        bench.ftp->SetInactivityTimeout(3000);
         QueltNetwork::BackupTimings timings;
         timings.teardownPauseMs = 10;
         timings.kenuBackupReplyWaitMs = 500;
@@ -173,6 +173,23 @@ private slots:
         rediscovery.lateAnswersWaitMs = 100;
         bench.engine->SetBatchUpdateTimings(rediscovery);
 
+        // Each discovery gives the devices new configuration addresses, and the simulator starts an
+        // FTP server on each a moment later (a device's own server would already listen): the
+        // transfers wait for it.
+        QObject::disconnect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.ftp.get(), nullptr);
+        QObject::disconnect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.ftp.get(), nullptr);
+        QObject::connect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.engine.get(),
+                         [](QString address) { ftpPortOpen(address); }, Qt::DirectConnection);
+        QObject::connect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.engine.get(),
+                         [](QString address) { ftpPortOpen(address); }, Qt::DirectConnection);
+        QObject::connect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.ftp.get(),
+                         qOverload<QString, QString, QString, ushort, QString, QByteArray *, uchar, bool, bool>(
+                             &QueltFtpClient::OnDownloadFile_ViaFtp),
+                         Qt::BlockingQueuedConnection);
+        QObject::connect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.ftp.get(),
+                         qOverload<QString, QString, QString, ushort, QString, QByteArray, uchar, bool, bool>(
+                             &QueltFtpClient::OnUploadFile_ViaFtp_FromBuffer),
+                         Qt::BlockingQueuedConnection);
         manager = std::make_unique<BackupManager>();
         QueltNetwork *engine = bench.engine.get();
         const auto blocking = Qt::BlockingQueuedConnection;
@@ -393,14 +410,19 @@ private slots:
         bool fetched = false;
         if (!fault.isEmpty())
             QVERIFY(bench.control(QStringLiteral("fault %1 %2").arg(mac(13), fault)));
+        const int sent = bench.lineCount();
         bench.inEngine([&] { fetched = bench.engine->OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(13, &backup); });
-        QCOMPARE(fetched, backedUp);
+        QVERIFY2(fetched == backedUp, qPrintable(bench.lan.lines().mid(sent).join('\n') + EngineBench::debugLines().mid(EngineBench::debugLineCount() - 15).join('\n')));
         if (!backedUp) {
             QCOMPARE(bench.registry.GetDeviceCount(), 0);
             QVERIFY(!bench.engine->IsConnected());
             return;
         }
         QCOMPARE(kenuBackupFiles(backup).value("ring.wav"), ring);
+        // The backup released the device: it is found again first.
+        rediscover();
+        if (!fault.isEmpty())
+            QVERIFY(bench.control(QStringLiteral("fault %1 %2").arg(mac(13), fault)));
         const int from = bench.lineCount();
         bool put = false;
         bench.inEngine([&] { put = bench.engine->OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(13, &backup); });
