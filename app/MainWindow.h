@@ -120,6 +120,8 @@ public slots:
     void OnChoicePdfReportKindButtonClicked(QHash<QString, QueltDevice> *devices);
     bool OnUpdateDeviceProcess_NewStatus(int minimum, int maximum, int value, QString text, bool question,
                                          bool questionStyle, bool finished, bool ok);
+    // Ends a backup or restore: releases the devices, resets the window and shows the code's message.
+    void OnBackupError(int code, QString text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -496,12 +496,79 @@ private:
     NextDevice findNextDevice(quint16 deviceId);
     void stopBatch(const char *debugText, const QString &message, const QList<QString> &remainingIds,
                    const QHash<quint16, BatchTarget> &startRecords);
-    static void logFailedDevice(const BatchTarget &target);
+    // A not-found target is logged with its ID and, when known, its MAC text.
+    static void logFailedDevice(const QString &logName, const BatchTarget &target);
     static QString failureText(const BatchTarget &target);
     void finishBatch(bool anyFailed);
     void finishMultiDeviceRun(const QStringList &failures);
 
     BatchUpdateTimings m_batchTimings;
+
+    // System backup of every discovered device, and the backup and restore of the FTP-class
+    // intercoms' files (QueltNetwork_backup.cpp). The backup run finds each later device again
+    // with the rediscovery pauses of the batch update.
+public:
+    static constexpr char BackupErrorLogName[] = "backup_error";
+    static constexpr int BackupErrorNothingSelectable = 0x400;
+    static constexpr int BackupErrorSomeFailed = 0x800;
+    static constexpr int BackupErrorIoModuleSkipped = 0x200;
+    static constexpr int BackupErrorAborted = 8;
+    static constexpr char KenuBackupFileName[] = "KENU_BACKUP";
+    struct BackupTimings
+    {
+        uint32_t teardownPauseMs = 200;
+        uint32_t bootModeSendPauseMs = 10;
+        uint32_t kenuBackupReplyWaitMs = 10000;
+        uint32_t kenuRestoreReplyWaitMs = 3000;
+        uint32_t kenuRestoreConfirmationWaitMs = 30000;
+    };
+    void SetBackupTimings(const BackupTimings &timings) { m_backupTimings = timings; }
+    // Seconds a backup of a device of the model is expected to take.
+    static int BackupEstimateSeconds(quint16 model);
+    // False for the IP interface and for an intercom Kenu older than 1.3.2.
+    static bool BackupSelectable(quint16 model, const unsigned char *firmwarePatchMinorMajor);
+
+signals:
+    void BackupProcessInitHeader(int deviceCount);
+    void AddDeviceToSystemBackup(QString macText, bool readFlash, QByteArray flash, bool readEeprom,
+                                 QByteArray eeprom, bool readQspi, QByteArray qspi);
+    void BackupModifyInitHeader(int deviceCount);
+    void BackupProcessSaveFile();
+    void CalculateTimeToFinish(int seconds);
+    void BackupError(int code, QString text);
+    bool StartDeviceSearchAndBackupProcess(uint32_t value, bool flag, QString cardAddress, QString text,
+                                           QStringList list, bool wantFirst, QByteArray *first, bool wantSecond,
+                                           QByteArray *second, bool wantThird, QByteArray *third);
+    bool UpdateDeviceProcess_NewStatus(int minimum, int maximum, int value, QString text, bool question,
+                                       bool questionStyle, bool finished, bool ok);
+
+public slots:
+    void OnCreateSystemBackup();
+    bool OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort deviceId, QByteArray *backup);
+    bool OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(ushort deviceId, QByteArray *backup);
+
+private:
+    // What one device of a backup run gives: the three blocks in the manager's order.
+    struct BackupBlocks
+    {
+        QByteArray first;
+        QByteArray second;
+        bool hasThird = false;
+        QByteArray third;
+    };
+    void takeNetworkDownForBackup();
+    void hideMainProgress();
+    bool readDeviceForBackup(const BatchTarget &target, BackupBlocks *blocks);
+    bool readKenuForBackup(const BatchTarget &target, BackupBlocks *blocks);
+    bool readThroughLibraryForBackup(const BatchTarget &target, BackupBlocks *blocks);
+    bool handOverBackup(const QString &macText, const BackupBlocks &blocks);
+    void recordBackupFailure(const BatchTarget &target, const QString &idText, const QString &macText);
+    void finishBackup(int added, bool anyFailed, bool ioModuleSkipped);
+    bool kenuBootMode(quint16 deviceId, const QString &address, uint32_t mode, uint32_t waitMs);
+    bool failKenuTransfer();
+    static QByteArray kenuBackupOpenFrame(quint16 deviceId);
+
+    BackupTimings m_backupTimings;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

@@ -55,7 +55,7 @@ void QueltNetwork::OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firm
         const BatchTarget target = takeTargetAndReleaseOthers(deviceIds.takeFirst().toUShort());
         if (!updateBatchDevice(target, firmwarePath, eraseFlag, index, count)) {
             anyFailed = true;
-            logFailedDevice(target);
+            logFailedDevice(QLatin1String(BatchErrorLogName), target);
         }
         if (index >= count)
             break;
@@ -273,22 +273,22 @@ void QueltNetwork::stopBatch(const char *debugText, const QString &message, cons
     for (const QString &idText : remainingIds) {
         BatchTarget target = startRecords.value(idText.toUShort());
         target.id = idText.toUShort();
-        logFailedDevice(target);
+        logFailedDevice(QLatin1String(BatchErrorLogName), target);
     }
     emit CloseUpdateOneOrMoreDeviceForm();
     emit ViewMessageBox(message, 3);
 }
 
-void QueltNetwork::logFailedDevice(const BatchTarget &target)
+void QueltNetwork::logFailedDevice(const QString &logName, const BatchTarget &target)
 {
     const QString none = QStringLiteral("-");
     const QString id = QString::number(target.id);
     if (!target.found) {
-        LogMessageError::GetInstance()->AddLogEntry(QLatin1String(BatchErrorLogName), id, none, none, none, none);
+        LogMessageError::GetInstance()->AddLogEntry(logName, id, none, target.mac.isEmpty() ? none : target.mac,
+                                                    none, none);
         return;
     }
-    LogMessageError::GetInstance()->AddLogEntry(QLatin1String(BatchErrorLogName), id, target.ip, target.mac,
-                                                target.description,
+    LogMessageError::GetInstance()->AddLogEntry(logName, id, target.ip, target.mac, target.description,
                                                 QStringLiteral("ZQ ") + GENLIB__GetDeviceModelNameFromModelID(target.model));
 }
 

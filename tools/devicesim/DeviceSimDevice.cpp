@@ -2,10 +2,15 @@
 
 #include "DeviceSimImage.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QtEndian>
+
+namespace {
+constexpr char KenuBackupName[] = "KENU_BACKUP";
+} // namespace
 
 DeviceSimDevice::DeviceSimDevice(const DeviceSimSpec &spec, const QString &ftpFolder)
     : m_spec(spec), m_ftpFolder(ftpFolder)
@@ -242,7 +247,11 @@ QList<DeviceSimFrame> DeviceSimDevice::answerFiles(const DeviceSimFrame &frame)
 {
     const quint16 code = frame.code();
     if (code == 600)
-        return m_inBootMode ? answerFirmwareName(frame) : answerFileOpen(frame);
+    {
+        if (m_bootMode == 0)
+            return answerFirmwareName(frame);
+        return m_bootMode == 2 ? answerBackupRestore(frame) : answerFileOpen(frame);
+    }
     if (code == 602)
         return answerFileWrite(frame);
     const quint16 handle = quint16(code == 601 ? frame.paramA() >> 16 : frame.paramA());
@@ -309,8 +318,51 @@ QList<DeviceSimFrame> DeviceSimDevice::answerFirmwareName(const DeviceSimFrame &
         event(QStringLiteral("firmware-missing %1").arg(name));
         return {};
     }
-    m_inBootMode = false;
+    m_bootMode = NoBootMode;
     event(QStringLiteral("firmware-installed %1 %2").arg(name).arg(firmware.size()));
+    return {reply(600, 0, 0)};
+}
+
+// Only the FTP-class devices take their firmware or backup by name; the others wait for the updater.
+QList<DeviceSimFrame> DeviceSimDevice::answerBootMode(const DeviceSimFrame &frame)
+{
+    const quint32 mode = frame.paramA();
+    m_bootMode = m_ftpFolder.isEmpty() || mode > 2 ? NoBootMode : int(mode);
+    event(QStringLiteral("command 590 %1").arg(mode));
+    if (m_bootMode == 1) {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : fileNames())
+            if (name != QLatin1String(KenuBackupName))
+                files.insert(name, fileContents(name));
+        QByteArray backup;
+        QDataStream stream(&backup, QIODevice::WriteOnly);
+        stream << files;
+        storeFile(QLatin1String(KenuBackupName), backup);
+        event(QStringLiteral("kenu-backup-made %1 %2").arg(files.size()).arg(backup.size()));
+    }
+    return {reply(590, mode, 0)};
+}
+
+// The name "KENU_BACKUP" after boot mode 2 restores the files that backup holds.
+QList<DeviceSimFrame> DeviceSimDevice::answerBackupRestore(const DeviceSimFrame &frame)
+{
+    event(QStringLiteral("backup-name %1").arg(QString::fromLatin1(frame.toBytes().toHex())));
+    QString name;
+    bool exists = false;
+    if (!readNameField(frame, &name) || name != QLatin1String(KenuBackupName))
+        return {};
+    const QByteArray backup = fileContents(name, &exists);
+    QMap<QString, QByteArray> files;
+    QDataStream stream(backup);
+    stream >> files;
+    if (!exists || stream.status() != QDataStream::Ok) {
+        event(QStringLiteral("kenu-backup-unreadable"));
+        return {};
+    }
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        storeFile(file.key(), file.value());
+    m_bootMode = NoBootMode;
+    event(QStringLiteral("kenu-backup-restored %1").arg(files.size()));
     return {reply(600, 0, 0)};
 }
 
@@ -371,10 +423,7 @@ QList<DeviceSimFrame> DeviceSimDevice::answerNotices(const DeviceSimFrame &frame
         event(QStringLiteral("released"));
         return {};
     case 590:
-        // Only the FTP-class devices take their firmware by name; the others wait for the updater.
-        m_inBootMode = !m_ftpFolder.isEmpty() && frame.paramA() == 0;
-        event(QStringLiteral("command 590 %1").arg(frame.paramA()));
-        return {reply(590, frame.paramA(), 0)};
+        return answerBootMode(frame);
     case 586:
     case 604:
         event(QStringLiteral("command %1 %2").arg(frame.code()).arg(frame.paramA()));

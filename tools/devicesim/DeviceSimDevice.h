@@ -61,6 +61,8 @@ private:
     QList<DeviceSimFrame> answerFileOpen(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerFirmwareName(const DeviceSimFrame &frame);
     static QString textHex(const QByteArray &field);
+    QList<DeviceSimFrame> answerBootMode(const DeviceSimFrame &frame);
+    QList<DeviceSimFrame> answerBackupRestore(const DeviceSimFrame &frame);
     static bool readNameField(const DeviceSimFrame &frame, QString *name);
     QList<DeviceSimFrame> answerFileWrite(const DeviceSimFrame &frame);
     QList<DeviceSimFrame> answerNotices(const DeviceSimFrame &frame);
@@ -80,9 +82,11 @@ private:
     quint16 m_nextHandle = 1;
     QHash<quint16, QString> m_openFiles;
     QHash<quint16, QByteArray> m_pendingWrites;
-    // Set by the boot-mode command with mode 0: an FTP-class device then takes the next file
-    // name as the firmware to install.
-    bool m_inBootMode = false;
+    // Set by the boot-mode command: with mode 0 an FTP-class device takes the next file name as
+    // the firmware to install, with mode 2 as the "KENU_BACKUP" to restore its files from. Mode 1
+    // puts that file, made from its files, into its FTP folder.
+    int m_bootMode = NoBootMode;
+    static constexpr int NoBootMode = -1;
     QStringList m_events;
 };
 

@@ -1,0 +1,465 @@
+#include <QtTest>
+#include "discovery_probe.h"
+
+#include <QTcpSocket>
+
+#include "BackupManager.h"
+#include "LogMessageError.h"
+#include "QueltFirmwareUpdater.h"
+#include "SystemBackupReader.h"
+
+// The system backup run in the test LAN: selection, boot-mode commands, the Kenu's image over UDP
+// and its "KENU_BACKUP" over the real FTP server, the blocks the updater stand-in hands back, the
+// file the backup manager writes and reads back, its failure reports and its abort; and the
+// backup and restore of the Kenu's files on their own.
+class TestQueltNetworkBackup : public QObject
+{
+    Q_OBJECT
+
+    EngineBench bench;
+    std::unique_ptr<DiscoveryProbe> probe;
+    std::unique_ptr<QueltFirmwareUpdater> updater;
+    std::unique_ptr<BackupManager> manager;
+    QTemporaryDir folder;
+    QString backupPath;
+    QMutex recordMutex;
+    QStringList reports;
+    QList<int> estimates;
+    int statusCalls = 0;
+    int saves = 0;
+
+    static QString mac(int id) { return QStringLiteral("02:00:00:00:07:%1").arg(id, 2, 10, QLatin1Char('0')); }
+
+    static QByteArray siteJson()
+    {
+        QStringList devices;
+        const auto add = [&devices](int id, int model, const char *firmware, const char *files) {
+            devices << QStringLiteral(R"({"model": %1, "mac": "%2", "id": %3, "ip": "172.20.1.%3",
+                                         "firmware": "%4", "description": "Unit %3", "files": [%5]})")
+                           .arg(model)
+                           .arg(mac(id))
+                           .arg(id)
+                           .arg(QLatin1String(firmware), QLatin1String(files));
+        };
+        add(11, 16, "2.5.0", R"({"name": "users_table", "size": 300})"); // Pado
+        add(12, 19, "2.0.0", "");                                         // Mavo
+        add(13, 24, "1.4.0", R"({"name": "address_book", "size": 900}, {"name": "ring.wav", "size": 2000})");
+        add(14, 24, "1.3.1", "");                                         // Kenu too old
+        add(15, 23, "1.0.0", "");                                         // Tarm
+        add(16, 20, "1.2.0", "");                                         // Bilo
+        return QStringLiteral(R"({"devices": [%1]})").arg(devices.join(", ")).toLatin1();
+    }
+
+    static QByteArray block(char fill, int size) { return QByteArray(size, fill); }
+
+    // The selected devices in the registry's order, which is the run's order.
+    QList<quint16> runOrder()
+    {
+        QList<quint16> order;
+        std::lock_guard<std::recursive_mutex> lock(bench.registry.GetMutex());
+        const QHash<QString, QueltDevice> *devices = bench.registry.GetDevicesHash();
+        for (auto device = devices->cbegin(); device != devices->cend(); ++device)
+            if (QueltNetwork::BackupSelectable(device->ModelID, device->FirmwareVersion))
+                order << device->DeviceID;
+        return order;
+    }
+    // The updater's answers for the devices it reads (all but the Kenu), in the run's order.
+    void answerLibrary(const QList<quint16> &failing)
+    {
+        QList<bool> answers;
+        for (quint16 id : runOrder())
+            if (id != 13)
+                answers << !failing.contains(id);
+        updater->QueueAnswers(QueltFirmwareUpdater::Backup, answers);
+    }
+
+    void runBackup()
+    {
+        bench.inEngine([this] { bench.engine->OnCreateSystemBackup(); });
+        // The save and the count correction are queued to the manager: let them run.
+        QMetaObject::invokeMethod(manager.get(), [] {}, Qt::BlockingQueuedConnection);
+    }
+
+    QStringList takeReports()
+    {
+        QMutexLocker lock(&recordMutex);
+        const QStringList taken = reports;
+        reports.clear();
+        return taken;
+    }
+
+    static QStringList logRows()
+    {
+        QFile file(LogMessageError::GetLogFilePath("backup_error", ".csv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {"no log"};
+        QStringList rows = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        rows.removeFirst();
+        return rows;
+    }
+
+    QMap<QString, SystemBackupReader::Record> readBackFile()
+    {
+        QMap<QString, SystemBackupReader::Record> records;
+        QFile file(backupPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return records;
+        SystemBackupReader reader(&file);
+        if (reader.ReadHeader() != SystemBackupReader::HeaderStatus::Accepted)
+            return records;
+        for (int index = 0; index < reader.DeviceCount(); ++index) {
+            SystemBackupReader::Record record;
+            if (reader.ReadRecord(index, &record))
+                records.insert(record.macText, record);
+        }
+        return records;
+    }
+
+    // Files of the simulator's "KENU_BACKUP", as it makes them.
+    static QMap<QString, QByteArray> kenuBackupFiles(const QByteArray &backup)
+    {
+        QMap<QString, QByteArray> files;
+        QDataStream stream(backup);
+        stream >> files;
+        return files;
+    }
+
+    void rediscover()
+    {
+        QVERIFY(bench.control("clear-faults"));
+        QString error;
+        QVERIFY2(probe->discover(1, {}, false, &error), qPrintable(error));
+        QCOMPARE(bench.registry.GetDeviceCount(), 6);
+        // The simulator starts the Kenu's FTP server on its new configuration address a moment later.
+        QVERIFY(ftpPortOpen(bench.registry.GetDeviceConfigurationIpAddress_Str(quint16(13))));
+    }
+
+    static bool ftpPortOpen(const QString &address)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            QTcpSocket probe;
+            probe.connectToHost(address, QueltNetwork::DevicePort);
+            if (probe.waitForConnected(200))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        START_ENGINE_BENCH(bench, siteJson());
+        QVERIFY(folder.isValid());
+        backupPath = folder.filePath("site.sbkq");
+        BackupManager::Set_TemporaryFileDirectory(folder.path());
+        QVERIFY(bench.waitForFtpServer("172.20.1.13"));
+        probe = std::make_unique<DiscoveryProbe>(&bench);
+        probe->useShortWaits();
+        probe->attach();
+        probe->answerNewDeviceQuestion(true);
+        bench.ftp->SetInactivityTimeout(3000);
+        QueltNetwork::BackupTimings timings;
+        timings.teardownPauseMs = 10;
+        timings.kenuBackupReplyWaitMs = 500;
+        timings.kenuRestoreReplyWaitMs = 500;
+        timings.kenuRestoreConfirmationWaitMs = 800;
+        bench.engine->SetBackupTimings(timings);
+        QueltNetwork::BatchUpdateTimings rediscovery;
+        rediscovery.rediscoveryRetryPauseMs = 50;
+        rediscovery.rediscoveryPauseMs = 20;
+        rediscovery.lateAnswersWaitMs = 100;
+        bench.engine->SetBatchUpdateTimings(rediscovery);
+
+        // Each discovery gives the devices new configuration addresses, and the simulator starts an
+        // FTP server on each a moment later (a device's own server would already listen): the
+        // transfers wait for it.
+        QObject::disconnect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.ftp.get(), nullptr);
+        QObject::disconnect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.ftp.get(), nullptr);
+        QObject::connect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.engine.get(),
+                         [](QString address) { ftpPortOpen(address); }, Qt::DirectConnection);
+        QObject::connect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.engine.get(),
+                         [](QString address) { ftpPortOpen(address); }, Qt::DirectConnection);
+        QObject::connect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.ftp.get(),
+                         qOverload<QString, QString, QString, ushort, QString, QByteArray *, uchar, bool, bool>(
+                             &QueltFtpClient::OnDownloadFile_ViaFtp),
+                         Qt::BlockingQueuedConnection);
+        QObject::connect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.ftp.get(),
+                         qOverload<QString, QString, QString, ushort, QString, QByteArray, uchar, bool, bool>(
+                             &QueltFtpClient::OnUploadFile_ViaFtp_FromBuffer),
+                         Qt::BlockingQueuedConnection);
+        manager = std::make_unique<BackupManager>();
+        QueltNetwork *engine = bench.engine.get();
+        const auto blocking = Qt::BlockingQueuedConnection;
+        connect(engine, &QueltNetwork::BackupProcessInitHeader, manager.get(),
+                &BackupManager::OnBackupProcessInitHeader, blocking);
+        connect(engine, &QueltNetwork::AddDeviceToSystemBackup, manager.get(),
+                &BackupManager::OnAddDeviceToSystemBackup, blocking);
+        connect(engine, &QueltNetwork::BackupModifyInitHeader, manager.get(),
+                &BackupManager::OnBackupModifyInitHeader);
+        // The backup dialog's part: have the file saved at the chosen path.
+        BackupManager *backup = manager.get();
+        connect(engine, &QueltNetwork::BackupProcessSaveFile, backup, [this, backup] {
+            ++saves;
+            backup->OnBackupCompleted(backupPath);
+        });
+        connect(engine, &QueltNetwork::BackupError, engine, [this](int code, QString text) {
+            QMutexLocker lock(&recordMutex);
+            reports << QStringLiteral("%1 %2").arg(code).arg(text);
+        }, Qt::DirectConnection);
+        connect(engine, &QueltNetwork::CalculateTimeToFinish, engine, [this](int seconds) {
+            QMutexLocker lock(&recordMutex);
+            estimates << seconds;
+        }, Qt::DirectConnection);
+        connect(engine, &QueltNetwork::UpdateDeviceProcess_NewStatus, engine,
+                [this](int minimum, int maximum, int value, QString, bool, bool, bool finished, bool ok) {
+                    QMutexLocker lock(&recordMutex);
+                    if (minimum == 0 && maximum == 1 && value == 1 && finished && ok)
+                        ++statusCalls;
+                    return true;
+                }, Qt::DirectConnection);
+        updater = std::make_unique<QueltFirmwareUpdater>(
+            nullptr, engine, nullptr,
+            "2StartDeviceSearchAndBackupProcess(uint32_t,bool,QString,QString,QStringList,bool,QByteArray*,bool,"
+            "QByteArray*,bool,QByteArray*)",
+            nullptr, nullptr, nullptr, nullptr);
+        updater->SetBackupData(block('f', 3000), block('e', 1024), block('q', 5000));
+    }
+
+    void init()
+    {
+        rediscover();
+        updater->ClearRecord();
+        updater->SetAnswer(QueltFirmwareUpdater::Backup, true);
+        takeReports();
+        QMutexLocker lock(&recordMutex);
+        estimates.clear();
+        statusCalls = 0;
+        saves = 0;
+    }
+
+    void cleanupTestCase()
+    {
+        manager.reset();
+        updater.reset();
+        probe.reset();
+        bench.stop();
+        BackupManager::Set_TemporaryFileDirectory(QString());
+    }
+
+    void selectionFollowsModelAndFirmware_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("majorMinorPatch");
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("Kenu 1.3.2") << 24 << QByteArray("\x01\x03\x02", 3) << true;
+        QTest::newRow("Kenu 1.3.1") << 24 << QByteArray("\x01\x03\x01", 3) << false;
+        QTest::newRow("Kenu 1.2.9") << 24 << QByteArray("\x01\x02\x09", 3) << false;
+        QTest::newRow("Kenu 1.4.0") << 24 << QByteArray("\x01\x04\x00", 3) << true;
+        QTest::newRow("Kenu 2.0.0") << 24 << QByteArray("\x02\x00\x00", 3) << true;
+        QTest::newRow("Tarm") << 23 << QByteArray("\x09\x09\x09", 3) << false;
+        QTest::newRow("Bilo") << 20 << QByteArray("\x00\x00\x00", 3) << true;
+    }
+    void selectionFollowsModelAndFirmware()
+    {
+        QFETCH(int, model);
+        QFETCH(QByteArray, majorMinorPatch);
+        QFETCH(bool, selectable);
+        const unsigned char patchMinorMajor[3] = {uchar(majorMinorPatch[2]), uchar(majorMinorPatch[1]),
+                                                  uchar(majorMinorPatch[0])};
+        QCOMPARE(QueltNetwork::BackupSelectable(quint16(model), patchMinorMajor), selectable);
+    }
+
+    void wholeSiteIsBackedUpAndReadBack()
+    {
+        const QByteArray kenuImage = bench.simulatorImage(mac(13), 0, 131072);
+        QCOMPARE(kenuImage.size(), 131072);
+        const int from = bench.lineCount();
+
+        runBackup();
+
+        QCOMPARE(takeReports(), QStringList());
+        // Pado 17, Mavo 122, Kenu 2, Bilo 17, each with its 2 seconds.
+        QCOMPARE(estimates, QList<int>{19 + 124 + 4 + 19});
+        QCOMPARE(saves, 1);
+        // Boot mode 0 to every ID, three times for each device read by the library; mode 1 to the Kenu.
+        for (int id : {11, 12, 16})
+            QVERIFY(bench.events(from, mac(id) + " command 590 0").size() >= 3);
+        QCOMPARE(bench.events(from, mac(13) + " command 590 1").size(), 1);
+        QCOMPARE(bench.events(from, mac(14) + " command 590").size(), 0);
+        QCOMPARE(bench.events(from, mac(15) + " command 590").size(), 0);
+        QCOMPARE(bench.received(from, 590).filter(" dst=65535 ").size(), 9);
+
+        const QMap<QString, SystemBackupReader::Record> records = readBackFile();
+        QCOMPARE(records.keys(), (QStringList{mac(11), mac(12), mac(13), mac(16)}));
+        const SystemBackupReader::Record kenu = records.value(mac(13));
+        QCOMPARE(qUncompress(kenu.eepromBlock), kenuImage);
+        const QByteArray kenuBackup = qUncompress(kenu.flashBlock);
+        QCOMPARE(kenuBackup, bench.simulatorFile(mac(13), "KENU_BACKUP"));
+        QCOMPARE(kenuBackupFiles(kenuBackup).value("ring.wav"), bench.simulatorFile(mac(13), "ring.wav"));
+        QVERIFY(!kenu.hasQspi);
+        // The Mavo always gives its third block, the Bilo never, the Pado when it has files.
+        for (int id : {11, 12, 16}) {
+            const SystemBackupReader::Record record = records.value(mac(id));
+            QCOMPARE(qUncompress(record.flashBlock), block('f', 3000));
+            QCOMPARE(qUncompress(record.eepromBlock), block('e', 1024));
+            QCOMPARE(record.hasQspi, id != 16);
+            if (id != 16)
+                QCOMPARE(qUncompress(record.qspiBlock), block('q', 5000));
+        }
+        QCOMPARE(logRows(), QStringList());
+        QCOMPARE(bench.progressCalls().first(), QString("main 1 Quelt Cordane Please, wait... 0 0 0"));
+        QVERIFY(bench.progressCalls().last().startsWith("main 0"));
+    }
+
+    void failedDevicesAreReported_data()
+    {
+        QTest::addColumn<QList<quint16>>("failing");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QStringList>("loggedIds");
+        QTest::addColumn<QStringList>("savedMacs");
+        QTest::newRow("Pado") << QList<quint16>{11} << QList<int>{0x800} << QStringList{"11"}
+                              << QStringList{mac(12), mac(13), mac(16)};
+        QTest::newRow("Bilo") << QList<quint16>{16} << QList<int>{0x200} << QStringList{}
+                              << QStringList{mac(11), mac(12), mac(13)};
+        QTest::newRow("Kenu FTP") << QList<quint16>{13} << QList<int>{0x800} << QStringList{"13"}
+                                  << QStringList{mac(11), mac(12), mac(16)};
+        QTest::newRow("all") << QList<quint16>{11, 12, 13, 16} << QList<int>{0x800, 0x200}
+                             << QStringList{"11", "12", "13"} << QStringList{};
+    }
+    void failedDevicesAreReported()
+    {
+        QFETCH(QList<quint16>, failing);
+        QFETCH(QList<int>, codes);
+        QFETCH(QStringList, loggedIds);
+        QFETCH(QStringList, savedMacs);
+        const QByteArray oldFile("an older backup");
+        {
+            QFile file(backupPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(oldFile);
+        }
+        answerLibrary(failing);
+        if (failing.contains(13))
+            QVERIFY(bench.control(QStringLiteral("ftp %1 stall").arg(mac(13))));
+
+        runBackup();
+        if (failing.contains(13))
+            QVERIFY(bench.control(QStringLiteral("ftp %1 resume").arg(mac(13))));
+
+        const QStringList shown = takeReports();
+        QList<int> shownCodes;
+        for (const QString &report : shown)
+            shownCodes << report.section(' ', 0, 0).toInt();
+        QCOMPARE(shownCodes, codes);
+        if (codes.first() == 0x800) {
+            QVERIFY(shown.first().contains("<a href='" + LogMessageError::GetLogFilePath("backup_error", ".txt")));
+            QVERIFY(shown.first().contains(LogMessageError::GetLogFilePath("backup_error", ".csv") + "'>"));
+        }
+        QStringList loggedRows = logRows();
+        QStringList logged;
+        for (const QString &row : loggedRows)
+            logged << row.section(';', 0, 0);
+        logged.sort();
+        QCOMPARE(logged, loggedIds);
+        QCOMPARE(statusCalls, loggedIds.size());
+        if (savedMacs.isEmpty()) {
+            QCOMPARE(saves, 0);
+            QFile file(backupPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), oldFile);
+        } else {
+            QCOMPARE(readBackFile().keys(), savedMacs);
+        }
+    }
+
+    void unreachableNextDeviceAbortsTheRun()
+    {
+        const quint16 second = runOrder().at(1);
+        QVERIFY(bench.control(QStringLiteral("fault %1 501 drop").arg(mac(second))));
+        probe->clear();
+        QFile::remove(backupPath);
+
+        runBackup();
+
+        QCOMPARE(takeReports(), QStringList{"8 "});
+        QCOMPARE(saves, 0);
+        QVERIFY(!QFile::exists(backupPath));
+        const QString message = QStringLiteral("Error on Device id: %1\nDescription: Unit %1").arg(second);
+        QVERIFY2(probe->events().filter(message).size() == 1, qPrintable(probe->events().join('|')));
+    }
+
+    void kenuFilesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("backedUp");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("both work") << QString() << true << true;
+        QTest::newRow("no boot-mode reply") << "590 drop 9" << false << false;
+        QTest::newRow("file name not confirmed") << "600 drop 9" << true << false;
+    }
+    void kenuFilesRoundTrip()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, backedUp);
+        QFETCH(bool, restored);
+        const QByteArray ring = bench.simulatorFile(mac(13), "ring.wav");
+        QByteArray backup;
+        bool fetched = false;
+        if (!fault.isEmpty())
+            QVERIFY(bench.control(QStringLiteral("fault %1 %2").arg(mac(13), fault)));
+        const int sent = bench.lineCount();
+        bench.inEngine([&] { fetched = bench.engine->OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(13, &backup); });
+        QVERIFY2(fetched == backedUp, qPrintable(bench.lan.lines().mid(sent).join('\n') + EngineBench::debugLines().mid(EngineBench::debugLineCount() - 15).join('\n')));
+        if (!backedUp) {
+            QCOMPARE(bench.registry.GetDeviceCount(), 0);
+            QVERIFY(!bench.engine->IsConnected());
+            return;
+        }
+        QCOMPARE(kenuBackupFiles(backup).value("ring.wav"), ring);
+        // The backup released the device: it is found again first.
+        rediscover();
+        if (!fault.isEmpty())
+            QVERIFY(bench.control(QStringLiteral("fault %1 %2").arg(mac(13), fault)));
+        const int from = bench.lineCount();
+        bool put = false;
+        bench.inEngine([&] { put = bench.engine->OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(13, &backup); });
+        QCOMPARE(put, restored);
+        QCOMPARE(bench.events(from, mac(13) + " command 590 2").size(), 1);
+        // The file-open frame: code 600 to ID 13, the name, 117 zeros and its CRC high byte first.
+        const QStringList names = bench.events(from, mac(13) + " backup-name ");
+        if (!restored)
+            return;
+        QCOMPARE(names.size(), 1);
+        const QByteArray frame = QByteArray::fromHex(names.first().section(' ', -1).toLatin1());
+        QCOMPARE(frame.size(), 148);
+        QByteArray field("KENU_BACKUP");
+        field.append(QByteArray(117, '\0'));
+        QCOMPARE(frame.mid(18, 128), field);
+        quint16 crc = 0;
+        for (char byte : field) {
+            crc ^= quint16(quint8(byte)) << 8;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+        }
+        QCOMPARE(quint8(frame.at(146)), quint8(crc >> 8));
+        QCOMPARE(quint8(frame.at(147)), quint8(crc & 0xFF));
+        QCOMPARE(bench.events(from, mac(13) + " kenu-backup-restored 2").size(), restored ? 1 : 0);
+    }
+
+    void emptyRestoreBufferSendsNothing()
+    {
+        const int from = bench.lineCount();
+        QByteArray empty;
+        bool put = true;
+        bench.inEngine([&] { put = bench.engine->OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(13, &empty); });
+        QVERIFY(!put);
+        QCOMPARE(probe->events().filter("Invalid restore file, firmware update failed").size(), 1);
+        QCOMPARE(bench.received(from, 590).size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQueltNetworkBackup)
+#include "tst_queltnetwork_backup.moc"
