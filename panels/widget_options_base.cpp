@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QProgressDialog>
 #include <QSignalBlocker>
 #include <cstring>
@@ -153,6 +154,16 @@ void widget_options_base::SetWidgetParameters(uint16_t *deviceId, unsigned char 
     FillIdentityFields();
     ui->btnLoadDeviceEEPROM_FromFile->setEnabled(false);
     ui->btnSaveDeviceEEPROM_ToFile->setEnabled(false);
+}
+
+void widget_options_base::ReleaseFromHolder(QWidget *dialog)
+{
+    if (!dialog || dialog != holder)
+        return;
+    if (QWidget *placeholder = parentWidget(); placeholder && placeholder->layout())
+        placeholder->layout()->removeWidget(this);
+    setParent(nullptr);
+    holder = nullptr;
 }
 
 void widget_options_base::ApplyModelTable()

@@ -33,6 +33,9 @@ public:
                              unsigned char *editedImage, unsigned char *readImage, uint32_t imageSize,
                              QueltDevices *registry, QWidget *holder, QueltDevice_FileManager *files,
                              bool offline);
+    // Takes the panel out of the holder's layout and leaves it without a parent, so that only its
+    // owner ever destroys it. Does nothing unless the dialog is the current holder.
+    void ReleaseFromHolder(QWidget *dialog);
     void EnableApplyChangesButton(bool enable, bool imageChanged);
     bool IsApplyChangesButtonEnabled() const;
     void OnWrite_EepromAndFiles_Esit(unsigned short deviceId, bool ok);

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QPointer>
 #include <cstring>
+#include <memory>
 
 using namespace PanelTest;
 
@@ -125,6 +127,7 @@ private slots:
     void firmwareUpdate_data();
     void firmwareUpdate();
     void secondHolderTakesOver();
+    void releasedPanelOutlivesItsHolder();
 };
 
 void TestOptionsBasePanel::form_data()
@@ -577,6 +580,27 @@ void TestOptionsBasePanel::secondHolderTakesOver()
     QCOMPARE(bench.edited, firstImage);
     bench.panel->OnWrite_EepromAndFiles_Esit(100, true);
     QCOMPARE(bench.asRead, firstImage);
+}
+
+void TestOptionsBasePanel::releasedPanelOutlivesItsHolder()
+{
+    Bench bench;
+    auto *dialog = new QWidget;
+    auto *placeholder = new QWidget(dialog);
+    new QVBoxLayout(placeholder);
+    bench.panel->SetWidgetParameters(&bench.deviceId, bench.ip, &bench.ipText, Raw(bench.edited), Raw(bench.asRead),
+                                     uint32_t(bench.edited.size()), &bench.registry, dialog, nullptr, false);
+    placeholder->layout()->addWidget(bench.panel);
+    // Only the holder may release it.
+    bench.panel->ReleaseFromHolder(&bench.holder);
+    QCOMPARE(bench.panel->parentWidget(), placeholder);
+    bench.panel->ReleaseFromHolder(dialog);
+    QVERIFY(!bench.panel->parentWidget());
+    QCOMPARE(placeholder->layout()->count(), 0);
+    QPointer<widget_options_base> panel(bench.panel);
+    delete dialog;
+    QVERIFY(panel);
+    std::unique_ptr<widget_options_base> owned(bench.panel);
 }
 
 QTEST_MAIN(TestOptionsBasePanel)
