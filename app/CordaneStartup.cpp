@@ -4,6 +4,8 @@
 #include "ChildProcessRights.h"
 #include "Command.h"
 #include "EngineRequestRelay.h"
+#include "QueltDevice_FileManager.h"
+#include "widget_options_base.h"
 #include "MainWindow.h"
 #include "QueltDevices.h"
 #include "QueltFirmwareUpdater.h"
@@ -87,6 +89,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     ConnectBlockB();
     RegisterListTypes();
     ConnectLaterBlocks();
+    ConnectOptionsBase();
     CreateUpdateDialogs();
     CreateBackupManager();
 
@@ -111,6 +114,7 @@ void CordaneStartup::CreateSharedObjects()
     registry = std::make_unique<QueltDevices>();
     replyMutex = std::make_unique<QMutex>();
     replyCondition = std::make_unique<QWaitCondition>();
+    optionsBase = std::make_unique<widget_options_base>();
     mainWindow = std::make_unique<MainWindow>(nullptr, registry.get());
 }
 
@@ -387,6 +391,36 @@ void CordaneStartup::ConnectLaterBlocks()
         {net, "BackupChooseOnApplicationStartupDiscoverFinish(QString)", window,
          "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic},
     });
+}
+
+void CordaneStartup::ConnectOptionsBase()
+{
+    widget_options_base *base = optionsBase.get();
+    QueltNetwork *net = engine.get();
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+    qRegisterMetaType<QueltDevice_FileManager *>("QueltDevice_FileManager*");
+    qRegisterMetaType<unsigned char *>("unsigned char*");
+    SignalWiring::ConnectAll({
+        {base, "WriteAllDeviceEEPROM_AndFiles(unsigned short,QString,bool,unsigned char*,uint32_t,QueltDevice_FileManager*)",
+         net, "OnWriteAllDeviceEEPROM_AndFiles(ushort,QString,bool,unsigned char*,uint32_t,QueltDevice_FileManager*)",
+         automatic},
+        {base, "Update_MainWindow_TableRow(QString,QString,QString,QString)", mainWindow.get(),
+         "OnUpdate_MainWindow_TableRow(QString,QString,QString,QString)", automatic},
+        {base, "PutDeviceInBootloaderMode(unsigned short)", net, "OnPutDeviceInBootloaderMode(ushort)", automatic},
+        {base, "PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short,QString)", net,
+         "OnPutDeviceInBootloaderModeAndStartUpdateProcess(ushort,QString)", automatic},
+        {base, "PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)", net,
+         "OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort,QString)", automatic},
+        {socket.get(), "NewRfidTagDetected(uint32_t)", base, "NewRfidTagDetected(uint32_t)", automatic},
+        // Answered in the GUI thread, without waiting on a possibly busy engine.
+        {base, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", engineRelay.get(),
+         "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection},
+    });
+    // The engine's progress reaches the panel twice; its slot is made to bear that.
+    for (int twice = 0; twice < 2; ++twice)
+        SignalWiring::Connect(net, "Show_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
+                              base, "OnShow_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
+                              Qt::BlockingQueuedConnection);
 }
 
 void CordaneStartup::CreateUpdateDialogs()

@@ -27,6 +27,7 @@ class QueltNetworkTimer;
 class form_change_global_params;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
+class widget_options_base;
 
 // Cordane's start-up and shut-down: creates the long-lived objects in their order, hands them to
 // one another, wires them, makes the fatal checks and, at the end, stops the worker threads and
@@ -74,6 +75,7 @@ public:
     QSplashScreen *SplashScreen() const { return splash.get(); }
     QueltDevices *Registry() const { return registry.get(); }
     MainWindow *GetMainWindow() const { return mainWindow.get(); }
+    widget_options_base *OptionsBase() const { return optionsBase.get(); }
     form_change_global_params *GlobalParamsForm() const { return globalParams.get(); }
     QueltNetwork *Engine() const { return engine.get(); }
     EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
@@ -103,6 +105,7 @@ private:
     void ConnectBlockA();
     void ConnectBlockB();
     void ConnectLaterBlocks();
+    void ConnectOptionsBase();
     void CreateUpdateDialogs();
     void CreateBackupManager();
     void CreateFirmwareUpdater();
@@ -124,6 +127,8 @@ private:
     std::unique_ptr<QueltDevices> registry;
     std::unique_ptr<QMutex> replyMutex;
     std::unique_ptr<QWaitCondition> replyCondition;
+    // Held by whichever options dialog shows a device; destroyed after the main window.
+    std::unique_ptr<widget_options_base> optionsBase;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<QSharedMemory> instanceGuard;
     std::unique_ptr<form_change_global_params> globalParams;

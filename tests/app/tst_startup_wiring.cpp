@@ -9,6 +9,7 @@
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
+#include "widget_options_base.h"
 #include "startup_test_support.h"
 
 // The connections that the start-up makes between the objects that exist, checked in Qt's own
@@ -87,7 +88,8 @@ private slots:
                    {"EngineRequestRelay", startup->EngineRelay()},
                    {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
                    {"form_update_multi_devices", startup->UpdateMultiDevicesForm()},
-                   {"BackupManager", startup->GetBackupManager()}};
+                   {"BackupManager", startup->GetBackupManager()},
+                   {"widget_options_base", startup->OptionsBase()}};
     }
 
     void cleanupTestCase()
@@ -230,6 +232,24 @@ private slots:
         addRow("MainWindow", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
         addRow("QueltNetwork", "DevicesDetected(int)", "EngineRequestRelay", "OnDevicesDetected(int)", automatic);
+        // The base-settings panel of the options dialogs.
+        addRow("widget_options_base",
+               "WriteAllDeviceEEPROM_AndFiles(unsigned short,QString,bool,unsigned char*,uint32_t,QueltDevice_FileManager*)",
+               "QueltNetwork",
+               "OnWriteAllDeviceEEPROM_AndFiles(ushort,QString,bool,unsigned char*,uint32_t,QueltDevice_FileManager*)",
+               automatic);
+        addRow("widget_options_base", "Update_MainWindow_TableRow(QString,QString,QString,QString)", "MainWindow",
+               "OnUpdate_MainWindow_TableRow(QString,QString,QString,QString)", automatic);
+        addRow("widget_options_base", "PutDeviceInBootloaderMode(unsigned short)", "QueltNetwork",
+               "OnPutDeviceInBootloaderMode(ushort)", automatic);
+        addRow("widget_options_base", "PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short,QString)",
+               "QueltNetwork", "OnPutDeviceInBootloaderModeAndStartUpdateProcess(ushort,QString)", automatic);
+        addRow("widget_options_base", "PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)",
+               "QueltNetwork", "OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort,QString)", automatic);
+        addRow("QueltNetworkSocket", "NewRfidTagDetected(uint32_t)", "widget_options_base",
+               "NewRfidTagDetected(uint32_t)", automatic);
+        addRow("widget_options_base", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
+               "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
         // Block D: the firmware-update dialogs.
         addRow("MainWindow", "StartUpdateOneOrMoreDevices(QueltDevices *)", "form_update_one_or_more_devices",
                "OnAddDeviceModelToUpdateOneOrMoreDevicesForm(QueltDevices *)", automatic);
@@ -300,6 +320,24 @@ private slots:
         QCOMPARE(int(matching.first().type), type);
         if (type == Qt::BlockingQueuedConnection)
             QVERIFY2(sender->thread() != receiver->thread(), "a blocking connection crosses threads");
+    }
+
+    void optionsBaseTakesEveryProgressCallTwice()
+    {
+        const QMetaMethod signal = SignalWiring::FindMethod(
+            startup->Engine()->metaObject(),
+            "Show_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)", true);
+        const QMetaMethod slot = SignalWiring::FindMethod(
+            startup->OptionsBase()->metaObject(),
+            "OnShow_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)", false);
+        int count = 0;
+        for (const InspectedConnection &connection : connectionsOf(startup->Engine(), signal)) {
+            if (connection.receiver != startup->OptionsBase() || connection.methodIndex != slot.methodIndex())
+                continue;
+            QCOMPARE(int(connection.type), int(Qt::BlockingQueuedConnection));
+            ++count;
+        }
+        QCOMPARE(count, 2);
     }
 
     void guiRequestsNeverReachTheEngineDirectly_data()

@@ -1,0 +1,541 @@
+#include "widget_options_base.h"
+#include "ui_widget_options_base.h"
+
+#include "Eeprom_Audio_Intercom.h"
+#include "Eeprom_IO_Module_Bilo.h"
+#include "Eeprom_Intercom.h"
+#include "Eeprom_Intercom_Kebo.h"
+#include "Eeprom_Intercom_Kenu.h"
+#include "Eeprom_OutdoorPanel__Pado.h"
+#include "Eeprom_OutdoorPanel__Pafe.h"
+#include "Eeprom_OutdoorPanel__Pava.h"
+#include "Eeprom_OutdoorPanel__Pemo.h"
+#include "PanelMessageBox.h"
+#include "QueltDevice_FileManager.h"
+#include "QueltDevices.h"
+#include "appsettings.h"
+#include "eeprom__section_quelt_cloud_settings.h"
+#include "genlib_codepage.h"
+#include "genlib_ipaddress.h"
+#include "genlib_versions.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QProgressDialog>
+#include <QSignalBlocker>
+#include <cstring>
+
+namespace {
+
+constexpr char BaseContext[] = "widget_options_base";
+constexpr char DnsFirmwareWarning[] =
+    "To edit this setting please update the firmware on the device to the latest version (This feature is not "
+    "available with the current firmware)";
+constexpr char InvalidOptionalAddress[] = "IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK";
+
+struct BaseModelRow
+{
+    uint16_t code;
+    const char *name;
+    const char *extendedName; // submodel 128..254; nullptr when the model has none
+    const char *title;
+    uint8_t dnsMajor, dnsMinor, dnsPatch; // oldest firmware with DNS fields
+};
+
+const BaseModelRow BaseModels[] = {
+    {16, "Pado", "PadoX", QT_TRANSLATE_NOOP("widget_options_base", "OUTDOOR PANEL SETTINGS"), 2, 1, 1},
+    {17, "Mesk", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "INTERCOM SETTINGS"), 1, 2, 1},
+    {18, "PemoV", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "OUTDOOR PANEL SETTINGS"), 2, 1, 1},
+    {19, "Mavo", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "INTERCOM SETTINGS"), 0, 0, 0},
+    {20, "Bilo", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "I/O MODULE SETTINGS"), 0, 0, 0},
+    {21, "Moru", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "INTERCOM SETTINGS"), 0, 0, 0},
+    {22, "Corv", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "INTERCOM SETTINGS"), 0, 0, 0},
+    {23, "Tarm", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "TARM SETTINGS"), 0, 0, 0},
+    {24, "Kenu", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "INTERCOM SETTINGS"), 0, 0, 0},
+    {25, "Pafe", "PafeX", QT_TRANSLATE_NOOP("widget_options_base", "OUTDOOR PANEL SETTINGS"), 0, 0, 0},
+    {26, "Pilk", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "OUTDOOR PANEL SETTINGS"), 0, 0, 0},
+    {27, "Kebo", nullptr, QT_TRANSLATE_NOOP("widget_options_base", "INTERCOM SETTINGS"), 0, 0, 0},
+    {28, "Pava", "PavaX", QT_TRANSLATE_NOOP("widget_options_base", "OUTDOOR PANEL SETTINGS"), 0, 0, 0},
+};
+
+const BaseModelRow *FindBaseModel(uint16_t code)
+{
+    for (const BaseModelRow &row : BaseModels)
+        if (row.code == code)
+            return &row;
+    return nullptr;
+}
+
+// Base of the cloud section by model code; 0 for a model without one.
+uint32_t CloudSectionBase(uint16_t model)
+{
+    switch (model) {
+    case 16: return Eeprom_OutdoorPanel__Pado::BASE_QUELT_CLOUD;
+    case 17: case 19: case 21: return Eeprom_Intercom::BASE_QUELT_CLOUD;
+    case 18: return Eeprom_OutdoorPanel__Pemo::BASE_QUELT_CLOUD;
+    case 20: return Eeprom_IO_Module_Bilo::BASE_QUELT_CLOUD;
+    case 22: return Eeprom_Audio_Intercom::BASE_QUELT_CLOUD;
+    case 24: return Eeprom_Intercom_Kenu::BASE_QUELT_CLOUD;
+    case 25: return Eeprom_OutdoorPanel__Pafe::BASE_QUELT_CLOUD;
+    case 27: return Eeprom_Intercom_Kebo::BASE_QUELT_CLOUD;
+    case 28: return Eeprom_OutdoorPanel__Pava::BASE_QUELT_CLOUD;
+    default: return 0;
+    }
+}
+
+bool IsRpiModel(uint16_t model)
+{
+    return model == 24 || model == 27;
+}
+
+QString OptionalAddressText(const QString &dotted)
+{
+    return dotted == QLatin1String("0.0.0.0") ? QString() : dotted;
+}
+
+} // namespace
+
+widget_options_base::widget_options_base(QWidget *parent)
+    : QWidget(parent), ui(new Ui::widget_options_base), edited(new eeprom__base), asRead(new eeprom__base)
+{
+    ui->setupUi(this);
+    std::fill(std::begin(valid), std::end(valid), true);
+    ui->btnApplyAllChanges->setEnabled(false);
+    ui->btnLoadDeviceEEPROM_FromFile->hide();
+    ui->btnSaveDeviceEEPROM_ToFile->hide();
+    ui->chkEnableGateway->hide();
+    ui->chkEnableGateway->setEnabled(false);
+    ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+widget_options_base::~widget_options_base()
+{
+    qDebug() << "~widget_options_base()";
+    delete ui;
+    delete edited;
+    delete asRead;
+}
+
+void widget_options_base::SetWidgetParameters(uint16_t *deviceId, unsigned char *ipBytes, QString *ipText,
+                                              unsigned char *editedImage, unsigned char *readImage,
+                                              uint32_t imageSize, QueltDevices *registry, QWidget *holder,
+                                              QueltDevice_FileManager *files, bool offline)
+{
+    this->offline = offline;
+    this->registry = registry;
+    this->holder = holder;
+    fileManager = files;
+    ui->btnApplyAllChanges->setText(offline ? tr("Confirm Changes") : tr("Apply All Changes"));
+    ui->btnApplyAllChanges->setEnabled(false);
+    ui->progBarUpdate->hide();
+    this->deviceId = deviceId;
+    this->ipBytes = ipBytes;
+    this->ipText = ipText;
+    deviceMac = registry->GetDeviceMAC_StringFromDeviceID(*deviceId);
+    description = registry->GetDeviceParameter_DeviceDescription_Str(deviceMac);
+    edited->Set_EepromImagePointer(editedImage, imageSize);
+    asRead->Set_EepromImagePointer(readImage, imageSize);
+    imageChanged = false;
+    ApplyModelTable();
+    FillNetworkFields();
+    ui->lblFirmwareVersion->setText(edited->Get_BaseSettings__FirmwareVersion_Str());
+    ui->lblHardwareVersion->setText(edited->Get_BaseSettings__HardwareVersion_Str());
+    for (QLabel *label : {ui->lblDeviceID__Warnings, ui->lblDeviceIP__Warnings, ui->lblDeviceDescription__Warnings,
+                          ui->lblGatewayIP__Warnings, ui->lblSubnetMask__Warnings, ui->lblDNS_1_IP__Warnings,
+                          ui->lblDNS_2_IP__Warnings}) {
+        label->setStyleSheet(QStringLiteral("QLabel { color : red }"));
+        label->hide();
+    }
+    std::fill(std::begin(valid), std::end(valid), true);
+    FillIdentityFields();
+    ui->btnLoadDeviceEEPROM_FromFile->setEnabled(false);
+    ui->btnSaveDeviceEEPROM_ToFile->setEnabled(false);
+}
+
+void widget_options_base::ReleaseFromHolder(QWidget *dialog)
+{
+    if (!dialog || dialog != holder)
+        return;
+    if (QWidget *placeholder = parentWidget(); placeholder && placeholder->layout())
+        placeholder->layout()->removeWidget(this);
+    setParent(nullptr);
+    holder = nullptr;
+}
+
+void widget_options_base::ApplyModelTable()
+{
+    dnsSupported = false;
+    const BaseModelRow *row = FindBaseModel(edited->Get_BaseSettings__ModelID());
+    if (!row)
+        return;
+    const uint8_t submodel = edited->Get_BaseSettings__Submodel();
+    QString name = QLatin1String(row->name);
+    if (row->extendedName && submodel >= 128 && submodel <= 254)
+        name = QLatin1String(row->extendedName);
+    if (row->code == 18 && submodel == 1)
+        name = QStringLiteral("PemoRV");
+    ui->lblDeviceModelName->setText(name);
+    ui->lbl_FormTitle->setText(tr(row->title));
+    unsigned char firmware[3];
+    edited->Get_BaseSettings__FirmwareVersion(firmware);
+    dnsSupported = GENLIB__IsFirmwareVersionAtLeast(firmware[2], firmware[1], firmware[0], row->dnsMajor,
+                                                    row->dnsMinor, row->dnsPatch, true);
+}
+
+void widget_options_base::FillNetworkFields()
+{
+    ui->txtGatewayIP->setText(OptionalAddressText(edited->Get_BaseSettings__GatewayIp_Str()));
+    ui->txtSubnetMask->setText(edited->Get_BaseSettings__SubnetMask_Str());
+    SetTextQuietly(ui->txtDNS_1, dnsSupported ? OptionalAddressText(edited->Get_BaseSettings__Dns1_Str()) : QString());
+    SetTextQuietly(ui->txtDNS_2, dnsSupported ? OptionalAddressText(edited->Get_BaseSettings__Dns2_Str()) : QString());
+    ui->chkEnableGateway->setChecked(edited->Get_ByteOnEEPROM(eeprom__base::ADDRESS_GATEWAY_ENABLED) == 1);
+}
+
+void widget_options_base::FillIdentityFields()
+{
+    if (offline) {
+        ui->txtDeviceID->setText(QString::number(edited->Get_BaseSettings__DeviceID()));
+        ui->txtDeviceIP->setText(edited->Get_BaseSettings__IpAddress_Str());
+        ui->txtDeviceDescription->setText(edited->Get_BaseSettings__Description());
+    } else {
+        ui->txtDeviceID->setText(QString::number(*deviceId));
+        ui->txtDeviceIP->setText(*ipText);
+        ui->txtDeviceDescription->setText(description);
+    }
+}
+
+void widget_options_base::SetTextQuietly(QLineEdit *edit, const QString &text)
+{
+    const QSignalBlocker blocker(edit);
+    edit->setText(text);
+}
+
+void widget_options_base::EnableApplyChangesButton(bool enable, bool imageChanged)
+{
+    ui->btnApplyAllChanges->setEnabled(enable);
+    this->imageChanged = imageChanged;
+}
+
+bool widget_options_base::IsApplyChangesButtonEnabled() const
+{
+    return ui->btnApplyAllChanges->isEnabled();
+}
+
+void widget_options_base::SetFieldResult(Field field, QLabel *warning, const QString &message)
+{
+    valid[field] = message.isEmpty();
+    if (valid[field]) {
+        warning->hide();
+        return;
+    }
+    warning->setText(tr(message.toUtf8().constData()));
+    warning->show();
+    ui->btnApplyAllChanges->setEnabled(false);
+}
+
+void widget_options_base::on_txtDeviceID_textEdited(const QString &text)
+{
+    QString message;
+    if (!GENLIB__IsValidPortNumber(text)) {
+        message = QStringLiteral("ID NOT VALID");
+    } else {
+        const auto id = static_cast<uint16_t>(text.toUInt());
+        edited->Set_BaseSettings__DeviceID(id);
+        if (!registry->IsDeviceID_NotUsedByOtherDevices(id, deviceMac, offline))
+            message = QStringLiteral("ID USED BY ANOTHER DEVICE");
+    }
+    SetFieldResult(FieldId, ui->lblDeviceID__Warnings, message);
+    ValidateBaseParameters__AndEmitChanged();
+}
+
+void widget_options_base::on_txtDeviceIP_textEdited(const QString &text)
+{
+    QString message;
+    if (!GENLIB__IsValidIpAddress(text, true))
+        message = QStringLiteral("IP NOT VALID");
+    else if (!registry->IsDeviceIP_NotUsedByOtherDevices(text, deviceMac, offline))
+        message = QStringLiteral("IP USED BY ANOTHER DEVICE");
+    else
+        edited->Set_BaseSettings__IpAddress_Str(text);
+    SetFieldResult(FieldIp, ui->lblDeviceIP__Warnings, message);
+    ValidateBaseParameters__AndEmitChanged();
+}
+
+void widget_options_base::on_txtDeviceDescription_textEdited(const QString &typed)
+{
+    QString text = typed;
+    if (text.length() >= eeprom__base::DESCRIPTION_FIELD_SIZE) {
+        text.truncate(eeprom__base::DESCRIPTION_FIELD_SIZE - 1);
+        ui->txtDeviceDescription->setText(text);
+    }
+    QString message;
+    if (text.isEmpty()) {
+        message = QStringLiteral("DESCR. CANNOT BE EMPTY");
+    } else if (!registry->IsDeviceDescription_NotUsedByOtherDevices(text, deviceMac, offline)) {
+        message = QStringLiteral("DESCR. USED BY ANOTHER DEVICE");
+    } else {
+        const QByteArray bytes = GENLIB__TextToCodePage(text);
+        for (int i = 0; i < bytes.size(); ++i)
+            edited->Set_ByteOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION + i, static_cast<uint8_t>(bytes.at(i)));
+        edited->Set_ByteOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION + bytes.size(), 0);
+    }
+    SetFieldResult(FieldDescription, ui->lblDeviceDescription__Warnings, message);
+    ValidateBaseParameters__AndEmitChanged();
+}
+
+void widget_options_base::on_txtGatewayIP_textEdited(const QString &text)
+{
+    const unsigned char none[4] = {0, 0, 0, 0};
+    edited->Set_IpAddressOnEEPROM(eeprom__base::ADDRESS_GATEWAY, none);
+    const bool ok = text.isEmpty() || GENLIB__IsValidIpAddress(text, true);
+    if (ok && !text.isEmpty())
+        edited->Set_BaseSettings__GatewayIp_Str(text);
+    SetFieldResult(FieldGateway, ui->lblGatewayIP__Warnings, ok ? QString() : QString(InvalidOptionalAddress));
+    if (ok)
+        ValidateBaseParameters__AndEmitChanged();
+}
+
+void widget_options_base::on_txtSubnetMask_textEdited(const QString &text)
+{
+    const bool ok = GENLIB__IsValidSubnetMask(text);
+    if (ok)
+        edited->Set_BaseSettings__SubnetMask_Str(text);
+    SetFieldResult(FieldSubnet, ui->lblSubnetMask__Warnings, ok ? QString() : QStringLiteral("SUBNET MASK NOT VALID!"));
+    if (ok)
+        ValidateBaseParameters__AndEmitChanged();
+}
+
+void widget_options_base::on_txtDNS_1_textChanged(const QString &)
+{
+    CheckDnsField(ui->txtDNS_1, eeprom__base::ADDRESS_DNS1, FieldDns1, ui->lblDNS_1_IP__Warnings);
+}
+
+void widget_options_base::on_txtDNS_2_textChanged(const QString &)
+{
+    CheckDnsField(ui->txtDNS_2, eeprom__base::ADDRESS_DNS2, FieldDns2, ui->lblDNS_2_IP__Warnings);
+}
+
+void widget_options_base::CheckDnsField(QLineEdit *edit, uint32_t address, Field field, QLabel *warning)
+{
+    if (!dnsSupported) {
+        SetTextQuietly(edit, QString());
+        PanelMessageBox::Show(this, BaseContext, QString::fromLatin1(DnsFirmwareWarning), 2);
+        return;
+    }
+    const QString text = edit->text();
+    const unsigned char none[4] = {0, 0, 0, 0};
+    edited->Set_IpAddressOnEEPROM(address, none);
+    const bool ok = text.isEmpty() || GENLIB__IsValidIpAddress(text, true);
+    if (ok && !text.isEmpty())
+        edited->Set_IpAddressOnEEPROM_Str(address, text);
+    SetFieldResult(field, warning, ok ? QString() : QString(InvalidOptionalAddress));
+    if (ok)
+        ValidateBaseParameters__AndEmitChanged();
+}
+
+void widget_options_base::ValidateBaseParameters__AndEmitChanged()
+{
+    if (std::find(std::begin(valid), std::end(valid), false) != std::end(valid)) {
+        emit EepromDevice__BaseParametersChanged(true, false);
+        return;
+    }
+    emit EepromDevice__BaseParametersChanged(BaseSettingsDiffer(), true);
+}
+
+bool widget_options_base::BaseSettingsDiffer() const
+{
+    if (edited->Get_BaseSettings__DeviceID() != asRead->Get_BaseSettings__DeviceID())
+        return true;
+    const uint32_t ranges[][2] = {{eeprom__base::ADDRESS_IP_ADDRESS, 4}, {eeprom__base::ADDRESS_GATEWAY, 4},
+                                  {eeprom__base::ADDRESS_SUBNET_MASK, 4}, {eeprom__base::ADDRESS_DNS1, 4},
+                                  {eeprom__base::ADDRESS_DNS2, 4}};
+    for (const auto &range : ranges)
+        for (uint32_t i = 0; i < range[1]; ++i)
+            if (edited->Get_ByteOnEEPROM(range[0] + i) != asRead->Get_ByteOnEEPROM(range[0] + i))
+                return true;
+    const auto gatewayOn = [](const eeprom__base *image) {
+        return image->Get_ByteOnEEPROM(eeprom__base::ADDRESS_GATEWAY_ENABLED) == 1;
+    };
+    if (gatewayOn(edited) != gatewayOn(asRead))
+        return true;
+    for (uint32_t i = 0; i < uint32_t(eeprom__base::DESCRIPTION_FIELD_SIZE); ++i) {
+        const uint8_t a = edited->Get_ByteOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION + i);
+        if (a != asRead->Get_ByteOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION + i))
+            return true;
+        if (a == 0)
+            break;
+    }
+    return false;
+}
+
+void widget_options_base::on_btnApplyAllChanges_clicked()
+{
+    PendingWrite write{*deviceId,
+                       QByteArray(reinterpret_cast<const char *>(edited->Get_EepromImagePointer()),
+                                  int(edited->Get_EepromImageSize())),
+                       fileManager ? std::make_unique<QueltDevice_FileManager>(*fileManager) : nullptr};
+    pendingWrites.push_back(std::move(write));
+    PendingWrite &handed = pendingWrites.back();
+    emit WriteAllDeviceEEPROM_AndFiles(handed.deviceId, deviceMac, imageChanged,
+                                       reinterpret_cast<unsigned char *>(handed.image.data()),
+                                       uint32_t(handed.image.size()), handed.files.get());
+}
+
+void widget_options_base::on_btnUpdateDevice_clicked()
+{
+    if (offline) {
+        PanelMessageBox::Show(this, BaseContext,
+                              QStringLiteral("This feature is not available while in OFFLINE MODE, please disable "
+                                             "offline mode in application preferences and try again"),
+                              2);
+        return;
+    }
+    const uint16_t model = edited->Get_BaseSettings__ModelID();
+    QString filter = QStringLiteral("Quelt Update Files (*.tgz)");
+    if (!IsRpiModel(model)) {
+        if (CurrentKeyboardModifiers() == Qt::ShiftModifier) {
+            if (PanelMessageBox::AskYesOrNo(this, QStringLiteral("Quelt Cordane"),
+                                            tr("The device will be put in firmware update mode, and this program "
+                                               "will be closed, are you sure to continue?"),
+                                            2)) {
+                emit PutDeviceInBootloaderMode(*deviceId);
+                emit CloseApplication();
+            }
+            return;
+        }
+        if (!emit CheckIfCurrentNetworkCardHasTheZqMagicIP()) {
+            PanelMessageBox::Show(this, BaseContext,
+                                  QStringLiteral("The IP address of the PC's network card must be set to "
+                                                 "172.20.0.1 for device firmware updates"),
+                                  2);
+            return;
+        }
+        filter = QStringLiteral("Quelt Update Files (*.zqfw; *.hex)");
+    }
+    AppSettings settings;
+    const QString path = ChooseFirmwareFile(settings.ReadSetting(APP_SETTING__DEFAULT_FIRMWARE_TO_LOAD_PATH), filter);
+    if (path.isEmpty())
+        return;
+    if (!PanelMessageBox::AskYesOrNo(this, QStringLiteral("Quelt Cordane"),
+                                     tr("The device will be put in firmware update mode, are you sure to continue?"),
+                                     2))
+        return;
+    ui->btnApplyAllChanges->setEnabled(false);
+    settings.WriteSetting(APP_SETTING__DEFAULT_FIRMWARE_TO_LOAD_PATH, QFileInfo(path).absolutePath());
+    if (IsRpiModel(model))
+        emit PutDeviceInBootloaderModeAndStartUpdateProcessRPI(*deviceId, path);
+    else
+        emit PutDeviceInBootloaderModeAndStartUpdateProcess(*deviceId, path);
+    if (holder)
+        holder->close();
+}
+
+QString widget_options_base::ChooseFirmwareFile(const QString &startPath, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(this, tr("Open Firmware File"), startPath, filter);
+}
+
+Qt::KeyboardModifiers widget_options_base::CurrentKeyboardModifiers() const
+{
+    return QGuiApplication::queryKeyboardModifiers();
+}
+
+void widget_options_base::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok)
+{
+    qDebug() << "widget_options_base::OnWrite_EepromAndFiles_Esit";
+    pendingWrites.remove_if([id](const PendingWrite &write) { return write.deviceId == id; });
+    if (!deviceId || id != *deviceId)
+        return;
+    if (!ok) {
+        PanelMessageBox::Show(this, BaseContext, QStringLiteral("Error Updating Device"), 3);
+        if (holder)
+            holder->setEnabled(true);
+        return;
+    }
+    OnShow_DeviceSettingsWindow_ProgressDialog(false, QString(), QString(), 0, 0, 0);
+    PanelMessageBox::Show(this, BaseContext,
+                          offline ? QStringLiteral("Settings Changed (Apply these settings to the device from main "
+                                                   "window)")
+                                  : QStringLiteral("Device Correctly Updated"),
+                          1);
+    std::memcpy(asRead->Get_EepromImagePointer(), edited->Get_EepromImagePointer(), edited->Get_EepromImageSize());
+    ShowCloudReminder(edited->Get_BaseSettings__ModelID());
+    ui->btnApplyAllChanges->setEnabled(false);
+    ui->progBarUpdate->hide();
+    UpdateRegistryAndRow();
+    if (holder)
+        holder->setEnabled(true);
+}
+
+void widget_options_base::ShowCloudReminder(uint16_t model)
+{
+    if (model == 23)
+        return;
+    const uint32_t base = CloudSectionBase(model);
+    if (base == 0) {
+        PanelMessageBox::Show(this, BaseContext, QStringLiteral("DEVICE MODEL NOT FOUND    ERR 56"), 3);
+        return;
+    }
+    const eeprom__section_quelt_cloud_settings cloud(edited->Get_EepromImagePointer(), edited->Get_EepromImageSize(),
+                                                     base);
+    if (cloud.Is_LinkedToSite())
+        PanelMessageBox::Show(this, BaseContext,
+                              QStringLiteral("Remember to repeat the 'Link to Quelt Cloud' process to update the "
+                                             "site information on the cloud when you finish editing all device "
+                                             "settings (Failure to do this may result in the Nubrio App not "
+                                             "working correctly)"),
+                              2);
+}
+
+void widget_options_base::UpdateRegistryAndRow()
+{
+    *deviceId = edited->Get_BaseSettings__DeviceID();
+    edited->Get_BaseSettings__IpAddress(ipBytes);
+    *ipText = ui->txtDeviceIP->text().remove(QLatin1Char(' '));
+    ui->txtDeviceIP->setText(*ipText);
+    description = ui->txtDeviceDescription->text();
+    if (offline) {
+        emit Update_MainWindow_TableRow(deviceMac, edited->Get_BaseSettings__DeviceID_Str(),
+                                        edited->Get_BaseSettings__IpAddress_Str(),
+                                        edited->Get_BaseSettings__Description());
+        return;
+    }
+    registry->SetDeviceParameter_DeviceID(deviceMac, *deviceId);
+    registry->SetDeviceIpAddress(*deviceId, ipBytes);
+    registry->SetDeviceParameter_DeviceDescription(*deviceId, description);
+    emit Update_MainWindow_TableRow(deviceMac, QString::number(*deviceId), *ipText, description);
+}
+
+void widget_options_base::OnShow_DeviceSettingsWindow_ProgressDialog(bool show, QString title, QString text,
+                                                                     uint32_t minimum, uint32_t maximum,
+                                                                     uint32_t value)
+{
+    if (!show) {
+        delete progress;
+        progress = nullptr;
+        return;
+    }
+    if (progress) {
+        progress->setLabelText(text);
+        progress->setRange(int(minimum), int(maximum));
+        progress->setValue(int(value));
+        return;
+    }
+    progress = new QProgressDialog(this);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setWindowTitle(title);
+    progress->setFixedSize(300, 100);
+    progress->setCancelButton(nullptr);
+    progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    progress->setEnabled(true);
+    progress->setLabelText(text);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setRange(int(minimum), int(maximum));
+    progress->setValue(int(value));
+    progress->show();
+}
