@@ -242,6 +242,7 @@ bool CordaneStartup::PassesFatalCheck(bool passed, const char *text)
 void CordaneStartup::HandOutRegistry()
 {
     mainWindow->SetQueltDevices(registry.get());
+    globalParams->SetQueltDevices(registry.get());
     mainWindow->OnResetMainWindow();
 }
 
