@@ -248,6 +248,7 @@ bool CordaneStartup::PassesFatalCheck(bool passed, const char *text)
 void CordaneStartup::HandOutRegistry()
 {
     mainWindow->SetQueltDevices(registry.get());
+    globalParams->SetQueltDevices(registry.get());
     mainWindow->OnResetMainWindow();
 }
 

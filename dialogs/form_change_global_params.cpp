@@ -1,8 +1,47 @@
 #include "form_change_global_params.h"
 #include "ui_form_change_global_params.h"
 
+#include <QCloseEvent>
+#include <QMessageBox>
+#include "QueltDevices.h"
+
+namespace {
+const char *const changedComboStyle = "QComboBox { background-color: #f0a665; }";
+
+void FillSteps(QComboBox *combo, int last)
+{
+    combo->clear();
+    for (int value = 10; value <= last; value += 10)
+        combo->addItem(QString::number(value));
+}
+
+void SelectValue(QComboBox *combo, quint16 value)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).toInt() == value) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+// Returns true when the combo box got the highlight.
+bool Highlight(QComboBox *combo, quint16 working, quint16 stored)
+{
+    const bool changed = working != stored;
+    combo->setStyleSheet(changed ? changedComboStyle : "");
+    return changed;
+}
+
+void ShowInformation(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, "Quelt Cordane", text, QMessageBox::Ok, parent);
+    box.exec();
+}
+}
+
 form_change_global_params::form_change_global_params(QWidget *parent)
-    : QDialog(parent, Qt::WindowFlags()), ui(new Ui::form_change_global_params)
+    : QDialog(parent, Qt::WindowFlags()), ui(new Ui::form_change_global_params), parentWindow(parent)
 {
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
@@ -12,4 +51,131 @@ form_change_global_params::form_change_global_params(QWidget *parent)
 form_change_global_params::~form_change_global_params()
 {
     delete ui;
+}
+
+void form_change_global_params::SetQueltDevices(QueltDevices *devices)
+{
+    registry = devices;
+}
+
+void form_change_global_params::OnShow_GlobalParamsForm()
+{
+    FillGlobalParamsForm();
+    show();
+    PlaceBesideParent();
+}
+
+void form_change_global_params::PlaceBesideParent()
+{
+    if (!parentWindow)
+        return;
+    const int halfHeight = height() / 2;
+    const int parentHalfHeight = parentWindow->height() / 2;
+    const int x = parentWindow->x() + 30;
+    int y = parentWindow->y() - halfHeight + parentHalfHeight + 30;
+    if (halfHeight - parentHalfHeight > parentWindow->y()) {
+        y = 50;
+        update();
+    }
+    move(x, y);
+}
+
+void form_change_global_params::FillGlobalParamsForm()
+{
+    const DevicesGlobalParams stored = registry->GetDevicesGlobalParams();
+    callingMaxTime = stored.Get_CallingMaxTime();
+    ringingMaxTime = stored.Get_RingingMaxTime();
+
+    // Filling is not an edit.
+    for (QComboBox *combo : {ui->cmbCallingMaxTime, ui->cmbRingingMaxTime})
+        disconnect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    FillSteps(ui->cmbCallingMaxTime, 900);
+    FillSteps(ui->cmbRingingMaxTime, 120);
+    SelectValue(ui->cmbCallingMaxTime, callingMaxTime);
+    SelectValue(ui->cmbRingingMaxTime, ringingMaxTime);
+    for (QComboBox *combo : {ui->cmbCallingMaxTime, ui->cmbRingingMaxTime})
+        connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    HighlightChangedGlobalParams();
+
+    ui->chkUseThisPcDateAndTime->setChecked(true);
+    ui->widgetCalendar->setEnabled(false);
+    ui->widgetTime->setEnabled(false);
+}
+
+bool form_change_global_params::HighlightChangedGlobalParams()
+{
+    const DevicesGlobalParams stored = registry->GetDevicesGlobalParams();
+    const bool callingChanged = Highlight(ui->cmbCallingMaxTime, callingMaxTime, stored.Get_CallingMaxTime());
+    const bool ringingChanged = Highlight(ui->cmbRingingMaxTime, ringingMaxTime, stored.Get_RingingMaxTime());
+    return callingChanged || ringingChanged;
+}
+
+void form_change_global_params::OnComboBoxParameter_CurrentIndexChanged(int)
+{
+    callingMaxTime = static_cast<quint16>(ui->cmbCallingMaxTime->currentText().toUInt());
+    ringingMaxTime = static_cast<quint16>(ui->cmbRingingMaxTime->currentText().toUInt());
+    HighlightChangedGlobalParams();
+}
+
+void form_change_global_params::on_chkUseThisPcDateAndTime_clicked()
+{
+    const bool usePcClock = ui->chkUseThisPcDateAndTime->isChecked();
+    if (!usePcClock) {
+        ui->widgetCalendar->setSelectionMode(QCalendarWidget::SingleSelection);
+        ui->widgetCalendar->setSelectedDate(QDate::currentDate());
+        ui->widgetTime->setTime(QTime::currentTime());
+    }
+    ui->widgetCalendar->setEnabled(!usePcClock);
+    ui->widgetTime->setEnabled(!usePcClock);
+}
+
+QDateTime form_change_global_params::ChosenDateTime() const
+{
+    if (ui->chkUseThisPcDateAndTime->isChecked())
+        return QDateTime::currentDateTime();
+    const QTime picked = ui->widgetTime->time();
+    return QDateTime(ui->widgetCalendar->selectedDate(), QTime(picked.hour(), picked.minute(), picked.second()),
+                     Qt::LocalTime);
+}
+
+void form_change_global_params::SendRequest(bool bOnlyDateTime)
+{
+    setEnabled(false);
+    emit UpdateDevicesGlobalParams(callingMaxTime, ringingMaxTime, ChosenDateTime(), bOnlyDateTime);
+}
+
+void form_change_global_params::on_btnApplyGlobalParams_clicked()
+{
+    ui->cmbCallingMaxTime->setStyleSheet("");
+    ui->cmbRingingMaxTime->setStyleSheet("");
+    SendRequest(false);
+}
+
+void form_change_global_params::on_btnUpdateDevicesTimeAndDate_clicked()
+{
+    SendRequest(true);
+}
+
+void form_change_global_params::OnGlobalParamsUpdated(bool bOnlyDateTime_Updated)
+{
+    if (bOnlyDateTime_Updated) {
+        setEnabled(true);
+        ShowInformation(this, tr("Devices Date And Time Updated!"));
+        return;
+    }
+    DevicesGlobalParams stored = registry->GetDevicesGlobalParams();
+    stored.Set_CallingMaxTime(callingMaxTime);
+    stored.Set_RingingMaxTime(ringingMaxTime);
+    registry->SetDevicesGlobalParams(stored);
+    setEnabled(true);
+    ShowInformation(this, tr("Devices Global Parameters Updated!"));
+    close();
+}
+
+void form_change_global_params::closeEvent(QCloseEvent *)
+{
+}
+
+void form_change_global_params::reject()
+{
 }

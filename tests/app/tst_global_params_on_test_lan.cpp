@@ -1,0 +1,163 @@
+#include <QtTest>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+
+#include "MainWindow.h"
+#include "QueltDevices.h"
+#include "TestLanBench.h"
+#include "form_change_global_params.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+
+// The global-parameters dialog driven from the real main window on the private test LAN: the
+// times and the date reach every simulated device, and the registry follows only the answer.
+class TestGlobalParamsOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+
+    static QByteArray siteJson()
+    {
+        return R"({"devices": [
+            {"model": 16, "mac": "02:00:00:00:02:00", "id": 200, "ip": "172.20.2.100", "description": "Gate"},
+            {"model": 20, "mac": "02:00:00:00:02:01", "id": 201, "ip": "172.20.2.101", "description": "Lift"}]})";
+    }
+    static QStringList macs() { return {"02:00:00:00:02:00", "02:00:00:00:02:01"}; }
+
+    int countEvents(const QString &event, int fromLine)
+    {
+        int count = 0;
+        for (const QString &line : lan.lines().mid(fromLine))
+            if (line.startsWith("EV ") && line.endsWith(event))
+                ++count;
+        return count;
+    }
+
+    bool everyDeviceLogged(const QString &event, int fromLine)
+    {
+        const QStringList lines = lan.lines().mid(fromLine);
+        for (const QString &mac : macs()) {
+            const QRegularExpression pattern("^EV \\d+ " + QRegularExpression::escape(mac) + " " + event + "$");
+            if (lines.filter(pattern).isEmpty())
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+    }
+
+    void cleanupTestCase() { lan.stop(); }
+
+    void callingTimeThenPcDateReachEveryDevice()
+    {
+        CordaneStartup startup(place->realMachine());
+        enum Step { Discover, Listed, Open, Applied, DateOnly, Done } step = Discover;
+        int fromLine = 0;
+        int dateLine = 0;
+        QPair<int, int> storedBeforeAnswer{-1, -1};
+        QPair<int, int> storedAtAnswer{-1, -1};
+        QStringList messages;
+        bool closedAfterApply = false;
+        bool openAfterDateOnly = false;
+        QElapsedTimer running;
+        running.start();
+        auto stored = [&] {
+            const DevicesGlobalParams params = startup.Registry()->GetDevicesGlobalParams();
+            return qMakePair(int(params.Get_CallingMaxTime()), int(params.Get_RingingMaxTime()));
+        };
+
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            MainWindow *window = startup.GetMainWindow();
+            if (!window || !window->isVisible())
+                return;
+            if (running.elapsed() > 60000)
+                window->close();
+            form_change_global_params *dialog = startup.GlobalParamsForm();
+            if (QMessageBox *box = visibleMessageBox()) {
+                messages << box->text();
+                if (step == Applied)
+                    storedAtAnswer = stored();
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->reject();
+                return;
+            }
+            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+            switch (step) {
+            case Discover:
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                step = Listed;
+                break;
+            case Listed:
+                if (table->rowCount() == macs().size()) {
+                    window->findChild<QPushButton *>("btnShowDeviceGlobalParameterForm")->click();
+                    step = Open;
+                }
+                break;
+            case Open:
+                if (dialog->isVisible() && dialog->isEnabled()) {
+                    fromLine = lan.lines().size();
+                    dialog->findChild<QComboBox *>("cmbCallingMaxTime")->setCurrentText("120");
+                    dialog->findChild<QPushButton *>("btnApplyGlobalParams")->click();
+                    storedBeforeAnswer = stored();
+                    step = Applied;
+                }
+                break;
+            case Applied:
+                if (!dialog->isVisible()) {
+                    closedAfterApply = true;
+                    window->findChild<QPushButton *>("btnShowDeviceGlobalParameterForm")->click();
+                    step = DateOnly;
+                }
+                break;
+            case DateOnly:
+                if (dialog->isVisible() && dialog->isEnabled() && dateLine == 0) {
+                    dateLine = lan.lines().size();
+                    dialog->findChild<QPushButton *>("btnUpdateDevicesTimeAndDate")->click();
+                } else if (dateLine > 0 && dialog->isEnabled() && messages.size() >= 2) {
+                    openAfterDateOnly = dialog->isVisible();
+                    dialog->close();
+                    step = Done;
+                    window->close();
+                }
+                break;
+            case Done:
+                break;
+            }
+        });
+        driver.start(50);
+        const DeadlockWatchdog watchdog("the global-parameters run", std::chrono::seconds(90));
+        QCOMPARE(startup.Run(QByteArray()), 0);
+        driver.stop();
+
+        QCOMPARE(int(step), int(Done));
+        QCOMPARE(storedBeforeAnswer, qMakePair(60, 60));
+        QCOMPARE(storedAtAnswer, qMakePair(120, 60));
+        QCOMPARE(messages, QStringList({"Devices Global Parameters Updated!", "Devices Date And Time Updated!"}));
+        QVERIFY(closedAfterApply);
+        QVERIFY(openAfterDateOnly);
+        QVERIFY(everyDeviceLogged("global-param 1 120", fromLine));
+        QVERIFY(everyDeviceLogged("global-param 2 60", fromLine));
+        QVERIFY(everyDeviceLogged("datetime [0-9a-f]{16}", fromLine));
+        // The date alone touches no parameter.
+        QCOMPARE(countEvents("global-param 1 120", dateLine) + countEvents("global-param 2 60", dateLine), 0);
+        QVERIFY(everyDeviceLogged("datetime [0-9a-f]{16}", dateLine));
+    }
+};
+
+QTEST_MAIN(TestGlobalParamsOnTestLan)
+#include "tst_global_params_on_test_lan.moc"
