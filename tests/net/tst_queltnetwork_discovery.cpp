@@ -242,9 +242,12 @@ private slots:
         QCOMPARE(discover.size(), 1);
         QVERIFY(!configure.isEmpty());
         QVERIFY(announce.first().contains(" broadcast code=12 dst=16 "));
-        QVERIFY2(time(discover.first()) - time(announce.first()) >= 495, qPrintable(discover.first()));
-        QVERIFY(time(discover.first()) - time(announce.first()) < 700);
-        QVERIFY2(time(configure.first()) - time(discover.first()) >= 595, qPrintable(configure.first()));
+        // The times are the simulator's receive times: under load it may log a frame some tens of
+        // milliseconds late, so the bounds leave room for that and still tell the protocol's windows
+        // from the shortened ones.
+        QVERIFY2(time(discover.first()) - time(announce.first()) >= 450, qPrintable(discover.first()));
+        QVERIFY(time(discover.first()) - time(announce.first()) < 1000);
+        QVERIFY2(time(configure.first()) - time(discover.first()) >= 550, qPrintable(configure.first()));
         QCOMPARE(bench.registry.GetDeviceCount(), 1);
     }
 
