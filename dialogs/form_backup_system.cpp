@@ -42,7 +42,7 @@ void form_backup_system::on_pbCreateBackup_released()
 void form_backup_system::OnBackupProcessSaveFile()
 {
     emit BackupCompleted(backupFilePath);
-    close();
+    ResetForm();
 }
 
 int form_backup_system::RequestDeviceNum()
@@ -59,8 +59,10 @@ void form_backup_system::ResetForm()
     ui->pbCreateBackup->setEnabled(false);
 }
 
+// While a run goes the dialog is disabled: closing it only hides it, and the run keeps its file name.
 void form_backup_system::closeEvent(QCloseEvent *event)
 {
-    ResetForm();
+    if (isEnabled())
+        ResetForm();
     event->accept();
 }

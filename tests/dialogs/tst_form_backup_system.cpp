@@ -164,6 +164,32 @@ private slots:
         QCOMPARE(create()->isEnabled(), escape);
     }
 
+    void closingDuringTheRunStillWritesTheChosenFile()
+    {
+        wire();
+        const QString target = bench->path("closed.sbkq");
+        open();
+        dialog->answers << target;
+        QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
+        QTest::mouseClick(create(), Qt::LeftButton);
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+        bench->collect(BackupDialogBench::site());
+        QCOMPARE(dialog->RequestDeviceNum(), BackupDialogBench::site().size());
+
+        QSignalSpy handed(dialog, &form_backup_system::BackupCompleted);
+        QMetaObject::invokeMethod(dialog, "OnBackupProcessSaveFile", Qt::QueuedConnection);
+        QTRY_COMPARE(handed.count(), 1);
+        QCOMPARE(handed.first().first().toString(), target);
+        bench->settle();
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        SystemBackupReader reader(&written);
+        QCOMPARE(reader.ReadHeader(), SystemBackupReader::HeaderStatus::Accepted);
+        open();
+        QVERIFY(!create()->isEnabled());
+    }
+
     void resetAfterAnErrorLeavesTheFileUntouched()
     {
         wire();
