@@ -87,10 +87,8 @@ void DoorPanelOptionsDialog::Build()
     setWindowModality(Qt::WindowModal);
 
     bOfflineWorkingMode = AppSettings().ReadSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED) == QLatin1String("1");
-    if (!bOfflineWorkingMode) {
-        ownFiles = std::make_unique<QueltDevice_FileManager>();
-        pFileManager = ownFiles.get();
-    }
+    ownFiles = std::make_unique<QueltDevice_FileManager>();
+    pFileManager = ownFiles.get();
     auto *baseHost = findChild<QWidget *>(QStringLiteral("widgetOptionsBase"));
     auto *baseLayout = new QGridLayout(baseHost);
     baseLayout->setContentsMargins(0, 0, 0, 0);
@@ -180,7 +178,9 @@ void DoorPanelOptionsDialog::SetFormParameters(ushort DeviceID, unsigned char *I
     bSipClientEnabled_Last = bSipClientEnabled;
     if (bOfflineWorkingMode) {
         std::lock_guard<std::recursive_mutex> lock(pQueltDevices->GetMutex());
-        pFileManager = pQueltDevices->GetDeviceParameter_OfflineMode_FileManager(CurrentDeviceID);
+        QueltDevice_FileManager *stored = pQueltDevices->GetDeviceParameter_OfflineMode_FileManager(CurrentDeviceID);
+        // A device the registry does not hold has no stored files: an empty store of our own.
+        pFileManager = stored ? stored : ownFiles.get();
         offlineFilesAtFill = *pFileManager;
     } else {
         pFileManager->Clear_AllFiles();

@@ -184,6 +184,8 @@ protected:
     }
     QTabWidget *Tabs() const { return tabWidget; }
     QString CurrentRelayName(int relay) const;
+    // The MQTT fields and their labels, shown while the client is enabled.
+    void SetMqttRowsVisible(bool visible);
 
     static QString FirmwareRefusalText();
 
@@ -238,7 +240,6 @@ private:
     void ReloadPanelsAfterWrite();
     void ShowSipDependentPanels(bool enabled);
     void LoadMqttGroup();
-    void SetMqttRowsVisible(bool visible);
     void MarkMqttField(QLineEdit *edit, bool differs);
     bool MqttFieldsInvalid() const;
     void CopyRelayNamesToRegistry();
@@ -260,6 +261,7 @@ private:
     QLabel *mqttBrokerPortWarnings = nullptr;
     // Set once an MQTT field was edited since the fill: the stored values as read never block Apply.
     bool mqttFieldsEdited = false;
+    // The store of the files read from the device (online); offline the registry's store is used.
     std::unique_ptr<QueltDevice_FileManager> ownFiles;
     // Offline: the registry's files of the device as they were at the fill, put back when the
     // installer drops the edits.
