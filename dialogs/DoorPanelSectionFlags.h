@@ -31,7 +31,7 @@ public:
         SectionCount
     };
 
-    explicit DoorPanelSectionFlags(std::initializer_list<Section> watched);
+    DoorPanelSectionFlags(std::initializer_list<Section> watched);
 
     void Watch(Section section);
 

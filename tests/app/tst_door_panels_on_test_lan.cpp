@@ -27,6 +27,8 @@ class TestDoorPanelsOnTestLan : public QObject
     Q_OBJECT
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
+    // The texts of the message boxes of the current run, in order.
+    QStringList messages;
 
     static QByteArray actionFile() { return QByteArray(160, '\x11') + QByteArray(512, '\0') + QByteArray(11, '\x22'); }
     static QByteArray usersFile()
@@ -47,8 +49,13 @@ class TestDoorPanelsOnTestLan : public QObject
     }
     static QByteArray siteJson()
     {
-        // Mask 255.255.0.0 and gateway 172.20.0.254; the Pava's HTTP server is on, at port 80.
+        // Mask 255.255.0.0 and gateway 172.20.0.254; the Pava's HTTP server is on, at port 80,
+        // with a login and its six paths.
         const QByteArray network = R"({"at": 352, "hex": "ffff0000ac1400fe01"})";
+        QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16008, \"text\": \"admin\"}, "
+                                "{\"at\": 16074, \"text\": \"secret\"}";
+        for (int path = 0; path < 6; ++path)
+            httpServer += QStringLiteral(", {\"at\": %1, \"text\": \"/path%2\"}").arg(16148 + 32 * path).arg(path).toLatin1();
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:26:10", "id": 110, "ip": "172.20.26.110", "description": "Gate",
              "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
@@ -59,7 +66,7 @@ class TestDoorPanelsOnTestLan : public QObject
              "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(],
              "files": [)" + filesJson(false) + R"(]},
             {"model": 28, "mac": "02:00:00:00:26:13", "id": 113, "ip": "172.20.26.113", "description": "Back",
-             "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(, {"at": 16000, "hex": "01000050"}],
+             "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(, )" + httpServer + R"(],
              "files": [)" + filesJson(false) + R"(]}]})";
     }
 
@@ -81,7 +88,7 @@ class TestDoorPanelsOnTestLan : public QObject
     // are recorded and answered with OK. The program ends after the last step or after a minute.
     QStringList runSteps(CordaneStartup &startup, const QList<std::function<bool()>> &steps)
     {
-        QStringList messages;
+        messages.clear();
         int step = 0;
         QElapsedTimer running;
         running.start();
@@ -250,7 +257,7 @@ private slots:
             dialog()->close();
             return true;
         };
-        const QStringList messages = runSteps(startup, steps);
+        runSteps(startup, steps);
         QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
         QCOMPARE(tagFromOther, QString());
         QCOMPARE(tag, QString("7/5"));
@@ -286,7 +293,7 @@ private slots:
             dialog()->close();
             return true;
         };
-        const QStringList messages = runSteps(startup, steps);
+        runSteps(startup, steps);
         QCOMPARE(messages.value(0), QString("Device Correctly Updated"));
         QCOMPARE(row, QStringList({"172.20.26.122", "Side 2"}));
         const QByteArray written = image(112, 131072);
@@ -302,11 +309,12 @@ private slots:
         expected[0x3E80 + 2] = char(0x1F);
         expected[0x3E80 + 3] = char(0x90);
         QByteArray expectedAction = actionFile();
-        expectedAction[161] = 1;
+        expectedAction[160] = 1; // the kind "Disabled", low byte first
         const QString actionName = DoorPanelOptionsDialog::ActionFileNames[0];
         CordaneStartup startup(place->realMachine());
         // The dialogs exist once the program has started.
         auto dialog = [&startup] { return startup.PavaDialog(); };
+        bool applyKept = false;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 113);
         steps << filled(dialog) << [dialog] {
             typeInto(dialog()->findChild<QLineEdit *>("txtHttpServerListenPort"), "8080");
@@ -319,9 +327,10 @@ private slots:
             lan.control("fault 113 560 refuse");
             applyButton(startup)->click();
             return true;
-        } << [this, &startup] {
-            if (!applyButton(startup)->isEnabled() || !startup.PavaDialog()->isEnabled())
+        } << [this, &startup, &applyKept] {
+            if (!messages.contains("Error Updating Device"))
                 return false;
+            applyKept = applyButton(startup)->isEnabled();
             lan.control("clear-faults");
             applyButton(startup)->click();
             return true;
@@ -331,12 +340,15 @@ private slots:
             dialog()->close();
             return true;
         };
-        const QStringList messages = runSteps(startup, steps);
-        QCOMPARE(messages, QStringList({"Error Updating Device", "Device Correctly Updated"}));
+        runSteps(startup, steps);
+        QCOMPARE(messages.join('|'), QString("Error Updating Device|Device Correctly Updated"));
+        QVERIFY(applyKept);
         const QByteArray written = image(113, 131072);
         QCOMPARE(written.mid(0x3E80, 8).toHex(), expected.mid(0x3E80, 8).toHex());
         QCOMPARE(written, expected);
-        QCOMPARE(file(113, actionName).toHex(), expectedAction.toHex());
+        const QByteArray action = file(113, actionName);
+        QCOMPARE(action.mid(160, 16).toHex(), expectedAction.mid(160, 16).toHex());
+        QCOMPARE(action, expectedAction);
     }
 };
 
