@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -268,7 +269,8 @@ private slots:
         QCOMPARE(file(110, "users_table").toHex(), expectedUsers.toHex());
     }
 
-    // Pafe: description and address in the base panel; the row of the main window follows.
+    // Pafe: a button identified by pressing it on the device; description and address in the base
+    // panel, and the row of the main window follows.
     void pafeDescriptionAndAddress()
     {
         QByteArray expected = image(112, 131072);
@@ -278,8 +280,26 @@ private slots:
         // The dialogs exist once the program has started.
         auto dialog = [&startup] { return startup.PafeDialog(); };
         QStringList row;
+        QString identifiedAfterOther = QStringLiteral("none");
+        QString identified;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 112);
-        steps << filled(dialog) << [&startup] {
+        // A button pressed on the device while identifying; another device's press first.
+        steps << filled(dialog) << [this, dialog] {
+            dialog()->findChild<QPushButton *>("btnIdentifyButton")->click();
+            lan.control("send 111 580 5");
+            return true;
+        } << [this, dialog, &identifiedAfterOther] {
+            QTest::qWait(300);
+            identifiedAfterOther = dialog()->findChild<QLabel *>("lbl_identifyButton")->text();
+            lan.control("send 112 580 7");
+            return true;
+        } << [dialog, &identified] {
+            const QString label = dialog()->findChild<QLabel *>("lbl_identifyButton")->text();
+            if (label.isEmpty())
+                return false;
+            identified = label + " " + dialog()->findChild<QComboBox *>("cmbChooseButton")->currentText();
+            return true;
+        } << [&startup] {
             widget_options_base *base = startup.OptionsBase();
             typeInto(base->findChild<QLineEdit *>("txtDeviceDescription"), "Side 2");
             typeInto(base->findChild<QLineEdit *>("txtDeviceIP"), "172.20.26.122");
@@ -296,6 +316,8 @@ private slots:
         runSteps(startup, steps);
         QCOMPARE(messages.value(0), QString("Device Correctly Updated"));
         QCOMPARE(row, QStringList({"172.20.26.122", "Side 2"}));
+        QCOMPARE(identifiedAfterOther, QString());
+        QCOMPARE(identified, QString("Detected Button EXT. 7 BUTTON EXT. 7"));
         const QByteArray written = image(112, 131072);
         QCOMPARE(written.mid(0x100, 0x60).toHex(), expected.mid(0x100, 0x60).toHex());
         QCOMPARE(written, expected);

@@ -427,6 +427,35 @@ private slots:
         QCOMPARE(bench.tabs()->currentIndex(), 0);
     }
 
+    // USERS first, then RFID: each table is asked for once; a user in the table loads the RFID
+    // panel without the question.
+    void eachTableIsRequestedOnce()
+    {
+        Bench bench(16);
+        bench.open();
+        QSignalSpy asked(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
+        bench.tabs()->setCurrentIndex(DoorPanelOptionsDialog::UsersTab);
+        QVERIFY(QMetaObject::invokeMethod(bench.dialog.get(), "OnFileReadedFromDevice", Q_ARG(unsigned short, ShownId),
+                                          Q_ARG(QString, "users_table"), Q_ARG(bool, true),
+                                          Q_ARG(QByteArray, usersTable(true))));
+        bench.tabs()->setCurrentIndex(DoorPanelOptionsDialog::RfidTab);
+        const SeenMessageBox seen = answerMessageBoxes(
+            [&] {
+                QVERIFY(QMetaObject::invokeMethod(
+                    bench.dialog.get(), "OnFileReadedFromDevice", Q_ARG(unsigned short, ShownId),
+                    Q_ARG(QString, "rfid_tags_table"), Q_ARG(bool, true),
+                    Q_ARG(QByteArray, TablePanelTest::TableFile({}, 32, 20))));
+            },
+            pressOk);
+        QCOMPARE(seen.count, 0);
+        QStringList names;
+        for (const QList<QVariant> &request : asked)
+            names << request.at(1).toString();
+        QCOMPARE(names, QStringList({"users_table", "rfid_tags_table"}));
+        QCOMPARE(bench.tabs()->currentIndex(), int(DoorPanelOptionsDialog::RfidTab));
+        QVERIFY(bench.find<QPushButton>("btnCreateNewTag")->isEnabled());
+    }
+
     void offlineFilesAnswersAreIgnored()
     {
         Bench bench(16, true);
