@@ -16,6 +16,9 @@
 #include "QueltNetworkTimer.h"
 #include "reportscreen.h"
 #include "SignalWiring.h"
+#include "form_change_device_options_pdc_pado.h"
+#include "form_change_device_options_pdc_pafe.h"
+#include "form_change_device_options_pdc_pava.h"
 #include "form_change_global_params.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
@@ -79,6 +82,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
         return false;
     }
 
+    CreateOptionsDialogs();
     CreateWorkers();
     RegisterContainerTypes();
     ConnectBlockA();
@@ -87,6 +91,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
 
     HandOutRegistry();
     ConnectBlockB();
+    ConnectDoorPanelDialogs();
     RegisterListTypes();
     ConnectLaterBlocks();
     ConnectOptionsBase();
@@ -224,6 +229,18 @@ bool CordaneStartup::AnotherInstanceRuns()
     return false;
 }
 
+void CordaneStartup::CreateOptionsDialogs()
+{
+    padoDialog = new form_change_device_options_pdc_pado(mainWindow.get(), optionsBase.get());
+    pafeDialog = new form_change_device_options_pdc_pafe(mainWindow.get(), optionsBase.get());
+    pavaDialog = new form_change_device_options_pdc_pava(mainWindow.get(), optionsBase.get());
+}
+
+QList<DoorPanelOptionsDialog *> CordaneStartup::DoorPanelDialogs() const
+{
+    return {padoDialog, pafeDialog, pavaDialog};
+}
+
 void CordaneStartup::CreateWorkers()
 {
     globalParams = std::make_unique<form_change_global_params>(mainWindow.get());
@@ -249,6 +266,8 @@ void CordaneStartup::HandOutRegistry()
 {
     mainWindow->SetQueltDevices(registry.get());
     globalParams->SetQueltDevices(registry.get());
+    for (DoorPanelOptionsDialog *dialog : DoorPanelDialogs())
+        dialog->SetQueltDevices(registry.get());
     mainWindow->OnResetMainWindow();
 }
 
@@ -375,6 +394,42 @@ void CordaneStartup::ConnectBlockB()
         {window, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", relay, "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()",
          Qt::DirectConnection},
     });
+}
+
+void CordaneStartup::ConnectDoorPanelDialogs()
+{
+    QueltNetwork *net = engine.get();
+    QueltNetworkSocket *udp = socket.get();
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+    SignalWiring::ConnectAll({
+        {net, "Show_Pdc_Pado_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", padoDialog,
+         "OnShow_Pdc_Pado_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {net, "Show_Pdc_Pafe_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", pafeDialog,
+         "OnShow_Pdc_Pafe_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {net, "Show_Pdc_Pava_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", pavaDialog,
+         "OnShow_Pdc_Pava_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+    });
+    for (DoorPanelOptionsDialog *dialog : DoorPanelDialogs()) {
+        SignalWiring::ConnectAll({
+            {dialog, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", net,
+             "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic},
+            {net, "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", dialog,
+             "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic},
+            // The engine waits until the dialog has taken the result in.
+            {net, "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
+             "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection},
+            {dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
+             "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic},
+            // The RFID page takes a live tag only from the device it shows, so the tag travels
+            // with its source.
+            {udp, "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
+             "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic},
+        });
+    }
+    for (QObject *dialog : {static_cast<QObject *>(padoDialog), static_cast<QObject *>(pafeDialog),
+                            static_cast<QObject *>(pavaDialog)})
+        SignalWiring::Connect(udp, "ViewDevicePropertiesWindow(unsigned short,unsigned short)", dialog,
+                              "OnOutdoorPanelButtonPressed(unsigned short,unsigned short)", automatic);
 }
 
 void CordaneStartup::ConnectLaterBlocks()

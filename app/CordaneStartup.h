@@ -2,6 +2,7 @@
 #define CORDANESTARTUP_H
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -24,6 +25,10 @@ class QueltFtpClient;
 class QueltNetwork;
 class QueltNetworkSocket;
 class QueltNetworkTimer;
+class DoorPanelOptionsDialog;
+class form_change_device_options_pdc_pado;
+class form_change_device_options_pdc_pafe;
+class form_change_device_options_pdc_pava;
 class form_change_global_params;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
@@ -77,6 +82,9 @@ public:
     MainWindow *GetMainWindow() const { return mainWindow.get(); }
     widget_options_base *OptionsBase() const { return optionsBase.get(); }
     form_change_global_params *GlobalParamsForm() const { return globalParams.get(); }
+    form_change_device_options_pdc_pado *PadoDialog() const { return padoDialog; }
+    form_change_device_options_pdc_pafe *PafeDialog() const { return pafeDialog; }
+    form_change_device_options_pdc_pava *PavaDialog() const { return pavaDialog; }
     QueltNetwork *Engine() const { return engine.get(); }
     EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
     QueltNetworkSocket *Socket() const { return socket.get(); }
@@ -98,6 +106,8 @@ private:
     void ShowSplashScreen();
     void CreateSharedObjects();
     bool AnotherInstanceRuns();
+    void CreateOptionsDialogs();
+    QList<DoorPanelOptionsDialog *> DoorPanelDialogs() const;
     void CreateWorkers();
     bool PassesMachineChecks(bool networkRight);
     bool PassesFatalCheck(bool passed, const char *text);
@@ -106,6 +116,7 @@ private:
     void ConnectBlockB();
     void ConnectLaterBlocks();
     void ConnectOptionsBase();
+    void ConnectDoorPanelDialogs();
     void CreateUpdateDialogs();
     void CreateBackupManager();
     void CreateFirmwareUpdater();
@@ -131,6 +142,10 @@ private:
     std::unique_ptr<widget_options_base> optionsBase;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<QSharedMemory> instanceGuard;
+    // The options dialogs are children of the main window, which destroys them.
+    form_change_device_options_pdc_pado *padoDialog = nullptr;
+    form_change_device_options_pdc_pafe *pafeDialog = nullptr;
+    form_change_device_options_pdc_pava *pavaDialog = nullptr;
     std::unique_ptr<form_change_global_params> globalParams;
     std::unique_ptr<QueltNetwork> engine;
     std::unique_ptr<EngineRequestRelay> engineRelay;

@@ -20,6 +20,7 @@
 #include "genlib_versions.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -447,7 +448,12 @@ Qt::KeyboardModifiers widget_options_base::CurrentKeyboardModifiers() const
 void widget_options_base::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok)
 {
     qDebug() << "widget_options_base::OnWrite_EepromAndFiles_Esit";
-    pendingWrites.remove_if([id](const PendingWrite &write) { return write.deviceId == id; });
+    // The engine answers the writes in their order: only the oldest of this device is done. A
+    // later Apply of the same device may still be on its way with its own copies.
+    const auto done = std::find_if(pendingWrites.begin(), pendingWrites.end(),
+                                   [id](const PendingWrite &write) { return write.deviceId == id; });
+    if (done != pendingWrites.end())
+        pendingWrites.erase(done);
     if (!deviceId || id != *deviceId)
         return;
     if (!ok) {

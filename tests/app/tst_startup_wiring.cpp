@@ -6,6 +6,9 @@
 #include "MainWindow.h"
 #include "SignalWiring.h"
 #include "connection_inspector.h"
+#include "form_change_device_options_pdc_pado.h"
+#include "form_change_device_options_pdc_pafe.h"
+#include "form_change_device_options_pdc_pava.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
@@ -29,11 +32,11 @@ class TestStartupWiring : public QObject
             refusals << message;
     }
 
-    static void addRow(const char *sender, const char *signal, const char *receiver, const char *slot,
+    static void addRow(const char *sender, const QByteArray &signal, const char *receiver, const QByteArray &slot,
                        Qt::ConnectionType type)
     {
-        QTest::addRow("%s::%s -> %s::%s", sender, signal, receiver, slot)
-            << QString(sender) << QByteArray(signal) << QString(receiver) << QByteArray(slot) << int(type);
+        QTest::addRow("%s::%s -> %s::%s", sender, signal.constData(), receiver, slot.constData())
+            << QString(sender) << signal << QString(receiver) << slot << int(type);
     }
 
     static void addColumns()
@@ -43,6 +46,30 @@ class TestStartupWiring : public QObject
         QTest::addColumn<QString>("receiverName");
         QTest::addColumn<QByteArray>("slot");
         QTest::addColumn<int>("type");
+    }
+
+    // The rows of the button door panels' options dialogs.
+    static void addDoorPanelDialogRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        for (const QByteArray model : {"Pado", "Pafe", "Pava"}) {
+            const QByteArray name = "form_change_device_options_pdc_" + model.toLower();
+            const QByteArray show = "_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)";
+            const char *dialog = name.constData();
+            addRow("QueltNetwork", "Show_Pdc_" + model + show, dialog, "OnShow_Pdc_" + model + show, automatic);
+            addRow(dialog, "ReadFileFromDevice(unsigned short,QString, bool, unsigned char)", "QueltNetwork",
+                   "OnReadFileFromDevice(unsigned short,QString, bool, unsigned char)", automatic);
+            addRow("QueltNetwork", "FileReadedFromDevice(unsigned short, QString,bool,QByteArray)", dialog,
+                   "OnFileReadedFromDevice(unsigned short, QString,bool,QByteArray)", automatic);
+            addRow("QueltNetwork", "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
+                   "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
+            addRow(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
+                   "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+            addRow("QueltNetworkSocket", "ViewDevicePropertiesWindow(unsigned short, unsigned short)", dialog,
+                   "OnOutdoorPanelButtonPressed(unsigned short, unsigned short)", automatic);
+            addRow("QueltNetworkSocket", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
+                   "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
+        }
     }
 
     // The backup manager's rows towards the engine and the main window.
@@ -89,7 +116,10 @@ private slots:
                    {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
                    {"form_update_multi_devices", startup->UpdateMultiDevicesForm()},
                    {"BackupManager", startup->GetBackupManager()},
-                   {"widget_options_base", startup->OptionsBase()}};
+                   {"widget_options_base", startup->OptionsBase()},
+                   {"form_change_device_options_pdc_pado", startup->PadoDialog()},
+                   {"form_change_device_options_pdc_pafe", startup->PafeDialog()},
+                   {"form_change_device_options_pdc_pava", startup->PavaDialog()}};
     }
 
     void cleanupTestCase()
@@ -273,6 +303,17 @@ private slots:
         addRow("QueltNetwork", "BackupChooseOnApplicationStartupDiscoverFinish(QString)", "MainWindow",
                "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic);
         addBackupManagerRows();
+        addDoorPanelDialogRows();
+    }
+
+    // The dialogs are created hidden, with the main window as parent, and know the registry.
+    void doorPanelDialogsAreChildrenOfTheMainWindow()
+    {
+        for (DoorPanelOptionsDialog *dialog : QList<DoorPanelOptionsDialog *>{
+                 startup->PadoDialog(), startup->PafeDialog(), startup->PavaDialog()}) {
+            QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(startup->GetMainWindow()));
+            QVERIFY(dialog->isHidden());
+        }
     }
 
     // Whatever the other end has declared so far, the manager's own end of each row exists, so

@@ -1,0 +1,378 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
+
+#include "../panels/table_panel_support.h"
+#include "MainWindow.h"
+#include "TestLanBench.h"
+#include "form_change_device_options_pdc_pado.h"
+#include "form_change_device_options_pdc_pafe.h"
+#include "form_change_device_options_pdc_pava.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+#include "widget_options_base.h"
+
+// The button door panels' options dialogs driven from the real main window on the private test
+// LAN: the row's settings button opens the dialog over the simulated device's image, edits go
+// through the widgets, Apply writes, and the simulator's image and files hold exactly the edit.
+class TestDoorPanelsOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+    // The texts of the message boxes of the current run, in order.
+    QStringList messages;
+
+    static QByteArray actionFile() { return QByteArray(160, '\x11') + QByteArray(512, '\0') + QByteArray(11, '\x22'); }
+    static QByteArray usersFile()
+    {
+        return TablePanelTest::TableFile({}, 44, 20);
+    }
+    static QByteArray filesJson(bool users)
+    {
+        QStringList files;
+        for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
+            files << QStringLiteral(R"({"name": "%1", "hex": "%2"})").arg(name, QString(actionFile().toHex()));
+        if (users) {
+            files << QStringLiteral(R"({"name": "users_table", "hex": "%1"})").arg(QString(usersFile().toHex()));
+            files << QStringLiteral(R"({"name": "rfid_tags_table", "hex": "%1"})")
+                         .arg(QString(TablePanelTest::TableFile({}, 32, 20).toHex()));
+        }
+        return files.join(", ").toLatin1();
+    }
+    static QByteArray siteJson()
+    {
+        // Mask 255.255.0.0 and gateway 172.20.0.254; the Pava's HTTP server is on, at port 80,
+        // with a login and its six paths.
+        const QByteArray network = R"({"at": 352, "hex": "ffff0000ac1400fe01"})";
+        QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16008, \"text\": \"admin\"}, "
+                                "{\"at\": 16074, \"text\": \"secret\"}";
+        for (int path = 0; path < 6; ++path)
+            httpServer += QStringLiteral(", {\"at\": %1, \"text\": \"/path%2\"}").arg(16148 + 32 * path).arg(path).toLatin1();
+        return R"({"devices": [
+            {"model": 16, "mac": "02:00:00:00:26:10", "id": 110, "ip": "172.20.26.110", "description": "Gate",
+             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
+             "files": [)" + filesJson(true) + R"(]},
+            {"model": 17, "mac": "02:00:00:00:26:11", "id": 111, "ip": "172.20.26.111", "description": "Flat 1",
+             "firmware": "2.1.0"},
+            {"model": 25, "mac": "02:00:00:00:26:12", "id": 112, "ip": "172.20.26.112", "description": "Side",
+             "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(],
+             "files": [)" + filesJson(false) + R"(]},
+            {"model": 28, "mac": "02:00:00:00:26:13", "id": 113, "ip": "172.20.26.113", "description": "Back",
+             "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(, )" + httpServer + R"(],
+             "files": [)" + filesJson(false) + R"(]}]})";
+    }
+
+    QByteArray simulatorLine(const QString &control, const char *tag)
+    {
+        const int from = lan.lines().size();
+        lan.control(control);
+        const QRegularExpressionMatch match = lan.waitForLine(
+            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 5000, from);
+        return QByteArray::fromHex(match.captured(1).toLatin1());
+    }
+    QByteArray image(int id, int size) { return simulatorLine(QStringLiteral("dump %1 0 %2").arg(id).arg(size), "MEM"); }
+    QByteArray file(int id, const QString &name)
+    {
+        return simulatorLine(QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
+    }
+
+    // Runs the real program; each step is tried every 50 ms until it answers true. Message boxes
+    // are recorded and answered with OK. The program ends after the last step or after a minute.
+    QStringList runSteps(CordaneStartup &startup, const QList<std::function<bool()>> &steps)
+    {
+        messages.clear();
+        int step = 0;
+        QElapsedTimer running;
+        running.start();
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            MainWindow *window = startup.GetMainWindow();
+            if (!window || !window->isVisible())
+                return;
+            if (QMessageBox *box = visibleMessageBox()) {
+                messages << box->text();
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->reject();
+                return;
+            }
+            if (running.elapsed() > 60000 || step == steps.size()) {
+                // A dialog left open keeps the main window from closing.
+                for (QWidget *shown : QApplication::topLevelWidgets())
+                    if (shown != window && qobject_cast<QDialog *>(shown))
+                        shown->hide();
+                window->close();
+                return;
+            }
+            if (steps.at(step)())
+                ++step;
+        });
+        driver.start(50);
+        const DeadlockWatchdog watchdog("a door-panel dialog run", std::chrono::seconds(90));
+        startup.Run(QByteArray());
+        driver.stop();
+        if (step != steps.size())
+            messages << QStringLiteral("stopped at step %1").arg(step);
+        return messages;
+    }
+
+    static QTableWidget *devicesTable(CordaneStartup &startup)
+    {
+        return startup.GetMainWindow()->findChild<QTableWidget *>("tableQueltDevices");
+    }
+    static int rowOf(CordaneStartup &startup, int id)
+    {
+        QTableWidget *table = devicesTable(startup);
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(id))
+                return row;
+        return -1;
+    }
+    // Discovery, then the settings button of the device's row.
+    static QList<std::function<bool()>> discoverAndOpen(CordaneStartup &startup, int id)
+    {
+        return {[&startup] {
+                    startup.GetMainWindow()->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                    return true;
+                },
+                [&startup, id] {
+                    const int row = rowOf(startup, id);
+                    if (devicesTable(startup)->rowCount() < 4 || row < 0)
+                        return false;
+                    auto *settings = qobject_cast<QPushButton *>(devicesTable(startup)->cellWidget(row, 6));
+                    if (!settings)
+                        return false;
+                    settings->click();
+                    return true;
+                }};
+    }
+    // The dialog is shown with its action files read.
+    static std::function<bool()> filled(const std::function<DoorPanelOptionsDialog *()> &shown)
+    {
+        return [shown] {
+            DoorPanelOptionsDialog *dialog = shown();
+            if (!dialog->isVisible())
+                return false;
+            for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
+                if (!dialog->FileManager()->Is_FilePresent(name))
+                    return false;
+            return true;
+        };
+    }
+    static QPushButton *applyButton(CordaneStartup &startup)
+    {
+        return startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
+    }
+    static void typeInto(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+    }
+
+    void cleanupTestCase() { lan.stop(); }
+
+    // Pado: a device added to a button's call list and a user created on USERS; then the relay
+    // test and a live RFID tag.
+    void padoButtonCallAndUser()
+    {
+        QByteArray expected = image(110, 32768);
+        QCOMPARE(expected.size(), 32768);
+        const int record = 0x480 + 40 * 97;
+        expected.replace(record, 6, QByteArray::fromHex("6f00ac141a6f"));
+        expected[record + 96] = 1;
+        const QByteArray expectedUsers =
+            TablePanelTest::TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 20);
+
+        CordaneStartup startup(place->realMachine());
+        // The dialogs exist once the program has started.
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        int relayLine = 0;
+        QString tagFromOther;
+        QString tag;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
+        steps << filled(dialog) << [dialog] {
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+            auto *available = dialog()->findChild<QComboBox *>("cmbIntercomsAvailableToAdd");
+            available->setCurrentIndex(available->findText("111 -  Flat 1"));
+            dialog()->findChild<QPushButton *>("btnAddIntercomToButton")->click();
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(4);
+            return true;
+        } << [dialog] {
+            if (!dialog()->FileManager()->Is_FilePresent("users_table"))
+                return false;
+            dialog()->findChild<QPushButton *>("btnCreateNewUser")->click();
+            typeInto(dialog()->findChild<QLineEdit *>("txtUserName"), "Anna");
+            dialog()->findChild<QPushButton *>("btnSaveUser")->click();
+            return true;
+        } << [&startup] {
+            applyButton(startup)->click();
+            return true;
+        } << [this, dialog, &startup, &relayLine] {
+            if (applyButton(startup)->isEnabled())
+                return false;
+            // The relay test of the OUTPUTS tab, then a live tag on the RFID tab: from another
+            // device first, which the editor ignores.
+            relayLine = lan.lines().size();
+            dialog()->findChild<QPushButton *>("btnTrigRelay1")->click();
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(5);
+            return true;
+        } << [this, dialog] {
+            auto *create = dialog()->findChild<QPushButton *>("btnCreateNewTag");
+            if (!dialog()->FileManager()->Is_FilePresent("rfid_tags_table") || !create->isEnabled())
+                return false;
+            create->click();
+            dialog()->findChild<QCheckBox *>("chkTagDetection")->click();
+            lan.control("send 111 591 327687");
+            return true;
+        } << [this, dialog, &tagFromOther] {
+            QTest::qWait(300);
+            tagFromOther = dialog()->findChild<QLineEdit *>("txtTagUserCode")->text();
+            lan.control("send 110 591 327687");
+            return true;
+        } << [dialog, &tag] {
+            tag = dialog()->findChild<QLineEdit *>("txtTagUserCode")->text() + "/"
+                  + dialog()->findChild<QLineEdit *>("txtTagSiteCode")->text();
+            if (tag == "/")
+                return false;
+            dialog()->close();
+            return true;
+        };
+        runSteps(startup, steps);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        QCOMPARE(tagFromOther, QString());
+        QCOMPARE(tag, QString("7/5"));
+        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:10 relay 1$"), 3000, relayLine).hasMatch());
+        const QByteArray written = image(110, 32768);
+        QCOMPARE(written.mid(record, 97).toHex(), expected.mid(record, 97).toHex());
+        QCOMPARE(written, expected);
+        QCOMPARE(file(110, "users_table").toHex(), expectedUsers.toHex());
+    }
+
+    // Pafe: a button identified by pressing it on the device; description and address in the base
+    // panel, and the row of the main window follows.
+    void pafeDescriptionAndAddress()
+    {
+        QByteArray expected = image(112, 131072);
+        expected.replace(0x110, 4, QByteArray::fromHex("ac141a7a"));
+        expected.replace(0x130, 7, QByteArray("Side 2\0", 7));
+        CordaneStartup startup(place->realMachine());
+        // The dialogs exist once the program has started.
+        auto dialog = [&startup] { return startup.PafeDialog(); };
+        QStringList row;
+        QString identifiedAfterOther = QStringLiteral("none");
+        QString identified;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 112);
+        // A button pressed on the device while identifying; another device's press first.
+        steps << filled(dialog) << [this, dialog] {
+            dialog()->findChild<QPushButton *>("btnIdentifyButton")->click();
+            lan.control("send 111 580 5");
+            return true;
+        } << [this, dialog, &identifiedAfterOther] {
+            QTest::qWait(300);
+            identifiedAfterOther = dialog()->findChild<QLabel *>("lbl_identifyButton")->text();
+            lan.control("send 112 580 7");
+            return true;
+        } << [dialog, &identified] {
+            const QString label = dialog()->findChild<QLabel *>("lbl_identifyButton")->text();
+            if (label.isEmpty())
+                return false;
+            identified = label + " " + dialog()->findChild<QComboBox *>("cmbChooseButton")->currentText();
+            return true;
+        } << [&startup] {
+            widget_options_base *base = startup.OptionsBase();
+            typeInto(base->findChild<QLineEdit *>("txtDeviceDescription"), "Side 2");
+            typeInto(base->findChild<QLineEdit *>("txtDeviceIP"), "172.20.26.122");
+            applyButton(startup)->click();
+            return true;
+        } << [dialog, &startup, &row] {
+            if (applyButton(startup)->isEnabled())
+                return false;
+            const int at = rowOf(startup, 112);
+            row = QStringList{devicesTable(startup)->item(at, 1)->text(), devicesTable(startup)->item(at, 3)->text()};
+            dialog()->close();
+            return true;
+        };
+        runSteps(startup, steps);
+        QCOMPARE(messages.value(0), QString("Device Correctly Updated"));
+        QCOMPARE(row, QStringList({"172.20.26.122", "Side 2"}));
+        QCOMPARE(identifiedAfterOther, QString());
+        QCOMPARE(identified, QString("Detected Button EXT. 7 BUTTON EXT. 7"));
+        const QByteArray written = image(112, 131072);
+        QCOMPARE(written.mid(0x100, 0x60).toHex(), expected.mid(0x100, 0x60).toHex());
+        QCOMPARE(written, expected);
+    }
+
+    // Pava: the HTTP port and the IN1 standby action; a refused write first shows the error and
+    // keeps the edits for a second Apply.
+    void pavaHttpPortAndInputAction()
+    {
+        QByteArray expected = image(113, 131072);
+        expected[0x3E80 + 2] = char(0x1F);
+        expected[0x3E80 + 3] = char(0x90);
+        QByteArray expectedAction = actionFile();
+        expectedAction[160] = 1; // the kind "Disabled", low byte first
+        const QString actionName = DoorPanelOptionsDialog::ActionFileNames[0];
+        CordaneStartup startup(place->realMachine());
+        // The dialogs exist once the program has started.
+        auto dialog = [&startup] { return startup.PavaDialog(); };
+        bool applyKept = false;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 113);
+        steps << filled(dialog) << [dialog] {
+            typeInto(dialog()->findChild<QLineEdit *>("txtHttpServerListenPort"), "8080");
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
+            QWidget *host = dialog()->findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings");
+            auto *kinds = host->findChild<QComboBox *>("cmbAction");
+            kinds->setCurrentIndex(kinds->findText("Disabled"));
+            return true;
+        } << [this, &startup] {
+            lan.control("fault 113 560 refuse");
+            applyButton(startup)->click();
+            return true;
+        } << [this, &startup, &applyKept] {
+            if (!messages.contains("Error Updating Device"))
+                return false;
+            applyKept = applyButton(startup)->isEnabled();
+            lan.control("clear-faults");
+            applyButton(startup)->click();
+            return true;
+        } << [dialog, &startup] {
+            if (applyButton(startup)->isEnabled())
+                return false;
+            dialog()->close();
+            return true;
+        };
+        runSteps(startup, steps);
+        QCOMPARE(messages.join('|'), QString("Error Updating Device|Device Correctly Updated"));
+        QVERIFY(applyKept);
+        const QByteArray written = image(113, 131072);
+        QCOMPARE(written.mid(0x3E80, 8).toHex(), expected.mid(0x3E80, 8).toHex());
+        QCOMPARE(written, expected);
+        const QByteArray action = file(113, actionName);
+        QCOMPARE(action.mid(160, 16).toHex(), expectedAction.mid(160, 16).toHex());
+        QCOMPARE(action, expectedAction);
+    }
+};
+
+QTEST_MAIN(TestDoorPanelsOnTestLan)
+#include "tst_door_panels_on_test_lan.moc"
