@@ -16,6 +16,8 @@
 #include "QueltNetworkTimer.h"
 #include "reportscreen.h"
 #include "SignalWiring.h"
+#include "form_change_device_options_intercom.h"
+#include "form_change_device_options_intercom_kebo.h"
 #include "form_change_global_params.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
@@ -79,6 +81,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
         return false;
     }
 
+    CreateOptionDialogs();
     CreateWorkers();
     RegisterContainerTypes();
     ConnectBlockA();
@@ -90,6 +93,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     RegisterListTypes();
     ConnectLaterBlocks();
     ConnectOptionsBase();
+    ConnectOptionDialogs();
     CreateUpdateDialogs();
     CreateBackupManager();
 
@@ -224,6 +228,13 @@ bool CordaneStartup::AnotherInstanceRuns()
     return false;
 }
 
+// After the door-panel dialogs: intercom, I/O module, IP interface, audio intercom, Kenu, Kebo.
+void CordaneStartup::CreateOptionDialogs()
+{
+    intercomDialog = std::make_unique<form_change_device_options_intercom>(mainWindow.get(), optionsBase.get());
+    keboDialog = std::make_unique<form_change_device_options_intercom_kebo>(mainWindow.get(), optionsBase.get());
+}
+
 void CordaneStartup::CreateWorkers()
 {
     globalParams = std::make_unique<form_change_global_params>(mainWindow.get());
@@ -247,8 +258,10 @@ bool CordaneStartup::PassesFatalCheck(bool passed, const char *text)
 
 void CordaneStartup::HandOutRegistry()
 {
-    mainWindow->SetQueltDevices(registry.get());
+    intercomDialog->SetQueltDevices(registry.get());
+    keboDialog->SetQueltDevices(registry.get());
     globalParams->SetQueltDevices(registry.get());
+    mainWindow->SetQueltDevices(registry.get());
     mainWindow->OnResetMainWindow();
 }
 
@@ -422,6 +435,33 @@ void CordaneStartup::ConnectOptionsBase()
         SignalWiring::Connect(net, "Show_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
                               base, "OnShow_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
                               Qt::BlockingQueuedConnection);
+}
+
+// The engine's rows to and from the option dialogs; each dialog acts only on the device it shows.
+void CordaneStartup::ConnectOptionDialogs()
+{
+    QueltNetwork *net = engine.get();
+    QObject *intercom = intercomDialog.get();
+    QObject *kebo = keboDialog.get();
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+    SignalWiring::ConnectAll({
+        {net, "Show_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", intercom,
+         "OnShow_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {net, "Show_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", kebo,
+         "OnShow_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+    });
+    for (QObject *dialog : {intercom, kebo})
+        SignalWiring::Connect(dialog, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", net,
+                              "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic);
+    for (QObject *dialog : {intercom, kebo})
+        SignalWiring::Connect(net, "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", dialog,
+                              "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic);
+    for (QObject *dialog : {intercom, kebo})
+        SignalWiring::Connect(net, "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
+                              "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
+    for (QObject *dialog : {intercom, kebo})
+        SignalWiring::Connect(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
+                              "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
 }
 
 void CordaneStartup::CreateUpdateDialogs()

@@ -24,6 +24,8 @@ class QueltFtpClient;
 class QueltNetwork;
 class QueltNetworkSocket;
 class QueltNetworkTimer;
+class form_change_device_options_intercom;
+class form_change_device_options_intercom_kebo;
 class form_change_global_params;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
@@ -77,6 +79,8 @@ public:
     MainWindow *GetMainWindow() const { return mainWindow.get(); }
     widget_options_base *OptionsBase() const { return optionsBase.get(); }
     form_change_global_params *GlobalParamsForm() const { return globalParams.get(); }
+    form_change_device_options_intercom *IntercomOptionsForm() const { return intercomDialog.get(); }
+    form_change_device_options_intercom_kebo *KeboOptionsForm() const { return keboDialog.get(); }
     QueltNetwork *Engine() const { return engine.get(); }
     EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
     QueltNetworkSocket *Socket() const { return socket.get(); }
@@ -98,6 +102,7 @@ private:
     void ShowSplashScreen();
     void CreateSharedObjects();
     bool AnotherInstanceRuns();
+    void CreateOptionDialogs();
     void CreateWorkers();
     bool PassesMachineChecks(bool networkRight);
     bool PassesFatalCheck(bool passed, const char *text);
@@ -106,6 +111,7 @@ private:
     void ConnectBlockB();
     void ConnectLaterBlocks();
     void ConnectOptionsBase();
+    void ConnectOptionDialogs();
     void CreateUpdateDialogs();
     void CreateBackupManager();
     void CreateFirmwareUpdater();
@@ -131,6 +137,9 @@ private:
     std::unique_ptr<widget_options_base> optionsBase;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<QSharedMemory> instanceGuard;
+    // The option dialogs, children of the main window, in the order of their creation.
+    std::unique_ptr<form_change_device_options_intercom> intercomDialog;
+    std::unique_ptr<form_change_device_options_intercom_kebo> keboDialog;
     std::unique_ptr<form_change_global_params> globalParams;
     std::unique_ptr<QueltNetwork> engine;
     std::unique_ptr<EngineRequestRelay> engineRelay;
