@@ -13,6 +13,7 @@
 #include "form_change_device_options_intercom_kebo.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "widget_options_base.h"
 #include "../addressbook/action_test_support.h"
 #include "../panels/panel_test_support.h"
 
@@ -24,6 +25,8 @@ class TestIntercomDialogsOnTestLan : public QObject
     Q_OBJECT
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
+    // The texts of the message boxes the run answered, in order.
+    QStringList messages;
 
     static constexpr int BookRows = 4;
 
@@ -47,22 +50,26 @@ class TestIntercomDialogsOnTestLan : public QObject
         return files.join(", ");
     }
 
-    // Subnet mask 255.255.0.0, administrator password "1234", three rings, black style; on the
-    // ZQDorr bus (Kebo) videophone address 1, extension 1.
-    static QString Memory(bool onBus = false)
+    // Subnet mask 255.255.0.0, administrator password "1234", three rings, black style, and more.
+    static QString Memory(const QString &more = QString())
     {
         return QString(R"([{"at": 352, "hex": "ffff0000"}, {"at": 11828, "text": "1234"}, {"at": 11760, "hex": "03"},
                   {"at": 11766, "hex": "01"}%1])")
-            .arg(onBus ? R"(, {"at": 65536, "hex": "0101"})" : "");
+            .arg(more);
     }
+
+    // The Mesk's OUT2 (section 0x3550) triggers relay 1 of the Mavo (302, 172.20.3.102).
+    static constexpr char MeskOut2[] = R"(, {"at": 13688, "hex": "0100012eac14036600000001"})";
+    // The Kebo on the ZQDorr bus: videophone address 1, extension 1.
+    static constexpr char KeboBus[] = R"(, {"at": 65536, "hex": "0101"})";
 
     static QByteArray siteJson()
     {
         const QString device = R"({"model": %1, "mac": "%2", "id": %3, "ip": "%4", "description": "%5",
                                   "firmware": "%6", "memory": %7, "files": [%8]})";
         QStringList devices{
-            device.arg("17", "02:00:00:00:03:00", "300", "172.20.3.100", "Mesk", "2.1.0", Memory(), FilesJson(true)),
-            device.arg("27", "02:00:00:00:03:01", "301", "172.20.3.101", "Kebo", "1.0.0", Memory(true), FilesJson(false)),
+            device.arg("17", "02:00:00:00:03:00", "300", "172.20.3.100", "Mesk", "2.1.0", Memory(MeskOut2), FilesJson(true)),
+            device.arg("27", "02:00:00:00:03:01", "301", "172.20.3.101", "Kebo", "1.0.0", Memory(KeboBus), FilesJson(false)),
             device.arg("19", "02:00:00:00:03:02", "302", "172.20.3.102", "Mavo", "2.1.0", Memory(), FilesJson(true)),
             device.arg("21", "02:00:00:00:03:03", "303", "172.20.3.103", "Moru", "1.0.0", Memory(), FilesJson(true))};
         return ("{\"devices\": [" + devices.join(", ") + "]}").toUtf8();
@@ -79,7 +86,10 @@ class TestIntercomDialogsOnTestLan : public QObject
         // One step of the edit per call; true once the edit is complete. Without an edit the dialog
         // is only opened and closed again.
         std::function<bool(OptionsDialogFrame *)> edit;
+        // Whether the edit ends with Apply and the comparison of the device's image and file.
+        bool applies = true;
         QString file;
+        bool overFtp = false;
         QMap<int, quint8> imageChanges;
         std::function<QByteArray(const QByteArray &)> fileChange;
     };
@@ -109,9 +119,10 @@ class TestIntercomDialogsOnTestLan : public QObject
     {
         CordaneStartup startup(place->realMachine());
         enum Step { Discover, Listed, Open, Edit, Applied, Dump, Check, Done } step = Discover;
-        QStringList messages;
+        messages.clear();
         QByteArray imageBefore, imageAfter, fileBefore, fileAfter;
         int dumpLine = 0;
+        int applyLine = 0;
         quint16 shownModel = 0;
         QElapsedTimer running;
         running.start();
@@ -157,10 +168,16 @@ class TestIntercomDialogsOnTestLan : public QObject
                 }
                 break;
             case Edit:
-                if (scenario.edit(dialog)) {
-                    startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges")->click();
-                    step = Applied;
+                if (!scenario.edit(dialog))
+                    break;
+                if (!scenario.applies) {
+                    dialog->close();
+                    step = Check;
+                    break;
                 }
+                applyLine = lan.lines().size();
+                startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges")->click();
+                step = Applied;
                 break;
             case Applied:
                 if (messages.contains("Device Correctly Updated")) {
@@ -199,6 +216,8 @@ class TestIntercomDialogsOnTestLan : public QObject
             QCOMPARE(messages, QStringList());
             return;
         }
+        if (!scenario.applies)
+            return;
         QCOMPARE(messages, QStringList{"Device Correctly Updated"});
         QCOMPARE(imageBefore.size(), scenario.imageSize);
         QByteArray expected = imageBefore;
@@ -207,6 +226,13 @@ class TestIntercomDialogsOnTestLan : public QObject
         QCOMPARE(ActionTest::Hex(imageAfter), ActionTest::Hex(expected));
         QVERIFY(!fileBefore.isEmpty());
         QCOMPARE(ActionTest::Hex(fileAfter), ActionTest::Hex(scenario.fileChange(fileBefore)));
+        // The file took the model's road: FTP, or the device's own file commands.
+        const QStringList written = lan.lines().mid(applyLine);
+        const QString mac = QRegularExpression::escape(scenario.mac);
+        QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + mac + " file-written " + scenario.file + " ")).size(),
+                 scenario.overFtp ? 0 : 1);
+        QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + mac + " ftp-upload-notice$")).isEmpty(),
+                 !scenario.overFtp);
     }
 
 private slots:
@@ -275,6 +301,7 @@ private slots:
             return true;
         };
         scenario.file = "action_settings__button_privacy__short_pressure__standby_state";
+        scenario.overFtp = true;
         scenario.imageChanges = {{0x10001, 3}};
         scenario.fileChange = [](const QByteArray &before) {
             QByteArray after = before;
@@ -282,6 +309,53 @@ private slots:
             return after;
         };
         run(scenario);
+    }
+
+    // A book that cannot be read names itself and sends the dialog back to its first page; the test
+    // of an output linked to another device triggers the local relay first, then the remote one.
+    void aFailedReadThenARemotizedOutputTest()
+    {
+        Scenario scenario;
+        scenario.mac = "02:00:00:00:03:00";
+        scenario.id = "300";
+        scenario.model = 17;
+        scenario.imageSize = 0x8000;
+        scenario.dialog = [](CordaneStartup &startup) { return startup.IntercomOptionsForm(); };
+        scenario.file = "address_book__intercoms";
+        scenario.applies = false;
+        int phase = 0;
+        int firstPageAfterFailure = -1;
+        int relayLine = 0;
+        const QRegularExpression meskRelay("^EV \\d+ 02:00:00:00:03:00 relay 2$");
+        const QRegularExpression mavoRelay("^EV \\d+ 02:00:00:00:03:02 relay 1$");
+        scenario.edit = [&](OptionsDialogFrame *dialog) {
+            auto *tabs = dialog->findChild<QTabWidget *>("tabWidget");
+            if (phase == 0) {
+                lan.control("fault 02:00:00:00:03:00 601 drop");
+                tabs->setCurrentIndex(5);
+                phase = 1;
+            } else if (phase == 1 && messages.contains("Error Reading Settings (address_book__intercoms)")) {
+                firstPageAfterFailure = tabs->currentIndex();
+                lan.control("clear-faults");
+                tabs->setCurrentIndex(3);
+                dialog->findChild<QTabWidget *>("tabWidgetOutputsSettings")->setCurrentIndex(1);
+                relayLine = lan.lines().size();
+                dialog->findChild<QWidget *>("widgetOUT2_Settings")->findChild<QPushButton *>("btnTrigOutput")->click();
+                phase = 2;
+            } else if (phase == 2) {
+                const QStringList relays = lan.lines().mid(relayLine);
+                return !relays.filter(meskRelay).isEmpty() && !relays.filter(mavoRelay).isEmpty();
+            }
+            return false;
+        };
+        run(scenario);
+        QCOMPARE(messages, QStringList{"Error Reading Settings (address_book__intercoms)"});
+        QCOMPARE(firstPageAfterFailure, 0);
+        QStringList relays;
+        for (const QString &line : lan.lines().mid(relayLine))
+            if (line.contains(meskRelay) || line.contains(mavoRelay))
+                relays << line.section(' ', 2, -1);
+        QCOMPARE(relays, (QStringList{"02:00:00:00:03:00 relay 2", "02:00:00:00:03:02 relay 1"}));
     }
 
     void mavoAndMoruOpenToo_data()
