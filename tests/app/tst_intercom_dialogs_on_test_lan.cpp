@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -94,6 +95,19 @@ class TestIntercomDialogsOnTestLan : public QObject
         std::function<QByteArray(const QByteArray &)> fileChange;
     };
 
+    // A device of the Mesk family (ID 30N, MAC 02:00:00:00:03:0N) with its intercoms book.
+    static Scenario IntercomScenario(const QString &id, quint16 model)
+    {
+        Scenario scenario;
+        scenario.mac = QString("02:00:00:00:03:0%1").arg(id.right(1));
+        scenario.id = id;
+        scenario.model = model;
+        scenario.imageSize = 0x8000;
+        scenario.dialog = [](CordaneStartup &startup) { return startup.IntercomOptionsForm(); };
+        scenario.file = "address_book__intercoms";
+        return scenario;
+    }
+
     QByteArray dumped(const QString &kind, const QString &mac, const QString &what, int fromLine)
     {
         const QString head = kind + ' ' + mac + ' ' + what + ' ';
@@ -135,8 +149,8 @@ class TestIntercomDialogsOnTestLan : public QObject
                 window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
+                QAbstractButton *ok = box->button(QMessageBox::Ok);
+                (ok ? ok : box->button(QMessageBox::Yes))->click();
                 return;
             }
             OptionsDialogFrame *dialog = scenario.dialog(startup);
@@ -249,12 +263,7 @@ private slots:
 
     void meskRingsAndAnIntercomInItsBook()
     {
-        Scenario scenario;
-        scenario.mac = "02:00:00:00:03:00";
-        scenario.id = "300";
-        scenario.model = 17;
-        scenario.imageSize = 0x8000;
-        scenario.dialog = [](CordaneStartup &startup) { return startup.IntercomOptionsForm(); };
+        Scenario scenario = IntercomScenario("300", 17);
         int phase = 0;
         scenario.edit = [&phase](OptionsDialogFrame *dialog) {
             auto *tabs = dialog->findChild<QTabWidget *>("tabWidget");
@@ -272,7 +281,6 @@ private slots:
             book->findChild<QPushButton *>("btnAddIntercomToAddressBook")->click();
             return true;
         };
-        scenario.file = "address_book__intercoms";
         scenario.imageChanges = {{0x2DF0, 4}};
         scenario.fileChange = [](const QByteArray &before) {
             const ActionTest::BookRow row = ActionTest::RowOfType(2).u16(2, 302).ip(4, 172, 20, 3, 102).text(8, "Mavo").u16(136, 1002);
@@ -315,13 +323,7 @@ private slots:
     // of an output linked to another device triggers the local relay first, then the remote one.
     void aFailedReadThenARemotizedOutputTest()
     {
-        Scenario scenario;
-        scenario.mac = "02:00:00:00:03:00";
-        scenario.id = "300";
-        scenario.model = 17;
-        scenario.imageSize = 0x8000;
-        scenario.dialog = [](CordaneStartup &startup) { return startup.IntercomOptionsForm(); };
-        scenario.file = "address_book__intercoms";
+        Scenario scenario = IntercomScenario("300", 17);
         scenario.applies = false;
         int phase = 0;
         int firstPageAfterFailure = -1;
@@ -358,6 +360,50 @@ private slots:
         QCOMPARE(relays, (QStringList{"02:00:00:00:03:00 relay 2", "02:00:00:00:03:02 relay 1"}));
     }
 
+    // The firmware button of the Kebo takes the base panel's ".tgz" road: the file goes over FTP
+    // and the device confirms its name.
+    void keboFirmwareTakesTheTgzRoad()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("kebo_update.tgz");
+        QFile firmware(path);
+        QVERIFY(firmware.open(QIODevice::WriteOnly));
+        firmware.write(QByteArray(2000, 'k'));
+        firmware.close();
+        Scenario scenario;
+        scenario.mac = "02:00:00:00:03:01";
+        scenario.id = "301";
+        scenario.model = 27;
+        scenario.imageSize = 0x20000;
+        scenario.dialog = [](CordaneStartup &startup) { return startup.KeboOptionsForm(); };
+        scenario.file = "action_settings__button_privacy__short_pressure__standby_state";
+        scenario.applies = false;
+        bool pressed = false;
+        int startLine = 0;
+        scenario.edit = [&](OptionsDialogFrame *dialog) {
+            if (!pressed) {
+                pressed = true;
+                startLine = lan.lines().size();
+                // The press opens modal dialogs: it runs apart from the driver, which answers them.
+                QPushButton *update = dialog->findChild<QPushButton *>("btnUpdateDevice");
+                QTimer::singleShot(0, update, &QPushButton::click);
+                return false;
+            }
+            if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
+                files->selectFile(path);
+                static_cast<QDialog *>(files)->accept();
+                return false;
+            }
+            return messages.contains("The firmware update has been successfully completed");
+        };
+        run(scenario);
+        QVERIFY(messages.contains("The device will be put in firmware update mode, are you sure to continue?"));
+        const QStringList installed =
+            lan.lines().mid(startLine).filter(QRegularExpression("^EV \\d+ 02:00:00:00:03:01 firmware-installed "));
+        QCOMPARE(installed.size(), 1);
+        QVERIFY(installed.first().endsWith("firmware-installed kebo_update.tgz 2000"));
+    }
+
     void mavoAndMoruOpenToo_data()
     {
         QTest::addColumn<QString>("id");
@@ -368,16 +414,9 @@ private slots:
 
     void mavoAndMoruOpenToo()
     {
-        Scenario scenario;
         QFETCH(QString, id);
         QFETCH(quint16, model);
-        scenario.mac = QString("02:00:00:00:03:0%1").arg(id.right(1));
-        scenario.id = id;
-        scenario.model = model;
-        scenario.imageSize = 0x8000;
-        scenario.dialog = [](CordaneStartup &startup) { return startup.IntercomOptionsForm(); };
-        scenario.file = "address_book__intercoms";
-        run(scenario);
+        run(IntercomScenario(id, model));
     }
 };
 
