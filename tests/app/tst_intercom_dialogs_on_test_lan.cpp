@@ -108,6 +108,19 @@ class TestIntercomDialogsOnTestLan : public QObject
         return scenario;
     }
 
+    // The Kebo (ID 301) with its privacy button's standby action file.
+    static Scenario KeboScenario()
+    {
+        Scenario scenario;
+        scenario.mac = "02:00:00:00:03:01";
+        scenario.id = "301";
+        scenario.model = 27;
+        scenario.imageSize = 0x20000;
+        scenario.dialog = [](CordaneStartup &startup) { return startup.KeboOptionsForm(); };
+        scenario.file = "action_settings__button_privacy__short_pressure__standby_state";
+        return scenario;
+    }
+
     QByteArray dumped(const QString &kind, const QString &mac, const QString &what, int fromLine)
     {
         const QString head = kind + ' ' + mac + ' ' + what + ' ';
@@ -293,12 +306,7 @@ private slots:
 
     void keboBusExtensionAndAButtonActionOverFtp()
     {
-        Scenario scenario;
-        scenario.mac = "02:00:00:00:03:01";
-        scenario.id = "301";
-        scenario.model = 27;
-        scenario.imageSize = 0x20000;
-        scenario.dialog = [](CordaneStartup &startup) { return startup.KeboOptionsForm(); };
+        Scenario scenario = KeboScenario();
         scenario.edit = [](OptionsDialogFrame *dialog) {
             PanelTest::ChooseByKeyboard(dialog->findChild<QComboBox *>("cmbZQDorr_ExtensionNumber"), 2);
             dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
@@ -308,7 +316,6 @@ private slots:
             kinds->setCurrentIndex(kinds->findText("Enable/Disable Privacy Mode"));
             return true;
         };
-        scenario.file = "action_settings__button_privacy__short_pressure__standby_state";
         scenario.overFtp = true;
         scenario.imageChanges = {{0x10001, 3}};
         scenario.fileChange = [](const QByteArray &before) {
@@ -370,13 +377,7 @@ private slots:
         QVERIFY(firmware.open(QIODevice::WriteOnly));
         firmware.write(QByteArray(2000, 'k'));
         firmware.close();
-        Scenario scenario;
-        scenario.mac = "02:00:00:00:03:01";
-        scenario.id = "301";
-        scenario.model = 27;
-        scenario.imageSize = 0x20000;
-        scenario.dialog = [](CordaneStartup &startup) { return startup.KeboOptionsForm(); };
-        scenario.file = "action_settings__button_privacy__short_pressure__standby_state";
+        Scenario scenario = KeboScenario();
         scenario.applies = false;
         bool pressed = false;
         int startLine = 0;
