@@ -11,7 +11,7 @@
 #include <QLineEdit>
 
 namespace {
-QString translated(const char *text)
+QString TranslatedListText(const char *text)
 {
     return QCoreApplication::translate("IntercomGeneralFields", text);
 }
@@ -19,7 +19,7 @@ QString translated(const char *text)
 const char *const PrivacyPrefixes[eeprom__intercom_fields::PRIVACY_TIME_COUNT] = {
     nullptr, "1 ", "1.5 ", "2 ", "2.5 ", "3 ", "4 ", "6 ", "8 ", "10 ", "12 ", "14 ", "16 ", "18 ", "20 ", "22 ", "24 "};
 
-int PrivacyIndex(uint32_t seconds)
+int PrivacyTimeIndex(uint32_t seconds)
 {
     for (int index = 0; index < eeprom__intercom_fields::PRIVACY_TIME_COUNT; ++index)
         if (eeprom__intercom_fields::PRIVACY_TIMES[index] == seconds)
@@ -27,7 +27,7 @@ int PrivacyIndex(uint32_t seconds)
     return -1;
 }
 
-void Fill(QComboBox *list, const QStringList &items)
+void RefillList(QComboBox *list, const QStringList &items)
 {
     list->clear();
     list->setStyleSheet(QString());
@@ -64,7 +64,7 @@ QStringList IntercomGeneralFields::RingToneItems(int count)
 {
     QStringList items;
     for (int tone = 1; tone <= count; ++tone)
-        items << translated(QStringLiteral("Ring Tone %1").arg(tone).toLatin1().constData());
+        items << TranslatedListText(QStringLiteral("Ring Tone %1").arg(tone).toLatin1().constData());
     return items;
 }
 
@@ -78,9 +78,9 @@ QStringList IntercomGeneralFields::NumberItems(int first, int last)
 
 QStringList IntercomGeneralFields::PrivacyTimeItems()
 {
-    QStringList items{translated("Infinite")};
+    QStringList items{TranslatedListText("Infinite")};
     for (int index = 1; index < eeprom__intercom_fields::PRIVACY_TIME_COUNT; ++index)
-        items << QLatin1String(PrivacyPrefixes[index]) + translated(index == 1 ? "Hour" : "Hours");
+        items << QLatin1String(PrivacyPrefixes[index]) + TranslatedListText(index == 1 ? "Hour" : "Hours");
     return items;
 }
 
@@ -94,12 +94,12 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     gates = loadGates;
     w.mute->setChecked(edited->Get_StartMuteAudioFromMeInCameraRecall());
     w.noiseAttenuation->setChecked(!gates.noiseAttenuationLocked && edited->Get_NoiseAttenuation());
-    Fill(w.rings, NumberItems(1, 10));
+    RefillList(w.rings, NumberItems(1, 10));
     SelectIfPresent(w.rings, int(edited->Get_NumberOfRings()) - 1);
-    Fill(w.ringTone, RingToneItems(ringTones));
+    RefillList(w.ringTone, RingToneItems(ringTones));
     SelectIfPresent(w.ringTone, edited->Get_RingMelodyIndex());
-    Fill(w.language, languages);
-    Fill(w.style, {translated("Black"), translated("White")});
+    RefillList(w.language, languages);
+    RefillList(w.style, {TranslatedListText("Black"), TranslatedListText("White")});
     if (gates.languageAndStyleLocked) {
         w.language->setCurrentIndex(0);
         w.style->setCurrentIndex(1);
@@ -107,8 +107,8 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
         SelectIfPresent(w.language, edited->Get_DeviceLanguageIdx());
         w.style->setCurrentIndex(edited->Get_UiStyle() == 1 ? 0 : 1);
     }
-    Fill(w.privacyTime, PrivacyTimeItems());
-    SelectIfPresent(w.privacyTime, PrivacyIndex(edited->Get_PrivacyModeTime()));
+    RefillList(w.privacyTime, PrivacyTimeItems());
+    SelectIfPresent(w.privacyTime, PrivacyTimeIndex(edited->Get_PrivacyModeTime()));
     for (QLineEdit *text : {w.bindingCode, w.adminPassword})
         text->setStyleSheet(QString());
     w.bindingCode->setText(edited->Get_DeviceBindingCode());

@@ -26,9 +26,9 @@
 #include <QTabWidget>
 
 namespace {
-constexpr unsigned char ProgressInDeviceWindow = 2;
-constexpr uint32_t ActionEntrySize = 512;
-constexpr uint8_t InputModeLocalBell = 1;
+constexpr unsigned char FileProgressInDeviceWindow = 2;
+constexpr uint32_t FirstActionEntrySize = 512;
+constexpr uint8_t InputModeOfLocalBell = 1;
 }
 
 OptionsDialogFrame::OptionsDialogFrame(QWidget *mainWindow, widget_options_base *base, const QString &deviceWord)
@@ -187,7 +187,7 @@ void OptionsDialogFrame::LoadInputPanel(widget_device_input_settings *panel, QWi
     disconnect(panel, signal, this, handler);
     for (QGroupBox *box : inputs.value(input).boxes)
         if (box)
-            box->setEnabled(mode != InputModeLocalBell);
+            box->setEnabled(mode != InputModeOfLocalBell);
     connect(panel, signal, this, handler);
 }
 
@@ -250,7 +250,7 @@ void OptionsDialogFrame::FinishLoad()
     if (!offline) {
         for (const FileBinding &file : qAsConst(files))
             if (file.action)
-                emit ReadFileFromDevice(deviceId, file.name, false, ProgressInDeviceWindow);
+                emit ReadFileFromDevice(deviceId, file.name, false, FileProgressInDeviceWindow);
     }
     for (const FileBinding &file : qAsConst(files))
         if (file.action)
@@ -288,7 +288,7 @@ void OptionsDialogFrame::on_tabWidget_currentChanged(int index)
     const QWidget *page = mainTabs->widget(index);
     for (const FileBinding &file : qAsConst(files))
         if (file.book && page && file.page == page && !fileManager->Is_FilePresent(file.name))
-            emit ReadFileFromDevice(deviceId, file.name, true, ProgressInDeviceWindow);
+            emit ReadFileFromDevice(deviceId, file.name, true, FileProgressInDeviceWindow);
 }
 
 void OptionsDialogFrame::OnFileReadedFromDevice(unsigned short id, QString fileName, bool ok, QByteArray data)
@@ -323,10 +323,10 @@ void OptionsDialogFrame::OnInputActionSettings_SetEnabled(uint32_t input, bool e
         for (const QString &name : binding.files) {
             unsigned char *local = nullptr;
             quint32 size = 0;
-            if (fileManager->Get_FileTable(name, true, false, &local, nullptr, &size) != 0 || size < ActionEntrySize)
+            if (fileManager->Get_FileTable(name, true, false, &local, nullptr, &size) != 0 || size < FirstActionEntrySize)
                 continue;
             ActionSettings_Entry entry;
-            entry.Init(0, ActionEntrySize, local);
+            entry.Init(0, FirstActionEntrySize, local);
             entry.Set_Action_Disabled();
             if (const FileBinding *file = FindFile(name))
                 GiveFileToPanel(*file);
