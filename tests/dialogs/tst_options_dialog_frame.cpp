@@ -266,6 +266,44 @@ private slots:
         QCOMPARE(bench.Child<QComboBox>("cmbNumberOfRings")->currentIndex(), 4);
     }
 
+    void unlinkResults_data()
+    {
+        QTest::addColumn<quint16>("resultId");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("imageSize");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rings");
+        QTest::newRow("success reloads from the answer") << DeviceId << true << 0x8000 << QString() << 7;
+        QTest::newRow("failure shows the engine's message") << DeviceId << false << 0x8000 << "Unlink failed" << 2;
+        QTest::newRow("an answer without a whole image is refused") << DeviceId << true << 100 << "Unlink failed" << 2;
+        QTest::newRow("another device's answer is ignored") << OtherId << true << 0x8000 << QString() << 2;
+    }
+
+    void unlinkResults()
+    {
+        QFETCH(quint16, resultId);
+        QFETCH(bool, ok);
+        QFETCH(int, imageSize);
+        QFETCH(QString, message);
+        QFETCH(int, rings);
+        IntercomBench bench(19, MavoImage());
+        Show(bench);
+        bench.dialog->setEnabled(false);
+        QByteArray answer = MavoImage();
+        answer[0x2DF0] = 8;
+        answer.truncate(imageSize);
+        const SeenMessageBox seen = answerMessageBoxes(
+            [&] {
+                bench.dialog->OnOperation__UnlinkDeviceFromQueltCloud__Finished(resultId, ok, "Unlink failed", answer, {});
+            },
+            pressOk);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(bench.dialog->isEnabled(), resultId == DeviceId);
+        QCOMPARE(bench.Child<QComboBox>("cmbNumberOfRings")->currentIndex(), rings);
+        QCOMPARE(bench.Tabs()->currentIndex(), rings == 7 ? bench.Tabs()->count() - 1 : 0);
+        QVERIFY(!bench.ApplyButton()->isEnabled());
+    }
+
     void offlineWorksOnTheRegistrysFiles()
     {
         QByteArray image = MavoImage();
