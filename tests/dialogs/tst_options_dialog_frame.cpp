@@ -5,7 +5,10 @@
 
 #include "Eeprom_Intercom.h"
 #include "form_change_device_options_intercom.h"
+#include "../panels/panel_button_click.h"
 #include "options_dialog_bench.h"
+
+#include <QCheckBox>
 
 using namespace OptionsDialogBench;
 using ActionTest::Kind;
@@ -222,7 +225,10 @@ private slots:
         const QByteArray held = ActionTest::ActionFile(Kind(2).bytes + Kind(3).bytes);
         bench.dialog->OnFileReadedFromDevice(DeviceId, In1Standby(), true, held);
         // The conversation file never arrived: it is skipped.
-        bench.dialog->OnInputActionSettings_SetEnabled(1, false);
+        bench.Tabs()->setCurrentIndex(2);
+        auto *localBell = bench.Child<QWidget>("widgetIN1Settings")->findChild<QCheckBox *>("chkUseInputAsLocalBell");
+        PanelTest::ClickIndicator(localBell);
+        QVERIFY(localBell->isChecked());
         QByteArray local, remote;
         bench.Files()->Get_File_Copy(In1Standby(), true, true, local, remote);
         QCOMPARE(local, ActionTest::ActionFile(Kind(1).bytes + Kind(3).bytes));
@@ -232,7 +238,7 @@ private slots:
         QVERIFY(!bench.Child<QGroupBox>("groupBox_IN1_StatusChangedToOn_ConversationAndRingingState_Action_Settings")
                      ->isEnabled());
         QVERIFY(bench.ApplyButton()->isEnabled());
-        bench.dialog->OnInputActionSettings_SetEnabled(1, true);
+        PanelTest::ClickIndicator(localBell);
         QVERIFY(bench.Child<QGroupBox>("groupBox_IN1_StatusChangedToOn_StandbyState_Action_Settings")->isEnabled());
         bench.Files()->Get_File_Copy(In1Standby(), true, false, local, remote);
         QCOMPARE(local, ActionTest::ActionFile(Kind(1).bytes + Kind(3).bytes));
