@@ -19,6 +19,8 @@
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
+#include "form_change_device_options_intercom.h"
+#include "form_change_device_options_intercom_kebo.h"
 #include "form_change_global_params.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
@@ -82,7 +84,8 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
         return false;
     }
 
-    CreateOptionsDialogs();
+    CreateDoorPanelDialogs();
+    CreateOptionDialogs();
     CreateWorkers();
     RegisterContainerTypes();
     ConnectBlockA();
@@ -95,6 +98,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     RegisterListTypes();
     ConnectLaterBlocks();
     ConnectOptionsBase();
+    ConnectOptionDialogs();
     CreateUpdateDialogs();
     CreateBackupManager();
 
@@ -229,7 +233,7 @@ bool CordaneStartup::AnotherInstanceRuns()
     return false;
 }
 
-void CordaneStartup::CreateOptionsDialogs()
+void CordaneStartup::CreateDoorPanelDialogs()
 {
     padoDialog = new form_change_device_options_pdc_pado(mainWindow.get(), optionsBase.get());
     pafeDialog = new form_change_device_options_pdc_pafe(mainWindow.get(), optionsBase.get());
@@ -239,6 +243,13 @@ void CordaneStartup::CreateOptionsDialogs()
 QList<DoorPanelOptionsDialog *> CordaneStartup::DoorPanelDialogs() const
 {
     return {padoDialog, pafeDialog, pavaDialog};
+}
+
+// After the door-panel dialogs: intercom, I/O module, IP interface, audio intercom, Kenu, Kebo.
+void CordaneStartup::CreateOptionDialogs()
+{
+    intercomDialog = std::make_unique<form_change_device_options_intercom>(mainWindow.get(), optionsBase.get());
+    keboDialog = std::make_unique<form_change_device_options_intercom_kebo>(mainWindow.get(), optionsBase.get());
 }
 
 void CordaneStartup::CreateWorkers()
@@ -264,10 +275,12 @@ bool CordaneStartup::PassesFatalCheck(bool passed, const char *text)
 
 void CordaneStartup::HandOutRegistry()
 {
-    mainWindow->SetQueltDevices(registry.get());
+    intercomDialog->SetQueltDevices(registry.get());
+    keboDialog->SetQueltDevices(registry.get());
     globalParams->SetQueltDevices(registry.get());
     for (DoorPanelOptionsDialog *dialog : DoorPanelDialogs())
         dialog->SetQueltDevices(registry.get());
+    mainWindow->SetQueltDevices(registry.get());
     mainWindow->OnResetMainWindow();
 }
 
@@ -477,6 +490,33 @@ void CordaneStartup::ConnectOptionsBase()
         SignalWiring::Connect(net, "Show_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
                               base, "OnShow_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
                               Qt::BlockingQueuedConnection);
+}
+
+// The engine's rows to and from the option dialogs; each dialog acts only on the device it shows.
+void CordaneStartup::ConnectOptionDialogs()
+{
+    QueltNetwork *net = engine.get();
+    QObject *intercom = intercomDialog.get();
+    QObject *kebo = keboDialog.get();
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+    SignalWiring::ConnectAll({
+        {net, "Show_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", intercom,
+         "OnShow_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {net, "Show_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", kebo,
+         "OnShow_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+    });
+    for (QObject *dialog : {intercom, kebo})
+        SignalWiring::Connect(dialog, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", net,
+                              "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic);
+    for (QObject *dialog : {intercom, kebo})
+        SignalWiring::Connect(net, "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", dialog,
+                              "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic);
+    for (QObject *dialog : {intercom, kebo})
+        SignalWiring::Connect(net, "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
+                              "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
+    for (QObject *dialog : {intercom, kebo})
+        SignalWiring::Connect(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
+                              "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
 }
 
 void CordaneStartup::CreateUpdateDialogs()

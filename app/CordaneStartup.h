@@ -29,6 +29,8 @@ class DoorPanelOptionsDialog;
 class form_change_device_options_pdc_pado;
 class form_change_device_options_pdc_pafe;
 class form_change_device_options_pdc_pava;
+class form_change_device_options_intercom;
+class form_change_device_options_intercom_kebo;
 class form_change_global_params;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
@@ -85,6 +87,8 @@ public:
     form_change_device_options_pdc_pado *PadoDialog() const { return padoDialog; }
     form_change_device_options_pdc_pafe *PafeDialog() const { return pafeDialog; }
     form_change_device_options_pdc_pava *PavaDialog() const { return pavaDialog; }
+    form_change_device_options_intercom *IntercomOptionsForm() const { return intercomDialog.get(); }
+    form_change_device_options_intercom_kebo *KeboOptionsForm() const { return keboDialog.get(); }
     QueltNetwork *Engine() const { return engine.get(); }
     EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
     QueltNetworkSocket *Socket() const { return socket.get(); }
@@ -106,8 +110,9 @@ private:
     void ShowSplashScreen();
     void CreateSharedObjects();
     bool AnotherInstanceRuns();
-    void CreateOptionsDialogs();
+    void CreateDoorPanelDialogs();
     QList<DoorPanelOptionsDialog *> DoorPanelDialogs() const;
+    void CreateOptionDialogs();
     void CreateWorkers();
     bool PassesMachineChecks(bool networkRight);
     bool PassesFatalCheck(bool passed, const char *text);
@@ -117,6 +122,7 @@ private:
     void ConnectLaterBlocks();
     void ConnectOptionsBase();
     void ConnectDoorPanelDialogs();
+    void ConnectOptionDialogs();
     void CreateUpdateDialogs();
     void CreateBackupManager();
     void CreateFirmwareUpdater();
@@ -146,6 +152,9 @@ private:
     form_change_device_options_pdc_pado *padoDialog = nullptr;
     form_change_device_options_pdc_pafe *pafeDialog = nullptr;
     form_change_device_options_pdc_pava *pavaDialog = nullptr;
+    // The option dialogs, children of the main window, in the order of their creation.
+    std::unique_ptr<form_change_device_options_intercom> intercomDialog;
+    std::unique_ptr<form_change_device_options_intercom_kebo> keboDialog;
     std::unique_ptr<form_change_global_params> globalParams;
     std::unique_ptr<QueltNetwork> engine;
     std::unique_ptr<EngineRequestRelay> engineRelay;

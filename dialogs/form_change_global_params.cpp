@@ -1,4 +1,6 @@
 #include "form_change_global_params.h"
+
+#include "DialogPlacement.h"
 #include "ui_form_change_global_params.h"
 
 #include <QCloseEvent>
@@ -67,17 +69,8 @@ void form_change_global_params::OnShow_GlobalParamsForm()
 
 void form_change_global_params::PlaceBesideParent()
 {
-    if (!parentWindow)
-        return;
-    const int halfHeight = height() / 2;
-    const int parentHalfHeight = parentWindow->height() / 2;
-    const int x = parentWindow->x() + 30;
-    int y = parentWindow->y() - halfHeight + parentHalfHeight + 30;
-    if (halfHeight - parentHalfHeight > parentWindow->y()) {
-        y = 50;
+    if (parentWindow && DialogPlacement::PlaceBeside(this, parentWindow))
         update();
-    }
-    move(x, y);
 }
 
 void form_change_global_params::FillGlobalParamsForm()

@@ -1,6 +1,7 @@
 #include "widget_settings_panel.h"
 
 #include "PanelMessageBox.h"
+#include "PressGate.h"
 #include "appsettings.h"
 #include "eeprom__base.h"
 #include "genlib_versions.h"
@@ -229,15 +230,7 @@ void widget_settings_panel::ShowWarning(QLabel *label, bool shown)
 
 void widget_settings_panel::InstallPressGate(const QList<QWidget *> &widgets)
 {
-    for (const QPointer<QWidget> &widget : qAsConst(gatedWidgets))
-        if (widget)
-            widget->removeEventFilter(this);
-    gatedWidgets.clear();
-    for (QWidget *widget : widgets) {
-        widget->removeEventFilter(this);
-        widget->installEventFilter(this);
-        gatedWidgets.append(widget);
-    }
+    pressGate.Install(this, widgets);
 }
 
 QString widget_settings_panel::PressRefusal(QObject *)
@@ -247,14 +240,11 @@ QString widget_settings_panel::PressRefusal(QObject *)
 
 bool widget_settings_panel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QString refusal = PressRefusal(watched);
-        if (!refusal.isEmpty()) {
-            ShowMessageBox(refusal, 2);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    const QString refusal = PressGate::RefusalFor(event, [&] { return PressRefusal(watched); });
+    if (refusal.isEmpty())
+        return QWidget::eventFilter(watched, event);
+    ShowMessageBox(refusal, 2);
+    return true;
 }
 
 bool widget_settings_panel::RefuseWhileOffline(QAbstractButton *startedBy)

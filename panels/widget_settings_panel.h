@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "PressGate.h"
+
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -125,7 +127,7 @@ private:
     };
 
     QList<EditConnection> editConnections;
-    QList<QPointer<QWidget>> gatedWidgets;
+    PressGate pressGate;
 };
 
 #endif

@@ -9,6 +9,8 @@
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
+#include "form_change_device_options_intercom.h"
+#include "form_change_device_options_intercom_kebo.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
@@ -96,6 +98,28 @@ class TestStartupWiring : public QObject
         addRow("QueltNetwork", "ClearReplaceFilePath()", "BackupManager", "OnClearReplaceFilePath()", blocking);
     }
 
+    // The engine's rows to and from the intercom option dialogs.
+    static void addOptionDialogRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        addRow("QueltNetwork", "Show_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+               "form_change_device_options_intercom",
+               "OnShow_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic);
+        addRow("QueltNetwork", "Show_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+               "form_change_device_options_intercom_kebo",
+               "OnShow_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic);
+        for (const char *dialog : {"form_change_device_options_intercom", "form_change_device_options_intercom_kebo"}) {
+            addRow(dialog, "ReadFileFromDevice(unsigned short,QString, bool, unsigned char)", "QueltNetwork",
+                   "OnReadFileFromDevice(unsigned short,QString, bool, unsigned char)", automatic);
+            addRow("QueltNetwork", "FileReadedFromDevice(unsigned short, QString,bool,QByteArray)", dialog,
+                   "OnFileReadedFromDevice(unsigned short, QString,bool,QByteArray)", automatic);
+            addRow("QueltNetwork", "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
+                   "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
+            addRow(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
+                   "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -119,7 +143,9 @@ private slots:
                    {"widget_options_base", startup->OptionsBase()},
                    {"form_change_device_options_pdc_pado", startup->PadoDialog()},
                    {"form_change_device_options_pdc_pafe", startup->PafeDialog()},
-                   {"form_change_device_options_pdc_pava", startup->PavaDialog()}};
+                   {"form_change_device_options_pdc_pava", startup->PavaDialog()},
+                   {"form_change_device_options_intercom", startup->IntercomOptionsForm()},
+                   {"form_change_device_options_intercom_kebo", startup->KeboOptionsForm()}};
     }
 
     void cleanupTestCase()
@@ -304,6 +330,7 @@ private slots:
                "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic);
         addBackupManagerRows();
         addDoorPanelDialogRows();
+        addOptionDialogRows();
     }
 
     // The dialogs are created hidden, with the main window as parent, and know the registry.
@@ -313,6 +340,18 @@ private slots:
                  startup->PadoDialog(), startup->PafeDialog(), startup->PavaDialog()}) {
             QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(startup->GetMainWindow()));
             QVERIFY(dialog->isHidden());
+        }
+    }
+
+    void optionDialogsAreHiddenWindowModalChildrenOfTheMainWindow()
+    {
+        for (QObject *dialog : {objects.value("form_change_device_options_intercom"),
+                                objects.value("form_change_device_options_intercom_kebo")}) {
+            auto *widget = qobject_cast<QWidget *>(dialog);
+            QVERIFY(widget);
+            QCOMPARE(widget->parentWidget(), startup->GetMainWindow());
+            QVERIFY(!widget->isVisible());
+            QCOMPARE(widget->windowModality(), Qt::WindowModal);
         }
     }
 

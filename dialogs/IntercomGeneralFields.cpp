@@ -1,0 +1,202 @@
+#include "IntercomGeneralFields.h"
+
+#include "Eeprom_VideoIntercom.h"
+#include "widget_settings_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+QString TranslatedListText(const char *text)
+{
+    return QCoreApplication::translate("IntercomGeneralFields", text);
+}
+
+const char *const PrivacyPrefixes[eeprom__intercom_fields::PRIVACY_TIME_COUNT] = {
+    nullptr, "1 ", "1.5 ", "2 ", "2.5 ", "3 ", "4 ", "6 ", "8 ", "10 ", "12 ", "14 ", "16 ", "18 ", "20 ", "22 ", "24 "};
+
+int PrivacyTimeIndex(uint32_t seconds)
+{
+    for (int index = 0; index < eeprom__intercom_fields::PRIVACY_TIME_COUNT; ++index)
+        if (eeprom__intercom_fields::PRIVACY_TIMES[index] == seconds)
+            return index;
+    return -1;
+}
+
+void RefillList(QComboBox *list, const QStringList &items)
+{
+    list->clear();
+    list->setStyleSheet(QString());
+    list->addItems(items);
+}
+}
+
+IntercomGeneralFields::IntercomGeneralFields(const Widgets &widgets, int ringTones, const QStringList &languages)
+    : w(widgets), ringTones(ringTones), languages(languages)
+{
+}
+
+void IntercomGeneralFields::SetModels(Eeprom_VideoIntercom *editedModel, Eeprom_VideoIntercom *asReadModel)
+{
+    edited = editedModel;
+    asRead = asReadModel;
+}
+
+void IntercomGeneralFields::PrepareWidgets()
+{
+    const QString red = QStringLiteral("QLabel { color : red }");
+    w.bindingCodeWarning->setStyleSheet(red);
+    w.bindingCodeWarning->setText(QStringLiteral("TOPIC LEN MUST BE ") + QString::number(BindingCodeLength));
+    w.bindingCodeWarning->hide();
+    w.adminPasswordWarning->setStyleSheet(red);
+    w.adminPasswordWarning->hide();
+    w.bindingCode->setMaxLength(BindingCodeLength);
+    w.adminPassword->setValidator(new QIntValidator(0, 9999, w.adminPassword));
+    w.adminPassword->setMaxLength(eeprom__intercom_fields::ADMIN_PASSWORD_LENGTH);
+    w.adminPassword->setEchoMode(QLineEdit::Password);
+}
+
+QStringList IntercomGeneralFields::RingToneItems(int count)
+{
+    QStringList items;
+    for (int tone = 1; tone <= count; ++tone)
+        items << TranslatedListText(QStringLiteral("Ring Tone %1").arg(tone).toLatin1().constData());
+    return items;
+}
+
+QStringList IntercomGeneralFields::NumberItems(int first, int last)
+{
+    QStringList items;
+    for (int number = first; number <= last; ++number)
+        items << QString::number(number);
+    return items;
+}
+
+QStringList IntercomGeneralFields::PrivacyTimeItems()
+{
+    QStringList items{TranslatedListText("Infinite")};
+    for (int index = 1; index < eeprom__intercom_fields::PRIVACY_TIME_COUNT; ++index)
+        items << QLatin1String(PrivacyPrefixes[index]) + TranslatedListText(index == 1 ? "Hour" : "Hours");
+    return items;
+}
+
+void IntercomGeneralFields::SelectIfPresent(QComboBox *list, int index)
+{
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+void IntercomGeneralFields::Load(const Gates &loadGates)
+{
+    gates = loadGates;
+    w.mute->setChecked(edited->Get_StartMuteAudioFromMeInCameraRecall());
+    w.noiseAttenuation->setChecked(!gates.noiseAttenuationLocked && edited->Get_NoiseAttenuation());
+    RefillList(w.rings, NumberItems(1, 10));
+    SelectIfPresent(w.rings, int(edited->Get_NumberOfRings()) - 1);
+    RefillList(w.ringTone, RingToneItems(ringTones));
+    SelectIfPresent(w.ringTone, edited->Get_RingMelodyIndex());
+    RefillList(w.language, languages);
+    RefillList(w.style, {TranslatedListText("Black"), TranslatedListText("White")});
+    if (gates.languageAndStyleLocked) {
+        w.language->setCurrentIndex(0);
+        w.style->setCurrentIndex(1);
+    } else {
+        SelectIfPresent(w.language, edited->Get_DeviceLanguageIdx());
+        w.style->setCurrentIndex(edited->Get_UiStyle() == 1 ? 0 : 1);
+    }
+    RefillList(w.privacyTime, PrivacyTimeItems());
+    SelectIfPresent(w.privacyTime, PrivacyTimeIndex(edited->Get_PrivacyModeTime()));
+    for (QLineEdit *text : {w.bindingCode, w.adminPassword})
+        text->setStyleSheet(QString());
+    w.bindingCode->setText(edited->Get_DeviceBindingCode());
+    w.bindingCodeWarning->hide();
+    w.adminPassword->setText(edited->Get_AdminPassword());
+    w.adminPasswordWarning->hide();
+}
+
+void IntercomGeneralFields::WriteLists()
+{
+    if (w.rings->currentIndex() >= 0)
+        edited->Set_NumberOfRings(uint8_t(w.rings->currentIndex() + 1));
+    if (w.ringTone->currentIndex() >= 0)
+        edited->Set_RingMelodyIndex(uint8_t(w.ringTone->currentIndex()));
+    if (w.privacyTime->currentIndex() >= 0)
+        edited->Set_PrivacyModeTime(eeprom__intercom_fields::PRIVACY_TIMES[w.privacyTime->currentIndex()]);
+    if (gates.languageAndStyleLocked)
+        return;
+    if (w.language->currentIndex() >= 0)
+        edited->Set_DeviceLanguageIdx(uint8_t(w.language->currentIndex()));
+    if (w.style->currentIndex() >= 0)
+        edited->Set_UiStyle(uint8_t(w.style->currentIndex() + 1));
+}
+
+bool IntercomGeneralFields::WriteChecks()
+{
+    edited->Set_StartMuteAudioFromMeInCameraRecall(w.mute->isChecked() ? 1 : 0);
+    if (gates.noiseAttenuationLocked) {
+        if (!w.noiseAttenuation->isChecked())
+            return true;
+        const QSignalBlocker quiet(w.noiseAttenuation);
+        w.noiseAttenuation->setChecked(false);
+        return false;
+    }
+    edited->Set_NoiseAttenuation(w.noiseAttenuation->isChecked() ? 1 : 0);
+    return true;
+}
+
+void IntercomGeneralFields::WriteTexts()
+{
+    const QString code = w.bindingCode->text();
+    if (code.length() == BindingCodeLength) {
+        edited->Set_DeviceBindingCode(code);
+        w.bindingCodeWarning->hide();
+    } else {
+        w.bindingCodeWarning->show();
+    }
+    const QString password = w.adminPassword->text();
+    if (password.length() < eeprom__intercom_fields::ADMIN_PASSWORD_LENGTH) {
+        w.adminPasswordWarning->show();
+        return;
+    }
+    edited->Set_AdminPassword(password);
+    w.adminPasswordWarning->hide();
+}
+
+void IntercomGeneralFields::Compare(bool *changed, bool *valid)
+{
+    // A binding code as read never blocks Apply; one the installer typed must be whole.
+    const QString code = w.bindingCode->text();
+    *valid = w.adminPassword->text().length() == eeprom__intercom_fields::ADMIN_PASSWORD_LENGTH
+             && (code.length() == BindingCodeLength || code == asRead->Get_DeviceBindingCode());
+    bool differs = edited->Get_StartMuteAudioFromMeInCameraRecall() != asRead->Get_StartMuteAudioFromMeInCameraRecall();
+    differs |= widget_settings_panel::MarkChange(w.privacyTime,
+                                                 edited->Get_PrivacyModeTime() != asRead->Get_PrivacyModeTime());
+    if (!gates.noiseAttenuationLocked)
+        differs |= edited->Get_NoiseAttenuation() != asRead->Get_NoiseAttenuation();
+    differs |= widget_settings_panel::MarkChange(w.ringTone,
+                                                 edited->Get_RingMelodyIndex() != asRead->Get_RingMelodyIndex());
+    differs |= widget_settings_panel::MarkChange(w.rings, edited->Get_NumberOfRings() != asRead->Get_NumberOfRings());
+    if (!gates.languageAndStyleLocked) {
+        differs |= widget_settings_panel::MarkChange(
+            w.language, edited->Get_DeviceLanguageIdx() != asRead->Get_DeviceLanguageIdx());
+        differs |= widget_settings_panel::MarkChange(w.style, edited->Get_UiStyle() != asRead->Get_UiStyle());
+    }
+    differs |= edited->Get_DeviceBindingCode() != asRead->Get_DeviceBindingCode();
+    differs |= edited->Get_AdminPassword() != asRead->Get_AdminPassword();
+    *changed = differs;
+}
+
+void IntercomGeneralFields::ClearHighlights()
+{
+    for (QComboBox *list : {w.rings, w.ringTone, w.language, w.style, w.privacyTime})
+        list->setStyleSheet(QString());
+}
+
+QList<QWidget *> IntercomGeneralFields::Controls() const
+{
+    return {w.mute, w.noiseAttenuation, w.rings, w.ringTone, w.language, w.style, w.privacyTime, w.adminPassword,
+            w.bindingCode};
+}

@@ -1,0 +1,79 @@
+#ifndef INTERCOMGENERALFIELDS_H
+#define INTERCOMGENERALFIELDS_H
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class Eeprom_VideoIntercom;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The settings the video intercom dialogs show in their own controls: microphone mute on camera
+// recall, noise attenuation, rings, ring tone, language, style, privacy time, administrator password
+// and the (hidden) cloud binding code. The dialog keeps the widgets; this class fills them from the
+// edited image, writes them back and compares them with the image as read.
+// A stored value that no list item stands for leaves its list without a selection, and a list
+// without a selection is never written, so the value stays until that list is changed.
+class IntercomGeneralFields
+{
+public:
+    struct Widgets
+    {
+        QCheckBox *mute;
+        QCheckBox *noiseAttenuation;
+        QComboBox *rings;
+        QComboBox *ringTone;
+        QComboBox *language;
+        QComboBox *style;
+        QComboBox *privacyTime;
+        QLineEdit *adminPassword;
+        QLabel *adminPasswordWarning;
+        QLineEdit *bindingCode;
+        QLabel *bindingCodeWarning;
+    };
+    // What an old firmware keeps the dialog from changing.
+    struct Gates
+    {
+        bool noiseAttenuationLocked = false;
+        bool languageAndStyleLocked = false;
+    };
+
+    static constexpr int BindingCodeLength = 32;
+
+    IntercomGeneralFields(const Widgets &widgets, int ringTones, const QStringList &languages);
+
+    void SetModels(Eeprom_VideoIntercom *edited, Eeprom_VideoIntercom *asRead);
+    // Sets up the validators, lengths, echo and warning labels once.
+    void PrepareWidgets();
+    // Fills every control from the edited image (change signals must be off).
+    void Load(const Gates &gates);
+    void WriteLists();
+    // False when the noise attenuation box was refused and unticked again.
+    bool WriteChecks();
+    void WriteTexts();
+    // Marks the lists that differ; tells whether anything differs and whether the texts are valid.
+    void Compare(bool *changed, bool *valid);
+    void ClearHighlights();
+    QList<QWidget *> Controls() const;
+
+    static QStringList RingToneItems(int count);
+    static QStringList NumberItems(int first, int last);
+    static QStringList PrivacyTimeItems();
+    // Selects the index when the list has it, else leaves it without a selection.
+    static void SelectIfPresent(QComboBox *list, int index);
+
+private:
+    Widgets w;
+    int ringTones;
+    QStringList languages;
+    Gates gates;
+    Eeprom_VideoIntercom *edited = nullptr;
+    Eeprom_VideoIntercom *asRead = nullptr;
+};
+
+#endif

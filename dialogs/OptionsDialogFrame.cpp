@@ -1,0 +1,576 @@
+#include "OptionsDialogFrame.h"
+
+#include "ActionSettings_Entry.h"
+#include "DialogPlacement.h"
+#include "PanelMessageBox.h"
+#include "PressGate.h"
+#include "QueltDevice_FileManager.h"
+#include "QueltDevices.h"
+#include "appsettings.h"
+#include "eeprom__base.h"
+#include "eeprom__section_output_settings.h"
+#include "widget_action_settings.h"
+#include "widget_address_book.h"
+#include "widget_device_input_settings.h"
+#include "widget_options_base.h"
+#include "widget_settings_panel.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QDebug>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QTabWidget>
+
+namespace {
+constexpr unsigned char FileProgressInDeviceWindow = 2;
+constexpr uint32_t FirstActionEntrySize = 512;
+constexpr uint8_t InputModeOfLocalBell = 1;
+}
+
+OptionsDialogFrame::OptionsDialogFrame(QWidget *mainWindow, widget_options_base *base, const QString &deviceWord)
+    : QDialog(mainWindow), mainWindow(mainWindow), basePanel(base), deviceWord(deviceWord)
+{
+    Q_INIT_RESOURCE(options_dialog_icons);
+    setWindowModality(Qt::WindowModal);
+    offline = AppSettings().ReadSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED) == QLatin1String("1");
+    ownFiles = std::make_unique<QueltDevice_FileManager>();
+    fileManager = ownFiles.get();
+}
+
+OptionsDialogFrame::~OptionsDialogFrame()
+{
+    // The shared panel must never be destroyed with a dialog.
+    basePanel->ReleaseFromHolder(this);
+}
+
+void OptionsDialogFrame::SetQueltDevices(QueltDevices *devices)
+{
+    registry = devices;
+}
+
+QString OptionsDialogFrame::FirmwareGateText()
+{
+    return widget_settings_panel::FirmwareGateText();
+}
+
+QString OptionsDialogFrame::RefusedChoiceText()
+{
+    return widget_settings_panel::RefusedChoiceText();
+}
+
+void OptionsDialogFrame::SetFrameWidgets(QTabWidget *tabs, QWidget *placeholder)
+{
+    mainTabs = tabs;
+    basePlaceholder = placeholder;
+    auto *layout = new QGridLayout(placeholder);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void OptionsDialogFrame::SetModels(eeprom__base *editedModel, eeprom__base *asReadModel)
+{
+    edited = editedModel;
+    asRead = asReadModel;
+}
+
+widget_action_settings *OptionsDialogFrame::AddActionFile(const QString &name, QWidget *placeholder, bool standby)
+{
+    FileBinding file;
+    file.name = name;
+    file.action = new widget_action_settings(this);
+    file.standby = standby;
+    PlaceInto(file.action, placeholder);
+    files.append(file);
+    return file.action;
+}
+
+widget_address_book *OptionsDialogFrame::AddAddressBookFile(const QString &name, QWidget *placeholder, QWidget *page,
+                                                            const QList<quint16> &elementTypes, bool smallForm)
+{
+    FileBinding file;
+    file.name = name;
+    file.book = new widget_address_book(this, smallForm);
+    file.page = page;
+    file.elementTypes = elementTypes;
+    PlaceInto(file.book, placeholder);
+    files.append(file);
+    return file.book;
+}
+
+void OptionsDialogFrame::AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox,
+                                  const QString &standbyFile, const QString &conversationFile)
+{
+    InputBinding binding;
+    binding.boxes[0] = standbyBox;
+    binding.boxes[1] = conversationBox;
+    binding.files[0] = standbyFile;
+    binding.files[1] = conversationFile;
+    inputs.insert(input, binding);
+}
+
+void OptionsDialogFrame::WatchSections(const QList<int> &watched)
+{
+    sections.clear();
+    for (int section : watched)
+        sections.insert(section, SectionState());
+}
+
+void OptionsDialogFrame::ShowDevice(unsigned short id, unsigned char *ip, const QString &ipText, unsigned char *image)
+{
+    SetFormParameters(id, ip, QString(ipText), image);
+    show();
+    PlaceBesideMainWindow();
+}
+
+void OptionsDialogFrame::PlaceBesideMainWindow()
+{
+    if (mainWindow && DialogPlacement::PlaceBeside(this, mainWindow))
+        update();
+}
+
+void OptionsDialogFrame::BeginLoad(unsigned short id, const unsigned char *ip, const QString &text,
+                                   const unsigned char *image)
+{
+    deviceId = id;
+    std::copy(ip, ip + 4, ipBytes);
+    ipText = text;
+    for (QTabWidget *tabs : findChildren<QTabWidget *>())
+        tabs->setCurrentIndex(0);
+
+    std::copy(image, image + edited->Get_EepromImageSize(), edited->Get_EepromImagePointer());
+    std::copy(image, image + asRead->Get_EepromImageSize(), asRead->Get_EepromImagePointer());
+    ResetSectionStates();
+    // Offline the registry's files of the device are edited in place; a device it does not know
+    // gets an empty table of the dialog's own.
+    fileManager = offline ? registry->GetDeviceParameter_OfflineMode_FileManager(deviceId) : nullptr;
+    if (!fileManager) {
+        fileManager = ownFiles.get();
+        fileManager->Clear_AllFiles();
+    }
+    if (offline)
+        KeepOfflineFilesAtFill();
+
+    basePanel->SetWidgetParameters(&deviceId, ipBytes, &ipText, EditedImage(), AsReadImage(), ImageSize(), registry,
+                                   this, fileManager, offline);
+    Reconnect(basePanel, SIGNAL(EepromDevice__BaseParametersChanged(bool, bool)),
+              SLOT(OnEepromDevice__BaseParametersChanged(bool, bool)));
+    basePlaceholder->layout()->addWidget(basePanel);
+    basePanel->show();
+    basePlaceholder->show();
+}
+
+void OptionsDialogFrame::Reconnect(QObject *sender, const char *signal, const char *slot)
+{
+    disconnect(sender, signal, this, slot);
+    connect(sender, signal, this, slot);
+}
+
+void OptionsDialogFrame::PlaceInto(QWidget *panel, QWidget *placeholder)
+{
+    panel->setParent(placeholder);
+    panel->move(0, 0);
+    panel->show();
+    placeholder->show();
+}
+
+void OptionsDialogFrame::LoadInputPanel(widget_device_input_settings *panel, QWidget *placeholder,
+                                        uint32_t sectionBase, uint32_t input, uint8_t mode, const char *slot)
+{
+    Reconnect(panel, SIGNAL(EepromSection__InputParametersChanged(bool, bool)), slot);
+    panel->SetWidgetParameters(EditedImage(), AsReadImage(), ImageSize(), sectionBase, input);
+    PlaceInto(panel, placeholder);
+    const char *signal = SIGNAL(InputActionSettings_SetEnabled(uint32_t, bool));
+    const char *handler = SLOT(OnInputActionSettings_SetEnabled(uint32_t, bool));
+    disconnect(panel, signal, this, handler);
+    for (QGroupBox *box : inputs.value(input).boxes)
+        if (box)
+            box->setEnabled(mode != InputModeOfLocalBell);
+    connect(panel, signal, this, handler);
+}
+
+void OptionsDialogFrame::PrepareFilePanels()
+{
+    const char *changed = SIGNAL(FileChanged(QString));
+    const char *handler = SLOT(OnFileChanged(QString));
+    for (const FileBinding &file : qAsConst(files)) {
+        QObject *panel = file.book ? static_cast<QObject *>(file.book) : static_cast<QObject *>(file.action);
+        disconnect(panel, changed, this, handler);
+        if (file.book) {
+            file.book->SetLocalOutputNames();
+            file.book->ClearElementTypeComboBox();
+            for (quint16 type : file.elementTypes)
+                file.book->FillElementTypeComboBox(type);
+        } else {
+            file.action->ClearActionsList();
+            if (file.standby)
+                file.action->FillActionsList__StandbyState(EditedImage());
+            else
+                file.action->FillActionsList__ConversationAndRingingState(EditedImage());
+        }
+        if (offline)
+            GiveFileToPanel(file);
+        connect(panel, changed, this, handler);
+    }
+}
+
+void OptionsDialogFrame::SetOwnControlsConnected(const QList<QWidget *> &controls, bool connected)
+{
+    for (QWidget *control : controls) {
+        const char *signal = nullptr;
+        const char *slot = nullptr;
+        if (qobject_cast<QAbstractButton *>(control)) {
+            signal = SIGNAL(clicked(bool));
+            slot = SLOT(OnCheckBoxParameter_Changed(bool));
+        } else if (qobject_cast<QComboBox *>(control)) {
+            signal = SIGNAL(currentIndexChanged(int));
+            slot = SLOT(OnComboBoxParameter_CurrentIndexChanged(int));
+        } else if (qobject_cast<QLineEdit *>(control)) {
+            signal = SIGNAL(textEdited(QString));
+            slot = SLOT(OnTextBoxParameter_TextEdited(QString));
+        } else {
+            continue;
+        }
+        disconnect(control, signal, this, slot);
+        if (connected)
+            connect(control, signal, this, slot);
+    }
+}
+
+void OptionsDialogFrame::SetFileFirmwareFlags(bool addressBooks, bool actions)
+{
+    bookFirmwareFlag = addressBooks;
+    actionFirmwareFlag = actions;
+}
+
+void OptionsDialogFrame::FinishLoad()
+{
+    if (!offline) {
+        for (const FileBinding &file : qAsConst(files))
+            if (file.action)
+                emit ReadFileFromDevice(deviceId, file.name, false, FileProgressInDeviceWindow);
+    }
+    for (const FileBinding &file : qAsConst(files))
+        if (file.action)
+            file.action->SetFirmwareSupportFlag(actionFirmwareFlag);
+}
+
+void OptionsDialogFrame::GiveFileToPanel(const FileBinding &file)
+{
+    if (!fileManager->Is_FilePresent(file.name))
+        return;
+    if (file.action) {
+        file.action->SetWidgetParameters(deviceId, ipBytes, file.name, registry, fileManager);
+        return;
+    }
+    const char *changed = SIGNAL(FileChanged(QString));
+    const char *handler = SLOT(OnFileChanged(QString));
+    disconnect(file.book, changed, this, handler);
+    file.book->SetWidgetParameters(deviceId, ipBytes, file.name, registry, fileManager, bookFirmwareFlag);
+    connect(file.book, changed, this, handler);
+}
+
+const OptionsDialogFrame::FileBinding *OptionsDialogFrame::FindFile(const QString &name) const
+{
+    for (const FileBinding &file : files)
+        if (file.name == name)
+            return &file;
+    return nullptr;
+}
+
+void OptionsDialogFrame::on_tabWidget_currentChanged(int index)
+{
+    qDebug().noquote() << metaObject()->className() + QStringLiteral("::on_tabWidget_currentChanged");
+    if (offline || !mainTabs)
+        return;
+    const QWidget *page = mainTabs->widget(index);
+    for (const FileBinding &file : qAsConst(files))
+        if (file.book && page && file.page == page && !fileManager->Is_FilePresent(file.name))
+            emit ReadFileFromDevice(deviceId, file.name, true, FileProgressInDeviceWindow);
+}
+
+void OptionsDialogFrame::OnFileReadedFromDevice(unsigned short id, QString fileName, bool ok, QByteArray data)
+{
+    if (id != deviceId || offline)
+        return;
+    if (!ok) {
+        ShowMessageBox(tr("Error Reading Settings") + QStringLiteral(" (") + fileName + QStringLiteral(")"), 3);
+        mainTabs->setCurrentIndex(0);
+        return;
+    }
+    const FileBinding *file = FindFile(fileName);
+    if (!file)
+        return;
+    // A file already held keeps its local copy and the edits in it.
+    if (!fileManager->Is_FilePresent(fileName))
+        fileManager->Add_File(fileName, data);
+    GiveFileToPanel(*file);
+}
+
+void OptionsDialogFrame::OnFileChanged(QString)
+{
+    ValidateAllDeviceParameters__AndEnableApplyChangesButton();
+}
+
+void OptionsDialogFrame::OnInputActionSettings_SetEnabled(uint32_t input, bool enabled)
+{
+    if (!inputs.contains(input))
+        return;
+    const InputBinding &binding = inputs[input];
+    if (!enabled) {
+        for (const QString &name : binding.files) {
+            unsigned char *local = nullptr;
+            quint32 size = 0;
+            if (fileManager->Get_FileTable(name, true, false, &local, nullptr, &size) != 0 || size < FirstActionEntrySize)
+                continue;
+            ActionSettings_Entry entry;
+            entry.Init(0, FirstActionEntrySize, local);
+            entry.Set_Action_Disabled();
+            if (const FileBinding *file = FindFile(name))
+                GiveFileToPanel(*file);
+        }
+    }
+    for (QGroupBox *box : binding.boxes)
+        if (box)
+            box->setEnabled(enabled);
+    ValidateAllDeviceParameters__AndEnableApplyChangesButton();
+}
+
+eeprom__section_output_settings *OptionsDialogFrame::OutputSection(uint32_t) const
+{
+    return nullptr;
+}
+
+void OptionsDialogFrame::OnTrigRemoteRelay(uint32_t relay)
+{
+    emit TrigRemoteRelay(deviceId, registry->GetDeviceConfigurationIpAddress_Str(deviceId), relay);
+    const eeprom__section_output_settings *output = OutputSection(relay);
+    if (!output || !output->Get_OutputSettings__IsRemotized())
+        return;
+    const uint16_t remoteId = output->Get_OutputSettings__RemoteDeviceToTrigId();
+    emit TrigRemoteRelay(remoteId, registry->GetDeviceConfigurationIpAddress_Str(remoteId),
+                         output->Get_OutputSettings__RemoteDeviceToTrigRelayId());
+}
+
+void OptionsDialogFrame::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok)
+{
+    if (id != deviceId)
+        return;
+    basePanel->OnWrite_EepromAndFiles_Esit(id, ok);
+    if (!ok)
+        return;
+    ResetSectionStates();
+    ClearOwnHighlights();
+    fileManager->Copy_AllFilesLocal_ToRemote();
+    if (offline)
+        KeepOfflineFilesAtFill();
+    RefillPanelsAfterWrite();
+    RefillPresentFilePanels();
+}
+
+void OptionsDialogFrame::RefillPresentFilePanels()
+{
+    for (const FileBinding &file : qAsConst(files))
+        GiveFileToPanel(file);
+}
+
+void OptionsDialogFrame::OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short id, bool ok,
+                                                                           QString message, QByteArray image,
+                                                                           QByteArrayList)
+{
+    if (id != deviceId)
+        return;
+    qDebug().noquote() << metaObject()->className() + QStringLiteral(" UNLINK FINISHED");
+    setEnabled(true);
+    if (!ok || uint32_t(image.size()) < ImageSize()) {
+        ShowMessageBox(message, 3);
+        return;
+    }
+    SetFormParameters(deviceId, ipBytes, ipText, reinterpret_cast<unsigned char *>(image.data()));
+    mainTabs->setCurrentIndex(mainTabs->count() - 1);
+}
+
+void OptionsDialogFrame::ResetSectionStates()
+{
+    for (SectionState &state : sections)
+        state = SectionState();
+}
+
+void OptionsDialogFrame::StoreSectionState(int section, bool changed, bool valid, const char *debugName)
+{
+    qDebug().noquote() << QStringLiteral("--------  DEVICE %1 %2 PARAMETER CHANGED   ----------------")
+                              .arg(deviceWord, QLatin1String(debugName));
+    sections[section] = SectionState{changed, valid};
+    ValidateAllDeviceParameters__AndEnableApplyChangesButton();
+}
+
+void OptionsDialogFrame::SetOwnState(bool changed, bool valid)
+{
+    sections[OwnControls] = SectionState{changed, valid};
+    ValidateAllDeviceParameters__AndEnableApplyChangesButton();
+}
+
+bool OptionsDialogFrame::AnySectionChanged() const
+{
+    for (const SectionState &state : sections)
+        if (state.changed)
+            return true;
+    return false;
+}
+
+void OptionsDialogFrame::ValidateAllDeviceParameters__AndEnableApplyChangesButton()
+{
+    if (ShowsBlockingWarning()) {
+        basePanel->EnableApplyChangesButton(false, true);
+        return;
+    }
+    bool allValid = !fileManager || !fileManager->Is_AnyFileLocal_ContainingErrors();
+    for (const SectionState &state : qAsConst(sections))
+        allValid = allValid && state.valid;
+    if (!allValid) {
+        basePanel->EnableApplyChangesButton(false, true);
+        return;
+    }
+    const bool imageChanged = AnySectionChanged();
+    const bool filesChanged = fileManager && fileManager->Is_AnyFileChanged();
+    basePanel->EnableApplyChangesButton(imageChanged || filesChanged, imageChanged);
+}
+
+void OptionsDialogFrame::OnEepromDevice__BaseParametersChanged(bool changed, bool valid)
+{
+    sections[BaseSettings] = SectionState{changed, valid};
+    ValidateAllDeviceParameters__AndEnableApplyChangesButton();
+    qDebug().noquote() << QStringLiteral("--------  DEVICE %1 BASE PARAMETER CHANGED   ----------------").arg(deviceWord);
+}
+
+void OptionsDialogFrame::OnEepromSection__AdvancedNetworkParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(AdvancedNetwork, changed, valid, "ADVANCED NETWORK");
+}
+
+void OptionsDialogFrame::OnEepromSection__RingtoneRepeaterParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(RingtoneRepeater, changed, valid, "RINGTONE REPEATER");
+}
+
+void OptionsDialogFrame::OnEepromSection__OUT1_ParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(Out1, changed, valid, "OUT1");
+}
+
+void OptionsDialogFrame::OnEepromSection__OUT2_ParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(Out2, changed, valid, "OUT2");
+}
+
+void OptionsDialogFrame::OnEepromSection__IN1_ParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(In1, changed, valid, "in1");
+}
+
+void OptionsDialogFrame::OnEepromSection__IN2_ParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(In2, changed, valid, "in2");
+}
+
+void OptionsDialogFrame::OnEepromSection__SipParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(SipClient, changed, valid, "SIP");
+}
+
+void OptionsDialogFrame::OnEepromSection__DtmfParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(SipDtmf, changed, valid, "DTMF");
+}
+
+void OptionsDialogFrame::OnEepromSection__SipCodecParametersChanged(bool changed, bool valid)
+{
+    StoreSectionState(SipCodec, changed, valid, "SIP CODEC");
+}
+
+void OptionsDialogFrame::KeepOfflineFilesAtFill()
+{
+    offlineFilesAtFill = std::make_unique<QueltDevice_FileManager>(*fileManager);
+}
+
+void OptionsDialogFrame::PutBackOfflineFiles()
+{
+    if (offline && offlineFilesAtFill && fileManager)
+        *fileManager = *offlineFilesAtFill;
+}
+
+void OptionsDialogFrame::ReleaseBasePanel()
+{
+    basePanel->ReleaseFromHolder(this);
+}
+
+void OptionsDialogFrame::closeEvent(QCloseEvent *event)
+{
+    qDebug().noquote() << metaObject()->className() + QStringLiteral(" CLOSE EVENT");
+    if (!basePanel->IsApplyChangesButtonEnabled()) {
+        ReleaseBasePanel();
+        event->accept();
+        return;
+    }
+    QMessageBox question(this);
+    question.setIcon(QMessageBox::Information);
+    question.setText(tr("The device settings has been modified."));
+    question.setInformativeText(tr("Do you want to save your changes?"));
+    question.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Yes);
+    switch (question.exec()) {
+    case QMessageBox::Yes:
+        event->ignore();
+        basePanel->on_btnApplyAllChanges_clicked();
+        break;
+    case QMessageBox::No:
+        PutBackOfflineFiles();
+        ReleaseBasePanel();
+        event->accept();
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+}
+
+void OptionsDialogFrame::InstallPressGate(const QList<QWidget *> &widgets)
+{
+    pressGate.Install(this, widgets);
+}
+
+QString OptionsDialogFrame::PressRefusal(QObject *)
+{
+    return QString();
+}
+
+bool OptionsDialogFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    const QString refusal = PressGate::RefusalFor(event, [&] { return PressRefusal(watched); });
+    if (refusal.isEmpty())
+        return QDialog::eventFilter(watched, event);
+    ShowMessageBox(refusal, 2);
+    return true;
+}
+
+void OptionsDialogFrame::ShowMessageBox(const QString &text, unsigned char kind)
+{
+    PanelMessageBox::Show(this, metaObject()->className(), text, kind);
+}
+
+unsigned char *OptionsDialogFrame::EditedImage() const
+{
+    return edited->Get_EepromImagePointer();
+}
+
+unsigned char *OptionsDialogFrame::AsReadImage() const
+{
+    return asRead->Get_EepromImagePointer();
+}
+
+uint32_t OptionsDialogFrame::ImageSize() const
+{
+    return edited->Get_EepromImageSize();
+}

@@ -1,0 +1,67 @@
+#ifndef VIDEOINTERCOMDIALOG_H
+#define VIDEOINTERCOMDIALOG_H
+
+#include "IntercomGeneralFields.h"
+#include "OptionsDialogFrame.h"
+
+#include <memory>
+
+class Eeprom_VideoIntercom;
+class widget_advanced_network_settings;
+class widget_device_input_settings;
+class widget_device_output_settings;
+class widget_ringtone_repeater_settings;
+
+// What the video intercom dialogs share on the frame: the advanced-network and ringtone-repeater
+// panels, the two inputs and outputs, the twelve button and input action files, and the settings of
+// IntercomGeneralFields. The forms give the widgets the same object names, by which they are found.
+class VideoIntercomDialog : public OptionsDialogFrame
+{
+    Q_OBJECT
+
+public slots:
+    void OnCheckBoxParameter_Changed(bool) override;
+    void OnComboBoxParameter_CurrentIndexChanged(int) override;
+    void OnTextBoxParameter_TextEdited(QString) override;
+    void OnRadioButton_Clicked() override;
+    void CompareFormParameters__AndHighlightChanges();
+
+protected:
+    VideoIntercomDialog(QWidget *mainWindow, widget_options_base *base);
+
+    // After the form is built: models, general settings, panels, action files and tab icons.
+    void SetUpVideoIntercom(Eeprom_VideoIntercom *editedModel, Eeprom_VideoIntercom *asReadModel, int ringTones,
+                            const QStringList &languages);
+    void LoadSectionPanels();
+    void LoadOutputs();
+    // Fills the general settings and the dialog's extra controls with their signals off.
+    void LoadOwnControls(const IntercomGeneralFields::Gates &gates);
+    void SetRecallIcon(bool answerButton);
+    template <typename T> T *Child(const char *name) const { return findChild<T *>(QLatin1String(name)); }
+
+    // The dialog's own controls beside the general ones.
+    virtual QList<QWidget *> ExtraControls() const { return {}; }
+    virtual void LoadExtraControls() {}
+    virtual void WriteExtraLists() {}
+    virtual bool CompareExtraControls() { return false; }
+
+    eeprom__section_output_settings *OutputSection(uint32_t relay) const override;
+    void ClearOwnHighlights() override;
+    void RefillPanelsAfterWrite() override;
+
+private:
+    void CreatePanels();
+    void RegisterActionFiles();
+    QList<QWidget *> OwnControlWidgets() const;
+
+    Eeprom_VideoIntercom *edited = nullptr;
+    std::unique_ptr<IntercomGeneralFields> general;
+    widget_device_input_settings *in1 = nullptr;
+    widget_device_input_settings *in2 = nullptr;
+    widget_device_output_settings *out1 = nullptr;
+    widget_device_output_settings *out2 = nullptr;
+    widget_advanced_network_settings *advancedNetwork = nullptr;
+    widget_ringtone_repeater_settings *ringtoneRepeater = nullptr;
+};
+
+#endif

@@ -1,0 +1,116 @@
+#include "form_change_device_options_intercom_kebo.h"
+
+#include "AddressBookTable.h"
+#include "ui_form_change_device_options_intercom_kebo.h"
+#include "widget_settings_panel.h"
+
+form_change_device_options_intercom_kebo::form_change_device_options_intercom_kebo(QWidget *parent,
+                                                                                   widget_options_base *base)
+    : VideoIntercomDialog(parent, base), ui(new Ui::form_change_device_options_intercom_kebo)
+{
+    ui->setupUi(this);
+    WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});
+    SetUpVideoIntercom(&edited, &asRead, RingTones, {tr("English"), tr("Italian")});
+    AddAddressBookFile(QStringLiteral("address_book__intercoms"), ui->widgetIntercomsAddressBook, ui->Intercom,
+                       {AddressBookTable::QueltIntercom});
+    AddAddressBookFile(QStringLiteral("address_book__cameras"), ui->widgetCamerasAddressBook, ui->tab_5,
+                       {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::RtspCamera});
+    AddAddressBookFile(QStringLiteral("address_book__outputs"), ui->widgetOutputsAddressBook, ui->tab_4,
+                       {AddressBookTable::QueltDeviceSingleOutput});
+    AddAddressBookFile(QStringLiteral("address_book__integrations"), ui->widgetIntegrationsAddressBook, ui->tab_14,
+                       {AddressBookTable::ThirdPartyWebIntegration});
+    // Still loaded, written and compared, never shown.
+    ui->chkEnableNoiseAttenuation->hide();
+}
+
+form_change_device_options_intercom_kebo::~form_change_device_options_intercom_kebo()
+{
+    delete ui;
+}
+
+void form_change_device_options_intercom_kebo::OnShow_Intercom_Kebo_OptionsForm(unsigned short deviceId,
+                                                                               unsigned char *ip, QString ipText,
+                                                                               unsigned char *image)
+{
+    ShowDevice(deviceId, ip, ipText, image);
+}
+
+void form_change_device_options_intercom_kebo::SetFormParameters(unsigned short deviceId, unsigned char *ip,
+                                                                 QString ipText, unsigned char *image)
+{
+    BeginLoad(deviceId, ip, ipText, image);
+    ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(ui->tab_5), false);
+    ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(ui->Intercom), false);
+    ui->lblGatewayOrDnsWarnings->hide();
+    SetRecallIcon(true);
+    // No firmware of this model knows the newer action kinds or direct SIP entries.
+    SetFileFirmwareFlags(false, false);
+    LoadSectionPanels();
+    PrepareFilePanels();
+    LoadOutputs();
+    LoadOwnControls(IntercomGeneralFields::Gates());
+    FinishLoad();
+}
+
+QList<QWidget *> form_change_device_options_intercom_kebo::ExtraControls() const
+{
+    return {ui->cmbRingToneIntercom, ui->cmbRingToneLocal, ui->cmbZQDorr_VideophoneAddress,
+            ui->cmbZQDorr_ExtensionNumber};
+}
+
+void form_change_device_options_intercom_kebo::LoadExtraControls()
+{
+    const QStringList tones = IntercomGeneralFields::RingToneItems(RingTones);
+    const struct
+    {
+        QComboBox *list;
+        QStringList items;
+        int index;
+    } lists[] = {
+        {ui->cmbRingToneIntercom, tones, edited.Get_ByteOnEEPROM(ADDRESS_RING_TONE_INTERCOM)},
+        {ui->cmbRingToneLocal, tones, edited.Get_ByteOnEEPROM(ADDRESS_RING_TONE_LOCAL)},
+        {ui->cmbZQDorr_VideophoneAddress,
+         IntercomGeneralFields::NumberItems(Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MIN,
+                                            Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MAX),
+         edited.Get_ZQDorr_VideophoneAddress() - 1},
+        {ui->cmbZQDorr_ExtensionNumber,
+         IntercomGeneralFields::NumberItems(Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MIN,
+                                            Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MAX),
+         edited.Get_ZQDorr_ExtensionNumber() - 1},
+    };
+    for (const auto &entry : lists) {
+        entry.list->clear();
+        entry.list->setStyleSheet(QString());
+        entry.list->addItems(entry.items);
+        IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
+    }
+}
+
+void form_change_device_options_intercom_kebo::WriteExtraLists()
+{
+    if (ui->cmbRingToneIntercom->currentIndex() >= 0)
+        edited.Set_ByteOnEEPROM(ADDRESS_RING_TONE_INTERCOM, uint8_t(ui->cmbRingToneIntercom->currentIndex()));
+    if (ui->cmbRingToneLocal->currentIndex() >= 0)
+        edited.Set_ByteOnEEPROM(ADDRESS_RING_TONE_LOCAL, uint8_t(ui->cmbRingToneLocal->currentIndex()));
+    if (ui->cmbZQDorr_VideophoneAddress->currentIndex() >= 0)
+        edited.Set_ZQDorr_VideophoneAddress(uint8_t(ui->cmbZQDorr_VideophoneAddress->currentIndex() + 1));
+    if (ui->cmbZQDorr_ExtensionNumber->currentIndex() >= 0)
+        edited.Set_ZQDorr_ExtensionNumber(uint8_t(ui->cmbZQDorr_ExtensionNumber->currentIndex() + 1));
+}
+
+bool form_change_device_options_intercom_kebo::CompareExtraControls()
+{
+    const struct
+    {
+        QComboBox *list;
+        uint32_t address;
+    } fields[] = {{ui->cmbRingToneIntercom, ADDRESS_RING_TONE_INTERCOM},
+                  {ui->cmbRingToneLocal, ADDRESS_RING_TONE_LOCAL},
+                  {ui->cmbZQDorr_VideophoneAddress, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_VIDEOPHONE_ADDRESS},
+                  {ui->cmbZQDorr_ExtensionNumber, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_EXTENSION_NUMBER}};
+    bool differs = false;
+    for (const auto &field : fields)
+        differs |= widget_settings_panel::MarkChange(
+            field.list, edited.Get_ByteOnEEPROM(field.address) != asRead.Get_ByteOnEEPROM(field.address));
+    return differs;
+}

@@ -1,0 +1,425 @@
+#include <QtTest>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
+
+#include "MainWindow.h"
+#include "QueltDevice_FileManager.h"
+#include "TestLanBench.h"
+#include "form_change_device_options_intercom.h"
+#include "form_change_device_options_intercom_kebo.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+#include "widget_options_base.h"
+#include "../addressbook/action_test_support.h"
+#include "../panels/panel_test_support.h"
+
+// The video intercom dialogs driven from the real main window on the private test LAN: discovery,
+// the row's settings button, one edit through the widgets, Apply, and the simulated device's image
+// and file compared byte for byte (Kebo's files travel over FTP).
+class TestIntercomDialogsOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+    // The texts of the message boxes the run answered, in order.
+    QStringList messages;
+
+    static constexpr int BookRows = 4;
+
+    static QByteArray EmptyBook()
+    {
+        return ActionTest::ActionFile(QByteArray(BookRows * ActionTest::BOOK_ROW_SIZE, '\0'));
+    }
+    static QByteArray DisabledAction() { return ActionTest::ActionFile(ActionTest::Kind(1).bytes); }
+
+    static QString FilesJson(bool withBook)
+    {
+        QStringList files;
+        for (const char *trigger : {"button_answer__short_pressure", "button_key__short_pressure",
+                                    "button_privacy__short_pressure", "button_service__short_pressure",
+                                    "in1__status_changed_to_on", "in2__status_changed_to_on"})
+            for (const char *state : {"__standby_state", "__conversation_and_ringing_state"})
+                files << QString(R"({"name": "action_settings__%1%2", "hex": "%3"})")
+                             .arg(trigger, state, QString(DisabledAction().toHex()));
+        if (withBook)
+            files << QString(R"({"name": "address_book__intercoms", "hex": "%1"})").arg(QString(EmptyBook().toHex()));
+        return files.join(", ");
+    }
+
+    // Subnet mask 255.255.0.0, administrator password "1234", three rings, black style, and more.
+    static QString Memory(const QString &more = QString())
+    {
+        return QString(R"([{"at": 352, "hex": "ffff0000"}, {"at": 11828, "text": "1234"}, {"at": 11760, "hex": "03"},
+                  {"at": 11766, "hex": "01"}%1])")
+            .arg(more);
+    }
+
+    // The Mesk's OUT2 (section 0x3550) triggers relay 1 of the Mavo (302, 172.20.3.102).
+    static constexpr char MeskOut2[] = R"(, {"at": 13688, "hex": "0100012eac14036600000001"})";
+    // The Kebo on the ZQDorr bus: videophone address 1, extension 1.
+    static constexpr char KeboBus[] = R"(, {"at": 65536, "hex": "0101"})";
+
+    static QByteArray siteJson()
+    {
+        const QString device = R"({"model": %1, "mac": "%2", "id": %3, "ip": "%4", "description": "%5",
+                                  "firmware": "%6", "memory": %7, "files": [%8]})";
+        QStringList devices{
+            device.arg("17", "02:00:00:00:03:00", "300", "172.20.3.100", "Mesk", "2.1.0", Memory(MeskOut2), FilesJson(true)),
+            device.arg("27", "02:00:00:00:03:01", "301", "172.20.3.101", "Kebo", "1.0.0", Memory(KeboBus), FilesJson(false)),
+            device.arg("19", "02:00:00:00:03:02", "302", "172.20.3.102", "Mavo", "2.1.0", Memory(), FilesJson(true)),
+            device.arg("21", "02:00:00:00:03:03", "303", "172.20.3.103", "Moru", "1.0.0", Memory(), FilesJson(true))};
+        return ("{\"devices\": [" + devices.join(", ") + "]}").toUtf8();
+    }
+
+    // What one run edits and checks.
+    struct Scenario
+    {
+        QString mac;
+        QString id;
+        quint16 model = 0;
+        int imageSize = 0;
+        std::function<OptionsDialogFrame *(CordaneStartup &)> dialog;
+        // One step of the edit per call; true once the edit is complete. Without an edit the dialog
+        // is only opened and closed again.
+        std::function<bool(OptionsDialogFrame *)> edit;
+        // Whether the edit ends with Apply and the comparison of the device's image and file.
+        bool applies = true;
+        QString file;
+        bool overFtp = false;
+        QMap<int, quint8> imageChanges;
+        std::function<QByteArray(const QByteArray &)> fileChange;
+    };
+
+    // A device of the Mesk family (ID 30N, MAC 02:00:00:00:03:0N) with its intercoms book.
+    static Scenario IntercomScenario(const QString &id, quint16 model)
+    {
+        Scenario scenario;
+        scenario.mac = QString("02:00:00:00:03:0%1").arg(id.right(1));
+        scenario.id = id;
+        scenario.model = model;
+        scenario.imageSize = 0x8000;
+        scenario.dialog = [](CordaneStartup &startup) { return startup.IntercomOptionsForm(); };
+        scenario.file = "address_book__intercoms";
+        return scenario;
+    }
+
+    // The Kebo (ID 301) with its privacy button's standby action file.
+    static Scenario KeboScenario()
+    {
+        Scenario scenario;
+        scenario.mac = "02:00:00:00:03:01";
+        scenario.id = "301";
+        scenario.model = 27;
+        scenario.imageSize = 0x20000;
+        scenario.dialog = [](CordaneStartup &startup) { return startup.KeboOptionsForm(); };
+        scenario.file = "action_settings__button_privacy__short_pressure__standby_state";
+        return scenario;
+    }
+
+    QByteArray dumped(const QString &kind, const QString &mac, const QString &what, int fromLine)
+    {
+        const QString head = kind + ' ' + mac + ' ' + what + ' ';
+        for (const QString &line : lan.lines().mid(fromLine))
+            if (line.startsWith(head))
+                return QByteArray::fromHex(line.mid(head.size()).toLatin1());
+        return QByteArray();
+    }
+
+    static QPushButton *SettingsButton(MainWindow *window, const QString &id)
+    {
+        auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (QTableWidgetItem *item = table->item(row, column); item && item->text() == id && column == 0)
+                    for (int other = 0; other < table->columnCount(); ++other)
+                        if (auto *button = qobject_cast<QPushButton *>(table->cellWidget(row, other)))
+                            return button;
+        return nullptr;
+    }
+
+    void run(const Scenario &scenario)
+    {
+        CordaneStartup startup(place->realMachine());
+        enum Step { Discover, Listed, Open, Edit, Applied, Dump, Check, Done } step = Discover;
+        messages.clear();
+        QByteArray imageBefore, imageAfter, fileBefore, fileAfter;
+        int dumpLine = 0;
+        int applyLine = 0;
+        quint16 shownModel = 0;
+        QElapsedTimer running;
+        running.start();
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            MainWindow *window = startup.GetMainWindow();
+            if (!window || !window->isVisible())
+                return;
+            if (running.elapsed() > 80000)
+                window->close();
+            if (QMessageBox *box = visibleMessageBox()) {
+                messages << box->text();
+                QAbstractButton *ok = box->button(QMessageBox::Ok);
+                (ok ? ok : box->button(QMessageBox::Yes))->click();
+                return;
+            }
+            OptionsDialogFrame *dialog = scenario.dialog(startup);
+            switch (step) {
+            case Discover:
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                step = Listed;
+                break;
+            case Listed:
+                if (window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 4) {
+                    dumpLine = lan.lines().size();
+                    lan.control(QString("dump %1 0 %2").arg(scenario.mac).arg(scenario.imageSize));
+                    lan.control(QString("file %1 %2").arg(scenario.mac, scenario.file));
+                    SettingsButton(window, scenario.id)->click();
+                    step = Open;
+                }
+                break;
+            case Open:
+                if (dialog->isVisible() && dialog->FileManager()->Get_NumberOfFiles() == 12) {
+                    imageBefore = dumped("MEM", scenario.mac, "0", dumpLine);
+                    fileBefore = dumped("FILE", scenario.mac, scenario.file, dumpLine);
+                    shownModel = startup.Registry()->GetDeviceParameterModelID(dialog->DeviceId());
+                    if (scenario.edit) {
+                        step = Edit;
+                    } else {
+                        dialog->close();
+                        step = Check;
+                    }
+                }
+                break;
+            case Edit:
+                if (!scenario.edit(dialog))
+                    break;
+                if (!scenario.applies) {
+                    dialog->close();
+                    step = Check;
+                    break;
+                }
+                applyLine = lan.lines().size();
+                startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges")->click();
+                step = Applied;
+                break;
+            case Applied:
+                if (messages.contains("Device Correctly Updated")) {
+                    dumpLine = lan.lines().size();
+                    lan.control(QString("dump %1 0 %2").arg(scenario.mac).arg(scenario.imageSize));
+                    lan.control(QString("file %1 %2").arg(scenario.mac, scenario.file));
+                    step = Dump;
+                }
+                break;
+            case Dump:
+                imageAfter = dumped("MEM", scenario.mac, "0", dumpLine);
+                fileAfter = dumped("FILE", scenario.mac, scenario.file, dumpLine);
+                if (!imageAfter.isEmpty() && !fileAfter.isEmpty()) {
+                    dialog->close();
+                    step = Check;
+                }
+                break;
+            case Check:
+                if (!dialog->isVisible()) {
+                    step = Done;
+                    window->close();
+                }
+                break;
+            case Done:
+                break;
+            }
+        });
+        driver.start(50);
+        const DeadlockWatchdog watchdog("the intercom dialog run", std::chrono::seconds(110));
+        QCOMPARE(startup.Run(QByteArray()), 0);
+        driver.stop();
+
+        QCOMPARE(int(step), int(Done));
+        QCOMPARE(shownModel, scenario.model);
+        if (!scenario.edit) {
+            QCOMPARE(messages, QStringList());
+            return;
+        }
+        if (!scenario.applies)
+            return;
+        QCOMPARE(messages, QStringList{"Device Correctly Updated"});
+        QCOMPARE(imageBefore.size(), scenario.imageSize);
+        QByteArray expected = imageBefore;
+        for (auto change = scenario.imageChanges.cbegin(); change != scenario.imageChanges.cend(); ++change)
+            expected[change.key()] = char(change.value());
+        QCOMPARE(ActionTest::Hex(imageAfter), ActionTest::Hex(expected));
+        QVERIFY(!fileBefore.isEmpty());
+        QCOMPARE(ActionTest::Hex(fileAfter), ActionTest::Hex(scenario.fileChange(fileBefore)));
+        // The file took the model's road: FTP, or the device's own file commands.
+        const QStringList written = lan.lines().mid(applyLine);
+        const QString mac = QRegularExpression::escape(scenario.mac);
+        QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + mac + " file-written " + scenario.file + " ")).size(),
+                 scenario.overFtp ? 0 : 1);
+        QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + mac + " ftp-upload-notice$")).isEmpty(),
+                 !scenario.overFtp);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+    }
+
+    void cleanupTestCase() { lan.stop(); }
+
+    void meskRingsAndAnIntercomInItsBook()
+    {
+        Scenario scenario = IntercomScenario("300", 17);
+        int phase = 0;
+        scenario.edit = [&phase](OptionsDialogFrame *dialog) {
+            auto *tabs = dialog->findChild<QTabWidget *>("tabWidget");
+            if (phase == 0) {
+                PanelTest::ChooseByKeyboard(dialog->findChild<QComboBox *>("cmbNumberOfRings"), 3);
+                tabs->setCurrentIndex(5);
+                phase = 1;
+                return false;
+            }
+            if (!dialog->FileManager()->Is_FilePresent("address_book__intercoms"))
+                return false;
+            QWidget *book = dialog->findChild<QWidget *>("widgetIntercomsAddressBook");
+            auto *offer = book->findChild<QComboBox *>("cmbAvailableIntercomsToAdd");
+            offer->setCurrentIndex(offer->findText("Mavo", Qt::MatchContains));
+            book->findChild<QPushButton *>("btnAddIntercomToAddressBook")->click();
+            return true;
+        };
+        scenario.imageChanges = {{0x2DF0, 4}};
+        scenario.fileChange = [](const QByteArray &before) {
+            const ActionTest::BookRow row = ActionTest::RowOfType(2).u16(2, 302).ip(4, 172, 20, 3, 102).text(8, "Mavo").u16(136, 1002);
+            QByteArray after = before;
+            after.replace(ActionTest::FILE_HEAD, ActionTest::BOOK_ROW_SIZE, row.bytes);
+            return after;
+        };
+        run(scenario);
+    }
+
+    void keboBusExtensionAndAButtonActionOverFtp()
+    {
+        Scenario scenario = KeboScenario();
+        scenario.edit = [](OptionsDialogFrame *dialog) {
+            PanelTest::ChooseByKeyboard(dialog->findChild<QComboBox *>("cmbZQDorr_ExtensionNumber"), 2);
+            dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+            QWidget *placeholder =
+                dialog->findChild<QWidget *>("widgetButtonPrivacy_ShortPressure_StandbyState_Action_Settings");
+            auto *kinds = placeholder->findChild<QComboBox *>("cmbAction");
+            kinds->setCurrentIndex(kinds->findText("Enable/Disable Privacy Mode"));
+            return true;
+        };
+        scenario.overFtp = true;
+        scenario.imageChanges = {{0x10001, 3}};
+        scenario.fileChange = [](const QByteArray &before) {
+            QByteArray after = before;
+            after.replace(ActionTest::FILE_HEAD, ActionTest::ENTRY_SIZE, ActionTest::Kind(8).bytes);
+            return after;
+        };
+        run(scenario);
+    }
+
+    // A book that cannot be read names itself and sends the dialog back to its first page; the test
+    // of an output linked to another device triggers the local relay first, then the remote one.
+    void aFailedReadThenARemotizedOutputTest()
+    {
+        Scenario scenario = IntercomScenario("300", 17);
+        scenario.applies = false;
+        int phase = 0;
+        int firstPageAfterFailure = -1;
+        int relayLine = 0;
+        const QRegularExpression meskRelay("^EV \\d+ 02:00:00:00:03:00 relay 2$");
+        const QRegularExpression mavoRelay("^EV \\d+ 02:00:00:00:03:02 relay 1$");
+        scenario.edit = [&](OptionsDialogFrame *dialog) {
+            auto *tabs = dialog->findChild<QTabWidget *>("tabWidget");
+            if (phase == 0) {
+                lan.control("fault 02:00:00:00:03:00 601 drop");
+                tabs->setCurrentIndex(5);
+                phase = 1;
+            } else if (phase == 1 && messages.contains("Error Reading Settings (address_book__intercoms)")) {
+                firstPageAfterFailure = tabs->currentIndex();
+                lan.control("clear-faults");
+                tabs->setCurrentIndex(3);
+                dialog->findChild<QTabWidget *>("tabWidgetOutputsSettings")->setCurrentIndex(1);
+                relayLine = lan.lines().size();
+                dialog->findChild<QWidget *>("widgetOUT2_Settings")->findChild<QPushButton *>("btnTrigOutput")->click();
+                phase = 2;
+            } else if (phase == 2) {
+                const QStringList relays = lan.lines().mid(relayLine);
+                return !relays.filter(meskRelay).isEmpty() && !relays.filter(mavoRelay).isEmpty();
+            }
+            return false;
+        };
+        run(scenario);
+        QCOMPARE(messages, QStringList{"Error Reading Settings (address_book__intercoms)"});
+        QCOMPARE(firstPageAfterFailure, 0);
+        QStringList relays;
+        for (const QString &line : lan.lines().mid(relayLine))
+            if (line.contains(meskRelay) || line.contains(mavoRelay))
+                relays << line.section(' ', 2, -1);
+        QCOMPARE(relays, (QStringList{"02:00:00:00:03:00 relay 2", "02:00:00:00:03:02 relay 1"}));
+    }
+
+    // The firmware button of the Kebo takes the base panel's ".tgz" road: the file goes over FTP
+    // and the device confirms its name.
+    void keboFirmwareTakesTheTgzRoad()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("kebo_update.tgz");
+        QFile firmware(path);
+        QVERIFY(firmware.open(QIODevice::WriteOnly));
+        firmware.write(QByteArray(2000, 'k'));
+        firmware.close();
+        Scenario scenario = KeboScenario();
+        scenario.applies = false;
+        bool pressed = false;
+        int startLine = 0;
+        scenario.edit = [&](OptionsDialogFrame *dialog) {
+            if (!pressed) {
+                pressed = true;
+                startLine = lan.lines().size();
+                // The press opens modal dialogs: it runs apart from the driver, which answers them.
+                QPushButton *update = dialog->findChild<QPushButton *>("btnUpdateDevice");
+                QTimer::singleShot(0, update, &QPushButton::click);
+                return false;
+            }
+            if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
+                files->selectFile(path);
+                static_cast<QDialog *>(files)->accept();
+                return false;
+            }
+            return messages.contains("The firmware update has been successfully completed");
+        };
+        run(scenario);
+        QVERIFY(messages.contains("The device will be put in firmware update mode, are you sure to continue?"));
+        const QStringList installed =
+            lan.lines().mid(startLine).filter(QRegularExpression("^EV \\d+ 02:00:00:00:03:01 firmware-installed "));
+        QCOMPARE(installed.size(), 1);
+        QVERIFY(installed.first().endsWith("firmware-installed kebo_update.tgz 2000"));
+    }
+
+    void mavoAndMoruOpenToo_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<quint16>("model");
+        QTest::newRow("Mavo") << "302" << quint16(19);
+        QTest::newRow("Moru") << "303" << quint16(21);
+    }
+
+    void mavoAndMoruOpenToo()
+    {
+        QFETCH(QString, id);
+        QFETCH(quint16, model);
+        run(IntercomScenario(id, model));
+    }
+};
+
+QTEST_MAIN(TestIntercomDialogsOnTestLan)
+#include "tst_intercom_dialogs_on_test_lan.moc"

@@ -1,0 +1,258 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Eeprom_Intercom.h"
+#include "form_change_device_options_intercom.h"
+#include "options_dialog_bench.h"
+#include "widget_sip_settings_codec.h"
+#include "widget_sip_settings_dtmf.h"
+
+#include <QAbstractItemView>
+
+using namespace OptionsDialogBench;
+
+// The dialog of the SIP video intercoms: its own settings, firmware gates, SIP page and files.
+class TestIntercomOptionsDialog : public QObject
+{
+    Q_OBJECT
+    using IntercomBench = Bench<form_change_device_options_intercom>;
+
+    // Stored: 3 rings, ring tone 1, Italian, black style, noise attenuation on.
+    static QByteArray DeviceImage(quint16 model, int major, int minor, int patch)
+    {
+        QByteArray image = Image(Eeprom_Intercom::EEPROM_SIZE, model, major, minor, patch);
+        image[0x2DF0] = 3;
+        image[0x2DF1] = 1;
+        image[0x2DF4] = 1;
+        image[0x2DF6] = 1;
+        image[0x2DFA] = 1;
+        return image;
+    }
+
+    static void Show(IntercomBench &bench)
+    {
+        bench.dialog->OnShow_IntercomOptionsForm(DeviceId, bench.ip, QStringLiteral("192.168.1.100"),
+                                                 PanelTest::Raw(bench.image));
+    }
+
+    static QStringList ActionFiles()
+    {
+        QStringList names;
+        for (const char *trigger : {"button_answer__short_pressure", "button_key__short_pressure",
+                                    "button_privacy__short_pressure", "button_service__short_pressure",
+                                    "in1__status_changed_to_on", "in2__status_changed_to_on"})
+            for (const char *state : {"__standby_state", "__conversation_and_ringing_state"})
+                names << QStringLiteral("action_settings__") + trigger + state;
+        return names;
+    }
+
+private slots:
+    void loadRequestsTheTwelveActionFilesInOrder()
+    {
+        IntercomBench bench(19, DeviceImage(19, 2, 1, 0));
+        Show(bench);
+        QCOMPARE(bench.Requests(), ActionFiles());
+    }
+
+    void addressBookPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("INTERCOMS") << 5 << "address_book__intercoms";
+        QTest::newRow("CAMERAS") << 6 << "address_book__cameras";
+        QTest::newRow("SERVICES") << 7 << "address_book__outputs";
+        QTest::newRow("SIP asks nothing") << 4 << QString();
+    }
+
+    void addressBookPages()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, file);
+        IntercomBench bench(19, DeviceImage(19, 2, 1, 0));
+        Show(bench);
+        bench.reads->clear();
+        bench.Tabs()->setCurrentIndex(page);
+        QCOMPARE(bench.Requests(), file.isEmpty() ? QStringList() : QStringList{file + "+"});
+        if (file.isEmpty())
+            return;
+        bench.dialog->OnFileReadedFromDevice(DeviceId, file, true, BookTest::BookFile({}, 4));
+        bench.Tabs()->setCurrentIndex(0);
+        bench.Tabs()->setCurrentIndex(page);
+        QCOMPARE(bench.reads->count(), 1);
+    }
+
+    void firmwareGates_data()
+    {
+        QTest::addColumn<quint16>("model");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<bool>("noiseShown");
+        QTest::addColumn<bool>("languageEditable");
+        QTest::addColumn<QString>("recallIcon");
+        const QString camera = ":/images/IconKeys/IconKey_CamerRecall20x20.png";
+        const QString answer = ":/images/IconKeys/IconKey_Answer20x20.png";
+        QTest::newRow("Mesk 1.0.4") << quint16(17) << 1 << 0 << 4 << false << false << camera;
+        QTest::newRow("Mesk 1.0.5") << quint16(17) << 1 << 0 << 5 << true << false << camera;
+        QTest::newRow("Mesk 1.2.9") << quint16(17) << 1 << 2 << 9 << true << false << camera;
+        QTest::newRow("Mesk 1.3.0") << quint16(17) << 1 << 3 << 0 << true << true << camera;
+        QTest::newRow("Mavo 1.0.0") << quint16(19) << 1 << 0 << 0 << true << true << answer;
+        QTest::newRow("Moru 1.0.0") << quint16(21) << 1 << 0 << 0 << true << true << answer;
+    }
+
+    void firmwareGates()
+    {
+        QFETCH(quint16, model);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(bool, noiseShown);
+        QFETCH(bool, languageEditable);
+        QFETCH(QString, recallIcon);
+        IntercomBench bench(model, DeviceImage(model, major, minor, patch));
+        Show(bench);
+        auto *noise = bench.Child<QCheckBox>("chkEnableNoiseAttenuation");
+        auto *language = bench.Child<QComboBox>("cmbSystemLanguage");
+        auto *style = bench.Child<QComboBox>("cmbUI_Style");
+        QCOMPARE(noise->isChecked(), noiseShown);
+        QCOMPARE(language->currentIndex(), languageEditable ? 1 : 0);
+        QCOMPARE(style->currentIndex(), languageEditable ? 0 : 1);
+        const QImage icon = bench.Child<QTabWidget>("tabWidgetButtonsSettings")->tabIcon(3).pixmap(20).toImage();
+        QCOMPARE(icon, QIcon(recallIcon).pixmap(20).toImage());
+
+        // A press on the gated lists is refused with the firmware warning, and the list stays shut.
+        if (!languageEditable) {
+            for (QComboBox *list : {language, style}) {
+                const SeenMessageBox seen = PanelTest::Press(list);
+                QCOMPARE(seen.text, OptionsDialogFrame::FirmwareGateText());
+                QVERIFY(!list->view()->isVisible());
+            }
+        }
+        // Noise attenuation switched on below 1.0.5 is refused and the byte stays.
+        if (!noiseShown) {
+            const QByteArray before = bench.image;
+            const SeenMessageBox seen =
+                answerMessageBoxes([&] { QTest::mouseClick(noise, Qt::LeftButton, {}, QPoint(8, noise->height() / 2)); },
+                                   pressOk);
+            QCOMPARE(seen.text, OptionsDialogFrame::RefusedChoiceText());
+            QVERIFY(!noise->isChecked());
+            QVERIFY(!bench.ApplyButton()->isEnabled());
+        }
+    }
+
+    void storedValuesWithoutAnItem_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("ring count 0") << "cmbNumberOfRings" << 0x2DF0 << 0;
+        QTest::newRow("ring count 11") << "cmbNumberOfRings" << 0x2DF0 << 11;
+        QTest::newRow("ring tone 3") << "cmbRingTone" << 0x2DF1 << 3;
+        QTest::newRow("language 9") << "cmbSystemLanguage" << 0x2DF4 << 9;
+    }
+
+    // Such a value shows no item and stays in the image while other lists change.
+    void storedValuesWithoutAnItem()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, address);
+        QFETCH(int, stored);
+        QByteArray image = DeviceImage(19, 2, 1, 0);
+        image[address] = char(stored);
+        IntercomBench bench(19, image);
+        Show(bench);
+        QCOMPARE(bench.Child<QComboBox>(list.toLatin1())->currentIndex(), -1);
+        auto *privacy = bench.Child<QComboBox>("cmbPrivacyTime");
+        PanelTest::ChooseByKeyboard(privacy, 3);
+        const QByteArray edited = bench.HandedImage();
+        QCOMPARE(quint8(edited[address]), quint8(stored));
+        QCOMPARE(qFromLittleEndian<quint32>(edited.constData() + 0x1D62), 7200u);
+    }
+
+    void aPrivacyTimeOutsideTheTableStays()
+    {
+        QByteArray image = DeviceImage(19, 2, 1, 0);
+        qToLittleEndian<quint32>(1234, image.data() + 0x1D62);
+        IntercomBench bench(19, image);
+        Show(bench);
+        QCOMPARE(bench.Child<QComboBox>("cmbPrivacyTime")->currentIndex(), -1);
+        PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 5);
+        QCOMPARE(qFromLittleEndian<quint32>(bench.HandedImage().constData() + 0x1D62), 1234u);
+    }
+
+    void listsWriteTheirValues()
+    {
+        IntercomBench bench(19, DeviceImage(19, 2, 1, 0));
+        Show(bench);
+        PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 9);
+        PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbRingTone"), 2);
+        PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbSystemLanguage"), 6);
+        PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbUI_Style"), 1);
+        PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbPrivacyTime"), 16);
+        QByteArray expected = bench.image;
+        expected[0x2DF0] = 10;
+        expected[0x2DF1] = 2;
+        expected[0x2DF4] = 6;
+        expected[0x2DF6] = 2;
+        qToLittleEndian<quint32>(86400, expected.data() + 0x1D62);
+        QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
+    }
+
+    void adminPassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("three digits") << "987" << true << false << QByteArray("1234");
+        QTest::newRow("four digits") << "9876" << false << true << QByteArray("9876");
+    }
+
+    void adminPassword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, warning);
+        QFETCH(bool, apply);
+        QFETCH(QByteArray, stored);
+        IntercomBench bench(19, DeviceImage(19, 2, 1, 0));
+        Show(bench);
+        auto *password = bench.Child<QLineEdit>("txtDeviceAdminPassword");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        bench.Tabs()->setCurrentIndex(8);
+        PanelTest::TypeText(password, typed);
+        QCOMPARE(bench.Child<QLabel>("lblAdminPasswordWarnings")->isVisible(), warning);
+        QCOMPARE(bench.ApplyButton()->isEnabled(), apply);
+        QCOMPARE(bench.HandedImage().mid(0x2E34, 4), stored);
+    }
+
+    void sipClientShowsItsDetailPanels_data()
+    {
+        QTest::addColumn<bool>("client");
+        QTest::newRow("client off") << false;
+        QTest::newRow("client on") << true;
+    }
+
+    void sipClientShowsItsDetailPanels()
+    {
+        QFETCH(bool, client);
+        QByteArray image = DeviceImage(19, 2, 1, 0);
+        Eeprom_Intercom model;
+        model.Load_EepromImage(PanelTest::Raw(image));
+        model.Set_SipSettings__ClientIsEnabled(client);
+        image = QByteArray(reinterpret_cast<const char *>(model.Get_EepromImagePointer()), image.size());
+        IntercomBench bench(19, image);
+        Show(bench);
+        bench.Tabs()->setCurrentIndex(4);
+        auto *dtmf = bench.dialog->findChild<widget_sip_settings_dtmf *>();
+        auto *codec = bench.dialog->findChild<widget_sip_settings_codec *>();
+        QVERIFY(dtmf && codec);
+        QCOMPARE(dtmf->isVisible(), client);
+        QCOMPARE(codec->isVisible(), client);
+    }
+};
+
+QTEST_MAIN(TestIntercomOptionsDialog)
+#include "tst_intercom_options_dialog.moc"
