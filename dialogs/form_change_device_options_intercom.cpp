@@ -1,5 +1,6 @@
 #include "form_change_device_options_intercom.h"
 
+#include "AddressBookTable.h"
 #include "genlib_versions.h"
 #include "ui_form_change_device_options_intercom.h"
 #include "widget_sip_settings_base.h"
@@ -8,11 +9,6 @@
 
 namespace {
 constexpr uint16_t ModelMesk = 17;
-constexpr quint16 TypeDoorPanel = 1;
-constexpr quint16 TypeIntercom = 2;
-constexpr quint16 TypeDeviceOutput = 3;
-constexpr quint16 TypeSipDevice = 5;
-constexpr quint16 TypeSipDirect = 17;
 }
 
 form_change_device_options_intercom::form_change_device_options_intercom(QWidget *parent, widget_options_base *base)
@@ -25,11 +21,11 @@ form_change_device_options_intercom::form_change_device_options_intercom(QWidget
                        {tr("English"), tr("Italian"), tr("French"), tr("Spanish"), tr("German"), tr("Norwegian"),
                         tr("Portuguese")});
     AddAddressBookFile(QStringLiteral("address_book__intercoms"), ui->widgetIntercomsAddressBook, ui->Intercom,
-                       {TypeIntercom, TypeSipDevice, TypeSipDirect});
+                       {AddressBookTable::QueltIntercom, AddressBookTable::SipDevice, AddressBookTable::SipDeviceDirect});
     AddAddressBookFile(QStringLiteral("address_book__cameras"), ui->widgetCamerasAddressBook, ui->tab_5,
-                       {TypeDoorPanel, TypeSipDevice, TypeSipDirect});
+                       {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::SipDevice, AddressBookTable::SipDeviceDirect});
     AddAddressBookFile(QStringLiteral("address_book__outputs"), ui->widgetOutputsAddressBook, ui->tab_4,
-                       {TypeDeviceOutput});
+                       {AddressBookTable::QueltDeviceSingleOutput});
     sipBase = new widget_sip_settings_base(this);
     sipDtmf = new widget_sip_settings_dtmf(this);
     sipCodec = new widget_sip_settings_codec(this);

@@ -1,15 +1,8 @@
 #include "form_change_device_options_intercom_kebo.h"
 
+#include "AddressBookTable.h"
 #include "ui_form_change_device_options_intercom_kebo.h"
 #include "widget_settings_panel.h"
-
-namespace {
-constexpr quint16 TypeDoorPanel = 1;
-constexpr quint16 TypeIntercom = 2;
-constexpr quint16 TypeDeviceOutput = 3;
-constexpr quint16 TypeRtspCamera = 4;
-constexpr quint16 TypeWebPage = 16;
-}
 
 form_change_device_options_intercom_kebo::form_change_device_options_intercom_kebo(QWidget *parent,
                                                                                    widget_options_base *base)
@@ -19,13 +12,13 @@ form_change_device_options_intercom_kebo::form_change_device_options_intercom_ke
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});
     SetUpVideoIntercom(&edited, &asRead, RingTones, {tr("English"), tr("Italian")});
     AddAddressBookFile(QStringLiteral("address_book__intercoms"), ui->widgetIntercomsAddressBook, ui->Intercom,
-                       {TypeIntercom});
+                       {AddressBookTable::QueltIntercom});
     AddAddressBookFile(QStringLiteral("address_book__cameras"), ui->widgetCamerasAddressBook, ui->tab_5,
-                       {TypeDoorPanel, TypeRtspCamera});
+                       {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::RtspCamera});
     AddAddressBookFile(QStringLiteral("address_book__outputs"), ui->widgetOutputsAddressBook, ui->tab_4,
-                       {TypeDeviceOutput});
+                       {AddressBookTable::QueltDeviceSingleOutput});
     AddAddressBookFile(QStringLiteral("address_book__integrations"), ui->widgetIntegrationsAddressBook, ui->tab_14,
-                       {TypeWebPage});
+                       {AddressBookTable::ThirdPartyWebIntegration});
     // Still loaded, written and compared, never shown.
     ui->chkEnableNoiseAttenuation->hide();
 }
