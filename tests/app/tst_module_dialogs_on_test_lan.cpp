@@ -194,6 +194,7 @@ class TestModuleDialogsOnTestLan : public QObject
     // Runs the start-up, discovers, and drives each dialog in turn: open, edit, Apply, answer, close.
     QStringList drive(const QList<DialogRun> &runs)
     {
+        int answersBeforeApply = 0;
         CordaneStartup startup(place->realMachine());
         enum Step { Discover, Listed, Open, Applied, Closing } step = Discover;
         int current = 0;
@@ -233,13 +234,15 @@ class TestModuleDialogsOnTestLan : public QObject
                 if (dialog->isVisible() && dialog->isEnabled() && HoldsFiles(dialog, runs[current].filesToWaitFor)) {
                     runs[current].edit(dialog);
                     if (apply->isEnabled()) {
+                        answersBeforeApply = messages.count(QStringLiteral("Device Correctly Updated"));
                         apply->click();
                         step = Applied;
                     }
                 }
                 break;
             case Applied:
-                if (messages.contains(QStringLiteral("Device Correctly Updated")) && dialog->isEnabled()) {
+                if (messages.count(QStringLiteral("Device Correctly Updated")) > answersBeforeApply && dialog->isEnabled()
+                    && !apply->isEnabled()) {
                     dialog->close();
                     step = Closing;
                 }
