@@ -26,14 +26,7 @@ form_change_device_options_intercom_kenu::form_change_device_options_intercom_ke
                                      {AddressBookTable::LocalOutput, AddressBookTable::QueltDeviceSingleOutput}, true);
     coolingBook = AddAddressBookFile(QLatin1String(KenuCoolingBook), ui->widgetThermostatColdAddressBook, nullptr,
                                      {AddressBookTable::LocalOutput, AddressBookTable::QueltDeviceSingleOutput}, true);
-    AddAddressBookFile(QStringLiteral("address_book__intercoms"), ui->widgetIntercomsAddressBook, ui->tab_17,
-                       {AddressBookTable::QueltIntercom});
-    AddAddressBookFile(QStringLiteral("address_book__cameras"), ui->widgetCamerasAddressBook, ui->tab_17,
-                       {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::RtspCamera});
-    AddAddressBookFile(QStringLiteral("address_book__outputs"), ui->widgetOutputsAddressBook, ui->tab_17,
-                       {AddressBookTable::QueltDeviceSingleOutput});
-    AddAddressBookFile(QStringLiteral("address_book__integrations"), ui->widgetIntegrationsAddressBook, ui->tab_14,
-                       {AddressBookTable::ThirdPartyWebIntegration});
+    AddDeviceAddressBooks(ui->tab_17, ui->tab_17, ui->tab_17, ui->tab_14);
     ui->chkStartCameraRecallMute->move(ui->chkStartCameraRecallMute->x(), 65);
     // Still loaded, written and compared, never shown.
     ui->chkEnableNoiseAttenuation->hide();
@@ -135,34 +128,15 @@ QList<QWidget *> form_change_device_options_intercom_kenu::ExtraControls() const
 
 void form_change_device_options_intercom_kenu::LoadExtraControls()
 {
-    const QStringList tones = IntercomGeneralFields::RingToneItems(RingTones);
-    const struct
-    {
-        QComboBox *list;
-        uint32_t address;
-    } lists[] = {{ui->cmbRingToneIntercom, ADDRESS_RING_TONE_INTERCOM}, {ui->cmbRingToneLocal, ADDRESS_RING_TONE_LOCAL}};
-    for (const auto &entry : lists) {
-        entry.list->clear();
-        entry.list->setStyleSheet(QString());
-        entry.list->addItems(tones);
-        IntercomGeneralFields::SelectIfPresent(entry.list, edited.Get_ByteOnEEPROM(entry.address));
-    }
+    LoadRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal, RingTones);
 }
 
 void form_change_device_options_intercom_kenu::WriteExtraLists()
 {
-    if (ui->cmbRingToneIntercom->currentIndex() >= 0)
-        edited.Set_ByteOnEEPROM(ADDRESS_RING_TONE_INTERCOM, uint8_t(ui->cmbRingToneIntercom->currentIndex()));
-    if (ui->cmbRingToneLocal->currentIndex() >= 0)
-        edited.Set_ByteOnEEPROM(ADDRESS_RING_TONE_LOCAL, uint8_t(ui->cmbRingToneLocal->currentIndex()));
+    WriteRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
 }
 
 bool form_change_device_options_intercom_kenu::CompareExtraControls()
 {
-    bool differs = false;
-    for (const auto &field : {std::make_pair(ui->cmbRingToneIntercom, ADDRESS_RING_TONE_INTERCOM),
-                              std::make_pair(ui->cmbRingToneLocal, ADDRESS_RING_TONE_LOCAL)})
-        differs |= widget_settings_panel::MarkChange(
-            field.first, edited.Get_ByteOnEEPROM(field.second) != asRead.Get_ByteOnEEPROM(field.second));
-    return differs;
+    return CompareRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
 }

@@ -13,6 +13,7 @@
 #include "form_change_device_options_intercom_kebo.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "widget_options_base.h"
 #include "../addressbook/action_test_support.h"
 #include "../panels/panel_test_support.h"
 
