@@ -19,8 +19,12 @@
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
+#include "form_change_device_options_audio_intercom.h"
 #include "form_change_device_options_intercom.h"
 #include "form_change_device_options_intercom_kebo.h"
+#include "form_change_device_options_intercom_kenu.h"
+#include "form_change_device_options_io_module_bilo.h"
+#include "form_change_device_options_ip_interface_tarm.h"
 #include "form_change_global_params.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
@@ -249,6 +253,10 @@ QList<DoorPanelOptionsDialog *> CordaneStartup::DoorPanelDialogs() const
 void CordaneStartup::CreateOptionDialogs()
 {
     intercomDialog = std::make_unique<form_change_device_options_intercom>(mainWindow.get(), optionsBase.get());
+    biloDialog = std::make_unique<form_change_device_options_io_module_bilo>(mainWindow.get(), optionsBase.get());
+    tarmDialog = std::make_unique<form_change_device_options_ip_interface_tarm>(mainWindow.get(), optionsBase.get());
+    audioDialog = std::make_unique<form_change_device_options_audio_intercom>(mainWindow.get(), optionsBase.get());
+    kenuDialog = std::make_unique<form_change_device_options_intercom_kenu>(mainWindow.get(), optionsBase.get());
     keboDialog = std::make_unique<form_change_device_options_intercom_kebo>(mainWindow.get(), optionsBase.get());
 }
 
@@ -276,6 +284,10 @@ bool CordaneStartup::PassesFatalCheck(bool passed, const char *text)
 void CordaneStartup::HandOutRegistry()
 {
     intercomDialog->SetQueltDevices(registry.get());
+    biloDialog->SetQueltDevices(registry.get());
+    tarmDialog->SetQueltDevices(registry.get());
+    audioDialog->SetQueltDevices(registry.get());
+    kenuDialog->SetQueltDevices(registry.get());
     keboDialog->SetQueltDevices(registry.get());
     globalParams->SetQueltDevices(registry.get());
     for (DoorPanelOptionsDialog *dialog : DoorPanelDialogs())
@@ -497,24 +509,40 @@ void CordaneStartup::ConnectOptionDialogs()
 {
     QueltNetwork *net = engine.get();
     QObject *intercom = intercomDialog.get();
+    QObject *bilo = biloDialog.get();
+    QObject *tarm = tarmDialog.get();
+    QObject *audio = audioDialog.get();
+    QObject *kenu = kenuDialog.get();
     QObject *kebo = keboDialog.get();
     const Qt::ConnectionType automatic = Qt::AutoConnection;
     SignalWiring::ConnectAll({
         {net, "Show_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", intercom,
          "OnShow_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {net, "Show_Io_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", bilo,
+         "OnShow_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {net, "Show_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)", tarm,
+         "OnShow_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)",
+         automatic},
+        {net, "Show_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", audio,
+         "OnShow_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {net, "Show_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", kenu,
+         "OnShow_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
         {net, "Show_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", kebo,
          "OnShow_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
     });
-    for (QObject *dialog : {intercom, kebo})
+    // The dialogs that read device files; the I/O module and the IP interface read none.
+    const std::initializer_list<QObject *> readers = {intercom, kenu, kebo, audio};
+    for (QObject *dialog : readers)
         SignalWiring::Connect(dialog, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", net,
                               "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic);
-    for (QObject *dialog : {intercom, kebo})
+    for (QObject *dialog : readers)
         SignalWiring::Connect(net, "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", dialog,
                               "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic);
-    for (QObject *dialog : {intercom, kebo})
+    for (QObject *dialog : {intercom, bilo, tarm, audio, kenu, kebo})
         SignalWiring::Connect(net, "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
                               "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
-    for (QObject *dialog : {intercom, kebo})
+    // The audio intercom has no relay of its own.
+    for (QObject *dialog : {bilo, intercom, kenu, kebo})
         SignalWiring::Connect(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
                               "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
 }

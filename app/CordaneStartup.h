@@ -29,8 +29,12 @@ class DoorPanelOptionsDialog;
 class form_change_device_options_pdc_pado;
 class form_change_device_options_pdc_pafe;
 class form_change_device_options_pdc_pava;
+class form_change_device_options_audio_intercom;
 class form_change_device_options_intercom;
 class form_change_device_options_intercom_kebo;
+class form_change_device_options_intercom_kenu;
+class form_change_device_options_io_module_bilo;
+class form_change_device_options_ip_interface_tarm;
 class form_change_global_params;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
@@ -89,6 +93,10 @@ public:
     form_change_device_options_pdc_pava *PavaDialog() const { return pavaDialog; }
     form_change_device_options_intercom *IntercomOptionsForm() const { return intercomDialog.get(); }
     form_change_device_options_intercom_kebo *KeboOptionsForm() const { return keboDialog.get(); }
+    form_change_device_options_io_module_bilo *BiloOptionsForm() const { return biloDialog.get(); }
+    form_change_device_options_ip_interface_tarm *TarmOptionsForm() const { return tarmDialog.get(); }
+    form_change_device_options_audio_intercom *AudioIntercomOptionsForm() const { return audioDialog.get(); }
+    form_change_device_options_intercom_kenu *KenuOptionsForm() const { return kenuDialog.get(); }
     QueltNetwork *Engine() const { return engine.get(); }
     EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
     QueltNetworkSocket *Socket() const { return socket.get(); }
@@ -154,6 +162,10 @@ private:
     form_change_device_options_pdc_pava *pavaDialog = nullptr;
     // The option dialogs, children of the main window, in the order of their creation.
     std::unique_ptr<form_change_device_options_intercom> intercomDialog;
+    std::unique_ptr<form_change_device_options_io_module_bilo> biloDialog;
+    std::unique_ptr<form_change_device_options_ip_interface_tarm> tarmDialog;
+    std::unique_ptr<form_change_device_options_audio_intercom> audioDialog;
+    std::unique_ptr<form_change_device_options_intercom_kenu> kenuDialog;
     std::unique_ptr<form_change_device_options_intercom_kebo> keboDialog;
     std::unique_ptr<form_change_global_params> globalParams;
     std::unique_ptr<QueltNetwork> engine;

@@ -203,6 +203,7 @@ void OptionsDialogFrame::PrepareFilePanels()
             file.book->ClearElementTypeComboBox();
             for (quint16 type : file.elementTypes)
                 file.book->FillElementTypeComboBox(type);
+            PrepareAddressBook(file.book);
         } else {
             file.action->ClearActionsList();
             if (file.standby)
@@ -212,7 +213,7 @@ void OptionsDialogFrame::PrepareFilePanels()
         }
         if (offline)
             GiveFileToPanel(file);
-        connect(panel, changed, this, handler);
+        connect(panel, changed, this, handler, Qt::UniqueConnection);
     }
 }
 
@@ -269,7 +270,8 @@ void OptionsDialogFrame::GiveFileToPanel(const FileBinding &file)
     const char *handler = SLOT(OnFileChanged(QString));
     disconnect(file.book, changed, this, handler);
     file.book->SetWidgetParameters(deviceId, ipBytes, file.name, registry, fileManager, bookFirmwareFlag);
-    connect(file.book, changed, this, handler);
+    connect(file.book, changed, this, handler, Qt::UniqueConnection);
+    AddressBookGiven(file.name);
 }
 
 const OptionsDialogFrame::FileBinding *OptionsDialogFrame::FindFile(const QString &name) const
@@ -286,9 +288,14 @@ void OptionsDialogFrame::on_tabWidget_currentChanged(int index)
     if (offline || !mainTabs)
         return;
     const QWidget *page = mainTabs->widget(index);
-    for (const FileBinding &file : qAsConst(files))
-        if (file.book && page && file.page == page && !fileManager->Is_FilePresent(file.name))
-            emit ReadFileFromDevice(deviceId, file.name, true, FileProgressInDeviceWindow);
+    // The progress dialog shows for the page's first request only.
+    bool first = true;
+    for (const FileBinding &file : qAsConst(files)) {
+        if (file.book && page && file.page == page && !fileManager->Is_FilePresent(file.name)) {
+            emit ReadFileFromDevice(deviceId, file.name, first, FileProgressInDeviceWindow);
+            first = false;
+        }
+    }
 }
 
 void OptionsDialogFrame::OnFileReadedFromDevice(unsigned short id, QString fileName, bool ok, QByteArray data)

@@ -80,13 +80,13 @@ public slots:
     void OnWrite_EepromAndFiles_Esit(unsigned short deviceId, bool ok);
     void OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short deviceId, bool ok, QString message,
                                                            QByteArray image, QByteArrayList files);
-    void on_tabWidget_currentChanged(int index);
+    virtual void on_tabWidget_currentChanged(int index);
     void ValidateAllDeviceParameters__AndEnableApplyChangesButton();
-    void OnEepromDevice__BaseParametersChanged(bool changed, bool valid);
+    virtual void OnEepromDevice__BaseParametersChanged(bool changed, bool valid);
     void OnEepromSection__AdvancedNetworkParametersChanged(bool changed, bool valid);
     void OnEepromSection__RingtoneRepeaterParametersChanged(bool changed, bool valid);
-    void OnEepromSection__OUT1_ParametersChanged(bool changed, bool valid);
-    void OnEepromSection__OUT2_ParametersChanged(bool changed, bool valid);
+    virtual void OnEepromSection__OUT1_ParametersChanged(bool changed, bool valid);
+    virtual void OnEepromSection__OUT2_ParametersChanged(bool changed, bool valid);
     void OnEepromSection__IN1_ParametersChanged(bool changed, bool valid);
     void OnEepromSection__IN2_ParametersChanged(bool changed, bool valid);
     void OnEepromSection__SipParametersChanged(bool changed, bool valid);
@@ -144,6 +144,10 @@ protected:
     virtual eeprom__section_output_settings *OutputSection(uint32_t relay) const;
     virtual void ClearOwnHighlights() {}
     virtual void RefillPanelsAfterWrite() {}
+    // An address book of the dialog prepared for a load, before it is given its file.
+    virtual void PrepareAddressBook(widget_address_book *) {}
+    // An address book has been given its file (at a load, an answer or after a write).
+    virtual void AddressBookGiven(const QString &) {}
     // Text to show for a press on a firmware-gated control that must be swallowed; empty lets it pass.
     virtual QString PressRefusal(QObject *watched);
     void InstallPressGate(const QList<QWidget *> &widgets);

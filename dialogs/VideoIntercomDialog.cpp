@@ -1,10 +1,12 @@
 #include "VideoIntercomDialog.h"
 
+#include "AddressBookTable.h"
 #include "Eeprom_VideoIntercom.h"
 #include "widget_advanced_network_settings.h"
 #include "widget_device_input_settings.h"
 #include "widget_device_output_settings.h"
 #include "widget_ringtone_repeater_settings.h"
+#include "widget_settings_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,4 +214,46 @@ void VideoIntercomDialog::RefillPanelsAfterWrite()
 {
     LoadSectionPanels();
     LoadOutputs();
+}
+
+void VideoIntercomDialog::LoadRingToneLists(QComboBox *intercom, QComboBox *local, int ringTones)
+{
+    const QStringList tones = IntercomGeneralFields::RingToneItems(ringTones);
+    for (const auto &entry : {std::make_pair(intercom, ADDRESS_RING_TONE_INTERCOM),
+                              std::make_pair(local, ADDRESS_RING_TONE_LOCAL)}) {
+        entry.first->clear();
+        entry.first->setStyleSheet(QString());
+        entry.first->addItems(tones);
+        IntercomGeneralFields::SelectIfPresent(entry.first, edited->Get_ByteOnEEPROM(entry.second));
+    }
+}
+
+void VideoIntercomDialog::WriteRingToneLists(QComboBox *intercom, QComboBox *local)
+{
+    for (const auto &entry : {std::make_pair(intercom, ADDRESS_RING_TONE_INTERCOM),
+                              std::make_pair(local, ADDRESS_RING_TONE_LOCAL)})
+        if (entry.first->currentIndex() >= 0)
+            edited->Set_ByteOnEEPROM(entry.second, uint8_t(entry.first->currentIndex()));
+}
+
+bool VideoIntercomDialog::CompareRingToneLists(QComboBox *intercom, QComboBox *local)
+{
+    bool differs = false;
+    for (const auto &entry : {std::make_pair(intercom, ADDRESS_RING_TONE_INTERCOM),
+                              std::make_pair(local, ADDRESS_RING_TONE_LOCAL)})
+        differs |= widget_settings_panel::MarkChange(entry.first, EditedImage()[entry.second] != AsReadImage()[entry.second]);
+    return differs;
+}
+
+void VideoIntercomDialog::AddDeviceAddressBooks(QWidget *intercomsPage, QWidget *camerasPage, QWidget *outputsPage,
+                                                QWidget *webPage)
+{
+    AddAddressBookFile(QStringLiteral("address_book__intercoms"), Child<QWidget>("widgetIntercomsAddressBook"),
+                       intercomsPage, {AddressBookTable::QueltIntercom});
+    AddAddressBookFile(QStringLiteral("address_book__cameras"), Child<QWidget>("widgetCamerasAddressBook"), camerasPage,
+                       {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::RtspCamera});
+    AddAddressBookFile(QStringLiteral("address_book__outputs"), Child<QWidget>("widgetOutputsAddressBook"), outputsPage,
+                       {AddressBookTable::QueltDeviceSingleOutput});
+    AddAddressBookFile(QStringLiteral("address_book__integrations"), Child<QWidget>("widgetIntegrationsAddressBook"),
+                       webPage, {AddressBookTable::ThirdPartyWebIntegration});
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Eeprom_VideoIntercom;
+class QComboBox;
 class widget_advanced_network_settings;
 class widget_device_input_settings;
 class widget_device_output_settings;
@@ -44,6 +45,16 @@ protected:
     virtual void LoadExtraControls() {}
     virtual void WriteExtraLists() {}
     virtual bool CompareExtraControls() { return false; }
+
+    // The Kebo's and the Kenu's ring tones for intercom calls and for local calls: a list each, its
+    // index the stored byte, written only while the list shows an item.
+    static constexpr uint32_t ADDRESS_RING_TONE_INTERCOM = 0x2DEF;
+    static constexpr uint32_t ADDRESS_RING_TONE_LOCAL = 0x2DEE;
+    void LoadRingToneLists(QComboBox *intercom, QComboBox *local, int ringTones);
+    // The Kebo's and the Kenu's four address books of other devices, each requested when its page opens.
+    void AddDeviceAddressBooks(QWidget *intercomsPage, QWidget *camerasPage, QWidget *outputsPage, QWidget *webPage);
+    void WriteRingToneLists(QComboBox *intercom, QComboBox *local);
+    bool CompareRingToneLists(QComboBox *intercom, QComboBox *local);
 
     eeprom__section_output_settings *OutputSection(uint32_t relay) const override;
     void ClearOwnHighlights() override;

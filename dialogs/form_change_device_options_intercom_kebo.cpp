@@ -11,14 +11,7 @@ form_change_device_options_intercom_kebo::form_change_device_options_intercom_ke
     ui->setupUi(this);
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});
     SetUpVideoIntercom(&edited, &asRead, RingTones, {tr("English"), tr("Italian")});
-    AddAddressBookFile(QStringLiteral("address_book__intercoms"), ui->widgetIntercomsAddressBook, ui->Intercom,
-                       {AddressBookTable::QueltIntercom});
-    AddAddressBookFile(QStringLiteral("address_book__cameras"), ui->widgetCamerasAddressBook, ui->tab_5,
-                       {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::RtspCamera});
-    AddAddressBookFile(QStringLiteral("address_book__outputs"), ui->widgetOutputsAddressBook, ui->tab_4,
-                       {AddressBookTable::QueltDeviceSingleOutput});
-    AddAddressBookFile(QStringLiteral("address_book__integrations"), ui->widgetIntegrationsAddressBook, ui->tab_14,
-                       {AddressBookTable::ThirdPartyWebIntegration});
+    AddDeviceAddressBooks(ui->Intercom, ui->tab_5, ui->tab_4, ui->tab_14);
     // Still loaded, written and compared, never shown.
     ui->chkEnableNoiseAttenuation->hide();
 }
@@ -60,15 +53,13 @@ QList<QWidget *> form_change_device_options_intercom_kebo::ExtraControls() const
 
 void form_change_device_options_intercom_kebo::LoadExtraControls()
 {
-    const QStringList tones = IntercomGeneralFields::RingToneItems(RingTones);
+    LoadRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal, RingTones);
     const struct
     {
         QComboBox *list;
         QStringList items;
         int index;
     } lists[] = {
-        {ui->cmbRingToneIntercom, tones, edited.Get_ByteOnEEPROM(ADDRESS_RING_TONE_INTERCOM)},
-        {ui->cmbRingToneLocal, tones, edited.Get_ByteOnEEPROM(ADDRESS_RING_TONE_LOCAL)},
         {ui->cmbZQDorr_VideophoneAddress,
          IntercomGeneralFields::NumberItems(Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MIN,
                                             Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MAX),
@@ -88,10 +79,7 @@ void form_change_device_options_intercom_kebo::LoadExtraControls()
 
 void form_change_device_options_intercom_kebo::WriteExtraLists()
 {
-    if (ui->cmbRingToneIntercom->currentIndex() >= 0)
-        edited.Set_ByteOnEEPROM(ADDRESS_RING_TONE_INTERCOM, uint8_t(ui->cmbRingToneIntercom->currentIndex()));
-    if (ui->cmbRingToneLocal->currentIndex() >= 0)
-        edited.Set_ByteOnEEPROM(ADDRESS_RING_TONE_LOCAL, uint8_t(ui->cmbRingToneLocal->currentIndex()));
+    WriteRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
     if (ui->cmbZQDorr_VideophoneAddress->currentIndex() >= 0)
         edited.Set_ZQDorr_VideophoneAddress(uint8_t(ui->cmbZQDorr_VideophoneAddress->currentIndex() + 1));
     if (ui->cmbZQDorr_ExtensionNumber->currentIndex() >= 0)
@@ -104,11 +92,9 @@ bool form_change_device_options_intercom_kebo::CompareExtraControls()
     {
         QComboBox *list;
         uint32_t address;
-    } fields[] = {{ui->cmbRingToneIntercom, ADDRESS_RING_TONE_INTERCOM},
-                  {ui->cmbRingToneLocal, ADDRESS_RING_TONE_LOCAL},
-                  {ui->cmbZQDorr_VideophoneAddress, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_VIDEOPHONE_ADDRESS},
+    } fields[] = {{ui->cmbZQDorr_VideophoneAddress, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_VIDEOPHONE_ADDRESS},
                   {ui->cmbZQDorr_ExtensionNumber, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_EXTENSION_NUMBER}};
-    bool differs = false;
+    bool differs = CompareRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
     for (const auto &field : fields)
         differs |= widget_settings_panel::MarkChange(
             field.list, edited.Get_ByteOnEEPROM(field.address) != asRead.Get_ByteOnEEPROM(field.address));

@@ -15,8 +15,6 @@ class form_change_device_options_intercom_kebo : public VideoIntercomDialog
     Q_OBJECT
 
 public:
-    static constexpr uint32_t ADDRESS_RING_TONE_INTERCOM = 0x2DEF;
-    static constexpr uint32_t ADDRESS_RING_TONE_LOCAL = 0x2DEE;
     static constexpr int RingTones = 10;
 
     form_change_device_options_intercom_kebo(QWidget *parent, widget_options_base *base);

@@ -9,8 +9,12 @@
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
+#include "form_change_device_options_audio_intercom.h"
 #include "form_change_device_options_intercom.h"
 #include "form_change_device_options_intercom_kebo.h"
+#include "form_change_device_options_intercom_kenu.h"
+#include "form_change_device_options_io_module_bilo.h"
+#include "form_change_device_options_ip_interface_tarm.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
@@ -120,6 +124,40 @@ class TestStartupWiring : public QObject
         }
     }
 
+    // The engine's rows to and from the audio intercom, Kenu, I/O module and IP interface dialogs.
+    static void addModuleDialogRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+        const char *bilo = "form_change_device_options_io_module_bilo";
+        const char *tarm = "form_change_device_options_ip_interface_tarm";
+        const char *audio = "form_change_device_options_audio_intercom";
+        const char *kenu = "form_change_device_options_intercom_kenu";
+        addRow("QueltNetwork", "Show_Io_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+               bilo, "OnShow_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic);
+        addRow("QueltNetwork",
+               "Show_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)", tarm,
+               "OnShow_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)",
+               automatic);
+        addRow("QueltNetwork", "Show_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+               audio, "OnShow_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+               automatic);
+        addRow("QueltNetwork", "Show_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+               kenu, "OnShow_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic);
+        for (const char *reader : {kenu, audio}) {
+            addRow(reader, "ReadFileFromDevice(unsigned short,QString, bool, unsigned char)", "QueltNetwork",
+                   "OnReadFileFromDevice(unsigned short,QString, bool, unsigned char)", automatic);
+            addRow("QueltNetwork", "FileReadedFromDevice(unsigned short, QString,bool,QByteArray)", reader,
+                   "OnFileReadedFromDevice(unsigned short, QString,bool,QByteArray)", automatic);
+        }
+        for (const char *dialog : {bilo, tarm, audio, kenu})
+            addRow("QueltNetwork", "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
+                   "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", blocking);
+        for (const char *relaying : {bilo, kenu})
+            addRow(relaying, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
+                   "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,7 +183,11 @@ private slots:
                    {"form_change_device_options_pdc_pafe", startup->PafeDialog()},
                    {"form_change_device_options_pdc_pava", startup->PavaDialog()},
                    {"form_change_device_options_intercom", startup->IntercomOptionsForm()},
-                   {"form_change_device_options_intercom_kebo", startup->KeboOptionsForm()}};
+                   {"form_change_device_options_intercom_kebo", startup->KeboOptionsForm()},
+                   {"form_change_device_options_io_module_bilo", startup->BiloOptionsForm()},
+                   {"form_change_device_options_ip_interface_tarm", startup->TarmOptionsForm()},
+                   {"form_change_device_options_audio_intercom", startup->AudioIntercomOptionsForm()},
+                   {"form_change_device_options_intercom_kenu", startup->KenuOptionsForm()}};
     }
 
     void cleanupTestCase()
@@ -331,6 +373,7 @@ private slots:
         addBackupManagerRows();
         addDoorPanelDialogRows();
         addOptionDialogRows();
+        addModuleDialogRows();
     }
 
     // The dialogs are created hidden, with the main window as parent, and know the registry.
@@ -346,7 +389,11 @@ private slots:
     void optionDialogsAreHiddenWindowModalChildrenOfTheMainWindow()
     {
         for (QObject *dialog : {objects.value("form_change_device_options_intercom"),
-                                objects.value("form_change_device_options_intercom_kebo")}) {
+                                objects.value("form_change_device_options_intercom_kebo"),
+                                objects.value("form_change_device_options_io_module_bilo"),
+                                objects.value("form_change_device_options_ip_interface_tarm"),
+                                objects.value("form_change_device_options_audio_intercom"),
+                                objects.value("form_change_device_options_intercom_kenu")}) {
             auto *widget = qobject_cast<QWidget *>(dialog);
             QVERIFY(widget);
             QCOMPARE(widget->parentWidget(), startup->GetMainWindow());

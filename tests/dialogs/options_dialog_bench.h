@@ -40,7 +40,9 @@ inline QByteArray Image(uint32_t size, quint16 model, int major, int minor, int 
     view.Set_BaseSettings__SubnetMask_Str(QStringLiteral("255.255.255.0"));
     view.Set_BaseSettings__GatewayIp_Str(QStringLiteral("192.168.1.1"));
     view.Set_BaseSettings__Description(QStringLiteral("Hall"));
-    view.Set_StringOnEEPROM(0x2E34, QStringLiteral("1234"));
+    // The video intercoms' password; smaller images end before it.
+    if (size > 0x2E38)
+        view.Set_StringOnEEPROM(0x2E34, QStringLiteral("1234"));
     return image;
 }
 

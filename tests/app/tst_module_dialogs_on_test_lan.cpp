@@ -1,0 +1,348 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
+
+#include "../addressbook/action_test_support.h"
+#include "../addressbook/address_book_test_support.h"
+#include "MainWindow.h"
+#include "QLineEditPort.h"
+#include "OptionsDialogFrame.h"
+#include "QueltDevice_FileManager.h"
+#include "QueltDevices.h"
+#include "TestLanBench.h"
+#include "form_change_device_options_audio_intercom.h"
+#include "form_change_device_options_intercom_kenu.h"
+#include "form_change_device_options_io_module_bilo.h"
+#include "form_change_device_options_ip_interface_tarm.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+#include "widget_concierge_server_settings.h"
+#include "widget_device_output_settings.h"
+#include "widget_options_base.h"
+
+namespace {
+
+const char KenuMac[] = "02:00:00:00:04:24";
+const char CorvMac[] = "02:00:00:00:04:22";
+const char BiloMac[] = "02:00:00:00:04:20";
+const char TarmMac[] = "02:00:00:00:04:23";
+
+// The action files of the buttons and both inputs, in standby and in conversation.
+QStringList ActionFiles(const QStringList &buttons)
+{
+    QStringList triggers;
+    for (const QString &button : buttons)
+        triggers << QStringLiteral("button_%1__short_pressure").arg(button);
+    triggers << QStringLiteral("in1__status_changed_to_on") << QStringLiteral("in2__status_changed_to_on");
+    QStringList names;
+    for (const QString &trigger : triggers)
+        for (const char *state : {"standby", "conversation_and_ringing"})
+            names << QStringLiteral("action_settings__%1__%2_state").arg(trigger, QLatin1String(state));
+    return names;
+}
+
+const QStringList KenuActionFiles = ActionFiles({"answer", "key", "privacy", "service"});
+const QStringList CorvActionFiles = ActionFiles({"key", "s1", "s2", "s3", "s4"});
+
+QByteArray DisabledActionFile()
+{
+    return ActionTest::ActionFile(ActionTest::Kind(1).bytes + QByteArray(512, '\0'));
+}
+
+QByteArray ThermostatBook(const QByteArray &out1Name)
+{
+    return BookTest::BookFile({BookTest::LocalOutputRow(1, out1Name), BookTest::LocalOutputRow(2, "Door")}, 4);
+}
+
+QString FileEntry(const QString &name, const QByteArray &contents)
+{
+    return QStringLiteral(R"({"name": "%1", "hex": "%2"})").arg(name, QString::fromLatin1(contents.toHex()));
+}
+
+QString MemoryText(int at, const char *text)
+{
+    return QStringLiteral(R"({"at": %1, "text": "%2"})").arg(at).arg(QLatin1String(text));
+}
+
+// Subnet mask 255.255.0.0, which the base settings need to be valid.
+const QString Mask = QStringLiteral(R"({"at": 352, "hex": "ffff0000"})");
+
+QByteArray SiteJson()
+{
+    QStringList kenuFiles;
+    for (const QString &name : KenuActionFiles)
+        kenuFiles << FileEntry(name, DisabledActionFile());
+    kenuFiles << FileEntry("address_book__thermostat_heat", ThermostatBook("Gate"))
+              << FileEntry("address_book__thermostat_cold", ThermostatBook("Gate"));
+    QStringList corvFiles;
+    for (const QString &name : CorvActionFiles)
+        corvFiles << FileEntry(name, DisabledActionFile());
+    const QString devices = QStringList{
+        QStringLiteral(R"({"model": 24, "mac": "%1", "id": 424, "ip": "172.20.4.124", "description": "Flat",
+             "firmware": "1.4.0", "files": [%2], "memory": [%3, %4, %5, %6]})")
+            .arg(KenuMac, kenuFiles.join(','), Mask, MemoryText(0x2E34, "1234"), MemoryText(0x3506, "Gate"),
+                 MemoryText(0x3556, "Door")),
+        QStringLiteral(R"({"model": 22, "mac": "%1", "id": 422, "ip": "172.20.4.122", "description": "Porch",
+             "firmware": "1.2.0", "files": [%2], "memory": [%3, %4]})")
+            .arg(CorvMac, corvFiles.join(','), Mask, MemoryText(0x540, "1234")),
+        QStringLiteral(R"({"model": 20, "mac": "%1", "id": 420, "ip": "172.20.4.120", "description": "Lift",
+             "firmware": "1.2.0", "memory": [%2, %3, %4, {"at": 4864, "hex": "0100"}, {"at": 5376, "hex": "0100"}]})")
+            .arg(BiloMac, Mask, MemoryText(0x506, "Gate"), MemoryText(0x556, "Door")),
+        QStringLiteral(R"({"model": 23, "mac": "%1", "id": 423, "ip": "172.20.4.123", "description": "Bus",
+             "firmware": "1.0.0", "memory": [%2, {"at": 432, "hex": "0a00000700001388"}, {"at": 576, "hex": "1770"},
+             {"at": 624, "hex": "0203"}]})")
+            .arg(TarmMac, Mask),
+    }.join(',');
+    return QStringLiteral(R"({"devices": [%1]})").arg(devices).toLatin1();
+}
+
+// One dialog driven from the main window: the device's row, when the dialog has loaded, and the
+// edit made through its widgets.
+struct DialogRun
+{
+    QString mac;
+    std::function<QDialog *(MainWindow *)> dialog;
+    std::function<void(QDialog *)> edit;
+    QStringList filesToWaitFor;
+};
+
+template <class Dialog> QDialog *Find(MainWindow *window)
+{
+    return window->findChild<Dialog *>();
+}
+
+bool HoldsFiles(QDialog *dialog, const QStringList &names)
+{
+    auto *frame = qobject_cast<OptionsDialogFrame *>(dialog);
+    for (const QString &name : names)
+        if (!frame || !frame->FileManager()->Is_FilePresent(name))
+            return false;
+    return true;
+}
+
+void TypeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void RenameOut1(QDialog *dialog)
+{
+    auto *panel = dialog->findChild<QWidget *>("widgetOUT1_Settings")->findChild<widget_device_output_settings *>();
+    TypeInto(panel->findChild<QLineEdit *>("txtOutputName"), QStringLiteral("Garage"));
+}
+
+void ChooseAction(QWidget *placeholder, const QString &kind)
+{
+    auto *kinds = placeholder->findChild<QComboBox *>("cmbAction");
+    kinds->setCurrentIndex(kinds->findText(kind));
+}
+
+// The button in the row that shows the MAC text.
+QPushButton *EditButtonOfRow(QTableWidget *table, const QString &mac)
+{
+    const QList<QTableWidgetItem *> found = table->findItems(mac, Qt::MatchExactly);
+    if (found.isEmpty())
+        return nullptr;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (auto *button = qobject_cast<QPushButton *>(table->cellWidget(found.first()->row(), column)))
+            return button;
+    return nullptr;
+}
+
+QByteArray WithBytes(QByteArray image, int at, const QByteArray &bytes)
+{
+    image.replace(at, bytes.size(), bytes);
+    return image;
+}
+
+} // namespace
+
+// The four module dialogs driven from the real main window on the private test LAN: each device's
+// dialog opens from its row, takes one change through its widgets and writes it; the simulator's
+// image and files then differ from what they were by that change alone.
+class TestModuleDialogsOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+
+    QByteArray simulatorLine(const QString &control, const QString &kind, const QString &mac, const QString &key)
+    {
+        const int from = lan.lines().size();
+        lan.control(control);
+        const QRegularExpression pattern("^" + kind + " " + QRegularExpression::escape(mac) + " "
+                                         + QRegularExpression::escape(key) + " ([0-9a-f]*)$");
+        return QByteArray::fromHex(lan.waitForLine(pattern, 10000, from).captured(1).toLatin1());
+    }
+    QByteArray image(const QString &mac, int size)
+    {
+        return simulatorLine(QStringLiteral("dump %1 0 %2").arg(mac).arg(size), "MEM", mac, "0");
+    }
+    QByteArray file(const QString &mac, const QString &name)
+    {
+        return simulatorLine(QStringLiteral("file %1 %2").arg(mac, name), "FILE", mac, name);
+    }
+
+    // Runs the start-up, discovers, and drives each dialog in turn: open, edit, Apply, answer, close.
+    QStringList drive(const QList<DialogRun> &runs)
+    {
+        int answersBeforeApply = 0;
+        CordaneStartup startup(place->realMachine());
+        enum Step { Discover, Listed, Open, Applied, Closing } step = Discover;
+        int current = 0;
+        QStringList messages;
+        QElapsedTimer running;
+        running.start();
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            MainWindow *window = startup.GetMainWindow();
+            if (!window || !window->isVisible())
+                return;
+            if (running.elapsed() > 150000)
+                window->close();
+            if (QMessageBox *box = visibleMessageBox()) {
+                messages << box->text();
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                return;
+            }
+            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+            QDialog *dialog = current < runs.size() ? runs[current].dialog(window) : nullptr;
+            auto *apply = startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
+            switch (step) {
+            case Discover:
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                step = Listed;
+                break;
+            case Listed:
+                if (table->rowCount() == 4 && window->isEnabled()) {
+                    if (QPushButton *edit = EditButtonOfRow(table, runs[current].mac)) {
+                        edit->click();
+                        step = Open;
+                    }
+                }
+                break;
+            case Open:
+                if (dialog->isVisible() && dialog->isEnabled() && HoldsFiles(dialog, runs[current].filesToWaitFor)) {
+                    runs[current].edit(dialog);
+                    if (apply->isEnabled()) {
+                        answersBeforeApply = messages.count(QStringLiteral("Device Correctly Updated"));
+                        apply->click();
+                        step = Applied;
+                    }
+                }
+                break;
+            case Applied:
+                if (messages.count(QStringLiteral("Device Correctly Updated")) > answersBeforeApply && dialog->isEnabled()
+                    && !apply->isEnabled()) {
+                    dialog->close();
+                    step = Closing;
+                }
+                break;
+            case Closing:
+                if (!dialog->isVisible() && window->isEnabled()) {
+                    messages << QStringLiteral("closed ") + runs[current].mac + QStringLiteral(" outputs ")
+                                    + startup.Registry()->GetDeviceInfo(runs[current].mac).Relay1_Name;
+                    if (++current == runs.size())
+                        window->close();
+                    else
+                        step = Listed;
+                }
+                break;
+            }
+        });
+        driver.start(50);
+        const DeadlockWatchdog watchdog("the module dialogs run", std::chrono::seconds(200));
+        const int exitCode = startup.Run(QByteArray());
+        driver.stop();
+        if (exitCode != 0 || current != runs.size())
+            messages << QStringLiteral("unfinished at dialog %1, step %2").arg(current).arg(int(step));
+        return messages;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
+        QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.4.124$"), 10000).hasMatch());
+    }
+
+    void cleanupTestCase() { lan.stop(); }
+
+    void eachDialogWritesItsChangeAlone()
+    {
+        const QByteArray kenuBefore = image(KenuMac, 0x20000);
+        const QByteArray corvBefore = image(CorvMac, 0x8000);
+        const QByteArray biloBefore = image(BiloMac, 0x2000);
+        const QByteArray tarmBefore = image(TarmMac, 0x400);
+        QCOMPARE(kenuBefore.size(), 0x20000);
+        const QByteArray corvS1Before = file(CorvMac, CorvActionFiles[2]);
+
+        const QList<DialogRun> runs = {
+            {KenuMac, Find<form_change_device_options_intercom_kenu>, RenameOut1,
+             {"address_book__thermostat_heat", "address_book__thermostat_cold"}},
+            {CorvMac, Find<form_change_device_options_audio_intercom>,
+             [](QDialog *dialog) {
+                 dialog->findChild<QCheckBox *>("chkEnableNoiseAttenuation")->click();
+                 ChooseAction(dialog->findChild<QWidget *>("widgetButtonS1_ShortPressure_StandbyState_Action_Settings"),
+                              QStringLiteral("Enable/Disable Privacy Mode"));
+             },
+             {CorvActionFiles[2]}},
+            {BiloMac, Find<form_change_device_options_io_module_bilo>,
+             [](QDialog *dialog) {
+                 RenameOut1(dialog);
+                 ChooseAction(dialog->findChild<QWidget *>("widgetIN1_StatusChangedToOn_AllState_Action_Settings"),
+                              QStringLiteral("Trig Local Output"));
+             },
+             {}},
+            {TarmMac, Find<form_change_device_options_ip_interface_tarm>,
+             [](QDialog *dialog) {
+                 auto *port = dialog->findChild<widget_concierge_server_settings *>()->findChild<QLineEditPort *>();
+                 port->selectAll();
+                 port->insert(QStringLiteral("5070"));
+             },
+             {}},
+        };
+        const QStringList messages = drive(runs);
+        QCOMPARE(messages.filter("Device Correctly Updated").size(), 4);
+        QCOMPARE(messages.filter("closed").size(), 4);
+        // The registry holds the module's new output name once the write has succeeded.
+        QVERIFY(messages.contains(QStringLiteral("closed %1 outputs Garage").arg(BiloMac)));
+        QCOMPARE(messages.filter("unfinished").size(), 0);
+
+        // Kenu: the name in the image, and the local output of both thermostat books over FTP.
+        QCOMPARE(image(KenuMac, 0x20000).toHex(), WithBytes(kenuBefore, 0x3506, "Garage").toHex());
+        QCOMPARE(file(KenuMac, "address_book__thermostat_heat").toHex(), ThermostatBook("Garage").toHex());
+        QCOMPARE(file(KenuMac, "address_book__thermostat_cold").toHex(), ThermostatBook("Garage").toHex());
+        QCOMPARE(file(KenuMac, KenuActionFiles[0]).toHex(), DisabledActionFile().toHex());
+
+        // Corv: noise attenuation in the image, privacy mode on S1 in standby.
+        QCOMPARE(image(CorvMac, 0x8000).toHex(), WithBytes(corvBefore, 0x520, QByteArray(1, '\1')).toHex());
+        QCOMPARE(file(CorvMac, CorvActionFiles[2]).toHex(),
+                 WithBytes(corvS1Before, 160, ActionTest::Kind(8).bytes).toHex());
+        QCOMPARE(file(CorvMac, CorvActionFiles[3]).toHex(), DisabledActionFile().toHex());
+
+        // Bilo: the output's name and the IN1 action, both in the image.
+        QByteArray bilo = WithBytes(biloBefore, 0x506, "Garage");
+        bilo = WithBytes(bilo, 0x1300, ActionTest::Kind(2).u32(4, 1).bytes);
+        QCOMPARE(image(BiloMac, 0x2000).toHex(), bilo.toHex());
+
+        // Tarm: the concierge port in its block.
+        QCOMPARE(image(TarmMac, 0x400).toHex(), WithBytes(tarmBefore, 0x1B6, QByteArray::fromHex("13ce")).toHex());
+    }
+};
+
+QTEST_MAIN(TestModuleDialogsOnTestLan)
+#include "tst_module_dialogs_on_test_lan.moc"

@@ -1,0 +1,236 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <functional>
+#include <memory>
+
+#include "../app/messagebox_watcher.h"
+#include "Eeprom_Audio_Intercom.h"
+#include "options_dialog_bench.h"
+#include "form_change_device_options_audio_intercom.h"
+#include "widget_action_settings.h"
+#include "widget_options_base.h"
+#include "widget_sip_settings_codec.h"
+#include "widget_sip_settings_dtmf.h"
+
+namespace {
+
+const QString PaintedCombo = QStringLiteral("QComboBox { background-color: #f0a665; }");
+
+const QStringList CorvFiles = {
+    "action_settings__button_key__short_pressure__standby_state",
+    "action_settings__button_key__short_pressure__conversation_and_ringing_state",
+    "action_settings__button_s1__short_pressure__standby_state",
+    "action_settings__button_s1__short_pressure__conversation_and_ringing_state",
+    "action_settings__button_s2__short_pressure__standby_state",
+    "action_settings__button_s2__short_pressure__conversation_and_ringing_state",
+    "action_settings__button_s3__short_pressure__standby_state",
+    "action_settings__button_s3__short_pressure__conversation_and_ringing_state",
+    "action_settings__button_s4__short_pressure__standby_state",
+    "action_settings__button_s4__short_pressure__conversation_and_ringing_state",
+    "action_settings__in1__status_changed_to_on__standby_state",
+    "action_settings__in1__status_changed_to_on__conversation_and_ringing_state",
+    "action_settings__in2__status_changed_to_on__standby_state",
+    "action_settings__in2__status_changed_to_on__conversation_and_ringing_state",
+};
+
+// A Corv's image with plain stored values, its setup run over it before the dialog loads it.
+QByteArray CorvImage(int minor, int patch, const std::function<void(Eeprom_Audio_Intercom &)> &setup = nullptr)
+{
+    auto corv = std::make_unique<Eeprom_Audio_Intercom>();
+    const QByteArray base = OptionsDialogBench::Image(Eeprom_Audio_Intercom::EEPROM_SIZE, 22, 1, minor, patch);
+    corv->Load_EepromImage(reinterpret_cast<const unsigned char *>(base.constData()));
+    corv->Set_NumberOfRings(3);
+    corv->Set_RingMelodyIndex(1);
+    corv->Set_PrivacyModeTime(3600);
+    corv->Set_AdminPassword(QStringLiteral("1234"));
+    corv->Get_InputSettings(0)->Set_InputSettings__Mode(2);
+    corv->Get_InputSettings(1)->Set_InputSettings__Mode(2);
+    if (setup)
+        setup(*corv);
+    return PanelTest::Bytes(corv->Get_EepromImagePointer(), Eeprom_Audio_Intercom::EEPROM_SIZE);
+}
+
+struct CorvDialogBench : OptionsDialogBench::Bench<form_change_device_options_audio_intercom>
+{
+    explicit CorvDialogBench(const QByteArray &image = CorvImage(2, 0)) : Bench(22, image) {}
+    void show()
+    {
+        dialog->OnShow_AudioIntercom_OptionsForm(OptionsDialogBench::DeviceId, ip, QStringLiteral("192.168.1.100"),
+                                                 PanelTest::Raw(image));
+    }
+    // The device's answer for one of its action files, holding a disabled action.
+    void answerFile(const QString &name)
+    {
+        dialog->OnFileReadedFromDevice(OptionsDialogBench::DeviceId, name, true, OptionsDialogBench::ActionFileOfKind(1));
+    }
+    template <typename T> T *child(const char *name) { return Child<T>(name); }
+    bool applyEnabled() { return ApplyButton()->isEnabled(); }
+};
+
+using CorvEdit = std::function<void(CorvDialogBench &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(CorvEdit)
+
+// The audio intercom's dialog: its fourteen action files, its firmware flag, its own controls
+// and the SIP panels that follow the client's state.
+class TestAudioIntercomDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<unsigned char>("uchar"); }
+
+    // The load asks for the fourteen files in order, without a progress dialog; opening a page
+    // asks for nothing more.
+    void loadRequestsTheActionFiles()
+    {
+        CorvDialogBench bench;
+        bench.show();
+        QCOMPARE(bench.Requests(), CorvFiles);
+        for (const QList<QVariant> &request : *bench.reads)
+            QCOMPARE(request.at(3).toInt(), 2);
+        for (int page = 1; page < bench.Tabs()->count(); ++page)
+            bench.Tabs()->setCurrentIndex(page);
+        QCOMPARE(bench.Requests(), CorvFiles);
+        QVERIFY(!bench.applyEnabled());
+    }
+
+    // From firmware 1.2 on the action editors offer the direct SIP call.
+    void firmwareFlagReachesTheActionPanels_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("1.1.9") << 1 << 9 << false;
+        QTest::newRow("1.2.0") << 2 << 0 << true;
+        QTest::newRow("1.2.7") << 2 << 7 << true;
+    }
+    void firmwareFlagReachesTheActionPanels()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(bool, accepted);
+        CorvDialogBench bench(CorvImage(minor, patch));
+        bench.show();
+        const QString name = CorvFiles.at(2);
+        bench.answerFile(name);
+        auto *kinds = bench.child<QWidget>("widgetButtonS1_ShortPressure_StandbyState_Action_Settings")
+                          ->findChild<QComboBox *>("cmbAction");
+        const int direct = kinds->findText(widget_action_settings::KindText(15));
+        QVERIFY(direct > 0);
+        const SeenMessageBox seen = answerMessageBoxes([&] { kinds->setCurrentIndex(direct); }, pressOk);
+        QCOMPARE(seen.shown(), !accepted);
+        QCOMPARE(kinds->currentIndex() == direct, accepted);
+    }
+
+    void ownControls_data()
+    {
+        QTest::addColumn<CorvEdit>("edit");
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<QStringList>("painted");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("noise attenuation alone") << CorvEdit([](CorvDialogBench &b) {
+            b.child<QCheckBox>("chkEnableNoiseAttenuation")->click();
+        }) << true << QStringList() << false;
+        QTest::newRow("ring tone") << CorvEdit([](CorvDialogBench &b) {
+            b.child<QComboBox>("cmbRingTone")->setCurrentIndex(2);
+        }) << true << QStringList{"cmbRingTone"} << false;
+        QTest::newRow("three digits") << CorvEdit([](CorvDialogBench &b) {
+            PanelTest::TypeText(b.child<QLineEdit>("txtDeviceAdminPassword"), "123");
+        }) << false << QStringList() << true;
+        QTest::newRow("stored password typed again") << CorvEdit([](CorvDialogBench &b) {
+            PanelTest::TypeText(b.child<QLineEdit>("txtDeviceAdminPassword"), "1234");
+        }) << false << QStringList() << false;
+        QTest::newRow("new password") << CorvEdit([](CorvDialogBench &b) {
+            PanelTest::TypeText(b.child<QLineEdit>("txtDeviceAdminPassword"), "4321");
+        }) << true << QStringList() << false;
+        QTest::newRow("rings there and back") << CorvEdit([](CorvDialogBench &b) {
+            b.child<QComboBox>("cmbNumberOfRings")->setCurrentIndex(5);
+            b.child<QComboBox>("cmbNumberOfRings")->setCurrentIndex(2);
+        }) << false << QStringList() << false;
+    }
+    void ownControls()
+    {
+        QFETCH(CorvEdit, edit);
+        QFETCH(bool, apply);
+        QFETCH(QStringList, painted);
+        QFETCH(bool, warning);
+        CorvDialogBench bench;
+        bench.show();
+        edit(bench);
+        QCOMPARE(bench.applyEnabled(), apply);
+        QStringList shown;
+        for (const char *name : {"cmbNumberOfRings", "cmbRingTone", "cmbPrivacyTime"})
+            if (bench.child<QComboBox>(name)->styleSheet() == PaintedCombo)
+                shown << name;
+        QCOMPARE(shown, painted);
+        QCOMPARE(!bench.child<QLabel>("lblAdminPasswordWarnings")->isHidden(), warning);
+        QCOMPARE(bench.child<QLineEdit>("txtDeviceAdminPassword")->echoMode(), QLineEdit::Password);
+    }
+
+    // A privacy time outside the list shows "Infinite" and stays in the image while other lists
+    // change; choosing from its own list replaces it.
+    void unlistedPrivacyTimeStaysUntilItsListChanges()
+    {
+        CorvDialogBench bench(CorvImage(2, 0, [](Eeprom_Audio_Intercom &corv) { corv.Set_PrivacyModeTime(1800); }));
+        bench.show();
+        auto *privacy = bench.child<QComboBox>("cmbPrivacyTime");
+        QCOMPARE(privacy->currentText(), QString("Infinite"));
+        QCOMPARE(privacy->styleSheet(), QString());
+        bench.child<QComboBox>("cmbNumberOfRings")->setCurrentIndex(4);
+        QByteArray handed = bench.HandedImage();
+        QCOMPARE(handed.size(), int(Eeprom_Audio_Intercom::EEPROM_SIZE));
+        auto check = std::make_unique<Eeprom_Audio_Intercom>();
+        check->Load_EepromImage(PanelTest::Raw(handed));
+        QCOMPARE(int(check->Get_NumberOfRings()), 5);
+        QCOMPARE(int(check->Get_PrivacyModeTime()), 1800);
+        privacy->setCurrentIndex(2);
+        QCOMPARE(privacy->styleSheet(), PaintedCombo);
+    }
+
+    void sipPanelsFollowTheClient()
+    {
+        CorvDialogBench bench;
+        bench.show();
+        auto *dtmf = bench.dialog->findChild<widget_sip_settings_dtmf *>();
+        auto *codec = bench.dialog->findChild<widget_sip_settings_codec *>();
+        QVERIFY(dtmf->isHidden());
+        QVERIFY(codec->isHidden());
+        bench.child<QCheckBox>("chkSipClientEnabled")->click();
+        QVERIFY(!dtmf->isHidden());
+        QVERIFY(!codec->isHidden());
+    }
+
+    void localBellInputDisablesItsActions_data()
+    {
+        QTest::addColumn<int>("in1Mode");
+        QTest::addColumn<bool>("in1Enabled");
+        QTest::newRow("local bell") << 1 << false;
+        QTest::newRow("do action") << 2 << true;
+    }
+    void localBellInputDisablesItsActions()
+    {
+        QFETCH(int, in1Mode);
+        QFETCH(bool, in1Enabled);
+        CorvDialogBench bench(CorvImage(2, 0, [in1Mode](Eeprom_Audio_Intercom &corv) {
+            corv.Get_InputSettings(0)->Set_InputSettings__Mode(uint8_t(in1Mode));
+        }));
+        bench.show();
+        QCOMPARE(bench.child<QGroupBox>("groupBox_IN1_StatusChangedToOn_StandbyState_Action_Settings")->isEnabled(),
+                 in1Enabled);
+        QCOMPARE(bench.child<QGroupBox>("groupBox_IN1_StatusChangedToOn_ConversationAndRingingState_Action_Settings")
+                     ->isEnabled(),
+                 in1Enabled);
+        QVERIFY(bench.child<QGroupBox>("groupBox_IN2_StatusChangedToOn_StandbyState_Action_Settings")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestAudioIntercomDialog)
+#include "tst_audio_intercom_dialog.moc"

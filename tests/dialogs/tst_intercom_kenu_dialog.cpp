@@ -1,0 +1,221 @@
+#include <QtTest>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <functional>
+#include <memory>
+
+#include "../app/messagebox_watcher.h"
+#include "Eeprom_Intercom_Kenu.h"
+#include "options_dialog_bench.h"
+#include "form_change_device_options_intercom_kenu.h"
+#include "widget_device_output_settings.h"
+#include "widget_options_base.h"
+
+namespace {
+
+const QString HeatBook = QStringLiteral("address_book__thermostat_heat");
+const QString ColdBook = QStringLiteral("address_book__thermostat_cold");
+const QString IntercomsBook = QStringLiteral("address_book__intercoms");
+const QString FirmwareGate = QStringLiteral("To edit this setting please update the firmware on the device to the "
+                                            "latest version (This feature is not available with the current firmware)");
+
+using KenuSetup = std::function<void(Eeprom_Intercom_Kenu &)>;
+
+// A Kenu's image with named outputs and plain values, its setup run over it before the load.
+QByteArray KenuImage(int minor, int patch, const KenuSetup &setup = nullptr)
+{
+    auto kenu = std::make_unique<Eeprom_Intercom_Kenu>();
+    const QByteArray base = OptionsDialogBench::Image(Eeprom_Intercom_Kenu::EEPROM_SIZE, 24, 1, minor, patch);
+    kenu->Load_EepromImage(reinterpret_cast<const unsigned char *>(base.constData()));
+    unsigned char *image = kenu->Get_EepromImagePointer();
+    const char *names[] = {"Gate", "Door"};
+    for (int output = 0; output < 2; ++output) {
+        const uint32_t at = (output == 0 ? Eeprom_VideoIntercom::BASE_OUTPUT1 : Eeprom_VideoIntercom::BASE_OUTPUT2) + 6;
+        std::copy(names[output], names[output] + 4, image + at);
+    }
+    kenu->Set_NumberOfRings(4);
+    kenu->Set_RingMelodyIndex(2);
+    kenu->Set_DeviceLanguageIdx(1);
+    kenu->Set_UiStyle(1);
+    kenu->Set_PrivacyModeTime(7200);
+    kenu->Set_AdminPassword(QStringLiteral("2468"));
+    if (setup)
+        setup(*kenu);
+    return PanelTest::Bytes(image, Eeprom_Intercom_Kenu::EEPROM_SIZE);
+}
+
+struct KenuDialogBench : OptionsDialogBench::Bench<form_change_device_options_intercom_kenu>
+{
+    explicit KenuDialogBench(const QByteArray &image) : Bench(24, image) {}
+    void show()
+    {
+        dialog->OnShow_Intercom_Kenu_OptionsForm(OptionsDialogBench::DeviceId, ip, QStringLiteral("192.168.1.100"),
+                                                 PanelTest::Raw(image));
+    }
+    QStringList requested() const
+    {
+        QStringList names;
+        for (const QList<QVariant> &read : *reads)
+            names << read.at(1).toString();
+        return names;
+    }
+    void answer(const QString &name, const QByteArray &contents)
+    {
+        dialog->OnFileReadedFromDevice(OptionsDialogBench::DeviceId, name, true, contents);
+    }
+    QByteArray localRows(const QString &name)
+    {
+        unsigned char *local = nullptr;
+        quint32 size = 0;
+        if (Files()->Get_FileTable(name, true, false, &local, nullptr, &size) != 0)
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char *>(local), int(size));
+    }
+    template <typename T> T *child(const char *name) { return Child<T>(name); }
+    QTabWidget *tabs() { return Tabs(); }
+};
+
+QByteArray ThermostatBook()
+{
+    return BookTest::BookFile({BookTest::LocalOutputRow(1, "Gate"), BookTest::LocalOutputRow(2, "Door")}, 4);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(KenuSetup)
+
+// The Kenu dialog: its thermostat books behind firmware 1.4 and their local outputs following the
+// output names, the books read when their page opens, and its own lists.
+class TestIntercomKenuDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thermostatGate_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("1.3.9") << 3 << 9 << false;
+        QTest::newRow("1.4.0") << 4 << 0 << true;
+        QTest::newRow("1.4.3") << 4 << 3 << true;
+    }
+    void thermostatGate()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(bool, supported);
+        KenuDialogBench bench(KenuImage(minor, patch));
+        bench.show();
+        QCOMPARE(bench.requested().size(), supported ? 14 : 12);
+        QCOMPARE(bench.requested().contains(HeatBook), supported);
+        QCOMPARE(bench.requested().contains(ColdBook), supported);
+        const SeenMessageBox seen = answerMessageBoxes([&] { bench.tabs()->setCurrentIndex(6); }, pressOk);
+        QCOMPARE(bench.tabs()->currentIndex(), supported ? 6 : 0);
+        QCOMPARE(seen.texts, supported ? QStringList() : QStringList{FirmwareGate});
+    }
+
+    // Opening ADDRESS_BOOKS asks for the three books not held yet; WEB PAGES for its own.
+    void bookPagesRequestMissingFiles()
+    {
+        KenuDialogBench bench(KenuImage(4, 0));
+        bench.show();
+        bench.answer(IntercomsBook, BookTest::BookFile({}, 4));
+        bench.reads->clear();
+        bench.tabs()->setCurrentIndex(4);
+        QCOMPARE(bench.Requests(), QStringList({"address_book__cameras+", "address_book__outputs"}));
+        bench.reads->clear();
+        bench.tabs()->setCurrentIndex(5);
+        QCOMPARE(bench.Requests(), QStringList({"address_book__integrations+"}));
+    }
+
+    // A new name for OUT1 reaches the local outputs of both thermostat books, never the others.
+    void outputRenameRewritesThermostatBooks()
+    {
+        KenuDialogBench bench(KenuImage(4, 0));
+        bench.show();
+        const QByteArray intercoms = BookTest::BookFile({BookTest::LocalOutputRow(1, "Gate")}, 4);
+        bench.answer(HeatBook, ThermostatBook());
+        bench.answer(ColdBook, ThermostatBook());
+        bench.answer(IntercomsBook, intercoms);
+        QVERIFY(!bench.ApplyButton()->isEnabled());
+        auto *name = bench.child<QWidget>("widgetOUT1_Settings")->findChild<QLineEdit *>("txtOutputName");
+        PanelTest::TypeText(name, "Garage");
+        const QByteArray expected =
+            BookTest::Rows({BookTest::LocalOutputRow(1, "Garage"), BookTest::LocalOutputRow(2, "Door")}, 4);
+        QCOMPARE(bench.localRows(HeatBook).toHex(), expected.toHex());
+        QCOMPARE(bench.localRows(ColdBook).toHex(), expected.toHex());
+        QCOMPARE(bench.localRows(IntercomsBook).toHex(), intercoms.mid(160, 4 * 1024).toHex());
+        QVERIFY(bench.ApplyButton()->isEnabled());
+    }
+
+    void listsShowStoredValues_data()
+    {
+        QTest::addColumn<KenuSetup>("setup");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("style 0") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(0); }) << "cmbUI_Style" << "White";
+        QTest::newRow("style 3") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(3); }) << "cmbUI_Style" << "White";
+        QTest::newRow("style 1") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(1); }) << "cmbUI_Style" << "Black";
+        QTest::newRow("language 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_DeviceLanguageIdx(9); })
+                                    << "cmbSystemLanguage" << "";
+        QTest::newRow("privacy 1234 s") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_PrivacyModeTime(1234); })
+                                        << "cmbPrivacyTime" << "";
+        QTest::newRow("local tone 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEE, 9); })
+                                      << "cmbRingToneLocal" << "Ring Tone 10";
+        QTest::newRow("intercom tone 12") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEF, 12); })
+                                          << "cmbRingToneIntercom" << "";
+    }
+    void listsShowStoredValues()
+    {
+        QFETCH(KenuSetup, setup);
+        QFETCH(QString, list);
+        QFETCH(QString, shown);
+        KenuDialogBench bench(KenuImage(4, 0, setup));
+        bench.show();
+        QCOMPARE(bench.child<QComboBox>(qPrintable(list))->currentText(), shown);
+        QVERIFY(!bench.ApplyButton()->isEnabled());
+    }
+
+    // One list changed writes that list alone: values no item stands for stay in the image.
+    void changedListWritesItselfOnly()
+    {
+        KenuDialogBench bench(KenuImage(4, 0, [](Eeprom_Intercom_Kenu &kenu) {
+            kenu.Set_ByteOnEEPROM(0x2DEF, 12);
+            kenu.Set_PrivacyModeTime(1234);
+        }));
+        bench.show();
+        bench.child<QComboBox>("cmbRingToneLocal")->setCurrentIndex(3);
+        QCOMPARE(bench.child<QComboBox>("cmbRingToneLocal")->styleSheet(),
+                 QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(bench.child<QComboBox>("cmbRingTone")->styleSheet(), QString());
+        QByteArray handed = bench.HandedImage();
+        QCOMPARE(int(uchar(handed.at(0x2DEE))), 3);
+        QCOMPARE(int(uchar(handed.at(0x2DEF))), 12);
+        QCOMPARE(int(uchar(handed.at(0x2DF0))), 4);
+        auto written = std::make_unique<Eeprom_Intercom_Kenu>();
+        written->Load_EepromImage(PanelTest::Raw(handed));
+        QCOMPARE(int(written->Get_PrivacyModeTime()), 1234);
+    }
+
+    // The password needs four digits; the hidden binding code as read never holds Apply back.
+    void passwordRuleWithAShortBindingCode()
+    {
+        KenuDialogBench bench(
+            KenuImage(4, 0, [](Eeprom_Intercom_Kenu &kenu) { kenu.Set_DeviceBindingCode(QStringLiteral("SHORT")); }));
+        bench.show();
+        auto *password = bench.child<QLineEdit>("txtDeviceAdminPassword");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        PanelTest::TypeText(password, "135");
+        QVERIFY(bench.child<QLabel>("lblAdminPasswordWarnings")->isHidden() == false);
+        QVERIFY(!bench.ApplyButton()->isEnabled());
+        QTest::keyClicks(password, "7");
+        QVERIFY(bench.child<QLabel>("lblAdminPasswordWarnings")->isHidden());
+        QVERIFY(bench.ApplyButton()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestIntercomKenuDialog)
+#include "tst_intercom_kenu_dialog.moc"
