@@ -575,6 +575,8 @@ private:
     bool readThroughLibraryForBackup(const BatchTarget &target, BackupBlocks *blocks);
     bool handOverBackup(const QString &macText, const BackupBlocks &blocks);
     void recordBackupFailure(const BatchTarget &target, const QString &idText, const QString &macText);
+    // A device's step has ended, well or not: the status display counts it.
+    void reportDeviceDone();
     void finishBackup(int added, bool anyFailed, bool ioModuleSkipped);
     bool kenuBootMode(quint16 deviceId, const QString &address, uint32_t mode, uint32_t waitMs);
     bool failKenuTransfer();

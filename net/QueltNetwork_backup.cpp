@@ -161,6 +161,10 @@ bool QueltNetwork::readKenuForBackup(const BatchTarget &target, BackupBlocks *bl
     takeNetworkDownForBackup();
     sleepMs(m_backupTimings.teardownPauseMs);
     blocks->second = image;
+    // The device counts as done before the run goes on: a later report would miss the backup dialog
+    // when the Kenu is the last device.
+    if (fetched)
+        reportDeviceDone();
     return fetched;
 }
 
@@ -215,6 +219,11 @@ void QueltNetwork::recordBackupFailure(const BatchTarget &target, const QString 
     logged.id = idText.toUShort();
     logged.mac = macText;
     logFailedDevice(QLatin1String(BackupErrorLogName), logged);
+    reportDeviceDone();
+}
+
+void QueltNetwork::reportDeviceDone()
+{
     emit UpdateDeviceProcess_NewStatus(0, 1, 1, QString(), false, false, true, true);
 }
 
@@ -239,8 +248,9 @@ bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort de
     if (!kenuBootMode(deviceId, address, BackupMode, m_backupTimings.kenuBackupReplyWaitMs))
         return failKenuTransfer();
     backup->clear();
+    // The run reports the device itself once the download has ended.
     const bool downloaded = emit DownloadFile_ViaFtp(address, QString(), QString(), DevicePort,
-                                                     QLatin1String(KenuBackupFileName), backup, 0, false, true);
+                                                     QLatin1String(KenuBackupFileName), backup, 0, false, false);
     // An empty file holds no backup.
     if (!downloaded || backup->isEmpty())
         return failKenuTransfer();

@@ -155,14 +155,20 @@ class TestBackupOnTestLan : public QObject
         startup->FirmwareUpdater()->QueueAnswers(QueltFirmwareUpdater::Backup, answers);
     }
 
-    // The installer's road: the command, the file, the start.
-    void startBackup()
+    // The installer's road: the command, the file, the start. An older file at that path is put
+    // there once the name has been chosen.
+    void startBackup(const QByteArray &olderFile = QByteArray())
     {
         backupAction()->trigger();
         QVERIFY(backupDialog()->isVisible());
         QTest::mouseClick(backupDialog()->findChild<QPushButton *>("pbSelectFolder"), Qt::LeftButton);
         auto *create = backupDialog()->findChild<QPushButton *>("pbCreateBackup");
         QTRY_VERIFY(create->isEnabled());
+        if (!olderFile.isEmpty()) {
+            QFile file(backupPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(olderFile);
+        }
         QTest::mouseClick(create, Qt::LeftButton);
         QVERIFY(!backupDialog()->isEnabled());
     }
@@ -246,23 +252,20 @@ private slots:
         QSignalSpy estimates(startup->Engine(), &QueltNetwork::CalculateTimeToFinish);
         const QByteArray kenuImage = simulatorLine(QStringLiteral("dump %1 0 131072").arg(mac(83)), "MEM");
         QCOMPARE(kenuImage.size(), 131072);
-        const bool kenuLast = runOrder().last() == 83;
         const int from = lan.lines().size();
 
         startBackup();
 
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(backupPath), qPrintable(boxes.join('|')), 120000);
         verifyAtRest();
-        // The FTP worker counts the Kenu half a second after its download.
+        // Each device counted once, the last one too, whatever its model.
         QTest::qWait(1000);
-        if (kenuLast)
-            QEXPECT_FAIL("", "the FTP worker's count of a last Kenu comes after the backup dialog has closed", Continue);
         QVERIFY2(boxes == QStringList{"System Backup completed"}, qPrintable(boxes.join('|')));
         // Pado 17, Mavo 122, Kenu 2, Bilo 17, each with its 2 seconds.
         QCOMPARE(estimates.size(), 1);
         QCOMPARE(estimates.first().first().toInt(), 19 + 124 + 4 + 19);
         const QString warning = "\nPlease not turn off any devices or close this program!\n";
-        for (int device = 1; device <= (kenuLast ? 3 : 4); ++device)
+        for (int device = 1; device <= 4; ++device)
             QVERIFY2(progressTexts.contains(QStringLiteral("\nCreation Backup... \nDevice : %1/4").arg(device) + warning),
                      qPrintable(progressTexts.join('|')));
 
@@ -321,17 +324,12 @@ private slots:
         QFETCH(QStringList, loggedIds);
         QFETCH(QStringList, savedMacs);
         const QByteArray oldFile("an older backup");
-        {
-            QFile file(backupPath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(oldFile);
-        }
         discover(6);
         answerLibrary(failing);
         if (failing.contains(83))
             QVERIFY(control(QStringLiteral("ftp %1 stall").arg(mac(83))));
 
-        startBackup();
+        startBackup(oldFile);
 
         QTRY_VERIFY_WITH_TIMEOUT(boxes.filter(shown.last()).size() == 1, 120000);
         verifyAtRest();

@@ -241,6 +241,8 @@ private slots:
         runBackup();
 
         QCOMPARE(takeReports(), QStringList());
+        // The engine counts the Kenu for the status display; the library counts the others.
+        QCOMPARE(statusCalls, 1);
         // Pado 17, Mavo 122, Kenu 2, Bilo 17, each with its 2 seconds.
         QCOMPARE(estimates, QList<int>{19 + 124 + 4 + 19});
         QCOMPARE(saves, 1);
@@ -324,7 +326,8 @@ private slots:
             logged << row.section(';', 0, 0);
         logged.sort();
         QCOMPARE(logged, loggedIds);
-        QCOMPARE(statusCalls, loggedIds.size());
+        // Every failed device, and the Kenu when it was backed up, is counted by the engine.
+        QCOMPARE(statusCalls, loggedIds.size() + (failing.contains(13) ? 0 : 1));
         if (savedMacs.isEmpty()) {
             QCOMPARE(saves, 0);
             QFile file(backupPath);
