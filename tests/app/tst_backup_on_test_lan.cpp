@@ -331,13 +331,20 @@ private slots:
 
         startBackup(oldFile);
 
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.filter(shown.last()).size() == 1, 120000);
+        // Both reports are queued at once: the second box may open inside the first, so the order
+        // in which the installer answers them is not theirs.
+        const auto reports = [this] {
+            QStringList texts;
+            for (const QString &box : boxes)
+                if (box != "System Backup completed")
+                    texts << box.section("<br>", 0, 0);
+            texts.sort();
+            return texts;
+        };
+        QStringList expected = shown;
+        expected.sort();
+        QTRY_COMPARE_WITH_TIMEOUT(reports(), expected, 120000);
         verifyAtRest();
-        QStringList texts;
-        for (const QString &box : boxes)
-            if (box != "System Backup completed")
-                texts << box.section("<br>", 0, 0);
-        QCOMPARE(texts, shown);
         if (shown.first().startsWith("Some devices")) {
             const QString links = boxes.filter("Some devices").first();
             QVERIFY(links.contains("<a href='" + LogMessageError::GetLogFilePath("backup_error", ".txt") + "'>"));
