@@ -35,7 +35,11 @@ class form_change_device_options_intercom_kebo;
 class form_change_device_options_intercom_kenu;
 class form_change_device_options_io_module_bilo;
 class form_change_device_options_ip_interface_tarm;
+class form_backup_choose_on_application_startup;
+class form_backup_system;
+class form_backup_viewer;
 class form_change_global_params;
+class form_restore_system_backup;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
 class widget_options_base;
@@ -106,6 +110,10 @@ public:
     QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
     form_update_one_or_more_devices *UpdateOneOrMoreDevicesForm() const { return updateDevicesForm.get(); }
     form_update_multi_devices *UpdateMultiDevicesForm() const { return updateMultiDevicesForm.get(); }
+    form_backup_system *BackupSystemForm() const { return backupSystemForm.get(); }
+    form_restore_system_backup *RestoreSystemBackupForm() const { return restoreSystemForm.get(); }
+    form_backup_viewer *BackupViewerForm() const { return backupViewerForm.get(); }
+    form_backup_choose_on_application_startup *StartupChoiceForm() const { return startupChoiceForm.get(); }
 
 private:
     static constexpr char SplashPixmap[] = ":/images/icon/quelt-cordane-splash.png";
@@ -133,6 +141,7 @@ private:
     void ConnectOptionDialogs();
     void CreateUpdateDialogs();
     void CreateBackupManager();
+    void CreateBackupDialogs();
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
 
@@ -176,6 +185,10 @@ private:
     std::unique_ptr<form_update_one_or_more_devices> updateDevicesForm;
     std::unique_ptr<form_update_multi_devices> updateMultiDevicesForm;
     std::unique_ptr<BackupManager> backupManager;
+    std::unique_ptr<form_backup_system> backupSystemForm;
+    std::unique_ptr<form_restore_system_backup> restoreSystemForm;
+    std::unique_ptr<form_backup_viewer> backupViewerForm;
+    std::unique_ptr<form_backup_choose_on_application_startup> startupChoiceForm;
     std::unique_ptr<QueltFirmwareUpdater> firmwareUpdater;
 };
 

@@ -161,6 +161,10 @@ bool QueltNetwork::readKenuForBackup(const BatchTarget &target, BackupBlocks *bl
     takeNetworkDownForBackup();
     sleepMs(m_backupTimings.teardownPauseMs);
     blocks->second = image;
+    // The device counts as done before the run goes on: a later report would miss the backup dialog
+    // when the Kenu is the last device.
+    if (fetched)
+        reportDeviceDone();
     return fetched;
 }
 
@@ -215,6 +219,11 @@ void QueltNetwork::recordBackupFailure(const BatchTarget &target, const QString 
     logged.id = idText.toUShort();
     logged.mac = macText;
     logFailedDevice(QLatin1String(BackupErrorLogName), logged);
+    reportDeviceDone();
+}
+
+void QueltNetwork::reportDeviceDone()
+{
     emit UpdateDeviceProcess_NewStatus(0, 1, 1, QString(), false, false, true, true);
 }
 
@@ -239,8 +248,9 @@ bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort de
     if (!kenuBootMode(deviceId, address, BackupMode, m_backupTimings.kenuBackupReplyWaitMs))
         return failKenuTransfer();
     backup->clear();
+    // The run reports the device itself once the download has ended.
     const bool downloaded = emit DownloadFile_ViaFtp(address, QString(), QString(), DevicePort,
-                                                     QLatin1String(KenuBackupFileName), backup, 0, false, true);
+                                                     QLatin1String(KenuBackupFileName), backup, 0, false, false);
     // An empty file holds no backup.
     if (!downloaded || backup->isEmpty())
         return failKenuTransfer();
@@ -292,4 +302,53 @@ QByteArray QueltNetwork::kenuBackupOpenFrame(quint16 deviceId)
     Command open;
     open.Build_PlainCommand(deviceId, Command::FILE_OPEN);
     return open.ToByteArray() + fileNameField(QLatin1String(KenuBackupFileName));
+}
+
+bool QueltNetwork::StartupChoiceNeedsDiscovery(const QString &keyword)
+{
+    static const QStringList restoring = {QStringLiteral("ReplaceDevice"), QStringLiteral("RestoreAllSystem"),
+                                          QStringLiteral("RestoreAllSystem_Fast"),
+                                          QStringLiteral("RestoreSpecificDevices"),
+                                          QStringLiteral("RestoreSpecificDevices_Fast")};
+    return restoring.contains(keyword, Qt::CaseSensitive);
+}
+
+void QueltNetwork::OnBackupChooseOnApplicationStartup(QString keyword)
+{
+    WaitForReply(m_backupTimings.startupChoiceWaitMs);
+    if (StartupChoiceNeedsDiscovery(keyword)) {
+        OnStartDiscoveryProcedure();
+        WaitForReply(m_backupTimings.startupChoiceSettleMs);
+    }
+    emit BackupChooseOnApplicationStartupDiscoverFinish(keyword);
+}
+
+QString QueltNetwork::ScannedModelName(quint16 model)
+{
+    static const QHash<quint16, QString> names = {
+        {16, QStringLiteral("Pado")}, {17, QStringLiteral("Mesk")}, {18, QStringLiteral("PemoV")},
+        {19, QStringLiteral("Mavo")}, {20, QStringLiteral("Bilo")}, {21, QStringLiteral("Moru")},
+        {22, QStringLiteral("Corv")}, {23, QStringLiteral("Tarm")}, {24, QStringLiteral("Kenu")},
+        {25, QStringLiteral("Pafe")}, {27, QStringLiteral("Kebo")}, {28, QStringLiteral("Pava")}};
+    return names.value(model, QStringLiteral("NO_MODEL_NAME"));
+}
+
+void QueltNetwork::OnGetDeviceScanned()
+{
+    auto *scanned = new QList<BaseDeviceInfoBackup>();
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_registry->GetMutex());
+        const QHash<QString, QueltDevice> *devices = m_registry->GetDevicesHash();
+        for (auto device = devices->cbegin(); device != devices->cend(); ++device) {
+            BaseDeviceInfoBackup info;
+            info.DeviceId = QString::number(device->DeviceID);
+            info.IpAddress = QueltDevices::Get_IpAddress_String(device->IpAddress);
+            info.MacAddress = device.key();
+            info.Description = device->Description;
+            info.ModelName = ScannedModelName(device->ModelID);
+            info.DeviceType = device->TypeOfDevice;
+            scanned->append(info);
+        }
+    }
+    emit GetDeviceScannedCompleted(scanned);
 }

@@ -15,6 +15,10 @@
 #include "form_change_device_options_intercom_kenu.h"
 #include "form_change_device_options_io_module_bilo.h"
 #include "form_change_device_options_ip_interface_tarm.h"
+#include "form_backup_choose_on_application_startup.h"
+#include "form_backup_system.h"
+#include "form_backup_viewer.h"
+#include "form_restore_system_backup.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
@@ -158,6 +162,32 @@ class TestStartupWiring : public QObject
                    "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
     }
 
+    // The backup dialogs' rows: system backup, restore of the whole system, viewer, start-up choice.
+    static void addBackupDialogRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+        addRow("form_backup_system", "CreateSystemBackup()", "QueltNetwork", "OnCreateSystemBackup()", automatic);
+        addRow("QueltNetwork", "BackupProcessSaveFile()", "form_backup_system", "OnBackupProcessSaveFile()",
+               automatic);
+        addRow("form_backup_system", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()", blocking);
+        addRow("form_backup_system", "BackupCompleted(QString)", "BackupManager", "OnBackupCompleted(QString)",
+               automatic);
+        addRow("form_restore_system_backup", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()", blocking);
+        addRow("form_restore_system_backup", "AnalizeBackup(QString)", "BackupManager", "OnAnalizeBackup(QString)",
+               automatic);
+        addRow("QueltNetwork", "CloseRestoreBackup()", "form_restore_system_backup", "OnCloseRestoreBackupEmitted()",
+               automatic);
+        addRow("form_backup_viewer", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
+               "OnAnalizeAndPrepareDataBackupForViewer(QString)", automatic);
+        addRow("BackupManager", "AnalizeAndPrepareDataBackupForViewerCompleted(QList<BaseDeviceInfoBackup>)",
+               "form_backup_viewer", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
+               automatic);
+        for (const char *receiver : {"QueltNetwork", "MainWindow"})
+            addRow("form_backup_choose_on_application_startup", "BackupChooseOnApplicationStartup(QString)", receiver,
+                   "OnBackupChooseOnApplicationStartup(QString)", automatic);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -187,7 +217,11 @@ private slots:
                    {"form_change_device_options_io_module_bilo", startup->BiloOptionsForm()},
                    {"form_change_device_options_ip_interface_tarm", startup->TarmOptionsForm()},
                    {"form_change_device_options_audio_intercom", startup->AudioIntercomOptionsForm()},
-                   {"form_change_device_options_intercom_kenu", startup->KenuOptionsForm()}};
+                   {"form_change_device_options_intercom_kenu", startup->KenuOptionsForm()},
+                   {"form_backup_system", startup->BackupSystemForm()},
+                   {"form_restore_system_backup", startup->RestoreSystemBackupForm()},
+                   {"form_backup_viewer", startup->BackupViewerForm()},
+                   {"form_backup_choose_on_application_startup", startup->StartupChoiceForm()}};
     }
 
     void cleanupTestCase()
@@ -374,6 +408,7 @@ private slots:
         addDoorPanelDialogRows();
         addOptionDialogRows();
         addModuleDialogRows();
+        addBackupDialogRows();
     }
 
     // The dialogs are created hidden, with the main window as parent, and know the registry.
@@ -447,6 +482,18 @@ private slots:
         QCOMPARE(int(matching.first().type), type);
         if (type == Qt::BlockingQueuedConnection)
             QVERIFY2(sender->thread() != receiver->thread(), "a blocking connection crosses threads");
+    }
+
+    // The engine hears the keyword first: its discovery starts while the main window shows.
+    void startupChoiceReachesTheEngineFirst()
+    {
+        QObject *choice = startup->StartupChoiceForm();
+        const QMetaMethod signal =
+            SignalWiring::FindMethod(choice->metaObject(), "BackupChooseOnApplicationStartup(QString)", true);
+        QList<QObject *> receivers;
+        for (const InspectedConnection &connection : connectionsOf(choice, signal))
+            receivers << connection.receiver;
+        QCOMPARE(receivers, (QList<QObject *>{startup->Engine(), startup->GetMainWindow()}));
     }
 
     void optionsBaseTakesEveryProgressCallTwice()
