@@ -27,6 +27,8 @@ class QueltNetworkTimer;
 class form_change_global_params;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
+class form_replace_device;
+class form_restore_one_or_more_devices;
 class widget_options_base;
 
 // Cordane's start-up and shut-down: creates the long-lived objects in their order, hands them to
@@ -86,6 +88,8 @@ public:
     QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
     form_update_one_or_more_devices *UpdateOneOrMoreDevicesForm() const { return updateDevicesForm.get(); }
     form_update_multi_devices *UpdateMultiDevicesForm() const { return updateMultiDevicesForm.get(); }
+    form_restore_one_or_more_devices *RestoreDevicesForm() const { return restoreDevicesForm.get(); }
+    form_replace_device *ReplaceDeviceForm() const { return replaceDeviceForm.get(); }
 
 private:
     static constexpr char SplashPixmap[] = ":/images/icon/quelt-cordane-splash.png";
@@ -108,6 +112,8 @@ private:
     void ConnectOptionsBase();
     void CreateUpdateDialogs();
     void CreateBackupManager();
+    // The restore of chosen devices and the replacement dialog, with their rows.
+    void CreateRestoreDialogs();
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
 
@@ -141,6 +147,8 @@ private:
     std::unique_ptr<form_update_multi_devices> updateMultiDevicesForm;
     std::unique_ptr<BackupManager> backupManager;
     std::unique_ptr<QueltFirmwareUpdater> firmwareUpdater;
+    std::unique_ptr<form_restore_one_or_more_devices> restoreDevicesForm;
+    std::unique_ptr<form_replace_device> replaceDeviceForm;
 };
 
 #endif

@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices *devices)
             &MainWindow::on_btnShowDeviceGlobalParameterForm_clicked);
     connect(ui->actionReset_Devices, &QAction::triggered, this, &MainWindow::OnActionResetAllDevicesTriggered);
     connect(ui->actionUpdateOneOrMoreDevices, &QAction::triggered, this, &MainWindow::OnUpdateOneOrMoreDevicesClicked);
+    ConnectRestoreCommands();
 
     ReadOfflineMode();
 

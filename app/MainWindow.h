@@ -33,6 +33,8 @@ class form_QueltPDFReport;
 class form_app_preferences;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
+class form_replace_device;
+class form_restore_one_or_more_devices;
 
 // Cordane's main window: the device table, the menus with every command, the discovery busy bar,
 // the status label and the offline-mode controls; it owns the progress dialog, the task-bar
@@ -51,6 +53,13 @@ public:
     // The firmware-update dialogs; the window keeps them hidden until a command opens them.
     void SetUpdateOneOrMoreDevicesForm(form_update_one_or_more_devices *form);
     void SetUpdateMultiDevicesForm(form_update_multi_devices *form);
+    // The restore of chosen devices and the replacement of a device (MainWindow_restore.cpp).
+    void SetRestoreOneOrMoreDevicesForm(form_restore_one_or_more_devices *form);
+    void SetReplaceDeviceForm(form_replace_device *form);
+    // The start-up choices "ReplaceDevice", "RestoreSpecificDevices" and "RestoreSpecificDevices_Fast"
+    // on a backup file: the command runs with its checks, then its dialog analyses the file.
+    // False for any other keyword.
+    bool RunRestoreStartupChoice(const QString &keyword, const QString &backupPath);
 
     // The discovery busy bar, driven by the discovery command and stopped by the reset.
     void StartDiscoveryBusyBar();
@@ -122,6 +131,10 @@ public slots:
                                          bool questionStyle, bool finished, bool ok);
     // Ends a backup or restore: releases the devices, resets the window and shows the code's message.
     void OnBackupError(int code, QString text);
+    // "Specific Devices" (fast: its "(Fast)" twin) and "Replace Device".
+    void OnRestoreSpecificDevicesEmitted(bool checked, bool fast = false);
+    void OnRestoreSpecificDevicesFastEmitted(bool checked);
+    void OnReplaceDeviceClicked(bool checked);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -216,6 +229,16 @@ private:
     int updateDeviceCounter = 1;
     bool bUpdateQuestionAsked = false;
     bool bUpdateQuestionAnswer = false;
+
+    // The restore of chosen devices and the replacement of a device.
+    void ConnectRestoreCommands();
+    bool RefuseRestoreCommand();
+    // The restore and replacement modes of the status display; false when neither dialog shows.
+    bool ShowRestoreStatus(int minimum, int maximum, int value, bool done);
+    void ResetRestoreDialogs();
+    form_restore_one_or_more_devices *pFormRestoreOneOrMoreDevices = nullptr;
+    form_replace_device *pFormReplaceDevice = nullptr;
+    int restoreDeviceCounter = 1;
 };
 
 #endif

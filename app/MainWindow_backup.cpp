@@ -43,6 +43,7 @@ BackupErrorMessage backupErrorMessage(int code, const QString &text)
 
 void MainWindow::OnBackupError(int code, QString text)
 {
+    ResetRestoreDialogs();
     emit StartReleaseProcedure();
     OnResetMainWindow();
     const BackupErrorMessage message = backupErrorMessage(code, text);

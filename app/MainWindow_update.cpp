@@ -85,6 +85,8 @@ bool MainWindow::OnUpdateDeviceProcess_NewStatus(int minimum, int maximum, int v
         return AskUpdateQuestion(text, questionStyle);
     const bool done = finished && ok;
     // The visible maintenance dialog tells which operation is running.
+    if (ShowRestoreStatus(minimum, maximum, value, done))
+        return false;
     if (pFormUpdateOneOrMoreDevices && pFormUpdateOneOrMoreDevices->isVisible())
         ShowCountedUpdateStatus(text, minimum, maximum, value, done, pFormUpdateOneOrMoreDevices->GetUpdateDeviceCount());
     else if (pFormUpdateMultiDevices && pFormUpdateMultiDevices->isVisible())

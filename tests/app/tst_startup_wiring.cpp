@@ -8,6 +8,8 @@
 #include "connection_inspector.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
+#include "form_replace_device.h"
+#include "form_restore_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "widget_options_base.h"
 #include "startup_test_support.h"
@@ -89,6 +91,8 @@ private slots:
                    {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
                    {"form_update_multi_devices", startup->UpdateMultiDevicesForm()},
                    {"BackupManager", startup->GetBackupManager()},
+                   {"form_restore_one_or_more_devices", startup->RestoreDevicesForm()},
+                   {"form_replace_device", startup->ReplaceDeviceForm()},
                    {"widget_options_base", startup->OptionsBase()}};
     }
 
@@ -273,6 +277,33 @@ private slots:
         addRow("QueltNetwork", "BackupChooseOnApplicationStartupDiscoverFinish(QString)", "MainWindow",
                "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic);
         addBackupManagerRows();
+        addRestoreDialogRows();
+    }
+
+    // The restore of chosen devices and the replacement dialog.
+    static void addRestoreDialogRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        addRow("form_restore_one_or_more_devices", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
+               "OnAnalizeAndPrepareDataBackup(QString)", automatic);
+        addRow("form_restore_one_or_more_devices", "RestoreSpecificDeviceBackup(QString,QList<QString>)",
+               "BackupManager", "OnRestoreSpecificDeviceBackup(QString,QList<QString>)", automatic);
+        addRow("form_restore_one_or_more_devices", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()",
+               Qt::BlockingQueuedConnection);
+        addRow("BackupManager", "AnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
+               "form_restore_one_or_more_devices", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
+               automatic);
+        addRow("QueltNetwork", "CloseRestoreBackup()", "form_restore_one_or_more_devices",
+               "OnCloseRestoreBackupEmitted()", automatic);
+        addRow("form_replace_device", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
+               "OnAnalizeAndPrepareDataBackupForReplaceDevice(QString)", automatic);
+        addRow("form_replace_device", "RestoreReplaceDeviceBackup(QString,QString,QString)", "BackupManager",
+               "OnRestoreReplaceDeviceBackup(QString,QString,QString)", automatic);
+        addRow("form_replace_device", "GetDeviceScanned()", "QueltNetwork", "OnGetDeviceScanned()", automatic);
+        addRow("BackupManager", "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)",
+               "form_replace_device", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic);
+        addRow("QueltNetwork", "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", "form_replace_device",
+               "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic);
     }
 
     // Whatever the other end has declared so far, the manager's own end of each row exists, so

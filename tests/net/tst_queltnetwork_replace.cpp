@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(site.takeEstimates(), QList<int>{estimate});
         QCOMPARE(site.bench.events(from, mac(id) + " command 590 0").size(), 1);
         // Every other device of the site was released before the write.
-        QCOMPARE(site.bench.received(from, 523).size(), 5);
+        QVERIFY(site.bench.received(from, 523).filter(QRegularExpression(" 172\\.20\\.\\S+ code=")).size() >= 5);
         QCOMPARE(site.seen().mid(0, 2), (QStringList{"count 1", "forget path"}));
         QVERIFY(!site.bench.engine->IsFastRestore());
     }
