@@ -1,0 +1,66 @@
+#include "form_backup_system.h"
+#include "ui_form_backup_system.h"
+
+#include "BackupDeviceRecords.h"
+#include "BackupFileChoice.h"
+
+#include <QCloseEvent>
+
+form_backup_system::form_backup_system(QWidget *parent) : QDialog(parent), ui(new Ui::form_backup_system)
+{
+    ui->setupUi(this);
+    setFixedWidth(width());
+    setFixedHeight(height());
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(QStringLiteral("Quelt Backup System"));
+    qRegisterMetaType<BaseDeviceInfoBackup>("BaseDeviceInfoBackup");
+}
+
+form_backup_system::~form_backup_system()
+{
+    delete ui;
+}
+
+QString form_backup_system::ChooseBackupFile(const QString &startDirectory)
+{
+    return BackupFileChoice::AskForFileToSave(this, startDirectory);
+}
+
+void form_backup_system::on_pbSelectFolder_released()
+{
+    backupFilePath = ChooseBackupFile(BackupFileChoice::LastFolder());
+    BackupFileChoice::RememberFolderOf(backupFilePath);
+    ui->pbCreateBackup->setEnabled(!backupFilePath.isEmpty());
+}
+
+void form_backup_system::on_pbCreateBackup_released()
+{
+    setEnabled(false);
+    emit CreateSystemBackup();
+}
+
+void form_backup_system::OnBackupProcessSaveFile()
+{
+    emit BackupCompleted(backupFilePath);
+    close();
+}
+
+int form_backup_system::RequestDeviceNum()
+{
+    deviceNum = emit GetDeviceNum();
+    return deviceNum;
+}
+
+void form_backup_system::ResetForm()
+{
+    hide();
+    backupFilePath.clear();
+    deviceNum = 0;
+    ui->pbCreateBackup->setEnabled(false);
+}
+
+void form_backup_system::closeEvent(QCloseEvent *event)
+{
+    ResetForm();
+    event->accept();
+}

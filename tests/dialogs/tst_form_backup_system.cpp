@@ -1,0 +1,185 @@
+#include <QtTest>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <memory>
+
+#include "SystemBackupReader.h"
+#include "backup_dialog_support.h"
+#include "form_backup_system.h"
+
+// The system backup dialog: its file choice and the remembered folder, the start of the run, the
+// device count and the hand-over of the name to a real backup manager, which then writes the file.
+class TestFormBackupSystem : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<BackupDialogBench> bench;
+    std::unique_ptr<QWidget> owner;
+    ScriptedBackupDialog<form_backup_system> *dialog = nullptr;
+
+    QPushButton *button(const char *name) { return dialog->findChild<QPushButton *>(QLatin1String(name)); }
+    QPushButton *create() { return button("pbCreateBackup"); }
+    QString lastFolder() { return AppSettings().ReadSetting(APP_SETTING__LAST_BACKUP_PATHNAME); }
+    void open() { openAsMainWindowDoes(dialog); }
+    void wire()
+    {
+        connect(dialog, &form_backup_system::GetDeviceNum, bench->manager.get(), &BackupManager::OnGetDeviceNum,
+                Qt::BlockingQueuedConnection);
+        connect(dialog, &form_backup_system::BackupCompleted, bench->manager.get(), &BackupManager::OnBackupCompleted);
+    }
+
+private slots:
+    void init()
+    {
+        bench = std::make_unique<BackupDialogBench>();
+        owner = std::make_unique<QWidget>();
+        dialog = new ScriptedBackupDialog<form_backup_system>(owner.get());
+        AppSettings().WriteSetting(APP_SETTING__LAST_BACKUP_PATHNAME, bench->path("start"));
+    }
+    void cleanup()
+    {
+        owner.reset();
+        bench.reset();
+    }
+
+    void builtHiddenWithItsFixedFrame()
+    {
+        verifyFixedFrame(dialog, "form_backup_system", "Quelt Backup System", QSize(261, 140));
+        QVERIFY(!create()->isEnabled());
+        QVERIFY(button("pbSelectFolder")->isEnabled());
+        QVERIFY(QMetaType::type("BaseDeviceInfoBackup") != QMetaType::UnknownType);
+    }
+
+    void fileChoiceEnablesCreateAndRemembersTheFolder_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("folder"); // relative to the bench folder
+        QTest::newRow("chosen") << QStringList{"site/a.sbkq"} << true << "site";
+        QTest::newRow("cancelled") << QStringList{""} << false << "start";
+        QTest::newRow("chosen, then cancelled") << QStringList{"site/a.sbkq", ""} << false << "site";
+        QTest::newRow("chosen twice") << QStringList{"site/a.sbkq", "other/b.sbkq"} << true << "other";
+    }
+    void fileChoiceEnablesCreateAndRemembersTheFolder()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, enabled);
+        QFETCH(QString, folder);
+        open();
+        QStringList expectedStarts{bench->path("start")};
+        for (const QString &answer : answers) {
+            dialog->answers << (answer.isEmpty() ? QString() : bench->path(answer));
+            QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
+            expectedStarts << lastFolder();
+        }
+        expectedStarts.removeLast();
+        QCOMPARE(dialog->startDirectories, expectedStarts);
+        QCOMPARE(create()->isEnabled(), enabled);
+        QCOMPARE(lastFolder(), bench->path(folder));
+    }
+
+    void createDisablesTheDialogAndStartsTheRun()
+    {
+        QSignalSpy started(dialog, &form_backup_system::CreateSystemBackup);
+        open();
+        dialog->answers << bench->path("a.sbkq");
+        QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
+        QTest::mouseClick(create(), Qt::LeftButton);
+        QCOMPARE(started.count(), 1);
+        QVERIFY(!dialog->isEnabled());
+        QVERIFY(dialog->isVisible());
+        // A disabled dialog takes no second press.
+        QTest::mouseClick(create(), Qt::LeftButton);
+        QCOMPARE(started.count(), 1);
+    }
+
+    void handOverHasTheManagerWriteTheChosenFile()
+    {
+        wire();
+        const QString target = bench->path("site.sbkq");
+        TestBackupFile::write(target, "an older file");
+        open();
+        dialog->answers << target;
+        QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
+        QTest::mouseClick(create(), Qt::LeftButton);
+        const QList<TestDevice> devices = BackupDialogBench::site();
+        bench->collect(devices);
+        QCOMPARE(dialog->RequestDeviceNum(), devices.size());
+        // Nothing is written before the engine asks for the file.
+        bench->settle();
+        QCOMPARE(TestBackupFile::read(target), QByteArray("an older file"));
+
+        QSignalSpy handed(dialog, &form_backup_system::BackupCompleted);
+        QMetaObject::invokeMethod(dialog, "OnBackupProcessSaveFile", Qt::QueuedConnection);
+        QTRY_COMPARE(handed.count(), 1);
+        QCOMPARE(handed.first().first().toString(), target);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!create()->isEnabled());
+        bench->settle();
+
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        SystemBackupReader reader(&written);
+        QCOMPARE(reader.ReadHeader(), SystemBackupReader::HeaderStatus::Accepted);
+        QCOMPARE(int(reader.DeviceCount()), devices.size());
+        for (int index = 0; index < devices.size(); ++index) {
+            SystemBackupReader::Record record;
+            QVERIFY(reader.ReadRecord(index, &record));
+            QByteArray image;
+            QVERIFY(SystemBackupFile::ExpandBlock(record.eepromBlock, &image));
+            QCOMPARE(record.macText, devices[index].mac);
+            QCOMPARE(image, devices[index].eeprom);
+        }
+        QVERIFY(!QFile::exists(BackupManager::TemporaryFilePath()));
+
+        // The next opening starts enabled, without a name.
+        open();
+        QVERIFY(dialog->isEnabled());
+        QVERIFY(!create()->isEnabled());
+    }
+
+    void deviceCountIsZeroBeforeAnyRun()
+    {
+        wire();
+        QCOMPARE(dialog->RequestDeviceNum(), 0);
+    }
+
+    void closingResetsButEscapeOnlyHides_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close") << false;
+        QTest::newRow("escape") << true;
+    }
+    void closingResetsButEscapeOnlyHides()
+    {
+        QFETCH(bool, escape);
+        open();
+        dialog->answers << bench->path("a.sbkq");
+        QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        QVERIFY(!dialog->isVisible());
+        open();
+        QCOMPARE(create()->isEnabled(), escape);
+    }
+
+    void resetAfterAnErrorLeavesTheFileUntouched()
+    {
+        wire();
+        const QString target = bench->path("kept.sbkq");
+        TestBackupFile::write(target, "kept");
+        open();
+        dialog->answers << target;
+        QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
+        QTest::mouseClick(create(), Qt::LeftButton);
+        dialog->ResetForm();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!create()->isEnabled());
+        bench->settle();
+        QCOMPARE(TestBackupFile::read(target), QByteArray("kept"));
+    }
+};
+
+QTEST_MAIN(TestFormBackupSystem)
+#include "tst_form_backup_system.moc"
