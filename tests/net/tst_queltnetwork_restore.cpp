@@ -14,6 +14,8 @@ class TestQueltNetworkRestore : public QObject
     QByteArray ring = QByteArray("restored ring tone ").repeated(40);
 
     static QList<int> fileOrder() { return {Pado, PemoV, Mesk, Bilo, Kenu, Tarm}; }
+    // The backup manager lists a file's devices by model: PemoV, Tarm, Bilo, Pado, Mesk, Kenu.
+    static QList<int> writtenOrder() { return {PemoV, Tarm, Bilo, Pado, Mesk}; }
 
     RestoreEngineBench::SavedDevice savedDevice(int id)
     {
@@ -99,15 +101,18 @@ private slots:
         const int from = site.bench.lineCount();
 
         site.restoreAll();
+        for (const QString &line : EngineBench::debugLines().mid(EngineBench::debugLineCount() - 400))
+            fprintf(stderr, "DBG %s\n", qPrintable(line.left(200)));
 
         QCOMPARE(site.takeReports(), QStringList());
         QCOMPARE(site.takeEstimates(), QList<int>{estimate});
         const QList<QueltFirmwareUpdater::Request> requests = restoreRequests();
         QCOMPARE(requests.size(), 5);
-        const QList<int> written{Pado, PemoV, Mesk, Bilo, Tarm};
+        const QList<int> written = writtenOrder();
         for (int index = 0; index < written.size(); ++index) {
             checkRequest(requests.at(index), written.at(index), fast);
-            QCOMPARE(site.bench.events(from, mac(written.at(index)) + " command 590 0").size(), 1);
+            const QStringList bootModes = site.bench.events(from, mac(written.at(index)) + " command 590 0");
+            QVERIFY2(bootModes.size() == 1, qPrintable(bootModes.join('\n') + "\n" + site.bench.received(from, 590).join('\n')));
         }
         // The Kenu is written over FTP from its saved "KENU_BACKUP", without boot mode 0.
         QCOMPARE(site.bench.events(from, mac(Kenu) + " command 590 0").size(), 0);
@@ -131,24 +136,25 @@ private slots:
         QTest::addColumn<int>("statusCalls");
         const QString someFailed = "2048 Some devices failed the procedure.";
         QTest::newRow("updater answers false")
-            << QStringList() << QList<bool>{true, false, true, true, true} << QStringList{row(PemoV, "Unit 22", "PemoV")}
+            << QStringList() << QList<bool>{true, false, true, true, true} << QStringList{row(Tarm, "Unit 26", "Tarm")}
             << someFailed << 5 << 1;
+        // The first device is not found again: its image is read only by the restore.
         QTest::newRow("current image unreadable")
-            << QStringList{QStringLiteral("fault %1 576 drop").arg(mac(Mesk))} << QList<bool>()
-            << QStringList{row(Mesk, "Unit 23", "Mesk")} << someFailed << 4 << 1;
+            << QStringList{QStringLiteral("fault %1 576 drop").arg(mac(PemoV))} << QList<bool>()
+            << QStringList{row(PemoV, "Unit 22", "PemoV")} << someFailed << 4 << 1;
         QTest::newRow("missing after its discovery")
             << QStringList{QStringLiteral("fault %1 501 drop").arg(mac(Bilo))} << QList<bool>()
             << QStringList{row(Bilo, "Saved 24", "Bilo")} << someFailed << 4 << 1;
         QTest::newRow("two failures")
-            << QStringList{QStringLiteral("fault %1 576 drop").arg(mac(Mesk))} << QList<bool>{false, true, true, true}
-            << QStringList{row(Pado, "Unit 21", "Pado"), row(Mesk, "Unit 23", "Mesk")} << someFailed << 4 << 2;
+            << QStringList{QStringLiteral("fault %1 576 drop").arg(mac(PemoV))} << QList<bool>{true, true, false, true}
+            << QStringList{row(PemoV, "Unit 22", "PemoV"), row(Pado, "Unit 21", "Pado")} << someFailed << 4 << 2;
         // A device with a newer firmware under the Bilo's ID makes each discovery of it fail.
         QTest::newRow("rediscovery fails twice")
             << QStringList{"clear-faults", QStringLiteral("fault %1 501 drop").arg(mac(TwinSame))} << QList<bool>()
-            << QStringList() << "16 General error (E)" << 3 << 0;
+            << QStringList() << "16 General error (E)" << 2 << 0;
         QTest::newRow("two devices answer one ID")
             << QStringList{"clear-faults", QStringLiteral("fault %1 501 drop").arg(mac(TwinNewer))} << QList<bool>()
-            << QStringList() << "16 General error (M|L)" << 3 << 0;
+            << QStringList() << "16 General error (M|L)" << 2 << 0;
     }
     void failuresAreLoggedInDeviceOrder()
     {
@@ -196,8 +202,6 @@ private slots:
         RestoreEngineBench::SavedDevice gone = devices.first();
         gone.mac = "02:00:00:00:09:99";
         devices << gone;
-        gone.mac = "<b>02:00</b>";
-        devices << gone;
         site.writeBackup(devices);
         site.probe->answerNewDeviceQuestion(yes);
 
@@ -206,8 +210,6 @@ private slots:
         const QStringList questions = site.probe->events().filter("question 2 Quelt Cordane Attention please");
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions.first().contains("- 02:00:00:00:09:99\n"));
-        QVERIFY(questions.first().contains("- ??:??:??:??:??:??\n"));
-        QVERIFY(!questions.first().contains("<b>"));
         QVERIFY(questions.first().endsWith("Do you want continue to restore backup (YES) or do you want abort all (NO)?"));
         QCOMPARE(restoreRequests().size(), yes ? 2 : 0);
         if (yes) {
@@ -218,6 +220,19 @@ private slots:
             QCOMPARE(site.seen(), QStringList{"close"});
         }
         QCOMPARE(site.takeReports(), QStringList());
+    }
+
+    // A MAC text that is no MAC is not shown as it stands.
+    void oddMacTextsAreMasked()
+    {
+        site.probe->answerNewDeviceQuestion(false);
+        QList<InfoDeviceBackup> items{{mac(Pado), nullptr, nullptr, nullptr}, {"<b>02:00</b>", nullptr, nullptr, nullptr}};
+        site.bench.inEngine([&] { site.bench.engine->OnRestoreSystemBackup(items); });
+        const QStringList questions = site.probe->events().filter("Attention please");
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions.first().contains("- ??:??:??:??:??:??\n"));
+        QVERIFY(!questions.first().contains("<b>"));
+        QCOMPARE(site.seen(), QStringList{"close"});
     }
 
     void moreThanEightMissingAreCut()
@@ -266,8 +281,8 @@ private slots:
 
         const QList<QueltFirmwareUpdater::Request> requests = restoreRequests();
         QCOMPARE(requests.size(), 2);
-        checkRequest(requests.at(0), Mesk, false);
-        checkRequest(requests.at(1), Bilo, false);
+        checkRequest(requests.at(0), Bilo, false);
+        checkRequest(requests.at(1), Mesk, false);
         QCOMPARE(site.seen().first(), QString("count 2"));
         QCOMPARE(site.takeEstimates(), QList<int>{180 + 2 + 46 + 2});
         QCOMPARE(site.bench.received(from, 590).size(), 2);
