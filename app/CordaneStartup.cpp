@@ -16,7 +16,11 @@
 #include "QueltNetworkTimer.h"
 #include "reportscreen.h"
 #include "SignalWiring.h"
+#include "form_backup_choose_on_application_startup.h"
+#include "form_backup_system.h"
+#include "form_backup_viewer.h"
 #include "form_change_global_params.h"
+#include "form_restore_system_backup.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "form_replace_device.h"
@@ -94,6 +98,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     ConnectOptionsBase();
     CreateUpdateDialogs();
     CreateBackupManager();
+    CreateBackupDialogs();
     CreateRestoreDialogs();
 
     CreateFirmwareUpdater();
@@ -104,9 +109,13 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
                           "DEVICES CONFIGURATION FILE IS CORRUPTED, THE APPLICATION WILL BE CLOSED"))
         return false;
 
+    if (!backupFilePath.isEmpty())
+        startupChoiceForm->show();
     mainWindow->SetFirmwareUpdaterVersion(firmwareUpdater->GetQueltFirmwareUpdater_Version_Str());
     splash->finish(mainWindow.get());
-    mainWindow->show();
+    // With a backup file the choice shows first; the main window follows the installer's choice.
+    if (!startupChoiceForm->isVisible())
+        mainWindow->show();
     return true;
 }
 
@@ -487,7 +496,6 @@ void CordaneStartup::CreateRestoreDialogs()
     replaceDeviceForm = std::make_unique<form_replace_device>(window);
     window->SetRestoreOneOrMoreDevicesForm(restoreDevicesForm.get());
     window->SetReplaceDeviceForm(replaceDeviceForm.get());
-    qRegisterMetaType<QList<BaseDeviceInfoBackup> *>("QList<BaseDeviceInfoBackup>*");
     form_restore_one_or_more_devices *restore = restoreDevicesForm.get();
     form_replace_device *replace = replaceDeviceForm.get();
     const Qt::ConnectionType automatic = Qt::AutoConnection;
@@ -510,6 +518,57 @@ void CordaneStartup::CreateRestoreDialogs()
         {net, "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", replace,
          "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic},
     });
+}
+
+// The system backup, the restore of the whole system, the viewer and the start-up choice, each
+// created, handed to the main window and wired in its turn.
+void CordaneStartup::CreateBackupDialogs()
+{
+    MainWindow *window = mainWindow.get();
+    QueltNetwork *net = engine.get();
+    BackupManager *backup = backupManager.get();
+    const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+
+    backupSystemForm = std::make_unique<form_backup_system>(window);
+    window->SetBackupSystemForm(backupSystemForm.get());
+    form_backup_system *backupForm = backupSystemForm.get();
+    SignalWiring::ConnectAll({
+        {backupForm, "CreateSystemBackup()", net, "OnCreateSystemBackup()", automatic},
+        {net, "BackupProcessSaveFile()", backupForm, "OnBackupProcessSaveFile()", automatic},
+        {backupForm, "GetDeviceNum()", backup, "OnGetDeviceNum()", blocking},
+        {backupForm, "BackupCompleted(QString)", backup, "OnBackupCompleted(QString)", automatic},
+    });
+
+    restoreSystemForm = std::make_unique<form_restore_system_backup>(window);
+    window->SetRestoreSystemBackupForm(restoreSystemForm.get());
+    form_restore_system_backup *restoreForm = restoreSystemForm.get();
+    SignalWiring::ConnectAll({
+        {restoreForm, "GetDeviceNum()", backup, "OnGetDeviceNum()", blocking},
+        {restoreForm, "AnalizeBackup(QString)", backup, "OnAnalizeBackup(QString)", automatic},
+        {net, "CloseRestoreBackup()", restoreForm, "OnCloseRestoreBackupEmitted()", automatic},
+    });
+
+    backupViewerForm = std::make_unique<form_backup_viewer>(window);
+    window->SetBackupViewerForm(backupViewerForm.get());
+    SignalWiring::ConnectAll({
+        {backupViewerForm.get(), "AnalizeAndPrepareDataBackup(QString)", backup,
+         "OnAnalizeAndPrepareDataBackupForViewer(QString)", automatic},
+        {backup, "AnalizeAndPrepareDataBackupForViewerCompleted(QList<BaseDeviceInfoBackup>)", backupViewerForm.get(),
+         "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic},
+    });
+
+    startupChoiceForm = std::make_unique<form_backup_choose_on_application_startup>(window);
+    window->SetBackupChooseOnApplicationStartupForm(startupChoiceForm.get(), backupFilePath);
+    // The engine first: it starts its discovery while the main window shows.
+    SignalWiring::ConnectAll({
+        {startupChoiceForm.get(), "BackupChooseOnApplicationStartup(QString)", net,
+         "OnBackupChooseOnApplicationStartup(QString)", automatic},
+        {startupChoiceForm.get(), "BackupChooseOnApplicationStartup(QString)", window,
+         "OnBackupChooseOnApplicationStartup(QString)", automatic},
+    });
+    startupChoiceForm->hide();
+    qRegisterMetaType<QList<BaseDeviceInfoBackup> *>("QList<BaseDeviceInfoBackup>*");
 }
 
 void CordaneStartup::CreateFirmwareUpdater()

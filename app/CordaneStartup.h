@@ -24,7 +24,11 @@ class QueltFtpClient;
 class QueltNetwork;
 class QueltNetworkSocket;
 class QueltNetworkTimer;
+class form_backup_choose_on_application_startup;
+class form_backup_system;
+class form_backup_viewer;
 class form_change_global_params;
+class form_restore_system_backup;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
 class form_replace_device;
@@ -90,6 +94,10 @@ public:
     form_update_multi_devices *UpdateMultiDevicesForm() const { return updateMultiDevicesForm.get(); }
     form_restore_one_or_more_devices *RestoreDevicesForm() const { return restoreDevicesForm.get(); }
     form_replace_device *ReplaceDeviceForm() const { return replaceDeviceForm.get(); }
+    form_backup_system *BackupSystemForm() const { return backupSystemForm.get(); }
+    form_restore_system_backup *RestoreSystemBackupForm() const { return restoreSystemForm.get(); }
+    form_backup_viewer *BackupViewerForm() const { return backupViewerForm.get(); }
+    form_backup_choose_on_application_startup *StartupChoiceForm() const { return startupChoiceForm.get(); }
 
 private:
     static constexpr char SplashPixmap[] = ":/images/icon/quelt-cordane-splash.png";
@@ -112,6 +120,7 @@ private:
     void ConnectOptionsBase();
     void CreateUpdateDialogs();
     void CreateBackupManager();
+    void CreateBackupDialogs();
     // The restore of chosen devices and the replacement dialog, with their rows.
     void CreateRestoreDialogs();
     void CreateFirmwareUpdater();
@@ -146,6 +155,10 @@ private:
     std::unique_ptr<form_update_one_or_more_devices> updateDevicesForm;
     std::unique_ptr<form_update_multi_devices> updateMultiDevicesForm;
     std::unique_ptr<BackupManager> backupManager;
+    std::unique_ptr<form_backup_system> backupSystemForm;
+    std::unique_ptr<form_restore_system_backup> restoreSystemForm;
+    std::unique_ptr<form_backup_viewer> backupViewerForm;
+    std::unique_ptr<form_backup_choose_on_application_startup> startupChoiceForm;
     std::unique_ptr<QueltFirmwareUpdater> firmwareUpdater;
     std::unique_ptr<form_restore_one_or_more_devices> restoreDevicesForm;
     std::unique_ptr<form_replace_device> replaceDeviceForm;

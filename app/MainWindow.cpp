@@ -43,6 +43,10 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices *devices)
     connect(ui->actionReset_Devices, &QAction::triggered, this, &MainWindow::OnActionResetAllDevicesTriggered);
     connect(ui->actionUpdateOneOrMoreDevices, &QAction::triggered, this, &MainWindow::OnUpdateOneOrMoreDevicesClicked);
     ConnectRestoreCommands();
+    connect(ui->actionCreateSystemBackup, &QAction::triggered, this, &MainWindow::OnCreateSystemBackupClicked);
+    connect(ui->actionAllSystem, &QAction::triggered, this, [this](bool checked) { OnRestoreAllSistemClicked(checked); });
+    connect(ui->actionAllSystemFast, &QAction::triggered, this, &MainWindow::OnRestoreAllSistemFastClicked);
+    connect(ui->actionBackupViewer, &QAction::triggered, this, &MainWindow::OnBackupViewerClicked);
 
     ReadOfflineMode();
 

@@ -31,6 +31,10 @@ class TaskbarButton;
 class TaskbarProgress;
 class form_QueltPDFReport;
 class form_app_preferences;
+class form_backup_choose_on_application_startup;
+class form_backup_system;
+class form_backup_viewer;
+class form_restore_system_backup;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
 class form_replace_device;
@@ -60,6 +64,13 @@ public:
     // on a backup file: the command runs with its checks, then its dialog analyses the file.
     // False for any other keyword.
     bool RunRestoreStartupChoice(const QString &keyword, const QString &backupPath);
+    // The backup dialogs; the window keeps them hidden until a command opens them.
+    void SetBackupSystemForm(form_backup_system *form);
+    void SetRestoreSystemBackupForm(form_restore_system_backup *form);
+    void SetBackupViewerForm(form_backup_viewer *form);
+    // The start-up choice for a backup file given on the command line, and that file's path.
+    void SetBackupChooseOnApplicationStartupForm(form_backup_choose_on_application_startup *form,
+                                                 const QString &backupFilePath);
 
     // The discovery busy bar, driven by the discovery command and stopped by the reset.
     void StartDiscoveryBusyBar();
@@ -135,6 +146,13 @@ public slots:
     void OnRestoreSpecificDevicesEmitted(bool checked, bool fast = false);
     void OnRestoreSpecificDevicesFastEmitted(bool checked);
     void OnReplaceDeviceClicked(bool checked);
+    void OnCreateSystemBackupClicked(bool checked);
+    void OnRestoreAllSistemClicked(bool checked, bool fast = false);
+    void OnRestoreAllSistemFastClicked(bool checked);
+    void OnBackupViewerClicked(bool checked);
+    // The start-up choice: the window shows at once, the action once the engine has discovered.
+    void OnBackupChooseOnApplicationStartup(QString keyword);
+    void OnBackupChooseOnApplicationStartupDiscoverFinish(QString keyword);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -205,6 +223,12 @@ private:
     void HideStatusProgress();
     void ShowCountedUpdateStatus(const QString &text, int minimum, int maximum, int value, bool done, int total);
     void ShowSingleDeviceStatus(const QString &text, int minimum, int maximum, int value, bool finished, bool ok);
+    void ShowBackupStatus(int minimum, int maximum, int value, bool done);
+    void ShowRestoreStatus(int minimum, int maximum, int value, bool done);
+    // Shows the device count of a backup or restore; true when the last device has finished.
+    bool ShowCountedBackupStatus(const char *heading, int *counter, int total, int minimum, int maximum, int value,
+                                 bool done);
+    void ResetBackupDialogs();
 
     Ui::MainWindow *ui;
     QueltDevices *pQueltDevices = nullptr;
@@ -226,19 +250,25 @@ private:
     QString firmwareUpdaterVersion;
     form_update_one_or_more_devices *pFormUpdateOneOrMoreDevices = nullptr;
     form_update_multi_devices *pFormUpdateMultiDevices = nullptr;
+    form_backup_system *pFormBackupSystem = nullptr;
+    form_restore_system_backup *pFormRestoreSystemBackup = nullptr;
+    form_backup_viewer *pFormBackupViewer = nullptr;
+    form_backup_choose_on_application_startup *pFormBackupChooseOnApplicationStartup = nullptr;
+    QString startupBackupFilePath;
     int updateDeviceCounter = 1;
+    int backupDeviceCounter = 1;
+    int restoreDeviceCounter = 1;
     bool bUpdateQuestionAsked = false;
     bool bUpdateQuestionAnswer = false;
 
     // The restore of chosen devices and the replacement of a device.
     void ConnectRestoreCommands();
     bool RefuseRestoreCommand();
-    // The restore and replacement modes of the status display; false when neither dialog shows.
-    bool ShowRestoreStatus(int minimum, int maximum, int value, bool done);
-    void ResetRestoreDialogs();
+    // The status display while chosen devices are restored, or a device is replaced.
+    void ShowChosenDevicesRestoreStatus(int minimum, int maximum, int value, bool done);
+    void ShowReplacementStatus(int minimum, int maximum, int value, bool done);
     form_restore_one_or_more_devices *pFormRestoreOneOrMoreDevices = nullptr;
     form_replace_device *pFormReplaceDevice = nullptr;
-    int restoreDeviceCounter = 1;
 };
 
 #endif

@@ -43,7 +43,7 @@ BackupErrorMessage backupErrorMessage(int code, const QString &text)
 
 void MainWindow::OnBackupError(int code, QString text)
 {
-    ResetRestoreDialogs();
+    ResetBackupDialogs();
     emit StartReleaseProcedure();
     OnResetMainWindow();
     const BackupErrorMessage message = backupErrorMessage(code, text);

@@ -52,39 +52,24 @@ void MainWindow::OnReplaceDeviceClicked(bool)
     emit RestoreSystemBackupFast(false);
 }
 
-bool MainWindow::ShowRestoreStatus(int minimum, int maximum, int value, bool done)
+void MainWindow::ShowChosenDevicesRestoreStatus(int minimum, int maximum, int value, bool done)
 {
-    const bool chosenDevices = pFormRestoreOneOrMoreDevices && pFormRestoreOneOrMoreDevices->isVisible();
-    const bool replacement = !chosenDevices && pFormReplaceDevice && pFormReplaceDevice->isVisible();
-    if (!chosenDevices && !replacement)
-        return false;
-    // The count of a restore is the backup manager's, asked at every call.
-    const int total = replacement ? 1 : pFormRestoreOneOrMoreDevices->RequestDeviceNum();
-    ShowStatusProgress(tr("\nRestore Backup... \nDevice : ") + QString::number(restoreDeviceCounter) + QLatin1Char('/')
-                           + QString::number(total)
-                           + tr("\nPlease not turn off any devices or close this program!\n"),
-                       minimum, maximum, value);
-    if (!done || ++restoreDeviceCounter <= total)
-        return true;
-    HideStatusProgress();
+    if (!ShowCountedBackupStatus(QT_TR_NOOP("\nRestore Backup... \nDevice : "), &restoreDeviceCounter,
+                                 pFormRestoreOneOrMoreDevices->RequestDeviceNum(), minimum, maximum, value, done))
+        return;
     OnViewMessageBox(QT_TR_NOOP("System restored from backup completed"), 1);
-    if (replacement) {
-        pFormReplaceDevice->ResetForm();
-        OnViewMessageBox(QT_TR_NOOP("It's recommended to remake a backup of the system since you've replaced one "
-                                    "device."),
-                         2);
-    } else {
-        pFormRestoreOneOrMoreDevices->close();
-    }
-    return true;
+    pFormRestoreOneOrMoreDevices->close();
 }
 
-void MainWindow::ResetRestoreDialogs()
+void MainWindow::ShowReplacementStatus(int minimum, int maximum, int value, bool done)
 {
-    if (pFormRestoreOneOrMoreDevices)
-        pFormRestoreOneOrMoreDevices->ResetForm();
-    if (pFormReplaceDevice)
-        pFormReplaceDevice->ResetForm();
+    if (!ShowCountedBackupStatus(QT_TR_NOOP("\nRestore Backup... \nDevice : "), &restoreDeviceCounter, 1, minimum,
+                                 maximum, value, done))
+        return;
+    OnViewMessageBox(QT_TR_NOOP("System restored from backup completed"), 1);
+    pFormReplaceDevice->ResetForm();
+    OnViewMessageBox(QT_TR_NOOP("It's recommended to remake a backup of the system since you've replaced one device."),
+                     2);
 }
 
 bool MainWindow::RunRestoreStartupChoice(const QString &keyword, const QString &backupPath)

@@ -2,6 +2,8 @@
 // long device operations report their progress, their questions and each device done.
 #include "MainWindow.h"
 
+#include "form_backup_system.h"
+#include "form_restore_system_backup.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 
@@ -85,9 +87,15 @@ bool MainWindow::OnUpdateDeviceProcess_NewStatus(int minimum, int maximum, int v
         return AskUpdateQuestion(text, questionStyle);
     const bool done = finished && ok;
     // The visible maintenance dialog tells which operation is running.
-    if (ShowRestoreStatus(minimum, maximum, value, done))
-        return false;
-    if (pFormUpdateOneOrMoreDevices && pFormUpdateOneOrMoreDevices->isVisible())
+    if (pFormBackupSystem && pFormBackupSystem->isVisible())
+        ShowBackupStatus(minimum, maximum, value, done);
+    else if (pFormRestoreSystemBackup && pFormRestoreSystemBackup->isVisible())
+        ShowRestoreStatus(minimum, maximum, value, done);
+    else if (pFormRestoreOneOrMoreDevices && pFormRestoreOneOrMoreDevices->isVisible())
+        ShowChosenDevicesRestoreStatus(minimum, maximum, value, done);
+    else if (pFormReplaceDevice && pFormReplaceDevice->isVisible())
+        ShowReplacementStatus(minimum, maximum, value, done);
+    else if (pFormUpdateOneOrMoreDevices && pFormUpdateOneOrMoreDevices->isVisible())
         ShowCountedUpdateStatus(text, minimum, maximum, value, done, pFormUpdateOneOrMoreDevices->GetUpdateDeviceCount());
     else if (pFormUpdateMultiDevices && pFormUpdateMultiDevices->isVisible())
         ShowCountedUpdateStatus(text, minimum, maximum, value, done, pFormUpdateMultiDevices->GetUpdateDeviceCount());

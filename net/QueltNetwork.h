@@ -522,12 +522,18 @@ public:
         uint32_t kenuBackupReplyWaitMs = 10000;
         uint32_t kenuRestoreReplyWaitMs = 3000;
         uint32_t kenuRestoreConfirmationWaitMs = 30000;
+        uint32_t startupChoiceWaitMs = 500;
+        uint32_t startupChoiceSettleMs = 150;
     };
     void SetBackupTimings(const BackupTimings &timings) { m_backupTimings = timings; }
     // Seconds a backup of a device of the model is expected to take.
     static int BackupEstimateSeconds(quint16 model);
     // False for the IP interface and for an intercom Kenu older than 1.3.2.
     static bool BackupSelectable(quint16 model, const unsigned char *firmwarePatchMinorMajor);
+    // True for the start-up choices that restore onto or replace devices of the network.
+    static bool StartupChoiceNeedsDiscovery(const QString &keyword);
+    // The model name a device scan gives the model code.
+    static QString ScannedModelName(quint16 model);
 
 signals:
     void BackupProcessInitHeader(int deviceCount);
@@ -542,9 +548,14 @@ signals:
                                            QByteArray *second, bool wantThird, QByteArray *third);
     bool UpdateDeviceProcess_NewStatus(int minimum, int maximum, int value, QString text, bool question,
                                        bool questionStyle, bool finished, bool ok);
+    void BackupChooseOnApplicationStartupDiscoverFinish(QString keyword);
+    // The receiver owns the list.
+    void GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> *devices);
 
 public slots:
     void OnCreateSystemBackup();
+    void OnBackupChooseOnApplicationStartup(QString keyword);
+    void OnGetDeviceScanned();
     bool OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort deviceId, QByteArray *backup);
     bool OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(ushort deviceId, QByteArray *backup);
 

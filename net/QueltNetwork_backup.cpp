@@ -293,3 +293,52 @@ QByteArray QueltNetwork::kenuBackupOpenFrame(quint16 deviceId)
     open.Build_PlainCommand(deviceId, Command::FILE_OPEN);
     return open.ToByteArray() + fileNameField(QLatin1String(KenuBackupFileName));
 }
+
+bool QueltNetwork::StartupChoiceNeedsDiscovery(const QString &keyword)
+{
+    static const QStringList restoring = {QStringLiteral("ReplaceDevice"), QStringLiteral("RestoreAllSystem"),
+                                          QStringLiteral("RestoreAllSystem_Fast"),
+                                          QStringLiteral("RestoreSpecificDevices"),
+                                          QStringLiteral("RestoreSpecificDevices_Fast")};
+    return restoring.contains(keyword, Qt::CaseSensitive);
+}
+
+void QueltNetwork::OnBackupChooseOnApplicationStartup(QString keyword)
+{
+    WaitForReply(m_backupTimings.startupChoiceWaitMs);
+    if (StartupChoiceNeedsDiscovery(keyword)) {
+        OnStartDiscoveryProcedure();
+        WaitForReply(m_backupTimings.startupChoiceSettleMs);
+    }
+    emit BackupChooseOnApplicationStartupDiscoverFinish(keyword);
+}
+
+QString QueltNetwork::ScannedModelName(quint16 model)
+{
+    static const QHash<quint16, QString> names = {
+        {16, QStringLiteral("Pado")}, {17, QStringLiteral("Mesk")}, {18, QStringLiteral("PemoV")},
+        {19, QStringLiteral("Mavo")}, {20, QStringLiteral("Bilo")}, {21, QStringLiteral("Moru")},
+        {22, QStringLiteral("Corv")}, {23, QStringLiteral("Tarm")}, {24, QStringLiteral("Kenu")},
+        {25, QStringLiteral("Pafe")}, {27, QStringLiteral("Kebo")}, {28, QStringLiteral("Pava")}};
+    return names.value(model, QStringLiteral("NO_MODEL_NAME"));
+}
+
+void QueltNetwork::OnGetDeviceScanned()
+{
+    auto *scanned = new QList<BaseDeviceInfoBackup>();
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_registry->GetMutex());
+        const QHash<QString, QueltDevice> *devices = m_registry->GetDevicesHash();
+        for (auto device = devices->cbegin(); device != devices->cend(); ++device) {
+            BaseDeviceInfoBackup info;
+            info.DeviceId = QString::number(device->DeviceID);
+            info.IpAddress = QueltDevices::Get_IpAddress_String(device->IpAddress);
+            info.MacAddress = device.key();
+            info.Description = device->Description;
+            info.ModelName = ScannedModelName(device->ModelID);
+            info.DeviceType = device->TypeOfDevice;
+            scanned->append(info);
+        }
+    }
+    emit GetDeviceScannedCompleted(scanned);
+}

@@ -8,6 +8,10 @@
 #include <sys/shm.h>
 
 #include "MainWindow.h"
+#include "form_backup_choose_on_application_startup.h"
+#include "form_backup_system.h"
+#include "form_backup_viewer.h"
+#include "form_restore_system_backup.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 
@@ -78,11 +82,12 @@ private slots:
     {
         CordaneStartup startup(place->passingMachine());
         bool running = false;
-        const SeenMessageBox seen = start(startup, &running, ",/sites/plant.sbkq");
+        const SeenMessageBox seen = start(startup, &running);
         QVERIFY(running);
         QVERIFY(!seen.shown());
-        QCOMPARE(startup.BackupFilePath(), QString("/sites/plant.sbkq"));
+        QCOMPARE(startup.BackupFilePath(), QString());
         QVERIFY(startup.GetMainWindow()->isVisible());
+        QVERIFY(!startup.StartupChoiceForm()->isVisible());
         QVERIFY(!startup.SplashScreen()->isVisible());
         // Our own splash image, with the start-up text painted on it.
         const QImage painted = startup.SplashScreen()->pixmap().toImage();
@@ -104,6 +109,32 @@ private slots:
         for (QThread *thread : threads)
             QVERIFY(thread->isFinished());
         QVERIFY(startup.EngineRelay()->IsShutdownFinished());
+    }
+
+    // With a backup file the choice shows instead of the main window; the maintenance dialogs are
+    // the main window's hidden children.
+    void backupFileStartShowsTheChoiceInstead()
+    {
+        CordaneStartup startup(place->passingMachine());
+        bool running = false;
+        const SeenMessageBox seen = start(startup, &running, ",/sites/plant.sbkq");
+        QVERIFY(running);
+        QVERIFY(!seen.shown());
+        QCOMPARE(startup.BackupFilePath(), QString("/sites/plant.sbkq"));
+        QVERIFY(!startup.GetMainWindow()->isVisible());
+        QVERIFY(startup.StartupChoiceForm()->isVisible());
+        QVERIFY(!startup.SplashScreen()->isVisible());
+        for (QWidget *dialog : {static_cast<QWidget *>(startup.BackupSystemForm()),
+                                static_cast<QWidget *>(startup.RestoreSystemBackupForm()),
+                                static_cast<QWidget *>(startup.BackupViewerForm())}) {
+            QVERIFY(dialog->parent() == startup.GetMainWindow());
+            QVERIFY(dialog->isHidden());
+        }
+        QVERIFY(startup.StartupChoiceForm()->parent() == startup.GetMainWindow());
+        // Closed without a choice, it leaves the main window on screen.
+        startup.StartupChoiceForm()->close();
+        QVERIFY(startup.GetMainWindow()->isVisible());
+        startup.GetMainWindow()->close();
     }
 
     void backupTemporaryFileLivesAsLongAsTheProgram()

@@ -6,6 +6,10 @@
 #include "MainWindow.h"
 #include "SignalWiring.h"
 #include "connection_inspector.h"
+#include "form_backup_choose_on_application_startup.h"
+#include "form_backup_system.h"
+#include "form_backup_viewer.h"
+#include "form_restore_system_backup.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "form_replace_device.h"
@@ -71,6 +75,32 @@ class TestStartupWiring : public QObject
         addRow("QueltNetwork", "ClearReplaceFilePath()", "BackupManager", "OnClearReplaceFilePath()", blocking);
     }
 
+    // The backup dialogs' rows: system backup, restore of the whole system, viewer, start-up choice.
+    static void addBackupDialogRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
+        addRow("form_backup_system", "CreateSystemBackup()", "QueltNetwork", "OnCreateSystemBackup()", automatic);
+        addRow("QueltNetwork", "BackupProcessSaveFile()", "form_backup_system", "OnBackupProcessSaveFile()",
+               automatic);
+        addRow("form_backup_system", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()", blocking);
+        addRow("form_backup_system", "BackupCompleted(QString)", "BackupManager", "OnBackupCompleted(QString)",
+               automatic);
+        addRow("form_restore_system_backup", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()", blocking);
+        addRow("form_restore_system_backup", "AnalizeBackup(QString)", "BackupManager", "OnAnalizeBackup(QString)",
+               automatic);
+        addRow("QueltNetwork", "CloseRestoreBackup()", "form_restore_system_backup", "OnCloseRestoreBackupEmitted()",
+               automatic);
+        addRow("form_backup_viewer", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
+               "OnAnalizeAndPrepareDataBackupForViewer(QString)", automatic);
+        addRow("BackupManager", "AnalizeAndPrepareDataBackupForViewerCompleted(QList<BaseDeviceInfoBackup>)",
+               "form_backup_viewer", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
+               automatic);
+        for (const char *receiver : {"QueltNetwork", "MainWindow"})
+            addRow("form_backup_choose_on_application_startup", "BackupChooseOnApplicationStartup(QString)", receiver,
+                   "OnBackupChooseOnApplicationStartup(QString)", automatic);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -91,6 +121,10 @@ private slots:
                    {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
                    {"form_update_multi_devices", startup->UpdateMultiDevicesForm()},
                    {"BackupManager", startup->GetBackupManager()},
+                   {"form_backup_system", startup->BackupSystemForm()},
+                   {"form_restore_system_backup", startup->RestoreSystemBackupForm()},
+                   {"form_backup_viewer", startup->BackupViewerForm()},
+                   {"form_backup_choose_on_application_startup", startup->StartupChoiceForm()},
                    {"form_restore_one_or_more_devices", startup->RestoreDevicesForm()},
                    {"form_replace_device", startup->ReplaceDeviceForm()},
                    {"widget_options_base", startup->OptionsBase()}};
@@ -277,6 +311,7 @@ private slots:
         addRow("QueltNetwork", "BackupChooseOnApplicationStartupDiscoverFinish(QString)", "MainWindow",
                "OnBackupChooseOnApplicationStartupDiscoverFinish(QString)", automatic);
         addBackupManagerRows();
+        addBackupDialogRows();
         addRestoreDialogRows();
     }
 
@@ -351,6 +386,18 @@ private slots:
         QCOMPARE(int(matching.first().type), type);
         if (type == Qt::BlockingQueuedConnection)
             QVERIFY2(sender->thread() != receiver->thread(), "a blocking connection crosses threads");
+    }
+
+    // The engine hears the keyword first: its discovery starts while the main window shows.
+    void startupChoiceReachesTheEngineFirst()
+    {
+        QObject *choice = startup->StartupChoiceForm();
+        const QMetaMethod signal =
+            SignalWiring::FindMethod(choice->metaObject(), "BackupChooseOnApplicationStartup(QString)", true);
+        QList<QObject *> receivers;
+        for (const InspectedConnection &connection : connectionsOf(choice, signal))
+            receivers << connection.receiver;
+        QCOMPARE(receivers, (QList<QObject *>{startup->Engine(), startup->GetMainWindow()}));
     }
 
     void optionsBaseTakesEveryProgressCallTwice()

@@ -12,10 +12,6 @@
 // and its "KENU_BACKUP" over the real FTP server, the blocks the updater stand-in hands back, the
 // file the backup manager writes and reads back, its failure reports and its abort; and the
 // backup and restore of the Kenu's files on their own.
-// The Kenu's "KENU_BACKUP" download from the simulator's FTP server still fails now and then after
-// boot mode 1, and a failed device is sometimes reported twice: these cases wait for that fix.
-static const char KenuDownloadUnsettled[] =
-    "the Kenu backup download and the failure reports are not yet reliable on the test LAN";
 
 class TestQueltNetworkBackup : public QObject
 {
@@ -56,6 +52,14 @@ class TestQueltNetworkBackup : public QObject
     }
 
     static QByteArray block(char fill, int size) { return QByteArray(size, fill); }
+
+    // The simulator's events since a line, once the first of them has been logged: the engine may
+    // have its reply before the simulator's log line has come through.
+    QStringList eventsLogged(int from, const QString &text)
+    {
+        bench.lan.waitForLine(QRegularExpression(QRegularExpression::escape(text)), 3000, from);
+        return bench.events(from, text);
+    }
 
     // The selected devices in the registry's order, which is the run's order.
     QList<quint16> runOrder()
@@ -279,7 +283,6 @@ private slots:
 
     void wholeSiteIsBackedUpAndReadBack()
     {
-        QSKIP(KenuDownloadUnsettled);
         const QByteArray kenuImage = bench.simulatorImage(mac(13), 0, 131072);
         QCOMPARE(kenuImage.size(), 131072);
         const int from = bench.lineCount();
@@ -337,7 +340,6 @@ private slots:
     }
     void failedDevicesAreReported()
     {
-        QSKIP(KenuDownloadUnsettled);
         QFETCH(QList<quint16>, failing);
         QFETCH(QList<int>, codes);
         QFETCH(QStringList, loggedIds);
@@ -398,51 +400,119 @@ private slots:
         QVERIFY2(probe->events().filter(message).size() == 1, qPrintable(probe->events().join('|')));
     }
 
-    void kenuFilesRoundTrip_data()
+    // Control lines for the Kenu's exchange (KENU the Kenu, OTHER the other intercom): given before
+    // it starts, and given while the engine waits for the boot-mode reply (a reply the simulator
+    // would not send on its own).
+    static QString kenuLine(QString line)
     {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("backedUp");
-        QTest::addColumn<bool>("restored");
-        QTest::newRow("both work") << QString() << true << true;
-        QTest::newRow("no boot-mode reply") << "590 drop 9" << false << false;
-        QTest::newRow("file name not confirmed") << "600 drop 9" << true << false;
+        return line.replace("KENU", mac(13)).replace("OTHER", mac(14));
     }
-    void kenuFilesRoundTrip()
+    static void addKenuFaultColumns()
     {
-        QSKIP(KenuDownloadUnsettled);
-        QFETCH(QString, fault);
-        QFETCH(bool, backedUp);
-        QFETCH(bool, restored);
-        const QByteArray ring = bench.simulatorFile(mac(13), "ring.wav");
-        QByteArray backup;
-        bool fetched = false;
-        if (!fault.isEmpty())
-            QVERIFY(bench.control(QStringLiteral("fault %1 %2").arg(mac(13), fault)));
-        const int sent = bench.lineCount();
-        bench.inEngine([&] { fetched = bench.engine->OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(13, &backup); });
-        QVERIFY2(fetched == backedUp, qPrintable(bench.lan.lines().mid(sent).join('\n') + EngineBench::debugLines().mid(EngineBench::debugLineCount() - 15).join('\n')));
-        if (!backedUp) {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("during");
+        QTest::addColumn<bool>("succeeds");
+    }
+    bool runKenuExchange(const QStringList &before, const QStringList &during, const std::function<bool()> &exchange)
+    {
+        for (const QString &line : before)
+            if (!bench.control(kenuLine(line)))
+                return false;
+        const int from = bench.lineCount();
+        QTimer::singleShot(0, this, [this, during, from] {
+            if (during.isEmpty())
+                return;
+            bench.lan.waitForLine(QRegularExpression("^RX .* code=590 "), 3000, from);
+            for (const QString &line : during)
+                bench.lan.control(kenuLine(line));
+        });
+        bool result = false;
+        bench.inEngine([&] { result = exchange(); });
+        bench.control(QStringLiteral("ftp %1 resume").arg(mac(13)));
+        return result;
+    }
+
+    void kenuBackupIsFetched_data()
+    {
+        addKenuFaultColumns();
+        QTest::newRow("fetched") << QStringList() << QStringList() << true;
+        QTest::newRow("no boot-mode reply") << QStringList{"fault KENU 590 drop 9"} << QStringList() << false;
+        QTest::newRow("reply from another device")
+            << QStringList{"fault KENU 590 drop 9"} << QStringList{"send OTHER 590 1"} << false;
+        QTest::newRow("reply with another mode")
+            << QStringList{"fault KENU 590 drop 9"} << QStringList{"send KENU 590 2"} << false;
+        QTest::newRow("stalled FTP server") << QStringList{"ftp KENU stall"} << QStringList() << false;
+    }
+    void kenuBackupIsFetched()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, during);
+        QFETCH(bool, succeeds);
+        QByteArray backup("left over");
+        const int from = bench.lineCount();
+        const bool fetched = runKenuExchange(before, during, [&] {
+            return bench.engine->OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(13, &backup);
+        });
+        QCOMPARE(fetched, succeeds);
+        QCOMPARE(eventsLogged(from, mac(13) + " command 590 1").size(), 1);
+        if (!succeeds) {
+            // The engine has let go of the devices.
             QCOMPARE(bench.registry.GetDeviceCount(), 0);
             QVERIFY(!bench.engine->IsConnected());
+            QVERIFY(!eventsLogged(from, mac(13) + " released").isEmpty());
             return;
         }
-        QCOMPARE(kenuBackupFiles(backup).value("ring.wav"), ring);
-        // The backup released the device: it is found again first.
-        rediscover();
-        if (!fault.isEmpty())
-            QVERIFY(bench.control(QStringLiteral("fault %1 %2").arg(mac(13), fault)));
+        QCOMPARE(backup, bench.simulatorFile(mac(13), "KENU_BACKUP"));
+        QCOMPARE(kenuBackupFiles(backup).value("ring.wav"), bench.simulatorFile(mac(13), "ring.wav"));
+        QVERIFY(bench.engine->IsConnected());
+    }
+
+    void kenuBackupIsRestored_data()
+    {
+        addKenuFaultColumns();
+        QTest::newRow("restored") << QStringList() << QStringList() << true;
+        QTest::newRow("no boot-mode reply") << QStringList{"fault KENU 590 drop 9"} << QStringList() << false;
+        QTest::newRow("reply with another mode")
+            << QStringList{"fault KENU 590 drop 9"} << QStringList{"send KENU 590 1"} << false;
+        QTest::newRow("stalled FTP server") << QStringList{"ftp KENU stall"} << QStringList() << false;
+        QTest::newRow("file name not confirmed") << QStringList{"fault KENU 600 drop 9"} << QStringList() << false;
+    }
+    void kenuBackupIsRestored()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, during);
+        QFETCH(bool, succeeds);
+        QMap<QString, QByteArray> files{{"ring.wav", block('r', 1500)}, {"address_book", block('a', 700)}};
+        QByteArray backup;
+        {
+            QDataStream stream(&backup, QIODevice::WriteOnly);
+            stream << files;
+        }
+        const QByteArray ringBefore = bench.simulatorFile(mac(13), "ring.wav");
         const int from = bench.lineCount();
-        bool put = false;
-        bench.inEngine([&] { put = bench.engine->OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(13, &backup); });
-        QCOMPARE(put, restored);
-        QCOMPARE(bench.events(from, mac(13) + " command 590 2").size(), 1);
-        // The file-open frame: code 600 to ID 13, the name, 117 zeros and its CRC high byte first.
-        const QStringList names = bench.events(from, mac(13) + " backup-name ");
-        if (!restored)
+        const bool restored = runKenuExchange(before, during, [&] {
+            return bench.engine->OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(13, &backup);
+        });
+        QCOMPARE(restored, succeeds);
+        QCOMPARE(eventsLogged(from, mac(13) + " command 590 2").size(), 1);
+        if (!succeeds) {
+            QCOMPARE(bench.registry.GetDeviceCount(), 0);
+            QVERIFY(!bench.engine->IsConnected());
+            QCOMPARE(bench.simulatorFile(mac(13), "ring.wav"), ringBefore);
             return;
+        }
+        QCOMPARE(eventsLogged(from, mac(13) + " kenu-backup-restored 2").size(), 1);
+        QCOMPARE(bench.simulatorFile(mac(13), "ring.wav"), files.value("ring.wav"));
+        QCOMPARE(bench.simulatorFile(mac(13), "address_book"), files.value("address_book"));
+        QCOMPARE(bench.simulatorFile(mac(13), "KENU_BACKUP"), backup);
+        // The file-open frame: code 600 from ID 0 to ID 13, the name, 117 zeros and its CRC high
+        // byte first.
+        const QStringList names = eventsLogged(from, mac(13) + " backup-name ");
         QCOMPARE(names.size(), 1);
         const QByteArray frame = QByteArray::fromHex(names.first().section(' ', -1).toLatin1());
         QCOMPARE(frame.size(), 148);
+        QCOMPARE(frame.left(8).toHex(), QByteArray("434f00000d005802"));
+        QCOMPARE(frame.mid(8, 8), QByteArray(8, '\0'));
         QByteArray field("KENU_BACKUP");
         field.append(QByteArray(117, '\0'));
         QCOMPARE(frame.mid(18, 128), field);
@@ -454,7 +524,89 @@ private slots:
         }
         QCOMPARE(quint8(frame.at(146)), quint8(crc >> 8));
         QCOMPARE(quint8(frame.at(147)), quint8(crc & 0xFF));
-        QCOMPARE(bench.events(from, mac(13) + " kenu-backup-restored 2").size(), restored ? 1 : 0);
+    }
+
+    // The start-up choice: the engine discovers for the actions that need the devices, then
+    // passes the keyword back unchanged.
+    void startupChoiceDiscoversOnlyForDeviceActions_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<bool>("discovers");
+        for (const char *keyword : {"RestoreAllSystem", "RestoreAllSystem_Fast", "RestoreSpecificDevices",
+                                    "RestoreSpecificDevices_Fast", "ReplaceDevice"})
+            QTest::newRow(keyword) << QString(keyword) << true;
+        QTest::newRow("Viewer") << "Viewer" << false;
+        QTest::newRow("other letter case") << "restoreallsystem" << false;
+        QTest::newRow("unknown") << "Restore" << false;
+    }
+    void startupChoiceDiscoversOnlyForDeviceActions()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(bool, discovers);
+        bench.inEngine([this] { bench.engine->OnStartReleaseProcedure(); });
+        QStringList passed;
+        const QMetaObject::Connection recorder = connect(
+            bench.engine.get(), &QueltNetwork::BackupChooseOnApplicationStartupDiscoverFinish, bench.engine.get(),
+            [&](QString back) { passed << back; }, Qt::DirectConnection);
+        const int from = bench.lineCount();
+
+        bench.inEngine([&] { bench.engine->OnBackupChooseOnApplicationStartup(keyword); });
+        disconnect(recorder);
+
+        QCOMPARE(passed, QStringList{keyword});
+        QCOMPARE(!bench.received(from, 500).isEmpty(), discovers);
+        QCOMPARE(bench.registry.GetDeviceCount(), discovers ? 6 : 0);
+    }
+
+    void scanListsTheRegistry()
+    {
+        QList<BaseDeviceInfoBackup> *scanned = nullptr;
+        const QMetaObject::Connection recorder =
+            connect(bench.engine.get(), &QueltNetwork::GetDeviceScannedCompleted, bench.engine.get(),
+                    [&](QList<BaseDeviceInfoBackup> *devices) { scanned = devices; }, Qt::DirectConnection);
+        bench.inEngine([this] { bench.engine->OnGetDeviceScanned(); });
+        disconnect(recorder);
+        QVERIFY(scanned);
+        std::unique_ptr<QList<BaseDeviceInfoBackup>> owned(scanned);
+        QStringList rows;
+        for (const BaseDeviceInfoBackup &device : *scanned)
+            rows << QStringList{device.DeviceId, device.IpAddress, device.MacAddress, device.Description,
+                                device.ModelName, device.FirmwareVersion, QString::number(device.DeviceType)}
+                        .join('|');
+        QStringList expected;
+        {
+            std::lock_guard<std::recursive_mutex> lock(bench.registry.GetMutex());
+            const QHash<QString, QueltDevice> *devices = bench.registry.GetDevicesHash();
+            for (auto device = devices->cbegin(); device != devices->cend(); ++device)
+                expected << device.key();
+        }
+        QCOMPARE(rows.size(), 6);
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(rows.at(row).section('|', 2, 2), expected.at(row));
+        const auto row = [](int id, const QString &model, quint8 type) {
+            return QStringLiteral("%1|172.20.1.%1|%2|Unit %1|%3||%4").arg(id).arg(mac(id), model).arg(type);
+        };
+        QVERIFY(rows.contains(row(11, "Pado", QueltDevices::TYPE_DOOR_PANEL)));
+        QVERIFY(rows.contains(row(13, "Kenu", QueltDevices::TYPE_VIDEO_INTERCOM)));
+        QVERIFY(rows.contains(row(15, "Tarm", QueltDevices::TYPE_IP_INTERFACE)));
+    }
+
+    void scannedModelNames_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        const QList<QPair<int, QString>> names = {{16, "Pado"}, {17, "Mesk"}, {18, "PemoV"}, {19, "Mavo"},
+                                                  {20, "Bilo"}, {21, "Moru"}, {22, "Corv"},  {23, "Tarm"},
+                                                  {24, "Kenu"}, {25, "Pafe"}, {26, "NO_MODEL_NAME"},
+                                                  {27, "Kebo"}, {28, "Pava"}, {0, "NO_MODEL_NAME"}};
+        for (const auto &name : names)
+            QTest::addRow("%d", name.first) << name.first << name.second;
+    }
+    void scannedModelNames()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QCOMPARE(QueltNetwork::ScannedModelName(quint16(model)), name);
     }
 
     void emptyRestoreBufferSendsNothing()

@@ -33,10 +33,8 @@ DeviceSimServer::DeviceSimServer(const DeviceSimSite &site, const QString &inter
 
 DeviceSimServer::~DeviceSimServer()
 {
-    for (QProcess *server : qAsConst(m_ftpServers)) {
-        server->kill();
-        server->waitForFinished(2000);
-    }
+    for (const QString &address : m_ftpServers.keys())
+        stopFtpServer(address);
 }
 
 bool DeviceSimServer::start(QString *error)
@@ -61,6 +59,7 @@ bool DeviceSimServer::start(QString *error)
                 return false;
             }
         }
+        ensureDeviceAddresses(*simulated);
     }
     log(QStringLiteral("READY %1").arg(m_devices.size()));
     return true;
@@ -80,11 +79,17 @@ bool DeviceSimServer::ensureAddress(quint32 address)
     }
     connect(socket, &QUdpSocket::readyRead, this, &DeviceSimServer::onDatagram);
     m_sockets.insert(address, socket);
-    for (const auto &simulated : m_devices) {
-        if (!simulated->ftpFolder().isEmpty() && simulated->addresses().contains(address))
-            startFtpServer(*simulated, address);
-    }
     return true;
+}
+
+// The device's UDP sockets and, for a device with an FTP folder, a server of that folder on each
+// of its addresses. An address that changed hands gets a server of its new device's folder.
+void DeviceSimServer::ensureDeviceAddresses(const DeviceSimDevice &device)
+{
+    for (quint32 address : device.addresses()) {
+        if (ensureAddress(address) && !device.ftpFolder().isEmpty())
+            startFtpServer(device, address);
+    }
 }
 
 // An address that is already there makes "ip" fail quietly; the bind that follows tells the truth.
@@ -100,8 +105,14 @@ void DeviceSimServer::addInterfaceAddress(quint32 address)
 void DeviceSimServer::startFtpServer(const DeviceSimDevice &device, quint32 address)
 {
     const QString text = QHostAddress(address).toString();
-    if (m_ftpServers.contains(text))
-        return;
+    const QString mac = device.macText();
+    if (m_ftpServers.contains(text)) {
+        // Two devices may hold one address for a while: the first server stays.
+        const QString owner = m_ftpServers.value(text).mac;
+        if (owner == mac || holdsAddress(owner, address))
+            return;
+        stopFtpServer(text);
+    }
     QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     if (python.isEmpty())
         python = QStringLiteral("python3");
@@ -111,19 +122,38 @@ void DeviceSimServer::startFtpServer(const DeviceSimDevice &device, quint32 addr
     server->start(python, {QStringLiteral(DEVICESIM_FTP_SCRIPT), "--address", text, "--port", QString::number(Port),
                            "--folder", device.ftpFolder(), "--refuse", device.ftpRefused().join(','),
                            "--cut-after", QString::number(device.ftpCutAfter())});
-    m_ftpServers.insert(text, server);
+    m_ftpServers.insert(text, {mac, server});
     // The log line tells that the server takes connections.
     auto *probe = new QTimer(server);
-    const QString mac = device.macText();
-    connect(probe, &QTimer::timeout, this, [this, probe, mac, text] {
+    connect(probe, &QTimer::timeout, this, [this, probe, server, mac, text] {
         QTcpSocket connection;
         connection.connectToHost(QHostAddress(text), Port);
         if (!connection.waitForConnected(100))
             return;
         probe->stop();
+        // A server started while its device stalls takes connections and stalls too.
+        if (m_stalledFtpDevices.contains(mac))
+            ::kill(pid_t(server->processId()), SIGSTOP);
         log(QStringLiteral("EV %1 %2 ftp-server %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(mac, text));
     });
     probe->start(50);
+}
+
+bool DeviceSimServer::holdsAddress(const QString &mac, quint32 address) const
+{
+    for (const auto &simulated : m_devices) {
+        if (simulated->macText() == mac)
+            return simulated->addresses().contains(address);
+    }
+    return false;
+}
+
+void DeviceSimServer::stopFtpServer(const QString &address)
+{
+    QProcess *server = m_ftpServers.take(address).process;
+    server->kill();
+    server->waitForFinished(2000);
+    server->deleteLater();
 }
 
 void DeviceSimServer::onDatagram()
@@ -158,8 +188,7 @@ void DeviceSimServer::dispatch(const QByteArray &datagram, quint32 receivedOn, q
         const QList<DeviceSimReply> replies = simulated->handle(frame, receivedOn);
         for (const QString &event : simulated->takeEvents())
             log(QStringLiteral("EV %1 %2 %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(simulated->macText(), event));
-        for (quint32 address : simulated->addresses())
-            ensureAddress(address);
+        ensureDeviceAddresses(*simulated);
         for (const DeviceSimReply &reply : replies)
             sendReply(*simulated, reply);
     }
@@ -257,7 +286,7 @@ void DeviceSimServer::onControlInput()
 //   raw FROM_ADDRESS FROM_PORT HEX  any bytes, from any address and port, to the PC
 //   dump DEVICE OFFSET LENGTH       "MEM" line with image bytes
 //   file DEVICE NAME                "FILE" line with the file's bytes
-//   ftp DEVICE stall|resume         stop or continue the device's FTP servers (SIGSTOP/SIGCONT)
+//   ftp DEVICE stall|resume         stop or continue all the device's FTP servers (SIGSTOP/SIGCONT)
 //   quit
 void DeviceSimServer::runControl(const QString &line)
 {
@@ -307,12 +336,18 @@ bool DeviceSimServer::pauseFtpServers(const QString &name, const QString &state)
 {
     if (state != QLatin1String("stall") && state != QLatin1String("resume"))
         return false;
-    const int signalNumber = state == QLatin1String("stall") ? SIGSTOP : SIGCONT;
+    const bool stall = state == QLatin1String("stall");
+    const int signalNumber = stall ? SIGSTOP : SIGCONT;
+    // Every server of the device, also on addresses it had before: a stalled one would otherwise
+    // stay stopped until the device takes that address again.
     for (DeviceSimDevice *device : devicesNamed(name)) {
-        for (quint32 address : device->addresses()) {
-            const QProcess *server = m_ftpServers.value(QHostAddress(address).toString());
-            if (server && server->processId() > 0)
-                ::kill(pid_t(server->processId()), signalNumber);
+        if (stall)
+            m_stalledFtpDevices.insert(device->macText());
+        else
+            m_stalledFtpDevices.remove(device->macText());
+        for (const FtpServer &server : qAsConst(m_ftpServers)) {
+            if (server.mac == device->macText() && server.process->processId() > 0)
+                ::kill(pid_t(server.process->processId()), signalNumber);
         }
     }
     return true;

@@ -6,6 +6,7 @@
 #include "DeviceSimSite.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QSocketNotifier>
 #include <memory>
@@ -36,7 +37,10 @@ private:
 
     bool ensureAddress(quint32 address);
     void addInterfaceAddress(quint32 address);
+    void ensureDeviceAddresses(const DeviceSimDevice &device);
     void startFtpServer(const DeviceSimDevice &device, quint32 address);
+    void stopFtpServer(const QString &address);
+    bool holdsAddress(const QString &mac, quint32 address) const;
     void dispatch(const QByteArray &datagram, quint32 receivedOn, quint32 sender);
     void sendReply(const DeviceSimDevice &device, const DeviceSimReply &reply);
     void sendFrom(quint32 from, quint16 fromPort, const QByteArray &bytes);
@@ -51,7 +55,14 @@ private:
     std::vector<std::unique_ptr<DeviceSimDevice>> m_devices;
     QUdpSocket *m_broadcastSocket = nullptr;
     QHash<quint32, QUdpSocket *> m_sockets;
-    QHash<QString, QProcess *> m_ftpServers;
+    // The FTP server listening on an address, and the device whose folder it serves.
+    struct FtpServer
+    {
+        QString mac;
+        QProcess *process = nullptr;
+    };
+    QHash<QString, FtpServer> m_ftpServers;
+    QSet<QString> m_stalledFtpDevices;
     QSocketNotifier m_controlNotifier;
     QByteArray m_controlBuffer;
     quint32 m_pcAddress;
