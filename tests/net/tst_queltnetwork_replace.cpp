@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(requests.first().flash, saved.flash);
         QCOMPARE(requests.first().qspi, saved.qspi);
         QCOMPARE(site.takeEstimates(), QList<int>{estimate});
-        QCOMPARE(site.bench.events(from, mac(id) + " command 590 0").size(), 1);
+        QVERIFY(!site.bench.events(from, mac(id) + " command 590 0").isEmpty());
+        QCOMPARE(site.bench.received(from, 590).filter(" dst=65535 A=00000000 B=00000000 ").size(), 1);
         // Every other device of the site was released before the write.
         QVERIFY(site.bench.received(from, 523).filter(QRegularExpression(" 172\\.20\\.\\S+ code=")).size() >= 5);
         QCOMPARE(site.seen().mid(0, 2), (QStringList{"count 1", "forget path"}));

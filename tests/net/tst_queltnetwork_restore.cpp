@@ -101,8 +101,6 @@ private slots:
         const int from = site.bench.lineCount();
 
         site.restoreAll();
-        for (const QString &line : EngineBench::debugLines().mid(EngineBench::debugLineCount() - 400))
-            fprintf(stderr, "DBG %s\n", qPrintable(line.left(200)));
 
         QCOMPARE(site.takeReports(), QStringList());
         QCOMPARE(site.takeEstimates(), QList<int>{estimate});
@@ -111,9 +109,11 @@ private slots:
         const QList<int> written = writtenOrder();
         for (int index = 0; index < written.size(); ++index) {
             checkRequest(requests.at(index), written.at(index), fast);
-            const QStringList bootModes = site.bench.events(from, mac(written.at(index)) + " command 590 0");
-            QVERIFY2(bootModes.size() == 1, qPrintable(bootModes.join('\n') + "\n" + site.bench.received(from, 590).join('\n')));
+            QVERIFY(!site.bench.events(from, mac(written.at(index)) + " command 590 0").isEmpty());
         }
+        // One boot-mode frame per written device; addressed to every ID, it also reaches a device
+        // that still answers on a configuration address given out again since.
+        QCOMPARE(site.bench.received(from, 590).filter(" dst=65535 A=00000000 B=00000000 ").size(), written.size());
         // The Kenu is written over FTP from its saved "KENU_BACKUP", without boot mode 0.
         QCOMPARE(site.bench.events(from, mac(Kenu) + " command 590 0").size(), 0);
         QCOMPARE(site.bench.events(from, mac(Kenu) + " command 590 2").size(), 1);
