@@ -145,7 +145,8 @@ bool FtpTransfer::run(Run &state)
         }
         if (running == 0)
             break;
-        if (m_progress && done != reportedDone && done > 0) {
+        // The whole size is reported once, by the end of a transfer that has been checked.
+        if (m_progress && done != reportedDone && done > 0 && done != total) {
             reportedDone = done;
             m_progress(done, total);
         }

@@ -1,12 +1,11 @@
 #include <QtTest>
 #include "discovery_probe.h"
 
-#include <QTcpSocket>
 
 #include "BackupManager.h"
 #include "LogMessageError.h"
 #include "QueltFirmwareUpdater.h"
-#include "SystemBackupReader.h"
+#include "backup_file_records.h"
 
 // The system backup run in the test LAN: selection, boot-mode commands, the Kenu's image over UDP
 // and its "KENU_BACKUP" over the real FTP server, the blocks the updater stand-in hands back, the
@@ -107,22 +106,7 @@ class TestQueltNetworkBackup : public QObject
         return rows;
     }
 
-    QMap<QString, SystemBackupReader::Record> readBackFile()
-    {
-        QMap<QString, SystemBackupReader::Record> records;
-        QFile file(backupPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return records;
-        SystemBackupReader reader(&file);
-        if (reader.ReadHeader() != SystemBackupReader::HeaderStatus::Accepted)
-            return records;
-        for (int index = 0; index < reader.DeviceCount(); ++index) {
-            SystemBackupReader::Record record;
-            if (reader.ReadRecord(index, &record))
-                records.insert(record.macText, record);
-        }
-        return records;
-    }
+    QMap<QString, SystemBackupReader::Record> readBackFile() { return readBackupFileRecords(backupPath); }
 
     // Files of the simulator's "KENU_BACKUP", as it makes them.
     static QMap<QString, QByteArray> kenuBackupFiles(const QByteArray &backup)
@@ -139,22 +123,6 @@ class TestQueltNetworkBackup : public QObject
         QString error;
         QVERIFY2(probe->discover(1, {}, false, &error), qPrintable(error));
         QCOMPARE(bench.registry.GetDeviceCount(), 6);
-        // The simulator starts the Kenu's FTP server on its new configuration address a moment later.
-        QVERIFY(ftpPortOpen(bench.registry.GetDeviceConfigurationIpAddress_Str(quint16(13))));
-    }
-
-    static bool ftpPortOpen(const QString &address)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 10000) {
-            QTcpSocket probe;
-            probe.connectToHost(address, QueltNetwork::DevicePort);
-            if (probe.waitForConnected(200))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
     }
 
 private slots:
@@ -182,23 +150,6 @@ private slots:
         rediscovery.lateAnswersWaitMs = 100;
         bench.engine->SetBatchUpdateTimings(rediscovery);
 
-        // Each discovery gives the devices new configuration addresses, and the simulator starts an
-        // FTP server on each a moment later (a device's own server would already listen): the
-        // transfers wait for it.
-        QObject::disconnect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.ftp.get(), nullptr);
-        QObject::disconnect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.ftp.get(), nullptr);
-        QObject::connect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.engine.get(),
-                         [](QString address) { ftpPortOpen(address); }, Qt::DirectConnection);
-        QObject::connect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.engine.get(),
-                         [](QString address) { ftpPortOpen(address); }, Qt::DirectConnection);
-        QObject::connect(bench.engine.get(), &QueltNetwork::DownloadFile_ViaFtp, bench.ftp.get(),
-                         qOverload<QString, QString, QString, ushort, QString, QByteArray *, uchar, bool, bool>(
-                             &QueltFtpClient::OnDownloadFile_ViaFtp),
-                         Qt::BlockingQueuedConnection);
-        QObject::connect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.ftp.get(),
-                         qOverload<QString, QString, QString, ushort, QString, QByteArray, uchar, bool, bool>(
-                             &QueltFtpClient::OnUploadFile_ViaFtp_FromBuffer),
-                         Qt::BlockingQueuedConnection);
         manager = std::make_unique<BackupManager>();
         QueltNetwork *engine = bench.engine.get();
         const auto blocking = Qt::BlockingQueuedConnection;

@@ -8,11 +8,12 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
 #include <csignal>
 #include <cstdio>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -113,30 +114,49 @@ void DeviceSimServer::startFtpServer(const DeviceSimDevice &device, quint32 addr
             return;
         stopFtpServer(text);
     }
+    const int listening = listenForFtp(address);
+    if (listening < 0) {
+        log(QStringLiteral("ERROR ftp listen %1").arg(text));
+        return;
+    }
     QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     if (python.isEmpty())
         python = QStringLiteral("python3");
     auto *server = new QProcess(this);
     server->setStandardOutputFile(QProcess::nullDevice());
     server->setStandardErrorFile(QProcess::nullDevice());
-    server->start(python, {QStringLiteral(DEVICESIM_FTP_SCRIPT), "--address", text, "--port", QString::number(Port),
+    server->start(python, {QStringLiteral(DEVICESIM_FTP_SCRIPT), "--listen-fd", QString::number(listening),
                            "--folder", device.ftpFolder(), "--refuse", device.ftpRefused().join(','),
                            "--cut-after", QString::number(device.ftpCutAfter())});
+    // The process has its own copy of the socket.
+    ::close(listening);
     m_ftpServers.insert(text, {mac, server});
-    // The log line tells that the server takes connections.
-    auto *probe = new QTimer(server);
-    connect(probe, &QTimer::timeout, this, [this, probe, server, mac, text] {
-        QTcpSocket connection;
-        connection.connectToHost(QHostAddress(text), Port);
-        if (!connection.waitForConnected(100))
-            return;
-        probe->stop();
-        // A server started while its device stalls takes connections and stalls too.
-        if (m_stalledFtpDevices.contains(mac))
-            ::kill(pid_t(server->processId()), SIGSTOP);
-        log(QStringLiteral("EV %1 %2 ftp-server %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(mac, text));
-    });
-    probe->start(50);
+    // A server started while its device stalls takes connections and stalls too.
+    if (m_stalledFtpDevices.contains(mac) && server->processId() > 0)
+        ::kill(pid_t(server->processId()), SIGSTOP);
+    log(QStringLiteral("EV %1 %2 ftp-server %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(mac, text));
+}
+
+// The listening socket of a device's FTP server, made before the device answers on the address
+// (a real device listens on every address it has), so connections wait in its backlog until the
+// server process accepts them. Left inheritable for that process; -1 when the address is not free.
+int DeviceSimServer::listenForFtp(quint32 address)
+{
+    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (listening < 0)
+        return -1;
+    const int reuse = 1;
+    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in where = {};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(Port);
+    where.sin_addr.s_addr = htonl(address);
+    if (::bind(listening, reinterpret_cast<const sockaddr *>(&where), sizeof where) != 0
+        || ::listen(listening, 16) != 0) {
+        ::close(listening);
+        return -1;
+    }
+    return listening;
 }
 
 bool DeviceSimServer::holdsAddress(const QString &mac, quint32 address) const

@@ -40,6 +40,7 @@ private:
     void ensureDeviceAddresses(const DeviceSimDevice &device);
     void startFtpServer(const DeviceSimDevice &device, quint32 address);
     void stopFtpServer(const QString &address);
+    static int listenForFtp(quint32 address);
     bool holdsAddress(const QString &mac, quint32 address) const;
     void dispatch(const QByteArray &datagram, quint32 receivedOn, quint32 sender);
     void sendReply(const DeviceSimDevice &device, const DeviceSimReply &reply);

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The FTP server of one simulated device: pyftpdlib, anonymous read and write on one folder.
+"""The FTP server of one simulated device: pyftpdlib, anonymous read and write on one folder,
+listening on --address and --port, or on the socket the simulator hands over (--listen-fd).
 
 --refuse HELP,SIZE,FEAT  answers these commands with 502, as small embedded servers do;
 --cut-after N            ends every download's data connection after N bytes (226 all the same).
 """
 import argparse
 import io
+import socket
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -15,8 +17,9 @@ from pyftpdlib.servers import FTPServer
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--address", required=True)
-    parser.add_argument("--port", type=int, required=True)
+    parser.add_argument("--address")
+    parser.add_argument("--port", type=int)
+    parser.add_argument("--listen-fd", type=int)
     parser.add_argument("--folder", required=True)
     parser.add_argument("--refuse", default="")
     parser.add_argument("--cut-after", type=int, default=-1)
@@ -46,7 +49,11 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_anonymous(options.folder, perm="elradfmwMT")
     DeviceHandler.authorizer = authorizer
-    server = FTPServer((options.address, options.port), DeviceHandler)
+    if options.listen_fd is not None:
+        listening = socket.socket(fileno=options.listen_fd)
+    else:
+        listening = (options.address, options.port)
+    server = FTPServer(listening, DeviceHandler)
     server.serve_forever()
 
 

@@ -1,0 +1,404 @@
+#include <QtTest>
+#include <QAction>
+#include <QDataStream>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <memory>
+
+#include "LogMessageError.h"
+#include "MainWindow.h"
+#include "QueltDevices.h"
+#include "QueltFirmwareUpdater.h"
+#include "../net/backup_file_records.h"
+#include "TestLanBench.h"
+#include "form_backup_system.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+
+// The system backup from Cordane's real start-up on the private test LAN: the installer discovers,
+// opens the backup dialog, names the file and starts the run; the updater stand-in reads the
+// models it reads, everything else goes to the simulated devices, and the file is read back.
+class TestBackupOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+    std::unique_ptr<CordaneStartup> startup;
+    QTemporaryDir backupFolder;
+    QString backupPath;
+
+    // What the installer saw, answered with Ok (Yes to replace an old file); the backup file in the
+    // file dialog; and every text the progress dialog showed.
+    QStringList boxes;
+    QStringList progressTexts;
+    QTimer installer;
+
+    static QString mac(int id) { return QStringLiteral("02:00:00:00:08:%1").arg(id, 2, 10, QLatin1Char('0')); }
+    static QByteArray siteJson()
+    {
+        QStringList devices;
+        const auto add = [&devices](int id, int model, const char *firmware, const char *files) {
+            devices << QStringLiteral(R"({"model": %1, "mac": "%2", "id": %3, "ip": "172.20.1.%3",
+                                         "firmware": "%4", "description": "Unit %3", "files": [%5]})")
+                           .arg(model)
+                           .arg(mac(id))
+                           .arg(id)
+                           .arg(QLatin1String(firmware), QLatin1String(files));
+        };
+        add(81, 16, "2.5.0", R"({"name": "users_table", "size": 300})"); // Pado
+        add(82, 19, "2.0.0", "");                                         // Mavo
+        add(83, 24, "1.3.2", R"({"name": "ring.wav", "size": 2000})");   // recent Kenu
+        add(84, 24, "1.3.1", "");                                         // old Kenu
+        add(85, 23, "1.0.0", "");                                         // Tarm
+        add(86, 20, "1.2.0", "");                                         // Bilo
+        return QStringLiteral(R"({"devices": [%1]})").arg(devices.join(", ")).toLatin1();
+    }
+    static QByteArray block(char fill, int size) { return QByteArray(size, fill); }
+
+    MainWindow *window() { return startup->GetMainWindow(); }
+    form_backup_system *backupDialog() { return startup->BackupSystemForm(); }
+    QAction *backupAction() { return window()->findChild<QAction *>("actionCreateSystemBackup"); }
+
+    void actAsInstaller()
+    {
+        if (!startup)
+            return;
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
+            files->selectFile(backupPath);
+            static_cast<QDialog *>(files)->accept();
+            return;
+        }
+        for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
+            if (progress->isVisible() && (progressTexts.isEmpty() || progressTexts.last() != progress->labelText()))
+                progressTexts << progress->labelText();
+        QMessageBox *box = visibleMessageBox();
+        // The busy box has no button; the file dialog asks before it replaces a file.
+        QAbstractButton *answer = box ? (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
+                                                                       : box->button(QMessageBox::Ok))
+                                      : nullptr;
+        if (!answer)
+            return;
+        if (!box->button(QMessageBox::Yes))
+            boxes << box->text();
+        answer->click();
+    }
+
+    void startProgram()
+    {
+        startup = std::make_unique<CordaneStartup>(place->realMachine());
+        bool running = false;
+        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+        QVERIFY2(!seen.shown(), qPrintable(seen.text));
+        QVERIFY(running);
+        QueltNetwork *engine = startup->Engine();
+        QMetaObject::invokeMethod(
+            engine,
+            [engine] {
+                QueltNetwork::BatchUpdateTimings rediscovery;
+                rediscovery.rediscoveryRetryPauseMs = 50;
+                rediscovery.rediscoveryPauseMs = 20;
+                rediscovery.lateAnswersWaitMs = 100;
+                engine->SetBatchUpdateTimings(rediscovery);
+                QueltNetwork::BackupTimings backup;
+                backup.teardownPauseMs = 20;
+                backup.kenuBackupReplyWaitMs = 1000;
+                engine->SetBackupTimings(backup);
+                QueltNetwork::Timings waits = engine->GetTimings();
+                waits.arpResetPauseMs = 5;
+                waits.arpResetSettleMs = 5;
+                waits.macAnnouncePauseMs = 80;
+                waits.discoverListenMs = 150;
+                waits.discoveryReplyWaitMs = 250;
+                engine->SetTimings(waits);
+            },
+            Qt::BlockingQueuedConnection);
+        QueltFirmwareUpdater *updater = startup->FirmwareUpdater();
+        updater->SetAnswer(QueltFirmwareUpdater::Backup, true);
+        updater->SetBackupData(block('f', 3000), block('e', 1024), block('q', 5000));
+        QueltFirmwareUpdater::StatusCall reading;
+        reading.maximum = 100;
+        reading.value = 40;
+        reading.text = "Reading";
+        QueltFirmwareUpdater::StatusCall finished;
+        finished.finished = true;
+        updater->SetStatusScript(QueltFirmwareUpdater::Backup, {reading, finished});
+    }
+
+    void discover(int expected)
+    {
+        QTest::mouseClick(window()->findChild<QPushButton *>("btnDiscoveryQueltDevices"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(),
+                                  QString::number(expected), 30000);
+    }
+
+    // The selected devices in the registry's order, which is the run's order.
+    QList<quint16> runOrder()
+    {
+        QList<quint16> order;
+        QueltDevices *registry = startup->Registry();
+        std::lock_guard<std::recursive_mutex> lock(registry->GetMutex());
+        const QHash<QString, QueltDevice> *devices = registry->GetDevicesHash();
+        for (auto device = devices->cbegin(); device != devices->cend(); ++device)
+            if (QueltNetwork::BackupSelectable(device->ModelID, device->FirmwareVersion))
+                order << device->DeviceID;
+        return order;
+    }
+    // The updater's answers for the devices it reads (all selected but the Kenu), in the run's order.
+    void answerLibrary(const QList<quint16> &failing)
+    {
+        QList<bool> answers;
+        for (quint16 id : runOrder())
+            if (id != 83)
+                answers << !failing.contains(id);
+        startup->FirmwareUpdater()->QueueAnswers(QueltFirmwareUpdater::Backup, answers);
+    }
+
+    // The installer's road: the command, the file, the start.
+    void startBackup()
+    {
+        backupAction()->trigger();
+        QVERIFY(backupDialog()->isVisible());
+        QTest::mouseClick(backupDialog()->findChild<QPushButton *>("pbSelectFolder"), Qt::LeftButton);
+        auto *create = backupDialog()->findChild<QPushButton *>("pbCreateBackup");
+        QTRY_VERIFY(create->isEnabled());
+        QTest::mouseClick(create, Qt::LeftButton);
+        QVERIFY(!backupDialog()->isEnabled());
+    }
+
+    QMap<QString, SystemBackupReader::Record> readBackFile() { return readBackupFileRecords(backupPath); }
+
+    QByteArray simulatorLine(const QString &control, const char *kind)
+    {
+        const int from = lan.lines().size();
+        lan.control(control);
+        const QRegularExpressionMatch match =
+            lan.waitForLine(QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ([0-9a-f]*)$").arg(kind)), 5000, from);
+        return QByteArray::fromHex(match.captured(1).toLatin1());
+    }
+    bool control(const QString &line)
+    {
+        const int from = lan.lines().size();
+        lan.control(line);
+        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 3000, from).hasMatch();
+    }
+    QStringList events(int from, const QString &text) { return lan.lines().mid(from).filter(text); }
+
+    static QStringList logRows()
+    {
+        QFile file(LogMessageError::GetLogFilePath("backup_error", ".csv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {"no log"};
+        QStringList rows = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        rows.removeFirst();
+        return rows;
+    }
+
+    // After a run: the dialog and the window back at rest, the devices released.
+    void verifyAtRest()
+    {
+        QTRY_VERIFY(!backupDialog()->isVisible());
+        QTRY_COMPARE(window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(), QString("0"));
+        QVERIFY(!backupAction()->isEnabled());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        QVERIFY(backupFolder.isValid());
+        backupPath = backupFolder.filePath("site.sbkq");
+        place = std::make_unique<StartupTestPlace>();
+        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+        connect(&installer, &QTimer::timeout, this, &TestBackupOnTestLan::actAsInstaller);
+        installer.start(5);
+    }
+
+    void init()
+    {
+        boxes.clear();
+        progressTexts.clear();
+        QFile::remove(backupPath);
+        QVERIFY(control("clear-faults"));
+        startProgram();
+    }
+
+    void cleanup()
+    {
+        control(QStringLiteral("ftp %1 resume").arg(mac(83)));
+        if (startup)
+            window()->close();
+        startup.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        installer.stop();
+        lan.stop();
+    }
+
+    void wholeSiteIsBackedUpAndReadBack()
+    {
+        discover(6);
+        QSignalSpy estimates(startup->Engine(), &QueltNetwork::CalculateTimeToFinish);
+        const QByteArray kenuImage = simulatorLine(QStringLiteral("dump %1 0 131072").arg(mac(83)), "MEM");
+        QCOMPARE(kenuImage.size(), 131072);
+        const bool kenuLast = runOrder().last() == 83;
+        const int from = lan.lines().size();
+
+        startBackup();
+
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(backupPath), qPrintable(boxes.join('|')), 120000);
+        verifyAtRest();
+        // The FTP worker counts the Kenu half a second after its download.
+        QTest::qWait(1000);
+        if (kenuLast)
+            QEXPECT_FAIL("", "the FTP worker's count of a last Kenu comes after the backup dialog has closed", Continue);
+        QVERIFY2(boxes == QStringList{"System Backup completed"}, qPrintable(boxes.join('|')));
+        // Pado 17, Mavo 122, Kenu 2, Bilo 17, each with its 2 seconds.
+        QCOMPARE(estimates.size(), 1);
+        QCOMPARE(estimates.first().first().toInt(), 19 + 124 + 4 + 19);
+        const QString warning = "\nPlease not turn off any devices or close this program!\n";
+        for (int device = 1; device <= (kenuLast ? 3 : 4); ++device)
+            QVERIFY2(progressTexts.contains(QStringLiteral("\nCreation Backup... \nDevice : %1/4").arg(device) + warning),
+                     qPrintable(progressTexts.join('|')));
+
+        // Boot mode 0 at least three times to each device the library reads, mode 1 to the recent Kenu.
+        for (int id : {81, 82, 86})
+            QVERIFY(events(from, mac(id) + " command 590 0").size() >= 3);
+        QCOMPARE(events(from, mac(83) + " command 590 1").size(), 1);
+        QVERIFY(!events(from, mac(83) + " kenu-backup-made 1").isEmpty());
+        for (int id : {84, 85})
+            QVERIFY(events(from, mac(id) + " command 590").isEmpty());
+        QVERIFY(!events(from, mac(83) + " released").isEmpty());
+        QCOMPARE(startup->FirmwareUpdater()->Requests().size(), 3);
+
+        const QMap<QString, SystemBackupReader::Record> records = readBackFile();
+        QCOMPARE(records.keys(), (QStringList{mac(81), mac(82), mac(83), mac(86)}));
+        const SystemBackupReader::Record kenu = records.value(mac(83));
+        QCOMPARE(qUncompress(kenu.eepromBlock), kenuImage);
+        const QByteArray kenuBackup = qUncompress(kenu.flashBlock);
+        QCOMPARE(kenuBackup, simulatorLine(QStringLiteral("file %1 KENU_BACKUP").arg(mac(83)), "FILE"));
+        QMap<QString, QByteArray> kenuFiles;
+        QDataStream stream(kenuBackup);
+        stream >> kenuFiles;
+        QCOMPARE(kenuFiles.value("ring.wav"), simulatorLine(QStringLiteral("file %1 ring.wav").arg(mac(83)), "FILE"));
+        QVERIFY(!kenu.hasQspi);
+        // The Mavo always gives its third block, the Bilo never, the Pado because it has files.
+        for (int id : {81, 82, 86}) {
+            const SystemBackupReader::Record record = records.value(mac(id));
+            QCOMPARE(qUncompress(record.flashBlock), block('f', 3000));
+            QCOMPARE(qUncompress(record.eepromBlock), block('e', 1024));
+            QCOMPARE(record.hasQspi, id != 86);
+            if (id != 86)
+                QCOMPARE(qUncompress(record.qspiBlock), block('q', 5000));
+        }
+        QCOMPARE(logRows(), QStringList());
+    }
+
+    void failuresAreReported_data()
+    {
+        QTest::addColumn<QList<quint16>>("failing");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("loggedIds");
+        QTest::addColumn<QStringList>("savedMacs");
+        const QString someFailed = "Some devices failed the procedure.";
+        const QString bilo = "An error occurred during the backup creation on Bilo devices!";
+        QTest::newRow("Pado") << QList<quint16>{81} << QStringList{someFailed} << QStringList{"81"}
+                              << QStringList{mac(82), mac(83), mac(86)};
+        QTest::newRow("Bilo") << QList<quint16>{86} << QStringList{bilo} << QStringList()
+                              << QStringList{mac(81), mac(82), mac(83)};
+        QTest::newRow("every device") << QList<quint16>{81, 82, 83, 86} << QStringList{someFailed, bilo}
+                                      << QStringList{"81", "82", "83"} << QStringList();
+    }
+    void failuresAreReported()
+    {
+        QFETCH(QList<quint16>, failing);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, loggedIds);
+        QFETCH(QStringList, savedMacs);
+        const QByteArray oldFile("an older backup");
+        {
+            QFile file(backupPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(oldFile);
+        }
+        discover(6);
+        answerLibrary(failing);
+        if (failing.contains(83))
+            QVERIFY(control(QStringLiteral("ftp %1 stall").arg(mac(83))));
+
+        startBackup();
+
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.filter(shown.last()).size() == 1, 120000);
+        verifyAtRest();
+        QStringList texts;
+        for (const QString &box : boxes)
+            if (box != "System Backup completed")
+                texts << box.section("<br>", 0, 0);
+        QCOMPARE(texts, shown);
+        if (shown.first().startsWith("Some devices")) {
+            const QString links = boxes.filter("Some devices").first();
+            QVERIFY(links.contains("<a href='" + LogMessageError::GetLogFilePath("backup_error", ".txt") + "'>"));
+            QVERIFY(links.contains("<a href='" + LogMessageError::GetLogFilePath("backup_error", ".csv") + "'>"));
+        }
+        QStringList logged;
+        for (const QString &row : logRows())
+            logged << row.section(';', 0, 0);
+        logged.sort();
+        QCOMPARE(logged, loggedIds);
+        if (savedMacs.isEmpty()) {
+            QFile file(backupPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), oldFile);
+        } else {
+            QTRY_COMPARE(readBackFile().keys(), savedMacs);
+        }
+    }
+
+    void nothingSelectableIsRefusedAtOnce()
+    {
+        // Only the old Kenu and the Tarm answer the discovery.
+        for (int id : {81, 82, 83, 86})
+            QVERIFY(control(QStringLiteral("fault %1 501 drop").arg(mac(id))));
+        discover(2);
+        const int from = lan.lines().size();
+
+        startBackup();
+
+        QTRY_COMPARE(boxes, QStringList{"The device/s on the network aren't available for backup. Please update all "
+                                        "the device/s with last firmware version."});
+        verifyAtRest();
+        QVERIFY(!QFile::exists(backupPath));
+        QVERIFY(lan.lines().mid(from).filter(QRegularExpression(" code=590 ")).isEmpty());
+        QVERIFY(startup->FirmwareUpdater()->Requests().isEmpty());
+    }
+
+    void unreachableNextDeviceAbortsTheRun()
+    {
+        discover(6);
+        const quint16 second = runOrder().at(1);
+        QVERIFY(control(QStringLiteral("fault %1 501 drop").arg(mac(second))));
+
+        startBackup();
+
+        const QString message = QStringLiteral("Error on Device id: %1\nDescription: Unit %1").arg(second);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(message), 60000);
+        verifyAtRest();
+        QCOMPARE(boxes, QStringList{message});
+        QVERIFY(!QFile::exists(backupPath));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication application(argc, argv);
+    TestBackupOnTestLan test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_backup_on_test_lan.moc"
