@@ -101,6 +101,32 @@ class TestStartupWiring : public QObject
                    "OnBackupChooseOnApplicationStartup(QString)", automatic);
     }
 
+    // The restore of chosen devices and the replacement dialog.
+    static void addRestoreDialogRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        addRow("form_restore_one_or_more_devices", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
+               "OnAnalizeAndPrepareDataBackup(QString)", automatic);
+        addRow("form_restore_one_or_more_devices", "RestoreSpecificDeviceBackup(QString,QList<QString>)",
+               "BackupManager", "OnRestoreSpecificDeviceBackup(QString,QList<QString>)", automatic);
+        addRow("form_restore_one_or_more_devices", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()",
+               Qt::BlockingQueuedConnection);
+        addRow("BackupManager", "AnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
+               "form_restore_one_or_more_devices", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
+               automatic);
+        addRow("QueltNetwork", "CloseRestoreBackup()", "form_restore_one_or_more_devices",
+               "OnCloseRestoreBackupEmitted()", automatic);
+        addRow("form_replace_device", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
+               "OnAnalizeAndPrepareDataBackupForReplaceDevice(QString)", automatic);
+        addRow("form_replace_device", "RestoreReplaceDeviceBackup(QString,QString,QString)", "BackupManager",
+               "OnRestoreReplaceDeviceBackup(QString,QString,QString)", automatic);
+        addRow("form_replace_device", "GetDeviceScanned()", "QueltNetwork", "OnGetDeviceScanned()", automatic);
+        addRow("BackupManager", "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)",
+               "form_replace_device", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic);
+        addRow("QueltNetwork", "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", "form_replace_device",
+               "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -315,31 +341,6 @@ private slots:
         addRestoreDialogRows();
     }
 
-    // The restore of chosen devices and the replacement dialog.
-    static void addRestoreDialogRows()
-    {
-        const Qt::ConnectionType automatic = Qt::AutoConnection;
-        addRow("form_restore_one_or_more_devices", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
-               "OnAnalizeAndPrepareDataBackup(QString)", automatic);
-        addRow("form_restore_one_or_more_devices", "RestoreSpecificDeviceBackup(QString,QList<QString>)",
-               "BackupManager", "OnRestoreSpecificDeviceBackup(QString,QList<QString>)", automatic);
-        addRow("form_restore_one_or_more_devices", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()",
-               Qt::BlockingQueuedConnection);
-        addRow("BackupManager", "AnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
-               "form_restore_one_or_more_devices", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
-               automatic);
-        addRow("QueltNetwork", "CloseRestoreBackup()", "form_restore_one_or_more_devices",
-               "OnCloseRestoreBackupEmitted()", automatic);
-        addRow("form_replace_device", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
-               "OnAnalizeAndPrepareDataBackupForReplaceDevice(QString)", automatic);
-        addRow("form_replace_device", "RestoreReplaceDeviceBackup(QString,QString,QString)", "BackupManager",
-               "OnRestoreReplaceDeviceBackup(QString,QString,QString)", automatic);
-        addRow("form_replace_device", "GetDeviceScanned()", "QueltNetwork", "OnGetDeviceScanned()", automatic);
-        addRow("BackupManager", "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)",
-               "form_replace_device", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic);
-        addRow("QueltNetwork", "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", "form_replace_device",
-               "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic);
-    }
 
     // Whatever the other end has declared so far, the manager's own end of each row exists, so
     // the row connects as soon as the other end lands.
