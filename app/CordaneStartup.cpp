@@ -32,6 +32,8 @@
 #include "form_restore_system_backup.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
+#include "form_replace_device.h"
+#include "form_restore_one_or_more_devices.h"
 #include "genlib_network_adapters.h"
 
 #include <QApplication>
@@ -110,6 +112,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     CreateUpdateDialogs();
     CreateBackupManager();
     CreateBackupDialogs();
+    CreateRestoreDialogs();
 
     CreateFirmwareUpdater();
     const bool configuration = machine.firmwareConfiguration
@@ -604,6 +607,39 @@ void CordaneStartup::CreateBackupManager()
          "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic},
         {net, "GetAllDataFromMac(QString,QString)", backup, "OnGetAllDataFromMac(QString,QString)", blocking},
         {net, "ClearReplaceFilePath()", backup, "OnClearReplaceFilePath()", blocking},
+    });
+}
+
+void CordaneStartup::CreateRestoreDialogs()
+{
+    MainWindow *window = mainWindow.get();
+    BackupManager *backup = backupManager.get();
+    QueltNetwork *net = engine.get();
+    restoreDevicesForm = std::make_unique<form_restore_one_or_more_devices>(window);
+    replaceDeviceForm = std::make_unique<form_replace_device>(window);
+    window->SetRestoreOneOrMoreDevicesForm(restoreDevicesForm.get());
+    window->SetReplaceDeviceForm(replaceDeviceForm.get());
+    form_restore_one_or_more_devices *restore = restoreDevicesForm.get();
+    form_replace_device *replace = replaceDeviceForm.get();
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+
+    SignalWiring::ConnectAll({
+        {restore, "AnalizeAndPrepareDataBackup(QString)", backup, "OnAnalizeAndPrepareDataBackup(QString)", automatic},
+        {restore, "RestoreSpecificDeviceBackup(QString,QList<QString>)", backup,
+         "OnRestoreSpecificDeviceBackup(QString,QList<QString>)", automatic},
+        {restore, "GetDeviceNum()", backup, "OnGetDeviceNum()", Qt::BlockingQueuedConnection},
+        {backup, "AnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", restore,
+         "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic},
+        {net, "CloseRestoreBackup()", restore, "OnCloseRestoreBackupEmitted()", automatic},
+        {replace, "AnalizeAndPrepareDataBackup(QString)", backup,
+         "OnAnalizeAndPrepareDataBackupForReplaceDevice(QString)", automatic},
+        {replace, "RestoreReplaceDeviceBackup(QString,QString,QString)", backup,
+         "OnRestoreReplaceDeviceBackup(QString,QString,QString)", automatic},
+        {replace, "GetDeviceScanned()", net, "OnGetDeviceScanned()", automatic},
+        {backup, "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)", replace,
+         "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic},
+        {net, "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", replace,
+         "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic},
     });
 }
 

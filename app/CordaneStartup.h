@@ -42,6 +42,8 @@ class form_change_global_params;
 class form_restore_system_backup;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
+class form_replace_device;
+class form_restore_one_or_more_devices;
 class widget_options_base;
 
 // Cordane's start-up and shut-down: creates the long-lived objects in their order, hands them to
@@ -110,6 +112,8 @@ public:
     QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
     form_update_one_or_more_devices *UpdateOneOrMoreDevicesForm() const { return updateDevicesForm.get(); }
     form_update_multi_devices *UpdateMultiDevicesForm() const { return updateMultiDevicesForm.get(); }
+    form_restore_one_or_more_devices *RestoreDevicesForm() const { return restoreDevicesForm.get(); }
+    form_replace_device *ReplaceDeviceForm() const { return replaceDeviceForm.get(); }
     form_backup_system *BackupSystemForm() const { return backupSystemForm.get(); }
     form_restore_system_backup *RestoreSystemBackupForm() const { return restoreSystemForm.get(); }
     form_backup_viewer *BackupViewerForm() const { return backupViewerForm.get(); }
@@ -142,6 +146,8 @@ private:
     void CreateUpdateDialogs();
     void CreateBackupManager();
     void CreateBackupDialogs();
+    // The restore of chosen devices and the replacement dialog, with their rows.
+    void CreateRestoreDialogs();
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
 
@@ -190,6 +196,8 @@ private:
     std::unique_ptr<form_backup_viewer> backupViewerForm;
     std::unique_ptr<form_backup_choose_on_application_startup> startupChoiceForm;
     std::unique_ptr<QueltFirmwareUpdater> firmwareUpdater;
+    std::unique_ptr<form_restore_one_or_more_devices> restoreDevicesForm;
+    std::unique_ptr<form_replace_device> replaceDeviceForm;
 };
 
 #endif

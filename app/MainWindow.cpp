@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices *devices)
             &MainWindow::on_btnShowDeviceGlobalParameterForm_clicked);
     connect(ui->actionReset_Devices, &QAction::triggered, this, &MainWindow::OnActionResetAllDevicesTriggered);
     connect(ui->actionUpdateOneOrMoreDevices, &QAction::triggered, this, &MainWindow::OnUpdateOneOrMoreDevicesClicked);
+    ConnectRestoreCommands();
     connect(ui->actionCreateSystemBackup, &QAction::triggered, this, &MainWindow::OnCreateSystemBackupClicked);
     connect(ui->actionAllSystem, &QAction::triggered, this, [this](bool checked) { OnRestoreAllSistemClicked(checked); });
     connect(ui->actionAllSystemFast, &QAction::triggered, this, &MainWindow::OnRestoreAllSistemFastClicked);

@@ -37,6 +37,8 @@ class form_backup_viewer;
 class form_restore_system_backup;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
+class form_replace_device;
+class form_restore_one_or_more_devices;
 
 // Cordane's main window: the device table, the menus with every command, the discovery busy bar,
 // the status label and the offline-mode controls; it owns the progress dialog, the task-bar
@@ -55,6 +57,13 @@ public:
     // The firmware-update dialogs; the window keeps them hidden until a command opens them.
     void SetUpdateOneOrMoreDevicesForm(form_update_one_or_more_devices *form);
     void SetUpdateMultiDevicesForm(form_update_multi_devices *form);
+    // The restore of chosen devices and the replacement of a device (MainWindow_restore.cpp).
+    void SetRestoreOneOrMoreDevicesForm(form_restore_one_or_more_devices *form);
+    void SetReplaceDeviceForm(form_replace_device *form);
+    // The start-up choices "ReplaceDevice", "RestoreSpecificDevices" and "RestoreSpecificDevices_Fast"
+    // on a backup file: the command runs with its checks, then its dialog analyses the file.
+    // False for any other keyword.
+    bool RunRestoreStartupChoice(const QString &keyword, const QString &backupPath);
     // The backup dialogs; the window keeps them hidden until a command opens them.
     void SetBackupSystemForm(form_backup_system *form);
     void SetRestoreSystemBackupForm(form_restore_system_backup *form);
@@ -133,6 +142,10 @@ public slots:
                                          bool questionStyle, bool finished, bool ok);
     // Ends a backup or restore: releases the devices, resets the window and shows the code's message.
     void OnBackupError(int code, QString text);
+    // "Specific Devices" (fast: its "(Fast)" twin) and "Replace Device".
+    void OnRestoreSpecificDevicesEmitted(bool checked, bool fast = false);
+    void OnRestoreSpecificDevicesFastEmitted(bool checked);
+    void OnReplaceDeviceClicked(bool checked);
     void OnCreateSystemBackupClicked(bool checked);
     void OnRestoreAllSistemClicked(bool checked, bool fast = false);
     void OnRestoreAllSistemFastClicked(bool checked);
@@ -247,6 +260,15 @@ private:
     int restoreDeviceCounter = 1;
     bool bUpdateQuestionAsked = false;
     bool bUpdateQuestionAnswer = false;
+
+    // The restore of chosen devices and the replacement of a device.
+    void ConnectRestoreCommands();
+    bool RefuseRestoreCommand();
+    // The status display while chosen devices are restored, or a device is replaced.
+    void ShowChosenDevicesRestoreStatus(int minimum, int maximum, int value, bool done);
+    void ShowReplacementStatus(int minimum, int maximum, int value, bool done);
+    form_restore_one_or_more_devices *pFormRestoreOneOrMoreDevices = nullptr;
+    form_replace_device *pFormReplaceDevice = nullptr;
 };
 
 #endif

@@ -6,6 +6,8 @@
 #include "form_backup_choose_on_application_startup.h"
 #include "form_backup_system.h"
 #include "form_backup_viewer.h"
+#include "form_replace_device.h"
+#include "form_restore_one_or_more_devices.h"
 #include "form_restore_system_backup.h"
 
 
@@ -77,16 +79,12 @@ void MainWindow::OnBackupChooseOnApplicationStartupDiscoverFinish(QString keywor
         action->activate(QAction::Trigger);
         pFormRestoreSystemBackup->on_pbSelectFile_released();
     };
-    if (keyword == QLatin1String("ReplaceDevice")) {
-        ui->actionReplaceDevice->activate(QAction::Trigger);
+    if (RunRestoreStartupChoice(keyword, startupBackupFilePath)) {
+        // Replacement and restore of chosen devices (MainWindow_restore.cpp).
     } else if (keyword == QLatin1String("RestoreAllSystem")) {
         restoreWholeSystem(ui->actionAllSystem);
     } else if (keyword == QLatin1String("RestoreAllSystem_Fast")) {
         restoreWholeSystem(ui->actionAllSystemFast);
-    } else if (keyword == QLatin1String("RestoreSpecificDevices")) {
-        ui->actionSpecificDevices->activate(QAction::Trigger);
-    } else if (keyword == QLatin1String("RestoreSpecificDevices_Fast")) {
-        ui->actionSpecificDevicesFast->activate(QAction::Trigger);
     } else if (keyword == QLatin1String("Viewer") && pFormBackupViewer) {
         pFormBackupViewer->SetStartupBackupFilePath(startupBackupFilePath);
         OnBackupViewerClicked(true);
@@ -102,6 +100,10 @@ void MainWindow::ResetBackupDialogs()
         pFormRestoreSystemBackup->ResetForm();
     if (pFormBackupSystem)
         pFormBackupSystem->ResetForm();
+    if (pFormRestoreOneOrMoreDevices)
+        pFormRestoreOneOrMoreDevices->ResetForm();
+    if (pFormReplaceDevice)
+        pFormReplaceDevice->ResetForm();
     if (pFormBackupViewer)
         pFormBackupViewer->ResetForm();
 }

@@ -91,6 +91,10 @@ bool MainWindow::OnUpdateDeviceProcess_NewStatus(int minimum, int maximum, int v
         ShowBackupStatus(minimum, maximum, value, done);
     else if (pFormRestoreSystemBackup && pFormRestoreSystemBackup->isVisible())
         ShowRestoreStatus(minimum, maximum, value, done);
+    else if (pFormRestoreOneOrMoreDevices && pFormRestoreOneOrMoreDevices->isVisible())
+        ShowChosenDevicesRestoreStatus(minimum, maximum, value, done);
+    else if (pFormReplaceDevice && pFormReplaceDevice->isVisible())
+        ShowReplacementStatus(minimum, maximum, value, done);
     else if (pFormUpdateOneOrMoreDevices && pFormUpdateOneOrMoreDevices->isVisible())
         ShowCountedUpdateStatus(text, minimum, maximum, value, done, pFormUpdateOneOrMoreDevices->GetUpdateDeviceCount());
     else if (pFormUpdateMultiDevices && pFormUpdateMultiDevices->isVisible())

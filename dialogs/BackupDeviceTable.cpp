@@ -51,7 +51,7 @@ BackupDeviceTable::BackupDeviceTable(QTableWidget *table, Columns columns, const
 
 int BackupDeviceTable::FirstTextColumn() const
 {
-    return columns == Columns::WithCheckBox ? 1 : 0;
+    return HasCheckBox() ? 1 : 0;
 }
 
 int BackupDeviceTable::RecordColumn() const
@@ -75,19 +75,23 @@ void BackupDeviceTable::SetHeaders()
     };
     static const Header headers[] = {{"ID", 55}, {"IP", 90}, {"MAC", 100}, {"DESCRIPTION", 190}, {"FW VERS", 70}};
     const int first = FirstTextColumn();
+    const int count = HasFirmware() ? 5 : 4;
     // The check-box column is narrower than the header's usual minimum.
     QHeaderView *header = table->horizontalHeader();
     header->setMinimumSectionSize(qMin(header->minimumSectionSize(), 20));
-    table->setColumnCount(first + 5);
+    table->setColumnCount(first + count);
     if (first == 1) {
         table->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
         table->setColumnWidth(0, 20);
     }
-    for (int index = 0; index < 5; ++index) {
+    for (int index = 0; index < count; ++index) {
         table->setHorizontalHeaderItem(first + index,
                                        new QTableWidgetItem(QCoreApplication::translate(context, headers[index].text)));
         table->setColumnWidth(first + index, headers[index].width);
     }
+    // Without the firmware column the description takes its room.
+    if (!HasFirmware())
+        table->setColumnWidth(first + 3, 215);
 }
 
 void BackupDeviceTable::Fill(const QList<BaseDeviceInfoBackup> &records)
@@ -143,17 +147,20 @@ void BackupDeviceTable::AppendRow(const QStringList &texts, const QColor &backgr
 
 void BackupDeviceTable::AddBackupDeviceRow(const BaseDeviceInfoBackup &record)
 {
-    QStringList texts{record.DeviceId, record.IpAddress, record.MacAddress, record.Description,
-                      record.FirmwareVersion};
-    if (columns == Columns::WithCheckBox)
+    QStringList texts{record.DeviceId, record.IpAddress, record.MacAddress, record.Description};
+    if (HasFirmware())
+        texts << record.FirmwareVersion;
+    if (HasCheckBox())
         texts.prepend(QString());
     AppendRow(texts, ModelColour(record.ModelName), &record);
 }
 
 void BackupDeviceTable::AddModelGroupRow(const QString &label)
 {
-    QStringList texts{BackupGroupHashes(5), BackupGroupHashes(10), label, BackupGroupHashes(24), BackupGroupHashes(5)};
-    if (columns == Columns::WithCheckBox)
+    QStringList texts{BackupGroupHashes(5), BackupGroupHashes(10), label, BackupGroupHashes(24)};
+    if (HasFirmware())
+        texts << BackupGroupHashes(5);
+    if (HasCheckBox())
         texts.prepend(BackupGroupHashes(1));
     AppendRow(texts, BackupGroupRowColour, nullptr);
 }
@@ -175,7 +182,7 @@ QList<BaseDeviceInfoBackup> BackupDeviceTable::ListedRecords(bool checkedOnly) c
             continue;
         if (checkedOnly) {
             const QTableWidgetItem *tick = table->item(row, 0);
-            if (columns != Columns::WithCheckBox || !tick || tick->checkState() != Qt::Checked)
+            if (!HasCheckBox() || !tick || tick->checkState() != Qt::Checked)
                 continue;
         }
         records << recordItem->data(Qt::UserRole).value<BaseDeviceInfoBackup>();

@@ -19,7 +19,8 @@ class BackupDeviceTable
 {
 public:
     // Dialogs that choose devices have a check-box column in front; the viewer has none.
-    enum class Columns { WithCheckBox, WithoutCheckBox };
+    // The replace dialog's tables tick devices but show no firmware, with a wider description.
+    enum class Columns { WithCheckBox, WithoutCheckBox, WithCheckBoxWithoutFirmware };
     enum class Order { ById, ByModel, ByIp };
 
     // translationContext: the dialog's own context for the header texts.
@@ -48,6 +49,8 @@ public:
 private:
     void SetHeaders();
     int FirstTextColumn() const;
+    bool HasCheckBox() const { return columns != Columns::WithoutCheckBox; }
+    bool HasFirmware() const { return columns != Columns::WithCheckBoxWithoutFirmware; }
     int RecordColumn() const;
     void AppendRow(const QStringList &texts, const QColor &background, const BaseDeviceInfoBackup *record);
     void AppendModelGroups(const QList<BaseDeviceInfoBackup> &records);

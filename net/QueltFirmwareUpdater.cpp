@@ -184,10 +184,19 @@ bool QueltFirmwareUpdater::OnStartDeviceSearchAndBackupProcess(uint32_t, bool, Q
 }
 
 bool QueltFirmwareUpdater::OnStartDeviceSearchAndRestoreProcess(uint32_t, bool, QString cardAddress, QString text,
-                                                                QStringList list, bool, QByteArray *, bool,
-                                                                QByteArray *, bool, QByteArray *)
+                                                                QStringList list, bool writeFlash,
+                                                                QByteArray *flash, bool writeEeprom,
+                                                                QByteArray *eeprom, bool writeQspi, QByteArray *qspi)
 {
-    return answer({Restore, QString(), false, cardAddress}, {cardAddress, text}, list);
+    const auto copy = [](const QByteArray *block) { return block ? *block : QByteArray(); };
+    Request request{Restore, QString(), false, cardAddress};
+    request.writeFlash = writeFlash;
+    request.writeEeprom = writeEeprom;
+    request.writeQspi = writeQspi;
+    request.flash = copy(flash);
+    request.eeprom = copy(eeprom);
+    request.qspi = copy(qspi);
+    return answer(request, {cardAddress, text}, list);
 }
 
 bool QueltFirmwareUpdater::OnStartDeviceSearchAndReleaseAfterAWhile(uint32_t, bool, QString cardAddress,

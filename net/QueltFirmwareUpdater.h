@@ -41,6 +41,13 @@ public:
         QString firmwarePath;
         bool eraseFlag = false;
         QString cardAddress;
+        // A restore's three flags and copies of its FLASH, EEPROM and QSPI blocks (empty for null).
+        bool writeFlash = false;
+        bool writeEeprom = false;
+        bool writeQspi = false;
+        QByteArray flash;
+        QByteArray eeprom;
+        QByteArray qspi;
     };
 
     QueltFirmwareUpdater(QObject *parent, QObject *source, const char *updateSignal, const char *backupSignal,

@@ -583,6 +583,89 @@ private:
     static QByteArray kenuBackupOpenFrame(quint16 deviceId);
 
     BackupTimings m_backupTimings;
+
+    // Restore of a system backup onto the site, whole or in part (QueltNetwork_restore.cpp), and
+    // of one saved device onto the device that replaced it (QueltNetwork_replace.cpp).
+public:
+    static constexpr char RestoreErrorLogName[] = "restore_error";
+    // Pauses and waits of these runs; tests may shorten them.
+    struct RestoreTimings
+    {
+        uint32_t teardownPauseMs = 200;
+        uint32_t clientStopPauseMs = 10;
+        uint32_t rediscoveryRetryPauseMs = 500;
+        uint32_t rediscoveryPauseMs = 100;
+        uint32_t lateAnswersWaitMs = 300;
+        uint32_t kenuPauseMs = 200;
+        uint32_t siteSettleWaitMs = 750;
+        int siteAttempts = 12;
+    };
+    void SetRestoreTimings(const RestoreTimings &timings) { m_restoreTimings = timings; }
+
+signals:
+    void ModifyDeviceToRestore(int deviceCount);
+    InfoDeviceBackup GetAllDataFromMac(QString macText, QString path);
+    void ClearReplaceFilePath();
+    void CloseRestoreBackup();
+    bool StartDeviceSearchAndRestoreProcess(uint32_t value, bool flag, QString cardAddress, QString text,
+                                            QStringList list, bool writeFlash, QByteArray *flash, bool writeEeprom,
+                                            QByteArray *eeprom, bool writeQspi, QByteArray *qspi);
+    void LinkSiteToQueltCloud(bool unused);
+    void UnlinkSiteToQueltCloud(bool unused);
+
+public slots:
+    void OnRestoreSystemBackup(QList<InfoDeviceBackup> devices);
+    // firmware: patch, minor, major of the saved device; null when the request carries none.
+    void OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup> devices, unsigned char *firmware);
+
+private:
+    // The device in hand, as the registry describes it; texts "-" until it is found.
+    struct RestoreDevice
+    {
+        bool found = false;
+        quint16 id = 0;
+        quint16 model = 0;
+        QString idText = QStringLiteral("-");
+        QString ip = QStringLiteral("-");
+        QString configurationIp;
+        QString mac = QStringLiteral("-");
+        QString description = QStringLiteral("-");
+        QString modelName = QStringLiteral("-");
+        QString modelType = QStringLiteral("-");
+        unsigned char firmware[3] = {0, 0, 0};
+    };
+    enum class Rediscovery { Found, Missing, Failed, Several };
+    enum class RestoreWrite { Written, Failed, NoAddress };
+
+    RestoreDevice takeRestoreDeviceAndReleaseOthers(const QString &macText);
+    Rediscovery rediscoverRestoreDevice(const QString &macText, const QHash<QString, QueltDevice> &site);
+    void restoreOneDevice(const QString &macText);
+    // Reads the device's current image into current; false when it does not answer.
+    bool readCurrentImage(const RestoreDevice &device, QByteArray *current);
+    RestoreWrite writeRestoredRecord(const RestoreDevice &device, InfoDeviceBackup &record, bool writeFlash);
+    bool writeThroughLibrary(const RestoreDevice &device, InfoDeviceBackup &record, bool writeFlash);
+    void handOverNetworkForRestore();
+    void boundedRestorePause(uint32_t milliseconds);
+    void logRestoreRow(const QString &id, const QString &ip, const QString &mac, const QString &description,
+                       const QString &modelType);
+    void logRestoreDevice(const RestoreDevice &device);
+    void reportRestoredDevice();
+    void failRestoreCall(const RestoreDevice &device);
+    void stopRestore(const QString &text);
+    void finishRestore();
+    bool askRelink();
+    void closeMainProgress(bool cancelButton, const QString &title = QString());
+    static void freeRecord(InfoDeviceBackup &record);
+    static QString shownMacText(const QString &macText);
+    // Replacement.
+    bool findReplacingDevice(const QList<InfoDeviceBackup> &devices, RestoreDevice *device);
+    bool prepareReplacement(const RestoreDevice &device, InfoDeviceBackup &record);
+    void failReplacement(const RestoreDevice &device, bool readFailure);
+    void finishReplacement(int siteCount);
+
+    RestoreTimings m_restoreTimings;
+    bool m_restoreFailed = false;
+    bool m_restoreLinked = false;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

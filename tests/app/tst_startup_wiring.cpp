@@ -21,6 +21,8 @@
 #include "form_restore_system_backup.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
+#include "form_replace_device.h"
+#include "form_restore_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "widget_options_base.h"
 #include "startup_test_support.h"
@@ -188,6 +190,32 @@ class TestStartupWiring : public QObject
                    "OnBackupChooseOnApplicationStartup(QString)", automatic);
     }
 
+    // The restore of chosen devices and the replacement dialog.
+    static void addRestoreDialogRows()
+    {
+        const Qt::ConnectionType automatic = Qt::AutoConnection;
+        addRow("form_restore_one_or_more_devices", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
+               "OnAnalizeAndPrepareDataBackup(QString)", automatic);
+        addRow("form_restore_one_or_more_devices", "RestoreSpecificDeviceBackup(QString,QList<QString>)",
+               "BackupManager", "OnRestoreSpecificDeviceBackup(QString,QList<QString>)", automatic);
+        addRow("form_restore_one_or_more_devices", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()",
+               Qt::BlockingQueuedConnection);
+        addRow("BackupManager", "AnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
+               "form_restore_one_or_more_devices", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)",
+               automatic);
+        addRow("QueltNetwork", "CloseRestoreBackup()", "form_restore_one_or_more_devices",
+               "OnCloseRestoreBackupEmitted()", automatic);
+        addRow("form_replace_device", "AnalizeAndPrepareDataBackup(QString)", "BackupManager",
+               "OnAnalizeAndPrepareDataBackupForReplaceDevice(QString)", automatic);
+        addRow("form_replace_device", "RestoreReplaceDeviceBackup(QString,QString,QString)", "BackupManager",
+               "OnRestoreReplaceDeviceBackup(QString,QString,QString)", automatic);
+        addRow("form_replace_device", "GetDeviceScanned()", "QueltNetwork", "OnGetDeviceScanned()", automatic);
+        addRow("BackupManager", "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)",
+               "form_replace_device", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic);
+        addRow("QueltNetwork", "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", "form_replace_device",
+               "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -221,7 +249,9 @@ private slots:
                    {"form_backup_system", startup->BackupSystemForm()},
                    {"form_restore_system_backup", startup->RestoreSystemBackupForm()},
                    {"form_backup_viewer", startup->BackupViewerForm()},
-                   {"form_backup_choose_on_application_startup", startup->StartupChoiceForm()}};
+                   {"form_backup_choose_on_application_startup", startup->StartupChoiceForm()},
+                   {"form_restore_one_or_more_devices", startup->RestoreDevicesForm()},
+                   {"form_replace_device", startup->ReplaceDeviceForm()}};
     }
 
     void cleanupTestCase()
@@ -409,6 +439,7 @@ private slots:
         addOptionDialogRows();
         addModuleDialogRows();
         addBackupDialogRows();
+        addRestoreDialogRows();
     }
 
     // The dialogs are created hidden, with the main window as parent, and know the registry.

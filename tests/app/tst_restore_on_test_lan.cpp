@@ -1,0 +1,316 @@
+#include <QtTest>
+#include <QAction>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <memory>
+
+#include "BackupManager.h"
+#include "MainWindow.h"
+#include "QueltFirmwareUpdater.h"
+#include "QueltFtpClient.h"
+#include "../net/restore_engine_bench.h"
+#include "TestLanBench.h"
+#include "form_replace_device.h"
+#include "form_restore_one_or_more_devices.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+
+using namespace RestoreTestSite;
+
+// The restore of chosen devices and the replacement of a device from Cordane's real start-up on
+// the private test LAN: the main window's commands open their dialogs, the installer chooses the
+// file and the devices, the program's backup manager reads the file and the engine restores; the
+// updater stand-in records what it was asked, the simulated devices what they were sent.
+class TestRestoreOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+    std::unique_ptr<CordaneStartup> startup;
+    QTemporaryDir folder;
+    QString backupPath;
+    QByteArray ring = QByteArray("ring of the saved site ").repeated(30);
+
+    QStringList boxes;
+    QStringList progressTexts;
+    QTimer installer;
+
+    MainWindow *window() { return startup->GetMainWindow(); }
+    QAction *action(const char *name) { return window()->findChild<QAction *>(QLatin1String(name)); }
+
+    // Answers as the installer would: Yes to questions, Ok to the rest, the backup in file dialogs.
+    void actAsInstaller()
+    {
+        if (!startup)
+            return;
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
+            files->selectFile(backupPath);
+            static_cast<QDialog *>(files)->accept();
+            return;
+        }
+        for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
+            if (progress->isVisible() && (progressTexts.isEmpty() || progressTexts.last() != progress->labelText()))
+                progressTexts << progress->labelText();
+        // The busy boxes have no buttons; the installer answers the others.
+        QMessageBox *box = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<QMessageBox *>(widget); shown && shown->isVisible() && !shown->buttons().isEmpty())
+                box = shown;
+        if (!box)
+            return;
+        boxes << box->text();
+        box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    }
+
+    // A line of the simulator's answer to a control line, as bytes.
+    QByteArray simulatorBytes(const QString &control, const char *tag)
+    {
+        const int from = lan.lines().size();
+        lan.control(control);
+        const QRegularExpressionMatch answer = lan.waitForLine(
+            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 5000, from);
+        return QByteArray::fromHex(answer.captured(1).toLatin1());
+    }
+    QByteArray currentImage(int id)
+    {
+        return simulatorBytes(QStringLiteral("dump %1 0 %2").arg(mac(id)).arg(imageSize(modelOf(id))), "MEM");
+    }
+
+    void startProgram()
+    {
+        startup = std::make_unique<CordaneStartup>(place->realMachine());
+        bool running = false;
+        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+        QVERIFY2(!seen.shown(), qPrintable(seen.text));
+        QVERIFY(running);
+        QueltNetwork *engine = startup->Engine();
+        QMetaObject::invokeMethod(
+            engine,
+            [engine] {
+                QueltNetwork::RestoreTimings timings;
+                timings.teardownPauseMs = 20;
+                timings.rediscoveryRetryPauseMs = 100;
+                timings.rediscoveryPauseMs = 20;
+                timings.lateAnswersWaitMs = 100;
+                timings.kenuPauseMs = 20;
+                timings.siteSettleWaitMs = 50;
+                engine->SetRestoreTimings(timings);
+                QueltNetwork::Timings waits = engine->GetTimings();
+                waits.arpResetPauseMs = 5;
+                waits.arpResetSettleMs = 5;
+                waits.macAnnouncePauseMs = 80;
+                waits.discoverListenMs = 150;
+                waits.discoveryReplyWaitMs = 250;
+                engine->SetTimings(waits);
+            },
+            Qt::BlockingQueuedConnection);
+        // Each discovery gives the Kenu a new configuration address, on which the simulator starts its FTP
+        // server a moment later (a device's own server would already listen): the upload waits for it.
+        QueltFtpClient *ftp = startup->FtpClient();
+        QObject::disconnect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, ftp, nullptr);
+        QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, engine,
+                         [](QString address) { RestoreEngineBench::ftpPortOpen(address); }, Qt::DirectConnection);
+        QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, ftp,
+                         qOverload<QString, QString, QString, ushort, QString, QByteArray, uchar, bool, bool>(
+                             &QueltFtpClient::OnUploadFile_ViaFtp_FromBuffer),
+                         Qt::BlockingQueuedConnection);
+        // Every request of the updater ends with its finishing status call.
+        QueltFirmwareUpdater::StatusCall finished;
+        finished.finished = true;
+        startup->FirmwareUpdater()->SetStatusScript(QueltFirmwareUpdater::Restore, {finished});
+        startup->FirmwareUpdater()->SetAnswer(QueltFirmwareUpdater::Restore, true);
+    }
+
+    void discover()
+    {
+        QTest::mouseClick(window()->findChild<QPushButton *>("btnDiscoveryQueltDevices"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(), QString("6"),
+                                  30000);
+    }
+
+    // The saved site as the program's backup manager writes it.
+    void writeBackup(const QList<int> &ids, const QString &savedMacOf = QString())
+    {
+        BackupManager *manager = startup->GetBackupManager();
+        QList<QByteArray> images;
+        for (int id : ids)
+            images << savedImage(id, currentImage(id));
+        const QString path = backupPath;
+        QMetaObject::invokeMethod(
+            manager,
+            [&] {
+                manager->OnBackupProcessInitHeader(ids.size());
+                for (int index = 0; index < ids.size(); ++index) {
+                    const int id = ids.at(index);
+                    const QByteArray flash = id == Kenu ? kenuBackup(ring) : QByteArray(2000 + id, 'f');
+                    const QByteArray qspi = id == Kenu || id == Tarm ? QByteArray() : QByteArray(900, 'q');
+                    manager->OnAddDeviceToSystemBackup(savedMacOf.isEmpty() ? mac(id) : savedMacOf, true,
+                                                       qCompress(flash), true, qCompress(images.at(index)),
+                                                       !qspi.isEmpty(), qspi.isEmpty() ? qspi : qCompress(qspi));
+                }
+                manager->OnBackupCompleted(path);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+
+    static void clickCell(QTableWidget *table, int row, int column)
+    {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(row, column)).center());
+    }
+    static int rowOfMac(QTableWidget *table, const QString &macText)
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 3)->text() == macText)
+                return row;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        backupPath = folder.filePath("saved.sbkq");
+        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+        for (int twin : {TwinNewer, TwinSame})
+            lan.control(QStringLiteral("fault %1 501 drop").arg(mac(twin)));
+        connect(&installer, &QTimer::timeout, this, &TestRestoreOnTestLan::actAsInstaller);
+        installer.start(5);
+    }
+    void init()
+    {
+        boxes.clear();
+        progressTexts.clear();
+        startProgram();
+        discover();
+    }
+    void cleanup()
+    {
+        if (startup)
+            window()->close();
+        startup.reset();
+    }
+    void cleanupTestCase()
+    {
+        installer.stop();
+        lan.stop();
+    }
+
+    void chosenDevicesAreRestored_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<int>("estimate");
+        const QList<int> all{Kenu, Pado, PemoV, Mesk, Bilo, Tarm};
+        QTest::newRow("all, normal") << "actionSpecificDevices" << false << all << 570;
+        QTest::newRow("all, fast") << "actionSpecificDevicesFast" << true << all << 380;
+        QTest::newRow("two of them") << "actionSpecificDevices" << false << QList<int>{Pado, Bilo} << 96;
+    }
+    void chosenDevicesAreRestored()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, fast);
+        QFETCH(QList<int>, ticked);
+        QFETCH(int, estimate);
+        const QList<int> saved{Kenu, Pado, PemoV, Mesk, Bilo, Tarm};
+        QMap<int, QByteArray> current;
+        for (int id : saved)
+            current.insert(id, currentImage(id));
+        writeBackup(saved);
+        QSignalSpy links(startup->Engine(), &QueltNetwork::LinkSiteToQueltCloud);
+        QSignalSpy estimates(startup->Engine(), &QueltNetwork::CalculateTimeToFinish);
+        const int from = lan.lines().size();
+
+        action(qPrintable(command))->trigger();
+        form_restore_one_or_more_devices *dialog = startup->RestoreDevicesForm();
+        QVERIFY(dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton *>("pbSelectFile"), Qt::LeftButton);
+        auto *table = dialog->findChild<QTableWidget *>("table");
+        QTRY_COMPARE(table->rowCount(), 6);
+        for (int id : ticked)
+            clickCell(table, rowOfMac(table, mac(id)), 1);
+        auto *restore = dialog->findChild<QPushButton *>("pbRestore");
+        QTRY_VERIFY(restore->isEnabled());
+        QTest::mouseClick(restore, Qt::LeftButton);
+
+        QTRY_VERIFY_WITH_TIMEOUT(links.count() == 1, 120000);
+        QVERIFY2(boxes.contains("System restored from backup completed"), qPrintable(boxes.join('|')));
+        QVERIFY(boxes.filter("Site settings have been found on the Quelt Cloud").size() == 1);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(estimates.first().first().toInt(), estimate);
+        // Each count stays up until the next device; the last one gives way to the closing box at once.
+        const int count = ticked.size();
+        for (int device = 1; device < count; ++device)
+            QVERIFY2(progressTexts.contains(QStringLiteral("\nRestore Backup... \nDevice : %1/%2\nPlease not turn "
+                                                           "off any devices or close this program!\n")
+                                                .arg(device)
+                                                .arg(count)),
+                     qPrintable(progressTexts.join('|')));
+
+        // The ticked devices in the backup manager's order (by model); the Kenu over FTP, the others by
+        // the updater.
+        QList<int> written;
+        for (int id : {PemoV, Tarm, Bilo, Pado, Mesk})
+            if (ticked.contains(id))
+                written << id;
+        const QList<QueltFirmwareUpdater::Request> requests = startup->FirmwareUpdater()->Requests();
+        QCOMPARE(requests.size(), written.size());
+        for (int index = 0; index < written.size(); ++index) {
+            const int id = written.at(index);
+            const QueltFirmwareUpdater::Request &request = requests.at(index);
+            QCOMPARE(request.writeFlash, !fast);
+            QCOMPARE(request.writeQspi, id != Bilo && id != Tarm);
+            QCOMPARE(request.eeprom, preparedImage(modelOf(id), current.value(id), savedImage(id, current.value(id))));
+            QVERIFY(!lan.lines().mid(from).filter(mac(id) + " command 590 0").isEmpty());
+        }
+        // One boot-mode frame for each device written by the updater, none for the others.
+        QCOMPARE(lan.lines().mid(from).filter(QRegularExpression("^RX .* code=590 dst=65535 A=00000000 ")).size(),
+                 written.size());
+        if (ticked.contains(Kenu)) {
+            QCOMPARE(lan.lines().mid(from).filter(mac(Kenu) + " command 590 2").size(), 1);
+            QCOMPARE(simulatorBytes(QStringLiteral("file %1 KENU_BACKUP").arg(mac(Kenu)), "FILE"), kenuBackup(ring));
+        }
+    }
+
+    void replacedDeviceTakesTheSavedSettings()
+    {
+        const QString oldMac = "02:00:00:00:09:21";
+        const QByteArray current = currentImage(Pado);
+        writeBackup({Pado}, oldMac);
+        QSignalSpy links(startup->Engine(), &QueltNetwork::LinkSiteToQueltCloud);
+        const int from = lan.lines().size();
+
+        action("actionReplaceDevice")->trigger();
+        form_replace_device *dialog = startup->ReplaceDeviceForm();
+        QVERIFY(dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton *>("pbSelectFile"), Qt::LeftButton);
+        auto *saved = dialog->findChild<QTableWidget *>("tableBackup");
+        QTRY_COMPARE(saved->rowCount(), 1);
+        clickCell(saved, 0, 2);
+        auto *devices = dialog->findChild<QTableWidget *>("tableCompatibleDevice");
+        QCOMPARE(devices->rowCount(), 1);
+        QCOMPARE(devices->item(0, 3)->text(), mac(Pado));
+        QTest::mouseClick(dialog->findChild<QPushButton *>("pbRestore"), Qt::LeftButton);
+
+        QTRY_VERIFY_WITH_TIMEOUT(links.count() == 1, 60000);
+        QTRY_VERIFY(boxes.contains("It's recommended to remake a backup of the system since you've replaced one device."));
+        QCOMPARE(boxes.filter("System restored from backup completed").size(), 1);
+        QVERIFY(!dialog->isVisible());
+        const QList<QueltFirmwareUpdater::Request> requests = startup->FirmwareUpdater()->Requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().eeprom, preparedImage(16, current, savedImage(Pado, current)));
+        // Same firmware as saved: the FLASH block is not written.
+        QVERIFY(!requests.first().writeFlash);
+        QCOMPARE(lan.lines().mid(from).filter(QRegularExpression("^RX .* code=590 dst=65535 A=00000000 ")).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestRestoreOnTestLan)
+#include "tst_restore_on_test_lan.moc"
