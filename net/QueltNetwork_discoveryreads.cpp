@@ -184,10 +184,12 @@ QueltNetwork::DiscoveryFault QueltNetwork::readOfflineImageAndFiles(const QStrin
     for (const QString &name : names) {
         if (name.endsWith(QLatin1String("_table")))
             debugLine(QStringLiteral("READING TABLE ") + name);
-        if (!ReadFileFromDevice(deviceId, name, false, 0))
+        if (!ReadFileFromDevice(deviceId, name, false, 0)) {
+            debugLine(QStringLiteral("OFFLINE MODE DISCOVERY: FILE %1 OF DEVICE %2 NOT READ").arg(name).arg(deviceId));
             return discoveryFault(3, tr("An error has occurred while reading the devices eeprom 2, please repeat "
                                         "the discovery process")
                                          + which);
+        }
         files.append({name, m_transferBuffer});
     }
     std::lock_guard<std::recursive_mutex> lock(m_registry->GetMutex());

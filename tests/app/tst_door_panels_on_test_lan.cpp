@@ -36,16 +36,30 @@ class TestDoorPanelsOnTestLan : public QObject
     {
         return TablePanelTest::TableFile({}, 44, 20);
     }
-    static QByteArray filesJson(bool users)
+    static QByteArray filesJson()
     {
         QStringList files;
         for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
             files << QStringLiteral(R"({"name": "%1", "hex": "%2"})").arg(name, QString(actionFile().toHex()));
-        if (users) {
-            files << QStringLiteral(R"({"name": "users_table", "hex": "%1"})").arg(QString(usersFile().toHex()));
-            files << QStringLiteral(R"({"name": "rfid_tags_table", "hex": "%1"})")
-                         .arg(QString(TablePanelTest::TableFile({}, 32, 20).toHex()));
-        }
+        files << QStringLiteral(R"({"name": "users_table", "hex": "%1"})").arg(QString(usersFile().toHex()));
+        files << QStringLiteral(R"({"name": "rfid_tags_table", "hex": "%1"})")
+                     .arg(QString(TablePanelTest::TableFile({}, 32, 20).toHex()));
+        return files.join(", ").toLatin1();
+    }
+    // The action files and address books of an intercom of firmware 2.1.
+    static QByteArray intercomFilesJson()
+    {
+        QStringList files;
+        for (const char *button : {"answer", "key", "privacy", "service"})
+            for (const char *state : {"conversation_and_ringing_state", "standby_state"})
+                files << QStringLiteral(R"({"name": "action_settings__button_%1__short_pressure__%2", "size": 683})")
+                             .arg(button, state);
+        for (const char *input : {"in1", "in2"})
+            for (const char *state : {"conversation_and_ringing_state", "standby_state"})
+                files << QStringLiteral(R"({"name": "action_settings__%1__status_changed_to_on__%2", "size": 683})")
+                             .arg(input, state);
+        for (const char *book : {"cameras", "intercoms", "outputs"})
+            files << QStringLiteral(R"({"name": "address_book__%1", "size": 2048})").arg(book);
         return files.join(", ").toLatin1();
     }
     static QByteArray siteJson()
@@ -60,15 +74,15 @@ class TestDoorPanelsOnTestLan : public QObject
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:26:10", "id": 110, "ip": "172.20.26.110", "description": "Gate",
              "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
-             "files": [)" + filesJson(true) + R"(]},
+             "files": [)" + filesJson() + R"(]},
             {"model": 17, "mac": "02:00:00:00:26:11", "id": 111, "ip": "172.20.26.111", "description": "Flat 1",
-             "firmware": "2.1.0"},
+             "firmware": "2.1.0", "files": [)" + intercomFilesJson() + R"(]},
             {"model": 25, "mac": "02:00:00:00:26:12", "id": 112, "ip": "172.20.26.112", "description": "Side",
              "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(],
-             "files": [)" + filesJson(false) + R"(]},
+             "files": [)" + filesJson() + R"(]},
             {"model": 28, "mac": "02:00:00:00:26:13", "id": 113, "ip": "172.20.26.113", "description": "Back",
              "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(, )" + httpServer + R"(],
-             "files": [)" + filesJson(false) + R"(]}]})";
+             "files": [)" + filesJson() + R"(]}]})";
     }
 
     QByteArray simulatorLine(const QString &control, const char *tag)
@@ -180,6 +194,45 @@ class TestDoorPanelsOnTestLan : public QObject
         QTest::keyClicks(edit, text);
     }
 
+    // The Pado's edit: device 111 added to the first button's call list, and the user "Anna".
+    static constexpr int PadoEditedRecord = 0x480 + 40 * 97;
+    static QByteArray padoEditedImage(QByteArray image)
+    {
+        image.replace(PadoEditedRecord, 6, QByteArray::fromHex("6f00ac141a6f"));
+        image[PadoEditedRecord + 96] = 1;
+        return image;
+    }
+    static QByteArray padoEditedUsers()
+    {
+        return TablePanelTest::TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 20);
+    }
+    // Makes the edit through the Pado dialog's widgets and presses Apply.
+    static QList<std::function<bool()>> padoEdits(CordaneStartup &startup)
+    {
+        return {[&startup] {
+                    DoorPanelOptionsDialog *dialog = startup.PadoDialog();
+                    dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+                    auto *available = dialog->findChild<QComboBox *>("cmbIntercomsAvailableToAdd");
+                    available->setCurrentIndex(available->findText("111 -  Flat 1"));
+                    dialog->findChild<QPushButton *>("btnAddIntercomToButton")->click();
+                    dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(4);
+                    return true;
+                },
+                [&startup] {
+                    DoorPanelOptionsDialog *dialog = startup.PadoDialog();
+                    if (!dialog->FileManager()->Is_FilePresent("users_table"))
+                        return false;
+                    dialog->findChild<QPushButton *>("btnCreateNewUser")->click();
+                    typeInto(dialog->findChild<QLineEdit *>("txtUserName"), "Anna");
+                    dialog->findChild<QPushButton *>("btnSaveUser")->click();
+                    return true;
+                },
+                [&startup] {
+                    applyButton(startup)->click();
+                    return true;
+                }};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -192,17 +245,22 @@ private slots:
 
     void cleanupTestCase() { lan.stop(); }
 
+    // Every case starts from the site as described, in the normal working mode.
+    void init()
+    {
+        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
+        const int from = lan.lines().size();
+        lan.control("reset *");
+        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
+    }
+
     // Pado: a device added to a button's call list and a user created on USERS; then the relay
     // test and a live RFID tag.
     void padoButtonCallAndUser()
     {
-        QByteArray expected = image(110, 32768);
+        const QByteArray expected = padoEditedImage(image(110, 32768));
         QCOMPARE(expected.size(), 32768);
-        const int record = 0x480 + 40 * 97;
-        expected.replace(record, 6, QByteArray::fromHex("6f00ac141a6f"));
-        expected[record + 96] = 1;
-        const QByteArray expectedUsers =
-            TablePanelTest::TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 20);
+        const int record = PadoEditedRecord;
 
         CordaneStartup startup(place->realMachine());
         // The dialogs exist once the program has started.
@@ -211,24 +269,7 @@ private slots:
         QString tagFromOther;
         QString tag;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
-        steps << filled(dialog) << [dialog] {
-            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
-            auto *available = dialog()->findChild<QComboBox *>("cmbIntercomsAvailableToAdd");
-            available->setCurrentIndex(available->findText("111 -  Flat 1"));
-            dialog()->findChild<QPushButton *>("btnAddIntercomToButton")->click();
-            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(4);
-            return true;
-        } << [dialog] {
-            if (!dialog()->FileManager()->Is_FilePresent("users_table"))
-                return false;
-            dialog()->findChild<QPushButton *>("btnCreateNewUser")->click();
-            typeInto(dialog()->findChild<QLineEdit *>("txtUserName"), "Anna");
-            dialog()->findChild<QPushButton *>("btnSaveUser")->click();
-            return true;
-        } << [&startup] {
-            applyButton(startup)->click();
-            return true;
-        } << [this, dialog, &startup, &relayLine] {
+        steps << filled(dialog) << padoEdits(startup) << [this, dialog, &startup, &relayLine] {
             if (applyButton(startup)->isEnabled())
                 return false;
             // The relay test of the OUTPUTS tab, then a live tag on the RFID tab: from another
@@ -266,7 +307,7 @@ private slots:
         const QByteArray written = image(110, 32768);
         QCOMPARE(written.mid(record, 97).toHex(), expected.mid(record, 97).toHex());
         QCOMPARE(written, expected);
-        QCOMPARE(file(110, "users_table").toHex(), expectedUsers.toHex());
+        QCOMPARE(file(110, "users_table").toHex(), padoEditedUsers().toHex());
     }
 
     // Pafe: a button identified by pressing it on the device; description and address in the base
@@ -371,6 +412,48 @@ private slots:
         const QByteArray action = file(113, actionName);
         QCOMPARE(action.mid(160, 16).toHex(), expectedAction.mid(160, 16).toHex());
         QCOMPARE(action, expectedAction);
+    }
+
+    // Offline working mode: discovery reads every device's image and files, the dialog's Apply
+    // changes only the registry's copies, and the main window's offline apply writes the edit.
+    void padoOfflineApply()
+    {
+        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "1");
+        const QList<QPair<int, int>> devices = {{110, 32768}, {111, 32768}, {112, 131072}, {113, 131072}};
+        QHash<int, QByteArray> before;
+        for (const auto &device : devices)
+            before.insert(device.first, image(device.first, device.second));
+        const QByteArray usersBefore = file(110, "users_table");
+        CordaneStartup startup(place->realMachine());
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        QByteArray imageAfterDialog;
+        QByteArray usersAfterDialog;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
+        steps << filled(dialog) << padoEdits(startup) << [this, dialog, &startup, &imageAfterDialog, &usersAfterDialog] {
+            if (applyButton(startup)->isEnabled())
+                return false;
+            imageAfterDialog = image(110, 32768);
+            usersAfterDialog = file(110, "users_table");
+            dialog()->close();
+            return true;
+        } << [&startup] {
+            auto *apply = startup.GetMainWindow()->findChild<QPushButton *>("btnOfflineModeApplyAllChanges");
+            if (!startup.GetMainWindow()->isEnabled() || !apply->isEnabled())
+                return false;
+            apply->click();
+            return true;
+        } << [this] { return messages.size() == 2; };
+        runSteps(startup, steps);
+        QCOMPARE(messages.join('|'), QString("Settings Changed (Apply these settings to the device from main window)|"
+                                             "Devices correctly updated with the new settings"));
+        QCOMPARE(imageAfterDialog, before.value(110));
+        QCOMPARE(usersAfterDialog, usersBefore);
+        const QByteArray written = image(110, 32768);
+        QCOMPARE(written.mid(PadoEditedRecord, 97).toHex(), padoEditedImage(before.value(110)).mid(PadoEditedRecord, 97).toHex());
+        QCOMPARE(written, padoEditedImage(before.value(110)));
+        QCOMPARE(file(110, "users_table").toHex(), padoEditedUsers().toHex());
+        for (const auto &device : devices.mid(1))
+            QCOMPARE(image(device.first, device.second), before.value(device.first));
     }
 };
 

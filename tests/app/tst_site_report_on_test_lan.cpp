@@ -120,7 +120,7 @@ private slots:
         if (!TestLanBench::available(&reason))
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
-        QStandardPaths::setTestModeEnabled(true);
+        useOwnApplicationData();
         QVERIFY2(lan.start(siteJson(Site), &reason), qPrintable(reason));
         connect(&installer, &QTimer::timeout, this, &TestSiteReportOnTestLan::actAsInstaller);
         installer.start(5);

@@ -314,6 +314,10 @@ private slots:
         QTest::newRow("duplicate descriptions")
             << QVector<quint16>{70, 71}
             << "There are two or more devices with the same ID and/or IP and/or Description, " + offline;
+        // An intercom of firmware 2.1 without the files its model keeps: the device is named.
+        QTest::newRow("files missing") << QVector<quint16>{30}
+                                       << QString("An error has occurred while reading the devices eeprom 2, please "
+                                                  "repeat the discovery process  (02:00:00:00:03:30)");
     }
     void offlineModeRefusals()
     {

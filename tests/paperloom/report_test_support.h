@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstring>
@@ -197,11 +198,20 @@ inline QStringList keptTemplates(const QString &folder)
     return paths;
 }
 
-// Every builder test: standard folders of their own, Settings.ini in a folder of the test, 96 dots
-// per inch and the templates kept in a folder of the test (empty: none kept).
+// An application-data folder of this process alone, removed when it ends: runs of the same test
+// at the same time (other build folders too) never see each other's templates and settings.
+inline void useOwnApplicationData()
+{
+    static QTemporaryDir folder;
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+}
+
+// Every builder test: an application-data folder of its own, Settings.ini in a folder of the test,
+// 96 dots per inch and the templates kept in a folder of the test (empty: none kept).
 inline void setUpBuilderTests(const QString &settingsFolder, const QString &keepFolder)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    useOwnApplicationData();
     AppSettings::Set_StoreDirectory(settingsFolder);
     ReportScreen::setDotsPerInch(96);
     ReportTemplateFile::setKeepFolder(keepFolder);

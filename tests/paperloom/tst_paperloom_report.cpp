@@ -334,8 +334,8 @@ private slots:
         QFile blocker(home.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const QByteArray oldHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(blocker.fileName() + "/home"));
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName() + "/home"));
         {
             Paperloom builder(registry, {}, {}, {});
             QSignalSpy messages(&builder, &Paperloom::ViewMessageBox);
@@ -350,7 +350,7 @@ private slots:
             QVERIFY(!progress.isEmpty());
             QCOMPARE(progress.first().at(0).toBool(), false);
         }
-        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldHome);
         QVERIFY(!QFileInfo::exists(home.filePath("r.pdf")));
     }
 };

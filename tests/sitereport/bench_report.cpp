@@ -157,7 +157,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
+    useOwnApplicationData();
     ReportScreen::setDotsPerInch(96);
     const QStringList arguments = application.arguments();
     if (arguments.size() == 6 && arguments.at(1) == QLatin1String("--run"))

@@ -284,11 +284,11 @@ private slots:
         QFile blocker(work.filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const QByteArray home = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(blocker.fileName() + "/home"));
+        const QByteArray home = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName() + "/home"));
         const int from = bench.lineCount();
         const QString pdf = runReport({14}, allSections());
-        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", home);
         QCOMPARE(memoryReads(from, 14), 0);
         QCOMPARE(logLines(".csv"), QStringList{"earlier run"});
         QCOMPARE(messagesSeen(), QStringList{"3 I cannot access to file!"});
