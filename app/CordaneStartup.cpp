@@ -413,6 +413,8 @@ void CordaneStartup::ConnectOptionsBase()
         {base, "PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)", net,
          "OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort,QString)", automatic},
         {socket.get(), "NewRfidTagDetected(uint32_t)", base, "NewRfidTagDetected(uint32_t)", automatic},
+        {socket.get(), "NewRfidTagDetectedFromDevice(uint32_t,ushort)", base,
+         "NewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic},
         // Answered in the GUI thread, without waiting on a possibly busy engine.
         {base, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", engineRelay.get(),
          "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection},

@@ -248,6 +248,8 @@ private slots:
                "QueltNetwork", "OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort,QString)", automatic);
         addRow("QueltNetworkSocket", "NewRfidTagDetected(uint32_t)", "widget_options_base",
                "NewRfidTagDetected(uint32_t)", automatic);
+        addRow("QueltNetworkSocket", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", "widget_options_base",
+               "NewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
         addRow("widget_options_base", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
         // Block D: the firmware-update dialogs.
