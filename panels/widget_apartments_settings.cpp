@@ -55,10 +55,12 @@ QTableWidgetItem *DeleteItem()
     return item;
 }
 
-void FinishTableLook(QTableWidget *table)
+// The shared table look with narrow columns allowed and no horizontal scroll bar.
+void InitTable(QTableWidget *table, const QStringList &headers, const QList<int> &widths)
 {
     table->horizontalHeader()->setMinimumSectionSize(5);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DeviceTableView::Init(table, headers, widths);
 }
 
 } // namespace
@@ -123,15 +125,11 @@ void widget_apartments_settings::InitTables()
 {
     const QSignalBlocker quietFlats(ui->tableApartments);
     const QSignalBlocker quietLinked(ui->tableDevicesLinkedToAFlat);
-    DeviceTableView::Init(ui->tableApartments, {tr("Apt. No."), tr("Name"), tr("EN"), tr("C"), tr("Del.")},
-                          {60, 222, 22, 20, 38});
+    InitTable(ui->tableApartments, {tr("Apt. No."), tr("Name"), tr("EN"), tr("C"), tr("Del.")}, {60, 222, 22, 20, 38});
     ui->tableApartments->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
-    FinishTableLook(ui->tableApartments);
-    DeviceTableView::Init(ui->tableDevicesLinkedToAFlat,
-                          {tr("ID"), tr("IP Address"), tr("Description"), tr("Del."), QString(), QString(), QString(),
-                           QString()},
-                          {40, 90, 162, 38});
-    FinishTableLook(ui->tableDevicesLinkedToAFlat);
+    InitTable(ui->tableDevicesLinkedToAFlat,
+              {tr("ID"), tr("IP Address"), tr("Description"), tr("Del."), QString(), QString(), QString(), QString()},
+              {40, 90, 162, 38});
     ui->tableDevicesLinkedToAFlat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
