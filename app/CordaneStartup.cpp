@@ -16,6 +16,7 @@
 #include "QueltNetworkTimer.h"
 #include "reportscreen.h"
 #include "SignalWiring.h"
+#include "form_change_device_options_pdc_pemo.h"
 #include "form_change_global_params.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
@@ -79,6 +80,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
         return false;
     }
 
+    CreatePemoDialog();
     CreateWorkers();
     RegisterContainerTypes();
     ConnectBlockA();
@@ -90,6 +92,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     RegisterListTypes();
     ConnectLaterBlocks();
     ConnectOptionsBase();
+    ConnectPemoDialog();
     CreateUpdateDialogs();
     CreateBackupManager();
 
@@ -224,6 +227,11 @@ bool CordaneStartup::AnotherInstanceRuns()
     return false;
 }
 
+void CordaneStartup::CreatePemoDialog()
+{
+    pemoDialog = new form_change_device_options_pdc_pemo(mainWindow.get(), optionsBase.get());
+}
+
 void CordaneStartup::CreateWorkers()
 {
     globalParams = std::make_unique<form_change_global_params>(mainWindow.get());
@@ -249,6 +257,7 @@ void CordaneStartup::HandOutRegistry()
 {
     mainWindow->SetQueltDevices(registry.get());
     globalParams->SetQueltDevices(registry.get());
+    pemoDialog->SetQueltDevices(registry.get());
     mainWindow->OnResetMainWindow();
 }
 
@@ -424,6 +433,35 @@ void CordaneStartup::ConnectOptionsBase()
         SignalWiring::Connect(net, "Show_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
                               base, "OnShow_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
                               Qt::BlockingQueuedConnection);
+}
+
+void CordaneStartup::ConnectPemoDialog()
+{
+    QueltNetwork *net = engine.get();
+    form_change_device_options_pdc_pemo *dialog = pemoDialog;
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+    SignalWiring::ConnectAll({
+        {net, "Show_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", dialog,
+         "OnShow_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {dialog, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", net,
+         "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic},
+        {net, "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", dialog,
+         "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic},
+        // The engine waits until the dialog has taken the result in.
+        {net, "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog, "OnWrite_EepromAndFiles_Esit(unsigned short,bool)",
+         Qt::BlockingQueuedConnection},
+        {dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
+         "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic},
+        {dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", net,
+         "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", automatic},
+        {net, "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+         dialog,
+         "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+         automatic},
+        // The RFID page takes a live tag only from the device it shows: the ID travels with it.
+        {optionsBase.get(), "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
+         "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic},
+    });
 }
 
 void CordaneStartup::CreateUpdateDialogs()

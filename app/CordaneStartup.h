@@ -24,6 +24,7 @@ class QueltFtpClient;
 class QueltNetwork;
 class QueltNetworkSocket;
 class QueltNetworkTimer;
+class form_change_device_options_pdc_pemo;
 class form_change_global_params;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
@@ -77,6 +78,7 @@ public:
     MainWindow *GetMainWindow() const { return mainWindow.get(); }
     widget_options_base *OptionsBase() const { return optionsBase.get(); }
     form_change_global_params *GlobalParamsForm() const { return globalParams.get(); }
+    form_change_device_options_pdc_pemo *PemoDialog() const { return pemoDialog; }
     QueltNetwork *Engine() const { return engine.get(); }
     EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
     QueltNetworkSocket *Socket() const { return socket.get(); }
@@ -98,6 +100,7 @@ private:
     void ShowSplashScreen();
     void CreateSharedObjects();
     bool AnotherInstanceRuns();
+    void CreatePemoDialog();
     void CreateWorkers();
     bool PassesMachineChecks(bool networkRight);
     bool PassesFatalCheck(bool passed, const char *text);
@@ -106,6 +109,7 @@ private:
     void ConnectBlockB();
     void ConnectLaterBlocks();
     void ConnectOptionsBase();
+    void ConnectPemoDialog();
     void CreateUpdateDialogs();
     void CreateBackupManager();
     void CreateFirmwareUpdater();
@@ -131,6 +135,8 @@ private:
     std::unique_ptr<widget_options_base> optionsBase;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<QSharedMemory> instanceGuard;
+    // Options dialogs are children of the main window, which destroys them.
+    form_change_device_options_pdc_pemo *pemoDialog = nullptr;
     std::unique_ptr<form_change_global_params> globalParams;
     std::unique_ptr<QueltNetwork> engine;
     std::unique_ptr<EngineRequestRelay> engineRelay;

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "SignalWiring.h"
 #include "connection_inspector.h"
+#include "form_change_device_options_pdc_pemo.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
@@ -89,7 +90,8 @@ private slots:
                    {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
                    {"form_update_multi_devices", startup->UpdateMultiDevicesForm()},
                    {"BackupManager", startup->GetBackupManager()},
-                   {"widget_options_base", startup->OptionsBase()}};
+                   {"widget_options_base", startup->OptionsBase()},
+                   {"form_change_device_options_pdc_pemo", startup->PemoDialog()}};
     }
 
     void cleanupTestCase()
@@ -252,6 +254,26 @@ private slots:
                "NewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
         addRow("widget_options_base", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
+        // The keypad door panel's options dialog.
+        const char *pemo = "form_change_device_options_pdc_pemo";
+        addRow("QueltNetwork", "Show_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", pemo,
+               "OnShow_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic);
+        addRow(pemo, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", "QueltNetwork",
+               "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic);
+        addRow("QueltNetwork", "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", pemo,
+               "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic);
+        addRow("QueltNetwork", "Write_EepromAndFiles_Esit(unsigned short,bool)", pemo,
+               "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", blocking);
+        addRow(pemo, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
+               "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+        addRow(pemo, "StartUnlinkDeviceFromQueltCloud(unsigned short)", "QueltNetwork",
+               "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", automatic);
+        addRow("QueltNetwork",
+               "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+               pemo, "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+               automatic);
+        addRow("widget_options_base", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", pemo,
+               "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
         // Block D: the firmware-update dialogs.
         addRow("MainWindow", "StartUpdateOneOrMoreDevices(QueltDevices *)", "form_update_one_or_more_devices",
                "OnAddDeviceModelToUpdateOneOrMoreDevicesForm(QueltDevices *)", automatic);
