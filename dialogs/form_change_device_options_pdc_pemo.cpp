@@ -8,6 +8,7 @@
 #include "genlib_apartments.h"
 #include "widget_access_codes_settings.h"
 #include "widget_apartments_settings.h"
+#include "widget_device_outputs_settings.h"
 #include "widget_users_settings.h"
 #include "widget_wiegand_settings.h"
 
@@ -117,6 +118,8 @@ void form_change_device_options_pdc_pemo::LoadModelPanels()
     apartmentsPanel->ResetEditorControls();
     Rewire(apartmentsPanel, &widget_apartments_settings::FileChanged, &DoorPanelOptionsDialog::OnFileChanged);
     Rewire(usersPanel, &widget_users_settings::UsersTableChanged,
+           &form_change_device_options_pdc_pemo::UpdateAccessCodesPanel);
+    Rewire(outputsPanel, &widget_device_outputs_settings::RelayNamesChanged,
            &form_change_device_options_pdc_pemo::UpdateAccessCodesPanel);
     if (bOfflineWorkingMode) {
         LoadAccessCodesPanel();
