@@ -10,6 +10,8 @@
 
 #include "pemo_dialog_bench.h"
 
+#include <mutex>
+
 using namespace PemoDialogTest;
 using TablePanelTest::TableFile;
 
@@ -284,6 +286,31 @@ private slots:
         QByteArray remote;
         bench.dialog->FileManager()->Get_File_Copy(Flats, true, false, local, remote);
         QCOMPARE(local, first);
+    }
+
+    // Offline the file pages are loaded at once from the registry's files and nothing is read.
+    void offlineLoadsTheFilePagesAtOnce()
+    {
+        Bench bench(true);
+        {
+            std::lock_guard<std::recursive_mutex> lock(bench.registry.GetMutex());
+            QueltDevice_FileManager *files = bench.registry.GetDeviceParameter_OfflineMode_FileManager(ShownId);
+            files->Add_File(Users, TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 4));
+            files->Add_File(Codes, TableFile({TablePanelTest::CodeRow("2580", 1)}, 32, 4));
+            files->Add_File(Flats, TableFile({FlatRow("101", "Rossi", 300, 30)}, 172, 4));
+            files->Add_File(Sip, TableFile({}, 48, 4));
+            files->Add_File(Cascades, TableFile({}, 68, 4));
+        }
+        QSignalSpy requests(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
+        bench.open(KeypadImage(2, 3, 0));
+        for (int tab : {1, 4, 6, 0})
+            bench.choose(tab);
+        QCOMPARE(Requests(requests), QStringList{});
+        QCOMPARE(bench.dialog->findChild<QTableWidget *>("tableApartments")->rowCount(), 1);
+        QCOMPARE(bench.dialog->findChild<QTableWidget *>("tableAccessCodes")->rowCount(), 1);
+        auto *flats = bench.dialog->findChild<QTableWidget *>("tableApartments");
+        flats->item(0, 1)->setText("Neri");
+        QVERIFY(bench.base.IsApplyChangesButtonEnabled());
     }
 
     // The keypad's own controls feed the Apply rule.
