@@ -21,9 +21,10 @@
 
 using TablePanelTest::TableFile;
 
-// The keypad's options dialog driven from the real main window on the private test LAN: a flat
-// with its SIP call target, an access code and a home-screen row reach the simulated keypad's
-// files and image, and nothing else changes.
+// The keypad's options dialog driven from the real main window on the private test LAN: a live
+// tag of the keypad reaches its RFID editor and the intercom's does not; a flat with its SIP call
+// target, an access code and a home-screen row reach the simulated keypad's files and image, and
+// nothing else changes.
 class TestPemoDialogOnTestLan : public QObject
 {
     Q_OBJECT
@@ -101,9 +102,13 @@ private slots:
     void flatCodeAndHomeScreenReachTheKeypad()
     {
         CordaneStartup startup(place->realMachine());
-        enum Step { Discover, Listed, Opened, Flats, Composed, Codes, CodeSaved, Home, Applied, Written, Read, Done };
+        enum Step { Discover, Listed, Opened, Rfid, Armed, ForeignTagSent, TagSent, Flats, Composed, Codes, CodeSaved, Home, Applied, Written,
+                    Read, Done };
         Step step = Discover;
         QStringList messages;
+        QStringList tagCodesSeen;
+        int foreignTagLine = 0;
+        qint64 foreignTagTime = 0;
         QElapsedTimer running;
         running.start();
         const QString memPrefix = QStringLiteral("MEM %1 0 ").arg(KeypadMac);
@@ -127,6 +132,9 @@ private slots:
             auto findCode = [&](const char *name) {
                 return find("widgetAccessCodesSettings")->findChild<QWidget *>(QLatin1String(name));
             };
+            auto findTag = [&](const char *name) {
+                return find("widgetRfidSettings")->findChild<QWidget *>(QLatin1String(name));
+            };
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             switch (step) {
             case Discover:
@@ -144,10 +152,50 @@ private slots:
             case Opened:
                 if (dialog->isVisible() && dialog->isEnabled()) {
                     lan.control(QStringLiteral("dump 300 0 32768"));
+                    qobject_cast<QTabWidget *>(find("tabWidget"))->setCurrentIndex(5);
+                    step = Rfid;
+                }
+                break;
+            case Rfid:
+                // A live tag: the intercom's is sent first and must never reach the keypad's editor.
+                // The editor shows once the users and tags are in.
+                if (!findTag("groupAddOrEditTag")->isHidden() && findTag("btnCreateNewTag")->isEnabled()) {
+                    qobject_cast<QCheckBox *>(findTag("chkTagDetection"))->setChecked(true);
+                    // Clicked from the event loop, so that a box it may show is answered here.
+                    QTimer::singleShot(0, qobject_cast<QPushButton *>(findTag("btnCreateNewTag")), &QPushButton::click);
+                    step = Armed;
+                }
+                break;
+            case Armed:
+                // The editor waits for a new tag: first the intercom's, which must be left out.
+                if (!findTag("btnCreateNewTag")->isEnabled()) {
+                    lan.control(QStringLiteral("send 301 591 %1").arg((6u << 16) | 88u));
+                    foreignTagLine = lan.lines().size();
+                    step = ForeignTagSent;
+                }
+                break;
+            case ForeignTagSent:
+                tagCodesSeen << qobject_cast<QLineEdit *>(findTag("txtTagUserCode"))->text();
+                tagCodesSeen.removeAll(QString());
+                if (!lan.lines().mid(foreignTagLine).filter(QRegularExpression("^OK send$")).isEmpty()
+                    && running.elapsed() - foreignTagTime > 500) {
+                    lan.control(QStringLiteral("send 300 591 %1").arg((5u << 16) | 77u));
+                    step = TagSent;
+                } else if (foreignTagTime == 0) {
+                    foreignTagTime = running.elapsed();
+                }
+                break;
+            case TagSent: {
+                const QString code = qobject_cast<QLineEdit *>(findTag("txtTagUserCode"))->text();
+                if (!code.isEmpty())
+                    tagCodesSeen << code;
+                tagCodesSeen.removeDuplicates();
+                if (code == QLatin1String("77")) {
                     qobject_cast<QTabWidget *>(find("tabWidget"))->setCurrentIndex(1);
                     step = Flats;
                 }
                 break;
+            }
             case Flats:
                 if (find("groupApartmentsTable")->isEnabled() && hasLine(memPrefix)) {
                     qobject_cast<QPushButton *>(find("btnCreateNewApartment"))->click();
@@ -212,6 +260,7 @@ private slots:
         driver.stop();
 
         QCOMPARE(int(step), int(Done));
+        QCOMPARE(tagCodesSeen, QStringList{"77"});
         QVERIFY2(!messages.filter("Correctly Updated").isEmpty(), qPrintable(messages.join(" | ")));
         auto file = [&](const char *name) { return lastPayload(QStringLiteral("FILE %1 %2 ").arg(KeypadMac, name)); };
         QByteArray flat(172, '\0');
