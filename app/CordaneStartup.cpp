@@ -28,6 +28,7 @@
 #include "form_backup_choose_on_application_startup.h"
 #include "form_backup_system.h"
 #include "form_backup_viewer.h"
+#include "form_change_device_options_pdc_pemo.h"
 #include "form_change_global_params.h"
 #include "form_restore_system_backup.h"
 #include "form_update_multi_devices.h"
@@ -254,11 +255,12 @@ void CordaneStartup::CreateDoorPanelDialogs()
     padoDialog = new form_change_device_options_pdc_pado(mainWindow.get(), optionsBase.get());
     pafeDialog = new form_change_device_options_pdc_pafe(mainWindow.get(), optionsBase.get());
     pavaDialog = new form_change_device_options_pdc_pava(mainWindow.get(), optionsBase.get());
+    pemoDialog = new form_change_device_options_pdc_pemo(mainWindow.get(), optionsBase.get());
 }
 
 QList<DoorPanelOptionsDialog *> CordaneStartup::DoorPanelDialogs() const
 {
-    return {padoDialog, pafeDialog, pavaDialog};
+    return {padoDialog, pafeDialog, pavaDialog, pemoDialog};
 }
 
 // After the door-panel dialogs: intercom, I/O module, IP interface, audio intercom, Kenu, Kebo.
@@ -445,6 +447,8 @@ void CordaneStartup::ConnectDoorPanelDialogs()
          "OnShow_Pdc_Pafe_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
         {net, "Show_Pdc_Pava_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", pavaDialog,
          "OnShow_Pdc_Pava_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
+        {net, "Show_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", pemoDialog,
+         "OnShow_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
     });
     for (DoorPanelOptionsDialog *dialog : DoorPanelDialogs()) {
         SignalWiring::ConnectAll({
@@ -457,9 +461,15 @@ void CordaneStartup::ConnectDoorPanelDialogs()
              "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection},
             {dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
              "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic},
-            // The RFID page takes a live tag only from the device it shows, so the tag travels
-            // with its source.
-            {udp, "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
+            {dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", net,
+             "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", automatic},
+            {net, "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+             dialog,
+             "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+             automatic},
+            // The RFID page takes a live tag only from the device it shows: the base panel relays
+            // the tag with its source's ID.
+            {optionsBase.get(), "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
              "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic},
         });
     }
@@ -505,6 +515,8 @@ void CordaneStartup::ConnectOptionsBase()
         {base, "PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)", net,
          "OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort,QString)", automatic},
         {socket.get(), "NewRfidTagDetected(uint32_t)", base, "NewRfidTagDetected(uint32_t)", automatic},
+        {socket.get(), "NewRfidTagDetectedFromDevice(uint32_t,ushort)", base,
+         "NewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic},
         // Answered in the GUI thread, without waiting on a possibly busy engine.
         {base, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", engineRelay.get(),
          "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection},

@@ -38,6 +38,7 @@ class form_change_device_options_ip_interface_tarm;
 class form_backup_choose_on_application_startup;
 class form_backup_system;
 class form_backup_viewer;
+class form_change_device_options_pdc_pemo;
 class form_change_global_params;
 class form_restore_system_backup;
 class form_update_multi_devices;
@@ -103,6 +104,7 @@ public:
     form_change_device_options_ip_interface_tarm *TarmOptionsForm() const { return tarmDialog.get(); }
     form_change_device_options_audio_intercom *AudioIntercomOptionsForm() const { return audioDialog.get(); }
     form_change_device_options_intercom_kenu *KenuOptionsForm() const { return kenuDialog.get(); }
+    form_change_device_options_pdc_pemo *PemoDialog() const { return pemoDialog; }
     QueltNetwork *Engine() const { return engine.get(); }
     EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
     QueltNetworkSocket *Socket() const { return socket.get(); }
@@ -175,6 +177,7 @@ private:
     form_change_device_options_pdc_pado *padoDialog = nullptr;
     form_change_device_options_pdc_pafe *pafeDialog = nullptr;
     form_change_device_options_pdc_pava *pavaDialog = nullptr;
+    form_change_device_options_pdc_pemo *pemoDialog = nullptr;
     // The option dialogs, children of the main window, in the order of their creation.
     std::unique_ptr<form_change_device_options_intercom> intercomDialog;
     std::unique_ptr<form_change_device_options_io_module_bilo> biloDialog;

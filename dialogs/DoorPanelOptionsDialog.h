@@ -154,9 +154,12 @@ protected:
     virtual void OnTabChanged(int index) = 0;
     // Whether the own controls other than MQTT differ from the image as read.
     virtual bool OwnControlsChanged() { return false; }
+    // Whether an own control other than MQTT holds a value the check refuses.
+    virtual bool OwnControlsInvalid() const { return false; }
     virtual void OnSipClientStateChanged(bool enabled);
     virtual void OnMqttCheckBoxClicked(bool checked);
-    // Files beyond the users, RFID and action files that the model asks for.
+    // Files beyond the users, RFID and action files that the model asks for. LoadModelFile also
+    // hears of an arrived users table, which the model's own panels may need.
     virtual bool IsModelFile(const QString &) const { return false; }
     virtual void LoadModelFile(const QString &) {}
 

@@ -99,8 +99,10 @@ void DoorPanelOptionsDialog::LoadArrivedFile(const QString &name)
         LoadModelFile(name);
         return;
     }
-    if (name == UsersTable)
+    if (name == UsersTable) {
         LoadUsersPanel();
+        LoadModelFile(name);
+    }
     if (!pFileManager->Is_FilePresent(UsersTable) || !pFileManager->Is_FilePresent(RfidTable))
         return;
     if (!pFileManager->Is_FileTable_Local_Empty(UsersTable)) {

@@ -181,7 +181,7 @@ void DoorPanelOptionsDialog::CheckSpecificDeviceParameters__AndMarkChangedFields
 {
     flags.SetValid(DoorPanelSectionFlags::Own, true);
     // Only what the installer typed is checked: the stored values as read never block Apply.
-    if (mqttEnabled->isChecked() && mqttFieldsEdited && MqttFieldsInvalid()) {
+    if ((mqttEnabled->isChecked() && mqttFieldsEdited && MqttFieldsInvalid()) || OwnControlsInvalid()) {
         flags.SetValid(DoorPanelSectionFlags::Own, false);
         ValidateAllDeviceParameters__AndEnableApplyChangesButton();
         return;

@@ -38,6 +38,8 @@ inline const QString Users = QStringLiteral("users_table");
 inline const QString AccessCodes = QStringLiteral("access_codes_table");
 inline const QString RfidTags = QStringLiteral("rfid_tags_table");
 inline const QString Apartments = QStringLiteral("apartments_table");
+inline const QString SipAddressBook = QStringLiteral("sip_address_book_table");
+inline const QString CascadeSettings = QStringLiteral("cascade_settings_table");
 } // namespace DeviceTableFiles
 
 // Little-endian fields of the table rows.

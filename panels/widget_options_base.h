@@ -49,6 +49,8 @@ signals:
     void PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short deviceId, QString path);
     void PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short deviceId, QString path);
     void NewRfidTagDetected(uint32_t tag);
+    // The same tag with the ID of the device that sent it; the RFID page takes only its own device's.
+    void NewRfidTagDetectedFromDevice(uint32_t tag, ushort sourceDeviceId);
     void CloseApplication();
     bool CheckIfCurrentNetworkCardHasTheZqMagicIP();
 

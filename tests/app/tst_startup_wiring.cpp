@@ -19,6 +19,7 @@
 #include "form_backup_system.h"
 #include "form_backup_viewer.h"
 #include "form_restore_system_backup.h"
+#include "form_change_device_options_pdc_pemo.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "form_replace_device.h"
@@ -60,11 +61,11 @@ class TestStartupWiring : public QObject
         QTest::addColumn<int>("type");
     }
 
-    // The rows of the button door panels' options dialogs.
+    // The rows of the door panels' options dialogs; only the button panels hear button presses.
     static void addDoorPanelDialogRows()
     {
         const Qt::ConnectionType automatic = Qt::AutoConnection;
-        for (const QByteArray model : {"Pado", "Pafe", "Pava"}) {
+        for (const QByteArray model : {"Pado", "Pafe", "Pava", "Pemo"}) {
             const QByteArray name = "form_change_device_options_pdc_" + model.toLower();
             const QByteArray show = "_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)";
             const char *dialog = name.constData();
@@ -77,10 +78,18 @@ class TestStartupWiring : public QObject
                    "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
             addRow(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
                    "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
-            addRow("QueltNetworkSocket", "ViewDevicePropertiesWindow(unsigned short, unsigned short)", dialog,
-                   "OnOutdoorPanelButtonPressed(unsigned short, unsigned short)", automatic);
-            addRow("QueltNetworkSocket", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
+            addRow(dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", "QueltNetwork",
+                   "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", automatic);
+            addRow("QueltNetwork",
+                   "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+                   dialog,
+                   "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+                   automatic);
+            addRow("widget_options_base", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
                    "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
+            if (model != "Pemo")
+                addRow("QueltNetworkSocket", "ViewDevicePropertiesWindow(unsigned short, unsigned short)", dialog,
+                       "OnOutdoorPanelButtonPressed(unsigned short, unsigned short)", automatic);
         }
     }
 
@@ -240,6 +249,7 @@ private slots:
                    {"form_change_device_options_pdc_pado", startup->PadoDialog()},
                    {"form_change_device_options_pdc_pafe", startup->PafeDialog()},
                    {"form_change_device_options_pdc_pava", startup->PavaDialog()},
+                   {"form_change_device_options_pdc_pemo", startup->PemoDialog()},
                    {"form_change_device_options_intercom", startup->IntercomOptionsForm()},
                    {"form_change_device_options_intercom_kebo", startup->KeboOptionsForm()},
                    {"form_change_device_options_io_module_bilo", startup->BiloOptionsForm()},
@@ -410,6 +420,8 @@ private slots:
                "QueltNetwork", "OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort,QString)", automatic);
         addRow("QueltNetworkSocket", "NewRfidTagDetected(uint32_t)", "widget_options_base",
                "NewRfidTagDetected(uint32_t)", automatic);
+        addRow("QueltNetworkSocket", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", "widget_options_base",
+               "NewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
         addRow("widget_options_base", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
         // Block D: the firmware-update dialogs.
@@ -446,7 +458,7 @@ private slots:
     void doorPanelDialogsAreChildrenOfTheMainWindow()
     {
         for (DoorPanelOptionsDialog *dialog : QList<DoorPanelOptionsDialog *>{
-                 startup->PadoDialog(), startup->PafeDialog(), startup->PavaDialog()}) {
+                 startup->PadoDialog(), startup->PafeDialog(), startup->PavaDialog(), startup->PemoDialog()}) {
             QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(startup->GetMainWindow()));
             QVERIFY(dialog->isHidden());
         }

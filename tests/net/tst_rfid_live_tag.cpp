@@ -9,6 +9,7 @@
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
 #include "socket_bench_support.h"
+#include "widget_options_base.h"
 #include "widget_rfid_settings.h"
 
 #include <QMutex>
@@ -30,6 +31,7 @@ class TestRfidLiveTag : public QObject
     QueltDevice_FileManager files;
     QByteArray image = QByteArray(0x8000, '\0');
     QByteArray imageAsRead = QByteArray(0x8000, '\0');
+    std::unique_ptr<widget_options_base> relay;
     std::unique_ptr<widget_rfid_settings> panel;
 
     static QByteArray siteJson()
@@ -77,8 +79,12 @@ private slots:
         panel->SetWidgetParameters(100, nullptr, reinterpret_cast<unsigned char *>(image.data()),
                                    reinterpret_cast<unsigned char *>(imageAsRead.data()), 0x8000, 0x2800, &files, 0,
                                    false, "Door", "Gate");
-        connect(worker.get(), &QueltNetworkSocket::NewRfidTagDetectedFromDevice, panel.get(),
-                &widget_rfid_settings::OnNewRfidTagDetected, Qt::QueuedConnection);
+        // The way the program passes a tag on: socket, the base-settings panel's relay, the page.
+        relay = std::make_unique<widget_options_base>();
+        connect(worker.get(), SIGNAL(NewRfidTagDetectedFromDevice(uint32_t, ushort)), relay.get(),
+                SIGNAL(NewRfidTagDetectedFromDevice(uint32_t, ushort)));
+        connect(relay.get(), &widget_options_base::NewRfidTagDetectedFromDevice, panel.get(),
+                &widget_rfid_settings::OnNewRfidTagDetected);
         panel->show();
         panel->findChild<QCheckBox *>("chkTagDetection")->setChecked(true);
         QTest::mouseClick(panel->findChild<QPushButton *>("btnCreateNewTag"), Qt::LeftButton);
@@ -87,6 +93,7 @@ private slots:
     void cleanupTestCase()
     {
         panel.reset();
+        relay.reset();
         worker.reset();
         bench.stop();
     }

@@ -4,9 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <memory>
 
 #include "widget_advanced_network_settings.h"
+#include "widget_apartments_settings.h"
 #include "widget_door_panel_common_settings.h"
 #include "widget_door_panel_pado_pemo_common_settings.h"
 #include "widget_sip_settings_base.h"
@@ -99,6 +101,28 @@ private slots:
         QTest::newRow("camera name warning") << padoPemo << "lblBuiltinCameraName__Warnings" << "QLabel" << "!!";
         QTest::newRow("camera name") << padoPemo << "txtExtCameraName" << "QLineEdit" << "";
         QTest::newRow("default camera") << padoPemo << "cmbDefaultCamera" << "QComboBox" << "";
+        const auto flats = Make<widget_apartments_settings>();
+        const struct { const char *name, *kind, *text; } flatRows[] = {
+            {"groupCreateNewApartment", "QGroupBox", "CREATE APARTMENT"},
+            {"groupApartmentsTable", "QGroupBox", "APARTMENTS TABLE"},
+            {"groupDevicesLinkedToAnApartment", "QGroupBox", "LINKED INTERCOMS AND SIP DEVICE"},
+            {"lblNewApt__ID", "QLabel", "Apt. No:"},
+            {"lblNewApt__Name", "QLabel", "Name:"},
+            {"chkNewFlatEnable", "QCheckBox", "Enabled"},
+            {"btnCreateNewApartment", "QPushButton", "New"},
+            {"btnAddNewApartment", "QPushButton", "Add to Table"},
+            {"label_8", "QLabel", "To edit settings, please select one apartment"},
+            {"btnAutofillApartmentsTable", "QPushButton", "Autofill From Intercoms"},
+            {"btnEmptyApartmentsTable", "QPushButton", "Delete All"},
+            {"label_7", "QLabel", "Available Intercoms:"},
+            {"btnAddIntercomToFlat", "QPushButton", "+"},
+            {"lblIntercomsCalledBy", "QLabel", "Call Intercoms:"},
+            {"cmbAvailableIntercomsToAddToAFlat", "QComboBox", ""},
+            {"widgetDoorPanelSipCallSettings", "QWidget", ""},
+            {"widgetCascadeSettings", "QWidget", ""},
+        };
+        for (const auto &row : flatRows)
+            QTest::addRow("apartments %s", row.name) << flats << row.name << row.kind << row.text;
     }
     void namedWidgets()
     {
@@ -128,6 +152,31 @@ private slots:
         widget_sip_settings_base sip;
         QCOMPARE(sip.findChild<QLineEdit *>("txtSipUserID")->maxLength(), 64);
         QVERIFY(sip.findChild<QLineEdit *>("txtSipProxy")->isHidden());
+    }
+
+    void apartmentsTables()
+    {
+        widget_apartments_settings panel;
+        QCOMPARE(panel.maximumSize(), QSize(1261, 431));
+        QCOMPARE(panel.minimumHeight(), 431);
+        QCOMPARE(panel.findChild<QLineEdit *>("txtNewFlatName")->maxLength(), 31);
+        const struct { const char *name; QStringList headers; QList<int> widths; } tables[] = {
+            {"tableApartments", {"Apt. No.", "Name", "EN", "C", "Del."}, {60, 222, 22, 20, 38}},
+            {"tableDevicesLinkedToAFlat", {"ID", "IP Address", "Description", "Del."}, {40, 90, 162, 38}},
+        };
+        for (const auto &expected : tables) {
+            auto *table = panel.findChild<QTableWidget *>(expected.name);
+            QVERIFY(table);
+            for (int column = 0; column < expected.headers.size(); ++column) {
+                QCOMPARE(table->horizontalHeaderItem(column)->text(), expected.headers.at(column));
+                QCOMPARE(table->columnWidth(column), expected.widths.at(column));
+            }
+            QCOMPARE(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+            QVERIFY(!table->isEnabled());
+        }
+        QCOMPARE(panel.findChild<QTableWidget *>("tableDevicesLinkedToAFlat")->columnCount(), 8);
+        QVERIFY(panel.findChild<QWidget *>("widgetCascadeSettings")->findChild<QWidget *>("widget_door_panel_cascade_settings"));
     }
 
     void videoRowsShowTheArrow()

@@ -1,0 +1,278 @@
+#include "PemoKeypadControls.h"
+#include "ui_form_change_device_options_pdc_pemo.h"
+
+#include "Eeprom_OutdoorPanel__Pemo.h"
+#include "PanelMessageBox.h"
+#include "genlib_apartments.h"
+#include "genlib_text.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int RowTextMaxLength = 31;
+constexpr int ApartmentMaxChars = 6;
+constexpr int SizeSmall = 0;
+constexpr int SizeMedium = 1;
+constexpr uint8_t SubmodelWithoutBell = 0;
+constexpr uint8_t SubmodelWithBell = 1;
+const char *const DialogContext = "form_change_device_options_pdc_pemo";
+
+// Home-screen texts by keypad display language: row 1, and row 2 of the keypads with a bell.
+const char *const DefaultRows[][2] = {
+    {"ENTER FLAT NR.  ", "<> TO SEARCH    "}, {"DIGITA N. APP.  ", "<> PER CERCARE  "},
+    {"COMPOSEZ N.APPT.", "<> POUR RECHER. "}, {"MARCAR. N. VIV. ", "<> PARA BUSCAR  "},
+    {"TEILNEHMER NU.  ", "<> FUR SUCHEN   "}, {"TAST LEIL.NR.", "<BLA IGJENNOM>  "},
+    {"MARQUE N.HABIT. ", "<> OU PROCURE   "},
+};
+constexpr uint8_t LanguageCount = sizeof(DefaultRows) / sizeof(DefaultRows[0]);
+
+} // namespace
+
+const QString PemoKeypadControls::ChangedLineEditStyle = QStringLiteral("QLineEdit { background-color: #f0a665; }");
+const QString PemoKeypadControls::ChangedComboBoxStyle = QStringLiteral("QComboBox { background-color: #f0a665; }");
+
+PemoKeypadControls::PemoKeypadControls(Ui::form_change_device_options_pdc_pemo *ui, QWidget *dialog)
+    : QObject(dialog), ui(ui), dialog(dialog),
+      bell{ui->groupBellButton, ui->chkBellButtonEnabled, ui->lblBellButtonCallApt_ID, ui->txtBellButton__AptID_ToCall,
+           ui->lblBellButtonCallApt_ID__Warnings},
+      enter{ui->groupEnterButton, ui->chkEnterButtonEnabled, ui->lblEnterButtonCallApt_ID,
+            ui->txtEnterButton__AptID_ToCall, ui->lblEnterButtonCallApt_ID__Warnings}
+{
+    for (QLineEdit *row : {ui->txtHomeScreenRow1_Text, ui->txtHomeScreenRow2_Text, ui->txtHomeScreenRow3_Text})
+        row->setMaxLength(RowTextMaxLength);
+    for (QComboBox *size : {ui->cmbHomeScreenRow1_TextSize, ui->cmbHomeScreenRow2_TextSize, ui->cmbHomeScreenRow3_TextSize}) {
+        size->clear();
+        size->addItems({QCoreApplication::translate(DialogContext, "SMALL"),
+                        QCoreApplication::translate(DialogContext, "MEDIUM")});
+    }
+    ConnectEdits();
+}
+
+void PemoKeypadControls::ConnectEdits()
+{
+    for (QLineEdit *edit : {ui->txtBellButton__AptID_ToCall, ui->txtEnterButton__AptID_ToCall,
+                            ui->txtHomeScreenRow1_Text, ui->txtHomeScreenRow2_Text, ui->txtHomeScreenRow3_Text})
+        connect(edit, &QLineEdit::textChanged, this, &PemoKeypadControls::OnTextBoxParameter_TextEdited);
+    for (QComboBox *size : {ui->cmbHomeScreenRow1_TextSize, ui->cmbHomeScreenRow2_TextSize, ui->cmbHomeScreenRow3_TextSize})
+        connect(size, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &PemoKeypadControls::OnComboBoxParameter_CurrentIndexChanged);
+}
+
+void PemoKeypadControls::Load(Eeprom_OutdoorPanel__Pemo *editedImage, const Eeprom_OutdoorPanel__Pemo *imageAsRead,
+                              bool enterSupported, bool leadingZero)
+{
+    edited = editedImage;
+    asRead = imageAsRead;
+    enterButtonSupported = enterSupported;
+    leadingZeroSupported = leadingZero;
+    const uint8_t submodel = edited->Get_BaseSettings__Submodel();
+    if (submodel == SubmodelWithoutBell)
+        bell.group->hide();
+    else if (submodel == SubmodelWithBell)
+        LoadKey(bell, edited->Get_BellButton_AptIdToCall());
+    LoadHomeScreen();
+    enter.enabled->removeEventFilter(this);
+    enter.enabled->installEventFilter(this);
+    if (enterButtonSupported) {
+        LoadKey(enter, edited->Get_EnterButton_AptIdToCall());
+    } else {
+        const QSignalBlocker quiet(enter.enabled);
+        enter.enabled->setChecked(false);
+        ShowKeyFields(enter, false);
+    }
+}
+
+void PemoKeypadControls::LoadKey(const KeyControls &key, const QString &stored)
+{
+    key.group->show();
+    key.warning->hide();
+    key.warning->clear();
+    const QSignalBlocker quietBox(key.enabled);
+    const QSignalBlocker quietText(key.apartment);
+    key.enabled->setChecked(!stored.isEmpty());
+    key.apartment->setText(stored);
+    key.apartment->setStyleSheet(QString());
+    key.label->setVisible(!stored.isEmpty());
+    key.apartment->setVisible(!stored.isEmpty());
+}
+
+void PemoKeypadControls::ShowKeyFields(const KeyControls &key, bool shown)
+{
+    key.label->setVisible(shown);
+    key.apartment->setVisible(shown);
+    key.warning->setVisible(shown);
+}
+
+void PemoKeypadControls::LoadHomeScreen()
+{
+    const QString texts[] = {edited->Get_HomeScreenText1(), edited->Get_HomeScreenText2(), edited->Get_HomeScreenText3()};
+    const uint8_t sizes[] = {edited->Get_HomeScreenText1_Size(), edited->Get_HomeScreenText2_Size(),
+                             edited->Get_HomeScreenText3_Size()};
+    QLineEdit *rows[] = {ui->txtHomeScreenRow1_Text, ui->txtHomeScreenRow2_Text, ui->txtHomeScreenRow3_Text};
+    QComboBox *lists[] = {ui->cmbHomeScreenRow1_TextSize, ui->cmbHomeScreenRow2_TextSize, ui->cmbHomeScreenRow3_TextSize};
+    for (int row = 0; row < 3; ++row) {
+        const QSignalBlocker quietText(rows[row]);
+        const QSignalBlocker quietList(lists[row]);
+        rows[row]->setText(texts[row]);
+        // A size byte that no item stands for selects nothing.
+        lists[row]->setCurrentIndex(sizes[row] <= SizeMedium ? sizes[row] : -1);
+        rows[row]->setStyleSheet(QString());
+        lists[row]->setStyleSheet(QString());
+    }
+}
+
+void PemoKeypadControls::OnTextBoxParameter_TextEdited(const QString &)
+{
+    if (!edited)
+        return;
+    bell.warning->clear();
+    edited->Set_BellButton_AptIdToCall(StoreKeyApartment(bell));
+    if (enterButtonSupported) {
+        enter.warning->clear();
+        edited->Set_EnterButton_AptIdToCall(StoreKeyApartment(enter));
+    }
+    if (sender() == ui->txtHomeScreenRow1_Text)
+        edited->Set_HomeScreenText1(ui->txtHomeScreenRow1_Text->text());
+    else if (sender() == ui->txtHomeScreenRow2_Text)
+        edited->Set_HomeScreenText2(ui->txtHomeScreenRow2_Text->text());
+    else if (sender() == ui->txtHomeScreenRow3_Text)
+        edited->Set_HomeScreenText3(ui->txtHomeScreenRow3_Text->text());
+    emit KeypadEdited();
+}
+
+// The apartment a key calls: empty while the key is off, else the box's text cleaned to at most
+// six hex digits in upper case (put back into the box), with the check's message under it.
+QString PemoKeypadControls::StoreKeyApartment(const KeyControls &key)
+{
+    if (!key.enabled->isChecked())
+        return QString();
+    QString apartment = key.apartment->text().left(ApartmentMaxChars).toUpper();
+    GENLIB__KeepOnlyHexDigits(apartment);
+    if (apartment != key.apartment->text()) {
+        const QSignalBlocker quiet(key.apartment);
+        key.apartment->setText(apartment);
+    }
+    QString message;
+    if (GENLIB__IsApartmentNumberValid(apartment, leadingZeroSupported, message, nullptr, 0) != 0)
+        key.warning->setText(message);
+    return apartment;
+}
+
+bool PemoKeypadControls::HasInvalidKey() const
+{
+    return KeyApartmentFails(bell) || (enterButtonSupported && KeyApartmentFails(enter));
+}
+
+bool PemoKeypadControls::KeyApartmentFails(const KeyControls &key) const
+{
+    QString message;
+    return key.enabled->isChecked()
+           && GENLIB__IsApartmentNumberValid(key.apartment->text(), leadingZeroSupported, message, nullptr, 0) != 0;
+}
+
+void PemoKeypadControls::OnBellButtonClicked()
+{
+    KeyClicked(bell);
+}
+
+void PemoKeypadControls::OnEnterButtonClicked()
+{
+    if (enterButtonSupported)
+        KeyClicked(enter);
+}
+
+void PemoKeypadControls::KeyClicked(const KeyControls &key)
+{
+    if (!edited)
+        return;
+    {
+        const QSignalBlocker quiet(key.apartment);
+        key.apartment->clear();
+    }
+    if (&key == &bell)
+        edited->Set_BellButton_AptIdToCall(QString());
+    else
+        edited->Set_EnterButton_AptIdToCall(QString());
+    OnTextBoxParameter_TextEdited(QString());
+    ShowKeyFields(key, key.enabled->isChecked());
+}
+
+void PemoKeypadControls::OnComboBoxParameter_CurrentIndexChanged(int)
+{
+    if (!edited)
+        return;
+    // An empty list (no item chosen) keeps its stored byte.
+    if (ui->cmbHomeScreenRow1_TextSize->currentIndex() >= 0)
+        edited->Set_HomeScreenText1_Size(uint8_t(ui->cmbHomeScreenRow1_TextSize->currentIndex()));
+    if (ui->cmbHomeScreenRow2_TextSize->currentIndex() >= 0)
+        edited->Set_HomeScreenText2_Size(uint8_t(ui->cmbHomeScreenRow2_TextSize->currentIndex()));
+    if (ui->cmbHomeScreenRow3_TextSize->currentIndex() >= 0)
+        edited->Set_HomeScreenText3_Size(uint8_t(ui->cmbHomeScreenRow3_TextSize->currentIndex()));
+    emit KeypadEdited();
+}
+
+void PemoKeypadControls::RestoreHomeScreenDefaults()
+{
+    if (!edited)
+        return;
+    uint8_t language = edited->Get_DeviceLanguageIdx();
+    if (language >= LanguageCount)
+        language = 0;
+    const uint8_t submodel = edited->Get_BaseSettings__Submodel();
+    ui->txtHomeScreenRow1_Text->setText(QString::fromLatin1(DefaultRows[language][0]));
+    ui->txtHomeScreenRow2_Text->setText(submodel == SubmodelWithBell ? QString::fromLatin1(DefaultRows[language][1])
+                                                                     : QString());
+    ui->txtHomeScreenRow3_Text->setText(QString());
+    ui->cmbHomeScreenRow1_TextSize->setCurrentIndex(SizeMedium);
+    ui->cmbHomeScreenRow2_TextSize->setCurrentIndex(SizeSmall);
+    ui->cmbHomeScreenRow3_TextSize->setCurrentIndex(SizeSmall);
+}
+
+bool PemoKeypadControls::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == enter.enabled && !enterButtonSupported
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        PanelMessageBox::Show(dialog, DialogContext,
+                              QStringLiteral("The device current firmware version does not support this feature, "
+                                             "please update to the latest firmware"),
+                              2);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool PemoKeypadControls::MarkDifferences()
+{
+    bool differs = Mark(bell.apartment, edited->Get_BellButton_AptIdToCall() != asRead->Get_BellButton_AptIdToCall());
+    if (enterButtonSupported)
+        differs |= Mark(enter.apartment,
+                        edited->Get_EnterButton_AptIdToCall() != asRead->Get_EnterButton_AptIdToCall());
+    differs |= Mark(ui->txtHomeScreenRow1_Text, edited->Get_HomeScreenText1() != asRead->Get_HomeScreenText1());
+    differs |= Mark(ui->txtHomeScreenRow2_Text, edited->Get_HomeScreenText2() != asRead->Get_HomeScreenText2());
+    differs |= Mark(ui->txtHomeScreenRow3_Text, edited->Get_HomeScreenText3() != asRead->Get_HomeScreenText3());
+    differs |= Mark(ui->cmbHomeScreenRow1_TextSize,
+                    edited->Get_HomeScreenText1_Size() != asRead->Get_HomeScreenText1_Size());
+    differs |= Mark(ui->cmbHomeScreenRow2_TextSize,
+                    edited->Get_HomeScreenText2_Size() != asRead->Get_HomeScreenText2_Size());
+    differs |= Mark(ui->cmbHomeScreenRow3_TextSize,
+                    edited->Get_HomeScreenText3_Size() != asRead->Get_HomeScreenText3_Size());
+    return differs;
+}
+
+bool PemoKeypadControls::Mark(QWidget *widget, bool differs)
+{
+    const bool list = qobject_cast<QComboBox *>(widget) != nullptr;
+    widget->setStyleSheet(differs ? (list ? ChangedComboBoxStyle : ChangedLineEditStyle) : QString());
+    return differs;
+}
+
+void PemoKeypadControls::ClearChangeMarks()
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             bell.apartment, enter.apartment,
+             ui->txtHomeScreenRow1_Text, ui->txtHomeScreenRow2_Text, ui->txtHomeScreenRow3_Text,
+             ui->cmbHomeScreenRow1_TextSize, ui->cmbHomeScreenRow2_TextSize, ui->cmbHomeScreenRow3_TextSize})
+        widget->setStyleSheet(QString());
+}

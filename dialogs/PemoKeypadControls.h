@@ -1,0 +1,82 @@
+#ifndef PEMOKEYPADCONTROLS_H
+#define PEMOKEYPADCONTROLS_H
+
+#include <QObject>
+#include <QString>
+
+class Eeprom_OutdoorPanel__Pemo;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+namespace Ui {
+class form_change_device_options_pdc_pemo;
+}
+
+// The keypad's own controls on the keypad dialog's form: the three home-screen rows with their
+// font sizes and the bell and enter buttons (the flat each calls). Every edit is written into the
+// edited image at once and reported with KeypadEdited; the dialog then asks which controls are
+// invalid and has the changed ones marked.
+class PemoKeypadControls : public QObject
+{
+    Q_OBJECT
+
+public:
+    PemoKeypadControls(Ui::form_change_device_options_pdc_pemo *ui, QWidget *dialog);
+
+    void Load(Eeprom_OutdoorPanel__Pemo *edited, const Eeprom_OutdoorPanel__Pemo *asRead, bool enterButtonSupported,
+              bool leadingZeroSupported);
+    // A key that is on with a flat number the check refuses.
+    bool HasInvalidKey() const;
+    // Marks every control whose value differs from the image as read; true when one does.
+    bool MarkDifferences();
+    // After a successful write: nothing differs any more.
+    void ClearChangeMarks();
+
+    static const QString ChangedLineEditStyle;
+    static const QString ChangedComboBoxStyle;
+
+signals:
+    void KeypadEdited();
+
+public slots:
+    void OnTextBoxParameter_TextEdited(const QString &text);
+    void OnComboBoxParameter_CurrentIndexChanged(int index);
+    void OnBellButtonClicked();
+    void OnEnterButtonClicked();
+    void RestoreHomeScreenDefaults();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct KeyControls
+    {
+        QGroupBox *group;
+        QCheckBox *enabled;
+        QLabel *label;
+        QLineEdit *apartment;
+        QLabel *warning;
+    };
+
+    void ConnectEdits();
+    void LoadKey(const KeyControls &key, const QString &stored);
+    void LoadHomeScreen();
+    void ShowKeyFields(const KeyControls &key, bool shown);
+    QString StoreKeyApartment(const KeyControls &key);
+    void KeyClicked(const KeyControls &key);
+    bool KeyApartmentFails(const KeyControls &key) const;
+    static bool Mark(QWidget *widget, bool differs);
+
+    Ui::form_change_device_options_pdc_pemo *ui;
+    QWidget *dialog;
+    KeyControls bell;
+    KeyControls enter;
+    Eeprom_OutdoorPanel__Pemo *edited = nullptr;
+    const Eeprom_OutdoorPanel__Pemo *asRead = nullptr;
+    bool enterButtonSupported = false;
+    bool leadingZeroSupported = false;
+};
+
+#endif

@@ -1,0 +1,293 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include "../panels/table_panel_support.h"
+#include "MainWindow.h"
+#include "TestLanBench.h"
+#include "form_change_device_options_pdc_pemo.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+#include "widget_options_base.h"
+
+using TablePanelTest::TableFile;
+
+// The keypad's options dialog driven from the real main window on the private test LAN: a live
+// tag of the keypad reaches its RFID editor and the intercom's does not; a flat with its SIP call
+// target, an access code and a home-screen row reach the simulated keypad's files and image, and
+// nothing else changes.
+class TestPemoDialogOnTestLan : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+
+    static constexpr const char *KeypadMac = "02:00:00:00:03:00";
+    static constexpr int SipClientEnabledAddress = 0x2A00 + 0x23C;
+    static constexpr int HomeScreenRow2Address = 0x540;
+    // The device table's MAC and settings-button columns.
+    static constexpr int MacColumn = 2;
+    static constexpr int SettingsColumn = 6;
+
+    static QByteArray UsersFile() { return TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 4); }
+    static QByteArray Empty(int rowSize) { return TableFile({}, rowSize, 4); }
+
+    static QByteArray siteJson()
+    {
+        QJsonArray files;
+        const std::pair<const char *, QByteArray> contents[] = {
+            {"users_table", UsersFile()},          {"access_codes_table", Empty(32)},
+            {"rfid_tags_table", Empty(32)},        {"apartments_table", Empty(172)},
+            {"sip_address_book_table", Empty(48)}, {"cascade_settings_table", Empty(68)},
+            {"action_settings__in1__status_changed_to_on__standby_state", TableFile({}, 512, 1)},
+            {"action_settings__in1__status_changed_to_on__conversation_and_ringing_state", TableFile({}, 512, 1)},
+            {"action_settings__in2__status_changed_to_on__standby_state", TableFile({}, 512, 1)},
+            {"action_settings__in2__status_changed_to_on__conversation_and_ringing_state", TableFile({}, 512, 1)}};
+        for (const auto &file : contents)
+            files.append(QJsonObject{{"name", file.first}, {"hex", QString::fromLatin1(file.second.toHex())}});
+        const QJsonObject keypad{{"model", 18},
+                                 {"mac", KeypadMac},
+                                 {"id", 300},
+                                 {"ip", "172.20.3.100"},
+                                 {"description", "Keypad"},
+                                 {"firmware", "2.5.0"},
+                                 {"submodel", 1},
+                                 {"files", files},
+                                 {"memory", QJsonArray{QJsonObject{{"at", SipClientEnabledAddress}, {"hex", "01"}}}}};
+        const QJsonObject monitor{{"model", 17},
+                                  {"mac", "02:00:00:00:03:01"},
+                                  {"id", 301},
+                                  {"ip", "172.20.3.101"},
+                                  {"description", "Monitor A"},
+                                  {"firmware", "2.1.0"}};
+        return QJsonDocument(QJsonObject{{"devices", QJsonArray{keypad, monitor}}}).toJson(QJsonDocument::Compact);
+    }
+
+    // The hex payload of the last simulator line with this prefix, as bytes.
+    QByteArray lastPayload(const QString &prefix)
+    {
+        const QStringList lines = lan.lines();
+        for (int index = lines.size() - 1; index >= 0; --index)
+            if (lines.at(index).startsWith(prefix))
+                return QByteArray::fromHex(lines.at(index).mid(prefix.size()).toLatin1());
+        return QByteArray();
+    }
+    QStringList linesStartingWith(const QString &prefix)
+    {
+        return lan.lines().filter(QRegularExpression("^" + QRegularExpression::escape(prefix)));
+    }
+    bool hasLine(const QString &prefix) { return !linesStartingWith(prefix).isEmpty(); }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+    }
+
+    void cleanupTestCase() { lan.stop(); }
+
+    void flatCodeAndHomeScreenReachTheKeypad()
+    {
+        CordaneStartup startup(place->realMachine());
+        enum Step { Discover, Listed, Opened, Rfid, Armed, ForeignTagSent, TagSent, Flats, Composed, Codes, CodeSaved, Home, Applied, Written,
+                    Read, Done };
+        Step step = Discover;
+        QStringList messages;
+        QStringList tagCodesSeen;
+        int foreignTagLine = 0;
+        qint64 foreignTagTime = 0;
+        QElapsedTimer running;
+        running.start();
+        const QString memPrefix = QStringLiteral("MEM %1 0 ").arg(KeypadMac);
+
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            MainWindow *window = startup.GetMainWindow();
+            if (!window || !window->isVisible())
+                return;
+            if (running.elapsed() > 90000)
+                window->close();
+            if (QMessageBox *box = visibleMessageBox()) {
+                messages << box->text();
+                QAbstractButton *ok = box->button(QMessageBox::Ok);
+                (ok ? ok : box->buttons().constFirst())->click();
+                return;
+            }
+            form_change_device_options_pdc_pemo *dialog = startup.PemoDialog();
+            auto find = [&](const char *name) { return dialog->findChild<QWidget *>(QLatin1String(name)); };
+            // The RFID page has an editor of the same names.
+            auto findCode = [&](const char *name) {
+                return find("widgetAccessCodesSettings")->findChild<QWidget *>(QLatin1String(name));
+            };
+            auto findTag = [&](const char *name) {
+                return find("widgetRfidSettings")->findChild<QWidget *>(QLatin1String(name));
+            };
+            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+            switch (step) {
+            case Discover:
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                step = Listed;
+                break;
+            case Listed:
+                for (int row = 0; table->rowCount() == 2 && row < 2; ++row) {
+                    if (table->item(row, MacColumn)->text() != QLatin1String(KeypadMac))
+                        continue;
+                    qobject_cast<QPushButton *>(table->cellWidget(row, SettingsColumn))->click();
+                    step = Opened;
+                }
+                break;
+            case Opened:
+                if (dialog->isVisible() && dialog->isEnabled()) {
+                    lan.control(QStringLiteral("dump 300 0 32768"));
+                    qobject_cast<QTabWidget *>(find("tabWidget"))->setCurrentIndex(5);
+                    step = Rfid;
+                }
+                break;
+            case Rfid:
+                // A live tag: the intercom's is sent first and must never reach the keypad's editor.
+                // The editor shows once the users and tags are in.
+                if (!findTag("groupAddOrEditTag")->isHidden() && findTag("btnCreateNewTag")->isEnabled()) {
+                    qobject_cast<QCheckBox *>(findTag("chkTagDetection"))->setChecked(true);
+                    // Clicked from the event loop, so that a box it may show is answered here.
+                    QTimer::singleShot(0, qobject_cast<QPushButton *>(findTag("btnCreateNewTag")), &QPushButton::click);
+                    step = Armed;
+                }
+                break;
+            case Armed:
+                // The editor waits for a new tag: first the intercom's, which must be left out.
+                if (!findTag("btnCreateNewTag")->isEnabled()) {
+                    lan.control(QStringLiteral("send 301 591 %1").arg((6u << 16) | 88u));
+                    foreignTagLine = lan.lines().size();
+                    step = ForeignTagSent;
+                }
+                break;
+            case ForeignTagSent:
+                tagCodesSeen << qobject_cast<QLineEdit *>(findTag("txtTagUserCode"))->text();
+                tagCodesSeen.removeAll(QString());
+                if (!lan.lines().mid(foreignTagLine).filter(QRegularExpression("^OK send$")).isEmpty()
+                    && running.elapsed() - foreignTagTime > 500) {
+                    lan.control(QStringLiteral("send 300 591 %1").arg((5u << 16) | 77u));
+                    step = TagSent;
+                } else if (foreignTagTime == 0) {
+                    foreignTagTime = running.elapsed();
+                }
+                break;
+            case TagSent: {
+                const QString code = qobject_cast<QLineEdit *>(findTag("txtTagUserCode"))->text();
+                if (!code.isEmpty())
+                    tagCodesSeen << code;
+                tagCodesSeen.removeDuplicates();
+                if (code == QLatin1String("77")) {
+                    qobject_cast<QTabWidget *>(find("tabWidget"))->setCurrentIndex(1);
+                    step = Flats;
+                }
+                break;
+            }
+            case Flats:
+                if (find("groupApartmentsTable")->isEnabled() && hasLine(memPrefix)) {
+                    qobject_cast<QPushButton *>(find("btnCreateNewApartment"))->click();
+                    qobject_cast<QComboBox *>(find("cmbAvailableIntercomsToAddToAFlat"))->setCurrentIndex(0);
+                    qobject_cast<QPushButton *>(find("btnAddIntercomToFlat"))->click();
+                    qobject_cast<QComboBox *>(find("cmbSipCallType"))->setCurrentIndex(1);
+                    qobject_cast<QLineEdit *>(find("txtSip_IdOrIp_ToCall"))->setText("7001");
+                    qobject_cast<QPushButton *>(find("btnAddNewApartment"))->click();
+                    step = Composed;
+                }
+                break;
+            case Composed:
+                qobject_cast<QTabWidget *>(find("tabWidget"))->setCurrentIndex(6);
+                step = Codes;
+                break;
+            case Codes:
+                if (qobject_cast<QComboBox *>(findCode("cmbUser"))->count() == 1) {
+                    qobject_cast<QPushButton *>(findCode("btnCreateNewAccessCode"))->click();
+                    qobject_cast<QLineEdit *>(findCode("txtAccessCode"))->setText("2580");
+                    qobject_cast<QPushButton *>(findCode("btnSaveAccessCode"))->click();
+                    step = CodeSaved;
+                }
+                break;
+            case CodeSaved:
+                qobject_cast<QTabWidget *>(find("tabWidget"))->setCurrentIndex(0);
+                qobject_cast<QLineEdit *>(find("txtHomeScreenRow2_Text"))->setText("WELCOME");
+                step = Home;
+                break;
+            case Home:
+                if (startup.OptionsBase()->IsApplyChangesButtonEnabled()) {
+                    startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges")->click();
+                    step = Applied;
+                }
+                break;
+            case Applied:
+                if (messages.contains("Device Correctly Updated")) {
+                    for (const char *file : {"apartments_table", "sip_address_book_table", "access_codes_table",
+                                             "cascade_settings_table", "users_table"})
+                        lan.control(QStringLiteral("file 300 %1").arg(QLatin1String(file)));
+                    lan.control(QStringLiteral("dump 300 0 32768"));
+                    step = Written;
+                }
+                break;
+            case Written:
+                if (hasLine(QStringLiteral("FILE %1 users_table").arg(KeypadMac))
+                    && linesStartingWith(memPrefix).size() == 2) {
+                    dialog->close();
+                    step = Read;
+                }
+                break;
+            case Read:
+                step = Done;
+                window->close();
+                break;
+            case Done:
+                break;
+            }
+        });
+        driver.start(50);
+        const DeadlockWatchdog watchdog("the keypad dialog run", std::chrono::seconds(120));
+        QCOMPARE(startup.Run(QByteArray()), 0);
+        driver.stop();
+
+        QCOMPARE(int(step), int(Done));
+        QCOMPARE(tagCodesSeen, QStringList{"77"});
+        QVERIFY2(!messages.filter("Correctly Updated").isEmpty(), qPrintable(messages.join(" | ")));
+        auto file = [&](const char *name) { return lastPayload(QStringLiteral("FILE %1 %2 ").arg(KeypadMac, name)); };
+        QByteArray flat(172, '\0');
+        flat.replace(0, 4, QByteArray("301", 4));
+        flat.replace(8, 10, QByteArray("Monitor A", 10));
+        flat[40] = 1;
+        flat[41] = 1;
+        flat.replace(44, 6, QByteArray("\x2D\x01\xAC\x14\x03\x65", 6));
+        QCOMPARE(file("apartments_table"), TableFile({flat}, 172, 4));
+        QByteArray sipRow(48, '\0');
+        sipRow.replace(0, 4, "7001");
+        QCOMPARE(file("sip_address_book_table"), TableFile({sipRow}, 48, 4));
+        QCOMPARE(file("access_codes_table"), TableFile({TablePanelTest::CodeRow("2580", 1)}, 32, 4));
+        QCOMPARE(file("cascade_settings_table"), Empty(68));
+        QCOMPARE(file("users_table"), UsersFile());
+        // The image: the home screen's second row and nothing else.
+        const QStringList dumps = linesStartingWith(memPrefix);
+        QCOMPARE(dumps.size(), 2);
+        const QByteArray before = QByteArray::fromHex(dumps.at(0).mid(memPrefix.size()).toLatin1());
+        const QByteArray after = QByteArray::fromHex(dumps.at(1).mid(memPrefix.size()).toLatin1());
+        QCOMPARE(before.size(), 32768);
+        QByteArray expected = before;
+        expected.replace(HomeScreenRow2Address, 8, QByteArray("WELCOME", 8));
+        QCOMPARE(after.mid(HomeScreenRow2Address, 64), expected.mid(HomeScreenRow2Address, 64));
+        QCOMPARE(after, expected);
+    }
+};
+
+QTEST_MAIN(TestPemoDialogOnTestLan)
+#include "tst_pemo_dialog_on_test_lan.moc"
