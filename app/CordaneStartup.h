@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,7 @@ class QueltFtpClient;
 class QueltNetwork;
 class QueltNetworkSocket;
 class QueltNetworkTimer;
+class QueltUpdate;
 class form_change_global_params;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
@@ -47,6 +49,8 @@ public:
         std::function<quint32()> networkAdapterCount;            // empty: the system's adapters
         std::function<bool(QueltNetwork &)> administrativeRights; // empty: the engine's ARP flush
         std::function<bool(QueltFirmwareUpdater &)> firmwareConfiguration; // empty: the library's check
+        // Starts the program again after a language change; empty: a detached process.
+        std::function<void(const QString &program, const QStringList &arguments)> restartProgram;
     };
 
     CordaneStartup();
@@ -82,6 +86,7 @@ public:
     QueltNetworkSocket *Socket() const { return socket.get(); }
     QueltNetworkTimer *KeepAliveTimer() const { return keepAliveTimer.get(); }
     QueltFtpClient *FtpClient() const { return ftpClient.get(); }
+    QueltUpdate *OnlineVersionCheck() const { return onlineVersionCheck.get(); }
     BackupManager *GetBackupManager() const { return backupManager.get(); }
     QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
     form_update_one_or_more_devices *UpdateOneOrMoreDevicesForm() const { return updateDevicesForm.get(); }
@@ -110,6 +115,7 @@ private:
     void CreateBackupManager();
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
+    void RestartIfAsked();
 
     Machine machine;
     int exitCode = 0;
@@ -137,6 +143,7 @@ private:
     std::unique_ptr<QueltNetworkSocket> socket;
     std::unique_ptr<QueltNetworkTimer> keepAliveTimer;
     std::unique_ptr<QueltFtpClient> ftpClient;
+    std::unique_ptr<QueltUpdate> onlineVersionCheck;
     std::unique_ptr<form_update_one_or_more_devices> updateDevicesForm;
     std::unique_ptr<form_update_multi_devices> updateMultiDevicesForm;
     std::unique_ptr<BackupManager> backupManager;

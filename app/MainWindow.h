@@ -3,6 +3,8 @@
 
 #include "QueltDevice.h"
 #include "appsettings.h"
+#include "QueltUpdate.h"
+#include "wizard_upload_to_cloud_dev_tables.h"
 #include "paperloom.h"
 
 #include <QHash>
@@ -29,7 +31,9 @@ class QueltDevices;
 struct QueltDevice;
 class TaskbarButton;
 class TaskbarProgress;
+class QDialog;
 class form_QueltPDFReport;
+class form_login;
 class form_app_preferences;
 class form_update_multi_devices;
 class form_update_one_or_more_devices;
@@ -55,6 +59,9 @@ public:
     // The discovery busy bar, driven by the discovery command and stopped by the reset.
     void StartDiscoveryBusyBar();
     void StopDiscoveryBusyBar();
+
+    // True once the installer chose a language: the program starts again after its shut-down.
+    bool RestartRequested() const { return bRestartRequested; }
 
 signals:
     void ShutdownQueltNetwork();
@@ -102,6 +109,8 @@ public slots:
     void OnUpdate_MainWindow_TableRow(QString mac, QString id, QString ip, QString description);
     void OnSetPrecedentValueOnDevicesTable(unsigned short column, QString mac);
     void OnTableQueltDevicesCellChanged(int row, int column);
+    // The newest versions the maker offers; a newer program shows the download link.
+    void OnQueltUpdate__CurrentSwVersionsReceivedFromServer(QVector<quelt_update__product_last_version_row> rows);
 
     // Device commands
     void OnBtnDiscoveryDeviceClicked();
@@ -123,6 +132,21 @@ public slots:
     // Ends a backup or restore: releases the devices, resets the window and shows the code's message.
     void OnBackupError(int code, QString text);
 
+    // Cloud, preferences, language and about commands
+    void OnActionLoginQueltCloudTriggered(bool checked);
+    void OnQueltCloud_LoginEsit(bool ok);
+    // Shows the login dialog and waits until it closes; true when logged in then.
+    bool OnMakeLogin();
+    void OnLinkSiteToQueltCloudButtonClicked(bool checked);
+    void OnStartLinkDevicesToQueltCloudWizard(QVector<wizard_upload_to_cloud_dev_tables> devices);
+    void OnWizard__LinkSiteToQueltCloudCompleted(bool completed, QStringList answers);
+    void OnUnlinkSiteFromQueltCloudButtonClicked(bool checked);
+    void OnActionEditPreferencesTriggered();
+    void OnEnglishClicked(bool checked);
+    void OnItalianClicked(bool checked);
+    void OnActionAboutTriggered();
+    void OnCloseApplication();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -130,6 +154,9 @@ protected:
     // The installer's choices that the firmware command asks the system for.
     virtual QString ChooseFirmwareFile(const QString &startPath, const QString &filter);
     virtual Qt::KeyboardModifiers CurrentKeyboardModifiers() const;
+    // The link wizard over the site's devices; it reports with
+    // Wizard__LinkSiteToQueltCloud__Finished(bool,QStringList).
+    virtual QDialog *CreateLinkSiteDialog(const QVector<wizard_upload_to_cloud_dev_tables> &devices);
 
 private:
     static const char SoftwareDownloadPage[];
@@ -186,6 +213,11 @@ private:
     bool RefuseWithoutConfigurationAddress();
     static void OpenMaintenanceDialog(QWidget *dialog);
 
+    // Cloud and language commands
+    void ConnectCloudAndLanguageCommands();
+    bool RefuseCloudInOfflineMode();
+    void ChooseLanguage(const QString &catalog);
+
     // Status display
     bool AskUpdateQuestion(const QString &text, bool questionStyle);
     void ShowStatusProgress(const QString &text, int minimum, int maximum, int value);
@@ -209,6 +241,12 @@ private:
     bool bDuplicatedDeviceParameters = false;
     QTimer timerDiscovery;
     bool bLoggedInQueltCloud = false;
+    form_login *pFormLogin = nullptr;
+    QPointer<QDialog> pLinkSiteDialog;
+    QStringList linkSiteAnswers;
+    bool bRestartRequested = false;
+    QVector<quelt_update__product_last_version_row> latestVersions;
+    bool bLatestVersionsReceived = false;
     int tableTop = 0;
     QString firmwareUpdaterVersion;
     form_update_one_or_more_devices *pFormUpdateOneOrMoreDevices = nullptr;
