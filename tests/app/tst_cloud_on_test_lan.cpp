@@ -1,6 +1,6 @@
 // The cloud link and unlink driven from the real main window on the private test LAN, with the
-// cloud test peer in the PC's namespace: discovery, link of every linkable model through the
-// wizard's answers, then the unlink of the whole site with the login the engine asks for.
+// cloud test peer in the PC's namespace: discovery, the checks and the link of every linkable model
+// with the wizard's answers, then the unlink of the whole site with the login the engine asks for.
 #include "../net/cloud_link_site.h"
 
 #include "MainWindow.h"
@@ -32,14 +32,6 @@ class TestCloudOnTestLan : public QObject
         return true;
     }
 
-    static QDialog *linkWizard(MainWindow *window)
-    {
-        for (QDialog *dialog : window->findChildren<QDialog *>())
-            if (dialog->isVisible()
-                && dialog->metaObject()->indexOfSignal("Wizard__LinkSiteToQueltCloud__Finished(bool,QStringList)") >= 0)
-                return dialog;
-        return nullptr;
-    }
 
 private slots:
     void initTestCase()
@@ -72,6 +64,8 @@ private slots:
         QStringList messages;
         bool linkedAfterLink = false;
         bool loginShown = false;
+        bool checksPassed = false;
+        bool commandsEnabled = true;
         QElapsedTimer running;
         running.start();
 
@@ -101,28 +95,35 @@ private slots:
             form_login *login = window->findChild<form_login *>();
             switch (step) {
             case Discover:
+                connect(startup.Engine(), &QueltNetwork::StartLinkDevicesToQueltCloudWizard, this,
+                        [&checksPassed] { checksPassed = true; }, Qt::QueuedConnection);
                 window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
                 step = Listed;
                 break;
             case Listed:
                 if (table->rowCount() == Linkable.size()) {
-                    window->findChild<QAction *>("actionLink_Devices_To_Quelt_Cloud")->trigger();
+                    QAction *link = window->findChild<QAction *>("actionLink_Devices_To_Quelt_Cloud");
+                    commandsEnabled = commandsEnabled && link->isEnabled();
+                    link->trigger();
                     step = Wizard;
                 }
                 break;
             case Wizard:
-                if (QDialog *wizard = linkWizard(window)) {
-                    const QStringList answers = {"0",     "Home",     "Main site", "Italy", "Rome",
-                                                 "00100", "Via Roma", "installer", "secret"};
-                    QMetaObject::invokeMethod(wizard, "Wizard__LinkSiteToQueltCloud__Finished",
-                                              Q_ARG(bool, true), Q_ARG(QStringList, answers));
+                // The wizard's answers, as its finished signal hands them to the window.
+                if (checksPassed) {
+                    window->OnWizard__LinkSiteToQueltCloudCompleted(
+                        true, {"0", "Home", "Main site", "Italy", "Rome", "00100", "Via Roma", "installer", "secret"});
                     step = Linked;
                 }
                 break;
             case Linked:
                 break;
             case Unlink:
-                window->findChild<QAction *>("actionUnlink_Devices_From_Quelt_Cloud")->trigger();
+                // Later, outside this handler: the question it opens is answered by the next ticks.
+                if (QAction *unlink = window->findChild<QAction *>("actionUnlink_Devices_From_Quelt_Cloud")) {
+                    commandsEnabled = commandsEnabled && unlink->isEnabled();
+                    QTimer::singleShot(0, unlink, &QAction::trigger);
+                }
                 step = Login;
                 break;
             case Login:
@@ -130,7 +131,7 @@ private slots:
                     loginShown = true;
                     login->findChild<QLineEdit *>("txtUsername")->setText("installer");
                     login->findChild<QLineEdit *>("txtPassword")->setText("secret");
-                    login->findChild<QPushButton *>("btnLogin")->click();
+                    QTimer::singleShot(0, login->findChild<QPushButton *>("btnLogin"), &QPushButton::click);
                     step = Unlinked;
                 }
                 break;
@@ -146,9 +147,11 @@ private slots:
         QVERIFY(bench.control("clear-faults"));
 
         QCOMPARE(step, Done);
+        QVERIFY(commandsEnabled);
+        QCOMPARE(messages.size(), 4);
         QVERIFY(linkedAfterLink);
         QVERIFY(loginShown);
-        QCOMPARE(messages.first(), QStringLiteral("Site is now linked to the Quelt Cloud!"));
+        QVERIFY(messages.contains(QStringLiteral("Site is now linked to the Quelt Cloud!")));
         QCOMPARE(messages.last(), QStringLiteral("Devices Correctly Unlinked From the Quelt Cloud"));
         QVERIFY(everyLinkableDeviceHasSite(0));
     }

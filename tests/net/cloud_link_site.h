@@ -35,8 +35,8 @@ inline bool hasMqtt(const Device &device)
 // Linkable devices, then the skipped ones, then door panels for the checks.
 const QList<Device> Linkable = {
     {16, 10, "2.4.0", "Pado"},  {18, 11, "2.1.0", "PemoV"}, {25, 12, "1.0.0", "Pafe"}, {28, 13, "1.0.0", "Pava"},
-    {17, 14, "1.0.0", "Mesk"},  {19, 15, "1.0.0", "Mavo"},  {21, 16, "1.0.0", "Moru"}, {24, 17, "1.3.9", "Kenu"},
-    {22, 18, "1.0.0", "Corv"},  {20, 19, "1.0.0", "Bilo"},
+    {17, 14, "2.1.0", "Mesk"},  {19, 15, "2.1.0", "Mavo"},  {21, 16, "1.0.0", "Moru"}, {24, 17, "1.3.9", "Kenu"},
+    {22, 18, "1.2.0", "Corv"},  {20, 19, "1.0.0", "Bilo"},
 };
 const Device Tarm = {23, 20, "1.0.0", "Tarm"};
 const Device Kebo = {27, 21, "1.0.0", "Kebo"};
