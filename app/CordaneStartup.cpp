@@ -14,6 +14,10 @@
 #include "QueltNetworkFileHeader.h"
 #include "QueltNetworkSocket.h"
 #include "QueltNetworkTimer.h"
+#include "QueltCloudClient.h"
+#include "QueltReport.h"
+#include "QueltUpdate.h"
+#include "wizard_upload_to_cloud_dev_tables.h"
 #include "reportscreen.h"
 #include "SignalWiring.h"
 #include "form_change_device_options_pdc_pado.h"
@@ -43,6 +47,7 @@
 #include <QMetaType>
 #include <QMutex>
 #include <QPainter>
+#include <QProcess>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QSplashScreen>
@@ -225,6 +230,12 @@ void CordaneStartup::RegisterContainerTypes()
     qRegisterMetaType<QVector<QString>>("QVector<QString>");
     qRegisterMetaType<QVector<uint32_t>>("QVector<uint32_t>");
     qRegisterMetaType<QVector<zqfs_file_header_typedef>>("QVector<zqfs_file_header_typedef>");
+    qRegisterMetaType<QueltReport::ReportType>("QueltReport::ReportType");
+    qRegisterMetaType<QVector<wizard_upload_to_cloud_dev_tables>>("QVector<wizard_upload_to_cloud_dev_tables>");
+    qRegisterMetaType<QVector<zq_cloud_siteinfo_typedef>>("QVector<zq_cloud_siteinfo_typedef>");
+    qRegisterMetaType<QVector<quelt_update__product_last_version_row>>(
+        "QVector<quelt_update__product_last_version_row>");
+    qRegisterMetaType<QByteArrayList>("QByteArrayList");
 }
 
 void CordaneStartup::RegisterListTypes()
@@ -284,6 +295,7 @@ void CordaneStartup::CreateWorkers()
                                                   replyCondition.get(), replyMutex.get());
     keepAliveTimer = std::make_unique<QueltNetworkTimer>();
     ftpClient = std::make_unique<QueltFtpClient>();
+    onlineVersionCheck = std::make_unique<QueltUpdate>();
 }
 
 bool CordaneStartup::PassesFatalCheck(bool passed, const char *text)
@@ -319,6 +331,10 @@ void CordaneStartup::ConnectBlockA()
     const Qt::ConnectionType automatic = Qt::AutoConnection;
 
     SignalWiring::ConnectAll({
+        {onlineVersionCheck.get(),
+         "QueltUpdate__CurrentSwVersionsReceivedFromServer(QVector<quelt_update__product_last_version_row>)", window,
+         "OnQueltUpdate__CurrentSwVersionsReceivedFromServer(QVector<quelt_update__product_last_version_row>)",
+         automatic},
         {window, "ApplyAllChangesToDevices__InOfflineMode()", net, "OnApplyAllChangesToDevices__InOfflineMode()",
          automatic},
         {window, "ResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>)", net,
@@ -517,6 +533,7 @@ void CordaneStartup::ConnectOptionsBase()
         {socket.get(), "NewRfidTagDetected(uint32_t)", base, "NewRfidTagDetected(uint32_t)", automatic},
         {socket.get(), "NewRfidTagDetectedFromDevice(uint32_t,ushort)", base,
          "NewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic},
+        {base, "CloseApplication()", mainWindow.get(), "OnCloseApplication()", automatic},
         // Answered in the GUI thread, without waiting on a possibly busy engine.
         {base, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", engineRelay.get(),
          "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection},
@@ -734,8 +751,26 @@ void CordaneStartup::Finish()
         if (worker)
             StopThreadServingEvents(worker->thread());
     }
+    // The version check's thread is quit and joined.
+    onlineVersionCheck.reset();
     if (splash)
         splash->close();
+    RestartIfAsked();
+}
+
+// After a language change: once the engine has shut down and the single-instance guard is free,
+// the program starts again with the same arguments.
+void CordaneStartup::RestartIfAsked()
+{
+    if (!mainWindow || !mainWindow->RestartRequested())
+        return;
+    instanceGuard.reset();
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (machine.restartProgram)
+        machine.restartProgram(program, arguments);
+    else
+        QProcess::startDetached(program, arguments);
 }
 
 void CordaneStartup::StopThreadServingEvents(QThread *thread)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,7 @@ class form_backup_choose_on_application_startup;
 class form_backup_system;
 class form_backup_viewer;
 class form_change_device_options_pdc_pemo;
+class QueltUpdate;
 class form_change_global_params;
 class form_restore_system_backup;
 class form_update_multi_devices;
@@ -65,6 +67,8 @@ public:
         std::function<quint32()> networkAdapterCount;            // empty: the system's adapters
         std::function<bool(QueltNetwork &)> administrativeRights; // empty: the engine's ARP flush
         std::function<bool(QueltFirmwareUpdater &)> firmwareConfiguration; // empty: the library's check
+        // Starts the program again after a language change; empty: a detached process.
+        std::function<void(const QString &program, const QStringList &arguments)> restartProgram;
     };
 
     CordaneStartup();
@@ -110,6 +114,7 @@ public:
     QueltNetworkSocket *Socket() const { return socket.get(); }
     QueltNetworkTimer *KeepAliveTimer() const { return keepAliveTimer.get(); }
     QueltFtpClient *FtpClient() const { return ftpClient.get(); }
+    QueltUpdate *OnlineVersionCheck() const { return onlineVersionCheck.get(); }
     BackupManager *GetBackupManager() const { return backupManager.get(); }
     QueltFirmwareUpdater *FirmwareUpdater() const { return firmwareUpdater.get(); }
     form_update_one_or_more_devices *UpdateOneOrMoreDevicesForm() const { return updateDevicesForm.get(); }
@@ -152,6 +157,7 @@ private:
     void CreateRestoreDialogs();
     void CreateFirmwareUpdater();
     static void StopThreadServingEvents(QThread *thread);
+    void RestartIfAsked();
 
     Machine machine;
     int exitCode = 0;
@@ -191,6 +197,7 @@ private:
     std::unique_ptr<QueltNetworkSocket> socket;
     std::unique_ptr<QueltNetworkTimer> keepAliveTimer;
     std::unique_ptr<QueltFtpClient> ftpClient;
+    std::unique_ptr<QueltUpdate> onlineVersionCheck;
     std::unique_ptr<form_update_one_or_more_devices> updateDevicesForm;
     std::unique_ptr<form_update_multi_devices> updateMultiDevicesForm;
     std::unique_ptr<BackupManager> backupManager;

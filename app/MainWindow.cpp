@@ -5,6 +5,7 @@
 #include "TaskbarProgress.h"
 #include "form_QueltPDFReport.h"
 #include "form_app_preferences.h"
+#include "form_login.h"
 #include "genlib_network_adapters.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices *devices)
     InitDevicesTable();
 
     pFormAppPreferences = new form_app_preferences(this);
+    pFormLogin = new form_login(this);
 
     connect(ui->btnDiscoveryQueltDevices, &QPushButton::clicked, this, &MainWindow::OnBtnDiscoveryDeviceClicked);
     ConnectTableEdits();
@@ -70,6 +72,7 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices *devices)
             &MainWindow::OnChoicePdfReportKindButtonClicked);
     connect(ui->actionCreate_Site_Report_Pdf, &QAction::triggered, this,
             &MainWindow::OnActionCreateSiteReportPdfTriggered);
+    ConnectCloudAndLanguageCommands();
 }
 
 MainWindow::~MainWindow()

@@ -3,6 +3,8 @@
 
 #include "QueltDevice.h"
 #include "appsettings.h"
+#include "QueltUpdate.h"
+#include "wizard_upload_to_cloud_dev_tables.h"
 #include "paperloom.h"
 
 #include <QHash>
@@ -29,7 +31,9 @@ class QueltDevices;
 struct QueltDevice;
 class TaskbarButton;
 class TaskbarProgress;
+class QDialog;
 class form_QueltPDFReport;
+class form_login;
 class form_app_preferences;
 class form_backup_choose_on_application_startup;
 class form_backup_system;
@@ -75,6 +79,9 @@ public:
     // The discovery busy bar, driven by the discovery command and stopped by the reset.
     void StartDiscoveryBusyBar();
     void StopDiscoveryBusyBar();
+
+    // True once the installer chose a language: the program starts again after its shut-down.
+    bool RestartRequested() const { return bRestartRequested; }
 
 signals:
     void ShutdownQueltNetwork();
@@ -122,6 +129,8 @@ public slots:
     void OnUpdate_MainWindow_TableRow(QString mac, QString id, QString ip, QString description);
     void OnSetPrecedentValueOnDevicesTable(unsigned short column, QString mac);
     void OnTableQueltDevicesCellChanged(int row, int column);
+    // The newest versions the maker offers; a newer program shows the download link.
+    void OnQueltUpdate__CurrentSwVersionsReceivedFromServer(QVector<quelt_update__product_last_version_row> rows);
 
     // Device commands
     void OnBtnDiscoveryDeviceClicked();
@@ -154,6 +163,21 @@ public slots:
     void OnBackupChooseOnApplicationStartup(QString keyword);
     void OnBackupChooseOnApplicationStartupDiscoverFinish(QString keyword);
 
+    // Cloud, preferences, language and about commands
+    void OnActionLoginQueltCloudTriggered(bool checked);
+    void OnQueltCloud_LoginEsit(bool ok);
+    // Shows the login dialog and waits until it closes; true when logged in then.
+    bool OnMakeLogin();
+    void OnLinkSiteToQueltCloudButtonClicked(bool checked);
+    void OnStartLinkDevicesToQueltCloudWizard(QVector<wizard_upload_to_cloud_dev_tables> devices);
+    void OnWizard__LinkSiteToQueltCloudCompleted(bool completed, QStringList answers);
+    void OnUnlinkSiteFromQueltCloudButtonClicked(bool checked);
+    void OnActionEditPreferencesTriggered();
+    void OnEnglishClicked(bool checked);
+    void OnItalianClicked(bool checked);
+    void OnActionAboutTriggered();
+    void OnCloseApplication();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -161,6 +185,9 @@ protected:
     // The installer's choices that the firmware command asks the system for.
     virtual QString ChooseFirmwareFile(const QString &startPath, const QString &filter);
     virtual Qt::KeyboardModifiers CurrentKeyboardModifiers() const;
+    // The link wizard over the site's devices; it reports with
+    // Wizard__LinkSiteToQueltCloud__Finished(bool,QStringList).
+    virtual QDialog *CreateLinkSiteDialog(const QVector<wizard_upload_to_cloud_dev_tables> &devices);
 
 private:
     static const char SoftwareDownloadPage[];
@@ -217,6 +244,11 @@ private:
     bool RefuseWithoutConfigurationAddress();
     static void OpenMaintenanceDialog(QWidget *dialog);
 
+    // Cloud and language commands
+    void ConnectCloudAndLanguageCommands();
+    bool RefuseCloudInOfflineMode();
+    void ChooseLanguage(const QString &catalog);
+
     // Status display
     bool AskUpdateQuestion(const QString &text, bool questionStyle);
     void ShowStatusProgress(const QString &text, int minimum, int maximum, int value);
@@ -246,6 +278,12 @@ private:
     bool bDuplicatedDeviceParameters = false;
     QTimer timerDiscovery;
     bool bLoggedInQueltCloud = false;
+    form_login *pFormLogin = nullptr;
+    QPointer<QDialog> pLinkSiteDialog;
+    QStringList linkSiteAnswers;
+    bool bRestartRequested = false;
+    QVector<quelt_update__product_last_version_row> latestVersions;
+    bool bLatestVersionsReceived = false;
     int tableTop = 0;
     QString firmwareUpdaterVersion;
     form_update_one_or_more_devices *pFormUpdateOneOrMoreDevices = nullptr;

@@ -8,9 +8,11 @@
 #include "QueltNetworkFileHeader.h"
 #include "QueltOptionsFormImages.h"
 #include "appsettings.h"
+#include "wizard_upload_to_cloud_dev_tables.h"
 #include "paperloom.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
@@ -28,6 +30,9 @@ class QMutex;
 class QThread;
 class QWaitCondition;
 class QueltDevices;
+class CloudLinkImage;
+class QueltReport;
+struct CloudLinkDevice;
 
 // The network engine: every exchange with the devices runs through it, in a thread of its own,
 // one operation at a time. Frames go out through the socket worker (SendCommand, blocking); the
@@ -666,6 +671,72 @@ private:
     RestoreTimings m_restoreTimings;
     bool m_restoreFailed = false;
     bool m_restoreLinked = false;
+    // The cloud: checks before a link, the link of the site with its report, and the unlink of one
+    // device or of all (QueltNetwork_cloud.cpp, QueltNetwork_cloudlink.cpp). Cloud requests run
+    // in a thread of their own while the engine waits: no other request starts meanwhile.
+public:
+    bool UnlinkDeviceFromQueltCloud(unsigned short deviceId, QString &message);
+    // The site report of every supported device; empty when a device did not answer.
+    QByteArray CreateSiteReportForQueltCloud(QStringList answers);
+    // Pauses of the site report (50 ms before, 100 ms after) and of the checks (200 ms).
+    struct CloudTimings
+    {
+        uint32_t reportStartPauseMs = 50;
+        uint32_t reportEndPauseMs = 100;
+        uint32_t checksStartPauseMs = 200;
+    };
+    void SetCloudTimings(const CloudTimings &timings) { m_cloudTimings = timings; }
+
+signals:
+    void StartLinkDevicesToQueltCloudWizard(QVector<wizard_upload_to_cloud_dev_tables> devices);
+    bool MakeLogin();
+    void Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short deviceId, bool ok, QString message,
+                                                          QByteArray image, QByteArrayList files);
+
+public slots:
+    void OnStartDevicesChecksBeforeLinkToZqCloud();
+    void OnStartLinkDevicesToQueltCloud(QStringList answers);
+    void OnStartUnlinkDeviceFromQueltCloud(unsigned short deviceId);
+    void OnStartUnlinkDevicesFromQueltCloud();
+
+private:
+    struct CloudCheckFailure
+    {
+        QString message;
+        uchar kind = 0;
+    };
+    // Runs a cloud request in a thread of its own and waits for it without serving other requests.
+    static void runCloudRequest(const std::function<void()> &request);
+    // Tells the installer when the registry holds no device but IP interfaces.
+    bool refuseWithoutCloudDevices();
+    bool checkDeviceBeforeLink(const QueltDevice &device, QVector<wizard_upload_to_cloud_dev_tables> *table,
+                               CloudCheckFailure *failure);
+    static bool doorPanelPassesFirmwareChecks(CloudLinkImage &image, CloudCheckFailure *failure);
+    bool unlinkDevice(quint16 deviceId, CloudLinkImage &image, QString &message);
+    static void clearCloudSettings(CloudLinkImage &image);
+    bool clearPemoSipBookCloudCalls(quint16 deviceId, QString &message);
+    bool collectLinkedDevices(QList<unsigned short> *linked);
+    // The site report: the files of a device of the model, after its image.
+    static QStringList cloudReportFiles(quint16 model, const unsigned char *firmwarePatchMinorMajor);
+    bool readDeviceForCloudReport(const QueltDevice &device, QueltReport &report,
+                                  QueltDevice_FileManager &files, unsigned char *image, uint32_t total,
+                                  uint32_t *done);
+    bool cloudReportProgress(uint32_t total, uint32_t done);
+    // The link: the checked reply written into its devices.
+    bool writeLinkReplyToDevice(const CloudLinkDevice &device, const QString &siteId);
+    bool readPemoTablesForLink(quint16 deviceId, QByteArray *sipBook, QByteArray *apartments);
+    static void setPemoApartmentCloudCalls(QByteArray &sipBook, QByteArray &apartments);
+    static void storeLinkReply(CloudLinkImage &image, const CloudLinkDevice &device,
+                               const QString &siteId);
+    void failLink(const QString &message);
+
+    static constexpr char CloudSipBookFileName[] = "sip_address_book_table";
+    CloudTimings m_cloudTimings;
+    // The last image the unlink wrote (or read, for a device that was not linked).
+    QByteArray m_unlinkResultImage;
+    QByteArrayList m_unlinkResultFiles;
+    // The devices of the last report, by ID with their model codes.
+    QHash<quint16, quint16> m_reportedDevices;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

@@ -38,6 +38,10 @@ public:
 
     // Value that only the cloud service can supply.
     static const char *const PLACEHOLDER;
+    // The action files the device writers take from the file table, in their order.
+    static const char *const DOOR_PANEL_ACTION_FILES[4];
+    static const char *const VIDEO_INTERCOM_ACTION_FILES[12];
+    static const char *const AUDIO_INTERCOM_ACTION_FILES[14];
     static constexpr uint16_t FIRST_LOCAL_PORT = 5000;
     static constexpr uint16_t LAST_LOCAL_PORT_START = 20000;
 

@@ -11,13 +11,14 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
-namespace {
-const char *const DOOR_PANEL_ACTION_FILES[] = {
+const char *const QueltReport::DOOR_PANEL_ACTION_FILES[] = {
     "action_settings__in1__status_changed_to_on__standby_state",
     "action_settings__in1__status_changed_to_on__conversation_and_ringing_state",
     "action_settings__in2__status_changed_to_on__standby_state",
     "action_settings__in2__status_changed_to_on__conversation_and_ringing_state",
 };
+
+namespace {
 
 // Cascade record: kind at 3, sixteen u16 masks from 4, sixteen flag bytes from 36, sixteen times from 52.
 const uint32_t CASCADE_KIND_OFFSET = 3;

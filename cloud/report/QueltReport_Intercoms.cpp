@@ -21,8 +21,7 @@ struct QueltReport::IntercomLayout
     void (QueltReport::*specificSettings)(const unsigned char *, const QueltDevice_FileManager *);
 };
 
-namespace {
-const char *const VIDEO_INTERCOM_ACTION_FILES[] = {
+const char *const QueltReport::VIDEO_INTERCOM_ACTION_FILES[] = {
     "action_settings__button_answer__short_pressure__conversation_and_ringing_state",
     "action_settings__button_answer__short_pressure__standby_state",
     "action_settings__button_key__short_pressure__conversation_and_ringing_state",
@@ -37,7 +36,7 @@ const char *const VIDEO_INTERCOM_ACTION_FILES[] = {
     "action_settings__in2__status_changed_to_on__standby_state",
 };
 
-const char *const AUDIO_INTERCOM_ACTION_FILES[] = {
+const char *const QueltReport::AUDIO_INTERCOM_ACTION_FILES[] = {
     "action_settings__button_key__short_pressure__conversation_and_ringing_state",
     "action_settings__button_key__short_pressure__standby_state",
     "action_settings__button_s1__short_pressure__conversation_and_ringing_state",
@@ -53,6 +52,8 @@ const char *const AUDIO_INTERCOM_ACTION_FILES[] = {
     "action_settings__in2__status_changed_to_on__conversation_and_ringing_state",
     "action_settings__in2__status_changed_to_on__standby_state",
 };
+
+namespace {
 
 const uint32_t VIDEO_INTERCOM_ADMIN_PASSWORD = 0x2E34;
 const uint32_t AUDIO_INTERCOM_ADMIN_PASSWORD = 0x540;

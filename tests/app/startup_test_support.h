@@ -29,6 +29,9 @@ public:
     {
         AppSettings::Set_StoreDirectory(settingsFolder.path());
         BackupManager::Set_TemporaryFileDirectory(programFolder.path());
+        // The online version check stays on loopback, where nothing answers.
+        qputenv("CORDANE_CLOUD_HOST", "127.0.0.1:1");
+        qputenv("CORDANE_CLOUD_PROBE_URL", "http://127.0.0.1:1/");
     }
     ~StartupTestPlace()
     {

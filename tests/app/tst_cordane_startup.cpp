@@ -168,6 +168,42 @@ private slots:
             QVERIFY(thread->isFinished());
     }
 
+    // A language change ends the program as a close does; the new copy starts once the engine has
+    // shut down and the single-instance guard is free. The version check runs until the end.
+    void languageChangeRestartsAfterTheShutDown()
+    {
+        CordaneStartup::Machine machine = place->passingMachine();
+        QStringList restarts;
+        bool engineDownAtRestart = false;
+        bool guardFreeAtRestart = false;
+        CordaneStartup *running = nullptr;
+        machine.restartProgram = [&](const QString &program, const QStringList &arguments) {
+            restarts << program << arguments;
+            engineDownAtRestart = running->EngineRelay()->IsShutdownFinished();
+            QSharedMemory guard(StartupTestPlace::instanceKey());
+            guardFreeAtRestart = !guard.attach(QSharedMemory::ReadOnly);
+        };
+        CordaneStartup startup(machine);
+        running = &startup;
+        bool started = false;
+        start(startup, &started);
+        QVERIFY(started);
+        QVERIFY(startup.OnlineVersionCheck());
+        QVERIFY(startup.OnlineVersionCheck()->thread() != QThread::currentThread());
+        QVERIFY(startup.OnlineVersionCheck()->thread()->isRunning());
+
+        const QString languageFile = QCoreApplication::applicationDirPath() + "/language.ini";
+        startup.GetMainWindow()->OnItalianClicked(false);
+        QFile::remove(languageFile);
+        QVERIFY(!startup.GetMainWindow()->isVisible());
+        QVERIFY(restarts.isEmpty());
+        startup.Finish();
+        QCOMPARE(restarts, QStringList{QCoreApplication::applicationFilePath()} + QCoreApplication::arguments().mid(1));
+        QVERIFY(engineDownAtRestart);
+        QVERIFY(guardFreeAtRestart);
+        QVERIFY(!startup.OnlineVersionCheck());
+    }
+
     void languageAndCatalogs_data()
     {
         QTest::addColumn<QString>("stored");      // "-" for no language.ini

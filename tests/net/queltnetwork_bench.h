@@ -247,7 +247,7 @@ private:
             engine.get(), &QueltNetwork::Show_ProgramMainWindow_ProgressDialog, engine.get(),
             [this](bool show, QString title, bool, QString text, uint32_t minimum, uint32_t maximum, uint32_t value) {
                 recordProgress("main", show, title, text, minimum, maximum, value);
-                return true;
+                return false;
             },
             Qt::DirectConnection);
         QObject::connect(
