@@ -6,6 +6,7 @@
 #include "loomreport.h"
 #include "loomtemplateguard.h"
 #include "qrcodeencoder.h"
+#include "qrcodeimage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -322,18 +323,7 @@ void LoomPainterTarget::drawQrCode(QPainter &painter, const LoomField &field, co
     std::unique_ptr<QrCodeEncoder> encoder(new QrCodeEncoder);
     if (!encoder->EncodeQrCode(QrCodeEncoder::LevelM, 0, true, -1, data.constData(), 0))
         return;
-    const int modules = encoder->symbolSize;
-    QImage symbol(modules + 8, modules + 8, QImage::Format_Mono);
-    symbol.setColorCount(2);
-    symbol.setColor(0, qRgb(255, 255, 255));
-    symbol.setColor(1, qRgb(0, 0, 0));
-    symbol.fill(0);
-    for (int x = 0; x < modules; ++x) {
-        for (int y = 0; y < modules; ++y) {
-            if (encoder->modules[x][y])
-                symbol.setPixel(x + 4, y + 4, 1);
-        }
-    }
+    const QImage symbol = QrCodeSymbolImage(*encoder, 4);
     const QImage scaled =
         symbol.scaled(area.width() - 25, area.height() - 25, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainterPath background;
