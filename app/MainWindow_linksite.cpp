@@ -1,9 +1,8 @@
 // The link wizard that the cloud link opens.
 #include "MainWindow.h"
+#include "Wizard__LinkSiteToQueltCloud.h"
 
-#include <QDialog>
-
-QDialog *MainWindow::CreateLinkSiteDialog(const QVector<wizard_upload_to_cloud_dev_tables> & /*devices*/)
+QDialog *MainWindow::CreateLinkSiteDialog(const QVector<wizard_upload_to_cloud_dev_tables> &devices)
 {
-    return nullptr;
+    return new Wizard__LinkSiteToQueltCloud(this, devices);
 }

@@ -85,10 +85,10 @@ bool QueltNetwork::checkDeviceBeforeLink(const QueltDevice &device,
     if ((device.ModelID == 16 || device.ModelID == 18) && !doorPanelPassesFirmwareChecks(*image, failure))
         return false;
     wizard_upload_to_cloud_dev_tables row;
-    row.device_id = device.DeviceID;
-    row.description = device.Description;
-    row.model_id = device.ModelID;
-    row.site_id = image->Cloud().Get_SiteID();
+    row.DeviceId = device.DeviceID;
+    row.Description = device.Description;
+    row.ModelId = device.ModelID;
+    row.SiteId = image->Cloud().Get_SiteID();
     table->append(row);
     return true;
 }

@@ -191,12 +191,12 @@ private slots:
         QVERIFY(!QueltCloudClient::IsLoggedIn());
 
         wizard_upload_to_cloud_dev_tables row;
-        row.device_id = 7;
-        row.site_id = 12;
+        row.DeviceId = 7;
+        row.SiteId = 12;
         window->OnStartLinkDevicesToQueltCloudWizard({row});
         QVERIFY(window->dialog && window->dialog->isVisible());
         QCOMPARE(window->dialog->devices.size(), 1);
-        QCOMPARE(window->dialog->devices[0].site_id, 12u);
+        QCOMPARE(window->dialog->devices[0].SiteId, 12u);
         const QStringList answers = {"0", "Home", "", "Italy", "Rome", "00100", "Via Roma", "installer", "secret"};
         emit window->dialog->Wizard__LinkSiteToQueltCloud__Finished(completed, completed ? answers : QStringList());
         QTRY_VERIFY(!window->dialog);

@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(messagesSeen(), expectedMessages);
         QStringList rows;
         for (const wizard_upload_to_cloud_dev_tables &row : wizardTable)
-            rows << QStringLiteral("%1:%2").arg(row.device_id).arg(row.site_id);
+            rows << QStringLiteral("%1:%2").arg(row.DeviceId).arg(row.SiteId);
         rows.sort();
         QCOMPARE(rows, expectedRows);
         QCOMPARE(wizardSignals, expectedRows.isEmpty() ? 0 : 1);
