@@ -1,6 +1,8 @@
 #include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -341,6 +343,82 @@ private slots:
 
         // Tarm: the concierge port in its block.
         QCOMPARE(image(TarmMac, 0x400).toHex(), WithBytes(tarmBefore, 0x1B6, QByteArray::fromHex("13ce")).toHex());
+    }
+
+    // The Kenu's firmware button takes the base panel's ".tgz" road: the file goes over FTP and the
+    // device confirms its name.
+    void kenuFirmwareTakesTheTgzRoad()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("kenu_update.tgz");
+        QFile firmware(path);
+        QVERIFY(firmware.open(QIODevice::WriteOnly));
+        firmware.write(QByteArray(3000, 'n'));
+        firmware.close();
+        const int startLine = lan.lines().size();
+
+        CordaneStartup startup(place->realMachine());
+        enum Step { Discover, Listed, Open, Pressed, Done } step = Discover;
+        QStringList messages;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            MainWindow *window = startup.GetMainWindow();
+            if (!window || !window->isVisible())
+                return;
+            if (QMessageBox *box = visibleMessageBox()) {
+                messages << box->text();
+                QAbstractButton *ok = box->button(QMessageBox::Ok);
+                (ok ? ok : box->button(QMessageBox::Yes))->click();
+                return;
+            }
+            if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
+                files->selectFile(path);
+                static_cast<QDialog *>(files)->accept();
+                return;
+            }
+            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+            QDialog *dialog = window->findChild<form_change_device_options_intercom_kenu *>();
+            switch (step) {
+            case Discover:
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                step = Listed;
+                break;
+            case Listed:
+                if (table->rowCount() == 4 && window->isEnabled()) {
+                    if (QPushButton *edit = EditButtonOfRow(table, KenuMac)) {
+                        edit->click();
+                        step = Open;
+                    }
+                }
+                break;
+            case Open:
+                if (dialog->isVisible() && dialog->isEnabled()) {
+                    // The press opens modal dialogs: it runs apart from the driver, which answers them.
+                    QPushButton *update = startup.OptionsBase()->findChild<QPushButton *>("btnUpdateDevice");
+                    QTimer::singleShot(0, update, &QPushButton::click);
+                    step = Pressed;
+                }
+                break;
+            case Pressed:
+                if (messages.contains("The firmware update has been successfully completed")) {
+                    step = Done;
+                    window->close();
+                }
+                break;
+            case Done:
+                break;
+            }
+        });
+        driver.start(50);
+        const DeadlockWatchdog watchdog("the Kenu firmware run", std::chrono::seconds(150));
+        QCOMPARE(startup.Run(QByteArray()), 0);
+        driver.stop();
+        QCOMPARE(int(step), int(Done));
+        QVERIFY(messages.contains("The device will be put in firmware update mode, are you sure to continue?"));
+        const QStringList installed =
+            lan.lines().mid(startLine).filter(QRegularExpression("^EV \\d+ " + QString(KenuMac) + " firmware-installed "));
+        QCOMPARE(installed.size(), 1);
+        QVERIFY(installed.first().endsWith("firmware-installed kenu_update.tgz 3000"));
     }
 };
 
