@@ -67,13 +67,15 @@ class TestDoorPanelsOnTestLan : public QObject
         // Mask 255.255.0.0 and gateway 172.20.0.254; the Pava's HTTP server is on, at port 80,
         // with a login and its six paths.
         const QByteArray network = R"({"at": 352, "hex": "ffff0000ac1400fe01"})";
+        // The Pado's relay 1 is linked to relay 2 of the intercom 111 (172.20.26.111).
+        const QByteArray padoRelayLink = R"({"at": 5632, "hex": "0100006fac141a6f02"})";
         QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16008, \"text\": \"admin\"}, "
                                 "{\"at\": 16074, \"text\": \"secret\"}";
         for (int path = 0; path < 6; ++path)
             httpServer += QStringLiteral(", {\"at\": %1, \"text\": \"/path%2\"}").arg(16148 + 32 * path).arg(path).toLatin1();
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:26:10", "id": 110, "ip": "172.20.26.110", "description": "Gate",
-             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
+             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(, )" + padoRelayLink + R"(],
              "files": [)" + filesJson() + R"(]},
             {"model": 17, "mac": "02:00:00:00:26:11", "id": 111, "ip": "172.20.26.111", "description": "Flat 1",
              "firmware": "2.1.0", "files": [)" + intercomFilesJson() + R"(]},
@@ -303,7 +305,13 @@ private slots:
         QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
         QCOMPARE(tagFromOther, QString());
         QCOMPARE(tag, QString("7/5"));
-        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:10 relay 1$"), 3000, relayLine).hasMatch());
+        // The relay is linked: the intercom's relay follows the panel's.
+        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:11 relay 2$"), 3000, relayLine).hasMatch());
+        QStringList relays;
+        for (const QString &line : lan.lines().mid(relayLine))
+            if (line.contains(QRegularExpression("^EV \\d+ \\S+ relay \\d$")))
+                relays << line.section(' ', 2, -1);
+        QCOMPARE(relays, (QStringList{"02:00:00:00:26:10 relay 1", "02:00:00:00:26:11 relay 2"}));
         const QByteArray written = image(110, 32768);
         QCOMPARE(written.mid(record, 97).toHex(), expected.mid(record, 97).toHex());
         QCOMPARE(written, expected);

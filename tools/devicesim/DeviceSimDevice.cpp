@@ -1,5 +1,9 @@
 #include "DeviceSimDevice.h"
 
+#include "Eeprom_OutdoorPanel__Pado.h"
+#include "Eeprom_OutdoorPanel__Pafe.h"
+#include "eeprom__section_outputs_settings.h"
+
 #include "DeviceSimImage.h"
 
 #include <QDataStream>
@@ -67,6 +71,44 @@ QStringList DeviceSimDevice::takeEvents()
     QStringList events;
     events.swap(m_events);
     return events;
+}
+
+QList<QPair<quint16, quint8>> DeviceSimDevice::takeLinkedRelays()
+{
+    QList<QPair<quint16, quint8>> linked;
+    linked.swap(m_linkedRelays);
+    return linked;
+}
+
+quint32 DeviceSimDevice::relaysBase(quint16 model)
+{
+    switch (model) {
+    case 16: // Pado
+    case 18: // PemoV
+        return Eeprom_OutdoorPanel__Pado::BASE_OUTPUTS;
+    case 25: // Pafe
+    case 28: // Pava
+        return Eeprom_OutdoorPanel__Pafe::BASE_OUTPUTS;
+    default:
+        return 0;
+    }
+}
+
+void DeviceSimDevice::triggerRelay(quint32 relay)
+{
+    event(QStringLiteral("relay %1").arg(relay));
+    const quint32 base = relaysBase(model());
+    if (base == 0 || (relay != 1 && relay != 2))
+        return;
+    QByteArray image = m_image;
+    const eeprom__section_outputs_settings relays(reinterpret_cast<unsigned char *>(image.data()), quint32(image.size()),
+                                                  base);
+    if (relay == 1 && relays.Get_OutputsSettings__Relay1_IsRemotized())
+        m_linkedRelays.append({relays.Get_OutputsSettings__Relay1_RemoteDeviceToTrigId(),
+                               relays.Get_OutputsSettings__Relay1_RemoteDeviceToTrigRelayId()});
+    if (relay == 2 && relays.Get_OutputsSettings__Relay2_IsRemotized())
+        m_linkedRelays.append({relays.Get_OutputsSettings__Relay2_RemoteDeviceToTrigId(),
+                               relays.Get_OutputsSettings__Relay2_RemoteDeviceToTrigRelayId()});
 }
 
 QList<DeviceSimReply> DeviceSimDevice::handle(const DeviceSimFrame &frame, quint32 receivedOn)
@@ -396,7 +438,7 @@ QList<DeviceSimFrame> DeviceSimDevice::answerNotices(const DeviceSimFrame &frame
 {
     switch (frame.code()) {
     case 6:
-        event(QStringLiteral("relay %1").arg(frame.paramA()));
+        triggerRelay(frame.paramA());
         return {};
     case 12:
         event(QStringLiteral("pc-mac %1").arg(QString::fromLatin1(frame.headerBytes(8, 6).toHex(':').toUpper())));

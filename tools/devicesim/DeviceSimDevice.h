@@ -29,6 +29,10 @@ public:
     QList<DeviceSimReply> handle(const DeviceSimFrame &frame, quint32 receivedOn);
     // Lines describing what the device did since the last call.
     QStringList takeEvents();
+    // Relays of other devices that this device's own relays triggered since the last call, as
+    // (device ID, relay) pairs: a door panel's relay linked to another device's relay.
+    QList<QPair<quint16, quint8>> takeLinkedRelays();
+    void triggerRelay(quint32 relay);
 
     quint16 id() const;
     quint32 ownAddress() const;
@@ -68,6 +72,8 @@ private:
     QList<DeviceSimFrame> answerNotices(const DeviceSimFrame &frame);
     void storeFile(const QString &name, const QByteArray &contents);
     void event(const QString &text);
+    // Where the model keeps its two relays; 0 for models without them.
+    static quint32 relaysBase(quint16 model);
 
     DeviceSimSpec m_spec;
     QString m_ftpFolder;
@@ -88,6 +94,7 @@ private:
     int m_bootMode = NoBootMode;
     static constexpr int NoBootMode = -1;
     QStringList m_events;
+    QList<QPair<quint16, quint8>> m_linkedRelays;
 };
 
 #endif

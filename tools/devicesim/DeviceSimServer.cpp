@@ -206,11 +206,31 @@ void DeviceSimServer::dispatch(const QByteArray &datagram, quint32 receivedOn, q
         if (receivedOn != 0 && !simulated->addresses().contains(receivedOn))
             continue;
         const QList<DeviceSimReply> replies = simulated->handle(frame, receivedOn);
-        for (const QString &event : simulated->takeEvents())
-            log(QStringLiteral("EV %1 %2 %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(simulated->macText(), event));
+        logEvents(*simulated);
+        for (const auto &linked : simulated->takeLinkedRelays())
+            triggerLinkedRelay(linked.first, linked.second);
         ensureDeviceAddresses(*simulated);
         for (const DeviceSimReply &reply : replies)
             sendReply(*simulated, reply);
+    }
+}
+
+void DeviceSimServer::logEvents(DeviceSimDevice &device)
+{
+    for (const QString &event : device.takeEvents())
+        log(QStringLiteral("EV %1 %2 %3").arg(QDateTime::currentMSecsSinceEpoch()).arg(device.macText(), event));
+}
+
+// A door panel's relay linked to another device's relay: that device's relay follows.
+void DeviceSimServer::triggerLinkedRelay(quint16 deviceId, quint8 relay)
+{
+    for (const auto &simulated : m_devices) {
+        if (simulated->id() != deviceId)
+            continue;
+        simulated->triggerRelay(relay);
+        // A relay triggered from afar does not pass the trigger on: no loops between devices.
+        simulated->takeLinkedRelays();
+        logEvents(*simulated);
     }
 }
 

@@ -44,6 +44,8 @@ private:
     bool holdsAddress(const QString &mac, quint32 address) const;
     void dispatch(const QByteArray &datagram, quint32 receivedOn, quint32 sender);
     void sendReply(const DeviceSimDevice &device, const DeviceSimReply &reply);
+    void logEvents(DeviceSimDevice &device);
+    void triggerLinkedRelay(quint16 deviceId, quint8 relay);
     void sendFrom(quint32 from, quint16 fromPort, const QByteArray &bytes);
     void runControl(const QString &line);
     bool pauseFtpServers(const QString &name, const QString &state);
