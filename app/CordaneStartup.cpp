@@ -741,6 +741,8 @@ void CordaneStartup::Finish()
     if (finished)
         return;
     finished = true;
+    if (mainWindow)
+        mainWindow->StopShowingMessages();
     if (engineRelay)
         engineRelay->WaitForShutdown();
     // The engine first: it drives the other workers. Each wait keeps serving the GUI thread,

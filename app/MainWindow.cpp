@@ -301,6 +301,10 @@ void MainWindow::OnViewMessageBox(QString text, unsigned char kind)
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical};
+    if (!bShowsMessages) {
+        qDebug().noquote() << "MESSAGE AT SHUT-DOWN:" << text;
+        return;
+    }
     if (kind >= 1 && kind <= 3) {
         // Device texts stay plain: a description is never read as markup.
         auto *box = new QMessageBox(icons[kind - 1], tr("Quelt Cordane"),
@@ -325,6 +329,10 @@ bool MainWindow::OnViewMessageBox_YesOrNo(QString title, QString text, unsigned 
     static const QMessageBox::Icon icons[] = {QMessageBox::Question, QMessageBox::Warning, QMessageBox::Critical};
     if (kind < 1 || kind > 3)
         return false;
+    if (!bShowsMessages) {
+        qDebug().noquote() << "QUESTION AT SHUT-DOWN, ANSWERED NO:" << text;
+        return false;
+    }
     auto *box = new QMessageBox(icons[kind - 1], title, text, QMessageBox::Yes | QMessageBox::No, this);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);

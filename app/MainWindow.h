@@ -82,6 +82,9 @@ public:
 
     // True once the installer chose a language: the program starts again after its shut-down.
     bool RestartRequested() const { return bRestartRequested; }
+    // From the start of the shut-down the engine's messages and questions go to the debug output:
+    // nobody is left to answer a box, which would hold the shut-down for ever.
+    void StopShowingMessages() { bShowsMessages = false; }
 
 signals:
     void ShutdownQueltNetwork();
@@ -282,6 +285,7 @@ private:
     QPointer<QDialog> pLinkSiteDialog;
     QStringList linkSiteAnswers;
     bool bRestartRequested = false;
+    bool bShowsMessages = true;
     QVector<quelt_update__product_last_version_row> latestVersions;
     bool bLatestVersionsReceived = false;
     int tableTop = 0;

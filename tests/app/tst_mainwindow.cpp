@@ -97,6 +97,20 @@ private slots:
         AppSettings::Set_StoreDirectory(QString());
     }
 
+    // Once the shut-down has begun, the engine's late messages and questions show no box.
+    void shutDownShowsNoMessages()
+    {
+        window->show();
+        window->StopShowingMessages();
+        bool answered = true;
+        const SeenMessageBox message = answerMessageBoxes([&] { window->OnViewMessageBox("Late", uchar(3)); }, &pressOk);
+        const SeenMessageBox question = answerMessageBoxes(
+            [&] { answered = window->OnViewMessageBox_YesOrNo("Title", "Late question", uchar(1)); }, &pressOk);
+        QVERIFY(!message.shown());
+        QVERIFY(!question.shown());
+        QVERIFY(!answered);
+    }
+
     void frameHasItsTitleSizeAndWidgets()
     {
         QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
