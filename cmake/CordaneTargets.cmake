@@ -44,8 +44,9 @@ function(cordane_add_tests)
             CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
         add_test(NAME ${target} COMMAND ${target})
+        # Test LAN runs on a loaded two-core machine take minutes; a hang is still cut off.
         set_tests_properties(${target} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-            TIMEOUT 120)
+            TIMEOUT 600)
     endforeach()
 endfunction()
