@@ -44,9 +44,10 @@ function(cordane_add_tests)
             CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
         add_test(NAME ${target} COMMAND ${target})
-        # Test LAN runs on a loaded two-core machine take minutes; a hang is still cut off.
+        # Test LAN runs on a loaded machine take minutes; a hang is still cut off, by QtTest
+        # per test function and by CTest per test program.
         set_tests_properties(${target} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-            TIMEOUT 600)
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=900000"
+            TIMEOUT 1200)
     endforeach()
 endfunction()

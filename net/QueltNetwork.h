@@ -615,6 +615,9 @@ signals:
     bool StartDeviceSearchAndRestoreProcess(uint32_t value, bool flag, QString cardAddress, QString text,
                                             QStringList list, bool writeFlash, QByteArray *flash, bool writeEeprom,
                                             QByteArray *eeprom, bool writeQspi, QByteArray *qspi);
+    // Offered to the firmware-updater library, which connects to it; the engine never emits it.
+    bool SIGNAL_StartDeviceSearchAndReleaseAfterAWhile(uint32_t value, bool flag, QString cardAddress,
+                                                       QString text, QStringList list);
     void LinkSiteToQueltCloud(bool unused);
     void UnlinkSiteToQueltCloud(bool unused);
 

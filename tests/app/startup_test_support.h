@@ -68,6 +68,11 @@ private:
     QTemporaryDir settingsFolder;
 };
 
+// How long one run of the program in the test LAN may take on a loaded machine before the test
+// closes it and fails, and how long the watchdog waits before it calls the run a deadlock.
+constexpr qint64 TestLanRunLimitMs = 240000;
+constexpr std::chrono::seconds TestLanDeadlockLimit{300};
+
 // Ends the test program with a message when the guarded code has not finished in time, so a
 // deadlock shows as a failure instead of a hang.
 class DeadlockWatchdog

@@ -74,7 +74,7 @@ private slots:
             MainWindow *window = startup.GetMainWindow();
             if (!window || !window->isVisible())
                 return;
-            if (running.elapsed() > 240000)
+            if (running.elapsed() > TestLanRunLimitMs)
                 window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -141,7 +141,7 @@ private slots:
             }
         });
         driver.start(20);
-        const DeadlockWatchdog watchdog("the cloud run", std::chrono::seconds(300));
+        const DeadlockWatchdog watchdog("the cloud run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         driver.stop();
         QVERIFY(bench.control("clear-faults"));

@@ -161,7 +161,7 @@ private slots:
                 startup.GetMainWindow()->close();
         });
         closer.start(20);
-        const DeadlockWatchdog watchdog("the program's run", std::chrono::seconds(20));
+        const DeadlockWatchdog watchdog("the program's run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         closer.stop();
         for (QThread *thread : workerThreads(startup))

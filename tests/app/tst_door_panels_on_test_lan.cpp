@@ -92,7 +92,7 @@ class TestDoorPanelsOnTestLan : public QObject
         const int from = lan.lines().size();
         lan.control(control);
         const QRegularExpressionMatch match = lan.waitForLine(
-            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 5000, from);
+            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 30000, from);
         return QByteArray::fromHex(match.captured(1).toLatin1());
     }
     QByteArray image(int id, int size) { return simulatorLine(QStringLiteral("dump %1 0 %2").arg(id).arg(size), "MEM"); }
@@ -122,7 +122,7 @@ class TestDoorPanelsOnTestLan : public QObject
                     box->reject();
                 return;
             }
-            if (running.elapsed() > 60000 || step == steps.size()) {
+            if (running.elapsed() > TestLanRunLimitMs || step == steps.size()) {
                 // A dialog left open keeps the main window from closing.
                 for (QWidget *shown : QApplication::topLevelWidgets())
                     if (shown != window && qobject_cast<QDialog *>(shown))
@@ -134,7 +134,7 @@ class TestDoorPanelsOnTestLan : public QObject
                 ++step;
         });
         driver.start(50);
-        const DeadlockWatchdog watchdog("a door-panel dialog run", std::chrono::seconds(90));
+        const DeadlockWatchdog watchdog("a door-panel dialog run", TestLanDeadlockLimit);
         startup.Run(QByteArray());
         driver.stop();
         if (step != steps.size())
@@ -253,7 +253,7 @@ private slots:
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
         const int from = lan.lines().size();
         lan.control("reset *");
-        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
+        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
     }
 
     // Pado: a device added to a button's call list and a user created on USERS; then the relay
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(tagFromOther, QString());
         QCOMPARE(tag, QString("7/5"));
         // The relay is linked: the intercom's relay follows the panel's.
-        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:11 relay 2$"), 3000, relayLine).hasMatch());
+        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:11 relay 2$"), 30000, relayLine).hasMatch());
         QStringList relays;
         for (const QString &line : lan.lines().mid(relayLine))
             if (line.contains(QRegularExpression("^EV \\d+ \\S+ relay \\d$")))

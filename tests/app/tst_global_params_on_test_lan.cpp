@@ -83,7 +83,7 @@ private slots:
             MainWindow *window = startup.GetMainWindow();
             if (!window || !window->isVisible())
                 return;
-            if (running.elapsed() > 60000)
+            if (running.elapsed() > TestLanRunLimitMs)
                 window->close();
             form_change_global_params *dialog = startup.GlobalParamsForm();
             if (QMessageBox *box = visibleMessageBox()) {
@@ -140,7 +140,7 @@ private slots:
             }
         });
         driver.start(50);
-        const DeadlockWatchdog watchdog("the global-parameters run", std::chrono::seconds(90));
+        const DeadlockWatchdog watchdog("the global-parameters run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         driver.stop();
 

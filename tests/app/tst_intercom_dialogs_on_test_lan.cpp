@@ -158,7 +158,7 @@ class TestIntercomDialogsOnTestLan : public QObject
             MainWindow *window = startup.GetMainWindow();
             if (!window || !window->isVisible())
                 return;
-            if (running.elapsed() > 80000)
+            if (running.elapsed() > TestLanRunLimitMs)
                 window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -233,7 +233,7 @@ class TestIntercomDialogsOnTestLan : public QObject
             }
         });
         driver.start(50);
-        const DeadlockWatchdog watchdog("the intercom dialog run", std::chrono::seconds(110));
+        const DeadlockWatchdog watchdog("the intercom dialog run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         driver.stop();
 
@@ -327,7 +327,8 @@ private slots:
     }
 
     // A book that cannot be read names itself and sends the dialog back to its first page; the test
-    // of an output linked to another device triggers the local relay first, then the remote one.
+    // of an output linked to another device asks for the local relay first, then the remote one,
+    // and both devices switch (the simulator may log the two in either order).
     void aFailedReadThenARemotizedOutputTest()
     {
         Scenario scenario = IntercomScenario("300", 17);
@@ -335,6 +336,7 @@ private slots:
         int phase = 0;
         int firstPageAfterFailure = -1;
         int relayLine = 0;
+        QStringList asked;
         const QRegularExpression meskRelay("^EV \\d+ 02:00:00:00:03:00 relay 2$");
         const QRegularExpression mavoRelay("^EV \\d+ 02:00:00:00:03:02 relay 1$");
         scenario.edit = [&](OptionsDialogFrame *dialog) {
@@ -349,6 +351,10 @@ private slots:
                 tabs->setCurrentIndex(3);
                 dialog->findChild<QTabWidget *>("tabWidgetOutputsSettings")->setCurrentIndex(1);
                 relayLine = lan.lines().size();
+                connect(dialog, &OptionsDialogFrame::TrigRemoteRelay,
+                        [&asked](unsigned short id, const QString &, uint32_t relay) {
+                            asked << QStringLiteral("%1 relay %2").arg(id).arg(relay);
+                        });
                 dialog->findChild<QWidget *>("widgetOUT2_Settings")->findChild<QPushButton *>("btnTrigOutput")->click();
                 phase = 2;
             } else if (phase == 2) {
@@ -364,7 +370,9 @@ private slots:
         for (const QString &line : lan.lines().mid(relayLine))
             if (line.contains(meskRelay) || line.contains(mavoRelay))
                 relays << line.section(' ', 2, -1);
+        relays.sort();
         QCOMPARE(relays, (QStringList{"02:00:00:00:03:00 relay 2", "02:00:00:00:03:02 relay 1"}));
+        QCOMPARE(asked, (QStringList{"300 relay 2", "302 relay 1"}));
     }
 
     // The firmware button of the Kebo takes the base panel's ".tgz" road: the file goes over FTP

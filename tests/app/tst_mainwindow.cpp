@@ -348,7 +348,7 @@ private slots:
     {
         auto *bar = child<QProgressBar>("progBarDiscovery");
         window->StartDiscoveryBusyBar();
-        QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 10, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 10, 30000);
         window->StopDiscoveryBusyBar();
     }
 
@@ -597,7 +597,7 @@ private slots:
             done = 1;
         });
         const SeenMessageBox seen = answerMessageBoxes(
-            [&] { QTRY_VERIFY_WITH_TIMEOUT(done.loadAcquire() == 1, 5000); },
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(done.loadAcquire() == 1, 30000); },
             [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
         thread.quit();
         thread.wait();

@@ -406,7 +406,7 @@ private slots:
             QMutexLocker locker(&receivedLock);
             return received.size();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(receivedCount(), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedCount(), 4, 30000);
         engineThread.quit();
         engineThread.wait();
         QCOMPARE(received[0].toString(), QStringLiteral("Lobby"));

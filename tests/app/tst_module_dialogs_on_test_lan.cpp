@@ -182,7 +182,7 @@ class TestModuleDialogsOnTestLan : public QObject
         lan.control(control);
         const QRegularExpression pattern("^" + kind + " " + QRegularExpression::escape(mac) + " "
                                          + QRegularExpression::escape(key) + " ([0-9a-f]*)$");
-        return QByteArray::fromHex(lan.waitForLine(pattern, 10000, from).captured(1).toLatin1());
+        return QByteArray::fromHex(lan.waitForLine(pattern, 30000, from).captured(1).toLatin1());
     }
     QByteArray image(const QString &mac, int size)
     {
@@ -208,7 +208,7 @@ class TestModuleDialogsOnTestLan : public QObject
             MainWindow *window = startup.GetMainWindow();
             if (!window || !window->isVisible())
                 return;
-            if (running.elapsed() > 150000)
+            if (running.elapsed() > TestLanRunLimitMs)
                 window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -262,7 +262,7 @@ class TestModuleDialogsOnTestLan : public QObject
             }
         });
         driver.start(50);
-        const DeadlockWatchdog watchdog("the module dialogs run", std::chrono::seconds(200));
+        const DeadlockWatchdog watchdog("the module dialogs run", TestLanDeadlockLimit);
         const int exitCode = startup.Run(QByteArray());
         driver.stop();
         if (exitCode != 0 || current != runs.size())
@@ -278,7 +278,7 @@ private slots:
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
-        QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.4.124$"), 10000).hasMatch());
+        QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.4.124$"), 30000).hasMatch());
     }
 
     void cleanupTestCase() { lan.stop(); }
@@ -410,7 +410,7 @@ private slots:
             }
         });
         driver.start(50);
-        const DeadlockWatchdog watchdog("the Kenu firmware run", std::chrono::seconds(150));
+        const DeadlockWatchdog watchdog("the Kenu firmware run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         driver.stop();
         QCOMPARE(int(step), int(Done));

@@ -118,7 +118,7 @@ private slots:
             MainWindow *window = startup.GetMainWindow();
             if (!window || !window->isVisible())
                 return;
-            if (running.elapsed() > 90000)
+            if (running.elapsed() > TestLanRunLimitMs)
                 window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -255,7 +255,7 @@ private slots:
             }
         });
         driver.start(50);
-        const DeadlockWatchdog watchdog("the keypad dialog run", std::chrono::seconds(120));
+        const DeadlockWatchdog watchdog("the keypad dialog run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         driver.stop();
 

@@ -71,7 +71,7 @@ class TestRestoreOnTestLan : public QObject
         const int from = lan.lines().size();
         lan.control(control);
         const QRegularExpressionMatch answer = lan.waitForLine(
-            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 5000, from);
+            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 30000, from);
         return QByteArray::fromHex(answer.captured(1).toLatin1());
     }
     QByteArray currentImage(int id)

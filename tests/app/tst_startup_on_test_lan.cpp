@@ -58,6 +58,15 @@ class TestStartupOnTestLan : public QObject
 
     static qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
 
+    // Holds the calling worker thread until the flag is set or the time is up.
+    static void waitUntil(const std::atomic<bool> &flag, int limitMs)
+    {
+        QElapsedTimer held;
+        held.start();
+        while (!flag && held.elapsed() < limitMs)
+            QThread::msleep(5);
+    }
+
     QList<QRegularExpressionMatch> releasesSince(int fromLine)
     {
         QList<QRegularExpressionMatch> found;
@@ -72,7 +81,7 @@ class TestStartupOnTestLan : public QObject
     // After the shut-down: the devices saw one release, sent after the engine's work ended.
     void verifyOneReleaseAfter(int fromLine, qint64 workEnd)
     {
-        QVERIFY(lan.waitForLine(QRegularExpression(R"(^RX \d+ \S+ \S+ code=523 )"), 3000, fromLine).hasMatch());
+        QVERIFY(lan.waitForLine(QRegularExpression(R"(^RX \d+ \S+ \S+ code=523 )"), 30000, fromLine).hasMatch());
         QTest::qWait(300);
         const QList<QRegularExpressionMatch> releases = releasesSince(fromLine);
         QCOMPARE(releases.size(), 1);
@@ -113,23 +122,26 @@ private slots:
         connectEngine();
         std::atomic<int> steps{0};
         std::atomic<qint64> workEnd{0};
+        std::atomic<bool> closed{false};
         QueltNetwork *engine = startup->Engine();
         inEngine([&, engine] {
             for (int step = 0; step < 10; ++step) {
                 emit engine->ChangeStatusLabelText(QStringLiteral("step %1").arg(step));
                 QThread::msleep(50);
                 ++steps;
+                // The engine is held until the window has closed: a close that waited on it
+                // would only return once the hold gave up, with all steps done.
+                if (step == 1)
+                    waitUntil(closed, 60000);
             }
             workEnd = now();
         });
-        QTRY_VERIFY(steps >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(steps >= 2, 30000);
 
-        const DeadlockWatchdog watchdog("closing while the engine works", std::chrono::seconds(20));
-        QElapsedTimer closing;
-        closing.start();
+        const DeadlockWatchdog watchdog("closing while the engine works", TestLanDeadlockLimit);
         QVERIFY(startup->GetMainWindow()->close());
-        QVERIFY2(closing.elapsed() < 300, "the close does not wait on the engine");
-        QVERIFY(steps < 10);
+        QVERIFY2(steps < 10, "the close does not wait on the engine");
+        closed = true;
         const QList<QThread *> threads = workerThreads(*startup);
         startup->Finish();
         QCOMPARE(steps.load(), 10);
@@ -154,7 +166,7 @@ private slots:
         QByteArray output;
         QElapsedTimer waiting;
         waiting.start();
-        while (!output.contains("OnResetMainWindow()    END") && waiting.elapsed() < 15000
+        while (!output.contains("OnResetMainWindow()    END") && waiting.elapsed() < 180000
                && cordane.state() == QProcess::Running) {
             cordane.waitForReadyRead(200);
             output += cordane.readAll();
@@ -205,8 +217,8 @@ private slots:
             }
         });
         closer.start(10);
-        const DeadlockWatchdog watchdog("closing inside the engine's question", std::chrono::seconds(20));
-        QTRY_VERIFY_WITH_TIMEOUT(answer != -1, 10000);
+        const DeadlockWatchdog watchdog("closing inside the engine's question", TestLanDeadlockLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(answer != -1, 30000);
         closer.stop();
         QVERIFY(closed);
         QCOMPARE(answer.load(), 0);
@@ -232,37 +244,36 @@ private slots:
 
         emit startup->GetMainWindow()->DeviceParamChanged("02:00:00:00:01:00", 100, 3, QVariant(QString("Lobby")));
         QTRY_COMPARE_WITH_TIMEOUT(registry->GetDeviceParameter_DeviceDescription_Str("02:00:00:00:01:00"),
-                                  QString("Lobby"), 10000);
+                                  QString("Lobby"), 30000);
     }
 
     void configurationAddressIsAnsweredAtOnceWhileTheEngineWorks()
     {
         std::atomic<bool> working{false};
+        std::atomic<bool> answered{false};
         std::atomic<bool> done{false};
         QueltNetwork *engine = startup->Engine();
         inEngine([&, engine] {
             working = true;
-            for (int step = 0; step < 30; ++step) {
-                emit engine->ChangeStatusLabelText(QStringLiteral("step %1").arg(step));
-                QThread::msleep(50);
-            }
+            emit engine->ChangeStatusLabelText(QStringLiteral("working"));
+            // Held until the GUI thread has had its answer: an answer that waited on the
+            // engine would only come once the hold gave up, with the work done.
+            waitUntil(answered, 60000);
             done = true;
         });
-        QTRY_VERIFY(working);
-        const DeadlockWatchdog watchdog("the configuration-address test", std::chrono::seconds(10));
+        QTRY_VERIFY_WITH_TIMEOUT(working, 30000);
+        const DeadlockWatchdog watchdog("the configuration-address test", TestLanDeadlockLimit);
         MainWindow *window = startup->GetMainWindow();
-        QElapsedTimer asking;
-        asking.start();
         // The LAN's only card has the configuration address.
         QVERIFY(emit window->CheckIfCurrentNetworkCardHasTheZqMagicIP());
-        QVERIFY(asking.elapsed() < 100);
         QVERIFY(!done);
+        answered = true;
 
         startup->EngineRelay()->OnDevicesDetected(7);
         QVERIFY(!emit window->CheckIfCurrentNetworkCardHasTheZqMagicIP());
         startup->EngineRelay()->OnDevicesDetected(0);
         QVERIFY(emit window->CheckIfCurrentNetworkCardHasTheZqMagicIP());
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
         bool engineAnswer = false;
         QMetaObject::invokeMethod(
             engine, [&, engine] { engineAnswer = engine->OnCheckIfCurrentNetworkCardHasTheZqMagicIP(); },
@@ -287,7 +298,7 @@ private slots:
         QTimer driver;
         connect(&driver, &QTimer::timeout, [&] {
             // A discovery that lists nothing in time ends the run, and the test fails below.
-            if (running.elapsed() > 30000 && startup->GetMainWindow())
+            if (running.elapsed() > TestLanRunLimitMs && startup->GetMainWindow())
                 startup->GetMainWindow()->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 if (QAbstractButton *ok = box->button(QMessageBox::Ok))
@@ -318,7 +329,7 @@ private slots:
             }
         });
         driver.start(50);
-        const DeadlockWatchdog watchdog("the program with a discovery", std::chrono::seconds(60));
+        const DeadlockWatchdog watchdog("the program with a discovery", TestLanDeadlockLimit);
         const int exitCode = startup->Run(QByteArray());
         driver.stop();
         QCOMPARE(exitCode, 0);

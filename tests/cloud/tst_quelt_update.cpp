@@ -169,7 +169,7 @@ private slots:
         auto *update = new QueltUpdate(nullptr);
         QSignalSpy spy(update, &QueltUpdate::QueltUpdate__CurrentSwVersionsReceivedFromServer);
         int asked = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
         QCOMPARE(asked, 1);
         QTest::qWait(1000);
         QCOMPARE(spy.count(), signalCount);
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(spy.isEmpty());
         QVERIFY(countOf(peer.takeRequests(), "products") >= 1);
         QVERIFY(peer.script("products", 200, products(product("Pado", "1.0.0")), "answer"));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
         QTest::qWait(800);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(rowTexts(spy.first().first().value<Rows>()), QStringList({"Pado 0.0.1"}));
@@ -220,7 +220,7 @@ private slots:
         QPointer<QThread> worker = update->thread();
         QVERIFY(worker != QThread::currentThread());
         int asked = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
         QCOMPARE(asked, 1);
         delete update;
         QVERIFY(worker.isNull());

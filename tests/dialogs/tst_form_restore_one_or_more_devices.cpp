@@ -109,12 +109,12 @@ private slots:
         QFETCH(QString, order);
         openWithFile(siteFile);
         clickCell(rowOf("Relay"), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(restoreButton()->isEnabled(), 400);
+        QTRY_VERIFY_WITH_TIMEOUT(restoreButton()->isEnabled(), 30000);
         clickIndicator(orderButton(qPrintable(order)));
         QVERIFY(orderButton(qPrintable(order))->isChecked());
         for (int row = 0; row < table()->rowCount(); ++row)
             QVERIFY(!ticked(row));
-        QTRY_VERIFY_WITH_TIMEOUT(!restoreButton()->isEnabled(), 400);
+        QTRY_VERIFY_WITH_TIMEOUT(!restoreButton()->isEnabled(), 30000);
     }
 
     void chosenMacsGoInDisplayOrder()
@@ -124,7 +124,7 @@ private slots:
         // 10.0.0.4 Bus, 10.0.0.5 Porter, 192.168.1.9 Relay, 192.168.1.10 Gate, 192.168.1.100 Flat 7.
         clickCell(rowOf("Flat 7"), 1);
         clickCell(rowOf("Relay"), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(restoreButton()->isEnabled(), 400);
+        QTRY_VERIFY_WITH_TIMEOUT(restoreButton()->isEnabled(), 30000);
         QSignalSpy spy(dialog, &form_restore_one_or_more_devices::RestoreSpecificDeviceBackup);
 
         QTest::mouseClick(restoreButton(), Qt::LeftButton);
@@ -168,7 +168,7 @@ private slots:
     {
         openWithFile(siteFile);
         clickCell(0, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(restoreButton()->isEnabled(), 400);
+        QTRY_VERIFY_WITH_TIMEOUT(restoreButton()->isEnabled(), 30000);
         dialog->answers << siteFile;
         dialog->on_pbSelectFile_released();
         QCOMPARE(table()->columnCount(), 0);

@@ -153,7 +153,7 @@ public:
     bool waitForFtpServer(const QString &address)
     {
         const QString pattern = QStringLiteral(" ftp-server %1$").arg(QRegularExpression::escape(address));
-        return lan.waitForLine(QRegularExpression(pattern), 10000).hasMatch();
+        return lan.waitForLine(QRegularExpression(pattern), 30000).hasMatch();
     }
 
     static void ipBytes(const QString &address, unsigned char *bytes)
@@ -178,7 +178,7 @@ public:
     {
         const int from = lineCount();
         lan.control(line);
-        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 3000, from).hasMatch();
+        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 30000, from).hasMatch();
     }
 
     // Lines "RX ..." of frames the devices received since line `from`, with the given code.
@@ -276,7 +276,7 @@ private:
         const int from = lan.lines().size();
         lan.control(control);
         const QRegularExpressionMatch match = lan.waitForLine(
-            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 5000, from);
+            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 30000, from);
         return QByteArray::fromHex(match.captured(1).toLatin1());
     }
 

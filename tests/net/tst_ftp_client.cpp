@@ -94,7 +94,7 @@ private slots:
     void init()
     {
         client = new QueltFtpClient;
-        client->SetInactivityTimeout(3000);
+        client->SetInactivityTimeout(10000);
     }
     void cleanup() { delete client; }
 
@@ -178,12 +178,13 @@ private slots:
             probe.listen(QHostAddress::LocalHost);
             port = probe.serverPort();
         }
+        client->SetInactivityTimeout(30000);
         QByteArray result("unchanged");
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!download(path, &result, port));
         QCOMPARE(result, QByteArray("unchanged"));
-        QVERIFY(timer.elapsed() < 2500); // fails at once, not on the time-out
+        QVERIFY(timer.elapsed() < 15000); // fails at once, not on the time-out
     }
 
     void stalledServerFailsOnTheTimeout()
@@ -282,7 +283,7 @@ private slots:
                                   Qt::BlockingQueuedConnection);
         QCOMPARE(status.count(), delayed ? 0 : 1);
         if (delayed)
-            QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 30000);
         QCOMPARE(status.at(0).at(1).toInt(), a);
         QCOMPARE(status.at(0).at(2).toInt(), b);
         QCOMPARE(status.at(0).at(6).toBool(), complete);

@@ -119,7 +119,7 @@ class TestQueltNetworkApply : public QObject
     {
         const QRegularExpression pattern(QStringLiteral("^EV \\S+ %1 .*%2").arg(QRegularExpression::escape(mac),
                                                                                QRegularExpression::escape(text)));
-        return bench.lan.waitForLine(pattern, 3000, from).hasMatch();
+        return bench.lan.waitForLine(pattern, 30000, from).hasMatch();
     }
     static int indexOf(const QStringList &events, const QString &text)
     {
@@ -328,7 +328,7 @@ private slots:
     {
         const int from = bench.lineCount();
         QCOMPARE(apply(), QList<bool>{true});
-        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(from).filter("released").size(), 3 + 2 * 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(from).filter("released").size(), 3 + 2 * 3, 30000);
         const QStringList events = eventsOf(from);
         QCOMPARE(events.filter("configuration-address").size(), 3);
         QCOMPARE(events.filter(QRegularExpression("memory-write|file-written")).size(), 0);
@@ -400,7 +400,7 @@ private slots:
                      && intercomReleased < fileWritten && panelImage > 0,
                  qPrintable(events.join('\n')));
         // The last releases go out without a reply to wait for: the device side logs them a little later.
-        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(from).mid(lastMemory).filter("released").size(), 2 * 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(from).mid(lastMemory).filter("released").size(), 2 * 3, 30000);
         QCOMPARE(eventsOf(from).filter(QStringLiteral("%1 released").arg(PanelMac)).size(), 2);
 
         QCOMPARE(bench.simulatorFile(PanelMac, "file_a"), fileA);

@@ -126,10 +126,11 @@ private slots:
         probe->useShortWaits();
         probe->attach();
         probe->answerNewDeviceQuestion(true);
-        bench.ftp->SetInactivityTimeout(800);
-        bench.engine->SetFirmwareConfirmationWait(2000);
+        // Pauses are short; waits on the devices hold on a loaded machine.
+        bench.ftp->SetInactivityTimeout(10000);
+        bench.engine->SetFirmwareConfirmationWait(10000);
         QueltNetwork::BatchUpdateTimings timings;
-        timings.bootModeReplyWaitMs = 300;
+        timings.bootModeReplyWaitMs = 2000;
         timings.teardownPauseMs = 20;
         timings.registryEmptiedPauseMs = 5;
         timings.ftpSettlePauseMs = 50;

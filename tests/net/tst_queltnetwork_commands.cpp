@@ -79,7 +79,7 @@ private slots:
         const int lines = bench.lineCount();
         const int logged = EngineBench::debugLineCount();
         bench.inEngine([&] { bench.engine->OnTrigRemoteRelay(16, PanelIp, value); });
-        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, QStringLiteral("relay %1").arg(value)).size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, QStringLiteral("relay %1").arg(value)).size(), 1, 30000);
         QVERIFY(bench.received(lines, 6).first().contains(
             QStringLiteral("code=6 dst=16 A=%1 B=00000000").arg(value, 8, 16, QChar('0'))));
         QCOMPARE(EngineBench::debugLinesFrom(logged).filter("OnTrigRemoteRelay: ").first(),
@@ -178,7 +178,7 @@ private slots:
         const int lines = bench.lineCount();
         changeFromTable(PanelMac, 16, 3, description);
 
-        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "description-part").size(), 4, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "description-part").size(), 4, 30000);
         QCOMPARE(bench.received(lines, 587).size(), 1);
         // Only the description is marked as changed.
         QVERIFY(bench.received(lines, 587).first().contains(" A=00000004 "));
@@ -215,7 +215,7 @@ private slots:
         const int lines = bench.lineCount();
         changeFromTable(mac, 16, 3, description);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!bench.events(lines, "changed-info 587").isEmpty(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.events(lines, "changed-info 587").isEmpty(), 30000);
         const QString broadcast = bench.events(lines, "changed-info 587").first();
         const QString registryDescription = bench.registry.GetDeviceParameter_DeviceDescription_Str(mac);
         const QString otherDescription = bench.registry.GetDeviceParameter_DeviceDescription_Str(other);
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(precedent.size(), 1);
         QCOMPARE(precedent.at(0).at(0).value<ushort>(), ushort(3));
         QCOMPARE(precedent.at(0).at(1).toString(), QString(PanelMac));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 535).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 535).size(), 1, 30000);
         QCOMPARE(bench.received(lines, 533).size(), 1);
         QCOMPARE(bench.received(lines, 534).size(), 1);
         QCOMPARE(bench.received(lines, 536).size(), 0);
@@ -256,7 +256,7 @@ private slots:
     {
         const int lines = bench.lineCount();
         changeFromTable(PanelMac, 16, 0, ushort(42));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "id 42").size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "id 42").size(), 1, 30000);
         QCOMPARE(bench.registry.GetDeviceParameter_DeviceID(PanelMac), quint16(42));
         QVERIFY(bench.received(lines, 587).first().contains(" A=00000001 "));
 
@@ -269,7 +269,7 @@ private slots:
         const QByteArray address("\xAC\x14\x01\x15", 4);
         const int lines = bench.lineCount();
         changeFromTable(ModuleMac, 20, 1, address);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "ip 172.20.1.21").size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "ip 172.20.1.21").size(), 1, 30000);
         QCOMPARE(bench.registry.GetDeviceIpAddress_Str(20), QString("172.20.1.21"));
         QVERIFY(bench.received(lines, 587).first().contains(" A=00000002 "));
     }
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(precedent.size(), 1);
         QCOMPARE(precedent.at(0).at(0).value<ushort>(), ushort(1));
         QCOMPARE(bench.registry.GetDeviceIpAddress_Str(20), QString("172.20.1.21"));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 503).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 503).size(), 1, 30000);
         QCOMPARE(bench.received(lines, 587).size(), 0);
     }
 
@@ -299,7 +299,7 @@ private slots:
             bench.engine->OnStartJoinProcedure(16, nullptr, PanelIp);
             bench.engine->OnRestoreBackupFast(true);
         });
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 515).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 515).size(), 1, 30000);
         QVERIFY(bench.received(lines, 515).first().contains("code=515 dst=16 A=00000000 B=00000000"));
         QVERIFY(bench.engine->IsFastRestore());
     }
@@ -340,10 +340,10 @@ private slots:
         QMetaObject::invokeMethod(bench.engine.get(), [&] {
             read = bench.engine->ReadAllQspiFromDevice(16, nullptr, start, length, false, 0) ? 1 : 0;
         });
-        QVERIFY(bench.lan.waitForLine(QRegularExpression("qspi-read"), 5000, lines).hasMatch());
+        QVERIFY(bench.lan.waitForLine(QRegularExpression("qspi-read"), 30000, lines).hasMatch());
         for (const QString &datagram : before)
             bench.lan.control("raw " + datagram.section(' ', 0, 0) + " 1002 " + datagram.section(' ', 1));
-        QTRY_VERIFY_WITH_TIMEOUT(read >= 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(read >= 0, 30000);
         QVERIFY(bench.control("clear-faults"));
 
         QCOMPARE(read.load(), 1);

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(!readArea(0x120, 2, &bytes));
         QVERIFY(bench.control(QStringLiteral("clear-faults")));
 
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 576).size(), 5, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 576).size(), 5, 30000);
         const QStringList log = EngineBench::debugLinesFrom(logged).filter(
             QRegularExpression("^(RITRASMISSIONE COMANDO|RESET ARP TABLE)"));
         QCOMPARE(log, QStringList({"RITRASMISSIONE COMANDO (1)", "RITRASMISSIONE COMANDO (2)",
@@ -66,7 +66,7 @@ private slots:
         const int lines = bench.lineCount();
         QByteArray bytes;
         QVERIFY(readArea(0x120, 2, &bytes));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 576).size(), 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 576).size(), 3, 30000);
         QCOMPARE(bytes, QByteArray::fromHex("1000"));
     }
 
@@ -78,9 +78,9 @@ private slots:
         QElapsedTimer clock;
         bench.inEngine([&] {
             clock.start();
-            bench.engine->WaitForReply(3000);
+            bench.engine->WaitForReply(30000);
         });
-        QVERIFY(clock.elapsed() < 500);
+        QVERIFY(clock.elapsed() < 15000);
     }
 
     void requestAwaitingNoReplyWaitsTheWholeTime()

@@ -85,7 +85,7 @@ private slots:
         bench.inEngine([&] { bench.engine->OnQueltDeviceParamChangedFromMainWindow(PanelMac, PanelId, 3, text); });
         QCOMPARE(deviceDescription(), bytes);
         QCOMPARE(bench.registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), text);
-        QTRY_COMPARE_WITH_TIMEOUT(broadcastDescription(lines), QString::fromLatin1(bytes.toHex()), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(broadcastDescription(lines), QString::fromLatin1(bytes.toHex()), 30000);
 
         // Read back by a discovery.
         discover();
@@ -105,7 +105,7 @@ private slots:
                                                           uint32_t(image.size()), &noFiles);
         });
         QCOMPARE(deviceDescription(), reversed);
-        QTRY_COMPARE_WITH_TIMEOUT(broadcastDescription(lines), QString::fromLatin1(reversed.toHex()), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(broadcastDescription(lines), QString::fromLatin1(reversed.toHex()), 30000);
         discover();
         QCOMPARE(bench.registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), GENLIB__CodePageToText(reversed));
 

@@ -87,7 +87,7 @@ class TestQueltNetworkDiscovery : public QObject
     {
         const int from = bench.lineCount();
         bench.lan.control(line);
-        QVERIFY(bench.lan.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
+        QVERIFY(bench.lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
     }
 
     static void writeSetting(const char *key, const QString &value) { AppSettings().WriteSetting(key, value); }
@@ -395,7 +395,7 @@ private slots:
         QVERIFY(events.contains("3 INIT ERROR"));
         QCOMPARE(bench.registry.GetDeviceCount(), 0);
         QCOMPARE(bench.received(from, 502).isEmpty(), firstId != "100");
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 30000);
         QVERIFY(!bench.engine->IsConnected());
     }
 
@@ -477,7 +477,7 @@ private slots:
         QCOMPARE(probe->events().filter("reset main window").size(), 1);
         QVERIFY(EngineBench::debugLinesFrom(logged).contains(retryLine));
         QCOMPARE(bench.registry.GetDeviceCount(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 30000);
     }
 
     void unansweredDateAndTimeIsNoFailure()

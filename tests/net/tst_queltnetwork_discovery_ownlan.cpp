@@ -67,7 +67,7 @@ class TestQueltNetworkDiscoveryOwnLan : public QObject
     {
         const int from = bench.lineCount();
         bench.lan.control(line);
-        QVERIFY(bench.lan.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
+        QVERIFY(bench.lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
     }
 
     // ID 65535 addresses every device: the second device of each pair then stays silent, so that
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(events.last(), QString("connected 0"));
         QCOMPARE(bench.registry.GetDeviceCount(), 0);
         QVERIFY(!bench.engine->IsConnected());
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 30000);
     }
 
     void refusalWithoutDialogsOnlyReturnsTheMessage()
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(local, bench.simulatorFile(macs.at(2), "address_book__integrations"));
         // A Kenu with firmware 1.3 has no thermostat books.
         QVERIFY(!kenu.FileManager.Is_FilePresent("address_book__thermostat_cold"));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(from, 523).size(), 1, 30000);
         QCOMPARE(probe->events().last(), QString("detected 0"));
 
         // Opening a device offline sends nothing: the image comes from the registry.

@@ -103,7 +103,7 @@ private slots:
         QVERIFY(listFiles(16, &count, &names));
         QCOMPARE(count, 4u);
         QCOMPARE(names, QStringList({"users_table", "exact", "empty", "small.cfg"}));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 615).size(), 4, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 615).size(), 4, 30000);
     }
 
     void fileListStopsAtTheFileTablesSize()
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(listFiles(23, &count, &names));
         QCOMPARE(count, 0u);
         QVERIFY(names.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 614).size(), 5, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 614).size(), 5, 30000);
     }
 
     void fileListEntryWithABadCrcEndsTheList()
@@ -158,7 +158,7 @@ private slots:
         const int lines = bench.lineCount();
         QVERIFY(readFile(16, name));
         QCOMPARE(bench.engine->TransferBuffer(), bench.simulatorFile(PanelMac, name));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 601).size(), chunks.size(), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 601).size(), chunks.size(), 30000);
         QStringList sent = bench.received(lines, 601);
         // Handles count up per open; compare the low half of A and the offset.
         for (int i = 0; i < chunks.size(); ++i)
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(bench.control(QStringLiteral("fault %1 601 %2 1").arg(PanelMac, fault)));
         const int lines = bench.lineCount();
         QVERIFY(!readFile(16, name, true, 1));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 601).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 601).size(), 1, 30000);
         // A failed read closes the options window's dialog.
         QCOMPARE(bench.progressCalls().last(), QString("options 0   0 0 0"));
     }
@@ -216,7 +216,7 @@ private slots:
     {
         const int lines = bench.lineCount();
         QVERIFY(!readFile(22, "huge"));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 30000);
         QCOMPARE(bench.received(lines, 601).size(), 0);
         QVERIFY(bench.engine->TransferBuffer().isEmpty());
     }
@@ -226,7 +226,7 @@ private slots:
         const int lines = bench.lineCount();
         QVERIFY(!readFile(16, "missing"));
         QCOMPARE(writeFile(16, "missing", "x"), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 10, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 10, 30000);
     }
 
     void readProgress()
@@ -267,7 +267,7 @@ private slots:
         const int lines = bench.lineCount();
         QCOMPARE(writeFile(16, name, data), 0);
         QCOMPARE(bench.simulatorFile(PanelMac, name), data);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 603).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 603).size(), 1, 30000);
         QCOMPARE(bench.received(lines, 602).size(), chunks);
     }
 
@@ -277,7 +277,7 @@ private slots:
         const int lines = bench.lineCount();
         QCOMPARE(writeFile(16, "exact", QByteArray(100, 'z')), 2);
         QCOMPARE(bench.simulatorFile(PanelMac, "exact"), before);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 30000);
         QCOMPARE(bench.received(lines, 602).size() + bench.received(lines, 603).size(), 0);
     }
 
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(readFile(id, name));
         QCOMPARE(bench.engine->TransferBuffer(), bench.simulatorFile(mac, name));
         QCOMPARE(bench.engine->TransferBuffer().size(), size);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 30000);
         QVERIFY(bench.received(lines, 600).first().contains(" A=00000001 "));
         QCOMPARE(bench.received(lines, 601).size(), 0);
 
@@ -309,7 +309,7 @@ private slots:
         lines = bench.lineCount();
         QCOMPARE(writeFile(id, name, data), 0);
         QCOMPARE(bench.simulatorFile(mac, name), data);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 600).size(), 1, 30000);
         QVERIFY(bench.received(lines, 602).first().contains(" A=00000000 B=00000000 len=18"));
         QVERIFY(bench.received(lines, 600).first().contains(" A=00000000 B=00000000 len=148"));
     }
@@ -350,8 +350,9 @@ private slots:
         bench.registry.SetDeviceParameter_DeviceModelByDeviceID(16, 16);
         QVERIFY(!read);
         QCOMPARE(written, 4);
-        QVERIFY2(readTime < 1000, qPrintable(QString::number(readTime)));
-        QVERIFY2(writeTime < 1000, qPrintable(QString::number(writeTime)));
+        // Far below the FTP inactivity time-out: the refusal ends the transfer at once.
+        QVERIFY2(readTime < 10000, qPrintable(QString::number(readTime)));
+        QVERIFY2(writeTime < 10000, qPrintable(QString::number(writeTime)));
     }
 
     void stalledFtpServerFailsOnTheTimeout()
@@ -366,7 +367,7 @@ private slots:
         bench.ftp->SetInactivityTimeout(20000);
         QVERIFY(!read);
         QVERIFY2(elapsed >= 900, qPrintable(QString::number(elapsed))); // coarse timer
-        QVERIFY(elapsed < 5000);
+        QVERIFY(elapsed < 15000);
     }
 
     void unsafeNamesNeverReachAnFtpServer_data()

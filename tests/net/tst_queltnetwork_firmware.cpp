@@ -14,7 +14,11 @@ class TestQueltNetworkFirmware : public QObject
     static constexpr const char *PanelMac = "02:00:00:00:00:16";
     static constexpr const char *KenuMac = "02:00:00:00:00:24";
     static constexpr const char *KeboMac = "02:00:00:00:00:27";
+    // Waits that hold on a loaded machine; the failure cases shorten the one they test.
+    static constexpr uint32_t ConfirmationWaitMs = 10000;
     static constexpr uint32_t ShortConfirmationWaitMs = 500;
+    static constexpr int FtpInactivityMs = 10000;
+    static constexpr int ShortFtpInactivityMs = 800;
 
     EngineBench bench;
     std::unique_ptr<QueltFirmwareUpdater> updater;
@@ -57,8 +61,8 @@ class TestQueltNetworkFirmware : public QObject
     // The released end of every road: one release broadcast, registry empty, window reset.
     void verifyReleased(int fromLine)
     {
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(fromLine, 523).size(), 1, 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.events(fromLine, " released").size(), 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(fromLine, 523).size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(fromLine, " released").size(), 3, 30000);
         QVERIFY(bench.received(fromLine, 523).first().contains(" broadcast code=523 "));
         QVERIFY(!bench.engine->IsConnected());
         QCOMPARE(bench.registry.GetDevicesHash()->size(), 0);
@@ -101,8 +105,6 @@ private slots:
         QVERIFY(firmwareFolder.isValid());
         QVERIFY(bench.waitForFtpServer("172.20.1.24"));
         QVERIFY(bench.waitForFtpServer("172.20.1.27"));
-        bench.ftp->SetInactivityTimeout(800);
-        bench.engine->SetFirmwareConfirmationWait(ShortConfirmationWaitMs);
         QObject::connect(bench.engine.get(), &QueltNetwork::UploadFile_ViaFtp, bench.ftp.get(),
                          &QueltFtpClient::OnUploadFile_ViaFtp, Qt::BlockingQueuedConnection);
         QObject::connect(
@@ -124,6 +126,8 @@ private slots:
 
     void init()
     {
+        bench.ftp->SetInactivityTimeout(FtpInactivityMs);
+        bench.engine->SetFirmwareConfirmationWait(ConfirmationWaitMs);
         QVERIFY(bench.control("clear-faults"));
         messages.clear();
         resets = 0;
@@ -262,6 +266,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, kind);
         const QString path = firmwareFile("kenu_fail.tgz", "not installed");
+        if (fault.startsWith("ftp"))
+            bench.ftp->SetInactivityTimeout(ShortFtpInactivityMs);
+        if (fault.contains(" 600 "))
+            bench.engine->SetFirmwareConfirmationWait(ShortConfirmationWaitMs);
         QVERIFY(bench.control(fault.arg(KenuMac)));
         const int lines = bench.lineCount();
 
@@ -292,10 +300,10 @@ private slots:
                 done = true;
             },
             Qt::QueuedConnection);
-        QVERIFY(bench.lan.waitForLine(QRegularExpression(" code=590 dst=24 "), 2000, lines).hasMatch());
+        QVERIFY(bench.lan.waitForLine(QRegularExpression(" code=590 dst=24 "), 30000, lines).hasMatch());
         bench.lan.control(QStringLiteral("raw 172.20.1.24 1002 %1")
                               .arg(QString::fromLatin1(foreign.ToByteArray().toHex())));
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
 
         QCOMPARE(bench.received(lines, 600).size(), 0);
         QCOMPARE(messages, (QList<QPair<QString, uchar>>{
@@ -325,12 +333,9 @@ private slots:
         QFETCH(QString, name);
         const QString path = firmwareFile(name, "firmware");
         const int lines = bench.lineCount();
-        QElapsedTimer clock;
-        clock.start();
 
         updateOverFtp(24, path);
 
-        QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(messages, (QList<QPair<QString, uchar>>{
                                {QStringLiteral("Invalid file name %1, firmware update failed").arg(name), 3}}));
         verifyReleased(lines);

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(blocks.first().contains(blocks.size() == 1 ? "A=00000000 B=000003f8" : "A=00000000 B=00000400"));
         // The last block announces 1016 bytes and still carries 1024.
         QVERIFY(blocks.last().contains("B=000003f8 len=1042"));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "memory-write-end source 65535").size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "memory-write-end source 65535").size(), 1, 30000);
         QCOMPARE(bench.received(lines, 561).size(), 1);
     }
 
@@ -199,7 +199,7 @@ private slots:
                                                       reinterpret_cast<unsigned char *>(area.data()));
         });
         QCOMPARE(read, ok);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 576).size(), requests, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 576).size(), requests, 30000);
         if (ok && length > 0)
             QCOMPARE(area, bench.simulatorImage("02:00:00:00:00:16", int(offset), int(length)));
     }
@@ -224,9 +224,9 @@ private slots:
     {
         const int lines = bench.lineCount();
         bench.inEngine([&] { bench.engine->BroadcastDeviceInfoChanged("02:00:00:00:00:16", {}, {}, {}); });
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 587).size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 587).size(), 1, 30000);
         QVERIFY(bench.received(lines, 587).first().contains(" broadcast code=587 dst=65535 A=00000000 "));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "changed-info 587 crc-ok").size(), 5, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "changed-info 587 crc-ok").size(), 5, 30000);
     }
 
 private:

@@ -43,7 +43,7 @@ private slots:
         bench.inEngine([this] { bench.engine->OnResetAllDevicesToFactorySettings(); });
         QVERIFY(elapsed.elapsed() >= 250);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!bench.received(lines, 585).isEmpty(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.received(lines, 585).isEmpty(), 30000);
         QTest::qWait(200);
         const QStringList frames = bench.received(lines, 585);
         QCOMPARE(frames.size(), 1);

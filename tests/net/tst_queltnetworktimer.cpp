@@ -81,7 +81,7 @@ private slots:
         }
         setConnected(true);
         from = bench.lines().size();
-        QTRY_COMPARE_WITH_TIMEOUT(keepAlives(from).size(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(keepAlives(from).size(), 3, 30000);
         const QList<qint64> times = keepAlives(from);
         // One late tick under load shortens the next interval, so the mean carries the period and
         // each interval only has to stay well away from any other period.

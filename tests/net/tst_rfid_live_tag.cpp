@@ -65,7 +65,7 @@ private slots:
         Command discover;
         discover.Build_Discover(0xFFFF);
         QVERIFY(SocketBench::Send(worker.get(), discover.ToByteArray(), "255.255.255.255", 0));
-        QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 2, 30000);
         SocketBench::GiveConfigurationAddress(registry, worker.get(), "02:00:00:00:00:10", "172.20.0.12");
         SocketBench::GiveConfigurationAddress(registry, worker.get(), "02:00:00:00:00:11", "172.20.0.13");
         QTest::qWait(300);
@@ -103,7 +103,7 @@ private slots:
         // The other door panel is registered: the socket hands its tag on, the page drops it.
         QSignalSpy accepted(worker.get(), &QueltNetworkSocket::NewRfidTagDetectedFromDevice);
         bench.control(QStringLiteral("send 101 591 %1").arg((7u << 16) | 11u));
-        QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 30000);
         QCOMPARE(accepted.at(0).at(1).value<ushort>(), ushort(101));
         Command foreign;
         foreign.SetSourceID(100);
@@ -119,7 +119,7 @@ private slots:
     void tagOfTheLoadedDeviceFillsTheEditor()
     {
         bench.control(QStringLiteral("send 100 591 %1").arg((5u << 16) | 77u));
-        QTRY_COMPARE_WITH_TIMEOUT(Edit("txtTagUserCode")->text(), QStringLiteral("77"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(Edit("txtTagUserCode")->text(), QStringLiteral("77"), 30000);
         QCOMPARE(Edit("txtTagSiteCode")->text(), QStringLiteral("5"));
         QVERIFY(panel->findChild<QPushButton *>("btnSaveTag")->isEnabled());
     }

@@ -281,7 +281,7 @@ private slots:
             QCOMPARE(arguments.at(1).toString(), QStringLiteral("Quelt Cordane"));
             QCOMPARE(arguments.at(3).toString(), QStringLiteral("Creation PDF..."));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0 && leftTemplates().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0 && leftTemplates().isEmpty(), 30000);
         const QString text = pdfText(pdf);
         QVERIFY(text.contains("Page Number 1"));
         QCOMPARE(text.contains("One call Pado"), withDevices);

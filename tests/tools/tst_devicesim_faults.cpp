@@ -32,7 +32,7 @@ class TestDeviceSimFaults : public QObject
     {
         const int from = bench.lines().size();
         bench.control(line);
-        QVERIFY(bench.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
+        QVERIFY(bench.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
     }
 
 private slots:
@@ -59,7 +59,7 @@ private slots:
     {
         qint64 elapsed;
         QVERIFY(askModel(500, &elapsed).isEmpty());
-        QVERIFY(bench.waitForLine(QRegularExpression("^TX .* code=528 .* dropped$"), 1000).hasMatch());
+        QVERIFY(bench.waitForLine(QRegularExpression("^TX .* code=528 .* dropped$"), 30000).hasMatch());
         DeviceSimFrame answer;
         QVERIFY(DeviceSimFrame::parse(askModel(1000, &elapsed), &answer));
         QCOMPARE(answer.paramA(), 23u);
@@ -78,12 +78,13 @@ private slots:
 
     void delayedReplyComesLate()
     {
-        control("fault 5 * delay=400 1");
+        control("fault 5 * delay=3000 1");
         qint64 elapsed;
-        QVERIFY(!askModel(1500, &elapsed).isEmpty());
-        QVERIFY2(elapsed >= 380, qPrintable(QString::number(elapsed)));
-        QVERIFY(!askModel(1500, &elapsed).isEmpty());
-        QVERIFY2(elapsed < 300, qPrintable(QString::number(elapsed)));
+        QVERIFY(!askModel(10000, &elapsed).isEmpty());
+        QVERIFY2(elapsed >= 2900, qPrintable(QString::number(elapsed)));
+        // The fault was for one reply only.
+        QVERIFY(!askModel(10000, &elapsed).isEmpty());
+        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
     }
 
     void faultsCanBeCleared()

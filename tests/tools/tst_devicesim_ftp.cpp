@@ -44,7 +44,7 @@ ftp.quit()
         const int from = bench.lines().size();
         bench.control(QStringLiteral("file 27 ") + name);
         const QRegularExpressionMatch match =
-            bench.waitForLine(QRegularExpression(QStringLiteral("^FILE \\S+ %1 ([0-9a-f]*)$").arg(name)), 3000, from);
+            bench.waitForLine(QRegularExpression(QStringLiteral("^FILE \\S+ %1 ([0-9a-f]*)$").arg(name)), 30000, from);
         return QByteArray::fromHex(match.captured(1).toLatin1());
     }
 
@@ -58,7 +58,7 @@ private slots:
                                  "files": [{"name": "users_table", "text": "first version"}]}]})",
                              &reason),
                  qPrintable(reason));
-        QVERIFY(bench.waitForLine(QRegularExpression("ftp-server 172\\.20\\.0\\.27$"), 10000).hasMatch());
+        QVERIFY(bench.waitForLine(QRegularExpression("ftp-server 172\\.20\\.0\\.27$"), 30000).hasMatch());
     }
 
     void cleanupTestCase()
