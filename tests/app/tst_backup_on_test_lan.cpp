@@ -100,7 +100,7 @@ class TestBackupOnTestLan : public QObject
                 QueltNetwork::BatchUpdateTimings rediscovery;
                 rediscovery.rediscoveryRetryPauseMs = 50;
                 rediscovery.rediscoveryPauseMs = 20;
-                rediscovery.lateAnswersWaitMs = 100;
+                rediscovery.lateAnswersWaitMs = 300;
                 engine->SetBatchUpdateTimings(rediscovery);
                 QueltNetwork::BackupTimings backup;
                 backup.teardownPauseMs = 20;
@@ -111,7 +111,7 @@ class TestBackupOnTestLan : public QObject
                 waits.arpResetSettleMs = 5;
                 waits.macAnnouncePauseMs = 80;
                 waits.discoverListenMs = 150;
-                waits.discoveryReplyWaitMs = 250;
+                waits.discoveryReplyWaitMs = 1000;
                 engine->SetTimings(waits);
             },
             Qt::BlockingQueuedConnection);

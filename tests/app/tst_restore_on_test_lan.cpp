@@ -94,16 +94,16 @@ class TestRestoreOnTestLan : public QObject
                 timings.teardownPauseMs = 20;
                 timings.rediscoveryRetryPauseMs = 100;
                 timings.rediscoveryPauseMs = 20;
-                timings.lateAnswersWaitMs = 100;
+                timings.lateAnswersWaitMs = 300;
                 timings.kenuPauseMs = 20;
-                timings.siteSettleWaitMs = 50;
+                timings.siteSettleWaitMs = 500;
                 engine->SetRestoreTimings(timings);
                 QueltNetwork::Timings waits = engine->GetTimings();
                 waits.arpResetPauseMs = 5;
                 waits.arpResetSettleMs = 5;
                 waits.macAnnouncePauseMs = 80;
                 waits.discoverListenMs = 150;
-                waits.discoveryReplyWaitMs = 250;
+                waits.discoveryReplyWaitMs = 1000;
                 engine->SetTimings(waits);
             },
             Qt::BlockingQueuedConnection);

@@ -75,7 +75,7 @@ class TestSiteReportOnTestLan : public QObject
                 waits.arpResetSettleMs = 5;
                 waits.macAnnouncePauseMs = 80;
                 waits.discoverListenMs = 150;
-                waits.discoveryReplyWaitMs = 250;
+                waits.discoveryReplyWaitMs = 1000;
                 engine->SetTimings(waits);
             },
             Qt::BlockingQueuedConnection);

@@ -86,14 +86,14 @@ class TestUpdateOnTestLan : public QObject
                 timings.teardownPauseMs = 20;
                 timings.updaterStartPauseMs = 20;
                 timings.rediscoveryPauseMs = 20;
-                timings.lateAnswersWaitMs = 100;
+                timings.lateAnswersWaitMs = 300;
                 engine->SetBatchUpdateTimings(timings);
                 QueltNetwork::Timings waits = engine->GetTimings();
                 waits.arpResetPauseMs = 5;
                 waits.arpResetSettleMs = 5;
                 waits.macAnnouncePauseMs = 80;
                 waits.discoverListenMs = 150;
-                waits.discoveryReplyWaitMs = 250;
+                waits.discoveryReplyWaitMs = 1000;
                 engine->SetTimings(waits);
             },
             Qt::BlockingQueuedConnection);

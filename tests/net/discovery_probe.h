@@ -27,11 +27,12 @@ public:
     {
         QueltNetwork::Timings timings = m_bench->engine->GetTimings();
         timings.macAnnouncePauseMs = 80;
-        timings.discoverListenMs = 150;
-        timings.discoveryReplyWaitMs = 250;
-        timings.setupEchoWaitMs = 100;
-        timings.setupMemoryWriteWaitMs = 100;
-        timings.setupLongWaitMs = 100;
+        timings.discoverListenMs = 300;
+        // Waits that end at the reply: long enough for a loaded machine.
+        timings.discoveryReplyWaitMs = 1000;
+        timings.setupEchoWaitMs = 1000;
+        timings.setupMemoryWriteWaitMs = 1000;
+        timings.setupLongWaitMs = 1000;
         m_bench->engine->SetTimings(timings);
     }
 

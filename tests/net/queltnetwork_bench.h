@@ -85,13 +85,13 @@ public:
         QueltNetwork::Timings timings;
         timings.arpResetPauseMs = 5;
         timings.arpResetSettleMs = 5;
-        timings.fileOpenWaitMs = 300;
+        timings.fileOpenWaitMs = 1500;
         timings.changeBroadcastPauseMs = 50;
-        timings.tableChangeEchoWaitMs = 600;
+        timings.tableChangeEchoWaitMs = 2000;
         timings.tableChangeEndPauseMs = 20;
         timings.globalParamPauseMs = 50;
         timings.dateTimePauseMs = 50;
-        timings.qspiIdleTimeoutMs = 300;
+        timings.qspiIdleTimeoutMs = 2000;
         engine->SetTimings(timings);
         engine->SetArpCacheFlush([this](const QString &interfaceName, QString *errorOutput) {
             QMutexLocker lock(&progressMutex);

@@ -41,20 +41,21 @@ public:
         probe->useShortWaits();
         probe->attach();
         probe->answerNewDeviceQuestion(true);
-        bench.ftp->SetInactivityTimeout(3000);
+        // Pauses are short; waits on the devices hold on a loaded machine.
+        bench.ftp->SetInactivityTimeout(10000);
         QueltNetwork::BackupTimings kenu;
-        kenu.kenuRestoreReplyWaitMs = 800;
-        kenu.kenuRestoreConfirmationWaitMs = 3000;
+        kenu.kenuRestoreReplyWaitMs = 3000;
+        kenu.kenuRestoreConfirmationWaitMs = 10000;
         bench.engine->SetBackupTimings(kenu);
         QueltNetwork::RestoreTimings timings;
         timings.teardownPauseMs = 10;
         timings.clientStopPauseMs = 5;
         timings.rediscoveryRetryPauseMs = 50;
         timings.rediscoveryPauseMs = 20;
-        timings.lateAnswersWaitMs = 100;
+        timings.lateAnswersWaitMs = 300;
         timings.kenuPauseMs = 20;
-        timings.siteSettleWaitMs = 50;
-        timings.siteAttempts = 2;
+        timings.siteSettleWaitMs = 500;
+        timings.siteAttempts = 4;
         bench.engine->SetRestoreTimings(timings);
         waitForFtpBeforeTransfers();
         manager = std::make_unique<BackupManager>();

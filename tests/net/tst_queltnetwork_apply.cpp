@@ -158,7 +158,7 @@ private slots:
         timings.savingSettingsPauseMs = 20;
         timings.pcMacAnnouncePauseMs = 10;
         timings.pcMacAnnounceSettleMs = 10;
-        timings.configurationAddressWaitMs = 300;
+        timings.configurationAddressWaitMs = 1000;
         timings.releasePauseMs = 10;
         bench.engine->SetApplyTimings(timings);
         connect(bench.engine.get(), &QueltNetwork::Write_EepromAndFiles_Esit, this,

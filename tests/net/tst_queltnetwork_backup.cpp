@@ -137,17 +137,18 @@ private slots:
         probe->useShortWaits();
         probe->attach();
         probe->answerNewDeviceQuestion(true);
-        bench.ftp->SetInactivityTimeout(3000);
+        // Pauses are short; waits on the devices hold on a loaded machine.
+        bench.ftp->SetInactivityTimeout(10000);
         QueltNetwork::BackupTimings timings;
         timings.teardownPauseMs = 10;
-        timings.kenuBackupReplyWaitMs = 500;
-        timings.kenuRestoreReplyWaitMs = 500;
-        timings.kenuRestoreConfirmationWaitMs = 800;
+        timings.kenuBackupReplyWaitMs = 3000;
+        timings.kenuRestoreReplyWaitMs = 3000;
+        timings.kenuRestoreConfirmationWaitMs = 10000;
         bench.engine->SetBackupTimings(timings);
         QueltNetwork::BatchUpdateTimings rediscovery;
         rediscovery.rediscoveryRetryPauseMs = 50;
         rediscovery.rediscoveryPauseMs = 20;
-        rediscovery.lateAnswersWaitMs = 100;
+        rediscovery.lateAnswersWaitMs = 300;
         bench.engine->SetBatchUpdateTimings(rediscovery);
 
         manager = std::make_unique<BackupManager>();

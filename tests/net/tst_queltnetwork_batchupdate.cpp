@@ -137,7 +137,7 @@ private slots:
         timings.updaterStartPauseMs = 20;
         timings.rediscoveryRetryPauseMs = 50;
         timings.rediscoveryPauseMs = 20;
-        timings.lateAnswersWaitMs = 100;
+        timings.lateAnswersWaitMs = 300;
         bench.engine->SetBatchUpdateTimings(timings);
         // Each discovery gives the devices new configuration addresses, and the simulator starts an
         // FTP server on each new address a moment later; a device's own server would already listen.

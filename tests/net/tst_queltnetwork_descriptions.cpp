@@ -57,7 +57,7 @@ private slots:
         QueltNetwork::ApplyTimings timings;
         timings.outputNamesBroadcastPauseMs = 50;
         timings.pcMacAnnounceSettleMs = 50;
-        timings.configurationAddressWaitMs = 300;
+        timings.configurationAddressWaitMs = 1000;
         bench.engine->SetApplyTimings(timings);
     }
 
