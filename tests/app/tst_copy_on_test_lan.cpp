@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "TestLanBench.h"
 #include "form_copy_device_setting.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 
 // The copy of settings driven from the real main window on the private test LAN: the copy
@@ -85,18 +87,10 @@ class TestCopyOnTestLan : public QObject
              "firmware": "2.4.0", "submodel": 128, "files": [)" + filesJson(targetUsers()) + R"(]}]})";
     }
 
-    QByteArray simulatorLine(const QString &control, const char *tag)
-    {
-        const int from = lan.lines().size();
-        lan.control(control);
-        const QRegularExpressionMatch match = lan.waitForLine(
-            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 30000, from);
-        return QByteArray::fromHex(match.captured(1).toLatin1());
-    }
-    QByteArray image(int id) { return simulatorLine(QStringLiteral("dump %1 0 32768").arg(id), "MEM"); }
+    QByteArray image(int id) { return simulatorReply(lan, QStringLiteral("dump %1 0 32768").arg(id), "MEM"); }
     QByteArray file(int id, const QString &name)
     {
-        return simulatorLine(QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
+        return simulatorReply(lan, QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
     }
 
     // What the target holds after a copy of Buttons and Users: the source's network list, call
@@ -125,45 +119,6 @@ class TestCopyOnTestLan : public QObject
                 expected.replace(record + 4, 64, source.mid(record + 4, 64));
         }
         return expected;
-    }
-
-    // Runs the real program; each step is tried every 50 ms until it answers true. Message boxes
-    // are recorded and answered with OK. The program ends after the last step or after five minutes.
-    void runSteps(CordaneStartup &startup, const QList<std::function<bool()>> &steps)
-    {
-        messages.clear();
-        int step = 0;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (QMessageBox *box = visibleMessageBox()) {
-                messages << box->text();
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
-                return;
-            }
-            if (running.elapsed() > 300000 || step == steps.size()) {
-                for (QWidget *shown : QApplication::topLevelWidgets())
-                    if (shown != window && qobject_cast<QDialog *>(shown))
-                        shown->hide();
-                window->close();
-                return;
-            }
-            if (steps.at(step)())
-                ++step;
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("the copy run", std::chrono::seconds(360));
-        startup.Run(QByteArray());
-        driver.stop();
-        if (step != steps.size())
-            messages << QStringLiteral("stopped at step %1").arg(step);
     }
 
     static QListWidgetItem *rowOf(QListWidget *list, int id)
@@ -255,7 +210,7 @@ private slots:
                 finishedClosed = !dialog()->isVisible();
                 return finishedClosed;
             }};
-        runSteps(startup, steps);
+        runProgramSteps(startup, steps, &messages, std::chrono::minutes(5), "the copy run");
 
         QCOMPARE(messages, QStringList{"Copy of devices completed successfully"});
         targetRows.sort();

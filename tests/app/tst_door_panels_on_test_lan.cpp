@@ -17,6 +17,7 @@
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "widget_options_base.h"
 
@@ -87,58 +88,19 @@ class TestDoorPanelsOnTestLan : public QObject
              "files": [)" + filesJson() + R"(]}]})";
     }
 
-    QByteArray simulatorLine(const QString &control, const char *tag)
+    QByteArray image(int id, int size)
     {
-        const int from = lan.lines().size();
-        lan.control(control);
-        const QRegularExpressionMatch match = lan.waitForLine(
-            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 5000, from);
-        return QByteArray::fromHex(match.captured(1).toLatin1());
+        return simulatorReply(lan, QStringLiteral("dump %1 0 %2").arg(id).arg(size), "MEM");
     }
-    QByteArray image(int id, int size) { return simulatorLine(QStringLiteral("dump %1 0 %2").arg(id).arg(size), "MEM"); }
     QByteArray file(int id, const QString &name)
     {
-        return simulatorLine(QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
+        return simulatorReply(lan, QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
     }
 
-    // Runs the real program; each step is tried every 50 ms until it answers true. Message boxes
-    // are recorded and answered with OK. The program ends after the last step or after a minute.
+    // The program ends after the last step or after a minute.
     QStringList runSteps(CordaneStartup &startup, const QList<std::function<bool()>> &steps)
     {
-        messages.clear();
-        int step = 0;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (QMessageBox *box = visibleMessageBox()) {
-                messages << box->text();
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
-                return;
-            }
-            if (running.elapsed() > 60000 || step == steps.size()) {
-                // A dialog left open keeps the main window from closing.
-                for (QWidget *shown : QApplication::topLevelWidgets())
-                    if (shown != window && qobject_cast<QDialog *>(shown))
-                        shown->hide();
-                window->close();
-                return;
-            }
-            if (steps.at(step)())
-                ++step;
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("a door-panel dialog run", std::chrono::seconds(90));
-        startup.Run(QByteArray());
-        driver.stop();
-        if (step != steps.size())
-            messages << QStringLiteral("stopped at step %1").arg(step);
+        runProgramSteps(startup, steps, &messages, std::chrono::seconds(60), "a door-panel dialog run");
         return messages;
     }
 
