@@ -72,7 +72,8 @@ void CopyDeviceList::Add(const QueltDevice &device, bool available)
     item->setData(Qt::UserRole, QVariant::fromValue(device));
     const QString icon = IconOfModel(device.ModelID);
     item->setIcon(icon.isEmpty() ? QIcon() : QIcon(icon));
-    item->setSizeHint(QSize(-1, 30));
+    // Width unset: the list gives the row its own width.
+    item->setData(Qt::SizeHintRole, QSize(-1, 30));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (available) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

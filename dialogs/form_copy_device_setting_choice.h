@@ -82,7 +82,7 @@ struct CopyDeviceChoice
         FlagCount = 71
     };
 
-    unsigned char flags[FlagCount];
+    unsigned char flags[FlagCount] = {};
 };
 
 static_assert(sizeof(CopyDeviceChoice) == 71, "the choice record is 71 one-byte flags");

@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(isRed(row), !available);
         if (available)
             QCOMPARE(row->checkState(), Qt::Unchecked);
-        QCOMPARE(row->sizeHint(), QSize(-1, 30));
+        QCOMPARE(row->data(Qt::SizeHintRole).toSize(), QSize(-1, 30));
         QCOMPARE(row->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
         QCOMPARE(row->data(Qt::UserRole).value<QueltDevice>().DeviceID, quint16(7));
         QCOMPARE(row->icon().isNull(), model == 23 || model == 26);
