@@ -28,6 +28,8 @@ form_copy_device_setting::form_copy_device_setting(QWidget *parent)
     : QDialog(parent), ui(new Ui::form_copy_device_setting)
 {
     Q_INIT_RESOURCE(dialog_images);
+    // The Pafe and Pava icons and the others pictures come with the site report's images.
+    Q_INIT_RESOURCE(sitereport_images);
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
     setFixedSize(501, 500);
@@ -45,7 +47,7 @@ form_copy_device_setting::form_copy_device_setting(QWidget *parent)
     ui->btnCopyDevice->setIcon(QIcon(QStringLiteral(":/images/IconKeys/copyIcon.png")));
     ui->btnCopyDevice->setIconSize(QSize(18, 18));
     setWindowTitle(QStringLiteral("Copy Devices"));
-    qRegisterMetaType<CHOICE_COPY_DEVICE>(COPY_DEVICE_CHOICE_TYPE_NAME);
+    RegisterCopyDeviceChoiceMetaType();
     qRegisterMetaType<QueltDevice>("QueltDevice");
     connect(ui->listSource, &QListWidget::itemClicked, this, &form_copy_device_setting::onSourceListItemClicked);
     connect(ui->listTarget, &QListWidget::itemClicked, this, &form_copy_device_setting::onTargetListItemClicked);

@@ -3,93 +3,107 @@
 
 #include <QMetaType>
 
-// The setting groups a copy of settings carries: 71 one-byte flags (0 or 1) in seven blocks, one
-// per device family. The copy reads only the block of the source's model.
+// What a copy of settings takes from the source: one flag byte per check box of the copy dialog,
+// non-zero = ticked, in one block per model family. The copy dialog names this record
+// form_copy_device_setting::CHOICE_COPY_DEVICE; signals carry it by value under that name.
 struct CopyDeviceChoice
 {
-    enum Flag : int {
-        OutdoorPanelPado_Buttons = 0,
-        OutdoorPanelPado_IO = 1,
-        OutdoorPanelPado_SIPSettings = 2,
-        OutdoorPanelPado_HTTP = 3,
-        OutdoorPanelPado_RTSP = 4,
-        OutdoorPanelPado_Users = 5,
-        OutdoorPanelPado_RFID = 6,
-        OutdoorPanelPado_VideoQuality = 7,
-        OutdoorPanelPado_Levels = 8,
-        OutdoorPanelPado_CameraSettings = 9,
-        OutdoorPanelPado_Echo = 10,
-        OutdoorPanelPado_Others = 11,
-        OutdoorPanelPafe_Buttons = 12,
-        OutdoorPanelPafe_IO = 13,
-        OutdoorPanelPafe_SIPSettings = 14,
-        OutdoorPanelPafe_HTTP = 15,
-        OutdoorPanelPafe_RTSP = 16,
-        OutdoorPanelPafe_Users = 17,
-        OutdoorPanelPafe_RFID = 18,
-        OutdoorPanelPafe_VideoQuality = 19,
-        OutdoorPanelPafe_Levels = 20,
-        OutdoorPanelPafe_CameraSettings = 21,
-        OutdoorPanelPafe_Echo = 22,
-        OutdoorPanelPafe_Others = 23,
-        OutdoorPanelPava_Buttons = 24,
-        OutdoorPanelPava_IO = 25,
-        OutdoorPanelPava_SIPSettings = 26,
-        OutdoorPanelPava_HTTP = 27,
-        OutdoorPanelPava_Users = 28,
-        OutdoorPanelPava_RFID = 29,
-        OutdoorPanelPava_Levels = 30,
-        OutdoorPanelPava_Echo = 31,
-        OutdoorPanelPava_Others = 32,
-        OutdoorPanelPemo_Apt = 33,
-        OutdoorPanelPemo_Users = 34,
-        OutdoorPanelPemo_Codes = 35,
-        OutdoorPanelPemo_RFID = 36,
-        OutdoorPanelPemo_IO = 37,
-        OutdoorPanelPemo_SIPSettings = 38,
-        OutdoorPanelPemo_HTTP = 39,
-        OutdoorPanelPemo_RTSP = 40,
-        OutdoorPanelPemo_VideoQuality = 41,
-        OutdoorPanelPemo_Levels = 42,
-        OutdoorPanelPemo_CameraSettings = 43,
-        OutdoorPanelPemo_HomeScreen = 44,
-        OutdoorPanelPemo_Echo = 45,
-        OutdoorPanelPemo_Others = 46,
-        OutdoorPanelPemo_Wiegand = 47,
-        VideoIntercom_Service = 48,
-        VideoIntercom_Buttons = 49,
-        VideoIntercom_IO = 50,
-        VideoIntercom_Ringtone = 51,
-        VideoIntercom_AudioSettings = 52,
-        VideoIntercom_Intercoms = 53,
-        VideoIntercom_Others = 54,
-        VideoIntercom_Cameras = 55,
-        VideoIntercom_SIPSettings = 56,
-        VideoIntercom_WebService = 57,
-        VideoIntercom_ThermostatHeating = 58,
-        VideoIntercom_ThermostatCooling = 59,
-        AudioIntercom_Buttons = 60,
-        AudioIntercom_IO = 61,
-        AudioIntercom_Ringtone = 62,
-        AudioIntercom_SIPSettings = 63,
-        AudioIntercom_AudioSettings = 64,
-        AudioIntercom_Others = 65,
-        RelayModule_IO = 66,
-        RelayModule_Reserved1 = 67,
-        RelayModule_HTTP = 68,
-        RelayModule_Ringtone = 69,
-        RelayModule_Reserved2 = 70,
-        FlagCount = 71
-    };
+    static constexpr int Size = 71;
 
-    unsigned char flags[FlagCount] = {};
+    // Pado.
+    static constexpr int Pado_Buttons = 0;
+    static constexpr int Pado_IO = 1;
+    static constexpr int Pado_SIPSettings = 2;
+    static constexpr int Pado_HTTP = 3;
+    static constexpr int Pado_RTSP = 4;
+    static constexpr int Pado_Users = 5;
+    static constexpr int Pado_RFID = 6;
+    static constexpr int Pado_VideoQuality = 7;
+    static constexpr int Pado_Levels = 8;
+    static constexpr int Pado_CameraSettings = 9;
+    static constexpr int Pado_Echo = 10;
+    static constexpr int Pado_Others = 11;
+    // Pafe.
+    static constexpr int Pafe_Buttons = 12;
+    static constexpr int Pafe_IO = 13;
+    static constexpr int Pafe_SIPSettings = 14;
+    static constexpr int Pafe_HTTP = 15;
+    static constexpr int Pafe_RTSP = 16;
+    static constexpr int Pafe_Users = 17;
+    static constexpr int Pafe_RFID = 18;
+    static constexpr int Pafe_VideoQuality = 19;
+    static constexpr int Pafe_Levels = 20;
+    static constexpr int Pafe_CameraSettings = 21;
+    static constexpr int Pafe_Echo = 22;
+    static constexpr int Pafe_Others = 23;
+    // Pava.
+    static constexpr int Pava_Buttons = 24;
+    static constexpr int Pava_IO = 25;
+    static constexpr int Pava_SIPSettings = 26;
+    static constexpr int Pava_HTTP = 27;
+    static constexpr int Pava_Users = 28;
+    static constexpr int Pava_RFID = 29;
+    static constexpr int Pava_Levels = 30;
+    static constexpr int Pava_Echo = 31;
+    static constexpr int Pava_Others = 32;
+    // PemoV.
+    static constexpr int PemoV_Apt = 33;
+    static constexpr int PemoV_Users = 34;
+    static constexpr int PemoV_Codes = 35;
+    static constexpr int PemoV_RFID = 36;
+    static constexpr int PemoV_IO = 37;
+    static constexpr int PemoV_SIPSettings = 38;
+    static constexpr int PemoV_HTTP = 39;
+    static constexpr int PemoV_RTSP = 40;
+    static constexpr int PemoV_VideoQuality = 41;
+    static constexpr int PemoV_Levels = 42;
+    static constexpr int PemoV_CameraSettings = 43;
+    static constexpr int PemoV_HomeScreen = 44;
+    static constexpr int PemoV_Echo = 45;
+    static constexpr int PemoV_Others = 46;
+    static constexpr int PemoV_Wiegand = 47;
+    // Video intercoms (Mesk, Mavo and Moru use 48 to 56, the Kenu 48 to 59).
+    static constexpr int Intercom_Service = 48;
+    static constexpr int Intercom_Buttons = 49;
+    static constexpr int Intercom_IO = 50;
+    static constexpr int Intercom_Ringtone = 51;
+    static constexpr int Intercom_AudioSettings = 52;
+    static constexpr int Intercom_Intercoms = 53;
+    static constexpr int Intercom_Others = 54;
+    static constexpr int Intercom_Cameras = 55;
+    static constexpr int Intercom_SIPSettings = 56;
+    static constexpr int Intercom_WebService = 57;
+    static constexpr int Intercom_ThermostatHeating = 58;
+    static constexpr int Intercom_ThermostatCooling = 59;
+    // Corv.
+    static constexpr int Corv_Buttons = 60;
+    static constexpr int Corv_IO = 61;
+    static constexpr int Corv_Ringtone = 62;
+    static constexpr int Corv_SIPSettings = 63;
+    static constexpr int Corv_AudioSettings = 64;
+    static constexpr int Corv_Others = 65;
+    // I/O module; bytes 67 and 70 are never set by the dialog.
+    static constexpr int IoModule_IO = 66;
+    static constexpr int IoModule_HTTP = 68;
+    static constexpr int IoModule_Ringtone = 69;
+
+    unsigned char flags[Size] = {};
+
+    bool IsChosen(int index) const { return index >= 0 && index < Size && flags[index] != 0; }
 };
 
-static_assert(sizeof(CopyDeviceChoice) == 71, "the choice record is 71 one-byte flags");
-
-// The name under which the record travels through queued signals.
-#define COPY_DEVICE_CHOICE_TYPE_NAME "form_copy_device_setting::CHOICE_COPY_DEVICE"
+// The scope that gives the record its dialog name where the dialog class itself is not at hand.
+struct CopyDeviceChoiceNames
+{
+    using CHOICE_COPY_DEVICE = CopyDeviceChoice;
+};
 
 Q_DECLARE_METATYPE(CopyDeviceChoice)
+
+// Registers the record under the name that signal and slot signatures spell.
+inline void RegisterCopyDeviceChoiceMetaType()
+{
+    qRegisterMetaType<CopyDeviceChoice>("form_copy_device_setting::CHOICE_COPY_DEVICE");
+}
 
 #endif
