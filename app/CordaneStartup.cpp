@@ -38,6 +38,7 @@
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "form_replace_device.h"
+#include "form_copy_device_setting.h"
 #include "form_restore_one_or_more_devices.h"
 #include "genlib_network_adapters.h"
 
@@ -112,6 +113,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     ConnectBlockB();
     ConnectDoorPanelDialogs();
     RegisterListTypes();
+    CreateCopyDialog();
     ConnectLaterBlocks();
     ConnectOptionsBase();
     ConnectOptionDialogs();
@@ -222,6 +224,7 @@ void CordaneStartup::RegisterValueTypes()
     qRegisterMetaType<QVector<QueltDevice>>("QVector<struct QueltDevice>");
     qRegisterMetaType<Paperloom::CHOICE_REPORT>("Paperloom::CHOICE_REPORT");
     qRegisterMetaType<QHash<QString, QueltDevice> *>("QHash<QString,QueltDevice>*");
+    RegisterCopyDeviceChoiceMetaType();
 }
 
 void CordaneStartup::RegisterContainerTypes()
@@ -586,6 +589,22 @@ void CordaneStartup::ConnectOptionDialogs()
     for (QObject *dialog : {bilo, intercom, kenu, kebo})
         SignalWiring::Connect(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
                               "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+}
+
+void CordaneStartup::CreateCopyDialog()
+{
+    MainWindow *window = mainWindow.get();
+    copyDeviceSettingForm = std::make_unique<form_copy_device_setting>(window);
+    window->SetCopyDeviceSettingForm(copyDeviceSettingForm.get());
+    form_copy_device_setting *copy = copyDeviceSettingForm.get();
+    const Qt::ConnectionType automatic = Qt::AutoConnection;
+
+    SignalWiring::ConnectAll({
+        {window, "StartCopyDevice(QueltDevices*)", copy, "OnAddDeviceModelToCopyDeviceForm(QueltDevices*)", automatic},
+        {copy, "CopyDeviceEeprom(QString,QList<QString>,form_copy_device_setting::CHOICE_COPY_DEVICE)", engine.get(),
+         "OnStartCopyDeviceSettings(QString,QList<QString>,form_copy_device_setting::CHOICE_COPY_DEVICE)", automatic},
+        {engine.get(), "FinishCopyDevice()", copy, "OnFinishCopyDevice()", automatic},
+    });
 }
 
 void CordaneStartup::CreateUpdateDialogs()

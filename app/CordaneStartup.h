@@ -47,6 +47,7 @@ class form_update_multi_devices;
 class form_update_one_or_more_devices;
 class form_replace_device;
 class form_restore_one_or_more_devices;
+class form_copy_device_setting;
 class widget_options_base;
 
 // Cordane's start-up and shut-down: creates the long-lived objects in their order, hands them to
@@ -125,6 +126,7 @@ public:
     form_restore_system_backup *RestoreSystemBackupForm() const { return restoreSystemForm.get(); }
     form_backup_viewer *BackupViewerForm() const { return backupViewerForm.get(); }
     form_backup_choose_on_application_startup *StartupChoiceForm() const { return startupChoiceForm.get(); }
+    form_copy_device_setting *CopyDeviceSettingForm() const { return copyDeviceSettingForm.get(); }
 
 private:
     static constexpr char SplashPixmap[] = ":/images/icon/quelt-cordane-splash.png";
@@ -150,6 +152,8 @@ private:
     void ConnectOptionsBase();
     void ConnectDoorPanelDialogs();
     void ConnectOptionDialogs();
+    // The copy-settings dialog, handed to the main window, with its rows.
+    void CreateCopyDialog();
     void CreateUpdateDialogs();
     void CreateBackupManager();
     void CreateBackupDialogs();
@@ -198,6 +202,7 @@ private:
     std::unique_ptr<QueltNetworkTimer> keepAliveTimer;
     std::unique_ptr<QueltFtpClient> ftpClient;
     std::unique_ptr<QueltUpdate> onlineVersionCheck;
+    std::unique_ptr<form_copy_device_setting> copyDeviceSettingForm;
     std::unique_ptr<form_update_one_or_more_devices> updateDevicesForm;
     std::unique_ptr<form_update_multi_devices> updateMultiDevicesForm;
     std::unique_ptr<BackupManager> backupManager;

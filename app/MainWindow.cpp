@@ -49,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices *devices)
     connect(ui->actionAllSystem, &QAction::triggered, this, [this](bool checked) { OnRestoreAllSistemClicked(checked); });
     connect(ui->actionAllSystemFast, &QAction::triggered, this, &MainWindow::OnRestoreAllSistemFastClicked);
     connect(ui->actionBackupViewer, &QAction::triggered, this, &MainWindow::OnBackupViewerClicked);
+    connect(ui->actionCopy_Setting, &QAction::triggered, this, &MainWindow::OnCopySettingClicked);
 
     ReadOfflineMode();
 

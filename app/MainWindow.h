@@ -43,6 +43,7 @@ class form_update_multi_devices;
 class form_update_one_or_more_devices;
 class form_replace_device;
 class form_restore_one_or_more_devices;
+class form_copy_device_setting;
 
 // Cordane's main window: the device table, the menus with every command, the discovery busy bar,
 // the status label and the offline-mode controls; it owns the progress dialog, the task-bar
@@ -72,6 +73,8 @@ public:
     void SetBackupSystemForm(form_backup_system *form);
     void SetRestoreSystemBackupForm(form_restore_system_backup *form);
     void SetBackupViewerForm(form_backup_viewer *form);
+    // The copy of settings between devices; the window keeps it hidden until its command opens it.
+    void SetCopyDeviceSettingForm(form_copy_device_setting *form);
     // The start-up choice for a backup file given on the command line, and that file's path.
     void SetBackupChooseOnApplicationStartupForm(form_backup_choose_on_application_startup *form,
                                                  const QString &backupFilePath);
@@ -162,6 +165,7 @@ public slots:
     void OnRestoreAllSistemClicked(bool checked, bool fast = false);
     void OnRestoreAllSistemFastClicked(bool checked);
     void OnBackupViewerClicked(bool checked);
+    void OnCopySettingClicked(bool checked);
     // The start-up choice: the window shows at once, the action once the engine has discovered.
     void OnBackupChooseOnApplicationStartup(QString keyword);
     void OnBackupChooseOnApplicationStartupDiscoverFinish(QString keyword);
@@ -295,6 +299,7 @@ private:
     form_backup_system *pFormBackupSystem = nullptr;
     form_restore_system_backup *pFormRestoreSystemBackup = nullptr;
     form_backup_viewer *pFormBackupViewer = nullptr;
+    form_copy_device_setting *pFormCopyDeviceSetting = nullptr;
     form_backup_choose_on_application_startup *pFormBackupChooseOnApplicationStartup = nullptr;
     QString startupBackupFilePath;
     int updateDeviceCounter = 1;

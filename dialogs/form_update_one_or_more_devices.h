@@ -56,9 +56,12 @@ private slots:
     void ShowCheckboxEnableEraseDevice();
     void OnRotationTimerElapsed();
 
+public:
+    // The list icon of a model code; empty for a model without one.
+    static QString IconPathOfModel(quint16 model);
+
 private:
     static QString ModelNameOf(const QueltDevice &device);
-    static QString IconPathOfModel(quint16 model);
     void AddDeviceListItem(QListWidget *list, const QString &text, const QueltDevice &device);
     QList<QueltDevice> ListedDevices() const;
     void RebuildList(const QList<QueltDevice> &devices);

@@ -2,6 +2,7 @@
 #define QUELTNETWORK_H
 
 #include "BackupDeviceRecords.h"
+#include "CopyRun.h"
 #include "Command.h"
 #include "NetworkCardInfo.h"
 #include "QueltDevice.h"
@@ -22,6 +23,7 @@
 #include <QVariant>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVector>
 #include <cstdint>
 #include <functional>
@@ -30,6 +32,18 @@ class QMutex;
 class QThread;
 class QWaitCondition;
 class QueltDevices;
+class ActionSettings_Entry;
+class Eeprom_Audio_Intercom;
+class Eeprom_Intercom;
+class Eeprom_Intercom_Kenu;
+class Eeprom_Ip_Interface_Tarm;
+class Eeprom_OutdoorPanel__Pado;
+class Eeprom_OutdoorPanel__Pafe;
+class Eeprom_OutdoorPanel__Pava;
+class Eeprom_OutdoorPanel__Pemo;
+template <class Model>
+struct ButtonPanelCopyPlan;
+struct PemoCopyGroup;
 class CloudLinkImage;
 class QueltReport;
 struct CloudLinkDevice;
@@ -740,6 +754,69 @@ private:
     QByteArrayList m_unlinkResultFiles;
     // The devices of the last report, by ID with their model codes.
     QHash<quint16, quint16> m_reportedDevices;
+
+    // Copy of settings from one device to others of its model (QueltNetwork_copy*.cpp): the frame
+    // reads the source and hands over to the rules of the source's model, which read, change and
+    // write every target in turn and end the copy by one of the three ends.
+public:
+    // Inside the engine the choice record keeps the name the copy dialog gives it.
+    using form_copy_device_setting = CopyDeviceChoiceNames;
+    // The time of day the copy's remaining-time figures are taken from; tests set their own.
+    using CopyClock = std::function<QTime()>;
+    void SetCopyClock(CopyClock clock) { m_copyClock = std::move(clock); }
+    void UpdateCopyDevicesProgress(int estimatedMs, QTime startTime, int totalSteps, int currentStep);
+    // Disables an entry that triggers an output of, or calls, the device with that ID and address.
+    static void DisableActionTargetingDevice(ActionSettings_Entry &entry, quint16 deviceId, const QString &ipText);
+    // A name from a device's file list that is safe to read and write under: NUL-terminated within
+    // its field, no path parts, no control characters.
+    static bool CopyFileNameIsPlain(const zqfs_file_header_typedef &header);
+
+signals:
+    void FinishCopyDevice();
+
+public slots:
+    void OnStartCopyDeviceSettings(QString sourceId, QList<QString> targetIds,
+                                   form_copy_device_setting::CHOICE_COPY_DEVICE choice);
+
+private:
+    bool findCopySourceAndTargets(const QString &sourceId, const QList<QString> &targetIds, CopyRun &run);
+    template <class Model>
+    void readSourceAndCopy(CopyRun &run, bool withFiles, void (QueltNetwork::*rules)(CopyRun &, Model &));
+    bool readCopySourceFiles(CopyRun &run, const QVector<zqfs_file_header_typedef> &headers);
+    void showSourceReadProgress(double remaining, int maximum, int value);
+    // Reads the target's image into a buffer of the source's model size; the error end when it fails.
+    bool readCopyTarget(CopyRun &run, const QueltDevice &target, unsigned char *image);
+    // False after the write-failure end (with the error end's message too when asked).
+    bool writeCopyImage(quint16 targetId, const unsigned char *image, uint32_t length, bool withMessage);
+    // Writes one file and advances the progress; false after the error end.
+    bool writeCopyFile(CopyRun &run, quint16 targetId, const QString &name, const QByteArray &content);
+    void showCopyProgress(const CopyRun &run);
+    void advanceCopyProgress(CopyRun &run);
+    void endCopyNormally(const CopyRun &run);
+    void endCopyWithError(quint16 deviceId);
+    void endCopyQuietly();
+    void askCopyRelink();
+
+    // The rules of each model.
+    void copyPadoSettings(CopyRun &run, Eeprom_OutdoorPanel__Pado &source);
+    void copyPafeSettings(CopyRun &run, Eeprom_OutdoorPanel__Pafe &source);
+    void copyPavaSettings(CopyRun &run, Eeprom_OutdoorPanel__Pava &source);
+    void copyPemoSettings(CopyRun &run, Eeprom_OutdoorPanel__Pemo &source);
+    template <class Model>
+    void copyButtonPanelSettings(CopyRun &run, Model &source, const ButtonPanelCopyPlan<Model> &plan);
+    template <class Model>
+    bool copyButtonPanelTarget(CopyRun &run, Model &source, const QueltDevice &target,
+                               const ButtonPanelCopyPlan<Model> &plan);
+    bool copyPemoTarget(CopyRun &run, Eeprom_OutdoorPanel__Pemo &source, const QueltDevice &target,
+                        const QVector<PemoCopyGroup> &groups);
+    // Writes the source's input action files that it has, as they stand; false after the error end.
+    bool writeInputActionFiles(CopyRun &run, quint16 targetId);
+    void copyIntercomSettings(CopyRun &run, Eeprom_Intercom &source);
+    void copyKenuSettings(CopyRun &run, Eeprom_Intercom_Kenu &source);
+    void copyAudioIntercomSettings(CopyRun &run, Eeprom_Audio_Intercom &source);
+    void copyIpInterfaceSettings(CopyRun &run, Eeprom_Ip_Interface_Tarm &source);
+
+    CopyClock m_copyClock;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

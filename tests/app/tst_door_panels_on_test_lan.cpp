@@ -17,6 +17,7 @@
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "widget_options_base.h"
 
@@ -87,58 +88,19 @@ class TestDoorPanelsOnTestLan : public QObject
              "files": [)" + filesJson() + R"(]}]})";
     }
 
-    QByteArray simulatorLine(const QString &control, const char *tag)
+    QByteArray image(int id, int size)
     {
-        const int from = lan.lines().size();
-        lan.control(control);
-        const QRegularExpressionMatch match = lan.waitForLine(
-            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 30000, from);
-        return QByteArray::fromHex(match.captured(1).toLatin1());
+        return simulatorReply(lan, QStringLiteral("dump %1 0 %2").arg(id).arg(size), "MEM");
     }
-    QByteArray image(int id, int size) { return simulatorLine(QStringLiteral("dump %1 0 %2").arg(id).arg(size), "MEM"); }
     QByteArray file(int id, const QString &name)
     {
-        return simulatorLine(QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
+        return simulatorReply(lan, QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
     }
 
-    // Runs the real program; each step is tried every 50 ms until it answers true. Message boxes
-    // are recorded and answered with OK. The program ends after the last step or after a minute.
+    // The program ends after the last step or when its time is up.
     QStringList runSteps(CordaneStartup &startup, const QList<std::function<bool()>> &steps)
     {
-        messages.clear();
-        int step = 0;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (QMessageBox *box = visibleMessageBox()) {
-                messages << box->text();
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
-                return;
-            }
-            if (running.elapsed() > TestLanRunLimitMs || step == steps.size()) {
-                // A dialog left open keeps the main window from closing.
-                for (QWidget *shown : QApplication::topLevelWidgets())
-                    if (shown != window && qobject_cast<QDialog *>(shown))
-                        shown->hide();
-                window->close();
-                return;
-            }
-            if (steps.at(step)())
-                ++step;
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("a door-panel dialog run", TestLanDeadlockLimit);
-        startup.Run(QByteArray());
-        driver.stop();
-        if (step != steps.size())
-            messages << QStringLiteral("stopped at step %1").arg(step);
+        runProgramSteps(startup, steps, &messages, "a door-panel dialog run");
         return messages;
     }
 
@@ -253,7 +215,7 @@ private slots:
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
         const int from = lan.lines().size();
         lan.control("reset *");
-        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
+        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
     }
 
     // Pado: a device added to a button's call list and a user created on USERS; then the relay
@@ -306,7 +268,7 @@ private slots:
         QCOMPARE(tagFromOther, QString());
         QCOMPARE(tag, QString("7/5"));
         // The relay is linked: the intercom's relay follows the panel's.
-        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:11 relay 2$"), 30000, relayLine).hasMatch());
+        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:11 relay 2$"), 3000, relayLine).hasMatch());
         QStringList relays;
         for (const QString &line : lan.lines().mid(relayLine))
             if (line.contains(QRegularExpression("^EV \\d+ \\S+ relay \\d$")))

@@ -23,6 +23,7 @@
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "form_replace_device.h"
+#include "form_copy_device_setting.h"
 #include "form_restore_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "widget_options_base.h"
@@ -261,7 +262,8 @@ private slots:
                    {"form_backup_viewer", startup->BackupViewerForm()},
                    {"form_backup_choose_on_application_startup", startup->StartupChoiceForm()},
                    {"form_restore_one_or_more_devices", startup->RestoreDevicesForm()},
-                   {"form_replace_device", startup->ReplaceDeviceForm()}};
+                   {"form_replace_device", startup->ReplaceDeviceForm()},
+                   {"form_copy_device_setting", startup->CopyDeviceSettingForm()}};
     }
 
     void cleanupTestCase()
@@ -452,6 +454,13 @@ private slots:
         addModuleDialogRows();
         addBackupDialogRows();
         addRestoreDialogRows();
+        addRow("MainWindow", "StartCopyDevice(QueltDevices *)", "form_copy_device_setting",
+               "OnAddDeviceModelToCopyDeviceForm(QueltDevices *)", automatic);
+        addRow("form_copy_device_setting",
+               "CopyDeviceEeprom(QString,QList<QString>,form_copy_device_setting::CHOICE_COPY_DEVICE)", "QueltNetwork",
+               "OnStartCopyDeviceSettings(QString,QList<QString>,form_copy_device_setting::CHOICE_COPY_DEVICE)",
+               automatic);
+        addRow("QueltNetwork", "FinishCopyDevice()", "form_copy_device_setting", "OnFinishCopyDevice()", automatic);
     }
 
     // The dialogs are created hidden, with the main window as parent, and know the registry.
@@ -471,7 +480,8 @@ private slots:
                                 objects.value("form_change_device_options_io_module_bilo"),
                                 objects.value("form_change_device_options_ip_interface_tarm"),
                                 objects.value("form_change_device_options_audio_intercom"),
-                                objects.value("form_change_device_options_intercom_kenu")}) {
+                                objects.value("form_change_device_options_intercom_kenu"),
+                                objects.value("form_copy_device_setting")}) {
             auto *widget = qobject_cast<QWidget *>(dialog);
             QVERIFY(widget);
             QCOMPARE(widget->parentWidget(), startup->GetMainWindow());
