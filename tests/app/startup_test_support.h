@@ -10,13 +10,17 @@
 #include "QueltNetworkTimer.h"
 #include "appsettings.h"
 #include "form_change_global_params.h"
+#include "messagebox_watcher.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtTest>
 #include <QtGlobal>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -111,6 +115,34 @@ inline QList<QThread *> workerThreads(const CordaneStartup &startup)
     if (startup.GetBackupManager())
         threads << startup.GetBackupManager()->thread();
     return threads;
+}
+
+// Cordane started in-process as `main` starts it, with no message on the way.
+inline void startCordane(std::unique_ptr<CordaneStartup> &startup, const StartupTestPlace &place)
+{
+    startup = std::make_unique<CordaneStartup>(place.realMachine());
+    bool running = false;
+    const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+    QVERIFY2(!seen.shown(), qPrintable(seen.text));
+    QVERIFY(running);
+}
+
+// The engine's discovery on the test LAN: short pauses and the given listening window.
+inline void useTestLanDiscoveryWaits(QueltNetwork *engine, int listenMs)
+{
+    QMetaObject::invokeMethod(
+        engine,
+        [engine, listenMs] {
+            QueltNetwork::Timings waits = engine->GetTimings();
+            waits.arpResetPauseMs = 5;
+            waits.arpResetSettleMs = 5;
+            waits.macAnnouncePauseMs = 80;
+            waits.discoverListenMs = uint32_t(listenMs);
+            // Ends at the reply: long enough for a loaded machine.
+            waits.discoveryReplyWaitMs = uint32_t(std::max(listenMs + 100, 1000));
+            engine->SetTimings(waits);
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 #endif

@@ -40,20 +40,24 @@ class TestBackupOnTestLan : public QObject
     static QByteArray siteJson()
     {
         QStringList devices;
-        const auto add = [&devices](int id, int model, const char *firmware, const char *files) {
-            devices << QStringLiteral(R"({"model": %1, "mac": "%2", "id": %3, "ip": "172.20.1.%3",
-                                         "firmware": "%4", "description": "Unit %3", "files": [%5]})")
+        const auto add = [&devices](int unit, int id, int model, const char *firmware, const char *files) {
+            devices << QStringLiteral(R"({"model": %1, "mac": "%2", "id": %3, "ip": "172.20.1.%4",
+                                         "firmware": "%5", "description": "Unit %4", "files": [%6]})")
                            .arg(model)
-                           .arg(mac(id))
+                           .arg(mac(unit))
                            .arg(id)
+                           .arg(unit)
                            .arg(QLatin1String(firmware), QLatin1String(files));
         };
-        add(81, 16, "2.5.0", R"({"name": "users_table", "size": 300})"); // Pado
-        add(82, 19, "2.0.0", "");                                         // Mavo
-        add(83, 24, "1.3.2", R"({"name": "ring.wav", "size": 2000})");   // recent Kenu
-        add(84, 24, "1.3.1", "");                                         // old Kenu
-        add(85, 23, "1.0.0", "");                                         // Tarm
-        add(86, 20, "1.2.0", "");                                         // Bilo
+        add(81, 81, 16, "2.5.0", R"({"name": "users_table", "size": 300})"); // Pado
+        add(82, 82, 19, "2.0.0", "");                                         // Mavo
+        add(83, 83, 24, "1.3.2", R"({"name": "ring.wav", "size": 2000})");   // recent Kenu
+        add(84, 84, 24, "1.3.1", "");                                         // old Kenu
+        add(85, 85, 23, "1.0.0", "");                                         // Tarm
+        add(86, 86, 20, "1.2.0", "");                                         // Bilo
+        // Twins of the Pado and the Mavo under their IDs, silent unless a test lets them answer.
+        add(91, 81, 16, "2.5.0", "");
+        add(92, 82, 19, "2.0.0", "");
         return QStringLiteral(R"({"devices": [%1]})").arg(devices.join(", ")).toLatin1();
     }
     static QByteArray block(char fill, int size) { return QByteArray(size, fill); }
@@ -88,33 +92,10 @@ class TestBackupOnTestLan : public QObject
 
     void startProgram()
     {
-        startup = std::make_unique<CordaneStartup>(place->realMachine());
-        bool running = false;
-        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
-        QVERIFY2(!seen.shown(), qPrintable(seen.text));
-        QVERIFY(running);
-        QueltNetwork *engine = startup->Engine();
-        QMetaObject::invokeMethod(
-            engine,
-            [engine] {
-                QueltNetwork::BatchUpdateTimings rediscovery;
-                rediscovery.rediscoveryRetryPauseMs = 50;
-                rediscovery.rediscoveryPauseMs = 20;
-                rediscovery.lateAnswersWaitMs = 300;
-                engine->SetBatchUpdateTimings(rediscovery);
-                QueltNetwork::BackupTimings backup;
-                backup.teardownPauseMs = 20;
-                backup.kenuBackupReplyWaitMs = 1000;
-                engine->SetBackupTimings(backup);
-                QueltNetwork::Timings waits = engine->GetTimings();
-                waits.arpResetPauseMs = 5;
-                waits.arpResetSettleMs = 5;
-                waits.macAnnouncePauseMs = 80;
-                waits.discoverListenMs = 150;
-                waits.discoveryReplyWaitMs = 1000;
-                engine->SetTimings(waits);
-            },
-            Qt::BlockingQueuedConnection);
+        startCordane(startup, *place);
+        if (QTest::currentTestFailed())
+            return;
+        setEngineWaits(150);
         QueltFirmwareUpdater *updater = startup->FirmwareUpdater();
         updater->SetAnswer(QueltFirmwareUpdater::Backup, true);
         updater->SetBackupData(block('f', 3000), block('e', 1024), block('q', 5000));
@@ -125,6 +106,28 @@ class TestBackupOnTestLan : public QObject
         QueltFirmwareUpdater::StatusCall finished;
         finished.finished = true;
         updater->SetStatusScript(QueltFirmwareUpdater::Backup, {reading, finished});
+    }
+
+    // Short pauses; the discovery windows as given (a test that counts the answers to one ID gives
+    // a loaded machine time to deliver them all).
+    void setEngineWaits(int discoveryListenMs)
+    {
+        QueltNetwork *engine = startup->Engine();
+        QMetaObject::invokeMethod(
+            engine,
+            [engine, discoveryListenMs] {
+                QueltNetwork::BatchUpdateTimings rediscovery;
+                rediscovery.rediscoveryRetryPauseMs = 50;
+                rediscovery.rediscoveryPauseMs = 20;
+                rediscovery.lateAnswersWaitMs = uint32_t(std::max(discoveryListenMs, 300));
+                engine->SetBatchUpdateTimings(rediscovery);
+                QueltNetwork::BackupTimings backup;
+                backup.teardownPauseMs = 20;
+                backup.kenuBackupReplyWaitMs = 1000;
+                engine->SetBackupTimings(backup);
+            },
+            Qt::BlockingQueuedConnection);
+        useTestLanDiscoveryWaits(engine, discoveryListenMs);
     }
 
     void discover(int expected)
@@ -181,16 +184,26 @@ class TestBackupOnTestLan : public QObject
         const int from = lan.lines().size();
         lan.control(control);
         const QRegularExpressionMatch match =
-            lan.waitForLine(QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ([0-9a-f]*)$").arg(kind)), 30000, from);
+            lan.waitForLine(QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ([0-9a-f]*)$").arg(kind)), 5000, from);
         return QByteArray::fromHex(match.captured(1).toLatin1());
     }
     bool control(const QString &line)
     {
         const int from = lan.lines().size();
         lan.control(line);
-        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 30000, from).hasMatch();
+        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 3000, from).hasMatch();
     }
     QStringList events(int from, const QString &text) { return lan.lines().mid(from).filter(text); }
+    void silenceTwins()
+    {
+        for (int twin : {91, 92})
+            QVERIFY(control(QStringLiteral("fault %1 501 drop").arg(mac(twin))));
+    }
+    // Release broadcasts the devices received.
+    int releaseBroadcasts(int from)
+    {
+        return lan.lines().mid(from).filter(QRegularExpression("^RX \\S+ \\S+ broadcast code=523 dst=65535 ")).size();
+    }
 
     static QStringList logRows()
     {
@@ -230,6 +243,7 @@ private slots:
         progressTexts.clear();
         QFile::remove(backupPath);
         QVERIFY(control("clear-faults"));
+        silenceTwins();
         startProgram();
     }
 
@@ -250,6 +264,7 @@ private slots:
     void wholeSiteIsBackedUpAndReadBack()
     {
         discover(6);
+        const QList<quint16> order = runOrder();
         QSignalSpy estimates(startup->Engine(), &QueltNetwork::CalculateTimeToFinish);
         const QByteArray kenuImage = simulatorLine(QStringLiteral("dump %1 0 131072").arg(mac(83)), "MEM");
         QCOMPARE(kenuImage.size(), 131072);
@@ -287,6 +302,10 @@ private slots:
         QVERIFY(!events(from, mac(83) + " kenu-backup-made 1").isEmpty());
         for (int id : {84, 85})
             QVERIFY(events(from, mac(id) + " command 590").isEmpty());
+        // The first device is read alone: every other device of the discovery is released.
+        for (int id : {81, 82, 83, 84, 85, 86})
+            if (id != order.first())
+                QVERIFY2(!events(from, mac(id) + " released").isEmpty(), qPrintable(mac(id)));
         QVERIFY(!events(from, mac(83) + " released").isEmpty());
         QCOMPARE(startup->FirmwareUpdater()->Requests().size(), 3);
 
@@ -406,6 +425,39 @@ private slots:
         verifyAtRest();
         QCOMPARE(boxes, QStringList{message});
         QVERIFY(!QFile::exists(backupPath));
+    }
+
+    void twoDevicesUnderTheNextIdAbortTheRun()
+    {
+        // The Pado and the Mavo alone are found; then their twins answer too.
+        for (int id : {83, 84, 85, 86})
+            QVERIFY(control(QStringLiteral("fault %1 501 drop").arg(mac(id))));
+        discover(2);
+        QVERIFY(control("clear-faults"));
+        setEngineWaits(1500);
+        const quint16 second = runOrder().at(1);
+        const QByteArray oldFile("an older backup");
+        const int from = lan.lines().size();
+
+        startBackup(oldFile);
+
+        const QString message = "General error during the procedure";
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains(message), 120000);
+        verifyAtRest();
+        QTRY_COMPARE_WITH_TIMEOUT(releaseBroadcasts(from), 1, 30000);
+        for (int twin : {91, 92})
+            QTRY_VERIFY_WITH_TIMEOUT(!events(from, mac(twin) + " released").isEmpty(), 30000);
+        QCOMPARE(boxes, QStringList{message});
+        for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
+            QVERIFY(!progress->isVisible());
+        // The first device was read; nothing was written and the second device was never put in boot mode.
+        QCOMPARE(startup->FirmwareUpdater()->Requests().size(), 1);
+        QFile file(backupPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), oldFile);
+        QVERIFY(events(from, mac(second) + " command 590").isEmpty());
+        QVERIFY(events(from, mac(second + 10) + " command 590").isEmpty());
+        QCOMPARE(releaseBroadcasts(from), 1);
     }
 };
 

@@ -149,7 +149,7 @@ private slots:
             QVERIFY(restore->isVisible());
             QVERIFY(restore->findChild<QPushButton *>("pbRestoreBackup")->isEnabled());
             QCOMPARE(detectedCount(), QString("2"));
-            QVERIFY(discoveries(from) > 0);
+            QCOMPARE(discoveries(from), 1);
         } else {
             auto *viewer = startup->BackupViewerForm();
             QVERIFY(viewer->isVisible());
