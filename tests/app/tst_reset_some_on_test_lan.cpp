@@ -30,7 +30,7 @@ private slots:
     void initTestCase()
     {
         place = std::make_unique<StartupTestPlace>();
-        START_ENGINE_BENCH(bench, siteJson(Site));
+        START_ENGINE_BENCH(bench, ResetSomeSite::siteJson(Site));
         // The program under test has its own engine and socket on the PC's port.
         bench.engine.reset();
         bench.ftp.reset();

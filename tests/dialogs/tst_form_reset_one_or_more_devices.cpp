@@ -263,7 +263,7 @@ private slots:
     void mainWindowCommand()
     {
         QFETCH(bool, offline);
-        MainWindowTestSupport::MainWindowFixture fixture;
+        MainWindowFixture fixture;
         fixture.start(offline);
         PanelRegistry::Add(*fixture.registry, {101, 16, 11, "Gate"});
         fixture.window->show();

@@ -344,31 +344,34 @@ private slots:
         QCOMPARE(erasedIdsAt(other, from), byImage ? QList<quint16>() : QList<quint16>{Mesk.id});
     }
 
+    // failing: the device of the walk that stops it; the chosen devices walked before it have
+    // been told to reset, no other (0: the run stops before the walk).
     void stopsWithTheFailureMessage_data()
     {
         QTest::addColumn<QList<quint16>>("site");
         QTest::addColumn<QList<quint16>>("chosen");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QList<quint16>>("resetBeforeStop");
+        QTest::addColumn<quint16>("failing");
         QTest::newRow("a chosen Pilk") << QList<quint16>{Mesk.id, Pilk.id} << QList<quint16>{Mesk.id, Pilk.id} << ""
-                                       << "3 ERROR DELETING (33)" << QList<quint16>();
+                                       << "3 ERROR DELETING (33)" << quint16(0);
         QTest::newRow("a chosen ID not in the registry") << QList<quint16>{Mesk.id} << QList<quint16>{99} << ""
-                                                         << "3 ERROR DELETING (33)" << QList<quint16>();
+                                                         << "3 ERROR DELETING (33)" << quint16(0);
         QTest::newRow("an IP interface on the site")
-            << QList<quint16>{Mesk.id, Mavo.id, Tarm.id} << QList<quint16>{Mesk.id} << ""
-            << "3 ERROR DELETING (34)" << QList<quint16>();
-        QTest::newRow("a Pilk on the site") << QList<quint16>{Pilk.id, Mesk.id} << QList<quint16>{Mesk.id} << ""
-                                            << "3 ERROR DELETING (34)" << QList<quint16>();
+            << QList<quint16>{Mesk.id, Mavo.id, Tarm.id, Moru.id} << QList<quint16>{Mesk.id, Moru.id} << ""
+            << "3 ERROR DELETING (34)" << quint16(0);
+        QTest::newRow("a Pilk on the site") << QList<quint16>{Pilk.id, Mesk.id, Moru.id}
+                                            << QList<quint16>{Mesk.id, Moru.id} << "" << "3 ERROR DELETING (34)"
+                                            << quint16(0);
         QTest::newRow("a chosen device does not answer its read")
             << QList<quint16>{Mesk.id, Mavo.id} << QList<quint16>{Mesk.id} << Mesk.mac() + " 576 drop"
-            << "3 ERROR READING DEVICE EEPROM" << QList<quint16>();
+            << "3 ERROR READING DEVICE EEPROM" << quint16(0);
         QTest::newRow("an old Pado does not answer its read")
-            << QList<quint16>{Mesk.id, OldPado.id} << QList<quint16>{Mesk.id} << OldPado.mac() + " 576 drop"
-            << "3 ERROR READING DEVICE EEPROM" << QList<quint16>{Mesk.id};
+            << QList<quint16>{Mesk.id, OldPado.id, Moru.id} << QList<quint16>{Mesk.id, Moru.id}
+            << OldPado.mac() + " 576 drop" << "3 ERROR READING DEVICE EEPROM" << OldPado.id;
         QTest::newRow("a Bilo refuses its write")
-            << QList<quint16>{Mesk.id, Bilo.id} << QList<quint16>{Mesk.id} << Bilo.mac() + " 560 drop"
-            << "3 ERROR WRITING DEVICE EEPROM" << QList<quint16>{Mesk.id};
+            << QList<quint16>{Mesk.id, Bilo.id, Moru.id} << QList<quint16>{Mesk.id, Moru.id}
+            << Bilo.mac() + " 560 drop" << "3 ERROR WRITING DEVICE EEPROM" << Bilo.id;
     }
 
     void stopsWithTheFailureMessage()
@@ -377,18 +380,23 @@ private slots:
         QFETCH(QList<quint16>, chosen);
         QFETCH(QString, fault);
         QFETCH(QString, message);
-        QFETCH(QList<quint16>, resetBeforeStop);
+        QFETCH(quint16, failing);
         prepare(devicesOf(site));
         if (!fault.isEmpty())
             QVERIFY(bench.control("fault " + fault));
         const int from = bench.lineCount();
+        const int debugFrom = EngineBench::debugLineCount();
         run(chosen);
         QVERIFY(bench.control("clear-faults"));
         verifyStopped(message, from);
-        for (quint16 id : site) {
-            const Device device = byId(id);
-            QCOMPARE(receivedBy(device, from, 585).size(), resetBeforeStop.contains(id) ? 1 : 0);
-        }
+        QList<quint16> walked;
+        for (const QString &line : EngineBench::debugLinesFrom(debugFrom).filter(QRegularExpression("^Curr Device ID=")))
+            walked << quint16(line.section('=', 1).toUInt());
+        QCOMPARE(walked.isEmpty(), failing == 0);
+        if (failing != 0)
+            QCOMPARE(walked.last(), failing);
+        for (quint16 id : site)
+            QCOMPARE(receivedBy(byId(id), from, 585).size(), walked.contains(id) && chosen.contains(id) ? 1 : 0);
     }
 
     // No retry of 604: one frame, then the model's own text.
