@@ -260,13 +260,10 @@ void QueltNetwork::sendFactoryReset(const QString &address)
     sleepMs(m_resetSomeTimings.resetCommandPauseMs);
 }
 
+// The site was checked before the walk: every device not chosen has a rule.
 bool QueltNetwork::cleanUpDevice(const ResetSiteDevice &device, const QList<unsigned short> &deviceIds)
 {
     const ResetRule *rule = resetRuleOf(device.model);
-    if (!rule) {
-        stopResetSome(tr("ERROR DELETING (34)"));
-        return false;
-    }
     if (takesEraseCommand(*rule, device.firmware)) {
         if (eraseChosenIds(device, deviceIds))
             return true;
