@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <mutex>
 
 using namespace ResetSomeSite;
@@ -75,8 +76,12 @@ class TestQueltNetworkResetSome : public QObject
         QObject::connect(bench.engine.get(), &QueltNetwork::MakeLogin, engine,
                          [this]() {
                              ++loginRequests;
-                             if (loginAnswer)
-                                 login();
+                             // As the login dialog would, away from the engine's thread.
+                             if (loginAnswer) {
+                                 std::unique_ptr<QThread> dialog(QThread::create([this] { login(); }));
+                                 dialog->start();
+                                 dialog->wait();
+                             }
                              return loginAnswer;
                          },
                          direct);
