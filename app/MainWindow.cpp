@@ -91,6 +91,7 @@ MainWindow::~MainWindow()
 void MainWindow::SetQueltDevices(QueltDevices *devices)
 {
     pQueltDevices = devices;
+    pFormResetOneOrMoreDevices->SetQueltDevices(devices);
 }
 
 void MainWindow::SetFirmwareUpdaterVersion(const QString &version)

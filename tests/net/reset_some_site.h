@@ -71,6 +71,8 @@ QJsonArray patchesOf(const std::function<void(Model &)> &change)
 {
     const auto plain = std::make_unique<Model>();
     const auto changed = std::make_unique<Model>();
+    std::memset(plain->Get_EepromImagePointer(), 0, Model::EEPROM_SIZE);
+    std::memset(changed->Get_EepromImagePointer(), 0, Model::EEPROM_SIZE);
     change(*changed);
     QJsonArray patches;
     for (uint32_t at = 0; at < Model::EEPROM_SIZE; ++at) {

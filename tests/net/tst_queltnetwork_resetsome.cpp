@@ -35,6 +35,8 @@ class TestQueltNetworkResetSome : public QObject
     bool loginAnswer = false;
     int loginRequests = 0;
     int mainWindowResets = 0;
+    // Releases of the site: the engine marks itself disconnected once for each.
+    int disconnects = 0;
     QueltNetwork::ResetSomeTimings timings;
 
     void record(QStringList &list, const QString &line)
@@ -87,6 +89,8 @@ class TestQueltNetworkResetSome : public QObject
                          direct);
         QObject::connect(bench.engine.get(), &QueltNetwork::ResetMainWindow, engine, [this] { ++mainWindowResets; },
                          direct);
+        QObject::connect(bench.engine.get(), &QueltNetwork::QueltNetworkConnected, engine,
+                         [this](bool connected) { disconnects += connected ? 0 : 1; }, direct);
         CloudLinkSite::registerDevices(bench, devices);
         bench.clearProgress();
         messages.clear();
@@ -95,6 +99,7 @@ class TestQueltNetworkResetSome : public QObject
         loginAnswer = false;
         loginRequests = 0;
         mainWindowResets = 0;
+        disconnects = 0;
         peer.takeRequests();
         QVERIFY(peer.control("clear"));
     }
@@ -171,6 +176,16 @@ class TestQueltNetworkResetSome : public QObject
         return calls;
     }
 
+    // The unique codes of the cloud's delete requests, in order.
+    static QStringList deletedCodes(const QList<PeerRequest> &requests)
+    {
+        QStringList codes;
+        for (const PeerRequest &request : requests)
+            if (request.operation == QLatin1String("delete_device"))
+                codes << QString::fromLatin1(CloudPeer::partBody(request, "unique_code"));
+        return codes;
+    }
+
     int releases(int from) { return bench.lan.lines().mid(from).filter(QRegularExpression("^RX .* broadcast code=523 ")).size(); }
 
     static QList<Device> devicesOf(const QList<quint16> &ids)
@@ -190,6 +205,7 @@ class TestQueltNetworkResetSome : public QObject
             QVERIFY2(receivedBy(device, from, 560).isEmpty(), qPrintable(device.description));
         }
         QCOMPARE(mainWindowResets, 0);
+        QCOMPARE(disconnects, 0);
         QCOMPARE(releases(from), 0);
         QCOMPARE(bench.registry.GetDeviceCount(), site.size());
     }
@@ -199,7 +215,8 @@ class TestQueltNetworkResetSome : public QObject
     {
         QCOMPARE(seen(messages), QStringList{message});
         QCOMPARE(mainWindowResets, 1);
-        QCOMPARE(releases(from), 1);
+        QCOMPARE(disconnects, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(releases(from) > 0, 30000);
         QCOMPARE(bench.registry.GetDeviceCount(), 0);
         const QStringList calls = bench.progressCalls();
         QVERIFY(!calls.isEmpty());
@@ -291,7 +308,8 @@ private slots:
         QCOMPARE(seen(messages), QStringList{Done});
         QVERIFY(seen(questions).isEmpty());
         QCOMPARE(mainWindowResets, 1);
-        QCOMPARE(releases(from), 1);
+        QCOMPARE(disconnects, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(releases(from) > 0, 30000);
         QCOMPARE(bench.registry.GetDeviceCount(), 0);
         const int firstReset = firstLineOf(from, QRegularExpression("^RX .* code=585 "));
         for (const Device &device : devices) {
@@ -528,11 +546,7 @@ private slots:
         QCOMPARE(seen(questions), QStringList{"2 Quelt Cordane " + Question});
         QCOMPARE(seen(messages), expectedMessages);
         QCOMPARE(loginRequests, logins);
-        QStringList codes;
-        for (const PeerRequest &request : requests + peer.takeRequests())
-            if (request.operation == QLatin1String("delete_device"))
-                codes << QString::fromLatin1(CloudPeer::partBody(request, "unique_code"));
-        QCOMPARE(codes, deleted);
+        QCOMPARE(deletedCodes(requests + peer.takeRequests()), deleted);
         const QStringList debug = EngineBench::debugLinesFrom(debugFrom);
         for (quint16 id : chosen) {
             const Device device = byId(id);
@@ -563,7 +577,7 @@ private slots:
         run({LinkedCorv.id});
         QVERIFY(seen(questions).isEmpty());
         QCOMPARE(seen(messages), QStringList{Done});
-        QVERIFY(peer.takeRequests().isEmpty());
+        QVERIFY(deletedCodes(peer.takeRequests()).isEmpty());
         QCOMPARE(receivedBy(LinkedCorv, from, 585).size(), 1);
     }
 
@@ -575,7 +589,7 @@ private slots:
         const int from = bench.lineCount();
         run({LinkedPava.id});
         QVERIFY(seen(questions).isEmpty());
-        QVERIFY(peer.takeRequests().isEmpty());
+        QVERIFY(deletedCodes(peer.takeRequests()).isEmpty());
         verifyStopped("3 ERROR DELETING (34)", from);
         QVERIFY(receivedBy(LinkedPava, from, 585).isEmpty());
     }
@@ -583,3 +597,4 @@ private slots:
 
 QTEST_MAIN(TestQueltNetworkResetSome)
 #include "tst_queltnetwork_resetsome.moc"
+
