@@ -6,6 +6,7 @@
 #include "form_QueltPDFReport.h"
 #include "form_app_preferences.h"
 #include "form_login.h"
+#include "form_reset_one_or_more_devices.h"
 #include "genlib_network_adapters.h"
 
 #include <QApplication>
@@ -43,6 +44,13 @@ MainWindow::MainWindow(QWidget *parent, QueltDevices *devices)
     connect(ui->actionEdit_Devices_Global_Parameters, &QAction::triggered, this,
             &MainWindow::on_btnShowDeviceGlobalParameterForm_clicked);
     connect(ui->actionReset_Devices, &QAction::triggered, this, &MainWindow::OnActionResetAllDevicesTriggered);
+    pFormResetOneOrMoreDevices = new form_reset_one_or_more_devices(this);
+    pFormResetOneOrMoreDevices->SetQueltDevices(devices);
+    pFormResetOneOrMoreDevices->hide();
+    connect(pFormResetOneOrMoreDevices, &form_reset_one_or_more_devices::ResetOneOrMoreDeviceToFactorySettings, this,
+            &MainWindow::ResetOneOrMoreDeviceToFactorySettings);
+    connect(ui->actionReset_One_Or_More_Device_To_Factory_Settings, &QAction::triggered, this,
+            &MainWindow::OnActionResetOneOrMoreDevicesTriggered);
     connect(ui->actionUpdateOneOrMoreDevices, &QAction::triggered, this, &MainWindow::OnUpdateOneOrMoreDevicesClicked);
     ConnectRestoreCommands();
     connect(ui->actionCreateSystemBackup, &QAction::triggered, this, &MainWindow::OnCreateSystemBackupClicked);
@@ -84,6 +92,7 @@ MainWindow::~MainWindow()
 void MainWindow::SetQueltDevices(QueltDevices *devices)
 {
     pQueltDevices = devices;
+    pFormResetOneOrMoreDevices->SetQueltDevices(devices);
 }
 
 void MainWindow::SetFirmwareUpdaterVersion(const QString &version)

@@ -44,6 +44,7 @@ class form_update_one_or_more_devices;
 class form_replace_device;
 class form_restore_one_or_more_devices;
 class form_copy_device_setting;
+class form_reset_one_or_more_devices;
 
 // Cordane's main window: the device table, the menus with every command, the discovery busy bar,
 // the status label and the offline-mode controls; it owns the progress dialog, the task-bar
@@ -145,6 +146,8 @@ public slots:
     void on_btnShowDeviceGlobalParameterForm_clicked();
     void OnBtnUpdateDeviceFirmwarePressed(int row);
     void OnActionResetAllDevicesTriggered();
+    // Opens the reset dialog of chosen devices; refused in offline mode.
+    void OnActionResetOneOrMoreDevicesTriggered();
     void on_btnOfflineModeApplyAllChanges_clicked();
     void OnApplyAllChangesToDevices__InOfflineMode__Esit(bool ok);
 
@@ -316,6 +319,8 @@ private:
     void ShowReplacementStatus(int minimum, int maximum, int value, bool done);
     form_restore_one_or_more_devices *pFormRestoreOneOrMoreDevices = nullptr;
     form_replace_device *pFormReplaceDevice = nullptr;
+    // The reset of chosen devices to factory settings; made and owned by the window.
+    form_reset_one_or_more_devices *pFormResetOneOrMoreDevices = nullptr;
 };
 
 #endif

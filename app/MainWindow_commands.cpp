@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "QueltDevices.h"
+#include "form_reset_one_or_more_devices.h"
 #include "genlib_versions.h"
 
 #include <QDebug>
@@ -169,6 +170,12 @@ void MainWindow::OnActionResetAllDevicesTriggered()
                                     "lost)"),
                                  2))
         emit ResetAllDevicesToFactorySettings();
+}
+
+void MainWindow::OnActionResetOneOrMoreDevicesTriggered()
+{
+    if (!RefuseCloudInOfflineMode())
+        OpenMaintenanceDialog(pFormResetOneOrMoreDevices);
 }
 
 void MainWindow::on_btnOfflineModeApplyAllChanges_clicked()

@@ -126,6 +126,11 @@ void Command::Build_ReleaseDevices()
     StartFrame(BroadcastID, RELEASE);
 }
 
+void Command::Build_ResetToFactory()
+{
+    StartFrame(BroadcastID, RESET_TO_FACTORY);
+}
+
 void Command::Build_Discover(uint16_t destinationId)
 {
     StartFrame(destinationId, DISCOVER);

@@ -92,6 +92,7 @@ public:
 
     void Build_MacAnnounce(uint16_t destinationId, const QString &macText);
     void Build_ReleaseDevices();
+    void Build_ResetToFactory();
     void Build_Discover(uint16_t destinationId);
     void Build_SetGlobalParam1(uint16_t value);
     void Build_SetGlobalParam2(uint16_t value);

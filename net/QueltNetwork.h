@@ -817,6 +817,55 @@ private:
     void copyIpInterfaceSettings(CopyRun &run, Eeprom_Ip_Interface_Tarm &source);
 
     CopyClock m_copyClock;
+
+    // Reset of chosen devices to factory settings, with their removal from the cloud and from the
+    // other devices' settings (QueltNetwork_resetsome.cpp).
+public:
+    // Pauses of the reset of chosen devices; tests may shorten them.
+    struct ResetSomeTimings
+    {
+        uint32_t chosenDevicePauseMs = 100;
+        uint32_t resetCommandPauseMs = 300;
+        uint32_t eraseReplyWaitMs = 10000;
+        uint32_t finishPauseMs = 1000;
+        // One step of the restart countdown, counted once per second of the model's restart wait.
+        uint32_t countdownStepMs = 1000;
+        uint32_t settlePauseMs = 5000;
+    };
+    void SetResetSomeTimings(const ResetSomeTimings &timings) { m_resetSomeTimings = timings; }
+
+public slots:
+    void OnResetOneOrMoreDeviceToFactorySettings(QList<unsigned short> deviceIds);
+
+private:
+    // A registry record as the walk of the reset sees it.
+    struct ResetSiteDevice
+    {
+        quint16 id = 0;
+        quint16 model = 0;
+        QString configurationIp;
+        unsigned char firmware[3] = {0, 0, 0}; // patch, minor, major
+    };
+    // A chosen device still linked to the cloud.
+    struct ResetLinkedDevice
+    {
+        quint16 id = 0;
+        QString uniqueCode;
+    };
+    QVector<ResetSiteDevice> resetSiteSnapshot();
+    bool readChosenDevices(const QList<unsigned short> &deviceIds, QList<ResetLinkedDevice> *linked,
+                           int *restartWait);
+    bool unlinkChosenDevices(const QList<ResetLinkedDevice> &linked);
+    bool deleteFromCloud(const QList<ResetLinkedDevice> &linked);
+    bool resetAndCleanUp(const QVector<ResetSiteDevice> &site, const QList<unsigned short> &deviceIds);
+    bool cleanUpDevice(const ResetSiteDevice &device, const QList<unsigned short> &deviceIds);
+    bool eraseChosenIds(const ResetSiteDevice &device, const QList<unsigned short> &deviceIds);
+    bool cleanUpImage(const ResetSiteDevice &device, const QList<unsigned short> &deviceIds);
+    void sendFactoryReset(const QString &address);
+    void finishResetSome(int restartWait);
+    void stopResetSome(const QString &message);
+
+    ResetSomeTimings m_resetSomeTimings;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

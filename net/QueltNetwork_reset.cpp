@@ -9,11 +9,7 @@ void QueltNetwork::OnResetAllDevicesToFactorySettings()
     emit Show_ProgramMainWindow_ProgressDialog(true, title, true, text, 0, 100, 0);
 
     Command reset;
-    reset.SetSourceID(0);
-    reset.SetDestinationID(0xFFFF);
-    reset.SetCommandCode(Command::RESET_TO_FACTORY);
-    reset.SetParamA(0);
-    reset.SetParamB(0);
+    reset.Build_ResetToFactory();
     sendFrame(reset.ToByteArray(), QStringLiteral("255.255.255.255"), 0);
 
     sleepMs(m_timings.factoryResetHalfwayMs);

@@ -466,10 +466,17 @@ QList<DeviceSimFrame> DeviceSimDevice::answerNotices(const DeviceSimFrame &frame
         return {};
     case 590:
         return answerBootMode(frame);
+    case 585:
+        reset();
+        event(QStringLiteral("factory-reset"));
+        return {};
     case 586:
-    case 604:
         event(QStringLiteral("command %1 %2").arg(frame.code()).arg(frame.paramA()));
         return {echo(frame)};
+    case 604:
+        // Echoed from the device itself, which the PC checks.
+        event(QStringLiteral("command %1 %2").arg(frame.code()).arg(frame.paramA()));
+        return {reply(604, frame.paramA(), frame.paramB())};
     case 587:
     case 588: {
         const int size = frame.code() == 587 ? 85 : 112;
