@@ -181,6 +181,9 @@ public:
         return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 30000, from).hasMatch();
     }
 
+    // Once true, every line the simulator logged before the call has come through.
+    bool syncLog() { return control(QStringLiteral("sync")); }
+
     // Lines "RX ..." of frames the devices received since line `from`, with the given code.
     QStringList received(int from, int code)
     {

@@ -108,6 +108,7 @@ class TestQueltNetworkResetSome : public QObject
     {
         const QList<unsigned short> chosen = ids;
         bench.inEngine([this, chosen] { bench.engine->OnResetOneOrMoreDeviceToFactorySettings(chosen); });
+        QVERIFY(bench.syncLog());
     }
 
     void login()

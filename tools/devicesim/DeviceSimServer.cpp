@@ -327,6 +327,7 @@ void DeviceSimServer::onControlInput()
 //   dump DEVICE OFFSET LENGTH       "MEM" line with image bytes
 //   file DEVICE NAME                "FILE" line with the file's bytes
 //   ftp DEVICE stall|resume         stop or continue all the device's FTP servers (SIGSTOP/SIGCONT)
+//   sync                            nothing: its "OK" comes after every line logged before it
 //   quit
 void DeviceSimServer::runControl(const QString &line)
 {
@@ -364,6 +365,7 @@ void DeviceSimServer::runControl(const QString &line)
                     QString::fromLatin1(device->fileContents(words.at(2)).toHex())));
     } else if (command == QLatin1String("ftp") && words.size() == 3) {
         ok = pauseFtpServers(words.at(1), words.at(2));
+    } else if (command == QLatin1String("sync")) {
     } else if (command == QLatin1String("quit")) {
         QCoreApplication::quit();
     } else {
