@@ -3,11 +3,13 @@
 
 #include "BackupDeviceRecords.h"
 #include "Command.h"
+#include "CopyRules.h"
 #include "NetworkCardInfo.h"
 #include "QueltDevice.h"
 #include "QueltNetworkFileHeader.h"
 #include "QueltOptionsFormImages.h"
 #include "appsettings.h"
+#include "form_copy_device_setting_choice.h"
 #include "wizard_upload_to_cloud_dev_tables.h"
 #include "paperloom.h"
 
@@ -22,6 +24,7 @@
 #include <QVariant>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVector>
 #include <cstdint>
 #include <functional>
@@ -30,6 +33,8 @@ class QMutex;
 class QThread;
 class QWaitCondition;
 class QueltDevices;
+class ActionSettings_Entry;
+struct CopyRun;
 class CloudLinkImage;
 class QueltReport;
 struct CloudLinkDevice;
@@ -737,6 +742,41 @@ private:
     QByteArrayList m_unlinkResultFiles;
     // The devices of the last report, by ID with their model codes.
     QHash<quint16, quint16> m_reportedDevices;
+
+    // Copy of settings from one device to others of its model (QueltNetwork_copy.cpp): the frame,
+    // and one rule file per model family that applies its tables of groups to every target.
+public:
+    // Remaining-time progress of a copy: step is the index of the step just finished.
+    void UpdateCopyDevicesProgress(int estimatedMs, QTime startTime, int totalSteps, int step);
+    // Disables an entry that triggers an output of, or calls, the device with this ID and address.
+    static void DisableActionTargetingDevice(ActionSettings_Entry &entry, quint16 deviceId, const QString &ipText);
+
+signals:
+    void FinishCopyDevice();
+
+public slots:
+    void OnStartCopyDeviceSettings(QString sourceId, QList<QString> targetIds,
+                                   CopyDeviceChoice choice);
+
+private:
+    void copyIntercomSettings(CopyRun &run);
+    void copyKenuSettings(CopyRun &run);
+    void copyCorvSettings(CopyRun &run);
+    void copyTarmSettings(CopyRun &run);
+    enum class CopyOutcome { Done, ReadOrFileFailed, WriteFailed };
+    template <typename Model>
+    void copyByGroups(CopyRun &run, const CopyRules<Model> &rules);
+    template <typename Model>
+    CopyOutcome copyTargetByGroups(CopyRun &run, const CopyRules<Model> &rules, const Model &source,
+                                   const QueltDevice &target);
+    // False ends the copy with an error: a source file not read or a target file not written.
+    bool copyFileToTarget(const CopyRun &run, const CopyFileRule &rule, const QueltDevice &target);
+    void rewriteCopiedFile(QByteArray &file, const CopyFileRule &rule, const QueltDevice &target);
+    void advanceCopyProgress(CopyRun &run);
+    void showPlainCopyProgress(const CopyRun &run);
+    void endCopyNormally(const CopyRun &run);
+    void endCopyWithError(quint16 deviceId);
+    void endCopyWriteFailure(quint16 deviceId);
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.
