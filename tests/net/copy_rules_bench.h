@@ -1,0 +1,234 @@
+#ifndef COPY_RULES_BENCH_H
+#define COPY_RULES_BENCH_H
+
+#include "queltnetwork_bench.h"
+
+#include "form_copy_device_setting_choice.h"
+#include "genlib_models.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+// Copies of settings run by the engine against simulated devices: the site is written here from
+// small images (fields placed by address) and small files, and the expected target images and
+// files are built byte by byte from the source and the target as they were before the copy.
+namespace CopyRulesBench {
+
+// One device of the site with its memory blocks and files.
+struct SiteDevice
+{
+    quint16 model;
+    QString mac;
+    quint16 id;
+    QString ip;
+    QString firmware;
+    QList<QPair<int, QByteArray>> memory;
+    QList<QPair<QString, QByteArray>> files;
+
+    void put(int address, const QByteArray &bytes) { memory.append({address, bytes}); }
+    // A text and its terminating zero.
+    void putText(int address, const QByteArray &text) { put(address, text + '\0'); }
+    void putWordBigEndian(int address, quint16 value) { put(address, QByteArray(1, char(value >> 8)) + char(value)); }
+    void file(const QString &name, const QByteArray &contents) { files.append({name, contents}); }
+
+    QJsonObject json() const
+    {
+        QJsonArray blocks;
+        for (const auto &block : memory)
+            blocks.append(QJsonObject{{"at", block.first}, {"hex", QString::fromLatin1(block.second.toHex())}});
+        QJsonArray fileList;
+        for (const auto &entry : files)
+            fileList.append(QJsonObject{{"name", entry.first}, {"hex", QString::fromLatin1(entry.second.toHex())}});
+        return QJsonObject{{"model", model}, {"mac", mac}, {"id", id}, {"ip", ip}, {"description", QStringLiteral("Dev %1").arg(id)},
+                           {"firmware", firmware}, {"memory", blocks}, {"files", fileList}};
+    }
+};
+
+inline QByteArray siteJson(const QList<SiteDevice> &devices)
+{
+    QJsonArray list;
+    for (const SiteDevice &device : devices)
+        list.append(device.json());
+    return QJsonDocument(QJsonObject{{"devices", list}}).toJson(QJsonDocument::Compact);
+}
+
+// A device table file: 160-byte head, the rows, 11 trailing bytes; every byte made distinct enough
+// that a moved or lost part shows.
+inline QByteArray head(char mark) { return QByteArray(160, mark); }
+inline QByteArray trail() { return QByteArray("END-OF-BOOK"); }
+inline QByteArray bookRow(quint16 type, quint16 deviceId, char fill)
+{
+    QByteArray row(1024, fill);
+    qToLittleEndian<quint16>(type, row.data());
+    qToLittleEndian<quint16>(deviceId, row.data() + 2);
+    return row;
+}
+inline QByteArray book(char headMark, const QList<QByteArray> &rows)
+{
+    QByteArray file = head(headMark);
+    for (const QByteArray &row : rows)
+        file += row;
+    return file + trail();
+}
+inline QByteArray zeroRow() { return QByteArray(1024, '\0'); }
+
+// An action file holding one entry: kind 3 or 6 naming a device by ID and address, or kind 2.
+inline QByteArray actionEntry(quint16 kind, quint16 deviceId, const QByteArray &ip)
+{
+    QByteArray entry(512, '\0');
+    qToLittleEndian<quint16>(kind, entry.data());
+    qToLittleEndian<quint16>(deviceId, entry.data() + 2);
+    if (kind == 3)
+        entry.replace(8, 4, ip);
+    else if (kind == 6)
+        entry.replace(4, 4, ip);
+    entry.replace(100, 6, "Caller");
+    return entry;
+}
+inline QByteArray disabledEntry()
+{
+    QByteArray entry(512, '\0');
+    entry[0] = 1;
+    return entry;
+}
+inline QByteArray actionFile(char headMark, const QByteArray &entry) { return head(headMark) + entry; }
+inline QByteArray ip(int a, int b, int c, int d) { return QByteArray() + char(a) + char(b) + char(c) + char(d); }
+
+// The target's image after the copy: its image before, with the source's bytes where a copied
+// field lies.
+class ExpectedImage
+{
+public:
+    ExpectedImage(const QByteArray &source, const QByteArray &target) : m_source(source), m_image(target) {}
+
+    void copy(int address, int length) { m_image.replace(address, length, m_source.mid(address, length)); }
+    // A text of the source with its terminating zero.
+    void copyText(int address) { copy(address, m_source.indexOf('\0', address) - address + 1); }
+    // Flag bits of the source in a byte of the target.
+    void copyBits(int address, char mask)
+    {
+        m_image[address] = char((m_image.at(address) & ~mask) | (m_source.at(address) & mask));
+    }
+    void set(int address, const QByteArray &bytes) { m_image.replace(address, bytes.size(), bytes); }
+    const QByteArray &image() const { return m_image; }
+
+private:
+    QByteArray m_source;
+    QByteArray m_image;
+};
+
+// "" when the images are equal, else where they first differ and how.
+inline QString imageDifference(const QByteArray &actual, const QByteArray &expected)
+{
+    if (actual == expected)
+        return QString();
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes %1 and %2").arg(actual.size()).arg(expected.size());
+    int at = 0;
+    while (actual.at(at) == expected.at(at))
+        ++at;
+    return QStringLiteral("first difference at 0x%1: %2 instead of %3")
+        .arg(at, 0, 16)
+        .arg(QString::fromLatin1(actual.mid(at, 8).toHex()), QString::fromLatin1(expected.mid(at, 8).toHex()));
+}
+#define COMPARE_IMAGES(actual, expected)                                                                 \
+    do {                                                                                                 \
+        const QString difference = CopyRulesBench::imageDifference((actual), (expected));               \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));                                          \
+    } while (false)
+
+// The ends of a copy as the engine reports them.
+struct CopyEnds
+{
+    QStringList messages;
+    int finishCount = 0;
+    QList<QPair<ushort, bool>> writeResults;
+    QStringList questions;
+    int links = 0;
+    int unlinks = 0;
+};
+
+class CopyRunner
+{
+public:
+    explicit CopyRunner(EngineBench &bench) : m_bench(bench) {}
+
+    void wire()
+    {
+        QueltNetwork *engine = m_bench.engine.get();
+        QObject::connect(engine, &QueltNetwork::ViewMessageBox, engine, [this](QString text, uchar kind) {
+            QMutexLocker lock(&m_mutex);
+            m_ends.messages << QStringLiteral("%1 %2").arg(kind).arg(text);
+        }, Qt::DirectConnection);
+        QObject::connect(engine, &QueltNetwork::FinishCopyDevice, engine, [this] {
+            QMutexLocker lock(&m_mutex);
+            ++m_ends.finishCount;
+        }, Qt::DirectConnection);
+        QObject::connect(engine, &QueltNetwork::Write_EepromAndFiles_Esit, engine, [this](ushort id, bool ok) {
+            QMutexLocker lock(&m_mutex);
+            m_ends.writeResults.append({id, ok});
+        }, Qt::DirectConnection);
+        QObject::connect(engine, &QueltNetwork::ViewMessageBox_YesOrNo, engine,
+                         [this](QString, QString text, uchar) {
+                             QMutexLocker lock(&m_mutex);
+                             m_ends.questions << text;
+                             return m_relinkAnswer;
+                         },
+                         Qt::DirectConnection);
+        QObject::connect(engine, &QueltNetwork::LinkSiteToQueltCloud, engine, [this](bool) {
+            QMutexLocker lock(&m_mutex);
+            ++m_ends.links;
+        }, Qt::DirectConnection);
+        QObject::connect(engine, &QueltNetwork::UnlinkSiteToQueltCloud, engine, [this](bool) {
+            QMutexLocker lock(&m_mutex);
+            ++m_ends.unlinks;
+        }, Qt::DirectConnection);
+    }
+
+    void setRelinkAnswer(bool yes) { m_relinkAnswer = yes; }
+
+    CopyEnds run(quint16 sourceId, const QList<quint16> &targetIds, const QList<int> &flagBytes)
+    {
+        CopyDeviceChoice choice;
+        for (int flag : flagBytes)
+            reinterpret_cast<unsigned char *>(&choice)[flag] = 1;
+        QList<QString> targets;
+        for (quint16 id : targetIds)
+            targets << QString::number(id);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_ends = CopyEnds();
+        }
+        m_bench.clearProgress();
+        m_bench.inEngine([&] { m_bench.engine->OnStartCopyDeviceSettings(QString::number(sourceId), targets, choice); });
+        QMutexLocker lock(&m_mutex);
+        return m_ends;
+    }
+
+private:
+    EngineBench &m_bench;
+    QMutex m_mutex;
+    CopyEnds m_ends;
+    bool m_relinkAnswer = true;
+};
+
+// The device's events since line `from`, in their order, without the time: "MAC event ...".
+inline QStringList deviceEvents(EngineBench &bench, int from, const QString &mac, const QString &kind)
+{
+    QStringList events;
+    for (const QString &line : bench.lan.lines().mid(from)) {
+        const QStringList parts = line.split(' ');
+        if (parts.size() >= 4 && parts.at(0) == QLatin1String("EV") && parts.at(2) == mac && parts.at(3) == kind)
+            events << parts.mid(3).join(' ');
+    }
+    return events;
+}
+
+inline QString copiedText() { return QStringLiteral("1 Copy of devices completed successfully"); }
+inline QString errorText(quint16 id) { return QStringLiteral("3 Error while contacting device (ID %1)").arg(id); }
+
+} // namespace CopyRulesBench
+
+#endif

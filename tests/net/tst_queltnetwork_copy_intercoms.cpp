@@ -1,0 +1,487 @@
+#include <QtTest>
+#include "copy_rules_bench.h"
+
+using namespace CopyRulesBench;
+
+// The copy of settings from one SIP video intercom (Mesk, Mavo, Moru) to others, run against
+// simulated devices: each target's image and files are compared with what the source and the
+// target held before, group by group.
+class TestQueltNetworkCopyIntercoms : public QObject
+{
+    Q_OBJECT
+
+    static constexpr quint16 SourceId = 310;
+    static constexpr quint16 AtGateId = 311;
+    static constexpr quint16 BelowGateId = 312;
+    static constexpr quint16 LinkedId = 313;
+    static constexpr quint16 ShortSourceId = 320;
+    static constexpr quint16 ShortTargetId = 321;
+
+    // Flag bytes of the intercom block.
+    enum Flag { Service = 48, Buttons, IO, Ringtone, AudioSettings, Intercoms, Others, Cameras, SIPSettings };
+
+    EngineBench bench;
+    std::unique_ptr<CopyRunner> runner;
+    QHash<quint16, QByteArray> imagesBefore;
+    QHash<quint16, QByteArray> imagesAfter;
+    QHash<quint16, QHash<QString, QByteArray>> filesAfter;
+    CopyEnds allGroupsEnds;
+    QStringList allGroupsProgress;
+    int allGroupsFrom = 0;
+
+    static QString macOf(quint16 id) { return QStringLiteral("02:00:00:00:%1:%2").arg(id / 100, 2, 10, QChar('0')).arg(id % 100, 2, 10, QChar('0')); }
+    static QString ipOf(quint16 id) { return QStringLiteral("172.20.3.%1").arg(id - 300); }
+    static QByteArray ipBytesOf(quint16 id) { return ip(172, 20, 3, id - 300); }
+
+    static QStringList buttonFiles()
+    {
+        return {"action_settings__button_answer__short_pressure__conversation_and_ringing_state",
+                "action_settings__button_answer__short_pressure__standby_state",
+                "action_settings__button_key__short_pressure__conversation_and_ringing_state",
+                "action_settings__button_key__short_pressure__standby_state",
+                "action_settings__button_privacy__short_pressure__conversation_and_ringing_state",
+                "action_settings__button_privacy__short_pressure__standby_state",
+                "action_settings__button_service__short_pressure__conversation_and_ringing_state",
+                "action_settings__button_service__short_pressure__standby_state"};
+    }
+    static QStringList inputFiles()
+    {
+        return {"action_settings__in1__status_changed_to_on__conversation_and_ringing_state",
+                "action_settings__in1__status_changed_to_on__standby_state",
+                "action_settings__in2__status_changed_to_on__conversation_and_ringing_state",
+                "action_settings__in2__status_changed_to_on__standby_state"};
+    }
+    static QStringList allFiles()
+    {
+        return QStringList{"address_book__intercoms", "address_book__cameras", "address_book__outputs"} + buttonFiles()
+               + inputFiles();
+    }
+
+    // The source's intercom book: a type-2 and a type-3 row of the first target, a type-6 row of
+    // the second, another type-3 row of the first, an empty row; then five bytes past the rows.
+    static QByteArray sourceIntercomBook()
+    {
+        return book('I', {bookRow(2, AtGateId, 'a'), bookRow(3, AtGateId, 'b'), bookRow(6, BelowGateId, 'c'),
+                          bookRow(3, AtGateId, 'd'), zeroRow()})
+               + "XTRA5";
+    }
+    static QByteArray sourceActionEntry(const QString &name)
+    {
+        if (name == buttonFiles().at(0))
+            return actionEntry(6, AtGateId, ipBytesOf(AtGateId));
+        if (name == buttonFiles().at(1))
+            return actionEntry(3, BelowGateId, ipBytesOf(BelowGateId));
+        if (name == buttonFiles().at(2))
+            return actionEntry(6, AtGateId, ip(172, 20, 9, 9));
+        if (name == inputFiles().at(0))
+            return actionEntry(6, BelowGateId, ipBytesOf(BelowGateId));
+        return actionEntry(2, 0, QByteArray());
+    }
+
+    static SiteDevice source()
+    {
+        SiteDevice device{17, macOf(SourceId), SourceId, ipOf(SourceId), "1.2.1", {}, {}};
+        device.put(0x160, ip(255, 255, 0, 0));
+        device.put(0x164, ip(172, 20, 0, 254));
+        device.put(0x168, QByteArray(1, 1));
+        device.put(0x16A, ip(8, 8, 8, 8));
+        device.put(0x170, ip(1, 1, 1, 1));
+        // SIP client, DTMF codes (stored with ":" for "*" and ";" for "#") and codecs.
+        device.putText(0x500, "user310");
+        device.putText(0x588, "secret");
+        device.putText(0x610, "sip.example");
+        device.put(0x698, ip(192, 168, 1, 1));
+        device.putWordBigEndian(0x6A0, 5060);
+        device.putWordBigEndian(0x6A4, 5061);
+        device.put(0x6A8, QByteArray(1, 60));
+        device.putWordBigEndian(0x6AC, 10000);
+        device.putWordBigEndian(0x6B0, 10002);
+        device.putText(0x6B4, "auth310");
+        device.put(0x73C, QByteArray(1, 1));
+        device.putText(0x740, "pbx.example");
+        device.putText(0x7C8, "proxy.example");
+        device.putText(0xA00, "11;");
+        device.putText(0xA10, "22;");
+        device.putText(0xA20, "33:");
+        device.put(0xA30, QByteArray(1, 3));
+        device.put(0xBD0, QByteArray::fromHex("01020300"));
+        device.put(0xBE0, QByteArray(1, 0x61));
+        device.put(0xBF0, QByteArray(1, 2));
+        // Call, ringing, display and password.
+        device.put(0x420, QByteArray::fromHex("2c01"));
+        device.put(0x2DF0, QByteArray::fromHex("0503010002000100000000"));
+        device.put(0x2DFA, QByteArray(1, 1));
+        device.putText(0x2E34, "4321");
+        // Advanced network, ringtone repeater, inputs and outputs.
+        device.put(0x2F00, QByteArray::fromHex("02000a0000010000001e003c005a000001"));
+        device.put(0x3000, QByteArray::fromHex("01"));
+        device.put(0x3008, QByteArray::fromHex("00000001"));
+        device.put(0x3010, QByteArray::fromHex("013a"));
+        device.put(0x3018, ip(172, 20, 3, 14));
+        for (int base : {0x3400, 0x3450}) {
+            device.put(base, QByteArray(1, 1));
+            device.putText(base + 2, base == 0x3400 ? "In1" : "In2");
+        }
+        for (int base : {0x3500, 0x3550}) {
+            device.put(base, QByteArray::fromHex("00030005"));
+            device.put(base + 4, QByteArray(1, 2));
+            device.putText(base + 6, base == 0x3500 ? "Door1" : "Door2");
+            device.put(base + 0x28, QByteArray::fromHex("01000139"));
+            device.put(base + 0x2C, ip(172, 20, 3, 13));
+            device.put(base + 0x30, QByteArray::fromHex("00000002"));
+            device.putWordBigEndian(base + 0xC0, 10);
+        }
+        device.file("address_book__intercoms", sourceIntercomBook());
+        device.file("address_book__cameras", book('C', {bookRow(5, 400, 'k')}));
+        device.file("address_book__outputs", book('O', {bookRow(6, 0, 'o')}));
+        for (const QString &name : buttonFiles() + inputFiles())
+            device.file(name, actionFile('A', sourceActionEntry(name)));
+        return device;
+    }
+
+    // A target: the settings areas filled with 0xA5, not linked to the cloud, its files of the
+    // source's sizes (the intercom book without the bytes past its rows) with other contents.
+    static SiteDevice target(quint16 id, const QString &firmware, quint32 cloudSite = 0)
+    {
+        SiteDevice device{17, macOf(id), id, ipOf(id), firmware, {}, {}};
+        device.put(0x160, QByteArray(0x20, char(0x3C)));
+        device.put(0x400, QByteArray(0x3200, char(0xA5)));
+        device.put(0x2E50, QByteArray::fromHex(QByteArray::number(cloudSite, 16).rightJustified(8, '0')));
+        for (const QString &name : allFiles()) {
+            const int size = name == QLatin1String("address_book__intercoms") ? sourceIntercomBook().size() - 5
+                                                                             : source().files.at(allFiles().indexOf(name)).second.size();
+            device.file(name, QByteArray(size, 't'));
+        }
+        return device;
+    }
+
+    static QByteArray site()
+    {
+        SiteDevice shortSource{17, macOf(ShortSourceId), ShortSourceId, ipOf(ShortSourceId), "1.2.1", {}, {}};
+        SiteDevice shortTarget{17, macOf(ShortTargetId), ShortTargetId, ipOf(ShortTargetId), "1.2.1", {}, {}};
+        shortSource.file("address_book__intercoms", QByteArray(170, 'i'));
+        shortTarget.file("address_book__intercoms", QByteArray(170, 'j'));
+        for (const QString &name : buttonFiles()) {
+            shortSource.file(name, head('S') + actionEntry(6, ShortTargetId, ipBytesOf(ShortTargetId)).left(511));
+            shortTarget.file(name, QByteArray(671, 'j'));
+        }
+        return siteJson({source(), target(AtGateId, "1.2.1"), target(BelowGateId, "1.2.0"),
+                         target(LinkedId, "1.2.1", 77), shortSource, shortTarget});
+    }
+
+    void addDevices()
+    {
+        bench.registry.RemoveAllDevices();
+        for (quint16 id : {SourceId, AtGateId, BelowGateId, LinkedId, ShortSourceId, ShortTargetId})
+            bench.addDevice(macOf(id), id, 17, QueltDevices::TYPE_VIDEO_INTERCOM, ipOf(id));
+    }
+
+    // The two gate targets in the order the copy takes them.
+    QList<quint16> targetsInRegistryOrder()
+    {
+        QList<quint16> order;
+        std::lock_guard<std::recursive_mutex> lock(bench.registry.GetMutex());
+        for (const QueltDevice &device : *bench.registry.GetDevicesHash()) {
+            if (device.DeviceID == AtGateId || device.DeviceID == BelowGateId)
+                order << device.DeviceID;
+        }
+        return order;
+    }
+
+    QByteArray image(quint16 id) { return bench.simulatorImage(macOf(id), 0, 0x8000); }
+
+    // What a target holds after a copy of these groups from the source.
+    QByteArray expectedImage(quint16 targetId, const QList<int> &flags, bool atGate)
+    {
+        ExpectedImage expected(imagesBefore.value(SourceId), imagesBefore.value(targetId));
+        for (int address : {0x160, 0x16A, 0x170, 0x164})
+            expected.copy(address, 4);
+        expected.copy(0x168, 1);
+        if (flags.contains(AudioSettings)) {
+            for (int address : {0x2DFA, 0x2DF2, 0x2DF0, 0x2DF1})
+                expected.copy(address, 1);
+            expected.copy(0x420, 2);
+        }
+        if (flags.contains(SIPSettings)) {
+            expected.copy(0xBD0, 4);
+            expected.copy(0xBE0, 1);
+            expected.copy(0xBF0, 1);
+            for (int address : {0xA00, 0xA10, 0xA20})
+                expected.copyText(address);
+            expected.copyBits(0xA30, 0x03);
+            for (int address : {0x610, 0x740, 0x7C8, 0x6B4})
+                expected.copyText(address);
+            expected.copy(0x698, 4);
+            for (int address : {0x6A0, 0x6A4, 0x6AC, 0x6B0})
+                expected.copy(address, 2);
+            expected.copy(0x6A8, 1);
+            expected.set(0x73C, QByteArray(1, 0));
+            expected.set(0x500, QByteArray(1, 0));
+            expected.set(0x588, QByteArray(1, 0));
+        }
+        if (flags.contains(Others)) {
+            expected.copyText(0x2E34);
+            expected.copy(0x2DF4, 1);
+            expected.copy(0x2DF6, 1);
+            expected.copy(0x2F00, 1);
+            expected.copy(0x2F02, 4);
+            expected.copy(0x2F08, 6);
+            expected.copy(0x2F10, 1);
+        }
+        if (flags.contains(IO) && atGate) {
+            for (int base : {0x3500, 0x3550}) {
+                expected.copy(base, 5);
+                expected.copyText(base + 6);
+                expected.copy(base + 0x28, 1);
+                expected.copy(base + 0x2A, 10);
+                expected.copy(base + 0xC0, 2);
+            }
+            for (int base : {0x3400, 0x3450}) {
+                expected.copy(base, 1);
+                expected.copyText(base + 2);
+            }
+        }
+        if (flags.contains(Ringtone) && atGate) {
+            expected.copy(0x2DF1, 1);
+            expected.copy(0x3000, 1);
+            expected.copy(0x3008, 4);
+            expected.copy(0x3010, 2);
+            expected.copy(0x3018, 4);
+        }
+        return expected.image();
+    }
+
+    // What a target's files hold after a copy of every group.
+    static QHash<QString, QByteArray> expectedFiles(quint16 targetId, bool atGate)
+    {
+        QHash<QString, QByteArray> files;
+        if (targetId == AtGateId)
+            files.insert("address_book__intercoms", book('I', {bookRow(2, AtGateId, 'a'), bookRow(3, AtGateId, 'b'),
+                                                               bookRow(6, BelowGateId, 'c'), zeroRow(), zeroRow()}));
+        else
+            files.insert("address_book__intercoms", book('I', {bookRow(2, AtGateId, 'a'), bookRow(3, AtGateId, 'b'),
+                                                               bookRow(3, AtGateId, 'd'), zeroRow(), zeroRow()}));
+        files.insert("address_book__cameras", book('C', {bookRow(5, 400, 'k')}));
+        files.insert("address_book__outputs", book('O', {bookRow(6, 0, 'o')}));
+        for (const QString &name : buttonFiles() + inputFiles()) {
+            if (!atGate && inputFiles().contains(name))
+                continue;
+            QByteArray entry = sourceActionEntry(name);
+            const bool callsTarget = (targetId == AtGateId && name == buttonFiles().at(0))
+                                     || (targetId == BelowGateId && name == buttonFiles().at(1))
+                                     || (targetId == BelowGateId && name == inputFiles().at(0));
+            files.insert(name, actionFile('A', callsTarget ? disabledEntry() : entry));
+        }
+        return files;
+    }
+
+    static QList<int> allFlags() { return {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59}; }
+
+private slots:
+    void initTestCase()
+    {
+        START_ENGINE_BENCH(bench, site());
+        addDevices();
+        runner = std::make_unique<CopyRunner>(bench);
+        runner->wire();
+        for (quint16 id : {SourceId, AtGateId, BelowGateId})
+            imagesBefore.insert(id, image(id));
+        allGroupsFrom = bench.lineCount();
+        allGroupsEnds = runner->run(SourceId, {BelowGateId, AtGateId}, allFlags());
+        allGroupsProgress = bench.progressCalls();
+        for (quint16 id : {AtGateId, BelowGateId}) {
+            imagesAfter.insert(id, image(id));
+            for (const QString &name : allFiles())
+                filesAfter[id].insert(name, bench.simulatorFile(macOf(id), name));
+        }
+    }
+    void cleanupTestCase()
+    {
+        runner.reset();
+        bench.stop();
+    }
+
+    // Every group chosen: the gate of I/O and ringtone repeater (firmware 1.2.1) as rows.
+    void copiesEveryGroupUnderItsGate_data()
+    {
+        QTest::addColumn<quint16>("targetId");
+        QTest::addColumn<bool>("atGate");
+        QTest::newRow("firmware 1.2.1 takes I/O and ringtone repeater") << AtGateId << true;
+        QTest::newRow("firmware 1.2.0 takes neither") << BelowGateId << false;
+    }
+    void copiesEveryGroupUnderItsGate()
+    {
+        QFETCH(quint16, targetId);
+        QFETCH(bool, atGate);
+        COMPARE_IMAGES(imagesAfter.value(targetId), expectedImage(targetId, allFlags(), atGate));
+        const QHash<QString, QByteArray> expected = expectedFiles(targetId, atGate);
+        for (const QString &name : allFiles()) {
+            const QByteArray before = QByteArray(filesAfter[targetId].value(name).size(), 't');
+            QCOMPARE(filesAfter[targetId].value(name), expected.value(name, before));
+        }
+    }
+
+    void endsWithTheCompletionMessage()
+    {
+        QCOMPARE(allGroupsEnds.messages, QStringList{copiedText()});
+        QCOMPARE(allGroupsEnds.finishCount, 1);
+        QVERIFY(allGroupsEnds.writeResults.isEmpty());
+        QVERIFY(allGroupsEnds.questions.isEmpty());
+    }
+
+    // Targets in registry order; per target 16 steps estimated (Buttons 9, I/O 5, Ringtone or
+    // Service 1, SIP 1) and the steps counted: read, eight buttons, I/O (outputs and four input
+    // files, at the gate only), write.
+    void showsTheRemainingTimeStepByStep()
+    {
+        const QRegularExpression text(QStringLiteral("^main 1 Quelt Cordane Copy Devices\\.\\.\\.\n\nRemain about  "
+                                                     "\\d+ seconds 0 32 (\\d+)$"));
+        QList<int> values;
+        for (const QString &call : allGroupsProgress) {
+            const QRegularExpressionMatch match = text.match(call);
+            if (match.hasMatch())
+                values << match.captured(1).toInt();
+        }
+        QList<int> expected;
+        for (int value = 1; value <= 15 + 10; ++value)
+            expected << value;
+        QCOMPARE(values, expected);
+        QVERIFY(allGroupsProgress.last().startsWith(QStringLiteral("main 0 ")));
+    }
+
+    // Within a target every file comes before the image, in the order of the groups.
+    void writesFilesInTheModelsOrder_data()
+    {
+        QTest::addColumn<quint16>("targetId");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("at the gate") << AtGateId
+                                     << QStringList{"address_book__intercoms"} + buttonFiles() + inputFiles()
+                                            + QStringList{"address_book__cameras", "address_book__outputs"};
+        QTest::newRow("below the gate") << BelowGateId
+                                        << QStringList{"address_book__intercoms"} + buttonFiles()
+                                               + QStringList{"address_book__cameras", "address_book__outputs"};
+    }
+    void writesFilesInTheModelsOrder()
+    {
+        QFETCH(quint16, targetId);
+        QFETCH(QStringList, files);
+        QStringList written;
+        for (const QString &event : deviceEvents(bench, allGroupsFrom, macOf(targetId), "file-written"))
+            written << event.section(' ', 1, 1);
+        QCOMPARE(written, files);
+        const QStringList lines = bench.lan.lines().mid(allGroupsFrom);
+        int lastFile = -1;
+        int imageEnd = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).contains(macOf(targetId)))
+                continue;
+            if (lines.at(i).contains(" file-written "))
+                lastFile = i;
+            if (lines.at(i).contains(" memory-write-end "))
+                imageEnd = i;
+        }
+        QVERIFY(lastFile >= 0 && imageEnd > lastFile);
+    }
+
+    // One group at a time: the network base settings always come with it.
+    void copiesOnlyTheChosenGroups_data()
+    {
+        QTest::addColumn<QList<int>>("flags");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("no group") << QList<int>{} << QStringList{};
+        QTest::newRow("Service") << QList<int>{Service} << QStringList{"address_book__outputs"};
+        QTest::newRow("SIP Settings") << QList<int>{SIPSettings} << QStringList{};
+        QTest::newRow("Audio Settings") << QList<int>{AudioSettings} << QStringList{};
+        QTest::newRow("Others") << QList<int>{Others} << QStringList{};
+        QTest::newRow("Ringtone Repeater") << QList<int>{Ringtone} << QStringList{};
+        QTest::newRow("Kenu's groups do nothing here") << QList<int>{57, 58, 59} << QStringList{};
+    }
+    void copiesOnlyTheChosenGroups()
+    {
+        QFETCH(QList<int>, flags);
+        QFETCH(QStringList, files);
+        QVERIFY(bench.control(QStringLiteral("reset %1").arg(macOf(AtGateId))));
+        const int from = bench.lineCount();
+        const CopyEnds ends = runner->run(SourceId, {AtGateId}, flags);
+        QCOMPARE(ends.messages, QStringList{copiedText()});
+        COMPARE_IMAGES(image(AtGateId), expectedImage(AtGateId, flags, true));
+        QStringList written;
+        for (const QString &event : deviceEvents(bench, from, macOf(AtGateId), "file-written"))
+            written << event.section(' ', 1, 1);
+        QCOMPARE(written, files);
+    }
+
+    // Files too short to hold a whole book or a whole action entry are written as read.
+    void writesShortFilesUnchanged()
+    {
+        const int debugFrom = EngineBench::debugLineCount();
+        const CopyEnds ends = runner->run(ShortSourceId, {ShortTargetId}, {Intercoms, Buttons});
+        QCOMPARE(ends.messages, QStringList{copiedText()});
+        QCOMPARE(bench.simulatorFile(macOf(ShortTargetId), "address_book__intercoms"), QByteArray(170, 'i'));
+        for (const QString &name : buttonFiles())
+            QCOMPARE(bench.simulatorFile(macOf(ShortTargetId), name),
+                     head('S') + actionEntry(6, ShortTargetId, ipBytesOf(ShortTargetId)).left(511));
+        const QStringList debug = EngineBench::debugLinesFrom(debugFrom);
+        QCOMPARE(debug.filter("address_book__intercoms HOLDS NO WHOLE ADDRESS BOOK (170 BYTES)").size(), 1);
+        QCOMPARE(debug.filter("HOLDS NO WHOLE ACTION ENTRY (671 BYTES)").size(), 8);
+    }
+
+    // A linked target makes the copy ask to relink the site; the answer picks link or unlink.
+    void asksToRelinkWhenATargetIsLinked_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Yes relinks") << true;
+        QTest::newRow("No unlinks") << false;
+    }
+    void asksToRelinkWhenATargetIsLinked()
+    {
+        QFETCH(bool, answer);
+        runner->setRelinkAnswer(answer);
+        const CopyEnds ends = runner->run(SourceId, {LinkedId}, {});
+        runner->setRelinkAnswer(true);
+        QCOMPARE(ends.messages, QStringList{copiedText()});
+        QCOMPARE(ends.questions.size(), 1);
+        QCOMPARE(ends.links, answer ? 1 : 0);
+        QCOMPARE(ends.unlinks, answer ? 0 : 1);
+        QCOMPARE(bench.simulatorImage(macOf(LinkedId), 0x2E50, 4), QByteArray::fromHex("0000004d"));
+    }
+
+    // A failing target ends the copy there: the next target is not touched.
+    void endsAtAFailingTarget_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("errorMessage");
+        QTest::addColumn<int>("finishCount");
+        QTest::addColumn<bool>("writeFailure");
+        QTest::newRow("image not read") << QStringLiteral("576") << true << 0 << false;
+        QTest::newRow("file not written") << QStringLiteral("602") << true << 0 << false;
+        QTest::newRow("image not written") << QStringLiteral("560") << false << 1 << true;
+    }
+    void endsAtAFailingTarget()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, errorMessage);
+        QFETCH(int, finishCount);
+        QFETCH(bool, writeFailure);
+        const QList<quint16> order = targetsInRegistryOrder();
+        const quint16 failing = order.first();
+        const quint16 later = order.last();
+        for (quint16 id : order)
+            QVERIFY(bench.control(QStringLiteral("reset %1").arg(macOf(id))));
+        QVERIFY(bench.control(QStringLiteral("fault %1 %2 drop").arg(macOf(failing), fault)));
+        const QByteArray untouched = image(later);
+        const CopyEnds ends = runner->run(SourceId, order, {Intercoms});
+        QVERIFY(bench.control(QStringLiteral("clear-faults")));
+        QCOMPARE(ends.messages, errorMessage ? QStringList{errorText(failing)} : QStringList{});
+        QCOMPARE(ends.finishCount, finishCount);
+        QCOMPARE(ends.writeResults.size(), writeFailure ? 1 : 0);
+        if (writeFailure)
+            QCOMPARE(ends.writeResults.first(), qMakePair(ushort(failing), false));
+        QCOMPARE(image(later), untouched);
+        QCOMPARE(bench.simulatorFile(macOf(later), "address_book__intercoms"),
+                 QByteArray(sourceIntercomBook().size() - 5, 't'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQueltNetworkCopyIntercoms)
+#include "tst_queltnetwork_copy_intercoms.moc"
