@@ -226,8 +226,151 @@ inline QStringList deviceEvents(EngineBench &bench, int from, const QString &mac
     return events;
 }
 
+// The action files of the video intercoms' buttons and of every intercom's inputs.
+inline QStringList videoIntercomButtonFiles()
+{
+    return {"action_settings__button_answer__short_pressure__conversation_and_ringing_state",
+            "action_settings__button_answer__short_pressure__standby_state",
+            "action_settings__button_key__short_pressure__conversation_and_ringing_state",
+            "action_settings__button_key__short_pressure__standby_state",
+            "action_settings__button_privacy__short_pressure__conversation_and_ringing_state",
+            "action_settings__button_privacy__short_pressure__standby_state",
+            "action_settings__button_service__short_pressure__conversation_and_ringing_state",
+            "action_settings__button_service__short_pressure__standby_state"};
+}
+inline QStringList inputActionFiles()
+{
+    return {"action_settings__in1__status_changed_to_on__conversation_and_ringing_state",
+            "action_settings__in1__status_changed_to_on__standby_state",
+            "action_settings__in2__status_changed_to_on__conversation_and_ringing_state",
+            "action_settings__in2__status_changed_to_on__standby_state"};
+}
+
+// The progress values of the remaining-time texts, in their order.
+inline QList<int> remainingTimeValues(const QStringList &progressCalls, int maximum)
+{
+    const QRegularExpression text(QStringLiteral("^main 1 Quelt Cordane Copy Devices\\.\\.\\.\n\nRemain about  "
+                                                 "\\d+ seconds 0 %1 (\\d+)$")
+                                      .arg(maximum));
+    QList<int> values;
+    for (const QString &call : progressCalls) {
+        const QRegularExpressionMatch match = text.match(call);
+        if (match.hasMatch())
+            values << match.captured(1).toInt();
+    }
+    return values;
+}
+inline QList<int> oneTo(int last)
+{
+    QList<int> values;
+    for (int value = 1; value <= last; ++value)
+        values << value;
+    return values;
+}
+
 inline QString copiedText() { return QStringLiteral("1 Copy of devices completed successfully"); }
 inline QString errorText(quint16 id) { return QStringLiteral("3 Error while contacting device (ID %1)").arg(id); }
+
+// The settings that the video intercoms (Mesk, Mavo, Moru, Kenu) keep at the same addresses.
+namespace VideoIntercom {
+enum Flag { Service = 48, Buttons, IO, Ringtone, AudioSettings, Intercoms, Others, Cameras, SIPSettings,
+            WebService, ThermostatHeating, ThermostatCooling };
+
+inline void putNetworkBase(SiteDevice &device)
+{
+    device.put(0x160, ip(255, 255, 0, 0));
+    device.put(0x164, ip(172, 20, 0, 254));
+    device.put(0x168, QByteArray(1, 1));
+    device.put(0x16A, ip(8, 8, 8, 8));
+    device.put(0x170, ip(1, 1, 1, 1));
+}
+
+// The source's values of every shared field.
+inline void putVideoIntercomSource(SiteDevice &device)
+{
+    putNetworkBase(device);
+    // Call, ringing, display and password.
+    device.put(0x420, QByteArray::fromHex("2c01"));
+    device.put(0x2DF0, QByteArray::fromHex("0503010002000100000000"));
+    device.put(0x2DFA, QByteArray(1, 1));
+    device.putText(0x2E34, "4321");
+    // Advanced network, ringtone repeater, inputs and outputs.
+    device.put(0x2F00, QByteArray::fromHex("02000a0000010000001e003c005a000001"));
+    device.put(0x3000, QByteArray::fromHex("01"));
+    device.put(0x3008, QByteArray::fromHex("00000001"));
+    device.put(0x3010, QByteArray::fromHex("013a"));
+    device.put(0x3018, ip(172, 20, 3, 14));
+    for (int base : {0x3400, 0x3450}) {
+        device.put(base, QByteArray(1, 1));
+        device.putText(base + 2, base == 0x3400 ? "In1" : "In2");
+    }
+    for (int base : {0x3500, 0x3550}) {
+        device.put(base, QByteArray::fromHex("00030005"));
+        device.put(base + 4, QByteArray(1, 2));
+        device.putText(base + 6, base == 0x3500 ? "Door1" : "Door2");
+        device.put(base + 0x28, QByteArray::fromHex("01000139"));
+        device.put(base + 0x2C, ip(172, 20, 3, 13));
+        device.put(base + 0x30, QByteArray::fromHex("00000002"));
+        device.putWordBigEndian(base + 0xC0, 10);
+    }
+}
+
+// A target: its network base settings and settings areas filled with other bytes, its cloud
+// site as given (0: not linked).
+inline void putVideoIntercomTarget(SiteDevice &device, quint32 cloudSite)
+{
+    device.put(0x160, QByteArray(0x20, char(0x3C)));
+    device.put(0x400, QByteArray(0x3200, char(0xA5)));
+    device.put(0x2E50, QByteArray::fromHex(QByteArray::number(cloudSite, 16).rightJustified(8, '0')));
+}
+
+inline void expectNetworkBase(ExpectedImage &expected)
+{
+    for (int address : {0x160, 0x16A, 0x170, 0x164})
+        expected.copy(address, 4);
+    expected.copy(0x168, 1);
+}
+
+// The shared groups a target receives; I/O and ringtone repeater only at firmware 1.2.1.
+inline void expectVideoIntercomGroups(ExpectedImage &expected, const QList<int> &flags, bool atIoGate)
+{
+    expectNetworkBase(expected);
+    if (flags.contains(AudioSettings)) {
+        for (int address : {0x2DFA, 0x2DF2, 0x2DF0, 0x2DF1})
+            expected.copy(address, 1);
+        expected.copy(0x420, 2);
+    }
+    if (flags.contains(Others)) {
+        expected.copyText(0x2E34);
+        expected.copy(0x2DF4, 1);
+        expected.copy(0x2DF6, 1);
+        expected.copy(0x2F00, 1);
+        expected.copy(0x2F02, 4);
+        expected.copy(0x2F08, 6);
+        expected.copy(0x2F10, 1);
+    }
+    if (flags.contains(IO) && atIoGate) {
+        for (int base : {0x3500, 0x3550}) {
+            expected.copy(base, 5);
+            expected.copyText(base + 6);
+            expected.copy(base + 0x28, 1);
+            expected.copy(base + 0x2A, 10);
+            expected.copy(base + 0xC0, 2);
+        }
+        for (int base : {0x3400, 0x3450}) {
+            expected.copy(base, 1);
+            expected.copyText(base + 2);
+        }
+    }
+    if (flags.contains(Ringtone) && atIoGate) {
+        expected.copy(0x2DF1, 1);
+        expected.copy(0x3000, 1);
+        expected.copy(0x3008, 4);
+        expected.copy(0x3010, 2);
+        expected.copy(0x3018, 4);
+    }
+}
+} // namespace VideoIntercom
 
 } // namespace CopyRulesBench
 

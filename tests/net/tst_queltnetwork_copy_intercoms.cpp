@@ -2,6 +2,7 @@
 #include "copy_rules_bench.h"
 
 using namespace CopyRulesBench;
+using namespace CopyRulesBench::VideoIntercom;
 
 // The copy of settings from one SIP video intercom (Mesk, Mavo, Moru) to others, run against
 // simulated devices: each target's image and files are compared with what the source and the
@@ -17,8 +18,6 @@ class TestQueltNetworkCopyIntercoms : public QObject
     static constexpr quint16 ShortSourceId = 320;
     static constexpr quint16 ShortTargetId = 321;
 
-    // Flag bytes of the intercom block.
-    enum Flag { Service = 48, Buttons, IO, Ringtone, AudioSettings, Intercoms, Others, Cameras, SIPSettings };
 
     EngineBench bench;
     std::unique_ptr<CopyRunner> runner;
@@ -33,24 +32,8 @@ class TestQueltNetworkCopyIntercoms : public QObject
     static QString ipOf(quint16 id) { return QStringLiteral("172.20.3.%1").arg(id - 300); }
     static QByteArray ipBytesOf(quint16 id) { return ip(172, 20, 3, id - 300); }
 
-    static QStringList buttonFiles()
-    {
-        return {"action_settings__button_answer__short_pressure__conversation_and_ringing_state",
-                "action_settings__button_answer__short_pressure__standby_state",
-                "action_settings__button_key__short_pressure__conversation_and_ringing_state",
-                "action_settings__button_key__short_pressure__standby_state",
-                "action_settings__button_privacy__short_pressure__conversation_and_ringing_state",
-                "action_settings__button_privacy__short_pressure__standby_state",
-                "action_settings__button_service__short_pressure__conversation_and_ringing_state",
-                "action_settings__button_service__short_pressure__standby_state"};
-    }
-    static QStringList inputFiles()
-    {
-        return {"action_settings__in1__status_changed_to_on__conversation_and_ringing_state",
-                "action_settings__in1__status_changed_to_on__standby_state",
-                "action_settings__in2__status_changed_to_on__conversation_and_ringing_state",
-                "action_settings__in2__status_changed_to_on__standby_state"};
-    }
+    static QStringList buttonFiles() { return videoIntercomButtonFiles(); }
+    static QStringList inputFiles() { return inputActionFiles(); }
     static QStringList allFiles()
     {
         return QStringList{"address_book__intercoms", "address_book__cameras", "address_book__outputs"} + buttonFiles()
@@ -81,11 +64,7 @@ class TestQueltNetworkCopyIntercoms : public QObject
     static SiteDevice source()
     {
         SiteDevice device{17, macOf(SourceId), SourceId, ipOf(SourceId), "1.2.1", {}, {}};
-        device.put(0x160, ip(255, 255, 0, 0));
-        device.put(0x164, ip(172, 20, 0, 254));
-        device.put(0x168, QByteArray(1, 1));
-        device.put(0x16A, ip(8, 8, 8, 8));
-        device.put(0x170, ip(1, 1, 1, 1));
+        putVideoIntercomSource(device);
         // SIP client, DTMF codes (stored with ":" for "*" and ";" for "#") and codecs.
         device.putText(0x500, "user310");
         device.putText(0x588, "secret");
@@ -107,30 +86,6 @@ class TestQueltNetworkCopyIntercoms : public QObject
         device.put(0xBD0, QByteArray::fromHex("01020300"));
         device.put(0xBE0, QByteArray(1, 0x61));
         device.put(0xBF0, QByteArray(1, 2));
-        // Call, ringing, display and password.
-        device.put(0x420, QByteArray::fromHex("2c01"));
-        device.put(0x2DF0, QByteArray::fromHex("0503010002000100000000"));
-        device.put(0x2DFA, QByteArray(1, 1));
-        device.putText(0x2E34, "4321");
-        // Advanced network, ringtone repeater, inputs and outputs.
-        device.put(0x2F00, QByteArray::fromHex("02000a0000010000001e003c005a000001"));
-        device.put(0x3000, QByteArray::fromHex("01"));
-        device.put(0x3008, QByteArray::fromHex("00000001"));
-        device.put(0x3010, QByteArray::fromHex("013a"));
-        device.put(0x3018, ip(172, 20, 3, 14));
-        for (int base : {0x3400, 0x3450}) {
-            device.put(base, QByteArray(1, 1));
-            device.putText(base + 2, base == 0x3400 ? "In1" : "In2");
-        }
-        for (int base : {0x3500, 0x3550}) {
-            device.put(base, QByteArray::fromHex("00030005"));
-            device.put(base + 4, QByteArray(1, 2));
-            device.putText(base + 6, base == 0x3500 ? "Door1" : "Door2");
-            device.put(base + 0x28, QByteArray::fromHex("01000139"));
-            device.put(base + 0x2C, ip(172, 20, 3, 13));
-            device.put(base + 0x30, QByteArray::fromHex("00000002"));
-            device.putWordBigEndian(base + 0xC0, 10);
-        }
         device.file("address_book__intercoms", sourceIntercomBook());
         device.file("address_book__cameras", book('C', {bookRow(5, 400, 'k')}));
         device.file("address_book__outputs", book('O', {bookRow(6, 0, 'o')}));
@@ -144,9 +99,7 @@ class TestQueltNetworkCopyIntercoms : public QObject
     static SiteDevice target(quint16 id, const QString &firmware, quint32 cloudSite = 0)
     {
         SiteDevice device{17, macOf(id), id, ipOf(id), firmware, {}, {}};
-        device.put(0x160, QByteArray(0x20, char(0x3C)));
-        device.put(0x400, QByteArray(0x3200, char(0xA5)));
-        device.put(0x2E50, QByteArray::fromHex(QByteArray::number(cloudSite, 16).rightJustified(8, '0')));
+        putVideoIntercomTarget(device, cloudSite);
         for (const QString &name : allFiles()) {
             const int size = name == QLatin1String("address_book__intercoms") ? sourceIntercomBook().size() - 5
                                                                              : source().files.at(allFiles().indexOf(name)).second.size();
@@ -194,14 +147,7 @@ class TestQueltNetworkCopyIntercoms : public QObject
     QByteArray expectedImage(quint16 targetId, const QList<int> &flags, bool atGate)
     {
         ExpectedImage expected(imagesBefore.value(SourceId), imagesBefore.value(targetId));
-        for (int address : {0x160, 0x16A, 0x170, 0x164})
-            expected.copy(address, 4);
-        expected.copy(0x168, 1);
-        if (flags.contains(AudioSettings)) {
-            for (int address : {0x2DFA, 0x2DF2, 0x2DF0, 0x2DF1})
-                expected.copy(address, 1);
-            expected.copy(0x420, 2);
-        }
+        expectVideoIntercomGroups(expected, flags, atGate);
         if (flags.contains(SIPSettings)) {
             expected.copy(0xBD0, 4);
             expected.copy(0xBE0, 1);
@@ -218,35 +164,6 @@ class TestQueltNetworkCopyIntercoms : public QObject
             expected.set(0x73C, QByteArray(1, 0));
             expected.set(0x500, QByteArray(1, 0));
             expected.set(0x588, QByteArray(1, 0));
-        }
-        if (flags.contains(Others)) {
-            expected.copyText(0x2E34);
-            expected.copy(0x2DF4, 1);
-            expected.copy(0x2DF6, 1);
-            expected.copy(0x2F00, 1);
-            expected.copy(0x2F02, 4);
-            expected.copy(0x2F08, 6);
-            expected.copy(0x2F10, 1);
-        }
-        if (flags.contains(IO) && atGate) {
-            for (int base : {0x3500, 0x3550}) {
-                expected.copy(base, 5);
-                expected.copyText(base + 6);
-                expected.copy(base + 0x28, 1);
-                expected.copy(base + 0x2A, 10);
-                expected.copy(base + 0xC0, 2);
-            }
-            for (int base : {0x3400, 0x3450}) {
-                expected.copy(base, 1);
-                expected.copyText(base + 2);
-            }
-        }
-        if (flags.contains(Ringtone) && atGate) {
-            expected.copy(0x2DF1, 1);
-            expected.copy(0x3000, 1);
-            expected.copy(0x3008, 4);
-            expected.copy(0x3010, 2);
-            expected.copy(0x3018, 4);
         }
         return expected.image();
     }
@@ -334,18 +251,7 @@ private slots:
     // files, at the gate only), write.
     void showsTheRemainingTimeStepByStep()
     {
-        const QRegularExpression text(QStringLiteral("^main 1 Quelt Cordane Copy Devices\\.\\.\\.\n\nRemain about  "
-                                                     "\\d+ seconds 0 32 (\\d+)$"));
-        QList<int> values;
-        for (const QString &call : allGroupsProgress) {
-            const QRegularExpressionMatch match = text.match(call);
-            if (match.hasMatch())
-                values << match.captured(1).toInt();
-        }
-        QList<int> expected;
-        for (int value = 1; value <= 15 + 10; ++value)
-            expected << value;
-        QCOMPARE(values, expected);
+        QCOMPARE(remainingTimeValues(allGroupsProgress, 32), oneTo(15 + 10));
         QVERIFY(allGroupsProgress.last().startsWith(QStringLiteral("main 0 ")));
     }
 
