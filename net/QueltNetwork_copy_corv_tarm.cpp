@@ -29,15 +29,14 @@ CopyFieldTable<Model> Audio()
             CopyField<Model>(&Model::Get_PrivacyModeTime, &Model::Set_PrivacyModeTime)};
 }
 
+// The SIP list without the client's account: the account is emptied on every target anyway, and
+// a source's user ID and password copied first would stay behind the emptied texts.
 CopyFieldTable<Model> Sip()
 {
     using Section = eeprom__section_sip_settings;
     const CopyFieldTable<Model> enabled = {
         CopyField<Model>(&Section::Get_SipSettings__ClientIsEnabled, &Section::Set_SipSettings__ClientIsEnabled)};
-    const CopyFieldTable<Model> account = {
-        CopyField<Model>(&Section::Get_SipSettings__UserId, &Section::Set_SipSettings__UserId),
-        CopyField<Model>(&Section::Get_SipSettings__UserPassword, &Section::Set_SipSettings__UserPassword)};
-    return Joined<Model>({Dtmf<Model>(), enabled, SipClientLayout<Model>(), account});
+    return Joined<Model>({Dtmf<Model>(), enabled, SipClientLayout<Model>()});
 }
 
 CopyRules<Model> CorvRules()
