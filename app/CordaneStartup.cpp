@@ -222,6 +222,7 @@ void CordaneStartup::RegisterValueTypes()
     qRegisterMetaType<QVector<QueltDevice>>("QVector<struct QueltDevice>");
     qRegisterMetaType<Paperloom::CHOICE_REPORT>("Paperloom::CHOICE_REPORT");
     qRegisterMetaType<QHash<QString, QueltDevice> *>("QHash<QString,QueltDevice>*");
+    RegisterCopyDeviceChoiceMetaType();
 }
 
 void CordaneStartup::RegisterContainerTypes()

@@ -1,142 +1,113 @@
 #ifndef COPYINTERCOMTABLES_H
 #define COPYINTERCOMTABLES_H
 
+#include "CopyCommonRows.h"
 #include "CopyRules.h"
-#include "eeprom__base.h"
-#include "eeprom__section_input_settings.h"
-#include "eeprom__section_network_advanced_settings.h"
 #include "eeprom__section_output_settings.h"
 #include "eeprom__section_ringtone_repeater_settings.h"
-#include "eeprom__section_sip_settings.h"
-#include "eeprom__section_sip_settings_dtmf.h"
 
 // The field tables and action files that the intercoms' copy rules share; each model's rules
 // put them together in its own order.
 namespace CopyIntercomTables {
 
-// Subnet mask, DNS servers and gateway: every copy carries them.
-template <typename Model>
-CopyFieldTable<Model> NetworkBase()
-{
-    return {CopyField<Model>(&eeprom__base::Get_BaseSettings__SubnetMask_Str, &eeprom__base::Set_BaseSettings__SubnetMask_Str),
-            CopyField<Model>(&eeprom__base::Get_BaseSettings__Dns1_Str, &eeprom__base::Set_BaseSettings__Dns1_Str),
-            CopyField<Model>(&eeprom__base::Get_BaseSettings__Dns2_Str, &eeprom__base::Set_BaseSettings__Dns2_Str),
-            CopyField<Model>(&eeprom__base::Get_BaseSettings__GatewayIpEnabled,
-                             &eeprom__base::Set_BaseSettings__GatewayIpEnabled),
-            CopyField<Model>(&eeprom__base::Get_BaseSettings__GatewayIp_Str, &eeprom__base::Set_BaseSettings__GatewayIp_Str)};
-}
-
-template <typename Model>
-CopyFieldTable<Model> NetworkAdvanced()
-{
-    using Section = eeprom__section_network_advanced_settings;
-    return {CopyField<Model>(&Section::Get_NetworkAdvancedSettings__EsdProtectionForPhyEnabled,
-                             &Section::Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled),
-            CopyField<Model>(&Section::Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp,
-                             &Section::Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp),
-            CopyField<Model>(&Section::Get_NetworkAdvancedSettings__KeepAliveMode,
-                             &Section::Set_NetworkAdvancedSettings__KeepAliveMode),
-            CopyField<Model>(&Section::Get_NetworkAdvancedSettings__TimeOut1Value,
-                             &Section::Set_NetworkAdvancedSettings__TimeOut1Value),
-            CopyField<Model>(&Section::Get_NetworkAdvancedSettings__TimeOut2Value,
-                             &Section::Set_NetworkAdvancedSettings__TimeOut2Value),
-            CopyField<Model>(&Section::Get_NetworkAdvancedSettings__TimeOut3Value,
-                             &Section::Set_NetworkAdvancedSettings__TimeOut3Value)};
-}
-
 template <typename Model>
 CopyFieldTable<Model> RingtoneRepeater()
 {
-    using Section = eeprom__section_ringtone_repeater_settings;
-    return {CopyField<Model>(&Section::Get_RingtoneRepeaterSettings__DeviceId, &Section::Set_RingtoneRepeaterSettings__DeviceId),
-            CopyField<Model>(&Section::Get_RingtoneRepeaterSettings__DeviceIpAddress_Str,
-                             &Section::Set_RingtoneRepeaterSettings__DeviceIpAddress_Str),
-            CopyField<Model>(&Section::Get_RingtoneRepeaterSettings__Mode, &Section::Set_RingtoneRepeaterSettings__Mode),
-            CopyField<Model>(&Section::Get_RingtoneRepeaterSettings__OutputId, &Section::Set_RingtoneRepeaterSettings__OutputId)};
+    using R = eeprom__section_ringtone_repeater_settings;
+    CopyFieldTable<Model> rows;
+    rows.field(&R::Get_RingtoneRepeaterSettings__DeviceId, &R::Set_RingtoneRepeaterSettings__DeviceId)
+        .field(&R::Get_RingtoneRepeaterSettings__DeviceIpAddress_Str, &R::Set_RingtoneRepeaterSettings__DeviceIpAddress_Str)
+        .field(&R::Get_RingtoneRepeaterSettings__Mode, &R::Set_RingtoneRepeaterSettings__Mode)
+        .field(&R::Get_RingtoneRepeaterSettings__OutputId, &R::Set_RingtoneRepeaterSettings__OutputId);
+    return rows;
 }
 
+// DTMF codes and the SIP client's server, domain, ports and authorisation name; never its
+// account, which a copy leaves empty (a source's user ID and password copied first would stay
+// behind the emptied texts).
 template <typename Model>
-CopyFieldTable<Model> Dtmf()
+CopyFieldTable<Model> DtmfAndSipLayout(bool withClientSwitch)
 {
-    using Section = eeprom__section_sip_settings_dtmf;
-    return {CopyField<Model>(&Section::Get_SipSettingsDtmf__Relay1Code, &Section::Set_SipSettingsDtmf__Relay1Code),
-            CopyField<Model>(&Section::Get_SipSettingsDtmf__Relay2Code, &Section::Set_SipSettingsDtmf__Relay2Code),
-            CopyField<Model>(&Section::Get_SipSettingsDtmf__Rfc2833Enabled, &Section::Set_SipSettingsDtmf__Rfc2833Enabled),
-            CopyField<Model>(&Section::Get_SipSettingsDtmf__SipInfoEnabled, &Section::Set_SipSettingsDtmf__SipInfoEnabled),
-            CopyField<Model>(&Section::Get_SipSettingsDtmf__SwitchCameraCode, &Section::Set_SipSettingsDtmf__SwitchCameraCode)};
-}
-
-// The SIP client's server, domain, ports and authorisation name; never its account.
-template <typename Model>
-CopyFieldTable<Model> SipClientLayout()
-{
-    using Section = eeprom__section_sip_settings;
-    return {CopyField<Model>(&Section::Get_SipSettings__Domain, &Section::Set_SipSettings__Domain),
-            CopyField<Model>(&Section::Get_SipSettings__LocalRtpAudioPort, &Section::Set_SipSettings__LocalRtpAudioPort),
-            CopyField<Model>(&Section::Get_SipSettings__LocalRtpVideoPort, &Section::Set_SipSettings__LocalRtpVideoPort),
-            CopyField<Model>(&Section::Get_SipSettings__LocalSipPort, &Section::Set_SipSettings__LocalSipPort),
-            CopyField<Model>(&Section::Get_SipSettings__ProxyUrl, &Section::Set_SipSettings__ProxyUrl),
-            CopyField<Model>(&Section::Get_SipSettings__RegisterExpireTimeInMinutes,
-                             &Section::Set_SipSettings__RegisterExpireTimeInMinutes),
-            CopyField<Model>(&Section::Get_SipSettings__ServerIpAddress_Str, &Section::Set_SipSettings__ServerIpAddress_Str),
-            CopyField<Model>(&Section::Get_SipSettings__ServerListenPort, &Section::Set_SipSettings__ServerListenPort),
-            CopyField<Model>(&Section::Get_SipSettings__ServerUrl, &Section::Set_SipSettings__ServerUrl),
-            CopyField<Model>(&Section::Get_SipSettings__AuthorizationName, &Section::Set_SipSettings__AuthorizationName)};
+    using D = eeprom__section_sip_settings_dtmf;
+    using S = eeprom__section_sip_settings;
+    CopyFieldTable<Model> rows;
+    rows.field(&D::Get_SipSettingsDtmf__Relay1Code, &D::Set_SipSettingsDtmf__Relay1Code)
+        .field(&D::Get_SipSettingsDtmf__Relay2Code, &D::Set_SipSettingsDtmf__Relay2Code)
+        .field(&D::Get_SipSettingsDtmf__Rfc2833Enabled, &D::Set_SipSettingsDtmf__Rfc2833Enabled)
+        .field(&D::Get_SipSettingsDtmf__SipInfoEnabled, &D::Set_SipSettingsDtmf__SipInfoEnabled)
+        .field(&D::Get_SipSettingsDtmf__SwitchCameraCode, &D::Set_SipSettingsDtmf__SwitchCameraCode);
+    if (withClientSwitch)
+        rows.field(&S::Get_SipSettings__ClientIsEnabled, &S::Set_SipSettings__ClientIsEnabled);
+    rows.field(&S::Get_SipSettings__Domain, &S::Set_SipSettings__Domain)
+        .field(&S::Get_SipSettings__LocalRtpAudioPort, &S::Set_SipSettings__LocalRtpAudioPort)
+        .field(&S::Get_SipSettings__LocalRtpVideoPort, &S::Set_SipSettings__LocalRtpVideoPort)
+        .field(&S::Get_SipSettings__LocalSipPort, &S::Set_SipSettings__LocalSipPort)
+        .field(&S::Get_SipSettings__ProxyUrl, &S::Set_SipSettings__ProxyUrl)
+        .field(&S::Get_SipSettings__RegisterExpireTimeInMinutes, &S::Set_SipSettings__RegisterExpireTimeInMinutes)
+        .field(&S::Get_SipSettings__ServerIpAddress_Str, &S::Set_SipSettings__ServerIpAddress_Str)
+        .field(&S::Get_SipSettings__ServerListenPort, &S::Set_SipSettings__ServerListenPort)
+        .field(&S::Get_SipSettings__ServerUrl, &S::Set_SipSettings__ServerUrl)
+        .field(&S::Get_SipSettings__AuthorizationName, &S::Set_SipSettings__AuthorizationName);
+    return rows;
 }
 
 // A copied SIP client arrives switched off, without user ID and password.
 template <typename Model>
 CopyFieldTable<Model> SipClientOff()
 {
-    return {[](const Model &, Model &target) {
-        eeprom__section_sip_settings &sip = target;
-        sip.Set_SipSettings__ClientIsEnabled(false);
-        sip.Set_SipSettings__UserId(QString());
-        sip.Set_SipSettings__UserPassword(QString());
-    }};
+    CopyFieldTable<Model> rows;
+    AppendSipAccountRule(rows);
+    return rows;
 }
 
 // IN1 and IN2: mode and name.
 template <typename Model>
 CopyFieldTable<Model> Inputs()
 {
-    using Section = eeprom__section_input_settings;
-    static const CopyFieldTable<Section> fields = {
-        CopyField<Section>(&Section::Get_InputSettings__Mode, &Section::Set_InputSettings__Mode),
-        CopyField<Section>(&Section::Get_InputSettings__Name, &Section::Set_InputSettings__Name)};
-    return {[](const Model &source, Model &target) {
-        for (int input = 0; input < 2; ++input)
-            ApplyCopyFields(fields, *source.Get_InputSettings(input), *target.Get_InputSettings(input));
-    }};
+    using I = eeprom__section_input_settings;
+    CopyFieldTable<Model> rows;
+    for (int input = 0; input < 2; ++input)
+        rows.inputField(input, &I::Get_InputSettings__Mode, &I::Set_InputSettings__Mode)
+            .inputField(input, &I::Get_InputSettings__Name, &I::Set_InputSettings__Name);
+    return rows;
+}
+
+// One field of OUT1 (0) or OUT2 (1) of each image.
+template <typename Model, typename Value, typename Argument>
+void AddOutputField(CopyFieldTable<Model> &rows, int output, Value (eeprom__section_output_settings::*get)() const,
+                    void (eeprom__section_output_settings::*set)(Argument))
+{
+    rows.rule([output, get, set](CopyPair<Model> &pair) {
+        ((*pair.target.Get_OutputSettings(output)).*set)(((*pair.source.Get_OutputSettings(output)).*get)());
+    });
 }
 
 // OUT1 and OUT2 with their links to a remote relay.
 template <typename Model>
 CopyFieldTable<Model> Outputs()
 {
-    using Section = eeprom__section_output_settings;
-    static const CopyFieldTable<Section> fields = {
-        CopyField<Section>(&Section::Get_OutputSettings__Mode, &Section::Set_OutputSettings__Mode),
-        CopyField<Section>(&Section::Get_OutputSettings__ClosingTime, &Section::Set_OutputSettings__ClosingTime),
-        CopyField<Section>(&Section::Get_OutputSettings__CloseCallingAfterRelayActivationTime,
-                           &Section::Set_OutputSettings__CloseCallingAfterRelayActivationTime),
-        CopyField<Section>(&Section::Get_OutputSettings__Name, &Section::Set_OutputSettings__Name),
-        CopyField<Section>(&Section::Get_OutputSettings__IsRemotized, &Section::Set_OutputSettings__IsRemotized),
-        CopyField<Section>(&Section::Get_OutputSettings__RemoteDeviceToTrigId,
-                           &Section::Set_OutputSettings__RemoteDeviceToTrigId),
-        [](const Section &source, Section &target) {
+    using O = eeprom__section_output_settings;
+    CopyFieldTable<Model> rows;
+    for (int output = 0; output < 2; ++output) {
+        AddOutputField(rows, output, &O::Get_OutputSettings__Mode, &O::Set_OutputSettings__Mode);
+        AddOutputField(rows, output, &O::Get_OutputSettings__ClosingTime, &O::Set_OutputSettings__ClosingTime);
+        AddOutputField(rows, output, &O::Get_OutputSettings__CloseCallingAfterRelayActivationTime,
+                       &O::Set_OutputSettings__CloseCallingAfterRelayActivationTime);
+        AddOutputField(rows, output, &O::Get_OutputSettings__Name, &O::Set_OutputSettings__Name);
+        AddOutputField(rows, output, &O::Get_OutputSettings__IsRemotized, &O::Set_OutputSettings__IsRemotized);
+        AddOutputField(rows, output, &O::Get_OutputSettings__RemoteDeviceToTrigId,
+                       &O::Set_OutputSettings__RemoteDeviceToTrigId);
+        rows.rule([output](CopyPair<Model> &pair) {
             unsigned char ip[4];
-            source.Get_OutputSettings__RemoteDeviceToTrigIp(ip);
-            target.Set_OutputSettings__RemoteDeviceToTrigIp(ip);
-        },
-        CopyField<Section>(&Section::Get_OutputSettings__RemoteDeviceToTrigRelayId,
-                           &Section::Set_OutputSettings__RemoteDeviceToTrigRelayId),
-        CopyField<Section>(&Section::Get_OutputSettings__RingToneRepeaterModeNumberOfPulses,
-                           &Section::Set_OutputSettings__RingToneRepeaterModeNumberOfPulses)};
-    return {[](const Model &source, Model &target) {
-        for (int output = 0; output < 2; ++output)
-            ApplyCopyFields(fields, *source.Get_OutputSettings(output), *target.Get_OutputSettings(output));
-    }};
+            pair.source.Get_OutputSettings(output)->Get_OutputSettings__RemoteDeviceToTrigIp(ip);
+            pair.target.Get_OutputSettings(output)->Set_OutputSettings__RemoteDeviceToTrigIp(ip);
+        });
+        AddOutputField(rows, output, &O::Get_OutputSettings__RemoteDeviceToTrigRelayId,
+                       &O::Set_OutputSettings__RemoteDeviceToTrigRelayId);
+        AddOutputField(rows, output, &O::Get_OutputSettings__RingToneRepeaterModeNumberOfPulses,
+                       &O::Set_OutputSettings__RingToneRepeaterModeNumberOfPulses);
+    }
+    return rows;
 }
 
 template <typename Model>
@@ -144,7 +115,7 @@ CopyFieldTable<Model> Joined(std::initializer_list<CopyFieldTable<Model>> tables
 {
     CopyFieldTable<Model> joined;
     for (const CopyFieldTable<Model> &table : tables)
-        joined.insert(joined.end(), table.begin(), table.end());
+        joined.append(table);
     return joined;
 }
 
@@ -166,46 +137,56 @@ inline std::vector<CopyFileRule> InputActionFiles()
 
 // The video intercoms (Mesk, Mavo, Moru and Kenu) keep these groups under the same flag bytes.
 namespace VideoIntercom {
-constexpr int Service = 48;
-constexpr int Buttons = 49;
-constexpr int IO = 50;
-constexpr int Ringtone = 51;
-constexpr int AudioSettings = 52;
-constexpr int Intercoms = 53;
-constexpr int Others = 54;
-constexpr int Cameras = 55;
-constexpr int SIPSettings = 56;
-constexpr CopyFirmwareGate IoGate = {1, 2, 1};
+constexpr int Service = CopyDeviceChoice::Intercom_Service;
+constexpr int Buttons = CopyDeviceChoice::Intercom_Buttons;
+constexpr int IO = CopyDeviceChoice::Intercom_IO;
+constexpr int Ringtone = CopyDeviceChoice::Intercom_Ringtone;
+constexpr int AudioSettings = CopyDeviceChoice::Intercom_AudioSettings;
+constexpr int Intercoms = CopyDeviceChoice::Intercom_Intercoms;
+constexpr int Others = CopyDeviceChoice::Intercom_Others;
+constexpr int Cameras = CopyDeviceChoice::Intercom_Cameras;
+constexpr int SIPSettings = CopyDeviceChoice::Intercom_SIPSettings;
+
+// I/O and the ringtone repeater need a target firmware of at least 1.2.1.
+template <typename Model>
+CopyFieldTable<Model> FromIoFirmware(const CopyFieldTable<Model> &rows)
+{
+    return CopyFieldTable<Model>::Gated(CopyGateOf::Target, 1, 2, 1, true, rows);
+}
 
 template <typename Model>
 CopyFieldTable<Model> Audio()
 {
-    return {CopyField<Model>(&Model::Get_NoiseAttenuation, &Model::Set_NoiseAttenuation),
-            CopyField<Model>(&Model::Get_StartMuteAudioFromMeInCameraRecall, &Model::Set_StartMuteAudioFromMeInCameraRecall),
-            CopyField<Model>(&Model::Get_NumberOfRings, &Model::Set_NumberOfRings),
-            CopyField<Model>(&Model::Get_RingMelodyIndex, &Model::Set_RingMelodyIndex),
-            CopyField<Model>(&Model::Get_RingingMaxTime, &Model::Set_RingingMaxTime)};
+    CopyFieldTable<Model> rows;
+    rows.field(&Model::Get_NoiseAttenuation, &Model::Set_NoiseAttenuation)
+        .field(&Model::Get_StartMuteAudioFromMeInCameraRecall, &Model::Set_StartMuteAudioFromMeInCameraRecall)
+        .field(&Model::Get_NumberOfRings, &Model::Set_NumberOfRings)
+        .field(&Model::Get_RingMelodyIndex, &Model::Set_RingMelodyIndex)
+        .field(&Model::Get_RingingMaxTime, &Model::Set_RingingMaxTime);
+    return rows;
 }
 
 template <typename Model>
 CopyGroup<Model> NetworkGroup()
 {
-    return {CopyAlways, {}, NetworkBase<Model>(), false, {}, false};
+    return {CopyAlways, CopyNetworkRows<Model>(), false, {}, false};
 }
 
 template <typename Model>
 CopyGroup<Model> OthersGroup()
 {
-    const CopyFieldTable<Model> own = {CopyField<Model>(&Model::Get_AdminPassword, &Model::Set_AdminPassword),
-                                       CopyField<Model>(&Model::Get_DeviceLanguageIdx, &Model::Set_DeviceLanguageIdx),
-                                       CopyField<Model>(&Model::Get_UiStyle, &Model::Set_UiStyle)};
-    return {Others, {}, Joined<Model>({own, NetworkAdvanced<Model>()}), false, {}, false};
+    CopyFieldTable<Model> rows;
+    rows.field(&Model::Get_AdminPassword, &Model::Set_AdminPassword)
+        .field(&Model::Get_DeviceLanguageIdx, &Model::Set_DeviceLanguageIdx)
+        .field(&Model::Get_UiStyle, &Model::Set_UiStyle)
+        .append(CopyNetworkAdvancedRows<Model>());
+    return {Others, rows, false, {}, false};
 }
 
 template <typename Model>
 CopyGroup<Model> ButtonsGroup()
 {
-    return {Buttons, {}, {}, false,
+    return {Buttons, {}, false,
             ActionFiles({"action_settings__button_answer__short_pressure__conversation_and_ringing_state",
                          "action_settings__button_answer__short_pressure__standby_state",
                          "action_settings__button_key__short_pressure__conversation_and_ringing_state",
@@ -220,33 +201,36 @@ CopyGroup<Model> ButtonsGroup()
 template <typename Model>
 CopyGroup<Model> IoGroup()
 {
-    return {IO, IoGate, Joined<Model>({Outputs<Model>(), Inputs<Model>()}), true, InputActionFiles(), true};
+    return {IO, FromIoFirmware<Model>(Joined<Model>({Outputs<Model>(), Inputs<Model>()})), true, InputActionFiles(),
+            true};
 }
 
 template <typename Model>
 CopyGroup<Model> RingtoneGroup()
 {
-    const CopyFieldTable<Model> melody = {CopyField<Model>(&Model::Get_RingMelodyIndex, &Model::Set_RingMelodyIndex)};
-    return {Ringtone, IoGate, Joined<Model>({melody, RingtoneRepeater<Model>()}), false, {}, false};
+    CopyFieldTable<Model> melody;
+    melody.field(&Model::Get_RingMelodyIndex, &Model::Set_RingMelodyIndex);
+    return {Ringtone, FromIoFirmware<Model>(Joined<Model>({melody, RingtoneRepeater<Model>()})), false, {}, false};
 }
 
+// One device file under its own flag; a gate table (without rows of its own) closes it.
 template <typename Model>
-CopyGroup<Model> BookGroup(int flagByte, const char *name, CopyFileRewrite rewrite, CopyFirmwareGate gate = {},
-                           bool stepAfterFile = false)
+CopyGroup<Model> FileGroup(int flagByte, const char *name, CopyFileRewrite rewrite,
+                           const CopyFieldTable<Model> &gate = {}, bool stepAfterFile = false)
 {
-    return {flagByte, gate, {}, false, {{name, rewrite}}, stepAfterFile};
+    return {flagByte, gate, false, {{name, rewrite}}, stepAfterFile};
 }
 
 template <typename Model>
 CopyGroup<Model> CamerasGroup()
 {
-    return BookGroup<Model>(Cameras, "address_book__cameras", CopyFileRewrite::Unchanged);
+    return FileGroup<Model>(Cameras, "address_book__cameras", CopyFileRewrite::Unchanged);
 }
 
 template <typename Model>
 CopyGroup<Model> ServiceGroup()
 {
-    return BookGroup<Model>(Service, "address_book__outputs", CopyFileRewrite::Unchanged);
+    return FileGroup<Model>(Service, "address_book__outputs", CopyFileRewrite::Unchanged);
 }
 
 // Per target: 9 steps with Buttons (else 1), 5 with I/O, 1 with Ringtone or Service, 1 with SIP.

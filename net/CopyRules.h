@@ -1,22 +1,16 @@
 #ifndef COPYRULES_H
 #define COPYRULES_H
 
-#include "CopyFields.h"
+#include "CopyFieldTable.h"
+#include "CopyRun.h"
 
 #include <QtGlobal>
 #include <vector>
 
 // What a copy of settings does to one target, per model, as tables: the groups of settings in
-// the order they are applied, each under its flag byte of the choice record and its firmware
-// gate, with the image fields and the device files it carries from the source.
-
-// The lowest target firmware a group needs (major, minor, patch); 0.0.0 lets every target have it.
-struct CopyFirmwareGate
-{
-    quint8 major = 0;
-    quint8 minor = 0;
-    quint8 patch = 0;
-};
+// the order they are applied, each under its flag byte of the choice record, with the image
+// fields (a firmware gate row first closes the whole group) and the device files it carries
+// from the source device.
 
 // How a device file read from the source is changed for a target before it is written.
 enum class CopyFileRewrite {
@@ -44,10 +38,9 @@ template <typename Model>
 struct CopyGroup
 {
     int flagByte;
-    CopyFirmwareGate gate;
-    CopyFieldTable<Model> fields;
-    // The copy progress advances once after the fields, and once after each file.
-    bool stepAfterFields;
+    CopyFieldTable<Model> rows;
+    // The copy progress advances once after the rows, and once after each file.
+    bool stepAfterRows;
     std::vector<CopyFileRule> files;
     bool stepPerFile;
 };
@@ -71,5 +64,24 @@ struct CopyRules
     // The plain "Copy Devices..." progress before each target's read and after its write.
     bool plainProgress;
 };
+
+inline bool CopyGroupChosen(const CopyRun &run, int flagByte)
+{
+    return flagByte == CopyAlways || run.IsChosen(flagByte);
+}
+
+// Sums the steps and the estimated time of every target.
+inline void EstimateCopy(CopyRun &run, const std::vector<CopyEstimateRow> &rows, int msPerStep)
+{
+    int stepsPerTarget = 0;
+    for (const CopyEstimateRow &row : rows) {
+        bool any = false;
+        for (int flag : row.anyOfFlags)
+            any = any || run.IsChosen(flag);
+        stepsPerTarget += any ? row.steps : row.otherwise;
+    }
+    run.totalSteps = stepsPerTarget * run.targets.size();
+    run.estimatedMs = run.totalSteps * msPerStep;
+}
 
 #endif

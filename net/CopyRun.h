@@ -1,42 +1,51 @@
 #ifndef COPYRUN_H
 #define COPYRUN_H
 
-#include "CopyRules.h"
 #include "QueltDevice.h"
 #include "form_copy_device_setting_choice.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QString>
 #include <QTime>
+#include <QVector>
 
-// The working set of one copy of settings: created when the copy starts, gone when it returns.
+// One device file read from the source of a copy.
+struct CopySourceFile
+{
+    QString name;
+    QByteArray content;
+};
+
+// The working set of one copy of settings; it lives for one call of the copy.
 struct CopyRun
 {
-    QueltDevice source;
-    // The source's image as read; the rules build their model object over a copy of it.
-    QByteArray sourceImage;
-    QList<QueltDevice> targets;
     CopyDeviceChoice choice;
-    QTime startTime;
+    QueltDevice source;
+    QString sourceAddress;
+    QVector<CopySourceFile> sourceFiles;
+    // Registry order; a target named twice appears twice.
+    QVector<QueltDevice> targets;
+
+    // Progress of the copy phase: totals from the chosen groups, the running step and the time of
+    // day at which the copy phase began.
     int totalSteps = 0;
     int estimatedMs = 0;
+    QTime startTime;
     int step = 0;
+
+    // Set when the source or a target is linked to a cloud site.
     bool cloudLinked = false;
 
-    bool Chosen(int flagByte) const { return flagByte == CopyAlways || choice.flags[flagByte] != 0; }
+    bool IsChosen(int index) const { return choice.IsChosen(index); }
 
-    // Sums the steps and the estimated time of every target.
-    void Estimate(const std::vector<CopyEstimateRow> &rows, int msPerStep)
+    // The source's file of that exact name; null when the source has none.
+    const CopySourceFile *SourceFile(const QString &name) const
     {
-        int stepsPerTarget = 0;
-        for (const CopyEstimateRow &row : rows) {
-            bool any = false;
-            for (int flag : row.anyOfFlags)
-                any = any || Chosen(flag);
-            stepsPerTarget += any ? row.steps : row.otherwise;
+        for (const CopySourceFile &file : sourceFiles) {
+            if (file.name == name)
+                return &file;
         }
-        totalSteps = stepsPerTarget * targets.size();
-        estimatedMs = totalSteps * msPerStep;
+        return nullptr;
     }
 };
 

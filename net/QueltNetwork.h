@@ -2,14 +2,13 @@
 #define QUELTNETWORK_H
 
 #include "BackupDeviceRecords.h"
+#include "CopyRun.h"
 #include "Command.h"
-#include "CopyRules.h"
 #include "NetworkCardInfo.h"
 #include "QueltDevice.h"
 #include "QueltNetworkFileHeader.h"
 #include "QueltOptionsFormImages.h"
 #include "appsettings.h"
-#include "form_copy_device_setting_choice.h"
 #include "wizard_upload_to_cloud_dev_tables.h"
 #include "paperloom.h"
 
@@ -34,7 +33,20 @@ class QThread;
 class QWaitCondition;
 class QueltDevices;
 class ActionSettings_Entry;
-struct CopyRun;
+class Eeprom_Audio_Intercom;
+class Eeprom_Intercom;
+class Eeprom_Intercom_Kenu;
+class Eeprom_Ip_Interface_Tarm;
+class Eeprom_OutdoorPanel__Pado;
+class Eeprom_OutdoorPanel__Pafe;
+class Eeprom_OutdoorPanel__Pava;
+class Eeprom_OutdoorPanel__Pemo;
+template <class Model>
+struct ButtonPanelCopyPlan;
+template <class Model>
+struct CopyRules;
+struct CopyFileRule;
+struct PemoCopyGroup;
 class CloudLinkImage;
 class QueltReport;
 struct CloudLinkDevice;
@@ -743,40 +755,79 @@ private:
     // The devices of the last report, by ID with their model codes.
     QHash<quint16, quint16> m_reportedDevices;
 
-    // Copy of settings from one device to others of its model (QueltNetwork_copy.cpp): the frame,
-    // and one rule file per model family that applies its tables of groups to every target.
+    // Copy of settings from one device to others of its model (QueltNetwork_copy*.cpp): the frame
+    // reads the source and hands over to the rules of the source's model, which read, change and
+    // write every target in turn and end the copy by one of the three ends.
 public:
-    // Remaining-time progress of a copy: step is the index of the step just finished.
-    void UpdateCopyDevicesProgress(int estimatedMs, QTime startTime, int totalSteps, int step);
-    // Disables an entry that triggers an output of, or calls, the device with this ID and address.
+    // Inside the engine the choice record keeps the name the copy dialog gives it.
+    using form_copy_device_setting = CopyDeviceChoiceNames;
+    // The time of day the copy's remaining-time figures are taken from; tests set their own.
+    using CopyClock = std::function<QTime()>;
+    void SetCopyClock(CopyClock clock) { m_copyClock = std::move(clock); }
+    void UpdateCopyDevicesProgress(int estimatedMs, QTime startTime, int totalSteps, int currentStep);
+    // Disables an entry that triggers an output of, or calls, the device with that ID and address.
     static void DisableActionTargetingDevice(ActionSettings_Entry &entry, quint16 deviceId, const QString &ipText);
+    // A name from a device's file list that is safe to read and write under: NUL-terminated within
+    // its field, no path parts, no control characters.
+    static bool CopyFileNameIsPlain(const zqfs_file_header_typedef &header);
 
 signals:
     void FinishCopyDevice();
 
 public slots:
     void OnStartCopyDeviceSettings(QString sourceId, QList<QString> targetIds,
-                                   CopyDeviceChoice choice);
+                                   form_copy_device_setting::CHOICE_COPY_DEVICE choice);
 
 private:
-    void copyIntercomSettings(CopyRun &run);
-    void copyKenuSettings(CopyRun &run);
-    void copyCorvSettings(CopyRun &run);
-    void copyTarmSettings(CopyRun &run);
-    enum class CopyOutcome { Done, ReadOrFileFailed, WriteFailed };
-    template <typename Model>
-    void copyByGroups(CopyRun &run, const CopyRules<Model> &rules);
-    template <typename Model>
-    CopyOutcome copyTargetByGroups(CopyRun &run, const CopyRules<Model> &rules, const Model &source,
-                                   const QueltDevice &target);
-    // False ends the copy with an error: a source file not read or a target file not written.
-    bool copyFileToTarget(const CopyRun &run, const CopyFileRule &rule, const QueltDevice &target);
-    void rewriteCopiedFile(QByteArray &file, const CopyFileRule &rule, const QueltDevice &target);
+    bool findCopySourceAndTargets(const QString &sourceId, const QList<QString> &targetIds, CopyRun &run);
+    template <class Model>
+    void readSourceAndCopy(CopyRun &run, bool withFiles, void (QueltNetwork::*rules)(CopyRun &, Model &));
+    bool readCopySourceFiles(CopyRun &run, const QVector<zqfs_file_header_typedef> &headers);
+    void showSourceReadProgress(double remaining, int maximum, int value);
+    // Reads the target's image into a buffer of the source's model size; the error end when it fails.
+    bool readCopyTarget(CopyRun &run, const QueltDevice &target, unsigned char *image);
+    // False after the write-failure end (with the error end's message too when asked).
+    bool writeCopyImage(quint16 targetId, const unsigned char *image, uint32_t length, bool withMessage);
+    // Writes one file and advances the progress; false after the error end.
+    bool writeCopyFile(CopyRun &run, quint16 targetId, const QString &name, const QByteArray &content);
+    void showCopyProgress(const CopyRun &run);
     void advanceCopyProgress(CopyRun &run);
-    void showPlainCopyProgress(const CopyRun &run);
     void endCopyNormally(const CopyRun &run);
     void endCopyWithError(quint16 deviceId);
-    void endCopyWriteFailure(quint16 deviceId);
+    void endCopyQuietly();
+    void askCopyRelink();
+
+    // The rules of each model.
+    void copyPadoSettings(CopyRun &run, Eeprom_OutdoorPanel__Pado &source);
+    void copyPafeSettings(CopyRun &run, Eeprom_OutdoorPanel__Pafe &source);
+    void copyPavaSettings(CopyRun &run, Eeprom_OutdoorPanel__Pava &source);
+    void copyPemoSettings(CopyRun &run, Eeprom_OutdoorPanel__Pemo &source);
+    template <class Model>
+    void copyButtonPanelSettings(CopyRun &run, Model &source, const ButtonPanelCopyPlan<Model> &plan);
+    template <class Model>
+    bool copyButtonPanelTarget(CopyRun &run, Model &source, const QueltDevice &target,
+                               const ButtonPanelCopyPlan<Model> &plan);
+    bool copyPemoTarget(CopyRun &run, Eeprom_OutdoorPanel__Pemo &source, const QueltDevice &target,
+                        const QVector<PemoCopyGroup> &groups);
+    // Writes the source's input action files that it has, as they stand; false after the error end.
+    bool writeInputActionFiles(CopyRun &run, quint16 targetId);
+    void copyIntercomSettings(CopyRun &run, Eeprom_Intercom &source);
+    void copyKenuSettings(CopyRun &run, Eeprom_Intercom_Kenu &source);
+    void copyAudioIntercomSettings(CopyRun &run, Eeprom_Audio_Intercom &source);
+    void copyIpInterfaceSettings(CopyRun &run, Eeprom_Ip_Interface_Tarm &source);
+    // The intercoms' rules: their tables of groups applied to every target.
+    template <class Model>
+    void copyByGroups(CopyRun &run, Model &source, const CopyRules<Model> &rules);
+    // False after one of the ends.
+    template <class Model>
+    bool copyTargetByGroups(CopyRun &run, Model &source, const CopyRules<Model> &rules, const QueltDevice &target);
+    // Reads the file from the source, rewrites it for the target and writes it (advancing the
+    // progress when step is set); false after the error end.
+    bool copyFileToTarget(CopyRun &run, const CopyFileRule &rule, const QueltDevice &target, bool step);
+    void rewriteCopiedFile(QByteArray &file, const CopyFileRule &rule, const QueltDevice &target);
+    void showPlainCopyProgress(const CopyRun &run);
+
+    CopyClock m_copyClock;
 };
 
 // True when any of the PC's cards has the configuration network's address 172.20.0.1.

@@ -2,119 +2,100 @@
 
 #include "ActionSettings_Entry.h"
 #include "CopyAddressBook.h"
-#include "CopyRun.h"
+#include "CopyRules.h"
 #include "Eeprom_Audio_Intercom.h"
 #include "Eeprom_Intercom.h"
 #include "Eeprom_Intercom_Kenu.h"
-#include "QueltDevices.h"
-#include "genlib_versions.h"
 
 #include <memory>
 
 // The copy by groups of settings that the intercoms share: every target is read, receives the
 // chosen groups from the source image and the source device's files, and is written back.
 
-namespace {
+namespace CopyGroupsLoop {
 constexpr int ActionEntryOffset = 160;
 constexpr int ActionFileMinimumSize = ActionEntryOffset + ACTION_ENTRY_SIZE;
-
-bool GatePasses(const CopyFirmwareGate &gate, const unsigned char *firmwarePatchMinorMajor)
-{
-    return GENLIB__IsFirmwareVersionAtLeast(firmwarePatchMinorMajor[2], firmwarePatchMinorMajor[1],
-                                            firmwarePatchMinorMajor[0], gate.major, gate.minor, gate.patch, true);
-}
-} // namespace
+} // namespace CopyGroupsLoop
 
 template <typename Model>
-void QueltNetwork::copyByGroups(CopyRun &run, const CopyRules<Model> &rules)
+void QueltNetwork::copyByGroups(CopyRun &run, Model &source, const CopyRules<Model> &rules)
 {
-    run.Estimate(rules.estimate, rules.msPerStep);
+    EstimateCopy(run, rules.estimate, rules.msPerStep);
     run.cloudLinked = false;
-    const auto source = std::make_unique<Model>();
-    source->Load_EepromImage(reinterpret_cast<const unsigned char *>(run.sourceImage.constData()));
     for (const QueltDevice &target : run.targets) {
-        const CopyOutcome outcome = copyTargetByGroups(run, rules, *source, target);
-        if (outcome == CopyOutcome::ReadOrFileFailed) {
-            endCopyWithError(target.DeviceID);
+        if (!copyTargetByGroups(run, source, rules, target))
             return;
-        }
-        if (outcome == CopyOutcome::WriteFailed) {
-            endCopyWriteFailure(target.DeviceID);
-            return;
-        }
     }
     endCopyNormally(run);
 }
 
 template <typename Model>
-QueltNetwork::CopyOutcome QueltNetwork::copyTargetByGroups(CopyRun &run, const CopyRules<Model> &rules,
-                                                           const Model &source, const QueltDevice &target)
+bool QueltNetwork::copyTargetByGroups(CopyRun &run, Model &source, const CopyRules<Model> &rules,
+                                      const QueltDevice &target)
 {
     const auto image = std::make_unique<Model>();
     if (rules.plainProgress)
         showPlainCopyProgress(run);
-    const QString address = m_registry->GetDeviceConfigurationIpAddress_Str(target.MacAddress_Str);
-    if (!ReadDeviceEEPROM(target.DeviceID, address, image->Get_EepromImagePointer(), false, 0))
-        return CopyOutcome::ReadOrFileFailed;
+    if (!readCopyTarget(run, target, image->Get_EepromImagePointer()))
+        return false;
     advanceCopyProgress(run);
     if (source.Is_LinkedToSite() || image->Is_LinkedToSite())
         run.cloudLinked = true;
 
-    unsigned char firmware[3];
-    image->Get_BaseSettings__FirmwareVersion(firmware);
+    CopyPair<Model> pair{source, *image, target.IpAddress_Str};
     for (const CopyGroup<Model> &group : rules.groups) {
-        if (!run.Chosen(group.flagByte) || !GatePasses(group.gate, firmware))
+        if (!CopyGroupChosen(run, group.flagByte) || !group.rows.Apply(pair))
             continue;
-        ApplyCopyFields(group.fields, source, *image);
-        if (group.stepAfterFields)
+        if (group.stepAfterRows)
             advanceCopyProgress(run);
         for (const CopyFileRule &file : group.files) {
-            if (!copyFileToTarget(run, file, target))
-                return CopyOutcome::ReadOrFileFailed;
-            if (group.stepPerFile)
-                advanceCopyProgress(run);
+            if (!copyFileToTarget(run, file, target, group.stepPerFile))
+                return false;
         }
     }
 
-    if (!WriteDeviceEEPROM(target.DeviceID, image->Get_EepromImagePointer(), rules.writeLength, false, 0))
-        return CopyOutcome::WriteFailed;
+    if (!writeCopyImage(target.DeviceID, image->Get_EepromImagePointer(), rules.writeLength, false))
+        return false;
     advanceCopyProgress(run);
     if (rules.plainProgress)
         showPlainCopyProgress(run);
-    return CopyOutcome::Done;
+    return true;
 }
 
-bool QueltNetwork::copyFileToTarget(const CopyRun &run, const CopyFileRule &rule, const QueltDevice &target)
+bool QueltNetwork::copyFileToTarget(CopyRun &run, const CopyFileRule &rule, const QueltDevice &target, bool step)
 {
     const QString name = QLatin1String(rule.name);
-    if (!ReadFileFromDevice(run.source.DeviceID, name, false, 0))
+    if (!ReadFileFromDevice(run.source.DeviceID, name, false, 0)) {
+        endCopyWithError(target.DeviceID);
         return false;
+    }
     QByteArray file = m_transferBuffer;
     rewriteCopiedFile(file, rule, target);
-    return WriteFileToDevice(target.DeviceID, name, file, false, 0) == 0;
+    if (step)
+        return writeCopyFile(run, target.DeviceID, name, file);
+    if (WriteFileToDevice(target.DeviceID, name, file, false, 0) == 0)
+        return true;
+    endCopyWithError(target.DeviceID);
+    return false;
 }
 
 void QueltNetwork::rewriteCopiedFile(QByteArray &file, const CopyFileRule &rule, const QueltDevice &target)
 {
+    using namespace CopyGroupsLoop;
     const QString name = QLatin1String(rule.name);
-    switch (rule.rewrite) {
-    case CopyFileRewrite::Unchanged:
+    if (rule.rewrite == CopyFileRewrite::Unchanged)
         return;
-    case CopyFileRewrite::ActionEntry:
+    if (rule.rewrite == CopyFileRewrite::ActionEntry) {
         if (file.size() < ActionFileMinimumSize) {
             debugLine(QStringLiteral("COPY: %1 HOLDS NO WHOLE ACTION ENTRY (%2 BYTES), WRITTEN UNCHANGED")
                           .arg(name)
                           .arg(file.size()));
             return;
         }
-        {
-            ActionSettings_Entry entry;
-            entry.Init(ActionEntryOffset, ACTION_ENTRY_SIZE, reinterpret_cast<unsigned char *>(file.data()));
-            DisableActionTargetingDevice(entry, target.DeviceID, target.IpAddress_Str);
-        }
+        ActionSettings_Entry entry;
+        entry.Init(ActionEntryOffset, ACTION_ENTRY_SIZE, reinterpret_cast<unsigned char *>(file.data()));
+        DisableActionTargetingDevice(entry, target.DeviceID, target.IpAddress_Str);
         return;
-    default:
-        break;
     }
     if (!CopyAddressBook::IsWhole(file)) {
         debugLine(QStringLiteral("COPY: %1 HOLDS NO WHOLE ADDRESS BOOK (%2 BYTES), WRITTEN UNCHANGED")
@@ -129,6 +110,15 @@ void QueltNetwork::rewriteCopiedFile(QByteArray &file, const CopyFileRule &rule,
                                                rule.rewrite == CopyFileRewrite::BookWithoutTargetOutput);
 }
 
-template void QueltNetwork::copyByGroups<Eeprom_Intercom>(CopyRun &, const CopyRules<Eeprom_Intercom> &);
-template void QueltNetwork::copyByGroups<Eeprom_Intercom_Kenu>(CopyRun &, const CopyRules<Eeprom_Intercom_Kenu> &);
-template void QueltNetwork::copyByGroups<Eeprom_Audio_Intercom>(CopyRun &, const CopyRules<Eeprom_Audio_Intercom> &);
+void QueltNetwork::showPlainCopyProgress(const CopyRun &run)
+{
+    emit Show_ProgramMainWindow_ProgressDialog(true, QStringLiteral("Quelt Cordane"), false, tr("Copy Devices..."), 0,
+                                               uint32_t(run.totalSteps), uint32_t(run.step + 1));
+}
+
+template void QueltNetwork::copyByGroups<Eeprom_Intercom>(CopyRun &, Eeprom_Intercom &,
+                                                          const CopyRules<Eeprom_Intercom> &);
+template void QueltNetwork::copyByGroups<Eeprom_Intercom_Kenu>(CopyRun &, Eeprom_Intercom_Kenu &,
+                                                               const CopyRules<Eeprom_Intercom_Kenu> &);
+template void QueltNetwork::copyByGroups<Eeprom_Audio_Intercom>(CopyRun &, Eeprom_Audio_Intercom &,
+                                                                const CopyRules<Eeprom_Audio_Intercom> &);

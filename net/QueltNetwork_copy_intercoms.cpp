@@ -1,7 +1,6 @@
 #include "QueltNetwork.h"
 
 #include "CopyIntercomTables.h"
-#include "CopyRun.h"
 #include "Eeprom_Intercom.h"
 
 // Copy rules of the SIP video intercoms Mesk, Mavo and Moru.
@@ -11,29 +10,15 @@ using namespace CopyIntercomTables;
 using namespace CopyIntercomTables::VideoIntercom;
 using Model = Eeprom_Intercom;
 
-CopyFieldTable<Model> Codecs()
-{
-    using Section = eeprom__section_sip_settings_codec;
-    return {[](const Model &source, Model &target) {
-                unsigned char codes[Section::VIDEO_CODEC_SLOTS];
-                int count = 0;
-                source.Get_SipSettingsCodec__EnabledVideoCodecs(codes, &count);
-                target.Set_SipSettingsCodec__EnabledVideoCodecs(codes, count);
-            },
-            CopyField<Model>(&Section::Get_SipSettingsCodec__H263P_Payload_Type,
-                             &Section::Set_SipSettingsCodec__H263P_Payload_Type),
-            CopyField<Model>(&Section::Get_SipSettingsCodec__H263VideoFrameSize,
-                             &Section::Set_SipSettingsCodec__H263VideoFrameSize)};
-}
-
-CopyRules<Model> IntercomRules()
+CopyRules<Model> Rules()
 {
     const CopyGroup<Model> intercoms =
-        BookGroup<Model>(Intercoms, "address_book__intercoms", CopyFileRewrite::BookWithoutTargetOutput);
-    const CopyGroup<Model> audio = {AudioSettings, {}, Audio<Model>(), false, {}, false};
-    const CopyGroup<Model> sip = {
-        SIPSettings, {}, Joined<Model>({Codecs(), Dtmf<Model>(), SipClientLayout<Model>(), SipClientOff<Model>()}),
-        false, {}, false};
+        FileGroup<Model>(Intercoms, "address_book__intercoms", CopyFileRewrite::BookWithoutTargetOutput);
+    const CopyGroup<Model> audio = {AudioSettings, Audio<Model>(), false, {}, false};
+    const CopyGroup<Model> sip = {SIPSettings,
+                                  Joined<Model>({CopyVideoCodecRows<Model>(false), DtmfAndSipLayout<Model>(false),
+                                                 SipClientOff<Model>()}),
+                                  false, {}, false};
     return {Estimate(),
             850,
             {NetworkGroup<Model>(), intercoms, audio, sip, OthersGroup<Model>(), ButtonsGroup<Model>(),
@@ -43,7 +28,7 @@ CopyRules<Model> IntercomRules()
 }
 } // namespace IntercomCopyRules
 
-void QueltNetwork::copyIntercomSettings(CopyRun &run)
+void QueltNetwork::copyIntercomSettings(CopyRun &run, Eeprom_Intercom &source)
 {
-    copyByGroups(run, IntercomCopyRules::IntercomRules());
+    copyByGroups(run, source, IntercomCopyRules::Rules());
 }
