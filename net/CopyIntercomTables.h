@@ -22,35 +22,6 @@ CopyFieldTable<Model> RingtoneRepeater()
     return rows;
 }
 
-// DTMF codes and the SIP client's server, domain, ports and authorisation name; never its
-// account, which a copy leaves empty (a source's user ID and password copied first would stay
-// behind the emptied texts).
-template <typename Model>
-CopyFieldTable<Model> DtmfAndSipLayout(bool withClientSwitch)
-{
-    using D = eeprom__section_sip_settings_dtmf;
-    using S = eeprom__section_sip_settings;
-    CopyFieldTable<Model> rows;
-    rows.field(&D::Get_SipSettingsDtmf__Relay1Code, &D::Set_SipSettingsDtmf__Relay1Code)
-        .field(&D::Get_SipSettingsDtmf__Relay2Code, &D::Set_SipSettingsDtmf__Relay2Code)
-        .field(&D::Get_SipSettingsDtmf__Rfc2833Enabled, &D::Set_SipSettingsDtmf__Rfc2833Enabled)
-        .field(&D::Get_SipSettingsDtmf__SipInfoEnabled, &D::Set_SipSettingsDtmf__SipInfoEnabled)
-        .field(&D::Get_SipSettingsDtmf__SwitchCameraCode, &D::Set_SipSettingsDtmf__SwitchCameraCode);
-    if (withClientSwitch)
-        rows.field(&S::Get_SipSettings__ClientIsEnabled, &S::Set_SipSettings__ClientIsEnabled);
-    rows.field(&S::Get_SipSettings__Domain, &S::Set_SipSettings__Domain)
-        .field(&S::Get_SipSettings__LocalRtpAudioPort, &S::Set_SipSettings__LocalRtpAudioPort)
-        .field(&S::Get_SipSettings__LocalRtpVideoPort, &S::Set_SipSettings__LocalRtpVideoPort)
-        .field(&S::Get_SipSettings__LocalSipPort, &S::Set_SipSettings__LocalSipPort)
-        .field(&S::Get_SipSettings__ProxyUrl, &S::Set_SipSettings__ProxyUrl)
-        .field(&S::Get_SipSettings__RegisterExpireTimeInMinutes, &S::Set_SipSettings__RegisterExpireTimeInMinutes)
-        .field(&S::Get_SipSettings__ServerIpAddress_Str, &S::Set_SipSettings__ServerIpAddress_Str)
-        .field(&S::Get_SipSettings__ServerListenPort, &S::Set_SipSettings__ServerListenPort)
-        .field(&S::Get_SipSettings__ServerUrl, &S::Set_SipSettings__ServerUrl)
-        .field(&S::Get_SipSettings__AuthorizationName, &S::Set_SipSettings__AuthorizationName);
-    return rows;
-}
-
 // A copied SIP client arrives switched off, without user ID and password.
 template <typename Model>
 CopyFieldTable<Model> SipClientOff()

@@ -27,6 +27,7 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QMutex;
 class QThread;
@@ -815,6 +816,10 @@ private:
     void copyKenuSettings(CopyRun &run, Eeprom_Intercom_Kenu &source);
     void copyAudioIntercomSettings(CopyRun &run, Eeprom_Audio_Intercom &source);
     void copyIpInterfaceSettings(CopyRun &run, Eeprom_Ip_Interface_Tarm &source);
+    // Reads the target into a new image of the model, advances the progress and notes a cloud link
+    // of source or target; null after the error end (QueltNetwork_copytarget.h).
+    template <class Model>
+    std::unique_ptr<Model> openCopyTarget(CopyRun &run, const Model &source, const QueltDevice &target);
     // The intercoms' rules: their tables of groups applied to every target.
     template <class Model>
     void copyByGroups(CopyRun &run, Model &source, const CopyRules<Model> &rules);

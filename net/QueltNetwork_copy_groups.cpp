@@ -1,4 +1,5 @@
 #include "QueltNetwork.h"
+#include "QueltNetwork_copytarget.h"
 
 #include "ActionSettings_Entry.h"
 #include "CopyAddressBook.h"
@@ -33,14 +34,11 @@ template <typename Model>
 bool QueltNetwork::copyTargetByGroups(CopyRun &run, Model &source, const CopyRules<Model> &rules,
                                       const QueltDevice &target)
 {
-    const auto image = std::make_unique<Model>();
     if (rules.plainProgress)
         showPlainCopyProgress(run);
-    if (!readCopyTarget(run, target, image->Get_EepromImagePointer()))
+    const std::unique_ptr<Model> image = openCopyTarget(run, source, target);
+    if (!image)
         return false;
-    advanceCopyProgress(run);
-    if (source.Is_LinkedToSite() || image->Is_LinkedToSite())
-        run.cloudLinked = true;
 
     CopyPair<Model> pair{source, *image, target.IpAddress_Str};
     for (const CopyGroup<Model> &group : rules.groups) {

@@ -16,7 +16,7 @@ CopyRules<Model> Rules()
         FileGroup<Model>(Intercoms, "address_book__intercoms", CopyFileRewrite::BookWithoutTargetOutput);
     const CopyGroup<Model> audio = {AudioSettings, Audio<Model>(), false, {}, false};
     const CopyGroup<Model> sip = {SIPSettings,
-                                  Joined<Model>({CopyVideoCodecRows<Model>(false), DtmfAndSipLayout<Model>(false),
+                                  Joined<Model>({CopyVideoCodecRows<Model>(false), CopyDtmfAndSipLayoutRows<Model>(false),
                                                  SipClientOff<Model>()}),
                                   false, {}, false};
     return {Estimate(),
