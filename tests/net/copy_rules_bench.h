@@ -214,6 +214,37 @@ private:
     bool m_relinkAnswer = true;
 };
 
+// A copy run once for a whole test: the images before it, and what it left.
+struct RecordedCopy
+{
+    QHash<quint16, QByteArray> imagesBefore;
+    QHash<quint16, QByteArray> imagesAfter;
+    QHash<quint16, QHash<QString, QByteArray>> filesAfter;
+    CopyEnds ends;
+    QStringList progress;
+    int from = 0;
+};
+
+// Runs the copy; image and macOf read a device's image and name it for the device side.
+inline RecordedCopy recordCopy(EngineBench &bench, CopyRunner &runner, quint16 sourceId, const QList<quint16> &targets,
+                               const QList<int> &flags, const QStringList &files,
+                               const std::function<QByteArray(quint16)> &image,
+                               const std::function<QString(quint16)> &macOf, const QList<quint16> &alsoBefore = {})
+{
+    RecordedCopy copy;
+    for (quint16 id : QList<quint16>{sourceId} + targets + alsoBefore)
+        copy.imagesBefore.insert(id, image(id));
+    copy.from = bench.lineCount();
+    copy.ends = runner.run(sourceId, targets, flags);
+    copy.progress = bench.progressCalls();
+    for (quint16 id : targets) {
+        copy.imagesAfter.insert(id, image(id));
+        for (const QString &name : files)
+            copy.filesAfter[id].insert(name, bench.simulatorFile(macOf(id), name));
+    }
+    return copy;
+}
+
 // The device's events since line `from`, in their order, without the time: "MAC event ...".
 inline QStringList deviceEvents(EngineBench &bench, int from, const QString &mac, const QString &kind)
 {

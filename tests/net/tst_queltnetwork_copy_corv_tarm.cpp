@@ -22,12 +22,7 @@ class TestQueltNetworkCopyCorvTarm : public QObject
 
     EngineBench bench;
     std::unique_ptr<CopyRunner> runner;
-    QHash<quint16, QByteArray> imagesBefore;
-    QHash<quint16, QByteArray> imagesAfter;
-    QHash<quint16, QHash<QString, QByteArray>> filesAfter;
-    CopyEnds corvEnds;
-    QStringList corvProgress;
-    int corvFrom = 0;
+    RecordedCopy copied;
 
     static QString macOf(quint16 id) { return QStringLiteral("02:00:00:00:03:%1").arg(id % 100, 2, 10, QChar('0')); }
     static QString ipOf(quint16 id) { return QStringLiteral("172.20.3.%1").arg(id - 300); }
@@ -128,7 +123,7 @@ class TestQueltNetworkCopyCorvTarm : public QObject
 
     QByteArray expectedCorvImage(quint16 targetId, const QList<int> &flags)
     {
-        ExpectedImage expected(imagesBefore.value(CorvSourceId), imagesBefore.value(targetId));
+        ExpectedImage expected(copied.imagesBefore.value(CorvSourceId), copied.imagesBefore.value(targetId));
         VideoIntercom::expectNetworkBase(expected);
         if (flags.contains(AudioSettings)) {
             expected.copy(0x501, 1);
@@ -180,7 +175,7 @@ class TestQueltNetworkCopyCorvTarm : public QObject
     }
     QByteArray expectedTarmImage(quint16 targetId)
     {
-        ExpectedImage expected(imagesBefore.value(targetId), imagesBefore.value(TarmSourceId));
+        ExpectedImage expected(copied.imagesBefore.value(targetId), copied.imagesBefore.value(TarmSourceId));
         expected.copy(0x110, 4);
         expected.copy(0x120, 2);
         expected.copy(0x130, 32);
@@ -205,16 +200,8 @@ private slots:
                             ipOf(id));
         runner = std::make_unique<CopyRunner>(bench);
         runner->wire();
-        for (quint16 id : {CorvSourceId, CorvFirstId, CorvSecondId, TarmSourceId, TarmFirstId, TarmSecondId})
-            imagesBefore.insert(id, image(id));
-        corvFrom = bench.lineCount();
-        corvEnds = runner->run(CorvSourceId, {CorvFirstId, CorvSecondId}, allFlags());
-        corvProgress = bench.progressCalls();
-        for (quint16 id : {CorvFirstId, CorvSecondId}) {
-            imagesAfter.insert(id, image(id));
-            for (const QString &name : allFiles())
-                filesAfter[id].insert(name, bench.simulatorFile(macOf(id), name));
-        }
+        copied = recordCopy(bench, *runner, CorvSourceId, {CorvFirstId, CorvSecondId}, allFlags(), allFiles(),
+                            [this](quint16 id) { return image(id); }, macOf, {TarmSourceId, TarmFirstId, TarmSecondId});
     }
     void cleanupTestCase()
     {
@@ -232,12 +219,12 @@ private slots:
     void corvCopiesEveryGroup()
     {
         QFETCH(quint16, targetId);
-        COMPARE_IMAGES(imagesAfter.value(targetId), expectedCorvImage(targetId, allFlags()));
+        COMPARE_IMAGES(copied.imagesAfter.value(targetId), expectedCorvImage(targetId, allFlags()));
         for (const QString &name : allFiles())
-            QVERIFY2(filesAfter[targetId].value(name) == expectedCorvFile(targetId, name), qPrintable(name));
-        QCOMPARE(corvEnds.messages, QStringList{copiedText()});
-        QCOMPARE(corvEnds.finishCount, 1);
-        QVERIFY(corvEnds.questions.isEmpty());
+            QVERIFY2(copied.filesAfter[targetId].value(name) == expectedCorvFile(targetId, name), qPrintable(name));
+        QCOMPARE(copied.ends.messages, QStringList{copiedText()});
+        QCOMPARE(copied.ends.finishCount, 1);
+        QVERIFY(copied.ends.questions.isEmpty());
     }
 
     // Buttons, then inputs, then the image, target after target.
@@ -245,7 +232,7 @@ private slots:
     {
         for (quint16 id : {CorvFirstId, CorvSecondId}) {
             QStringList written;
-            for (const QString &event : deviceEvents(bench, corvFrom, macOf(id), "file-written"))
+            for (const QString &event : deviceEvents(bench, copied.from, macOf(id), "file-written"))
                 written << event.section(' ', 1, 1);
             QCOMPARE(written, allFiles());
         }
@@ -255,9 +242,9 @@ private slots:
     // plain text before each read and after each write.
     void corvShowsItsProgress()
     {
-        QCOMPARE(remainingTimeValues(corvProgress, 32), oneTo(32));
+        QCOMPARE(remainingTimeValues(copied.progress, 32), oneTo(32));
         QList<int> plain;
-        for (const QString &call : corvProgress) {
+        for (const QString &call : copied.progress) {
             if (call.startsWith(QStringLiteral("main 1 Quelt Cordane Copy Devices... 0 32 ")))
                 plain << call.section(' ', -1).toInt();
         }
@@ -309,7 +296,7 @@ private slots:
         QVERIFY(ends.questions.isEmpty());
         for (quint16 id : {TarmFirstId, TarmSecondId})
             COMPARE_IMAGES(image(id), expectedTarmImage(id));
-        COMPARE_IMAGES(image(TarmSourceId), imagesBefore.value(TarmSourceId));
+        COMPARE_IMAGES(image(TarmSourceId), copied.imagesBefore.value(TarmSourceId));
         QStringList plain;
         for (const QString &call : bench.progressCalls()) {
             if (call.startsWith(QStringLiteral("main 1 Quelt Cordane Copy Devices")))
@@ -328,7 +315,7 @@ private slots:
         QVERIFY(bench.control(QStringLiteral("clear-faults")));
         QCOMPARE(ends.messages, QStringList{errorText(TarmFirstId)});
         QCOMPARE(ends.finishCount, 0);
-        COMPARE_IMAGES(image(TarmFirstId), imagesBefore.value(TarmFirstId));
+        COMPARE_IMAGES(image(TarmFirstId), copied.imagesBefore.value(TarmFirstId));
     }
 };
 

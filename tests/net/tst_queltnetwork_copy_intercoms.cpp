@@ -21,12 +21,7 @@ class TestQueltNetworkCopyIntercoms : public QObject
 
     EngineBench bench;
     std::unique_ptr<CopyRunner> runner;
-    QHash<quint16, QByteArray> imagesBefore;
-    QHash<quint16, QByteArray> imagesAfter;
-    QHash<quint16, QHash<QString, QByteArray>> filesAfter;
-    CopyEnds allGroupsEnds;
-    QStringList allGroupsProgress;
-    int allGroupsFrom = 0;
+    RecordedCopy copied;
 
     static QString macOf(quint16 id) { return QStringLiteral("02:00:00:00:%1:%2").arg(id / 100, 2, 10, QChar('0')).arg(id % 100, 2, 10, QChar('0')); }
     static QString ipOf(quint16 id) { return QStringLiteral("172.20.3.%1").arg(id - 300); }
@@ -146,7 +141,7 @@ class TestQueltNetworkCopyIntercoms : public QObject
     // What a target holds after a copy of these groups from the source.
     QByteArray expectedImage(quint16 targetId, const QList<int> &flags, bool atGate)
     {
-        ExpectedImage expected(imagesBefore.value(SourceId), imagesBefore.value(targetId));
+        ExpectedImage expected(copied.imagesBefore.value(SourceId), copied.imagesBefore.value(targetId));
         expectVideoIntercomGroups(expected, flags, atGate);
         if (flags.contains(SIPSettings)) {
             expected.copy(0xBD0, 4);
@@ -201,16 +196,8 @@ private slots:
         addDevices();
         runner = std::make_unique<CopyRunner>(bench);
         runner->wire();
-        for (quint16 id : {SourceId, AtGateId, BelowGateId})
-            imagesBefore.insert(id, image(id));
-        allGroupsFrom = bench.lineCount();
-        allGroupsEnds = runner->run(SourceId, {BelowGateId, AtGateId}, allFlags());
-        allGroupsProgress = bench.progressCalls();
-        for (quint16 id : {AtGateId, BelowGateId}) {
-            imagesAfter.insert(id, image(id));
-            for (const QString &name : allFiles())
-                filesAfter[id].insert(name, bench.simulatorFile(macOf(id), name));
-        }
+        copied = recordCopy(bench, *runner, SourceId, {BelowGateId, AtGateId}, allFlags(), allFiles(),
+                            [this](quint16 id) { return image(id); }, macOf);
     }
     void cleanupTestCase()
     {
@@ -230,20 +217,20 @@ private slots:
     {
         QFETCH(quint16, targetId);
         QFETCH(bool, atGate);
-        COMPARE_IMAGES(imagesAfter.value(targetId), expectedImage(targetId, allFlags(), atGate));
+        COMPARE_IMAGES(copied.imagesAfter.value(targetId), expectedImage(targetId, allFlags(), atGate));
         const QHash<QString, QByteArray> expected = expectedFiles(targetId, atGate);
         for (const QString &name : allFiles()) {
-            const QByteArray before = QByteArray(filesAfter[targetId].value(name).size(), 't');
-            QCOMPARE(filesAfter[targetId].value(name), expected.value(name, before));
+            const QByteArray before = QByteArray(copied.filesAfter[targetId].value(name).size(), 't');
+            QCOMPARE(copied.filesAfter[targetId].value(name), expected.value(name, before));
         }
     }
 
     void endsWithTheCompletionMessage()
     {
-        QCOMPARE(allGroupsEnds.messages, QStringList{copiedText()});
-        QCOMPARE(allGroupsEnds.finishCount, 1);
-        QVERIFY(allGroupsEnds.writeResults.isEmpty());
-        QVERIFY(allGroupsEnds.questions.isEmpty());
+        QCOMPARE(copied.ends.messages, QStringList{copiedText()});
+        QCOMPARE(copied.ends.finishCount, 1);
+        QVERIFY(copied.ends.writeResults.isEmpty());
+        QVERIFY(copied.ends.questions.isEmpty());
     }
 
     // Targets in registry order; per target 16 steps estimated (Buttons 9, I/O 5, Ringtone or
@@ -251,8 +238,8 @@ private slots:
     // files, at the gate only), write.
     void showsTheRemainingTimeStepByStep()
     {
-        QCOMPARE(remainingTimeValues(allGroupsProgress, 32), oneTo(15 + 10));
-        QVERIFY(allGroupsProgress.last().startsWith(QStringLiteral("main 0 ")));
+        QCOMPARE(remainingTimeValues(copied.progress, 32), oneTo(15 + 10));
+        QVERIFY(copied.progress.last().startsWith(QStringLiteral("main 0 ")));
     }
 
     // Within a target every file comes before the image, in the order of the groups.
@@ -272,10 +259,10 @@ private slots:
         QFETCH(quint16, targetId);
         QFETCH(QStringList, files);
         QStringList written;
-        for (const QString &event : deviceEvents(bench, allGroupsFrom, macOf(targetId), "file-written"))
+        for (const QString &event : deviceEvents(bench, copied.from, macOf(targetId), "file-written"))
             written << event.section(' ', 1, 1);
         QCOMPARE(written, files);
-        const QStringList lines = bench.lan.lines().mid(allGroupsFrom);
+        const QStringList lines = bench.lan.lines().mid(copied.from);
         int lastFile = -1;
         int imageEnd = -1;
         for (int i = 0; i < lines.size(); ++i) {

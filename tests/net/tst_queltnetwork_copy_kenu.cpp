@@ -18,12 +18,7 @@ class TestQueltNetworkCopyKenu : public QObject
 
     EngineBench bench;
     std::unique_ptr<CopyRunner> runner;
-    QHash<quint16, QByteArray> imagesBefore;
-    QHash<quint16, QByteArray> imagesAfter;
-    QHash<quint16, QHash<QString, QByteArray>> filesAfter;
-    CopyEnds ends;
-    QStringList progress;
-    int copyFrom = 0;
+    RecordedCopy copied;
 
     static QString macOf(quint16 id) { return QStringLiteral("02:00:00:00:03:%1").arg(id % 100, 2, 10, QChar('0')); }
     static QString ipOf(quint16 id) { return QStringLiteral("172.20.3.%1").arg(id - 300); }
@@ -89,7 +84,7 @@ class TestQueltNetworkCopyKenu : public QObject
     // Gates: I/O and ringtone repeater from 1.2.1, the thermostat books from 1.4.0.
     QByteArray expectedImage(quint16 targetId, const QList<int> &flags, bool atIoGate)
     {
-        ExpectedImage expected(imagesBefore.value(SourceId), imagesBefore.value(targetId));
+        ExpectedImage expected(copied.imagesBefore.value(SourceId), copied.imagesBefore.value(targetId));
         expectVideoIntercomGroups(expected, flags, atIoGate);
         if (flags.contains(AudioSettings))
             expected.copy(0x1D62, 4);
@@ -137,16 +132,8 @@ private slots:
         }
         runner = std::make_unique<CopyRunner>(bench);
         runner->wire();
-        for (quint16 id : {SourceId, ThermostatGateId, IoGateId, BelowGatesId})
-            imagesBefore.insert(id, image(id));
-        copyFrom = bench.lineCount();
-        ends = runner->run(SourceId, {ThermostatGateId, IoGateId, BelowGatesId}, allFlags());
-        progress = bench.progressCalls();
-        for (quint16 id : {ThermostatGateId, IoGateId, BelowGatesId}) {
-            imagesAfter.insert(id, image(id));
-            for (const QString &name : allFiles())
-                filesAfter[id].insert(name, bench.simulatorFile(macOf(id), name));
-        }
+        copied = recordCopy(bench, *runner, SourceId, {ThermostatGateId, IoGateId, BelowGatesId}, allFlags(), allFiles(),
+                            [this](quint16 id) { return image(id); }, macOf);
     }
     void cleanupTestCase()
     {
@@ -169,26 +156,26 @@ private slots:
         QFETCH(bool, atIoGate);
         QFETCH(bool, atThermostatGate);
         // Beyond 0x7FFF nothing is written: the target keeps its own bytes there.
-        COMPARE_IMAGES(imagesAfter.value(targetId), expectedImage(targetId, allFlags(), atIoGate));
+        COMPARE_IMAGES(copied.imagesAfter.value(targetId), expectedImage(targetId, allFlags(), atIoGate));
         const QHash<QString, QByteArray> expected = expectedFiles(targetId, atIoGate, atThermostatGate);
         for (const QString &name : allFiles()) {
-            const QByteArray before(filesAfter[targetId].value(name).size(), 't');
-            QVERIFY2(filesAfter[targetId].value(name) == expected.value(name, before), qPrintable(name));
+            const QByteArray before(copied.filesAfter[targetId].value(name).size(), 't');
+            QVERIFY2(copied.filesAfter[targetId].value(name) == expected.value(name, before), qPrintable(name));
         }
     }
 
     void endsWithTheCompletionMessage()
     {
-        QCOMPARE(ends.messages, QStringList{copiedText()});
-        QCOMPARE(ends.finishCount, 1);
-        QVERIFY(ends.questions.isEmpty());
+        QCOMPARE(copied.ends.messages, QStringList{copiedText()});
+        QCOMPARE(copied.ends.finishCount, 1);
+        QVERIFY(copied.ends.questions.isEmpty());
     }
 
     // 18 steps estimated per target; counted: read, web service, eight buttons, I/O (outputs
     // and four input files), the two thermostat books, write; each under its gate.
     void showsTheRemainingTimeStepByStep()
     {
-        QCOMPARE(remainingTimeValues(progress, 3 * 18), oneTo(18 + 16 + 11));
+        QCOMPARE(remainingTimeValues(copied.progress, 3 * 18), oneTo(18 + 16 + 11));
     }
 
     // The device is told each uploaded file's name: that is the order of the writes.
@@ -209,7 +196,7 @@ private slots:
         QFETCH(quint16, targetId);
         QFETCH(QStringList, files);
         QStringList written;
-        for (const QString &event : deviceEvents(bench, copyFrom, macOf(targetId), "file-open")) {
+        for (const QString &event : deviceEvents(bench, copied.from, macOf(targetId), "file-open")) {
             if (event.endsWith(QLatin1String(" mode 0")))
                 written << event.section(' ', 1, 1);
         }
