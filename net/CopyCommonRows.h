@@ -144,13 +144,17 @@ CopyFieldTable<Model> CopySipClientRows()
     return rows;
 }
 
+// The user ID and the password fields are emptied whole, so that no byte of either account is left
+// behind the terminating zero.
 template <class Model>
 CopyFieldTable<Model> &AppendSipAccountRule(CopyFieldTable<Model> &rows)
 {
-    using S = eeprom__section_sip_settings;
-    return rows.fixed(&S::Set_SipSettings__ClientIsEnabled, false)
-        .fixed(&S::Set_SipSettings__UserId, QString())
-        .fixed(&S::Set_SipSettings__UserPassword, QString());
+    constexpr uint32_t userIdField = 0x000;
+    constexpr uint32_t passwordField = 0x088;
+    constexpr uint32_t fieldLength = 0x088;
+    return rows.fixed(&eeprom__section_sip_settings::Set_SipSettings__ClientIsEnabled, false)
+        .cleared(Model::BASE_SIP + userIdField, fieldLength)
+        .cleared(Model::BASE_SIP + passwordField, fieldLength);
 }
 
 // The remote link of a door panel's relay: the target keeps its own link when that link points at

@@ -68,6 +68,14 @@ public:
         });
     }
 
+    // Image bytes of the target set to zero.
+    CopyFieldTable &cleared(uint32_t address, uint32_t length)
+    {
+        return rule([address, length](CopyPair<Model> &pair) {
+            std::memset(pair.target.Get_EepromImagePointer() + address, 0, length);
+        });
+    }
+
     CopyFieldTable &rule(Rule copy)
     {
         Row row;
