@@ -44,8 +44,6 @@ CopyRules<Model> CorvRules()
                      "action_settings__button_s3__short_pressure__standby_state",
                      "action_settings__button_s4__short_pressure__conversation_and_ringing_state",
                      "action_settings__button_s4__short_pressure__standby_state"});
-    // The SIP list leaves the account out: it is emptied on every target, and a source's user ID and
-    // password copied first would stay in the target's image behind the emptied texts.
     return {{{{Buttons}, 11, 1}, {{IO}, 4, 0}, {{Ringtone, SIPSettings}, 1, 0}},
             600,
             {{CopyAlways, CopyNetworkRows<Model>(), false, {}, false},
@@ -54,7 +52,7 @@ CopyRules<Model> CorvRules()
              {Buttons, {}, false, buttonFiles, true},
              {IO, Inputs<Model>(), false, InputActionFiles(), true},
              {Ringtone, RingtoneRepeater<Model>(), false, {}, false},
-             {SIPSettings, CopyDtmfAndSipLayoutRows<Model>(true), false, {}, false},
+             {SIPSettings, CopySipClientRows<Model>(), false, {}, false},
              {CopyAlways, SipClientOff<Model>(), false, {}, false}},
             Model::EEPROM_SIZE,
             true};

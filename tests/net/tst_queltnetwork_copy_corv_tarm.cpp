@@ -160,11 +160,10 @@ class TestQueltNetworkCopyCorvTarm : public QObject
                 expected.copy(address, 2);
             expected.copy(0x13A8, 1);
         }
-        // Whatever the groups, the SIP client ends switched off without its account; nothing of the
-        // source's account reaches the target.
+        // Whatever the groups, the SIP client ends switched off, its user ID and password fields
+        // (0x88 bytes each) emptied whole.
         expected.set(0x143C, QByteArray(1, 0));
-        expected.set(0x1200, QByteArray(1, 0));
-        expected.set(0x1288, QByteArray(1, 0));
+        expected.set(0x1200, QByteArray(0x110, '\0'));
         return expected.image();
     }
     static QByteArray expectedCorvFile(quint16 targetId, const QString &name)

@@ -157,8 +157,8 @@ class TestQueltNetworkCopyIntercoms : public QObject
                 expected.copy(address, 2);
             expected.copy(0x6A8, 1);
             expected.set(0x73C, QByteArray(1, 0));
-            expected.set(0x500, QByteArray(1, 0));
-            expected.set(0x588, QByteArray(1, 0));
+            // User ID and password fields (0x88 bytes each) emptied whole.
+            expected.set(0x500, QByteArray(0x110, '\0'));
         }
         return expected.image();
     }
