@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 
 #include "form_backup_system.h"
+#include "form_replace_device.h"
+#include "form_restore_one_or_more_devices.h"
 #include "form_restore_system_backup.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"

@@ -104,10 +104,10 @@ CopyFieldTable<Model> CopyVideoCodecRows(bool withH264)
     return rows;
 }
 
-// DTMF codes and the SIP client, then the account rule: a SIP account never travels, the target's
-// client ends switched off with an empty user ID and password.
+// DTMF codes and the SIP client's server, domain, ports and authorisation name (with its on/off
+// switch where asked), without its account.
 template <class Model>
-CopyFieldTable<Model> CopySipClientRows()
+CopyFieldTable<Model> CopyDtmfAndSipLayoutRows(bool withClientSwitch)
 {
     using D = eeprom__section_sip_settings_dtmf;
     using S = eeprom__section_sip_settings;
@@ -116,9 +116,10 @@ CopyFieldTable<Model> CopySipClientRows()
         .field(&D::Get_SipSettingsDtmf__Relay2Code, &D::Set_SipSettingsDtmf__Relay2Code)
         .field(&D::Get_SipSettingsDtmf__Rfc2833Enabled, &D::Set_SipSettingsDtmf__Rfc2833Enabled)
         .field(&D::Get_SipSettingsDtmf__SipInfoEnabled, &D::Set_SipSettingsDtmf__SipInfoEnabled)
-        .field(&D::Get_SipSettingsDtmf__SwitchCameraCode, &D::Set_SipSettingsDtmf__SwitchCameraCode)
-        .field(&S::Get_SipSettings__ClientIsEnabled, &S::Set_SipSettings__ClientIsEnabled)
-        .field(&S::Get_SipSettings__Domain, &S::Set_SipSettings__Domain)
+        .field(&D::Get_SipSettingsDtmf__SwitchCameraCode, &D::Set_SipSettingsDtmf__SwitchCameraCode);
+    if (withClientSwitch)
+        rows.field(&S::Get_SipSettings__ClientIsEnabled, &S::Set_SipSettings__ClientIsEnabled);
+    rows.field(&S::Get_SipSettings__Domain, &S::Set_SipSettings__Domain)
         .field(&S::Get_SipSettings__LocalRtpAudioPort, &S::Set_SipSettings__LocalRtpAudioPort)
         .field(&S::Get_SipSettings__LocalRtpVideoPort, &S::Set_SipSettings__LocalRtpVideoPort)
         .field(&S::Get_SipSettings__LocalSipPort, &S::Set_SipSettings__LocalSipPort)
@@ -127,8 +128,18 @@ CopyFieldTable<Model> CopySipClientRows()
         .field(&S::Get_SipSettings__ServerIpAddress_Str, &S::Set_SipSettings__ServerIpAddress_Str)
         .field(&S::Get_SipSettings__ServerListenPort, &S::Set_SipSettings__ServerListenPort)
         .field(&S::Get_SipSettings__ServerUrl, &S::Set_SipSettings__ServerUrl)
-        .field(&S::Get_SipSettings__AuthorizationName, &S::Set_SipSettings__AuthorizationName)
-        .field(&S::Get_SipSettings__UserId, &S::Set_SipSettings__UserId)
+        .field(&S::Get_SipSettings__AuthorizationName, &S::Set_SipSettings__AuthorizationName);
+    return rows;
+}
+
+// DTMF codes and the SIP client, then the account rule: a SIP account never travels, the target's
+// client ends switched off with an empty user ID and password.
+template <class Model>
+CopyFieldTable<Model> CopySipClientRows()
+{
+    using S = eeprom__section_sip_settings;
+    CopyFieldTable<Model> rows = CopyDtmfAndSipLayoutRows<Model>(true);
+    rows.field(&S::Get_SipSettings__UserId, &S::Set_SipSettings__UserId)
         .field(&S::Get_SipSettings__UserPassword, &S::Set_SipSettings__UserPassword);
     return rows;
 }

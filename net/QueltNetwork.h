@@ -27,6 +27,7 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QMutex;
 class QThread;
@@ -43,6 +44,9 @@ class Eeprom_OutdoorPanel__Pava;
 class Eeprom_OutdoorPanel__Pemo;
 template <class Model>
 struct ButtonPanelCopyPlan;
+template <class Model>
+struct CopyRules;
+struct CopyFileRule;
 struct PemoCopyGroup;
 class CloudLinkImage;
 class QueltReport;
@@ -815,6 +819,21 @@ private:
     void copyKenuSettings(CopyRun &run, Eeprom_Intercom_Kenu &source);
     void copyAudioIntercomSettings(CopyRun &run, Eeprom_Audio_Intercom &source);
     void copyIpInterfaceSettings(CopyRun &run, Eeprom_Ip_Interface_Tarm &source);
+    // Reads the target into a new image of the model, advances the progress and notes a cloud link
+    // of source or target; null after the error end (QueltNetwork_copytarget.h).
+    template <class Model>
+    std::unique_ptr<Model> openCopyTarget(CopyRun &run, const Model &source, const QueltDevice &target);
+    // The intercoms' rules: their tables of groups applied to every target.
+    template <class Model>
+    void copyByGroups(CopyRun &run, Model &source, const CopyRules<Model> &rules);
+    // False after one of the ends.
+    template <class Model>
+    bool copyTargetByGroups(CopyRun &run, Model &source, const CopyRules<Model> &rules, const QueltDevice &target);
+    // Reads the file from the source, rewrites it for the target and writes it (advancing the
+    // progress when step is set); false after the error end.
+    bool copyFileToTarget(CopyRun &run, const CopyFileRule &rule, const QueltDevice &target, bool step);
+    void rewriteCopiedFile(QByteArray &file, const CopyFileRule &rule, const QueltDevice &target);
+    void showPlainCopyProgress(const CopyRun &run);
 
     CopyClock m_copyClock;
 

@@ -1,4 +1,5 @@
 #include "QueltNetwork.h"
+#include "QueltNetwork_copytarget.h"
 
 #include "ButtonPanelCopyPlan.h"
 #include "CopyCommonRows.h"
@@ -221,12 +222,9 @@ template <class Model>
 bool QueltNetwork::copyButtonPanelTarget(CopyRun &run, Model &source, const QueltDevice &target,
                                          const ButtonPanelCopyPlan<Model> &plan)
 {
-    const auto image = std::make_unique<Model>();
-    if (!readCopyTarget(run, target, image->Get_EepromImagePointer()))
+    const std::unique_ptr<Model> image = openCopyTarget(run, source, target);
+    if (!image)
         return false;
-    advanceCopyProgress(run);
-    if (source.Is_LinkedToSite() || image->Is_LinkedToSite())
-        run.cloudLinked = true;
 
     CopyPair<Model> pair{source, *image, target.IpAddress_Str};
     applyChosenGroups(plan.before, run, pair);

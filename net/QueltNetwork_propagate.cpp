@@ -22,6 +22,7 @@
 #include "genlib_ipaddress.h"
 #include "genlib_models.h"
 #include "genlib_versions.h"
+#include "section__action_settings.h"
 
 #include <cstring>
 #include <memory>
@@ -30,7 +31,6 @@ namespace QueltNetworkPropagation {
 
 // Only the entry right behind the 160-byte head of an action file is examined.
 const int ACTION_ENTRY_OFFSET = 160;
-const int ACTION_ENTRY_SIZE = 512;
 const int OUTPUT_NAME_BUFFER_SIZE = 64;
 
 const QStringList &inputActionFiles()
