@@ -20,10 +20,6 @@ const QStringList form_copy_device_setting::HiddenPageImages = {
     QStringLiteral(":/images/IconKeys/copy-animation-2.gif"),
 };
 
-namespace {
-constexpr quint16 NotInitialisedId = 65535;
-} // namespace
-
 form_copy_device_setting::form_copy_device_setting(QWidget *parent)
     : QDialog(parent), ui(new Ui::form_copy_device_setting)
 {
@@ -146,7 +142,7 @@ void form_copy_device_setting::FillSourceList()
         return;
     std::lock_guard<std::recursive_mutex> lock(registry->GetMutex());
     for (const QueltDevice &device : *registry->GetDevicesHash()) {
-        if (device.DeviceID != NotInitialisedId && ModelTextOf(device) == chosenModel)
+        if (device.DeviceID != QueltDevices::NOT_INITIALISED_ID && ModelTextOf(device) == chosenModel)
             sourceList->AddByMinimumFirmware(device);
     }
 }
@@ -192,7 +188,7 @@ void form_copy_device_setting::FillTargetList()
     const QString sourceId = SourceIdText();
     std::lock_guard<std::recursive_mutex> lock(registry->GetMutex());
     for (const QueltDevice &device : *registry->GetDevicesHash()) {
-        if (device.DeviceID == NotInitialisedId || ModelTextOf(device) != chosenModel
+        if (device.DeviceID == QueltDevices::NOT_INITIALISED_ID || ModelTextOf(device) != chosenModel
             || QString::number(device.DeviceID) == sourceId)
             continue;
         targetList->Add(device, IsCompatibleTarget(device));
@@ -204,7 +200,7 @@ bool form_copy_device_setting::IsCompatibleTarget(const QueltDevice &target) con
     const QString sourceId = SourceIdText();
     std::lock_guard<std::recursive_mutex> lock(registry->GetMutex());
     for (const QueltDevice &source : *registry->GetDevicesHash()) {
-        if (source.DeviceID == NotInitialisedId || ModelTextOf(source) != chosenModel
+        if (source.DeviceID == QueltDevices::NOT_INITIALISED_ID || ModelTextOf(source) != chosenModel
             || QString::number(source.DeviceID) != sourceId)
             continue;
         if (source.FirmwareVersion[2] == target.FirmwareVersion[2]

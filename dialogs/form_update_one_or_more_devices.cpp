@@ -16,7 +16,6 @@
 
 namespace {
 const char LoadingIcon[] = ":/images/IconKeys/loading.png";
-constexpr quint16 NotInitialisedId = 65535;
 } // namespace
 
 form_update_one_or_more_devices::form_update_one_or_more_devices(QWidget *parent)
@@ -96,7 +95,7 @@ void form_update_one_or_more_devices::on_cbModelDevice_currentTextChanged(const 
         return;
     std::lock_guard<std::recursive_mutex> lock(deviceRegistry->GetMutex());
     for (const QueltDevice &device : *deviceRegistry->GetDevicesHash()) {
-        if (device.DeviceID != NotInitialisedId && ModelNameOf(device) == model)
+        if (device.DeviceID != QueltDevices::NOT_INITIALISED_ID && ModelNameOf(device) == model)
             AddDeviceListItem(ui->DeviceList,
                               QString::number(device.DeviceID) + QStringLiteral(" -  ") + device.Description, device);
     }

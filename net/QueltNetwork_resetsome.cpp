@@ -24,7 +24,6 @@ const char *const CheckingText = "Checking Devices...";
 const char *const UnlinkingText = "Unlinking from Quelt Cloud...";
 const char *const ResettingText = "Resetting Device(s)... ";
 const char *const RemovingText = "Removing Device(s) from this site";
-constexpr quint16 NotInitialisedId = 0xFFFF;
 const char *const Erase65 = QT_TRANSLATE_NOOP("QueltNetwork", "ERROR ERASING ON DEVICE 65");
 const char *const Erase66 = QT_TRANSLATE_NOOP("QueltNetwork", "ERROR ERASING ON DEVICE 66");
 const char *const Erase67 = QT_TRANSLATE_NOOP("QueltNetwork", "ERROR ERASING ON DEVICE 67");
@@ -122,7 +121,7 @@ void QueltNetwork::OnResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>
     const QVector<ResetSiteDevice> site = resetSiteSnapshot();
     // A site holding a device that cannot forget the chosen ones is left as it is.
     for (const ResetSiteDevice &device : site) {
-        if (!deviceIds.contains(device.id) && device.id != NotInitialisedId && !resetRuleOf(device.model)) {
+        if (!deviceIds.contains(device.id) && device.id != QueltDevices::NOT_INITIALISED_ID && !resetRuleOf(device.model)) {
             stopResetSome(tr("ERROR DELETING (34)"));
             return;
         }
@@ -244,7 +243,7 @@ bool QueltNetwork::resetAndCleanUp(const QVector<ResetSiteDevice> &site, const Q
             sendFactoryReset(device.configurationIp);
             continue;
         }
-        if (device.id == NotInitialisedId)
+        if (device.id == QueltDevices::NOT_INITIALISED_ID)
             continue;
         if (!cleanUpDevice(device, deviceIds))
             return false;
