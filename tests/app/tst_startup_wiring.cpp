@@ -454,29 +454,18 @@ private slots:
         addRestoreDialogRows();
     }
 
-    // The dialogs are created hidden, with the main window as parent, and know the registry.
-    void doorPanelDialogsAreChildrenOfTheMainWindow()
+    // Every options dialog is in the one list, hidden, window-modal, a child of the main window.
+    void optionsDialogsAreHiddenWindowModalChildrenOfTheMainWindow()
     {
-        for (DoorPanelOptionsDialog *dialog : QList<DoorPanelOptionsDialog *>{
-                 startup->PadoDialog(), startup->PafeDialog(), startup->PavaDialog(), startup->PemoDialog()}) {
+        const QList<QDialog *> dialogs = startup->OptionsDialogs();
+        for (const QString &name : objects.keys())
+            if (name.startsWith("form_change_device_options_"))
+                QVERIFY2(dialogs.contains(qobject_cast<QDialog *>(objects.value(name))), qPrintable(name));
+        QCOMPARE(dialogs.toSet().size(), 10);
+        for (QDialog *dialog : dialogs) {
             QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(startup->GetMainWindow()));
             QVERIFY(dialog->isHidden());
-        }
-    }
-
-    void optionDialogsAreHiddenWindowModalChildrenOfTheMainWindow()
-    {
-        for (QObject *dialog : {objects.value("form_change_device_options_intercom"),
-                                objects.value("form_change_device_options_intercom_kebo"),
-                                objects.value("form_change_device_options_io_module_bilo"),
-                                objects.value("form_change_device_options_ip_interface_tarm"),
-                                objects.value("form_change_device_options_audio_intercom"),
-                                objects.value("form_change_device_options_intercom_kenu")}) {
-            auto *widget = qobject_cast<QWidget *>(dialog);
-            QVERIFY(widget);
-            QCOMPARE(widget->parentWidget(), startup->GetMainWindow());
-            QVERIFY(!widget->isVisible());
-            QCOMPARE(widget->windowModality(), Qt::WindowModal);
+            QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         }
     }
 
