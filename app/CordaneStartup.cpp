@@ -273,7 +273,7 @@ void CordaneStartup::CreateOptionsDialog(std::unique_ptr<Dialog> &owner, const c
 void CordaneStartup::CreateOptionsDialogs()
 {
     const unsigned doorPanel = ReadsFiles | TriggersRelays | UnlinksFromCloud | TakesLiveTags;
-    const unsigned intercom = ReadsFiles | TriggersRelays;
+    const unsigned intercom = ReadsFiles | TriggersRelays | UnlinksFromCloud;
     CreateOptionsDialog(padoDialog, "Show_Pdc_Pado_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
                         "OnShow_Pdc_Pado_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
                         doorPanel | HearsButtonPresses);
@@ -291,7 +291,7 @@ void CordaneStartup::CreateOptionsDialogs()
     CreateOptionsDialog(biloDialog,
                         "Show_Io_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
                         "OnShow_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
-                        TriggersRelays);
+                        TriggersRelays | UnlinksFromCloud);
     CreateOptionsDialog(
         tarmDialog, "Show_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)",
         "OnShow_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)", 0);
@@ -299,7 +299,7 @@ void CordaneStartup::CreateOptionsDialogs()
     CreateOptionsDialog(audioDialog,
                         "Show_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
                         "OnShow_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
-                        ReadsFiles);
+                        ReadsFiles | UnlinksFromCloud);
     CreateOptionsDialog(kenuDialog, "Show_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
                         "OnShow_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
                         intercom);

@@ -61,6 +61,18 @@ class TestStartupWiring : public QObject
         QTest::addColumn<int>("type");
     }
 
+    // The cloud page's rows: the panel's unlink request to the engine and the engine's answer.
+    static void addCloudUnlinkRows(const char *dialog)
+    {
+        addRow(dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", "QueltNetwork",
+               "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", Qt::AutoConnection);
+        addRow("QueltNetwork",
+               "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+               dialog,
+               "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+               Qt::AutoConnection);
+    }
+
     // The rows of the door panels' options dialogs; only the button panels hear button presses.
     static void addDoorPanelDialogRows()
     {
@@ -78,13 +90,7 @@ class TestStartupWiring : public QObject
                    "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
             addRow(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
                    "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
-            addRow(dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", "QueltNetwork",
-                   "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", automatic);
-            addRow("QueltNetwork",
-                   "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
-                   dialog,
-                   "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
-                   automatic);
+            addCloudUnlinkRows(dialog);
             addRow("widget_options_base", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
                    "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
             if (model != "Pemo")
@@ -136,6 +142,7 @@ class TestStartupWiring : public QObject
                    "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
             addRow(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
                    "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+            addCloudUnlinkRows(dialog);
         }
     }
 
@@ -171,6 +178,9 @@ class TestStartupWiring : public QObject
         for (const char *relaying : {bilo, kenu})
             addRow(relaying, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
                    "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+        // The IP interface has no cloud page.
+        for (const char *dialog : {bilo, audio, kenu})
+            addCloudUnlinkRows(dialog);
     }
 
     // The backup dialogs' rows: system backup, restore of the whole system, viewer, start-up choice.
