@@ -101,8 +101,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
         return false;
     }
 
-    CreateDoorPanelDialogs();
-    CreateOptionDialogs();
+    CreateOptionsDialogs();
     CreateWorkers();
     RegisterContainerTypes();
     ConnectBlockA();
@@ -111,12 +110,11 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
 
     HandOutRegistry();
     ConnectBlockB();
-    ConnectDoorPanelDialogs();
     RegisterListTypes();
     CreateCopyDialog();
     ConnectLaterBlocks();
     ConnectOptionsBase();
-    ConnectOptionDialogs();
+    ConnectOptionsDialogs();
     CreateUpdateDialogs();
     CreateBackupManager();
     CreateBackupDialogs();
@@ -264,28 +262,61 @@ bool CordaneStartup::AnotherInstanceRuns()
     return false;
 }
 
-void CordaneStartup::CreateDoorPanelDialogs()
+template <class Dialog>
+void CordaneStartup::CreateOptionsDialog(std::unique_ptr<Dialog> &owner, const char *showSignal,
+                                         const char *showSlot, unsigned rows)
 {
-    padoDialog = new form_change_device_options_pdc_pado(mainWindow.get(), optionsBase.get());
-    pafeDialog = new form_change_device_options_pdc_pafe(mainWindow.get(), optionsBase.get());
-    pavaDialog = new form_change_device_options_pdc_pava(mainWindow.get(), optionsBase.get());
-    pemoDialog = new form_change_device_options_pdc_pemo(mainWindow.get(), optionsBase.get());
+    owner = std::make_unique<Dialog>(mainWindow.get(), optionsBase.get());
+    Dialog *dialog = owner.get();
+    optionsDialogs.append(
+        {dialog, showSignal, showSlot, rows, [dialog](QueltDevices *devices) { dialog->SetQueltDevices(devices); }});
 }
 
-QList<DoorPanelOptionsDialog *> CordaneStartup::DoorPanelDialogs() const
+// The door panels first, then intercom, I/O module, IP interface, audio intercom, Kenu, Kebo.
+void CordaneStartup::CreateOptionsDialogs()
 {
-    return {padoDialog, pafeDialog, pavaDialog, pemoDialog};
+    const unsigned doorPanel = ReadsFiles | TriggersRelays | UnlinksFromCloud | TakesLiveTags;
+    const unsigned intercom = ReadsFiles | TriggersRelays | UnlinksFromCloud;
+    CreateOptionsDialog(padoDialog, "Show_Pdc_Pado_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_Pdc_Pado_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        doorPanel | HearsButtonPresses);
+    CreateOptionsDialog(pafeDialog, "Show_Pdc_Pafe_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_Pdc_Pafe_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        doorPanel | HearsButtonPresses);
+    CreateOptionsDialog(pavaDialog, "Show_Pdc_Pava_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_Pdc_Pava_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        doorPanel | HearsButtonPresses);
+    CreateOptionsDialog(pemoDialog, "Show_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", doorPanel);
+    CreateOptionsDialog(intercomDialog, "Show_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", intercom);
+    // The I/O module and the IP interface read no device files.
+    CreateOptionsDialog(biloDialog,
+                        "Show_Io_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        TriggersRelays | UnlinksFromCloud);
+    CreateOptionsDialog(
+        tarmDialog, "Show_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)",
+        "OnShow_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)", 0);
+    // The audio intercom has no relay of its own.
+    CreateOptionsDialog(audioDialog,
+                        "Show_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        ReadsFiles | UnlinksFromCloud);
+    CreateOptionsDialog(kenuDialog, "Show_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        intercom);
+    CreateOptionsDialog(keboDialog, "Show_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        "OnShow_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)",
+                        intercom);
 }
 
-// After the door-panel dialogs: intercom, I/O module, IP interface, audio intercom, Kenu, Kebo.
-void CordaneStartup::CreateOptionDialogs()
+QList<QDialog *> CordaneStartup::OptionsDialogs() const
 {
-    intercomDialog = std::make_unique<form_change_device_options_intercom>(mainWindow.get(), optionsBase.get());
-    biloDialog = std::make_unique<form_change_device_options_io_module_bilo>(mainWindow.get(), optionsBase.get());
-    tarmDialog = std::make_unique<form_change_device_options_ip_interface_tarm>(mainWindow.get(), optionsBase.get());
-    audioDialog = std::make_unique<form_change_device_options_audio_intercom>(mainWindow.get(), optionsBase.get());
-    kenuDialog = std::make_unique<form_change_device_options_intercom_kenu>(mainWindow.get(), optionsBase.get());
-    keboDialog = std::make_unique<form_change_device_options_intercom_kebo>(mainWindow.get(), optionsBase.get());
+    QList<QDialog *> dialogs;
+    for (const OptionsDialogEntry &entry : optionsDialogs)
+        dialogs << entry.dialog;
+    return dialogs;
 }
 
 void CordaneStartup::CreateWorkers()
@@ -312,15 +343,9 @@ bool CordaneStartup::PassesFatalCheck(bool passed, const char *text)
 
 void CordaneStartup::HandOutRegistry()
 {
-    intercomDialog->SetQueltDevices(registry.get());
-    biloDialog->SetQueltDevices(registry.get());
-    tarmDialog->SetQueltDevices(registry.get());
-    audioDialog->SetQueltDevices(registry.get());
-    kenuDialog->SetQueltDevices(registry.get());
-    keboDialog->SetQueltDevices(registry.get());
+    for (const OptionsDialogEntry &entry : optionsDialogs)
+        entry.takeRegistry(registry.get());
     globalParams->SetQueltDevices(registry.get());
-    for (DoorPanelOptionsDialog *dialog : DoorPanelDialogs())
-        dialog->SetQueltDevices(registry.get());
     mainWindow->SetQueltDevices(registry.get());
     mainWindow->OnResetMainWindow();
 }
@@ -454,50 +479,6 @@ void CordaneStartup::ConnectBlockB()
     });
 }
 
-void CordaneStartup::ConnectDoorPanelDialogs()
-{
-    QueltNetwork *net = engine.get();
-    QueltNetworkSocket *udp = socket.get();
-    const Qt::ConnectionType automatic = Qt::AutoConnection;
-    SignalWiring::ConnectAll({
-        {net, "Show_Pdc_Pado_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", padoDialog,
-         "OnShow_Pdc_Pado_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-        {net, "Show_Pdc_Pafe_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", pafeDialog,
-         "OnShow_Pdc_Pafe_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-        {net, "Show_Pdc_Pava_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", pavaDialog,
-         "OnShow_Pdc_Pava_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-        {net, "Show_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", pemoDialog,
-         "OnShow_Pdc_Pemo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-    });
-    for (DoorPanelOptionsDialog *dialog : DoorPanelDialogs()) {
-        SignalWiring::ConnectAll({
-            {dialog, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", net,
-             "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic},
-            {net, "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", dialog,
-             "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic},
-            // The engine waits until the dialog has taken the result in.
-            {net, "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
-             "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection},
-            {dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
-             "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic},
-            {dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", net,
-             "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", automatic},
-            {net, "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
-             dialog,
-             "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
-             automatic},
-            // The RFID page takes a live tag only from the device it shows: the base panel relays
-            // the tag with its source's ID.
-            {optionsBase.get(), "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
-             "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic},
-        });
-    }
-    for (QObject *dialog : {static_cast<QObject *>(padoDialog), static_cast<QObject *>(pafeDialog),
-                            static_cast<QObject *>(pavaDialog)})
-        SignalWiring::Connect(udp, "ViewDevicePropertiesWindow(unsigned short,unsigned short)", dialog,
-                              "OnOutdoorPanelButtonPressed(unsigned short,unsigned short)", automatic);
-}
-
 void CordaneStartup::ConnectLaterBlocks()
 {
     MainWindow *window = mainWindow.get();
@@ -548,47 +529,49 @@ void CordaneStartup::ConnectOptionsBase()
                               Qt::BlockingQueuedConnection);
 }
 
-// The engine's rows to and from the option dialogs; each dialog acts only on the device it shows.
-void CordaneStartup::ConnectOptionDialogs()
+// The engine's rows to and from the options dialogs; each dialog acts only on the device it shows.
+void CordaneStartup::ConnectOptionsDialogs()
+{
+    for (const OptionsDialogEntry &entry : optionsDialogs)
+        ConnectOptionsDialog(entry);
+}
+
+void CordaneStartup::ConnectOptionsDialog(const OptionsDialogEntry &entry)
 {
     QueltNetwork *net = engine.get();
-    QObject *intercom = intercomDialog.get();
-    QObject *bilo = biloDialog.get();
-    QObject *tarm = tarmDialog.get();
-    QObject *audio = audioDialog.get();
-    QObject *kenu = kenuDialog.get();
-    QObject *kebo = keboDialog.get();
+    QDialog *dialog = entry.dialog;
     const Qt::ConnectionType automatic = Qt::AutoConnection;
-    SignalWiring::ConnectAll({
-        {net, "Show_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", intercom,
-         "OnShow_IntercomOptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-        {net, "Show_Io_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", bilo,
-         "OnShow_Module_Bilo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-        {net, "Show_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)", tarm,
-         "OnShow_Ip_Interface_Tarm_OptionsForm(unsigned short,unsigned char*,QString,QString,unsigned char*)",
-         automatic},
-        {net, "Show_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", audio,
-         "OnShow_AudioIntercom_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-        {net, "Show_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", kenu,
-         "OnShow_Intercom_Kenu_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-        {net, "Show_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", kebo,
-         "OnShow_Intercom_Kebo_OptionsForm(unsigned short,unsigned char*,QString,unsigned char*)", automatic},
-    });
-    // The dialogs that read device files; the I/O module and the IP interface read none.
-    const std::initializer_list<QObject *> readers = {intercom, kenu, kebo, audio};
-    for (QObject *dialog : readers)
-        SignalWiring::Connect(dialog, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", net,
-                              "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic);
-    for (QObject *dialog : readers)
-        SignalWiring::Connect(net, "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", dialog,
-                              "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic);
-    for (QObject *dialog : {intercom, bilo, tarm, audio, kenu, kebo})
-        SignalWiring::Connect(net, "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
-                              "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
-    // The audio intercom has no relay of its own.
-    for (QObject *dialog : {bilo, intercom, kenu, kebo})
+    SignalWiring::Connect(net, entry.showSignal, dialog, entry.showSlot, automatic);
+    if (entry.rows & ReadsFiles)
+        SignalWiring::ConnectAll({
+            {dialog, "ReadFileFromDevice(unsigned short,QString,bool,unsigned char)", net,
+             "OnReadFileFromDevice(unsigned short,QString,bool,unsigned char)", automatic},
+            {net, "FileReadedFromDevice(unsigned short,QString,bool,QByteArray)", dialog,
+             "OnFileReadedFromDevice(unsigned short,QString,bool,QByteArray)", automatic},
+        });
+    // The engine waits until the dialog has taken the result in.
+    SignalWiring::Connect(net, "Write_EepromAndFiles_Esit(unsigned short,bool)", dialog,
+                          "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
+    if (entry.rows & TriggersRelays)
         SignalWiring::Connect(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", net,
                               "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+    if (entry.rows & UnlinksFromCloud)
+        SignalWiring::ConnectAll({
+            {dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", net,
+             "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", automatic},
+            {net, "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+             dialog,
+             "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+             automatic},
+        });
+    // The RFID page takes a live tag only from the device it shows: the base panel relays the tag
+    // with its source's ID.
+    if (entry.rows & TakesLiveTags)
+        SignalWiring::Connect(optionsBase.get(), "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
+                              "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
+    if (entry.rows & HearsButtonPresses)
+        SignalWiring::Connect(socket.get(), "ViewDevicePropertiesWindow(unsigned short,unsigned short)", dialog,
+                              "OnOutdoorPanelButtonPressed(unsigned short,unsigned short)", automatic);
 }
 
 void CordaneStartup::CreateCopyDialog()

@@ -26,7 +26,7 @@ class QueltFtpClient;
 class QueltNetwork;
 class QueltNetworkSocket;
 class QueltNetworkTimer;
-class DoorPanelOptionsDialog;
+class QDialog;
 class form_change_device_options_pdc_pado;
 class form_change_device_options_pdc_pafe;
 class form_change_device_options_pdc_pava;
@@ -100,16 +100,18 @@ public:
     MainWindow *GetMainWindow() const { return mainWindow.get(); }
     widget_options_base *OptionsBase() const { return optionsBase.get(); }
     form_change_global_params *GlobalParamsForm() const { return globalParams.get(); }
-    form_change_device_options_pdc_pado *PadoDialog() const { return padoDialog; }
-    form_change_device_options_pdc_pafe *PafeDialog() const { return pafeDialog; }
-    form_change_device_options_pdc_pava *PavaDialog() const { return pavaDialog; }
+    // The options dialogs, in the order of their creation.
+    QList<QDialog *> OptionsDialogs() const;
+    form_change_device_options_pdc_pado *PadoDialog() const { return padoDialog.get(); }
+    form_change_device_options_pdc_pafe *PafeDialog() const { return pafeDialog.get(); }
+    form_change_device_options_pdc_pava *PavaDialog() const { return pavaDialog.get(); }
     form_change_device_options_intercom *IntercomOptionsForm() const { return intercomDialog.get(); }
     form_change_device_options_intercom_kebo *KeboOptionsForm() const { return keboDialog.get(); }
     form_change_device_options_io_module_bilo *BiloOptionsForm() const { return biloDialog.get(); }
     form_change_device_options_ip_interface_tarm *TarmOptionsForm() const { return tarmDialog.get(); }
     form_change_device_options_audio_intercom *AudioIntercomOptionsForm() const { return audioDialog.get(); }
     form_change_device_options_intercom_kenu *KenuOptionsForm() const { return kenuDialog.get(); }
-    form_change_device_options_pdc_pemo *PemoDialog() const { return pemoDialog; }
+    form_change_device_options_pdc_pemo *PemoDialog() const { return pemoDialog.get(); }
     QueltNetwork *Engine() const { return engine.get(); }
     EngineRequestRelay *EngineRelay() const { return engineRelay.get(); }
     QueltNetworkSocket *Socket() const { return socket.get(); }
@@ -129,6 +131,23 @@ public:
     form_copy_device_setting *CopyDeviceSettingForm() const { return copyDeviceSettingForm.get(); }
 
 private:
+    // The rows an options dialog shares with the others, besides the engine's show row.
+    enum OptionsDialogRows : unsigned {
+        ReadsFiles = 1,
+        TriggersRelays = 2,
+        UnlinksFromCloud = 4,
+        TakesLiveTags = 8,
+        HearsButtonPresses = 16
+    };
+    struct OptionsDialogEntry
+    {
+        QDialog *dialog;
+        const char *showSignal;
+        const char *showSlot;
+        unsigned rows;
+        std::function<void(QueltDevices *)> takeRegistry;
+    };
+
     static constexpr char SplashPixmap[] = ":/images/icon/quelt-cordane-splash.png";
     static constexpr char CatalogFolder[] = ":/translator/Languages/";
 
@@ -139,9 +158,10 @@ private:
     void ShowSplashScreen();
     void CreateSharedObjects();
     bool AnotherInstanceRuns();
-    void CreateDoorPanelDialogs();
-    QList<DoorPanelOptionsDialog *> DoorPanelDialogs() const;
-    void CreateOptionDialogs();
+    template <class Dialog>
+    void CreateOptionsDialog(std::unique_ptr<Dialog> &owner, const char *showSignal, const char *showSlot,
+                             unsigned rows);
+    void CreateOptionsDialogs();
     void CreateWorkers();
     bool PassesMachineChecks(bool networkRight);
     bool PassesFatalCheck(bool passed, const char *text);
@@ -150,8 +170,8 @@ private:
     void ConnectBlockB();
     void ConnectLaterBlocks();
     void ConnectOptionsBase();
-    void ConnectDoorPanelDialogs();
-    void ConnectOptionDialogs();
+    void ConnectOptionsDialogs();
+    void ConnectOptionsDialog(const OptionsDialogEntry &entry);
     // The copy-settings dialog, handed to the main window, with its rows.
     void CreateCopyDialog();
     void CreateUpdateDialogs();
@@ -183,18 +203,18 @@ private:
     std::unique_ptr<widget_options_base> optionsBase;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<QSharedMemory> instanceGuard;
-    // The options dialogs are children of the main window, which destroys them.
-    form_change_device_options_pdc_pado *padoDialog = nullptr;
-    form_change_device_options_pdc_pafe *pafeDialog = nullptr;
-    form_change_device_options_pdc_pava *pavaDialog = nullptr;
-    form_change_device_options_pdc_pemo *pemoDialog = nullptr;
-    // The option dialogs, children of the main window, in the order of their creation.
+    // The options dialogs, children of the main window; every one is in optionsDialogs.
+    std::unique_ptr<form_change_device_options_pdc_pado> padoDialog;
+    std::unique_ptr<form_change_device_options_pdc_pafe> pafeDialog;
+    std::unique_ptr<form_change_device_options_pdc_pava> pavaDialog;
+    std::unique_ptr<form_change_device_options_pdc_pemo> pemoDialog;
     std::unique_ptr<form_change_device_options_intercom> intercomDialog;
     std::unique_ptr<form_change_device_options_io_module_bilo> biloDialog;
     std::unique_ptr<form_change_device_options_ip_interface_tarm> tarmDialog;
     std::unique_ptr<form_change_device_options_audio_intercom> audioDialog;
     std::unique_ptr<form_change_device_options_intercom_kenu> kenuDialog;
     std::unique_ptr<form_change_device_options_intercom_kebo> keboDialog;
+    QList<OptionsDialogEntry> optionsDialogs;
     std::unique_ptr<form_change_global_params> globalParams;
     std::unique_ptr<QueltNetwork> engine;
     std::unique_ptr<EngineRequestRelay> engineRelay;

@@ -23,6 +23,7 @@
 #include "widget_sip_settings_codec.h"
 #include "widget_sip_settings_dtmf.h"
 #include "widget_users_settings.h"
+#include "widget_zq_cloud_settings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -123,6 +124,7 @@ void DoorPanelOptionsDialog::CreatePanels()
     outputsPanel = CreatePanel("widgetOutputsSettings", new widget_device_outputs_settings(this));
     sipPanel = CreatePanel("widgetSipSettingsBase", new widget_sip_settings_base(this));
     dtmfPanel = CreatePanel("widgetSipSettingsDtmf", new widget_sip_settings_dtmf(this));
+    cloudPanel = CreatePanel("widgetQueltCloudSettings", new widget_zq_cloud_settings(this));
     codecPanel = CreatePanel("widgetSipSettingsCodec", new widget_sip_settings_codec(this));
     if (profile.cameraBase)
         cameraPanel = CreatePanel("widgetAdvancedCameraSettings", new widget_advanced_camera_settings(this));
@@ -221,6 +223,7 @@ void DoorPanelOptionsDialog::LoadPanels()
     outputsPanel->SetWidgetParameters(images->Edited(), images->AsRead(), images->Size(), profile.outputsBase,
                                       bOfflineWorkingMode, pQueltDevices);
     LoadSipPanels();
+    LoadCloudPanel();
     LoadMediaPanels();
     LoadModelPanels();
     LoadAccessPanels();
@@ -291,6 +294,22 @@ void DoorPanelOptionsDialog::LoadSipPanels()
     Rewire(codecPanel, &widget_sip_settings_codec::EepromSection__SipCodecParametersChanged,
            &DoorPanelOptionsDialog::OnEepromSection__SipCodecParametersChanged);
     codecPanel->SetWidgetParameters(images->Edited(), images->AsRead(), images->Size(), profile.codecBase);
+}
+
+void DoorPanelOptionsDialog::LoadCloudPanel()
+{
+    Rewire(cloudPanel, &widget_zq_cloud_settings::EepromSection__ZqCloudParametersChanged,
+           &DoorPanelOptionsDialog::OnEepromSection__ZqCloudParametersChanged);
+    // The panel's unlink request leaves as the dialog's own.
+    Rewire(cloudPanel, &widget_zq_cloud_settings::StartUnlinkDeviceFromQueltCloud,
+           &DoorPanelOptionsDialog::StartUnlinkDeviceFromQueltCloud);
+    ReloadCloudPanel();
+}
+
+void DoorPanelOptionsDialog::ReloadCloudPanel()
+{
+    cloudPanel->SetWidgetParameters(images->Edited(), images->AsRead(), images->Size(), profile.cloudBase,
+                                    profile.cloudSipBase, this, bOfflineWorkingMode);
 }
 
 void DoorPanelOptionsDialog::LoadMediaPanels()
@@ -456,6 +475,7 @@ void DoorPanelOptionsDialog::OnOperation__UnlinkDeviceFromQueltCloud__Finished(
         return;
     setEnabled(true);
     if (!Esit) {
+        ReloadCloudPanel();
         ShowMessageBox(Error_Code_Msg, 3);
         return;
     }

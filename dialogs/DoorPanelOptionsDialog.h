@@ -32,6 +32,7 @@ class widget_sip_settings_base;
 class widget_sip_settings_codec;
 class widget_sip_settings_dtmf;
 class widget_users_settings;
+class widget_zq_cloud_settings;
 
 // Where a door-panel model keeps its sections, and which optional panels its dialog hosts.
 struct DoorPanelProfile
@@ -43,6 +44,8 @@ struct DoorPanelProfile
     uint32_t codecBase = 0;    // 0: the codec panel is hosted but inert
     uint32_t cameraBase = 0;   // 0: no camera panel
     uint32_t networkBase = 0x2900;
+    uint32_t cloudBase = 0x2700;
+    uint32_t cloudSipBase = 0x17B0;
     uint32_t rtspBase = 0;     // 0: no RTSP server panel
     uint32_t rfidBase = 0x3E00;
     uint32_t httpBase = 0x3E80;
@@ -227,6 +230,7 @@ protected:
     widget_rfid_settings *rfidPanel = nullptr;
     widget_users_settings *usersPanel = nullptr;
     widget_http_server_settings *httpPanel = nullptr;
+    widget_zq_cloud_settings *cloudPanel = nullptr;
 
 private:
     template <class Panel>
@@ -239,6 +243,9 @@ private:
     void LoadActionPanels();
     void LoadSipPanels();
     void LoadMediaPanels();
+    void LoadCloudPanel();
+    // The cloud panel from the dialog's two images as they stand.
+    void ReloadCloudPanel();
     void LoadAccessPanels();
     void ReloadPanelsAfterWrite();
     void ShowSipDependentPanels(bool enabled);

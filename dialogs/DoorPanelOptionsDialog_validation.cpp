@@ -313,6 +313,7 @@ void DoorPanelOptionsDialog::ReloadPanelsAfterWrite()
     if (cameraPanel)
         cameraPanel->SetWidgetParameters(edited, asRead, size, profile.cameraBase);
     networkPanel->SetWidgetParameters(edited, asRead, size, profile.networkBase);
+    ReloadCloudPanel();
     if (rtspPanel)
         rtspPanel->SetWidgetParameters(edited, asRead, size, profile.rtspBase);
     ReloadModelPanelsAfterWrite();

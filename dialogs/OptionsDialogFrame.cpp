@@ -14,6 +14,7 @@
 #include "widget_device_input_settings.h"
 #include "widget_options_base.h"
 #include "widget_settings_panel.h"
+#include "widget_zq_cloud_settings.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -118,6 +119,23 @@ void OptionsDialogFrame::WatchSections(const QList<int> &watched)
         sections.insert(section, SectionState());
 }
 
+void OptionsDialogFrame::HostCloudPanel(uint32_t cloudSectionBase)
+{
+    cloudBase = cloudSectionBase;
+    cloudPanel = new widget_zq_cloud_settings(this);
+    PlaceInto(cloudPanel, findChild<QWidget *>(QStringLiteral("widgetQueltCloudSettings")));
+    // The panel's unlink request leaves as the dialog's own.
+    connect(cloudPanel, &widget_zq_cloud_settings::StartUnlinkDeviceFromQueltCloud, this,
+            &OptionsDialogFrame::StartUnlinkDeviceFromQueltCloud);
+}
+
+// The intercoms and modules have no cloud SIP section; the panel's edits have no pair here.
+void OptionsDialogFrame::LoadCloudPanel()
+{
+    if (cloudPanel)
+        cloudPanel->SetWidgetParameters(EditedImage(), AsReadImage(), ImageSize(), cloudBase, 0, this, offline);
+}
+
 void OptionsDialogFrame::ShowDevice(unsigned short id, unsigned char *ip, const QString &ipText, unsigned char *image)
 {
     SetFormParameters(id, ip, QString(ipText), image);
@@ -160,6 +178,7 @@ void OptionsDialogFrame::BeginLoad(unsigned short id, const unsigned char *ip, c
     basePlaceholder->layout()->addWidget(basePanel);
     basePanel->show();
     basePlaceholder->show();
+    LoadCloudPanel();
 }
 
 void OptionsDialogFrame::Reconnect(QObject *sender, const char *signal, const char *slot)
@@ -373,6 +392,7 @@ void OptionsDialogFrame::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok)
     fileManager->Copy_AllFilesLocal_ToRemote();
     if (offline)
         KeepOfflineFilesAtFill();
+    LoadCloudPanel();
     RefillPanelsAfterWrite();
     RefillPresentFilePanels();
 }
@@ -392,6 +412,7 @@ void OptionsDialogFrame::OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsig
     qDebug().noquote() << metaObject()->className() + QStringLiteral(" UNLINK FINISHED");
     setEnabled(true);
     if (!ok || uint32_t(image.size()) < ImageSize()) {
+        LoadCloudPanel();
         ShowMessageBox(message, 3);
         return;
     }

@@ -23,6 +23,7 @@ class widget_action_settings;
 class widget_address_book;
 class widget_device_input_settings;
 class widget_options_base;
+class widget_zq_cloud_settings;
 
 // The frame of the options dialogs of the intercoms and modules. A dialog derives from it, builds
 // its form, then tells the frame where things are:
@@ -30,7 +31,8 @@ class widget_options_base;
 //  - SetModels: its edited and as-read model objects (held by value in the dialog);
 //  - AddActionFile / AddAddressBookFile: its device files with their panels, action files in the
 //    order they are requested at load;
-//  - AddInput: each input's two action files and action group boxes.
+//  - AddInput: each input's two action files and action group boxes;
+//  - HostCloudPanel: the cloud section, for a form with the cloud panel's placeholder.
 // Its show slot calls ShowDevice; SetFormParameters (the load) runs BeginLoad, loads its own
 // panels and controls, calls PrepareFilePanels and ends with FinishLoad. Section slots store their
 // pair with StoreSectionState; its own controls report through SetOwnState.
@@ -116,6 +118,8 @@ protected:
     void AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox, const QString &standbyFile,
                   const QString &conversationFile);
     void WatchSections(const QList<int> &sections);
+    // Creates the cloud panel in the form's "widgetQueltCloudSettings"; every load fills it.
+    void HostCloudPanel(uint32_t cloudSectionBase);
 
     // The load, in its order.
     void ShowDevice(unsigned short id, unsigned char *ip, const QString &ipText, unsigned char *image);
@@ -191,6 +195,7 @@ private:
     void KeepOfflineFilesAtFill();
     void PutBackOfflineFiles();
     void ReleaseBasePanel();
+    void LoadCloudPanel();
 
     QWidget *mainWindow;
     widget_options_base *basePanel;
@@ -205,6 +210,8 @@ private:
     eeprom__base *asRead = nullptr;
     QTabWidget *mainTabs = nullptr;
     QWidget *basePlaceholder = nullptr;
+    widget_zq_cloud_settings *cloudPanel = nullptr;
+    uint32_t cloudBase = 0;
     uint16_t deviceId = 0;
     unsigned char ipBytes[4] = {};
     QString ipText;

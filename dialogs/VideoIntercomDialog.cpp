@@ -36,6 +36,7 @@ void VideoIntercomDialog::SetUpVideoIntercom(Eeprom_VideoIntercom *editedModel, 
     edited = editedModel;
     SetModels(editedModel, asReadModel);
     SetFrameWidgets(Child<QTabWidget>("tabWidget"), Child<QWidget>("widgetOptionsBase"));
+    HostCloudPanel(Eeprom_VideoIntercom::BASE_QUELT_CLOUD);
     general = std::make_unique<IntercomGeneralFields>(
         IntercomGeneralFields::Widgets{Child<QCheckBox>("chkStartCameraRecallMute"),
                                        Child<QCheckBox>("chkEnableNoiseAttenuation"),

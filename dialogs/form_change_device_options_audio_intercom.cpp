@@ -79,6 +79,7 @@ form_change_device_options_audio_intercom::form_change_device_options_audio_inte
     for (int page = 0; page < 2; ++page)
         ui->tabWidgetInputsSettings->setTabIcon(page, QIcon(QStringLiteral(":/images/IconKeys/Icon_Input20x20.png")));
     SetFrameWidgets(ui->tabWidget, ui->widgetOptionsBase);
+    HostCloudPanel(Eeprom_Audio_Intercom::BASE_QUELT_CLOUD);
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, In1, In2, SipClient, SipDtmf});
 }
 

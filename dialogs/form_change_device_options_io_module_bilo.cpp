@@ -39,6 +39,7 @@ form_change_device_options_io_module_bilo::form_change_device_options_io_module_
     }
     ui->groupMQTT->hide();
     SetFrameWidgets(ui->tabWidget, ui->widgetOptionsBase);
+    HostCloudPanel(Eeprom_IO_Module_Bilo::BASE_QUELT_CLOUD);
     WatchSections({BaseSettings, In1, In2, In1Action, In2Action, Out1, Out2, AdvancedNetwork, RingtoneRepeater,
                    HttpServer, Lurvane});
 }

@@ -106,3 +106,29 @@ void CloudLinkImage::SetButtonCloudCallsFromCallLists()
         buttons->Set_Button_CloudCall_Enabled(uint16_t(button), count != 0);
     }
 }
+
+// What an unlink leaves: no site, the default codes, the MQTT client and the cloud SIP account
+// off and reset, no button calling through the cloud, no gateway.
+void CloudLinkImage::ClearCloudLink()
+{
+    Cloud().Reset_SiteID();
+    Cloud().Reset_DeviceUniqueCode();
+    Cloud().Reset_DeviceBindingCode();
+    if (HasMqtt())
+        SetMqtt(false, QStringLiteral("0.0.0.0"), QStringLiteral("0"), QStringLiteral("DEV_TOPIC_______"));
+    if (eeprom__section_quelt_cloud_sip_settings *sip = CloudSip()) {
+        sip->Set_QueltCloudSipSettings__ClientIsEnabled(false);
+        sip->Set_QueltCloudSipSettings__ServerIpAddress_Str(QStringLiteral("0.0.0.0"));
+        sip->Set_QueltCloudSipSettings__Domain(QString());
+        sip->Set_QueltCloudSipSettings__ServerListenPort(5060);
+        sip->Set_QueltCloudSipSettings__AuthorizationName(QString());
+        sip->Set_QueltCloudSipSettings__UserId(QString());
+        sip->Set_QueltCloudSipSettings__UserPassword(QString());
+        sip->Set_QueltCloudSipSettings__LocalSipPort(5060);
+        sip->Set_QueltCloudSipSettings__LocalRtpAudioPort(5004);
+        sip->Set_QueltCloudSipSettings__LocalRtpVideoPort(5006);
+        sip->Set_QueltCloudSipSettings__RegisterExpireTimeInMinutes(1);
+    }
+    ClearButtonCloudCalls();
+    Image().Set_BaseSettings__GatewayIpEnabled(false);
+}

@@ -35,6 +35,8 @@ public:
     // Clears every flag, then sets those of the buttons whose call list holds an entry.
     void SetButtonCloudCallsFromCallLists();
     void ClearButtonCloudCalls();
+    // The device's image as an unlink leaves it.
+    void ClearCloudLink();
 };
 
 #endif

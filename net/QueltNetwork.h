@@ -734,7 +734,6 @@ private:
                                CloudCheckFailure *failure);
     static bool doorPanelPassesFirmwareChecks(CloudLinkImage &image, CloudCheckFailure *failure);
     bool unlinkDevice(quint16 deviceId, CloudLinkImage &image, QString &message);
-    static void clearCloudSettings(CloudLinkImage &image);
     bool clearPemoSipBookCloudCalls(quint16 deviceId, QString &message);
     bool collectLinkedDevices(QList<unsigned short> *linked);
     // The site report: the files of a device of the model, after its image.

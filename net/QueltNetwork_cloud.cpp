@@ -164,37 +164,13 @@ bool QueltNetwork::unlinkDevice(quint16 deviceId, CloudLinkImage &image, QString
                                          : tr("QUELT CLOUD CLIENT UNKNOWN ERROR");
         return false;
     }
-    clearCloudSettings(image);
+    image.ClearCloudLink();
     if (m_registry->GetDeviceParameterModelID(deviceId) == 18 && !clearPemoSipBookCloudCalls(deviceId, message))
         return false;
     const bool written = WriteDeviceEEPROM(deviceId, image.Buffer(), image.Size(), false, 0);
     m_unlinkResultImage = QByteArray(reinterpret_cast<const char *>(image.Buffer()), int(image.Size()));
     message = written ? tr("Device Unlinked From the Quelt Cloud") : tr("Error Writing Device EEPROM");
     return written;
-}
-
-void QueltNetwork::clearCloudSettings(CloudLinkImage &image)
-{
-    image.Cloud().Reset_SiteID();
-    image.Cloud().Reset_DeviceUniqueCode();
-    image.Cloud().Reset_DeviceBindingCode();
-    if (image.HasMqtt())
-        image.SetMqtt(false, QStringLiteral("0.0.0.0"), QStringLiteral("0"), QStringLiteral("DEV_TOPIC_______"));
-    if (eeprom__section_quelt_cloud_sip_settings *sip = image.CloudSip()) {
-        sip->Set_QueltCloudSipSettings__ClientIsEnabled(false);
-        sip->Set_QueltCloudSipSettings__ServerIpAddress_Str(QStringLiteral("0.0.0.0"));
-        sip->Set_QueltCloudSipSettings__Domain(QString());
-        sip->Set_QueltCloudSipSettings__ServerListenPort(5060);
-        sip->Set_QueltCloudSipSettings__AuthorizationName(QString());
-        sip->Set_QueltCloudSipSettings__UserId(QString());
-        sip->Set_QueltCloudSipSettings__UserPassword(QString());
-        sip->Set_QueltCloudSipSettings__LocalSipPort(5060);
-        sip->Set_QueltCloudSipSettings__LocalRtpAudioPort(5004);
-        sip->Set_QueltCloudSipSettings__LocalRtpVideoPort(5006);
-        sip->Set_QueltCloudSipSettings__RegisterExpireTimeInMinutes(1);
-    }
-    image.ClearButtonCloudCalls();
-    image.Image().Set_BaseSettings__GatewayIpEnabled(false);
 }
 
 // Clears byte 32 of every whole row; a file shorter than its header and tail has no rows.

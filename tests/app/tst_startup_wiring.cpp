@@ -62,6 +62,18 @@ class TestStartupWiring : public QObject
         QTest::addColumn<int>("type");
     }
 
+    // The cloud page's rows: the panel's unlink request to the engine and the engine's answer.
+    static void addCloudUnlinkRows(const char *dialog)
+    {
+        addRow(dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", "QueltNetwork",
+               "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", Qt::AutoConnection);
+        addRow("QueltNetwork",
+               "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+               dialog,
+               "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
+               Qt::AutoConnection);
+    }
+
     // The rows of the door panels' options dialogs; only the button panels hear button presses.
     static void addDoorPanelDialogRows()
     {
@@ -79,13 +91,7 @@ class TestStartupWiring : public QObject
                    "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
             addRow(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
                    "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
-            addRow(dialog, "StartUnlinkDeviceFromQueltCloud(unsigned short)", "QueltNetwork",
-                   "OnStartUnlinkDeviceFromQueltCloud(unsigned short)", automatic);
-            addRow("QueltNetwork",
-                   "Operation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
-                   dialog,
-                   "OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short,bool,QString,QByteArray,QByteArrayList)",
-                   automatic);
+            addCloudUnlinkRows(dialog);
             addRow("widget_options_base", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", dialog,
                    "OnNewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
             if (model != "Pemo")
@@ -137,6 +143,7 @@ class TestStartupWiring : public QObject
                    "OnWrite_EepromAndFiles_Esit(unsigned short,bool)", Qt::BlockingQueuedConnection);
             addRow(dialog, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
                    "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+            addCloudUnlinkRows(dialog);
         }
     }
 
@@ -172,6 +179,9 @@ class TestStartupWiring : public QObject
         for (const char *relaying : {bilo, kenu})
             addRow(relaying, "TrigRemoteRelay(unsigned short,QString,uint32_t)", "QueltNetwork",
                    "OnTrigRemoteRelay(unsigned short,QString,uint32_t)", automatic);
+        // The IP interface has no cloud page.
+        for (const char *dialog : {bilo, audio, kenu})
+            addCloudUnlinkRows(dialog);
     }
 
     // The backup dialogs' rows: system backup, restore of the whole system, viewer, start-up choice.
@@ -463,30 +473,21 @@ private slots:
         addRow("QueltNetwork", "FinishCopyDevice()", "form_copy_device_setting", "OnFinishCopyDevice()", automatic);
     }
 
-    // The dialogs are created hidden, with the main window as parent, and know the registry.
-    void doorPanelDialogsAreChildrenOfTheMainWindow()
+    // Every options dialog is in the one list, hidden, window-modal, a child of the main window.
+    void optionsDialogsAreHiddenWindowModalChildrenOfTheMainWindow()
     {
-        for (DoorPanelOptionsDialog *dialog : QList<DoorPanelOptionsDialog *>{
-                 startup->PadoDialog(), startup->PafeDialog(), startup->PavaDialog(), startup->PemoDialog()}) {
+        const QList<QDialog *> dialogs = startup->OptionsDialogs();
+        for (const QString &name : objects.keys())
+            if (name.startsWith("form_change_device_options_"))
+                QVERIFY2(dialogs.contains(qobject_cast<QDialog *>(objects.value(name))), qPrintable(name));
+        QCOMPARE(dialogs.toSet().size(), 10);
+        // The copy dialog is made the same way.
+        auto *copyDialog = qobject_cast<QDialog *>(objects.value("form_copy_device_setting"));
+        QVERIFY(copyDialog);
+        for (QDialog *dialog : dialogs + QList<QDialog *>{copyDialog}) {
             QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(startup->GetMainWindow()));
             QVERIFY(dialog->isHidden());
-        }
-    }
-
-    void optionDialogsAreHiddenWindowModalChildrenOfTheMainWindow()
-    {
-        for (QObject *dialog : {objects.value("form_change_device_options_intercom"),
-                                objects.value("form_change_device_options_intercom_kebo"),
-                                objects.value("form_change_device_options_io_module_bilo"),
-                                objects.value("form_change_device_options_ip_interface_tarm"),
-                                objects.value("form_change_device_options_audio_intercom"),
-                                objects.value("form_change_device_options_intercom_kenu"),
-                                objects.value("form_copy_device_setting")}) {
-            auto *widget = qobject_cast<QWidget *>(dialog);
-            QVERIFY(widget);
-            QCOMPARE(widget->parentWidget(), startup->GetMainWindow());
-            QVERIFY(!widget->isVisible());
-            QCOMPARE(widget->windowModality(), Qt::WindowModal);
+            QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         }
     }
 

@@ -123,6 +123,7 @@ private slots:
             {"widgetSipSettingsCodec", "widget_sip_settings_codec"},
             {"widgetHttpServerSettings", "widget_http_server_settings"},
             {"widgetAdvancedNetworkSettings", "widget_advanced_network_settings"},
+            {"widgetQueltCloudSettings", "widget_zq_cloud_settings"},
             {"widgetIN1Settings", "widget_device_input_settings"},
             {"widgetIN2_StatusChangedToOn_ConversationAndRingingState_Action_Settings", "widget_action_settings"},
             {"widgetCascadeSettings", "widget_door_panel_cascade_settings"},
@@ -141,7 +142,6 @@ private slots:
         }
         QCOMPARE(bench.find<QWidget>("widgetRtspServerSettings") != nullptr, cameraAndRtsp);
         QCOMPARE(bench.find<QWidget>("widgetAdvancedCameraSettings") != nullptr, cameraAndRtsp);
-        QVERIFY(bench.find<QWidget>("widgetQueltCloudSettings")->children().isEmpty());
         QCOMPARE(bench.find<QLabel>("lblIntercomsCalledBy")->text(), QString("Call Intercoms:"));
         QCOMPARE(bench.find<QLineEdit>("txtMqttDeviceTopic")->maxLength(), 16);
         QCOMPARE(bench.find<QTableWidget>("tableDevicesLinkedToAButton")->columnWidth(0), 180);

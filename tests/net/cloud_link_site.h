@@ -103,8 +103,36 @@ inline QJsonArray memoryOf(const Device &device)
     return memory;
 }
 
-// The site report's site, with the keypad panel's tables of this test and the memory patches.
-inline QByteArray siteJson()
+// The bytes a link to the site would change, as memory patches: site, codes, gateway, MQTT client
+// and, on door panels, the cloud SIP client.
+inline QJsonArray linkPatches(const Device &device, uint32_t site)
+{
+    const std::unique_ptr<CloudLinkImage> blank = CloudLinkImage::ForModel(device.model);
+    const std::unique_ptr<CloudLinkImage> linked = CloudLinkImage::ForModel(device.model);
+    linked->Cloud().Set_SiteID(site);
+    linked->Cloud().Set_DeviceUniqueCode(QStringLiteral("UC0123456789ABCD"));
+    linked->Cloud().Set_DeviceBindingCode(QStringLiteral("BC0123456789ABCDEF0123456789ABCD"));
+    linked->Image().Set_BaseSettings__GatewayIpEnabled(true);
+    linked->SetMqtt(true, QStringLiteral("10.9.8.7"), QStringLiteral("1883"), QStringLiteral("site/4242"));
+    if (eeprom__section_quelt_cloud_sip_settings *sip = linked->CloudSip())
+        sip->Set_QueltCloudSipSettings__ClientIsEnabled(true);
+    QJsonArray patches;
+    const uint32_t size = linked->Size();
+    for (uint32_t at = 0; at < size; ++at) {
+        if (linked->Buffer()[at] == blank->Buffer()[at])
+            continue;
+        const uint32_t from = at;
+        while (at < size && linked->Buffer()[at] != blank->Buffer()[at])
+            ++at;
+        const QByteArray bytes(reinterpret_cast<const char *>(linked->Buffer() + from), int(at - from));
+        patches.append(QJsonObject{{"at", int(from)}, {"hex", QString::fromLatin1(bytes.toHex())}});
+    }
+    return patches;
+}
+
+// The site report's site, with the keypad panel's tables of this test and the memory patches; the
+// devices listed are linked to the site given.
+inline QByteArray siteJson(const QList<quint16> &linked = {}, uint32_t linkedSite = 0)
 {
     QJsonObject site = QJsonDocument::fromJson(SiteReportSite::siteJson(everyDevice())).object();
     QJsonArray list = site["devices"].toArray();
@@ -120,7 +148,12 @@ inline QByteArray siteJson()
                 files[file] = QJsonObject{{"name", name}, {"hex", QString::fromLatin1(contents.toHex())}};
         }
         object["files"] = files;
-        object["memory"] = memoryOf(everyDevice().at(index));
+        const Device device = everyDevice().at(index);
+        QJsonArray memory = memoryOf(device);
+        if (linked.contains(device.id))
+            for (const QJsonValue &patch : linkPatches(device, linkedSite))
+                memory.append(patch);
+        object["memory"] = memory;
         list[index] = object;
     }
     site["devices"] = list;
@@ -162,6 +195,22 @@ inline std::unique_ptr<CloudLinkImage> simulatorImage(EngineBench &bench, const 
     if (bytes.size() == int(image->Size()))
         std::memcpy(image->Buffer(), bytes.constData(), size_t(bytes.size()));
     return image;
+}
+
+// For a test of the program itself: the bench's engine and workers give way to the program's own on
+// the PC's port, the peer starts in the PC's namespace with the installer's account, and only the
+// linkable devices answer a discovery. False when something of it could not be done.
+inline bool prepareForProgram(EngineBench &bench, CloudPeer &peer)
+{
+    bench.engine.reset();
+    bench.ftp.reset();
+    bench.socket.reset();
+    if (!peer.start() || !peer.control("user installer secret"))
+        return false;
+    for (const Device &device : everyDevice().mid(Linkable.size()))
+        if (!bench.control(QStringLiteral("fault %1 501 drop").arg(device.mac())))
+            return false;
+    return bench.waitForFtpServer(byId(17).ip());
 }
 
 // Registers the devices as a discovery would.
