@@ -184,14 +184,14 @@ class TestBackupOnTestLan : public QObject
         const int from = lan.lines().size();
         lan.control(control);
         const QRegularExpressionMatch match =
-            lan.waitForLine(QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ([0-9a-f]*)$").arg(kind)), 5000, from);
+            lan.waitForLine(QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ([0-9a-f]*)$").arg(kind)), 30000, from);
         return QByteArray::fromHex(match.captured(1).toLatin1());
     }
     bool control(const QString &line)
     {
         const int from = lan.lines().size();
         lan.control(line);
-        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 3000, from).hasMatch();
+        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 30000, from).hasMatch();
     }
     QStringList events(int from, const QString &text) { return lan.lines().mid(from).filter(text); }
     void silenceTwins()

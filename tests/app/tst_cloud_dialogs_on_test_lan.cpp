@@ -129,7 +129,7 @@ private slots:
             MainWindow *window = startup.GetMainWindow();
             if (!window || !window->isVisible())
                 return;
-            if (running.elapsed() > 240000) {
+            if (running.elapsed() > TestLanRunLimitMs) {
                 faults << QStringLiteral("unfinished at step %1").arg(int(step));
                 window->close();
             }
@@ -204,7 +204,7 @@ private slots:
             }
         });
         driver.start(50);
-        const DeadlockWatchdog watchdog("the cloud dialog run", std::chrono::seconds(280));
+        const DeadlockWatchdog watchdog("the cloud dialog run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         driver.stop();
 

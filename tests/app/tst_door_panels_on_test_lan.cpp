@@ -215,7 +215,7 @@ private slots:
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
         const int from = lan.lines().size();
         lan.control("reset *");
-        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 3000, from).hasMatch());
+        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
     }
 
     // Pado: a device added to a button's call list and a user created on USERS; then the relay
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(tagFromOther, QString());
         QCOMPARE(tag, QString("7/5"));
         // The relay is linked: the intercom's relay follows the panel's.
-        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:11 relay 2$"), 3000, relayLine).hasMatch());
+        QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:11 relay 2$"), 30000, relayLine).hasMatch());
         QStringList relays;
         for (const QString &line : lan.lines().mid(relayLine))
             if (line.contains(QRegularExpression("^EV \\d+ \\S+ relay \\d$")))

@@ -62,7 +62,7 @@ private slots:
             MainWindow *window = startup.GetMainWindow();
             if (!window || !window->isVisible())
                 return;
-            if (running.elapsed() > 240000)
+            if (running.elapsed() > TestLanRunLimitMs)
                 window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -110,7 +110,7 @@ private slots:
             }
         });
         driver.start(20);
-        const DeadlockWatchdog watchdog("the reset of chosen devices", std::chrono::seconds(300));
+        const DeadlockWatchdog watchdog("the reset of chosen devices", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         driver.stop();
 
