@@ -99,11 +99,14 @@ void widget_sip_settings_codec::SetCodecRowsVisible(bool h263, bool h264)
 void widget_sip_settings_codec::LoadCombos()
 {
     const eeprom__section_sip_settings_codec *section = views.Edited();
-    SelectStored(ui->cmbH263VideoFrameSize, uint32_t(section->Get_SipSettingsCodec__H263VideoFrameSize() - FirstH263FrameSize));
-    SelectStored(ui->cmbH263PPayloadType, uint32_t(section->Get_SipSettingsCodec__H263P_Payload_Type() - FirstPayloadType));
+    const auto select = [](QComboBox *list, uint8_t stored, int firstValue) {
+        SelectStored(list, uint32_t(stored - firstValue));
+    };
+    select(ui->cmbH263VideoFrameSize, section->Get_SipSettingsCodec__H263VideoFrameSize(), FirstH263FrameSize);
+    select(ui->cmbH263PPayloadType, section->Get_SipSettingsCodec__H263P_Payload_Type(), FirstPayloadType);
     if (section->Is_H264SettingsSupported()) {
-        SelectStored(ui->cmbH264VideoFrameSize, uint32_t(section->Get_SipSettingsCodec__H264VideoFrameSize() - FirstH264FrameSize));
-        SelectStored(ui->cmbH264PayloadType, uint32_t(section->Get_SipSettingsCodec__H264_Payload_Type() - FirstPayloadType));
+        select(ui->cmbH264VideoFrameSize, section->Get_SipSettingsCodec__H264VideoFrameSize(), FirstH264FrameSize);
+        select(ui->cmbH264PayloadType, section->Get_SipSettingsCodec__H264_Payload_Type(), FirstPayloadType);
     }
 }
 
@@ -136,11 +139,13 @@ void widget_sip_settings_codec::OnComboBoxParameter_CurrentIndexChanged(int)
         int firstValue;
         void (Section::*write)(uint8_t);
     };
+    // The H264 lists count only on the models that have H264.
     const bool h264 = views.Edited()->Is_H264SettingsSupported();
     const ListField fields[] = {
         {ui->cmbH263VideoFrameSize, FirstH263FrameSize, &Section::Set_SipSettingsCodec__H263VideoFrameSize},
         {ui->cmbH263PPayloadType, FirstPayloadType, &Section::Set_SipSettingsCodec__H263P_Payload_Type},
-        {h264 ? ui->cmbH264VideoFrameSize : nullptr, FirstH264FrameSize, &Section::Set_SipSettingsCodec__H264VideoFrameSize},
+        {h264 ? ui->cmbH264VideoFrameSize : nullptr, FirstH264FrameSize,
+         &Section::Set_SipSettingsCodec__H264VideoFrameSize},
         {h264 ? ui->cmbH264PayloadType : nullptr, FirstPayloadType, &Section::Set_SipSettingsCodec__H264_Payload_Type},
     };
     for (const ListField &field : fields)
