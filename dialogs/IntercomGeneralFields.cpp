@@ -19,14 +19,6 @@ QString TranslatedListText(const char *text)
 const char *const PrivacyPrefixes[eeprom__intercom_fields::PRIVACY_TIME_COUNT] = {
     nullptr, "1 ", "1.5 ", "2 ", "2.5 ", "3 ", "4 ", "6 ", "8 ", "10 ", "12 ", "14 ", "16 ", "18 ", "20 ", "22 ", "24 "};
 
-int PrivacyTimeIndex(uint32_t seconds)
-{
-    for (int index = 0; index < eeprom__intercom_fields::PRIVACY_TIME_COUNT; ++index)
-        if (eeprom__intercom_fields::PRIVACY_TIMES[index] == seconds)
-            return index;
-    return -1;
-}
-
 void RefillList(QComboBox *list, const QStringList &items)
 {
     list->clear();
@@ -84,6 +76,18 @@ QStringList IntercomGeneralFields::PrivacyTimeItems()
     return items;
 }
 
+void IntercomGeneralFields::LoadPrivacyTime(QComboBox *list, const eeprom__intercom_fields &model)
+{
+    RefillList(list, PrivacyTimeItems());
+    SelectIfPresent(list, model.Get_PrivacyModeTime_CmbIdx());
+}
+
+void IntercomGeneralFields::WritePrivacyTime(const QComboBox *list, eeprom__intercom_fields &model)
+{
+    if (list->currentIndex() >= 0)
+        model.Set_PrivacyModeTime_CmbIdx(uint8_t(list->currentIndex()));
+}
+
 void IntercomGeneralFields::SelectIfPresent(QComboBox *list, int index)
 {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
@@ -107,8 +111,7 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
         SelectIfPresent(w.language, edited->Get_DeviceLanguageIdx());
         w.style->setCurrentIndex(edited->Get_UiStyle() == 1 ? 0 : 1);
     }
-    RefillList(w.privacyTime, PrivacyTimeItems());
-    SelectIfPresent(w.privacyTime, PrivacyTimeIndex(edited->Get_PrivacyModeTime()));
+    LoadPrivacyTime(w.privacyTime, *edited);
     for (QLineEdit *text : {w.bindingCode, w.adminPassword})
         text->setStyleSheet(QString());
     w.bindingCode->setText(edited->Get_DeviceBindingCode());
@@ -117,14 +120,14 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     w.adminPasswordWarning->hide();
 }
 
-void IntercomGeneralFields::WriteLists()
+void IntercomGeneralFields::WriteLists(const QObject *changedList)
 {
     if (w.rings->currentIndex() >= 0)
         edited->Set_NumberOfRings(uint8_t(w.rings->currentIndex() + 1));
     if (w.ringTone->currentIndex() >= 0)
         edited->Set_RingMelodyIndex(uint8_t(w.ringTone->currentIndex()));
-    if (w.privacyTime->currentIndex() >= 0)
-        edited->Set_PrivacyModeTime(eeprom__intercom_fields::PRIVACY_TIMES[w.privacyTime->currentIndex()]);
+    if (changedList == w.privacyTime)
+        WritePrivacyTime(w.privacyTime, *edited);
     if (gates.languageAndStyleLocked)
         return;
     if (w.language->currentIndex() >= 0)

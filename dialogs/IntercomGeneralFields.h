@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class Eeprom_VideoIntercom;
+class eeprom__intercom_fields;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,7 +19,8 @@ class QWidget;
 // and the (hidden) cloud binding code. The dialog keeps the widgets; this class fills them from the
 // edited image, writes them back and compares them with the image as read.
 // A stored value that no list item stands for leaves its list without a selection, and a list
-// without a selection is never written, so the value stays until that list is changed.
+// without a selection is never written, so the value stays until that list is changed. The
+// privacy time is the exception all intercom dialogs share: see LoadPrivacyTime.
 class IntercomGeneralFields
 {
 public:
@@ -52,7 +54,8 @@ public:
     void PrepareWidgets();
     // Fills every control from the edited image (change signals must be off).
     void Load(const Gates &gates);
-    void WriteLists();
+    // Writes the lists that show an item; the privacy time only when it is the list changed.
+    void WriteLists(const QObject *changedList);
     // False when the noise attenuation box was refused and unticked again.
     bool WriteChecks();
     void WriteTexts();
@@ -64,6 +67,11 @@ public:
     static QStringList RingToneItems(int count);
     static QStringList NumberItems(int first, int last);
     static QStringList PrivacyTimeItems();
+    // Fills the privacy-time list and selects the stored time's entry; a time the table lacks
+    // shows "Infinite", as the model reads it, and stays in the image until WritePrivacyTime,
+    // which the dialogs call only when the installer changes this list.
+    static void LoadPrivacyTime(QComboBox *list, const eeprom__intercom_fields &model);
+    static void WritePrivacyTime(const QComboBox *list, eeprom__intercom_fields &model);
     // Selects the index when the list has it, else leaves it without a selection.
     static void SelectIfPresent(QComboBox *list, int index);
 

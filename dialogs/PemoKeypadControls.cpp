@@ -67,26 +67,22 @@ void PemoKeypadControls::Load(Eeprom_OutdoorPanel__Pemo *editedImage, const Eepr
     asRead = imageAsRead;
     enterButtonSupported = enterSupported;
     leadingZeroSupported = leadingZero;
+    // Every control comes from the keypad loaded, shown or not: the dialog serves every keypad.
+    LoadKey(bell, edited->Get_BellButton_AptIdToCall());
     const uint8_t submodel = edited->Get_BaseSettings__Submodel();
     if (submodel == SubmodelWithoutBell)
         bell.group->hide();
     else if (submodel == SubmodelWithBell)
-        LoadKey(bell, edited->Get_BellButton_AptIdToCall());
+        bell.group->show();
     LoadHomeScreen();
     enter.enabled->removeEventFilter(this);
     enter.enabled->installEventFilter(this);
-    if (enterButtonSupported) {
-        LoadKey(enter, edited->Get_EnterButton_AptIdToCall());
-    } else {
-        const QSignalBlocker quiet(enter.enabled);
-        enter.enabled->setChecked(false);
-        ShowKeyFields(enter, false);
-    }
+    // Below 2.4.0 the enter key is off and its flat is never stored.
+    LoadKey(enter, enterButtonSupported ? edited->Get_EnterButton_AptIdToCall() : QString());
 }
 
 void PemoKeypadControls::LoadKey(const KeyControls &key, const QString &stored)
 {
-    key.group->show();
     key.warning->hide();
     key.warning->clear();
     const QSignalBlocker quietBox(key.enabled);

@@ -166,7 +166,7 @@ void VideoIntercomDialog::LoadOwnControls(const IntercomGeneralFields::Gates &ga
 
 void VideoIntercomDialog::OnComboBoxParameter_CurrentIndexChanged(int)
 {
-    general->WriteLists();
+    general->WriteLists(sender());
     WriteExtraLists();
     CompareFormParameters__AndHighlightChanges();
 }

@@ -199,7 +199,6 @@ void form_change_device_options_audio_intercom::FillOwnControls()
     } lists[] = {
         {ui->cmbNumberOfRings, IntercomGeneralFields::NumberItems(1, 10), int(editedModel.Get_NumberOfRings()) - 1},
         {ui->cmbRingTone, IntercomGeneralFields::RingToneItems(RING_TONE_COUNT), editedModel.Get_RingMelodyIndex()},
-        {ui->cmbPrivacyTime, IntercomGeneralFields::PrivacyTimeItems(), editedModel.Get_PrivacyModeTime_CmbIdx()},
     };
     for (const auto &entry : lists) {
         entry.list->clear();
@@ -207,6 +206,7 @@ void form_change_device_options_audio_intercom::FillOwnControls()
         entry.list->addItems(entry.items);
         IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
     }
+    IntercomGeneralFields::LoadPrivacyTime(ui->cmbPrivacyTime, editedModel);
     ui->txtDeviceAdminPassword->setStyleSheet(QString());
     ui->txtDeviceAdminPassword->setText(editedModel.Get_AdminPassword());
     ui->lblAdminPasswordWarnings->hide();
@@ -230,7 +230,7 @@ void form_change_device_options_audio_intercom::OnComboBoxParameter_CurrentIndex
         else if (list == ui->cmbRingTone)
             editedModel.Set_RingMelodyIndex(uint8_t(index));
         else if (list == ui->cmbPrivacyTime)
-            editedModel.Set_PrivacyModeTime_CmbIdx(uint8_t(index));
+            IntercomGeneralFields::WritePrivacyTime(ui->cmbPrivacyTime, editedModel);
     }
     CompareFormParameters__AndHighlightChanges();
 }

@@ -59,6 +59,11 @@ void widget_rfid_settings::ResetEditorControls()
                                                             ui->btnWriteRfidTagsTable, ui->btnEmptyTagsTable,
                                                             ui->lblTableNote})
         widget->hide();
+    // Nothing of the editor can be used until a load finds a usable tag file.
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->btnCreateNewTag, ui->btnSaveTag, ui->btnRemoveTag,
+                                                            ui->btnEmptyTagsTable, ui->chkTagDetection})
+        widget->setEnabled(false);
+    SetEditorEnabled(false);
     ui->txtTagSiteCode->clear();
     ui->txtTagUserCode->clear();
     ui->lblTagsWarnings->clear();
@@ -104,6 +109,7 @@ void widget_rfid_settings::SetWidgetParameters(uint16_t deviceId, QWidget *, uns
     ui->cmbTag__RelayToTrig->addItems({QStringLiteral("1 -  ") + relay1Name, QStringLiteral("2 -  ") + relay2Name});
     ui->groupAddOrEditTag->show();
     ui->btnEmptyTagsTable->show();
+    ui->btnEmptyTagsTable->setEnabled(true);
     ui->tableTags->clearSelection();
     ConnectEdits();
     if (!Tags.IsFull()) {

@@ -9,6 +9,8 @@ namespace {
 const char *const CodecNames[] = {"H263", "H263+", "H264"}; // codes 1, 2, 3
 const QStringList H263FrameSizes = {"176x144 (QCIF)", "352x288 (CIF)"};  // codes 1, 2
 const QStringList H264FrameSizes = {"320x240 (QVGA)", "640x480 (VGA)", "1280x720 (720p)"}; // codes 3, 4, 5
+constexpr int FirstH263FrameSize = 1;
+constexpr int FirstH264FrameSize = 3;
 constexpr int FirstPayloadType = 96;
 constexpr int PayloadTypeCount = 32;
 
@@ -18,31 +20,6 @@ QStringList PayloadTypes()
     for (int type = FirstPayloadType; type < FirstPayloadType + PayloadTypeCount; ++type)
         items << QString::number(type);
     return items;
-}
-
-// Selects the frame size of the code (codes start at firstCode); other codes leave the selection.
-void SelectFrameSize(QComboBox *combo, const QStringList &sizes, uint8_t code, uint8_t firstCode)
-{
-    const int index = int(code) - firstCode;
-    if (index >= 0 && index < sizes.size())
-        combo->setCurrentIndex(combo->findText(sizes.at(index)));
-}
-
-void SelectPayloadType(QComboBox *combo, uint8_t type)
-{
-    if (type >= FirstPayloadType && type < FirstPayloadType + PayloadTypeCount)
-        combo->setCurrentIndex(type - FirstPayloadType);
-}
-
-// The code of the shown frame size; a text matching none gives fallback.
-uint8_t FrameSizeCode(const QComboBox *combo, const QStringList &sizes, uint8_t firstCode, uint8_t fallback)
-{
-    const int index = sizes.indexOf(combo->currentText());
-    if (index < 0) {
-        qDebug() << "ERROR 56504";
-        return fallback;
-    }
-    return uint8_t(firstCode + index);
 }
 
 } // namespace
@@ -117,14 +94,19 @@ void widget_sip_settings_codec::SetCodecRowsVisible(bool h263, bool h264)
     ui->cmbH264PayloadType->setVisible(h264);
 }
 
+// Each list's item index is the stored value less the value of its first item; a value no item
+// stands for leaves the list without a selection.
 void widget_sip_settings_codec::LoadCombos()
 {
     const eeprom__section_sip_settings_codec *section = views.Edited();
-    SelectFrameSize(ui->cmbH263VideoFrameSize, H263FrameSizes, section->Get_SipSettingsCodec__H263VideoFrameSize(), 1);
-    SelectPayloadType(ui->cmbH263PPayloadType, section->Get_SipSettingsCodec__H263P_Payload_Type());
+    const auto select = [](QComboBox *list, uint8_t stored, int firstValue) {
+        SelectStored(list, uint32_t(stored - firstValue));
+    };
+    select(ui->cmbH263VideoFrameSize, section->Get_SipSettingsCodec__H263VideoFrameSize(), FirstH263FrameSize);
+    select(ui->cmbH263PPayloadType, section->Get_SipSettingsCodec__H263P_Payload_Type(), FirstPayloadType);
     if (section->Is_H264SettingsSupported()) {
-        SelectFrameSize(ui->cmbH264VideoFrameSize, H264FrameSizes, section->Get_SipSettingsCodec__H264VideoFrameSize(), 3);
-        SelectPayloadType(ui->cmbH264PayloadType, section->Get_SipSettingsCodec__H264_Payload_Type());
+        select(ui->cmbH264VideoFrameSize, section->Get_SipSettingsCodec__H264VideoFrameSize(), FirstH264FrameSize);
+        select(ui->cmbH264PayloadType, section->Get_SipSettingsCodec__H264_Payload_Type(), FirstPayloadType);
     }
 }
 
@@ -147,15 +129,28 @@ void widget_sip_settings_codec::LoadVideoLists()
     ui->listSelectedVideoCodecs->setCurrentRow(-1);
 }
 
+// Every list that shows an item is written; a list without a selection keeps its stored value.
 void widget_sip_settings_codec::OnComboBoxParameter_CurrentIndexChanged(int)
 {
-    eeprom__section_sip_settings_codec *section = views.Edited();
-    section->Set_SipSettingsCodec__H263VideoFrameSize(FrameSizeCode(ui->cmbH263VideoFrameSize, H263FrameSizes, 1, 2));
-    section->Set_SipSettingsCodec__H263P_Payload_Type(uint8_t(ui->cmbH263PPayloadType->currentIndex() + FirstPayloadType));
-    if (section->Is_H264SettingsSupported()) {
-        section->Set_SipSettingsCodec__H264VideoFrameSize(FrameSizeCode(ui->cmbH264VideoFrameSize, H264FrameSizes, 3, 5));
-        section->Set_SipSettingsCodec__H264_Payload_Type(uint8_t(ui->cmbH264PayloadType->currentIndex() + FirstPayloadType));
-    }
+    using Section = eeprom__section_sip_settings_codec;
+    struct ListField
+    {
+        const QComboBox *list;
+        int firstValue;
+        void (Section::*write)(uint8_t);
+    };
+    // The H264 lists count only on the models that have H264.
+    const bool h264 = views.Edited()->Is_H264SettingsSupported();
+    const ListField fields[] = {
+        {ui->cmbH263VideoFrameSize, FirstH263FrameSize, &Section::Set_SipSettingsCodec__H263VideoFrameSize},
+        {ui->cmbH263PPayloadType, FirstPayloadType, &Section::Set_SipSettingsCodec__H263P_Payload_Type},
+        {h264 ? ui->cmbH264VideoFrameSize : nullptr, FirstH264FrameSize,
+         &Section::Set_SipSettingsCodec__H264VideoFrameSize},
+        {h264 ? ui->cmbH264PayloadType : nullptr, FirstPayloadType, &Section::Set_SipSettingsCodec__H264_Payload_Type},
+    };
+    for (const ListField &field : fields)
+        if (field.list && field.list->currentIndex() >= 0)
+            (views.Edited()->*field.write)(uint8_t(field.list->currentIndex() + field.firstValue));
     CheckChangedParameters();
 }
 

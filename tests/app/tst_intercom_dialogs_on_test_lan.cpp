@@ -63,6 +63,10 @@ class TestIntercomDialogsOnTestLan : public QObject
     static constexpr char MeskOut2[] = R"(, {"at": 13688, "hex": "0100012eac14036600000001"})";
     // The Kebo on the ZQDorr bus: videophone address 1, extension 1.
     static constexpr char KeboBus[] = R"(, {"at": 65536, "hex": "0101"})";
+    // The Moru's values that no list item stands for: privacy time 1234 s (0x1D62, little-endian),
+    // H263+ payload type 95 (codec section 0xBD0 + 0x10) and H263 frame size 0 (0xBD0 + 0x20).
+    static constexpr char MoruUnlisted[] = R"(, {"at": 7522, "hex": "d2040000"}, {"at": 3040, "hex": "5f"})";
+    static constexpr int H263FrameSizeAddress = 0xBD0 + 0x20;
 
     static QByteArray siteJson()
     {
@@ -72,7 +76,7 @@ class TestIntercomDialogsOnTestLan : public QObject
             device.arg("17", "02:00:00:00:03:00", "300", "172.20.3.100", "Mesk", "2.1.0", Memory(MeskOut2), FilesJson(true)),
             device.arg("27", "02:00:00:00:03:01", "301", "172.20.3.101", "Kebo", "1.0.0", Memory(KeboBus), FilesJson(false)),
             device.arg("19", "02:00:00:00:03:02", "302", "172.20.3.102", "Mavo", "2.1.0", Memory(), FilesJson(true)),
-            device.arg("21", "02:00:00:00:03:03", "303", "172.20.3.103", "Moru", "1.0.0", Memory(), FilesJson(true))};
+            device.arg("21", "02:00:00:00:03:03", "303", "172.20.3.103", "Moru", "1.0.0", Memory(MoruUnlisted), FilesJson(true))};
         return ("{\"devices\": [" + devices.join(", ") + "]}").toUtf8();
     }
 
@@ -92,6 +96,7 @@ class TestIntercomDialogsOnTestLan : public QObject
         QString file;
         bool overFtp = false;
         QMap<int, quint8> imageChanges;
+        // The file as written from the file as read; without it the file must stay unwritten.
         std::function<QByteArray(const QByteArray &)> fileChange;
     };
 
@@ -252,14 +257,15 @@ class TestIntercomDialogsOnTestLan : public QObject
             expected[change.key()] = char(change.value());
         QCOMPARE(ActionTest::Hex(imageAfter), ActionTest::Hex(expected));
         QVERIFY(!fileBefore.isEmpty());
-        QCOMPARE(ActionTest::Hex(fileAfter), ActionTest::Hex(scenario.fileChange(fileBefore)));
+        const bool fileChanged = bool(scenario.fileChange);
+        QCOMPARE(ActionTest::Hex(fileAfter), ActionTest::Hex(fileChanged ? scenario.fileChange(fileBefore) : fileBefore));
         // The file took the model's road: FTP, or the device's own file commands.
         const QStringList written = lan.lines().mid(applyLine);
         const QString mac = QRegularExpression::escape(scenario.mac);
         QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + mac + " file-written " + scenario.file + " ")).size(),
-                 scenario.overFtp ? 0 : 1);
+                 fileChanged && !scenario.overFtp ? 1 : 0);
         QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + mac + " ftp-upload-notice$")).isEmpty(),
-                 !scenario.overFtp);
+                 !(fileChanged && scenario.overFtp));
     }
 
 private slots:
@@ -411,6 +417,24 @@ private slots:
             lan.lines().mid(startLine).filter(QRegularExpression("^EV \\d+ 02:00:00:00:03:01 firmware-installed "));
         QCOMPARE(installed.size(), 1);
         QVERIFY(installed.first().endsWith("firmware-installed kebo_update.tgz 2000"));
+    }
+
+    // Values no list item stands for: the privacy time shows "Infinite", the codec lists show
+    // nothing, and both stay in the image while the rings and the H263 frame size are edited.
+    void moruUnlistedValuesStayThroughAnEdit()
+    {
+        Scenario scenario = IntercomScenario("303", 21);
+        QStringList shown;
+        scenario.edit = [&shown](OptionsDialogFrame *dialog) {
+            for (const char *name : {"cmbPrivacyTime", "cmbH263PPayloadType", "cmbH263VideoFrameSize"})
+                shown << dialog->findChild<QComboBox *>(QLatin1String(name))->currentText();
+            PanelTest::ChooseByKeyboard(dialog->findChild<QComboBox *>("cmbNumberOfRings"), 5);
+            dialog->findChild<QComboBox *>("cmbH263VideoFrameSize")->setCurrentIndex(1);
+            return true;
+        };
+        scenario.imageChanges = {{0x2DF0, 6}, {H263FrameSizeAddress, 2}};
+        run(scenario);
+        QCOMPARE(shown, (QStringList{"Infinite", QString(), QString()}));
     }
 
     void mavoAndMoruOpenToo_data()

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "TestLanBench.h"
 #include "form_change_device_options_pdc_pemo.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "widget_options_base.h"
 
@@ -38,22 +40,37 @@ class TestPemoDialogOnTestLan : public QObject
     static constexpr int MacColumn = 2;
     static constexpr int SettingsColumn = 6;
 
+    // The second keypad: submodel 0 (no bell), bell off, and a tag file holding half a row.
+    static constexpr const char *PlainKeypadMac = "02:00:00:00:03:02";
+    static constexpr int PlainKeypadId = 302;
+    static constexpr int BellAddress = 0x480;
+    static constexpr int HomeScreenRow3Address = 0x580;
+
     static QByteArray UsersFile() { return TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 4); }
     static QByteArray Empty(int rowSize) { return TableFile({}, rowSize, 4); }
+    // One action entry of the kind "Disabled" (1, low byte first): as read, nothing to rewrite.
+    static QByteArray DisabledAction() { return TableFile({QByteArray(1, '\1') + QByteArray(511, '\0')}, 512, 1); }
+    static QByteArray HalfRowTagFile() { return QByteArray(160, '\x5A') + QByteArray(16, '\0') + QByteArray(11, '\xA5'); }
 
-    static QByteArray siteJson()
+    static QJsonArray keypadFiles(const QByteArray &tags)
     {
         QJsonArray files;
         const std::pair<const char *, QByteArray> contents[] = {
             {"users_table", UsersFile()},          {"access_codes_table", Empty(32)},
-            {"rfid_tags_table", Empty(32)},        {"apartments_table", Empty(172)},
+            {"rfid_tags_table", tags},             {"apartments_table", Empty(172)},
             {"sip_address_book_table", Empty(48)}, {"cascade_settings_table", Empty(68)},
-            {"action_settings__in1__status_changed_to_on__standby_state", TableFile({}, 512, 1)},
-            {"action_settings__in1__status_changed_to_on__conversation_and_ringing_state", TableFile({}, 512, 1)},
-            {"action_settings__in2__status_changed_to_on__standby_state", TableFile({}, 512, 1)},
-            {"action_settings__in2__status_changed_to_on__conversation_and_ringing_state", TableFile({}, 512, 1)}};
+            {"action_settings__in1__status_changed_to_on__standby_state", DisabledAction()},
+            {"action_settings__in1__status_changed_to_on__conversation_and_ringing_state", DisabledAction()},
+            {"action_settings__in2__status_changed_to_on__standby_state", DisabledAction()},
+            {"action_settings__in2__status_changed_to_on__conversation_and_ringing_state", DisabledAction()}};
         for (const auto &file : contents)
             files.append(QJsonObject{{"name", file.first}, {"hex", QString::fromLatin1(file.second.toHex())}});
+        return files;
+    }
+
+    static QByteArray siteJson()
+    {
+        // The first keypad's bell calls flat "12".
         const QJsonObject keypad{{"model", 18},
                                  {"mac", KeypadMac},
                                  {"id", 300},
@@ -61,15 +78,25 @@ class TestPemoDialogOnTestLan : public QObject
                                  {"description", "Keypad"},
                                  {"firmware", "2.5.0"},
                                  {"submodel", 1},
-                                 {"files", files},
-                                 {"memory", QJsonArray{QJsonObject{{"at", SipClientEnabledAddress}, {"hex", "01"}}}}};
+                                 {"files", keypadFiles(Empty(32))},
+                                 {"memory", QJsonArray{QJsonObject{{"at", SipClientEnabledAddress}, {"hex", "01"}},
+                                                       QJsonObject{{"at", BellAddress}, {"hex", "313200"}}}}};
+        const QJsonObject plainKeypad{{"model", 18},
+                                      {"mac", PlainKeypadMac},
+                                      {"id", PlainKeypadId},
+                                      {"ip", "172.20.3.102"},
+                                      {"description", "Side keypad"},
+                                      {"firmware", "2.5.0"},
+                                      {"submodel", 0},
+                                      {"files", keypadFiles(HalfRowTagFile())}};
         const QJsonObject monitor{{"model", 17},
                                   {"mac", "02:00:00:00:03:01"},
                                   {"id", 301},
                                   {"ip", "172.20.3.101"},
                                   {"description", "Monitor A"},
                                   {"firmware", "2.1.0"}};
-        return QJsonDocument(QJsonObject{{"devices", QJsonArray{keypad, monitor}}}).toJson(QJsonDocument::Compact);
+        return QJsonDocument(QJsonObject{{"devices", QJsonArray{keypad, monitor, plainKeypad}}})
+            .toJson(QJsonDocument::Compact);
     }
 
     // The hex payload of the last simulator line with this prefix, as bytes.
@@ -86,6 +113,25 @@ class TestPemoDialogOnTestLan : public QObject
         return lan.lines().filter(QRegularExpression("^" + QRegularExpression::escape(prefix)));
     }
     bool hasLine(const QString &prefix) { return !linesStartingWith(prefix).isEmpty(); }
+
+    // The settings button of the keypad's row, once the three devices are listed.
+    static QPushButton *settingsButton(MainWindow *window, const char *mac)
+    {
+        auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+        for (int row = 0; table->rowCount() == 3 && row < 3; ++row)
+            if (table->item(row, MacColumn)->text() == QLatin1String(mac))
+                return qobject_cast<QPushButton *>(table->cellWidget(row, SettingsColumn));
+        return nullptr;
+    }
+    static std::function<bool()> open(CordaneStartup &startup, const char *mac)
+    {
+        return [&startup, mac] {
+            QPushButton *settings = settingsButton(startup.GetMainWindow(), mac);
+            if (settings)
+                settings->click();
+            return settings != nullptr;
+        };
+    }
 
 private slots:
     void initTestCase()
@@ -142,7 +188,7 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                for (int row = 0; table->rowCount() == 2 && row < 2; ++row) {
+                for (int row = 0; table->rowCount() == 3 && row < 3; ++row) {
                     if (table->item(row, MacColumn)->text() != QLatin1String(KeypadMac))
                         continue;
                     qobject_cast<QPushButton *>(table->cellWidget(row, SettingsColumn))->click();
@@ -286,6 +332,91 @@ private slots:
         expected.replace(HomeScreenRow2Address, 8, QByteArray("WELCOME", 8));
         QCOMPARE(after.mid(HomeScreenRow2Address, 64), expected.mid(HomeScreenRow2Address, 64));
         QCOMPARE(after, expected);
+    }
+
+    // The dialog serves every keypad: after the keypad whose bell calls "12", the keypad without a
+    // bell keeps its own empty bell when its home screen is edited, and its RFID page, whose tag
+    // file holds no whole row, shows the note with every editor control disabled and leaves the
+    // file as it was.
+    void theNextKeypadKeepsItsOwnBellAndTagFile()
+    {
+        const QString plain = QString::number(PlainKeypadId);
+        const QByteArray imageBefore = simulatorReply(lan, QStringLiteral("dump %1 0 32768").arg(plain), "MEM");
+        QCOMPARE(imageBefore.size(), 32768);
+        QCOMPARE(imageBefore.at(BellAddress), '\0');
+        QCOMPARE(simulatorReply(lan, QStringLiteral("dump 300 %1 3").arg(BellAddress), "MEM"), QByteArray("12", 3));
+        CordaneStartup startup(place->realMachine());
+        auto dialog = [&startup] { return startup.PemoDialog(); };
+        auto find = [dialog](const char *name) { return dialog()->findChild<QWidget *>(QLatin1String(name)); };
+        // Shown, with the action files it reads when it opens.
+        auto shown = [dialog] {
+            if (!dialog()->isVisible() || !dialog()->isEnabled())
+                return false;
+            for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
+                if (!dialog()->FileManager()->Is_FilePresent(QLatin1String(name)))
+                    return false;
+            return true;
+        };
+        QString note;
+        QStringList usable;
+        QStringList messages;
+        const QList<std::function<bool()>> steps = {
+            [&startup] {
+                startup.GetMainWindow()->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                return true;
+            },
+            open(startup, KeypadMac),
+            [&] {
+                if (!shown())
+                    return false;
+                dialog()->close();
+                return true;
+            },
+            [&] { return !dialog()->isVisible(); },
+            open(startup, PlainKeypadMac),
+            [&] {
+                if (!shown())
+                    return false;
+                qobject_cast<QTabWidget *>(find("tabWidget"))->setCurrentIndex(5);
+                return true;
+            },
+            [&] {
+                QWidget *rfid = find("widgetRfidSettings");
+                auto *noteLabel = rfid->findChild<QLabel *>("lblTableNote");
+                if (!dialog()->FileManager()->Is_FilePresent("rfid_tags_table") || noteLabel->isHidden())
+                    return false;
+                note = noteLabel->text();
+                for (const char *name : {"btnSaveTag", "btnCreateNewTag", "btnRemoveTag", "btnEmptyTagsTable",
+                                         "txtTagSiteCode", "txtTagUserCode", "chkTagDetection"})
+                    if (rfid->findChild<QWidget *>(QLatin1String(name))->isEnabled())
+                        usable << name;
+                qobject_cast<QTabWidget *>(find("tabWidget"))->setCurrentIndex(0);
+                qobject_cast<QLineEdit *>(find("txtHomeScreenRow3_Text"))->setText("NEXT");
+                return true;
+            },
+            [&] {
+                if (!startup.OptionsBase()->IsApplyChangesButtonEnabled())
+                    return false;
+                startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges")->click();
+                return true;
+            },
+            [&] {
+                if (!messages.contains("Device Correctly Updated"))
+                    return false;
+                dialog()->close();
+                return true;
+            }};
+        runProgramSteps(startup, steps, &messages, "the second keypad's dialog run");
+        QCOMPARE(messages, QStringList{"Device Correctly Updated"});
+        QByteArray expected = imageBefore;
+        expected.replace(HomeScreenRow3Address, 5, QByteArray("NEXT", 5));
+        const QByteArray imageAfter = simulatorReply(lan, QStringLiteral("dump %1 0 32768").arg(plain), "MEM");
+        QCOMPARE(imageAfter.mid(BellAddress, 8).toHex(), expected.mid(BellAddress, 8).toHex());
+        QCOMPARE(imageAfter, expected);
+        QCOMPARE(note, QStringLiteral("The file \"rfid_tags_table\" is missing or damaged: the tags cannot be edited."));
+        QCOMPARE(usable, QStringList());
+        QCOMPARE(simulatorReply(lan, QStringLiteral("file %1 rfid_tags_table").arg(plain), "FILE").toHex(),
+                 HalfRowTagFile().toHex());
     }
 };
 

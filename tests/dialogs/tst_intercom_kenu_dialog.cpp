@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("language 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_DeviceLanguageIdx(9); })
                                     << "cmbSystemLanguage" << "";
         QTest::newRow("privacy 1234 s") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_PrivacyModeTime(1234); })
-                                        << "cmbPrivacyTime" << "";
+                                        << "cmbPrivacyTime" << "Infinite";
         QTest::newRow("local tone 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEE, 9); })
                                       << "cmbRingToneLocal" << "Ring Tone 10";
         QTest::newRow("intercom tone 12") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEF, 12); })

@@ -172,15 +172,40 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint32>(edited.constData() + 0x1D62), 7200u);
     }
 
-    void aPrivacyTimeOutsideTheTableStays()
+    // A privacy time the table lacks shows "Infinite" (also after a device with a listed time)
+    // and stays in the image while other lists change; its own list replaces it.
+    void aPrivacyTimeOutsideTheTableShowsInfiniteAndStays_data()
     {
-        QByteArray image = DeviceImage(19, 2, 1, 0);
-        qToLittleEndian<quint32>(1234, image.data() + 0x1D62);
-        IntercomBench bench(19, image);
+        QTest::addColumn<quint16>("model");
+        QTest::newRow("Mesk") << quint16(17);
+        QTest::newRow("Mavo") << quint16(19);
+        QTest::newRow("Moru") << quint16(21);
+    }
+    void aPrivacyTimeOutsideTheTableShowsInfiniteAndStays()
+    {
+        QFETCH(quint16, model);
+        QByteArray listed = DeviceImage(model, 2, 1, 0);
+        qToLittleEndian<quint32>(7200, listed.data() + 0x1D62);
+        IntercomBench bench(model, listed);
         Show(bench);
-        QCOMPARE(bench.Child<QComboBox>("cmbPrivacyTime")->currentIndex(), -1);
+        auto *privacy = bench.Child<QComboBox>("cmbPrivacyTime");
+        QCOMPARE(privacy->currentText(), QString("2 Hours"));
+
+        QByteArray image = DeviceImage(model, 2, 1, 0);
+        qToLittleEndian<quint32>(1234, image.data() + 0x1D62);
+        bench.image = image;
+        Show(bench);
+        QCOMPARE(privacy->currentText(), QString("Infinite"));
+        QCOMPARE(privacy->styleSheet(), QString());
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 5);
-        QCOMPARE(qFromLittleEndian<quint32>(bench.HandedImage().constData() + 0x1D62), 1234u);
+        QByteArray expected = image;
+        expected[0x2DF0] = 6;
+        QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
+        QCOMPARE(privacy->styleSheet(), QString());
+        PanelTest::ChooseByKeyboard(privacy, 1);
+        qToLittleEndian<quint32>(3600, expected.data() + 0x1D62);
+        QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
+        QCOMPARE(privacy->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
     }
 
     void listsWriteTheirValues()

@@ -120,6 +120,20 @@ private slots:
         QVERIFY(bench.ApplyButton()->isEnabled());
     }
 
+    // A privacy time the table lacks shows "Infinite" and stays while other lists change.
+    void aPrivacyTimeOutsideTheTableShowsInfiniteAndStays()
+    {
+        QByteArray image = DeviceImage();
+        qToLittleEndian<quint32>(1234, image.data() + 0x1D62);
+        KeboBench bench(27, image);
+        Show(bench);
+        QCOMPARE(bench.Child<QComboBox>("cmbPrivacyTime")->currentText(), QString("Infinite"));
+        PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 5);
+        QByteArray expected = image;
+        expected[0x2DF0] = 6;
+        QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
+    }
+
     void theMuteBoxCountsWithoutColour()
     {
         KeboBench bench(27, DeviceImage());

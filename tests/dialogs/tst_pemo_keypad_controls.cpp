@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../core/model_image_check.h"
 #include "pemo_dialog_bench.h"
 
 namespace {
@@ -142,6 +143,46 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("txtEnterButton__AptID_ToCall")->isVisible(), enterChecked);
         QCOMPARE(f.find<QLineEdit>("txtHomeScreenRow1_Text")->text(), QStringLiteral("HELLO"));
         QCOMPARE(f.find<QComboBox>("cmbHomeScreenRow1_TextSize")->currentText(), QStringLiteral("MEDIUM"));
+    }
+
+    // The dialog is one object for every keypad: a load takes the bell from the keypad loaded, also
+    // when its group stays hidden (submodel 0) or as it was (another submodel), so an edit of the
+    // next keypad writes its own image and nothing of the keypad before.
+    void bellComesFromTheKeypadLoaded_data()
+    {
+        QTest::addColumn<QString>("before");   // the bell of the keypad opened first
+        QTest::addColumn<bool>("enableEmpty"); // its "Enable" ticked with no flat typed
+        QTest::addColumn<uint8_t>("submodel"); // the next keypad's; its bell is off
+        QTest::newRow("flat 12, then submodel 0") << "12" << false << uint8_t(0);
+        QTest::newRow("flat 12, then submodel 2") << "12" << false << uint8_t(2);
+        QTest::newRow("enabled and empty, then submodel 0") << "" << true << uint8_t(0);
+        QTest::newRow("enabled and empty, then submodel 1") << "" << true << uint8_t(1);
+    }
+    void bellComesFromTheKeypadLoaded()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, enableEmpty);
+        QFETCH(uint8_t, submodel);
+        KeypadFixture f(2, 4, 0, 1);
+        f.edited->Set_BellButton_AptIdToCall(before);
+        f.Load();
+        auto *box = f.find<QCheckBox>("chkBellButtonEnabled");
+        if (enableEmpty) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            QCOMPARE(f.Report(), QStringLiteral("0,0"));
+        }
+
+        const QByteArray next = PemoDialogTest::KeypadImage(2, 4, 0, submodel);
+        f.bench.open(next);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(f.find<QLineEdit>("txtBellButton__AptID_ToCall")->text(), QString());
+        f.Paste(f.find<QLineEdit>("txtHomeScreenRow2_Text"), QStringLiteral("WELCOME"));
+        QByteArray expected = next;
+        expected.replace(Eeprom_OutdoorPanel__Pemo::ADDRESS_HOME_SCREEN_TEXT2, 8, QByteArray("WELCOME", 8));
+        const QByteArray image(reinterpret_cast<const char *>(f.bench.edited()), next.size());
+        QCOMPARE(ModelImageCheck::Differences(image, expected), QString());
+        QCOMPARE(f.Report(), QStringLiteral("1,1"));
+        QVERIFY(f.bench.base.IsApplyChangesButtonEnabled());
     }
 
     // A key that is off stores the empty flat whatever box is typed in.

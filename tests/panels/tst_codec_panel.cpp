@@ -249,30 +249,69 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
     }
 
-    // Values no item stands for leave the shown item; the next combo edit writes what is shown.
+    // Values no item stands for leave their list without a selection, also after a device whose
+    // values were listed, and stay in the image while the other lists are edited; choosing from
+    // the list itself replaces them.
     void storedValuesOutsideTheLists_data()
     {
-        QTest::addColumn<uint8_t>("payloadType");
-        QTest::addColumn<uint8_t>("frameSize");
-        QTest::newRow("payload 95") << uint8_t(95) << uint8_t(1);
-        QTest::newRow("payload 128, frame size 7") << uint8_t(128) << uint8_t(7);
+        QTest::addColumn<int>("model");
+        QTest::addColumn<uint32_t>("offset");
+        QTest::addColumn<uint8_t>("stored");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<uint32_t>("editedOffset");
+        QTest::addColumn<uint8_t>("editedValue");
+        QTest::addColumn<uint8_t>("chosenValue");
+        QTest::newRow("H263+ payload 95") << 16 << 0x10u << uint8_t(95) << "cmbH263PPayloadType"
+                                          << "cmbH263VideoFrameSize" << 0x20u << uint8_t(2) << uint8_t(96);
+        QTest::newRow("H263+ payload 128") << 17 << 0x10u << uint8_t(128) << "cmbH263PPayloadType"
+                                           << "cmbH263VideoFrameSize" << 0x20u << uint8_t(2) << uint8_t(96);
+        QTest::newRow("H263 frame size 7") << 16 << 0x20u << uint8_t(7) << "cmbH263VideoFrameSize"
+                                           << "cmbH263PPayloadType" << 0x10u << uint8_t(97) << uint8_t(1);
+        QTest::newRow("H264 payload 95") << 25 << 0x30u << uint8_t(95) << "cmbH264PayloadType"
+                                         << "cmbH263VideoFrameSize" << 0x20u << uint8_t(2) << uint8_t(96);
+        QTest::newRow("H264 frame size 0") << 25 << 0x40u << uint8_t(0) << "cmbH264VideoFrameSize"
+                                           << "cmbH263PPayloadType" << 0x10u << uint8_t(97) << uint8_t(3);
     }
     void storedValuesOutsideTheLists()
     {
-        QFETCH(uint8_t, payloadType);
-        QFETCH(uint8_t, frameSize);
-        CodecFixture f(0x8000, 0x2820, 16, QByteArray("\x01", 1));
-        Section(Raw(f.edited), f.size, f.base).Set_SipSettingsCodec__H263P_Payload_Type(payloadType);
-        Section(Raw(f.edited), f.size, f.base).Set_SipSettingsCodec__H263VideoFrameSize(frameSize);
-        f.asRead = f.edited;
+        QFETCH(int, model);
+        QFETCH(uint32_t, offset);
+        QFETCH(uint8_t, stored);
+        QFETCH(QString, list);
+        QFETCH(QString, edited);
+        QFETCH(uint32_t, editedOffset);
+        QFETCH(uint8_t, editedValue);
+        QFETCH(uint8_t, chosenValue);
+        const uint32_t size = model == 25 ? 0x20000 : 0x8000;
+        const uint32_t base = model == 17 ? 0xBD0 : 0x2820;
+        CodecFixture f(size, base, uint16_t(model), QByteArray("\x01", 1));
+        // The device before shows H263+ 110 (and H264 110 where it has one).
+        QByteArray before = f.asRead;
+        before[int(base + 0x10)] = char(110);
+        if (model == 25)
+            before[int(base + 0x30)] = char(110);
+        QByteArray beforeRead = before;
+        f.panel.SetWidgetParameters(Raw(before), Raw(beforeRead), size, base);
+        f.asRead[int(base + offset)] = char(stored);
+        f.edited = f.asRead;
         f.Load();
-        QCOMPARE(f.Child<QComboBox>("cmbH263PPayloadType")->currentText(), QString("96"));
-        QCOMPARE(f.Child<QComboBox>("cmbH263VideoFrameSize")->currentText(), QString("176x144 (QCIF)"));
+        auto *unlisted = f.Child<QComboBox>(list.toLatin1());
+        QCOMPARE(unlisted->currentIndex(), -1);
+        QCOMPARE(unlisted->currentText(), QString());
         QCOMPARE(f.spy->count(), 0);
-        ChooseByKeyboard(f.Child<QComboBox>("cmbH263PPayloadType"), 1);
-        QCOMPARE(quint8(f.edited.at(int(f.base + 0x10))), quint8(97));
-        QCOMPARE(quint8(f.edited.at(int(f.base + 0x20))), quint8(1));
+
+        ChooseByKeyboard(f.Child<QComboBox>(edited.toLatin1()), 1);
+        QByteArray expected = f.asRead;
+        expected[int(base + editedOffset)] = char(editedValue);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        QCOMPARE(unlisted->styleSheet(), QString());
+
+        ChooseByKeyboard(unlisted, 0);
+        expected[int(base + offset)] = char(chosenValue);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(unlisted->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
     }
 };
 

@@ -245,6 +245,51 @@ private slots:
         fixture.panel.OnNewRfidTagDetected(77, OwnDevice);
         QCOMPARE(fixture.User()->text(), QString());
     }
+
+    // A tag file without a whole row, loaded after a device whose editor held a valid new tag:
+    // the note names the file, every editor control is disabled and the file stays as it was.
+    void tagFileWithoutAWholeRow_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("head and tail only") << TableFile({}, 32, 0) << true;
+        QTest::newRow("half a row") << QByteArray(160, char(0x5A)) + QByteArray(16, '\0') + QByteArray(11, char(0xA5))
+                                    << true;
+        QTest::newRow("a row and a half") << QByteArray(160, char(0x5A)) + TagRow(3, 40, 7) + QByteArray(16, '\0')
+                                                 + QByteArray(11, char(0xA5))
+                                          << true;
+    }
+    void tagFileWithoutAWholeRow()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, present);
+        RfidFixture fixture({TagRow(3, 40, 7)});
+        fixture.Load();
+        Click(fixture.Button("btnCreateNewTag"));
+        PanelTest::TypeText(fixture.User(), "5");
+        QVERIFY(fixture.Button("btnSaveTag")->isEnabled());
+
+        fixture.files.Remove_File("rfid_tags_table");
+        if (present)
+            fixture.files.Add_File("rfid_tags_table", file);
+        fixture.Load();
+        QLabel *note = fixture.Child<QLabel>("lblTableNote");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("The file \"rfid_tags_table\" is missing or damaged: the tags cannot be edited."));
+        for (const char *name : {"btnSaveTag", "btnCreateNewTag", "btnRemoveTag", "btnEmptyTagsTable", "txtTagSiteCode",
+                                 "txtTagUserCode", "cmbTag__TagIsEnabled", "cmbTag__RelayToTrig", "cmbUser",
+                                 "chkTagDetection", "tableTags"}) {
+            QVERIFY2(!fixture.Child<QWidget>(name)->isEnabled(), name);
+        }
+        QSignalSpy changed(&fixture.panel, &widget_rfid_settings::FileChanged);
+        for (const char *name : {"btnSaveTag", "btnCreateNewTag", "btnRemoveTag"})
+            QTest::mouseClick(fixture.Button(name), Qt::LeftButton);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(fixture.files.Is_FilePresent("rfid_tags_table"), present);
+        if (present)
+            QCOMPARE(WholeFile(fixture.files, "rfid_tags_table"), file);
+    }
 };
 
 QTEST_MAIN(tst_rfid_panel)
