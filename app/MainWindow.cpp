@@ -231,11 +231,33 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     ui->tableQueltDevices->resize(ui->tableQueltDevices->width(), height() - tableTop - 40);
 }
 
+// The shut-down waits behind the engine's current work; meanwhile nothing of the window shows again.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    StopShowingMessages();
     QApplication::closeAllWindows();
     emit ShutdownQueltNetwork();
     event->accept();
+}
+
+// The progress dialog has no close of its own: a close sent to it (Alt+F4 while it has the focus)
+// closes the program, once the dialog's own event has been refused.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pProgressDialog && event->type() == QEvent::Close && bShowsMessages) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// While the progress dialog shows, the window takes no input: no command starts beside the
+// engine's work. The window itself stays unblocked, so that a close still reaches it.
+void MainWindow::LockContentsForProgress(bool locked)
+{
+    centralWidget()->setEnabled(!locked);
+    menuBar()->setEnabled(!locked);
 }
 
 void MainWindow::ShowTaskbarProgress(int minimum, int maximum, int value)
@@ -252,13 +274,14 @@ bool MainWindow::OnShow_ProgramMainWindow_ProgressDialog(bool show, QString titl
                                                          uint32_t value)
 {
     ShowTaskbarProgress(int(minimum), int(maximum), int(value));
-    if (!show) {
+    if (!show || !bShowsMessages) {
         ShowTaskbarProgress(0, 2, 0);
         if (pProgressDialog) {
             // A later deletion: this call may run inside the dialog's own event processing.
             pProgressDialog->hide();
             pProgressDialog->deleteLater();
             pProgressDialog = nullptr;
+            LockContentsForProgress(false);
         }
         return false;
     }
@@ -278,7 +301,10 @@ void MainWindow::CreateProgressDialog(const QString &title, const QString &text,
                                       uint32_t maximum, uint32_t value)
 {
     pProgressDialog = new QProgressDialog(this, Qt::WindowFlags());
-    pProgressDialog->setWindowModality(Qt::WindowModal);
+    // A modal dialog would make Qt drop the window system's close of the main window.
+    pProgressDialog->setWindowModality(Qt::NonModal);
+    pProgressDialog->installEventFilter(this);
+    LockContentsForProgress(true);
     pProgressDialog->setWindowTitle(title);
     pProgressDialog->setFixedSize(300, 100);
     pProgressDialog->setCancelButton(nullptr);

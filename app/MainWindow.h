@@ -86,8 +86,8 @@ public:
 
     // True once the installer chose a language: the program starts again after its shut-down.
     bool RestartRequested() const { return bRestartRequested; }
-    // From the start of the shut-down the engine's messages and questions go to the debug output:
-    // nobody is left to answer a box, which would hold the shut-down for ever.
+    // From the close on, the engine's messages and questions go to the debug output and its progress
+    // shows nothing: nobody is left to answer a box, which would hold the shut-down for ever.
     void StopShowingMessages() { bShowsMessages = false; }
 
 signals:
@@ -191,6 +191,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The installer's choices that the firmware command asks the system for.
     virtual QString ChooseFirmwareFile(const QString &startPath, const QString &filter);
@@ -210,6 +211,7 @@ private:
     static int RunMessageBox(QMessageBox *box);
     void CreateProgressDialog(const QString &title, const QString &text, uint32_t minimum, uint32_t maximum,
                               uint32_t value);
+    void LockContentsForProgress(bool locked);
 
     // Table columns
     enum TableColumn { COLUMN_ID = 0, COLUMN_IP = 1, COLUMN_MAC = 2, COLUMN_DESCRIPTION = 3, COLUMN_TYPE = 4,

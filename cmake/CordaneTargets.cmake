@@ -29,10 +29,12 @@ function(cordane_library name kind)
     target_include_directories(${name} PUBLIC ${include_dirs})
 endfunction()
 
-# cordane_add_tests(LIBS <lib>... [SOURCES <extra>...])
+# cordane_add_tests(LIBS <lib>... [SOURCES <extra>...] [OWN_TEMP_DIR])
 # Every tst_*.cpp in the calling folder becomes one QtTest executable registered with CTest.
+# OWN_TEMP_DIR: each program runs with a temporary folder of its own and fails when it leaves
+# anything there.
 function(cordane_add_tests)
-    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_TEMP_DIR" "" "LIBS;SOURCES" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     foreach(test_source ${tests})
@@ -43,7 +45,12 @@ function(cordane_add_tests)
         target_compile_definitions(${target} PRIVATE
             CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-        add_test(NAME ${target} COMMAND ${target})
+        if(ARG_OWN_TEMP_DIR)
+            add_test(NAME ${target} COMMAND ${PROJECT_SOURCE_DIR}/tools/run-in-own-temp.sh
+                     ${CMAKE_CURRENT_BINARY_DIR}/temp/${target} $<TARGET_FILE:${target}>)
+        else()
+            add_test(NAME ${target} COMMAND ${target})
+        endif()
         # Test LAN runs on a loaded machine take minutes; a hang is still cut off, by QtTest
         # per test function and by CTest per test program.
         set_tests_properties(${target} PROPERTIES

@@ -208,6 +208,13 @@ signals:
     void Show_Io_Module_Bilo_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, unsigned char *image);
     void Show_Ip_Interface_Tarm_OptionsForm(ushort deviceId, unsigned char *ip, QString ipText, QString pcIpText,
                                             unsigned char *image);
+    // Part of the engine's interface that nothing emits.
+    void EnableTimer();
+    void StopTimer();
+    void SavePDF();
+    void ShutdownSocket();
+    void GENERATEQRCODE(QString field1, QString field2, QString field3, QString field4, QString field5,
+                        QString field6);
 
 public slots:
     void OnStartDiscoveryProcedure();

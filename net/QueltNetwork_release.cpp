@@ -30,6 +30,8 @@ void QueltNetwork::ConnectOnCard(uint32_t cardIndex)
 
 void QueltNetwork::OnStartReleaseProcedure()
 {
+    // The keep-alives stop first, so that none follows the release.
+    setConnected(false);
     // Before any card has been chosen there is no card to send from.
     if (cardIndexValid()) {
         restartClientOnSelectedCard();
@@ -37,7 +39,6 @@ void QueltNetwork::OnStartReleaseProcedure()
         release.Build_ReleaseDevices();
         sendFrame(release.ToByteArray(), QStringLiteral("255.255.255.255"), 0);
     }
-    setConnected(false);
     m_registry->RemoveAllDevices();
     emit StopClient();
 }

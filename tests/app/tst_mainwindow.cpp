@@ -23,6 +23,8 @@
 #include "appsettings.h"
 #include "messagebox_watcher.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 // Translates one text of the main window's context, as a loaded catalog would.
 class MainWindowTestCatalog : public QTranslator
 {
@@ -398,7 +400,10 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("First"));
         QCOMPARE(dialog->labelText(), QStringLiteral("Reading"));
         QCOMPARE(dialog->value(), 100); // neither closed nor reset at the maximum
-        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        // Not modal, so that a close still reaches the window; the window takes no input meanwhile.
+        QCOMPARE(dialog->windowModality(), Qt::NonModal);
+        QVERIFY(!child<QWidget>("centralWidget")->isEnabled());
+        QVERIFY(!child<QWidget>("menuBar")->isEnabled());
         QCOMPARE(dialog->size(), QSize(300, 100));
         QVERIFY(dialog->findChildren<QPushButton *>().isEmpty());
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
@@ -421,6 +426,8 @@ private slots:
         QVERIFY(!closed || !closed->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!closed);
+        QVERIFY(child<QWidget>("centralWidget")->isEnabled());
+        QVERIFY(child<QWidget>("menuBar")->isEnabled());
         QCOMPARE(taskbarProgress()->minimum(), 0);
         QCOMPARE(taskbarProgress()->maximum(), 2);
         QCOMPARE(taskbarProgress()->value(), 0);
@@ -444,6 +451,32 @@ private slots:
         window->OnShow_ProgramMainWindow_ProgressDialog(true, "T", false, "x", 0, 10, 1);
         window->OnResetMainWindow();
         QVERIFY(window->findChild<QProgressDialog *>()->isVisible());
+    }
+
+    // While the engine's progress shows, a close that the window system sends to the main window
+    // (its title bar) or to the progress dialog (Alt+F4) closes the window and asks once for the
+    // engine's shut-down; the engine's later progress shows nothing.
+    void closeDuringProgress_data()
+    {
+        QTest::addColumn<bool>("toDialog");
+        QTest::newRow("main window") << false;
+        QTest::newRow("progress dialog") << true;
+    }
+    void closeDuringProgress()
+    {
+        QFETCH(bool, toDialog);
+        window->show();
+        window->OnShow_ProgramMainWindow_ProgressDialog(true, "T", false, "Reading", 0, 10, 1);
+        auto *dialog = window->findChild<QProgressDialog *>();
+        QVERIFY(dialog->isVisible());
+        QSignalSpy shutdown(window.get(), &MainWindow::ShutdownQueltNetwork);
+        QWidget *target = toDialog ? static_cast<QWidget *>(dialog) : window.get();
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
+        QCOMPARE(shutdown.count(), 1);
+        window->OnShow_ProgramMainWindow_ProgressDialog(true, "T", false, "Reading", 0, 10, 2);
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->isVisible(), widget->metaObject()->className());
     }
 
     void statusLabel()

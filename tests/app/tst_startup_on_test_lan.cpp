@@ -2,10 +2,13 @@
 #include <QDateTime>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QWindow>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -16,6 +19,8 @@
 #include "TestLanBench.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+
+#include <qpa/qwindowsysteminterface.h>
 
 // Cordane's real start-up on the private test LAN with simulated devices: the fatal checks pass
 // on their own, and closing the window or asking for the configuration address never leaves the
@@ -57,6 +62,14 @@ class TestStartupOnTestLan : public QObject
     }
 
     static qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+    // Every device answers the discovery's identity reads (model, address, the four description
+    // parts) 600 ms late, within the engine's wait: the reads take seconds.
+    void slowDownIdentityReads()
+    {
+        for (int code : {528, 506, 537, 538, 539, 540})
+            lan.control(QStringLiteral("fault * %1 delay=600").arg(code));
+    }
 
     // Holds the calling worker thread until the flag is set or the time is up.
     static void waitUntil(const std::atomic<bool> &flag, int limitMs)
@@ -112,6 +125,7 @@ private slots:
         if (startup)
             startup->GetMainWindow()->close();
         startup.reset();
+        lan.control("clear-faults");
     }
 
     void cleanupTestCase() { lan.stop(); }
@@ -150,8 +164,100 @@ private slots:
             QVERIFY(thread->isFinished());
     }
 
+    // A close while the engine reads the devices, sent as the window system sends it: to the
+    // main window (its title bar), or to the progress dialog (Alt+F4 while it has the focus). The
+    // close is kept: once the engine is free the devices are released
+    // and the program ends; meanwhile nothing of the program shows and no hidden modal window
+    // is left to take the focus.
+    void closingDuringADiscoveryReleasesAndEndsOnceTheEngineIsFree_data()
+    {
+        QTest::addColumn<bool>("toProgressDialog");
+        QTest::newRow("title bar of the main window") << false;
+        QTest::newRow("Alt+F4 on the progress dialog") << true;
+    }
+    void closingDuringADiscoveryReleasesAndEndsOnceTheEngineIsFree()
+    {
+        QFETCH(bool, toProgressDialog);
+        cleanup();
+        slowDownIdentityReads();
+        startup = std::make_unique<CordaneStartup>(place->realMachine());
+        int closeLine = -1;
+        QString closedWindow;
+        bool discoveryClicked = false;
+        bool closedByTheTest = false;
+        QStringList strayWindows;
+        QElapsedTimer running;
+        running.start();
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            MainWindow *window = startup->GetMainWindow();
+            if (!window)
+                return;
+            if (running.elapsed() > TestLanRunLimitMs && !closedByTheTest) {
+                // The close was lost: the test ends the program, and fails below.
+                closedByTheTest = true;
+                for (QWidget *shown : QApplication::topLevelWidgets())
+                    if (shown != window && shown->isVisible())
+                        shown->hide();
+                window->close();
+                return;
+            }
+            if (closeLine >= 0) {
+                for (QWidget *shown : QApplication::topLevelWidgets())
+                    if (shown->isVisible())
+                        strayWindows << QString::fromLatin1(shown->metaObject()->className());
+                if (QWidget *modal = QApplication::activeModalWidget(); modal && !modal->isVisible())
+                    strayWindows << QStringLiteral("a hidden modal ") + modal->metaObject()->className();
+                return;
+            }
+            if (!window->isVisible())
+                return;
+            if (!discoveryClicked) {
+                discoveryClicked = true;
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                return;
+            }
+            auto *progress = window->findChild<QProgressDialog *>();
+            if (!progress || !progress->isVisible() || !progress->labelText().startsWith("Reading"))
+                return;
+            QWindow *target = (toProgressDialog ? static_cast<QWidget *>(progress) : window)->windowHandle();
+            closedWindow = target->objectName();
+            closeLine = lan.lines().size();
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target);
+        });
+        driver.start(50);
+        {
+            const DeadlockWatchdog watchdog("closing during a discovery", TestLanDeadlockLimit);
+            QCOMPARE(startup->Run(QByteArray()), 0);
+        }
+        driver.stop();
+        QVERIFY2(closeLine >= 0, "the discovery's reads were seen");
+        QVERIFY2(!closedByTheTest, qPrintable("the close of " + closedWindow + " was lost"));
+        strayWindows.removeDuplicates();
+        QVERIFY2(strayWindows.isEmpty(), qPrintable(strayWindows.join(", ")));
+        // One release, after the last identity read; the keep-alives ended with the program.
+        QVERIFY(lan.waitForLine(QRegularExpression(R"(^RX \d+ \S+ \S+ code=523 )"), 30000, closeLine).hasMatch());
+        QTest::qWait(300);
+        const QStringList after = lan.lines().mid(closeLine);
+        QCOMPARE(releasesSince(closeLine).size(), 1);
+        int release = 0;
+        while (!after.at(release).contains(QRegularExpression(R"(^RX \d+ \S+ \S+ code=523 )")))
+            ++release;
+        const QStringList late =
+            after.mid(release).filter(QRegularExpression(R"(^RX \d+ \S+ \S+ code=(527|505|529|530|531|532|584) )"));
+        QVERIFY2(late.isEmpty(), qPrintable(late.join('\n')));
+        for (QThread *thread : workerThreads(*startup))
+            QVERIFY(thread->isFinished());
+    }
+
+    // The program under test has an IPC namespace of its own: the single-instance segment of
+    // another Cordane on the machine (here one the test holds) does not stop it.
     void theProgramItselfPassesItsChecksInTheTestLan()
     {
+        QSharedMemory otherCordane(QStringLiteral("QueltCordane"));
+        QVERIFY2(otherCordane.create(1) || otherCordane.attach(), qPrintable(otherCordane.errorString()));
+        const QString unshare = QStandardPaths::findExecutable("unshare");
+        QVERIFY2(!unshare.isEmpty(), "unshare (util-linux) is installed");
         // The program's own folder holds language.ini and Settings.ini.
         QTemporaryDir folder;
         const QString program = folder.filePath("cordane");
@@ -161,7 +267,8 @@ private slots:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         cordane.setProcessEnvironment(environment);
         cordane.setProcessChannelMode(QProcess::MergedChannels);
-        cordane.start(program, QStringList());
+        // unshare replaces itself with the program, so the process is the program.
+        cordane.start(unshare, {"--ipc", program});
         QVERIFY(cordane.waitForStarted());
         QByteArray output;
         QElapsedTimer waiting;
@@ -171,11 +278,9 @@ private slots:
             cordane.waitForReadyRead(200);
             output += cordane.readAll();
         }
+        // Its segment ends with its namespace.
         cordane.kill();
         cordane.waitForFinished();
-        // The killed program leaves its single-instance segment behind; the next start would
-        // reclaim it, so does the test.
-        QSharedMemory(QStringLiteral("QueltCordane")).attach();
         QVERIFY2(output.contains("OnResetMainWindow()    END"), output.constData());
         QCOMPARE(QSettings(folder.filePath("language.ini"), QSettings::IniFormat).value("CURRENT_LANG").toString(),
                  QString("Cordane_en"));

@@ -46,20 +46,41 @@ class TestStartupWiring : public QObject
             refusals << message;
     }
 
+    struct WiringRow
+    {
+        QString senderName;
+        QByteArray signal;
+        QString receiverName;
+        QByteArray slot;
+        Qt::ConnectionType type;
+    };
+    static QList<WiringRow> collectedRows;
+
     static void addRow(const char *sender, const QByteArray &signal, const char *receiver, const QByteArray &slot,
                        Qt::ConnectionType type)
     {
-        QTest::addRow("%s::%s -> %s::%s", sender, signal.constData(), receiver, slot.constData())
-            << QString(sender) << signal << QString(receiver) << slot << int(type);
+        collectedRows << WiringRow{QString(sender), signal, QString(receiver), slot, type};
     }
 
-    static void addColumns()
+    // The rows that the function adds.
+    static QList<WiringRow> rowsOf(void (*addRows)())
+    {
+        collectedRows.clear();
+        addRows();
+        return collectedRows;
+    }
+
+    static void addTestData(const QList<WiringRow> &rows)
     {
         QTest::addColumn<QString>("senderName");
         QTest::addColumn<QByteArray>("signal");
         QTest::addColumn<QString>("receiverName");
         QTest::addColumn<QByteArray>("slot");
         QTest::addColumn<int>("type");
+        for (const WiringRow &row : rows)
+            QTest::addRow("%s::%s -> %s::%s", qPrintable(row.senderName), row.signal.constData(),
+                          qPrintable(row.receiverName), row.slot.constData())
+                << row.senderName << row.signal << row.receiverName << row.slot << int(row.type);
     }
 
     // The cloud page's rows: the panel's unlink request to the engine and the engine's answer.
@@ -236,66 +257,17 @@ class TestStartupWiring : public QObject
                "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic);
     }
 
-private slots:
-    void initTestCase()
+    // Every row of the wiring, as the start-up makes it between the objects that exist.
+    static void addWiringTable()
     {
-        place = std::make_unique<StartupTestPlace>();
-        startup = std::make_unique<CordaneStartup>(place->passingMachine());
-        bool running = false;
-        const QtMessageHandler previous = qInstallMessageHandler(collectRefusals);
-        answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
-        qInstallMessageHandler(previous);
-        QVERIFY(running);
-        objects = {{"MainWindow", startup->GetMainWindow()},
-                   {"QueltNetwork", startup->Engine()},
-                   {"QueltNetworkSocket", startup->Socket()},
-                   {"QueltNetworkTimer", startup->KeepAliveTimer()},
-                   {"QueltFtpClient", startup->FtpClient()},
-                   {"form_change_global_params", startup->GlobalParamsForm()},
-                   {"EngineRequestRelay", startup->EngineRelay()},
-                   {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
-                   {"form_update_multi_devices", startup->UpdateMultiDevicesForm()},
-                   {"BackupManager", startup->GetBackupManager()},
-                   {"widget_options_base", startup->OptionsBase()},
-                   {"form_change_device_options_pdc_pado", startup->PadoDialog()},
-                   {"form_change_device_options_pdc_pafe", startup->PafeDialog()},
-                   {"form_change_device_options_pdc_pava", startup->PavaDialog()},
-                   {"form_change_device_options_pdc_pemo", startup->PemoDialog()},
-                   {"form_change_device_options_intercom", startup->IntercomOptionsForm()},
-                   {"form_change_device_options_intercom_kebo", startup->KeboOptionsForm()},
-                   {"form_change_device_options_io_module_bilo", startup->BiloOptionsForm()},
-                   {"form_change_device_options_ip_interface_tarm", startup->TarmOptionsForm()},
-                   {"form_change_device_options_audio_intercom", startup->AudioIntercomOptionsForm()},
-                   {"form_change_device_options_intercom_kenu", startup->KenuOptionsForm()},
-                   {"form_backup_system", startup->BackupSystemForm()},
-                   {"form_restore_system_backup", startup->RestoreSystemBackupForm()},
-                   {"form_backup_viewer", startup->BackupViewerForm()},
-                   {"form_backup_choose_on_application_startup", startup->StartupChoiceForm()},
-                   {"form_restore_one_or_more_devices", startup->RestoreDevicesForm()},
-                   {"form_replace_device", startup->ReplaceDeviceForm()},
-                   {"form_copy_device_setting", startup->CopyDeviceSettingForm()}};
-    }
-
-    void cleanupTestCase()
-    {
-        startup->GetMainWindow()->close();
-        startup.reset();
-        place.reset();
-    }
-
-    void noConnectionWasRefused()
-    {
-        // A refusal means that both ends exist but do not fit together.
-        const QStringList refused = refusals.filter("Wiring refused");
-        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
-    }
-
-    void connectionExistsOnceWithItsType_data()
-    {
-        addColumns();
         const Qt::ConnectionType automatic = Qt::AutoConnection;
         const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
-        // Block A.
+        // Block A: the online version check's answer first.
+        addRow("QueltUpdate",
+               "QueltUpdate__CurrentSwVersionsReceivedFromServer(QVector<quelt_update__product_last_version_row>)",
+               "MainWindow",
+               "OnQueltUpdate__CurrentSwVersionsReceivedFromServer(QVector<quelt_update__product_last_version_row>)",
+               automatic);
         addRow("MainWindow", "ApplyAllChangesToDevices__InOfflineMode()", "QueltNetwork",
                "OnApplyAllChangesToDevices__InOfflineMode()", automatic);
         addRow("MainWindow", "ResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>)", "QueltNetwork",
@@ -403,6 +375,9 @@ private slots:
                automatic);
         addRow("QueltNetworkSocket", "ViewDevicePropertiesWindow(unsigned short, unsigned short)", "MainWindow",
                "OnViewDevicePropertiesWindow(unsigned short, unsigned short)", automatic);
+        // The socket reports a failed bind to the installer.
+        addRow("QueltNetworkSocket", "ViewMessageBox(QString,unsigned char)", "MainWindow",
+               "OnViewMessageBox(QString,unsigned char)", automatic);
         addRow("MainWindow", "ResetAllDevicesToFactorySettings()", "QueltNetwork",
                "OnResetAllDevicesToFactorySettings()", automatic);
         addRow("MainWindow", "StartLinkDevicesToQueltCloud(QStringList)", "QueltNetwork",
@@ -434,6 +409,7 @@ private slots:
                "NewRfidTagDetected(uint32_t)", automatic);
         addRow("QueltNetworkSocket", "NewRfidTagDetectedFromDevice(uint32_t,ushort)", "widget_options_base",
                "NewRfidTagDetectedFromDevice(uint32_t,ushort)", automatic);
+        addRow("widget_options_base", "CloseApplication()", "MainWindow", "OnCloseApplication()", automatic);
         addRow("widget_options_base", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
         // Block D: the firmware-update dialogs.
@@ -473,6 +449,70 @@ private slots:
         addRow("QueltNetwork", "FinishCopyDevice()", "form_copy_device_setting", "OnFinishCopyDevice()", automatic);
     }
 
+    QString connectionName(const QString &senderName, const QMetaMethod &signal, QObject *receiver,
+                           int methodIndex) const
+    {
+        const QString method = methodIndex < 0 ? QStringLiteral("a functor")
+                                               : QString::fromLatin1(receiver->metaObject()->method(methodIndex).methodSignature());
+        return senderName + "::" + QString::fromLatin1(signal.methodSignature()) + " -> " + objects.key(receiver) + "::"
+               + method;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        place = std::make_unique<StartupTestPlace>();
+        startup = std::make_unique<CordaneStartup>(place->passingMachine());
+        bool running = false;
+        const QtMessageHandler previous = qInstallMessageHandler(collectRefusals);
+        answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+        qInstallMessageHandler(previous);
+        QVERIFY(running);
+        objects = {{"MainWindow", startup->GetMainWindow()},
+                   {"QueltNetwork", startup->Engine()},
+                   {"QueltNetworkSocket", startup->Socket()},
+                   {"QueltNetworkTimer", startup->KeepAliveTimer()},
+                   {"QueltFtpClient", startup->FtpClient()},
+                   {"QueltUpdate", startup->OnlineVersionCheck()},
+                   {"form_change_global_params", startup->GlobalParamsForm()},
+                   {"EngineRequestRelay", startup->EngineRelay()},
+                   {"form_update_one_or_more_devices", startup->UpdateOneOrMoreDevicesForm()},
+                   {"form_update_multi_devices", startup->UpdateMultiDevicesForm()},
+                   {"BackupManager", startup->GetBackupManager()},
+                   {"widget_options_base", startup->OptionsBase()},
+                   {"form_change_device_options_pdc_pado", startup->PadoDialog()},
+                   {"form_change_device_options_pdc_pafe", startup->PafeDialog()},
+                   {"form_change_device_options_pdc_pava", startup->PavaDialog()},
+                   {"form_change_device_options_pdc_pemo", startup->PemoDialog()},
+                   {"form_change_device_options_intercom", startup->IntercomOptionsForm()},
+                   {"form_change_device_options_intercom_kebo", startup->KeboOptionsForm()},
+                   {"form_change_device_options_io_module_bilo", startup->BiloOptionsForm()},
+                   {"form_change_device_options_ip_interface_tarm", startup->TarmOptionsForm()},
+                   {"form_change_device_options_audio_intercom", startup->AudioIntercomOptionsForm()},
+                   {"form_change_device_options_intercom_kenu", startup->KenuOptionsForm()},
+                   {"form_backup_system", startup->BackupSystemForm()},
+                   {"form_restore_system_backup", startup->RestoreSystemBackupForm()},
+                   {"form_backup_viewer", startup->BackupViewerForm()},
+                   {"form_backup_choose_on_application_startup", startup->StartupChoiceForm()},
+                   {"form_restore_one_or_more_devices", startup->RestoreDevicesForm()},
+                   {"form_replace_device", startup->ReplaceDeviceForm()},
+                   {"form_copy_device_setting", startup->CopyDeviceSettingForm()}};
+    }
+
+    void cleanupTestCase()
+    {
+        startup->GetMainWindow()->close();
+        startup.reset();
+        place.reset();
+    }
+
+    void noConnectionWasRefused()
+    {
+        // A refusal means that both ends exist but do not fit together.
+        const QStringList refused = refusals.filter("Wiring refused");
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    }
+
     // Every options dialog is in the one list, hidden, window-modal, a child of the main window.
     void optionsDialogsAreHiddenWindowModalChildrenOfTheMainWindow()
     {
@@ -493,11 +533,7 @@ private slots:
 
     // Whatever the other end has declared so far, the manager's own end of each row exists, so
     // the row connects as soon as the other end lands.
-    void backupManagerDeclaresItsEndOfEveryRow_data()
-    {
-        addColumns();
-        addBackupManagerRows();
-    }
+    void backupManagerDeclaresItsEndOfEveryRow_data() { addTestData(rowsOf(addBackupManagerRows)); }
     void backupManagerDeclaresItsEndOfEveryRow()
     {
         QFETCH(QString, senderName);
@@ -514,6 +550,7 @@ private slots:
         QVERIFY(receiverName == "BackupManager" || senderName == "BackupManager");
     }
 
+    void connectionExistsOnceWithItsType_data() { addTestData(rowsOf(addWiringTable)); }
     void connectionExistsOnceWithItsType()
     {
         QFETCH(QString, senderName);
@@ -536,6 +573,44 @@ private slots:
         QCOMPARE(int(matching.first().type), type);
         if (type == Qt::BlockingQueuedConnection)
             QVERIFY2(sender->thread() != receiver->thread(), "a blocking connection crosses threads");
+    }
+
+    // The table holds every connection that the start-up made between two of the program's
+    // objects (what an object wires inside itself is its own).
+    void everyConnectionBetweenTheObjectsIsARow()
+    {
+        QList<WiringRow> table = rowsOf(addWiringTable);
+        // The engine's progress reaches the base panel twice (checked on its own below).
+        table << WiringRow{"QueltNetwork",
+                           "Show_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
+                           "widget_options_base",
+                           "OnShow_DeviceSettingsWindow_ProgressDialog(bool,QString,QString,uint32_t,uint32_t,uint32_t)",
+                           Qt::BlockingQueuedConnection};
+        QSet<QString> listed;
+        for (const WiringRow &row : table) {
+            QObject *receiver = objects.value(row.receiverName);
+            const QMetaMethod signal =
+                SignalWiring::FindMethod(objects.value(row.senderName)->metaObject(), row.signal, true);
+            const QMetaMethod slot = SignalWiring::FindMethod(receiver->metaObject(), row.slot, false);
+            listed << connectionName(row.senderName, signal, receiver, slot.methodIndex());
+        }
+        QStringList unlisted;
+        for (auto sender = objects.cbegin(); sender != objects.cend(); ++sender) {
+            const QMetaObject *meta = sender.value()->metaObject();
+            for (int index = 0; index < meta->methodCount(); ++index) {
+                const QMetaMethod signal = meta->method(index);
+                if (signal.methodType() != QMetaMethod::Signal)
+                    continue;
+                for (const InspectedConnection &connection : connectionsOf(sender.value(), signal)) {
+                    if (connection.receiver == sender.value() || !objects.values().contains(connection.receiver))
+                        continue;
+                    const QString name = connectionName(sender.key(), signal, connection.receiver, connection.methodIndex);
+                    if (!listed.contains(name))
+                        unlisted << name;
+                }
+            }
+        }
+        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join('\n')));
     }
 
     // The engine hears the keyword first: its discovery starts while the main window shows.
@@ -587,6 +662,7 @@ private slots:
 };
 
 QStringList TestStartupWiring::refusals;
+QList<TestStartupWiring::WiringRow> TestStartupWiring::collectedRows;
 
 QTEST_MAIN(TestStartupWiring)
 #include "tst_startup_wiring.moc"

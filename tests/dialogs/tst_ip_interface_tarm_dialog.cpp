@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../app/messagebox_watcher.h"
+#include "../core/devices_test_support.h"
 #include "../core/model_image_check.h"
 #include "../panels/panel_registry_support.h"
 #include "../panels/panel_test_support.h"
@@ -58,10 +59,11 @@ void ChangeLanQuality(QDialog &dialog)
     lan->setCurrentIndex(lan->currentIndex() == 0 ? 1 : 0);
 }
 
-// A Tarm in the registry and its dialog shown on a sentinel image with valid ports.
+// A Tarm in the registry and its dialog shown on a sentinel image with valid ports. Settings.ini
+// goes to a folder of the bench's own before the first widget reads it.
 struct TarmDialogBench
 {
-    QTemporaryDir settings;
+    DevicesTestSupport::SettingsInTemporaryFolder settings;
     QWidget mainWindow;
     widget_options_base base;
     QueltDevices registry;
@@ -73,7 +75,6 @@ struct TarmDialogBench
 
     TarmDialogBench()
     {
-        AppSettings::Set_StoreDirectory(settings.path());
         PanelRegistry::Add(registry, {TarmId, 23, TarmIpTail, QStringLiteral("Bus gate")});
         const unsigned char concierge[8] = {10, 0, 0, 7, 0, 0, 0x13, 0xC4}; // 10.0.0.7, port 5060
         unsigned char *image = tarm->Get_EepromImagePointer();
