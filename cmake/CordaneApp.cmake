@@ -12,7 +12,7 @@ endforeach()
 
 if(cordane_app_dirs_present)
     find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Network Xml PrintSupport)
-    # Device files over FTP go through libcurl.
+    # Device files over FTP and the cloud service requests go through libcurl.
     find_package(CURL REQUIRED)
     cordane_library(cordane_app STATIC
         DIRS ${cordane_app_dirs_present}

@@ -1,31 +1,14 @@
 #include "FtpTransfer.h"
 
+#include "CurlHandles.h"
+
 #include <QElapsedTimer>
 #include <QUrl>
-#include <curl/curl.h>
 #include <cstring>
-#include <memory>
-
-namespace {
-struct EasyDeleter
-{
-    void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
-};
-struct MultiDeleter
-{
-    void operator()(CURLM *multi) const { curl_multi_cleanup(multi); }
-};
-
-bool curlReady()
-{
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-} // namespace
 
 struct FtpTransfer::Run
 {
-    std::unique_ptr<CURL, EasyDeleter> easy;
+    CurlEasyHandle easy;
     bool upload = false;
     QByteArray received;
     const QByteArray *sending = nullptr;
@@ -97,8 +80,8 @@ void FtpTransfer::reportComplete(qint64 bytes)
 
 bool FtpTransfer::run(Run &state)
 {
-    state.easy.reset(curlReady() ? curl_easy_init() : nullptr);
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    state.easy.reset(CurlLibraryReady() ? curl_easy_init() : nullptr);
+    CurlMultiHandle multi(curl_multi_init());
     if (!state.easy || !multi) {
         m_error = QStringLiteral("libcurl could not start");
         return false;

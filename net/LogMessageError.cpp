@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 LogMessageError *LogMessageError::GetInstance()
@@ -79,10 +80,17 @@ QString LogMessageError::TextRow(const QString &id, const QString &ip, const QSt
            + filling + model + '\n';
 }
 
+bool LogMessageError::IsPlainNumber(const QString &field)
+{
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)")));
+    return number.match(field).hasMatch();
+}
+
 QString LogMessageError::CsvField(const QString &field)
 {
     QString safe = field;
-    if (!safe.isEmpty() && QStringLiteral("=+-@").contains(safe.front()))
+    if (!safe.isEmpty() && QStringLiteral("=+-@").contains(safe.front()) && !IsPlainNumber(safe))
         safe.prepend(QLatin1Char('\''));
     if (safe.contains(QLatin1Char(';')) || safe.contains(QLatin1Char('"')) || safe.contains(QLatin1Char('\n'))
         || safe.contains(QLatin1Char('\r'))) {

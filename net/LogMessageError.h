@@ -33,8 +33,10 @@ private:
     static QString TextHeader();
     static QString TextRow(const QString &id, const QString &ip, const QString &mac, const QString &description,
                            const QString &model);
-    // A field that neither breaks its row nor runs as a spreadsheet formula.
+    // A field that neither breaks its row nor runs as a spreadsheet formula; a plain number
+    // (sign, digits, decimal point) stays as it is.
     static QString CsvField(const QString &field);
+    static bool IsPlainNumber(const QString &field);
     static QString CsvRow(const QStringList &fields);
 };
 

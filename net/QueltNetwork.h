@@ -556,7 +556,7 @@ public:
         uint32_t startupChoiceSettleMs = 150;
     };
     void SetBackupTimings(const BackupTimings &timings) { m_backupTimings = timings; }
-    // Seconds a backup of a device of the model is expected to take.
+    // Seconds a backup of a device of the model is expected to take, its 2 seconds of set-up included.
     static int BackupEstimateSeconds(quint16 model);
     // False for the IP interface and for an intercom Kenu older than 1.3.2.
     static bool BackupSelectable(quint16 model, const unsigned char *firmwarePatchMinorMajor);

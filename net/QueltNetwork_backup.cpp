@@ -65,7 +65,7 @@ void QueltNetwork::OnCreateSystemBackup()
                 continue;
             macTexts << device.key();
             idTexts << QString::number(device->DeviceID);
-            estimate += 2 + BackupEstimateSeconds(device->ModelID);
+            estimate += BackupEstimateSeconds(device->ModelID);
         }
     }
     if (estimate == 0) {

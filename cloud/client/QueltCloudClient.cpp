@@ -3,13 +3,9 @@
 #include "genlib_codepage.h"
 
 #include <QDebug>
-#include <QEventLoop>
-#include <QHttpMultiPart>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QNetworkRequest>
 #include <QSslConfiguration>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -46,7 +42,8 @@ LoginState &Login()
 struct TestHooks
 {
     QMutex mutex;
-    QList<QSslCertificate> extraCas;
+    // The system's authorities and the extra ones, in PEM; empty without extra ones.
+    QByteArray caBundle;
     int timeoutOverrideMs = 0;
 };
 
@@ -65,10 +62,7 @@ QString ByteCount(const QByteArray &body)
 
 QueltCloudClient::QueltCloudClient(QObject *parent) : QObject(parent) {}
 
-QueltCloudClient::~QueltCloudClient()
-{
-    delete request;
-}
+QueltCloudClient::~QueltCloudClient() = default;
 
 QUrl QueltCloudClient::ServiceUrl()
 {
@@ -89,8 +83,13 @@ QUrl QueltCloudClient::ProbeUrl()
 
 void QueltCloudClient::SetExtraCaCertificates(const QList<QSslCertificate> &certificates)
 {
+    QByteArray bundle;
+    if (!certificates.isEmpty()) {
+        for (const QSslCertificate &certificate : QSslConfiguration::systemCaCertificates() + certificates)
+            bundle += certificate.toPem();
+    }
     QMutexLocker lock(&Hooks().mutex);
-    Hooks().extraCas = certificates;
+    Hooks().caBundle = bundle;
 }
 
 void QueltCloudClient::SetTimeoutOverride(int milliseconds)
@@ -105,16 +104,26 @@ int QueltCloudClient::Timeout(int milliseconds)
     return Hooks().timeoutOverrideMs > 0 ? Hooks().timeoutOverrideMs : milliseconds;
 }
 
-QNetworkRequest QueltCloudClient::MakeRequest(const QUrl &address)
+QueltCloudClient::Reply QueltCloudClient::Send(const QUrl &address, const QList<FormPart> &form, int timeoutMs,
+                                               qint64 bodyLimit)
 {
-    QNetworkRequest made(address);
-    QMutexLocker lock(&Hooks().mutex);
-    if (!Hooks().extraCas.isEmpty() && address.scheme() == QLatin1String("https")) {
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.addCaCertificates(Hooks().extraCas);
-        made.setSslConfiguration(ssl);
+    CloudHttpExchange exchange(address);
+    exchange.SetForm(form);
+    exchange.SetBodyLimit(bodyLimit);
+    if (address.scheme() == QLatin1String("https")) {
+        QMutexLocker lock(&Hooks().mutex);
+        exchange.SetCaBundle(Hooks().caBundle);
     }
-    return made;
+    const Outcome outcome = exchange.Run(timeoutMs);
+    return {outcome, outcome == Outcome::TimedOut ? QByteArray() : exchange.Body(), exchange.ErrorText()};
+}
+
+QueltCloudClient::Reply QueltCloudClient::Post(const QList<FormPart> &parts, int timeoutMs, qint64 bodyLimit)
+{
+    url = ServiceUrl();
+    const Reply reply = Send(url, parts, timeoutMs, bodyLimit);
+    lastReplyBody = reply.body;
+    return reply;
 }
 
 void QueltCloudClient::StoreLogin(bool loggedIn, const QString &username, const QString &password)
@@ -143,69 +152,11 @@ QString QueltCloudClient::GetLoggedUsername()
     return Login().username;
 }
 
-bool QueltCloudClient::WaitFinished(QNetworkReply *pending, int timeoutMs)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    QEventLoop loop;
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(pending, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
-    if (!pending->isFinished())
-        loop.exec(QEventLoop::AllEvents);
-    // Unfinished also when the thread quit the loop before either came.
-    return pending->isFinished();
-}
-
-QueltCloudClient::Outcome QueltCloudClient::WaitForReply(QNetworkReply *pending, int timeoutMs, QByteArray *body)
-{
-    if (!WaitFinished(pending, timeoutMs)) {
-        pending->abort();
-        return Outcome::TimedOut;
-    }
-    if (pending->error() != QNetworkReply::NoError) {
-        *body = pending->readAll();
-        return Outcome::NetworkError;
-    }
-    const int status = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299)
-        return Outcome::BadStatus;
-    *body = pending->readAll();
-    return Outcome::Answered;
-}
-
-void QueltCloudClient::Post(const QList<FormPart> &parts)
-{
-    url = ServiceUrl();
-    delete request;
-    request = new QNetworkRequest(MakeRequest(url));
-    form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const FormPart &part : parts) {
-        QHttpPart formPart;
-        QByteArray disposition = "form-data; name=\"" + part.name + '"';
-        if (!part.fileName.isEmpty())
-            disposition += "; filename=\"" + part.fileName + '"';
-        formPart.setRawHeader("Content-Disposition", disposition);
-        if (!part.contentType.isEmpty())
-            formPart.setRawHeader("Content-Type", part.contentType);
-        formPart.setBody(part.body);
-        form->append(formPart);
-    }
-    reply = manager.post(*request, form);
-    form->setParent(reply);
-}
-
 bool QueltCloudClient::CheckInternetConnection()
 {
-    QNetworkAccessManager probeManager;
-    QNetworkReply *probe = probeManager.get(MakeRequest(ProbeUrl()));
-    if (!WaitFinished(probe, Timeout(kProbeTimeoutMs))) {
-        probe->abort();
-        return false;
-    }
-    const bool reachable = probe->bytesAvailable() > 0;
-    delete probe;
-    return reachable;
+    // Any byte counts, whatever the status.
+    const Reply probe = Send(ProbeUrl(), {}, Timeout(kProbeTimeoutMs), CloudHttpExchange::DefaultBodyLimit);
+    return probe.outcome != Outcome::TimedOut && !probe.body.isEmpty();
 }
 
 unsigned char QueltCloudClient::LoginToServer(const QString &username, const QString &password)
@@ -213,18 +164,17 @@ unsigned char QueltCloudClient::LoginToServer(const QString &username, const QSt
     StoreLogin(false, QString(), QString());
     if (!CheckInternetConnection())
         return 3;
-    Post({{"operation", QByteArray(), "login", QByteArray()},
-          {"username", "text", GENLIB__TextToCodePage(username), QByteArray()},
-          {"password", "password", GENLIB__TextToCodePage(password), QByteArray()}});
-    QByteArray body;
-    const Outcome outcome = WaitForReply(reply, Timeout(kLoginTimeoutMs), &body);
-    switch (outcome) {
+    const Reply reply = Post({{"operation", QByteArray(), "login", QByteArray()},
+                              {"username", "text", GENLIB__TextToCodePage(username), QByteArray()},
+                              {"password", "password", GENLIB__TextToCodePage(password), QByteArray()}},
+                             Timeout(kLoginTimeoutMs));
+    switch (reply.outcome) {
     case Outcome::TimedOut:
         qDebug() << " QueltCloudClient::LoginToServer SERVER OFFLINE";
         break;
     case Outcome::NetworkError:
         qDebug() << " QueltCloudClient::LoginToServer ERRORE NELLA RISPOSTA";
-        qDebug() << kIndent << reply->errorString();
+        qDebug() << kIndent << reply.errorText;
         break;
     case Outcome::BadStatus:
         break;
@@ -232,7 +182,7 @@ unsigned char QueltCloudClient::LoginToServer(const QString &username, const QSt
         qDebug() << " QueltCloudClient::LoginToServer RISPOSTA RICEVUTA";
         break;
     }
-    if (outcome != Outcome::Answered || body != "ok")
+    if (reply.outcome != Outcome::Answered || reply.body != "ok")
         return 2;
     StoreLogin(true, username, password);
     return 1;
@@ -240,27 +190,28 @@ unsigned char QueltCloudClient::LoginToServer(const QString &username, const QSt
 
 unsigned char QueltCloudClient::UploadSiteReport(const QByteArray &report, QByteArray &replyBody)
 {
-    Post({{"operation", QByteArray(), "upload", QByteArray()},
-          {"fileToUpload", "text/plain", report, "Report.xml"}});
-    QByteArray body;
-    switch (WaitForReply(reply, Timeout(kUploadTimeoutMs), &body)) {
+    // The answer is the report with the service's values filled in: room for it twice over.
+    const Reply reply = Post({{"operation", QByteArray(), "upload", QByteArray()},
+                              {"fileToUpload", "text/plain", report, "Report.xml"}},
+                             Timeout(kUploadTimeoutMs), CloudHttpExchange::DefaultBodyLimit + 2 * qint64(report.size()));
+    switch (reply.outcome) {
     case Outcome::TimedOut:
         qDebug() << "SERVER OFFLINE";
         return 6;
     case Outcome::NetworkError:
         qDebug() << "ERRORE NELLA RISPOSTA";
-        qDebug().noquote() << ByteCount(body);
+        qDebug().noquote() << ByteCount(reply.body);
         return 5;
     case Outcome::BadStatus:
         qDebug() << "ERRORE NELLA RISPOSTA 2";
-        qDebug().noquote() << ByteCount(reply->readAll());
+        qDebug().noquote() << ByteCount(reply.body);
         return 5;
     case Outcome::Answered:
         break;
     }
     qDebug() << "RISPOSTA RICEVUTA";
-    qDebug().noquote() << ByteCount(body);
-    replyBody = body;
+    qDebug().noquote() << ByteCount(reply.body);
+    replyBody = reply.body;
     return 4;
 }
 
@@ -277,23 +228,27 @@ unsigned char QueltCloudClient::DeleteDeviceFromCloud(const QString &uniqueCode)
     }
     if (!CheckInternetConnection())
         return 7;
-    Post({{"operation", QByteArray(), "delete_device", QByteArray()},
-          {"unique_code", "text", GENLIB__TextToCodePage(uniqueCode), QByteArray()},
-          {"username", "text", GENLIB__TextToCodePage(username), QByteArray()},
-          {"password", "password", GENLIB__TextToCodePage(password), QByteArray()}});
+    const Reply reply = Post({{"operation", QByteArray(), "delete_device", QByteArray()},
+                              {"unique_code", "text", GENLIB__TextToCodePage(uniqueCode), QByteArray()},
+                              {"username", "text", GENLIB__TextToCodePage(username), QByteArray()},
+                              {"password", "password", GENLIB__TextToCodePage(password), QByteArray()}},
+                             Timeout(kDeleteTimeoutMs));
+    // A reply that failed is still judged by its body.
     QByteArray body;
-    switch (WaitForReply(reply, Timeout(kDeleteTimeoutMs), &body)) {
+    switch (reply.outcome) {
     case Outcome::TimedOut:
         qDebug() << "SERVER OFFLINE";
         break;
     case Outcome::NetworkError:
         qDebug() << "ERRORE NELLA RISPOSTA";
-        qDebug().noquote() << ByteCount(body);
+        qDebug().noquote() << ByteCount(reply.body);
+        body = reply.body;
         break;
     case Outcome::BadStatus:
         break;
     case Outcome::Answered:
         qDebug() << "RISPOSTA RICEVUTA";
+        body = reply.body;
         break;
     }
     if (body == "ko\nERROR WRONG ID DEVICE")
@@ -308,12 +263,13 @@ unsigned char QueltCloudClient::GetSiteInfoFromSiteID(const QString &username, c
 {
     if (!CheckInternetConnection())
         return 5;
-    Post({{"operation", QByteArray(), "get_site_info", QByteArray()},
-          {"username", "text", GENLIB__TextToCodePage(username), QByteArray()},
-          {"password", "password", GENLIB__TextToCodePage(password), QByteArray()},
-          {"id_installation", "text", QByteArray::number(siteId), QByteArray()}});
-    QByteArray body;
-    switch (WaitForReply(reply, Timeout(kSiteInfoTimeoutMs), &body)) {
+    const Reply reply = Post({{"operation", QByteArray(), "get_site_info", QByteArray()},
+                              {"username", "text", GENLIB__TextToCodePage(username), QByteArray()},
+                              {"password", "password", GENLIB__TextToCodePage(password), QByteArray()},
+                              {"id_installation", "text", QByteArray::number(siteId), QByteArray()}},
+                             Timeout(kSiteInfoTimeoutMs));
+    const QByteArray &body = reply.body;
+    switch (reply.outcome) {
     case Outcome::TimedOut:
         qDebug() << "SERVER OFFLINE";
         return 2;
@@ -370,28 +326,24 @@ unsigned char QueltCloudClient::ReadSiteDocument(const QByteArray &body, zq_clou
 
 bool QueltCloudClient::CheckUpdatedSoftwareVersions(QByteArray &productsList)
 {
-    QNetworkAccessManager productsManager;
     if (!CheckInternetConnection())
         return false;
-    QNetworkReply *products = productsManager.get(MakeRequest(ProductsUrl()));
-    QByteArray body;
-    const Outcome outcome = WaitForReply(products, Timeout(kProductsTimeoutMs), &body);
-    switch (outcome) {
+    const Reply products = Send(ProductsUrl(), {}, Timeout(kProductsTimeoutMs), CloudHttpExchange::DefaultBodyLimit);
+    switch (products.outcome) {
     case Outcome::TimedOut:
         qDebug() << " QueltCloudClient::CheckUpdatedSoftwareVersions SERVER OFFLINE";
         break;
     case Outcome::NetworkError:
     case Outcome::BadStatus:
         qDebug() << " QueltCloudClient::CheckUpdatedSoftwareVersions ERRORE NELLA RISPOSTA";
-        qDebug() << kIndent << products->errorString();
+        qDebug() << kIndent << products.errorText;
         break;
     case Outcome::Answered:
         qDebug() << " QueltCloudClient::CheckUpdatedSoftwareVersions RISPOSTA RICEVUTA";
-        productsList = body;
+        productsList = products.body;
         break;
     }
-    delete products;
-    return outcome == Outcome::Answered;
+    return products.outcome == Outcome::Answered;
 }
 
 QString QueltCloudClient::Operation__Login_EsitMessage(unsigned char code)
@@ -442,8 +394,8 @@ void QueltCloudClient::OnPost_Error()
 void QueltCloudClient::OnPost_UploadDone()
 {
     qDebug() << "QueltCloudClient::OnPost_UploadDone";
-    if (reply)
-        qDebug().noquote() << ByteCount(reply->peek(reply->bytesAvailable()));
+    if (!url.isEmpty())
+        qDebug().noquote() << ByteCount(lastReplyBody);
 }
 
 void QueltCloudClient::OnPost_UploadProgress(qint64, qint64)

@@ -1,18 +1,17 @@
 #ifndef QUELTCLOUDCLIENT_H
 #define QUELTCLOUDCLIENT_H
 
+#include "CloudHttpExchange.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
 #include <QSslCertificate>
 #include <QSslError>
 #include <QString>
 #include <QUrl>
 
-class QHttpMultiPart;
-class QNetworkRequest;
+class QNetworkReply;
 
 // One cloud site as the service describes it.
 struct zq_cloud_siteinfo_typedef
@@ -27,8 +26,9 @@ struct zq_cloud_siteinfo_typedef
     QString Street;
 };
 
-// Blocking client of the cloud web service. Each operation sends one request and waits for its
-// answer in a local event loop of the calling thread. The login state is shared by the process.
+// Blocking client of the cloud web service. Each operation sends one request, once, and waits for
+// its answer in a local event loop of the calling thread (CloudHttpExchange). The login state is
+// shared by the process.
 class QueltCloudClient : public QObject
 {
     Q_OBJECT
@@ -70,29 +70,27 @@ public slots:
     void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
 
 private:
-    enum class Outcome { TimedOut, NetworkError, BadStatus, Answered };
+    using Outcome = CloudHttpExchange::Outcome;
+    using FormPart = CloudHttpExchange::FormPart;
 
-    struct FormPart
+    // The outcome of one exchange with what came with it (no body after a time-out).
+    struct Reply
     {
-        QByteArray name;
-        QByteArray contentType;
+        Outcome outcome;
         QByteArray body;
-        QByteArray fileName;
+        QString errorText;
     };
 
-    void Post(const QList<FormPart> &parts);
-    static bool WaitFinished(QNetworkReply *pending, int timeoutMs);
-    static Outcome WaitForReply(QNetworkReply *reply, int timeoutMs, QByteArray *body);
-    static QNetworkRequest MakeRequest(const QUrl &url);
+    Reply Post(const QList<FormPart> &parts, int timeoutMs,
+               qint64 bodyLimit = CloudHttpExchange::DefaultBodyLimit);
+    static Reply Send(const QUrl &address, const QList<FormPart> &form, int timeoutMs, qint64 bodyLimit);
     static int Timeout(int milliseconds);
     static void StoreLogin(bool loggedIn, const QString &username, const QString &password);
     static unsigned char ReadSiteDocument(const QByteArray &body, zq_cloud_siteinfo_typedef *site);
 
-    QHttpMultiPart *form = nullptr;
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = nullptr;
-    QNetworkRequest *request = nullptr;
     QUrl url;
+    // The body of the last POST operation's reply.
+    QByteArray lastReplyBody;
 };
 
 #endif

@@ -14,6 +14,15 @@
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 
+// Closes the program's main window; a dialog left open would keep it from closing.
+inline void closeProgramWindow(MainWindow *window)
+{
+    for (QWidget *shown : QApplication::topLevelWidgets())
+        if (shown != window && qobject_cast<QDialog *>(shown))
+            shown->hide();
+    window->close();
+}
+
 // Runs the real program; each step is tried every 50 ms until it answers true. Message boxes are
 // recorded in `messages` (cleared first) and answered with OK. The program ends after the last
 // step or when its time is up; a step not reached is noted in the messages.
@@ -38,11 +47,7 @@ inline void runProgramSteps(CordaneStartup &startup, const QList<std::function<b
             return;
         }
         if (running.elapsed() > TestLanRunLimitMs || step == steps.size()) {
-            // A dialog left open keeps the main window from closing.
-            for (QWidget *shown : QApplication::topLevelWidgets())
-                if (shown != window && qobject_cast<QDialog *>(shown))
-                    shown->hide();
-            window->close();
+            closeProgramWindow(window);
             return;
         }
         if (steps.at(step)())

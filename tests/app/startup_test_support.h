@@ -73,9 +73,11 @@ private:
 };
 
 // How long one run of the program in the test LAN may take on a loaded machine before the test
-// closes it and fails, and how long the watchdog waits before it calls the run a deadlock.
-constexpr qint64 TestLanRunLimitMs = 240000;
-constexpr std::chrono::seconds TestLanDeadlockLimit{300};
+// closes it and fails, and how long the watchdog waits before it calls the run a deadlock. The
+// start-up alone (every options dialog built and polished) takes over two minutes on a loaded
+// two-core machine, a whole run with a discovery and a dialog five.
+constexpr qint64 TestLanRunLimitMs = 480000;
+constexpr std::chrono::seconds TestLanDeadlockLimit{600};
 
 // Ends the test program with a message when the guarded code has not finished in time, so a
 // deadlock shows as a failure instead of a hang.

@@ -277,9 +277,9 @@ private slots:
         // Each device counted once, the last one too, whatever its model.
         QTest::qWait(1000);
         QVERIFY2(boxes == QStringList{"System Backup completed"}, qPrintable(boxes.join('|')));
-        // Pado 17, Mavo 122, Kenu 2, Bilo 17, each with its 2 seconds.
+        // Pado 17, Mavo 122, Kenu 2, Bilo 17: each figure holds the device's 2 seconds of set-up.
         QCOMPARE(estimates.size(), 1);
-        QCOMPARE(estimates.first().first().toInt(), 19 + 124 + 4 + 19);
+        QCOMPARE(estimates.first().first().toInt(), 17 + 122 + 2 + 17);
         const QString warning = "\nPlease not turn off any devices or close this program!\n";
         // The texts are sampled, so a busy machine may miss one; those seen count up to 4, each device once.
         const QRegularExpression counted(QStringLiteral("^\\nCreation Backup\\.\\.\\. \\nDevice : (\\d+)/4") +

@@ -23,6 +23,7 @@
 #include "form_change_device_options_io_module_bilo.h"
 #include "form_change_device_options_ip_interface_tarm.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "widget_concierge_server_settings.h"
 #include "widget_device_output_settings.h"
@@ -359,7 +360,13 @@ private slots:
 
         CordaneStartup startup(place->realMachine());
         enum Step { Discover, Listed, Open, Pressed, Done } step = Discover;
+        // The update's last word, success or failure: the run ends there.
+        const QRegularExpression updateEnd(
+            "^(The firmware update has been successfully completed|FIRMWARE UPDATE FAILED.*|Error Uploading Firmware|"
+            "Invalid file name .*)$");
         QStringList messages;
+        QElapsedTimer running;
+        running.start();
         QTimer driver;
         connect(&driver, &QTimer::timeout, [&] {
             MainWindow *window = startup.GetMainWindow();
@@ -369,6 +376,10 @@ private slots:
                 messages << box->text();
                 QAbstractButton *ok = box->button(QMessageBox::Ok);
                 (ok ? ok : box->button(QMessageBox::Yes))->click();
+                return;
+            }
+            if (step == Done || running.elapsed() > TestLanRunLimitMs) {
+                closeProgramWindow(window);
                 return;
             }
             if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
@@ -400,10 +411,8 @@ private slots:
                 }
                 break;
             case Pressed:
-                if (messages.contains("The firmware update has been successfully completed")) {
+                if (!messages.filter(updateEnd).isEmpty())
                     step = Done;
-                    window->close();
-                }
                 break;
             case Done:
                 break;
@@ -413,7 +422,8 @@ private slots:
         const DeadlockWatchdog watchdog("the Kenu firmware run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         driver.stop();
-        QCOMPARE(int(step), int(Done));
+        QVERIFY2(step == Done, qPrintable(QStringLiteral("stopped at step %1: %2").arg(int(step)).arg(messages.join('|'))));
+        QVERIFY2(messages.contains("The firmware update has been successfully completed"), qPrintable(messages.join('|')));
         QVERIFY(messages.contains("The device will be put in firmware update mode, are you sure to continue?"));
         const QStringList installed =
             lan.lines().mid(startLine).filter(QRegularExpression("^EV \\d+ " + QString(KenuMac) + " firmware-installed "));

@@ -4,6 +4,7 @@
 #include "QueltCloudClient.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -154,10 +155,12 @@ private:
                         "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext"});
     }
 
-    // The next line that is not a request record; request records are kept.
+    // The next line that is not a request record; request records are kept. A loaded machine
+    // may take long to start the peer.
     QByteArray nextLine()
     {
-        for (int waits = 0; waits < 100; ++waits) {
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
             const QByteArray line = readLines();
             if (!line.isNull())
                 return line;

@@ -11,11 +11,21 @@ class TestCloudClient : public QObject
 private:
     CloudPeer peer;
 
+    // Replies larger than any the service sends; the client reads 16 MiB at most.
+    static constexpr int Oversized = 20 * 1024 * 1024;
+
+    static QByteArray oversized(const QByteArray &framing)
+    {
+        return "answer size=" + QByteArray::number(Oversized) + " framing=" + framing;
+    }
+
     // Scripts the probe and the operation for one case; an empty operation action leaves the
-    // peer's own answer.
+    // peer's own answer. The wait is short only in the cases that wait for its end.
     void scriptCase(const QByteArray &operation, const QByteArray &probeAction, int status, const QByteArray &body,
                     const QByteArray &action)
     {
+        if (probeAction == "silent" || action == "silent")
+            QueltCloudClient::SetTimeoutOverride(1500);
         QVERIFY(peer.control("clear"));
         peer.reachInternet(probeAction != "refused");
         if (probeAction == "empty")
@@ -27,6 +37,16 @@ private:
         if (status || !body.isNull() || !action.isEmpty())
             QVERIFY(peer.script(operation, status, body, action));
         peer.takeRequests();
+    }
+
+    // The requests of the operation the peer received since the last call.
+    QList<PeerRequest> takeRequestsOf(const QString &operation)
+    {
+        QList<PeerRequest> taken;
+        for (const PeerRequest &request : peer.takeRequests())
+            if (request.operation == operation)
+                taken.append(request);
+        return taken;
     }
 
     static void addCaseColumns()
@@ -51,10 +71,13 @@ private slots:
     {
         QVERIFY(peer.start());
         QVERIFY(peer.control("user installer s3cret"));
-        QueltCloudClient::SetTimeoutOverride(1500);
     }
 
-    void init() { QueltCloudClient::Logout(); }
+    void init()
+    {
+        QueltCloudClient::Logout();
+        QueltCloudClient::SetTimeoutOverride(30000);
+    }
 
     void login_data()
     {
@@ -69,6 +92,7 @@ private slots:
         QTest::newRow("ok with bad status") << QByteArray() << 500 << QByteArray("ok") << QByteArray() << "s3cret" << 2 << true;
         QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << "s3cret" << 2 << true;
         QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << "s3cret" << 2 << true;
+        QTest::newRow("oversized ok") << QByteArray() << 200 << QByteArray("ok") << oversized("length") << "s3cret" << 2 << true;
         QTest::newRow("no internet") << QByteArray("refused") << 0 << QByteArray() << QByteArray() << "s3cret" << 3 << false;
         QTest::newRow("probe without bytes") << QByteArray("empty") << 0 << QByteArray() << QByteArray() << "s3cret" << 3 << false;
         QTest::newRow("probe silent") << QByteArray("silent") << 0 << QByteArray() << QByteArray() << "s3cret" << 3 << false;
@@ -90,16 +114,9 @@ private slots:
         QCOMPARE(int(client.LoginToServer("installer", password)), result);
         QCOMPARE(QueltCloudClient::IsLoggedIn(), result == 1);
 
-        QList<PeerRequest> requests = peer.takeRequests();
-        QList<PeerRequest> posts;
-        for (const PeerRequest &request : requests)
-            if (request.operation != "probe")
-                posts.append(request);
-        // Qt sends a request again once when the server closes the connection without an answer.
-        if (action == "close")
-            QVERIFY(!posts.isEmpty());
-        else
-            QCOMPARE(posts.size(), posted ? 1 : 0);
+        // Sent once, also when the server closes the connection without an answer.
+        const QList<PeerRequest> posts = takeRequestsOf("login");
+        QCOMPARE(posts.size(), posted ? 1 : 0);
         if (!posted)
             return;
         const PeerRequest &post = posts.first();
@@ -151,6 +168,8 @@ private slots:
         QTest::newRow("server error") << QByteArray() << 500 << QByteArray("broken") << QByteArray() << 5 << false;
         QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << 6 << false;
         QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << 5 << false;
+        QTest::newRow("oversized answer") << QByteArray() << 0 << QByteArray() << oversized("length") << 5 << false;
+        QTest::newRow("oversized answer without length") << QByteArray() << 0 << QByteArray() << oversized("close") << 5 << false;
     }
 
     void upload()
@@ -174,12 +193,8 @@ private slots:
         else
             QCOMPARE(answer, QByteArray("left alone"));
 
-        const QList<PeerRequest> requests = peer.takeRequests();
-        if (action == "close")
-            QVERIFY(!requests.isEmpty());
-        else
-            QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests[0].operation, QString("upload"));
+        const QList<PeerRequest> requests = takeRequestsOf("upload");
+        QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].parts.size(), 2);
         QCOMPARE(requests[0].parts[1].name, QString("fileToUpload"));
         QCOMPARE(requests[0].parts[1].fileName, QString("Report.xml"));
@@ -200,6 +215,8 @@ private slots:
         QTest::newRow("redirect with ok") << QByteArray() << 302 << QByteArray("ok") << QByteArray() << 5 << true;
         QTest::newRow("other answer") << QByteArray() << 200 << QByteArray("done") << QByteArray() << 5 << true;
         QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << 5 << true;
+        QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << 5 << true;
+        QTest::newRow("oversized ok") << QByteArray() << 200 << QByteArray("ok") << oversized("close") << 5 << true;
         QTest::newRow("no internet") << QByteArray("refused") << 0 << QByteArray() << QByteArray() << 7 << false;
     }
 
@@ -217,10 +234,7 @@ private slots:
         QueltCloudClient client;
         QCOMPARE(int(client.DeleteDeviceFromCloud(QString::fromUtf8("ABCD\xc3\x89" "1234"))), result);
 
-        QList<PeerRequest> posts;
-        for (const PeerRequest &request : peer.takeRequests())
-            if (request.operation != "probe")
-                posts.append(request);
+        const QList<PeerRequest> posts = takeRequestsOf("delete_device");
         QCOMPARE(posts.size(), posted ? 1 : 0);
         if (!posted)
             return;
@@ -265,6 +279,8 @@ private slots:
         QTest::newRow("server error") << QByteArray() << 500 << QByteArray() << QByteArray() << 6 << untouched;
         QTest::newRow("redirect") << QByteArray() << 302 << QByteArray() << QByteArray() << 2 << untouched;
         QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << 2 << untouched;
+        QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << 6 << untouched;
+        QTest::newRow("oversized document") << QByteArray() << 0 << QByteArray() << oversized("length") << 6 << untouched;
         QTest::newRow("no internet") << QByteArray("refused") << 0 << QByteArray() << QByteArray() << 5 << untouched;
     }
 
@@ -290,12 +306,11 @@ private slots:
                               site.City, site.ZipCode, site.Street}),
                  record);
 
-        const QList<PeerRequest> requests = peer.takeRequests();
-        if (probe == "refused") {
-            QVERIFY(requests.isEmpty());
+        const QList<PeerRequest> requests = takeRequestsOf("get_site_info");
+        QCOMPARE(requests.size(), probe == "refused" ? 0 : 1);
+        if (requests.isEmpty())
             return;
-        }
-        const PeerRequest &post = requests.last();
+        const PeerRequest &post = requests.first();
         QCOMPARE(post.parts.size(), 4);
         QCOMPARE(CloudPeer::partBody(post, "operation"), QByteArray("get_site_info"));
         QCOMPARE(post.parts[3].name, QString("id_installation"));
@@ -310,6 +325,9 @@ private slots:
         QTest::newRow("list") << QByteArray() << 200 << QByteArray("<Products/>") << QByteArray() << true;
         QTest::newRow("not found") << QByteArray() << 404 << QByteArray("none") << QByteArray() << false;
         QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << false;
+        QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << false;
+        QTest::newRow("oversized list") << QByteArray() << 200 << QByteArray("<Products/>") << oversized("length") << false;
+        QTest::newRow("oversized list without length") << QByteArray() << 200 << QByteArray("<Products/>") << oversized("close") << false;
         QTest::newRow("no internet") << QByteArray("refused") << 200 << QByteArray("<Products/>") << QByteArray() << false;
     }
 
@@ -326,9 +344,10 @@ private slots:
         QueltCloudClient client;
         QCOMPARE(client.CheckUpdatedSoftwareVersions(list), result);
         QCOMPARE(list, result ? body : QByteArray("unchanged"));
-        for (const PeerRequest &request : peer.takeRequests())
-            if (request.operation == "products")
-                QCOMPARE(request.path, QString("/cordane-installer-products"));
+        const QList<PeerRequest> requests = takeRequestsOf("products");
+        QCOMPARE(requests.size(), probe == "refused" ? 0 : 1);
+        for (const PeerRequest &request : requests)
+            QCOMPARE(request.path, QString("/cordane-installer-products"));
     }
 
     // A server certificate from a CA the client does not trust ends every exchange unanswered.

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(readFile(".csv"), csv);
     }
 
-    void hostileDescriptionsStayOneField_data()
+    void descriptionsStayOneInertField_data()
     {
         QTest::addColumn<QString>("description");
         QTest::addColumn<QByteArray>("csvField");
@@ -146,8 +146,22 @@ private slots:
         QTest::newRow("at") << "@SUM(A1)" << QByteArray("'@SUM(A1)") << "'@SUM(A1)";
         QTest::newRow("formula with separator") << "=A;B" << QByteArray("\"'=A;B\"") << "'=A;B";
         QTest::newRow("inner sign") << "Gate-2 @ home" << QByteArray("Gate-2 @ home") << "Gate-2 @ home";
+        // Plain numbers (sign, digits, decimal point) are written as they are.
+        QTest::newRow("negative number") << "-1" << QByteArray("-1") << "-1";
+        QTest::newRow("number with plus") << "+5" << QByteArray("+5") << "+5";
+        QTest::newRow("decimal number") << "-12.75" << QByteArray("-12.75") << "-12.75";
+        QTest::newRow("point first") << "-.5" << QByteArray("-.5") << "-.5";
+        QTest::newRow("point last") << "+3." << QByteArray("+3.") << "+3.";
+        QTest::newRow("sign alone") << "-" << QByteArray("'-") << "'-";
+        QTest::newRow("sign and point") << "+." << QByteArray("'+.") << "'+.";
+        QTest::newRow("sum of numbers") << "-1+2" << QByteArray("'-1+2") << "'-1+2";
+        QTest::newRow("exponent") << "-1e5" << QByteArray("'-1e5") << "'-1e5";
+        QTest::newRow("two points") << "-1.2.3" << QByteArray("'-1.2.3") << "'-1.2.3";
+        QTest::newRow("number and blank") << "-1 " << QByteArray("'-1 ") << "'-1 ";
+        QTest::newRow("number and line feed") << "-1\n" << QByteArray("\"'-1\n\"") << "'-1\\n";
+        QTest::newRow("number and formula") << "-1;=2" << QByteArray("\"'-1;=2\"") << "'-1;=2";
     }
-    void hostileDescriptionsStayOneField()
+    void descriptionsStayOneInertField()
     {
         QFETCH(QString, description);
         QFETCH(QByteArray, csvField);
@@ -165,6 +179,15 @@ private slots:
         QCOMPARE(rows[2], (QStringList{"6", "10.0.0.6", "00:1A:FF:01:02:06", "Next", "ZQ Pava"}));
         // The text table keeps the description as it is.
         QVERIFY(readFile(".txt").contains(description.toLatin1()));
+    }
+
+    // The row of a device that was not found keeps its ID "-1": a plain number is no formula.
+    void notFoundRowKeepsItsId()
+    {
+        QVERIFY(log()->CreateLogFiles(logName));
+        log()->AddLogEntry(logName, "-1", "0.0.0.0", "00:00:00:00:00:00", "DISPOSITIVO NON TROVATO IN RETE", "NONE");
+        QCOMPARE(readFile(".csv"),
+                 csvHeader.toLatin1() + "-1;0.0.0.0;00:00:00:00:00:00;DISPOSITIVO NON TROVATO IN RETE;NONE\n");
     }
 
     void entryWithoutCreateMakesFilesWithoutHeaders()

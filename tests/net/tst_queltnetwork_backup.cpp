@@ -244,8 +244,8 @@ private slots:
         QCOMPARE(takeReports(), QStringList());
         // The engine counts the Kenu for the status display; the library counts the others.
         QCOMPARE(statusCalls, 1);
-        // Pado 17, Mavo 122, Kenu 2, Bilo 17, each with its 2 seconds.
-        QCOMPARE(estimates, QList<int>{19 + 124 + 4 + 19});
+        // Pado 17, Mavo 122, Kenu 2, Bilo 17: each figure holds the device's 2 seconds of set-up.
+        QCOMPARE(estimates, QList<int>{17 + 122 + 2 + 17});
         QCOMPARE(saves, 1);
         // Boot mode 0 to every ID, three times for each device read by the library; mode 1 to the Kenu.
         for (int id : {11, 12, 16})

@@ -454,7 +454,7 @@ private slots:
 
     // Phase 2 outcomes over one linked chosen device (two in the last rows). The peer answers
     // "ok" to the account's requests unless a body or action is scripted; "second fails" changes
-    // the account's password once the first request has come, so the second is refused.
+    // the account's password once the first removal request has come, so the second is refused.
     void cloudUnlinkBeforeReset_data()
     {
         QTest::addColumn<QList<quint16>>("chosen");
@@ -531,9 +531,9 @@ private slots:
         QList<PeerRequest> requests;
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, this, [&] {
-            const int before = requests.size();
+            const bool removalSeen = !deletedCodes(requests).isEmpty();
             requests += peer.takeRequests();
-            if (before == 0 && !requests.isEmpty())
+            if (!removalSeen && !deletedCodes(requests).isEmpty())
                 peer.control("user installer changed");
         });
         if (secondFails)

@@ -76,15 +76,30 @@ private slots:
         QVERIFY(DeviceSimFrame::parse(askModel(1000, &elapsed), &answer));
     }
 
+    // Never early: a coarse timer may fire up to 5 % before its time, snapped to a round instant.
+    void delayedReplyComesLate_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        for (int delayMs : {2100, 3000, 3250, 4000, 5000})
+            QTest::addRow("%d ms", delayMs) << delayMs;
+    }
     void delayedReplyComesLate()
     {
-        control("fault 5 * delay=3000 1");
+        QFETCH(int, delayMs);
+        control(QStringLiteral("fault 5 * delay=%1 1").arg(delayMs));
+        const int asked = bench.lines().size();
         qint64 elapsed;
-        QVERIFY(!askModel(10000, &elapsed).isEmpty());
-        QVERIFY2(elapsed >= 2900, qPrintable(QString::number(elapsed)));
+        QVERIFY(!askModel(delayMs + 30000, &elapsed).isEmpty());
+        QVERIFY2(elapsed >= delayMs, qPrintable(QString::number(elapsed)));
+        QVERIFY(bench.waitForLine(QRegularExpression(QStringLiteral("^TX .* code=528 .* delayed=%1$").arg(delayMs)),
+                                  30000, asked)
+                    .hasMatch());
         // The fault was for one reply only.
-        QVERIFY(!askModel(10000, &elapsed).isEmpty());
-        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+        const int from = bench.lines().size();
+        QVERIFY(!askModel(30000, &elapsed).isEmpty());
+        const QRegularExpressionMatch reply = bench.waitForLine(QRegularExpression("^TX .* code=528 .*$"), 30000, from);
+        QVERIFY(reply.hasMatch());
+        QVERIFY2(!reply.captured(0).contains("delayed"), qPrintable(reply.captured(0)));
     }
 
     void faultsCanBeCleared()

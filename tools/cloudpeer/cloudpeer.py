@@ -7,8 +7,11 @@ address given with --bind. Prints "READY https=PORT http=PORT" once both listen,
 
 Control lines on standard input, each answered with "OK" (or "ERR text"):
   script OPERATION [status=N] [body=BASE64] [delay=MS] [action=answer|silent|close]
+         [size=BYTES] [framing=length|close]
       OPERATION is login, upload, delete_device, get_site_info, products or probe; the script
-      holds for every later request of that operation until "clear".
+      holds for every later request of that operation until "clear". "close" ends the connection
+      after reading the request, without an answer. size= repeats the body (or "x") to that many
+      bytes, streamed; framing=close sends it without Content-Length, ended by closing.
   clear [OPERATION]          back to the default answers
   user NAME PASSWORD         an account the login and the site query accept
   site ID NAME DESCRIPTION COUNTRY CITY ZIP STREET   (each text in base64)
@@ -115,6 +118,16 @@ def default_answer(operation, parts):
     return 404, b"not found"
 
 
+def repeated(body, size, chunk_size=65536):
+    """The body repeated to size bytes, in chunks."""
+    unit = body * max(1, chunk_size // len(body))
+    sent = 0
+    while sent < size:
+        chunk = unit[:size - sent]
+        sent += len(chunk)
+        yield chunk
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -139,13 +152,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.close()
             return
-        self.send_response(status)
-        self.send_header("Content-Type", "text/html")
-        self.send_header("Content-Length", str(len(body)))
-        self.send_header("Connection", "close")
-        self.end_headers()
-        self.wfile.write(body)
+        size = int(script.get("size", len(body)))
         self.close_connection = True
+        try:
+            self.send_response(status)
+            self.send_header("Content-Type", "text/html")
+            if script.get("framing", "length") == "length":
+                self.send_header("Content-Length", str(size))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            for chunk in repeated(body or b"x", size):
+                self.wfile.write(chunk)
+        except (ConnectionError, ssl.SSLError):
+            pass  # the client gave up, as it may on a reply too large
 
     def do_GET(self):
         if self.server.plain:

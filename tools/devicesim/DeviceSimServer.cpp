@@ -279,8 +279,9 @@ void DeviceSimServer::sendReply(const DeviceSimDevice &device, const DeviceSimRe
     if (note == QLatin1String(" dropped"))
         return;
     const quint32 from = reply.from;
+    // A precise timer: a coarse one may fire up to 5 % early.
     if (delayMs > 0)
-        QTimer::singleShot(delayMs, this, [this, from, bytes] { sendFrom(from, Port, bytes); });
+        QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, from, bytes] { sendFrom(from, Port, bytes); });
     else
         sendFrom(from, Port, bytes);
 }
