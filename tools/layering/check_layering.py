@@ -10,8 +10,8 @@ import sys
 
 LAYERS = [
     ["core"],
-    ["paperloom", "cloud/client", "cloud/report"],
-    ["net"],
+    ["paperloom"],
+    ["net", "cloud/client", "cloud/report"],
     ["panels", "addressbook", "cloud"],
     ["dialogs", "sitereport"],
     ["app"],
