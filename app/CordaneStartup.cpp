@@ -41,6 +41,7 @@
 #include "form_copy_device_setting.h"
 #include "form_restore_one_or_more_devices.h"
 #include "genlib_network_adapters.h"
+#include "WindowFonts.h"
 #include "designedfont.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     const bool networkRight = ChildProcessRights::PassNetworkAdministration();
     qRegisterMetaType<unsigned int>("uint32_t");
     LoadLanguage();
-    DesignedFont::Register();
+    WindowFonts::Install();
     ShowSplashScreen();
     // The report builder may work in other threads; it takes its dots per inch from here.
     ReportScreen::captureFirstScreen();
