@@ -228,7 +228,8 @@ void MainWindow::OnTimer1Elapsed()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    ui->tableQueltDevices->resize(ui->tableQueltDevices->width(), height() - tableTop - 40);
+    // Down to the bottom of the central widget, whatever the menu and status bars take.
+    ui->tableQueltDevices->resize(ui->tableQueltDevices->width(), ui->centralWidget->height() - tableTop);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
