@@ -548,6 +548,7 @@ void OptionsDialogFrame::closeEvent(QCloseEvent *event)
         return;
     }
     QMessageBox question(this);
+    question.setWindowTitle(tr("Quelt Cordane"));
     question.setIcon(QMessageBox::Information);
     question.setText(tr("The device settings has been modified."));
     question.setInformativeText(tr("Do you want to save your changes?"));
