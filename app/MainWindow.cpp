@@ -228,8 +228,7 @@ void MainWindow::OnTimer1Elapsed()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Down to the bottom of the central widget, whatever the menu and status bars take.
-    ui->tableQueltDevices->resize(ui->tableQueltDevices->width(), ui->centralWidget->height() - tableTop);
+    ui->tableQueltDevices->resize(ui->tableQueltDevices->width(), height() - tableTop - 40);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
