@@ -80,8 +80,9 @@ QString LoomLabelText::fitted(const QString &text, const QFont &font, QPaintDevi
             cut = true;
         }
     }
+    // Wrapped lines are given as they were laid out, so that a word wider than the cell breaks too.
     if (!cut)
-        return text;
+        return wrap ? shown.join(QLatin1Char('\n')) : text;
     if (!shown.last().endsWith(Ellipsis))
         shown.last() = withEllipsis(shown.last(), metrics, cell.width());
     return shown.join(QLatin1Char('\n'));

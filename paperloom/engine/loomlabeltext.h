@@ -21,8 +21,8 @@ public:
     static qreal neededHeight(const QString &text, const QFont &font, QPaintDevice *device, qreal width, bool wrap);
     // How many lines of the font fit in the height; never less than one.
     static int linesThatFit(const QFont &font, QPaintDevice *device, qreal height);
-    // The text unchanged when it fits the cell; otherwise the lines that fit, the last one ending in
-    // an ellipsis.
+    // The text as it fits the cell: unchanged, or with wrap its lines as laid out; when it does not
+    // fit, the lines that do, the last one ending in an ellipsis.
     static QString fitted(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell,
                           bool wrap);
 };
