@@ -3,6 +3,9 @@
 
 Qt keeps only one file per family, weight and style, so the subsets of a face
 (Latin, Latin extended) must be one file for all their characters to print in it.
+The glyph substitutions (ligatures, contextual forms) are left out: Qt's PDF writer
+maps a substituted glyph to no character, so its letters would vanish from the
+PDF's text.
 Usage: merge_font_subsets.py OUTPUT.woff SUBSET.woff...
 """
 import sys
@@ -15,6 +18,7 @@ def main(arguments):
         sys.exit(__doc__)
     output, *subsets = arguments[1:]
     font = Merger().merge(subsets)
+    del font["GSUB"]
     font.flavor = "woff"
     font.save(output)
 

@@ -236,7 +236,9 @@ void Paperloom::writeTableBottomLine(unsigned int &row, QTextStream *stream)
 {
     if (IsOnlyDescriptions())
         return;
-    row = checkIfNeedToCreateAnotherPage(row, stream);
+    // Under the page's last row when the page after it was taken back.
+    if (!takeBackEmptyPage())
+        row = checkIfNeedToCreateAnotherPage(row, stream);
     DrawHorizontalLine(stream, row, 139, 35, 618, false, 2);
 }
 
@@ -245,6 +247,7 @@ bool Paperloom::closeFile()
     if (!reportTemplate)
         return false;
     writeTableBottomLine(currentRow, templateStream);
+    takeBackEmptyPage();
     writePageFooter(templateStream, pageNumber);
     *templateStream << "</Reports>\n";
     const bool written = reportTemplate->finish();

@@ -1059,6 +1059,12 @@ void LoomReport::appendHtml(const QString &fragment)
     htmlText += fragment;
 }
 
+void LoomReport::failPrint(const QString &reason)
+{
+    qDebug().noquote() << "LoomReport:" << reason;
+    pageSetupFailed = true;
+}
+
 QString LoomReport::html() const
 {
     return htmlText;

@@ -32,6 +32,8 @@ class LoomReport : public QObject
     Q_OBJECT
 public:
     enum OutputMode { Printer = 0, Pdf = 1, Html = 2 };
+    // The largest paper side, in template units: the 200 inches that PDF allows.
+    static constexpr int MaxPageUnits = 20320;
 
     explicit LoomReport(QObject *parent = nullptr);
     ~LoomReport() override;
@@ -63,6 +65,8 @@ public:
     float koefResW() const;
     float koefResH() const;
     void appendHtml(const QString &fragment);
+    // A field that cannot be drawn fails the print job; the reason goes to the debug log.
+    void failPrint(const QString &reason);
     QString html() const;
 
     // Data source; templates open their data sources only when the caller enables them.
@@ -116,8 +120,6 @@ public slots:
 
 private:
     enum class PreviewGeometry { Desktop, OwnGeometry };
-    // The largest paper side, in template units: the 200 inches that PDF allows.
-    static constexpr int MaxPageUnits = 20320;
     bool buildCheckedPages();
     bool runPreview(QPrinter *printer, bool maximum, QWidget *parentWidget, PreviewGeometry geometry);
     QList<QAction *> addExportActions(QWidget *dialog);
