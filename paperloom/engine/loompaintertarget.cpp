@@ -4,7 +4,6 @@
 #include "loomband.h"
 #include "loomfield.h"
 #include "loomreport.h"
-#include "loomtemplateguard.h"
 #include "qrcodeencoder.h"
 #include "qrcodeimage.h"
 
@@ -237,7 +236,7 @@ void LoomPainterTarget::drawHostPicture(LoomReport &engine, LoomField &field, co
 
 void LoomPainterTarget::drawStoredPicture(LoomReport &engine, const LoomField &field, const QRect &area)
 {
-    const QImage picture = LoomTemplateGuard::decodePicture(field.picture, field.imgFormat);
+    const QImage picture = engine.storedPicture(field);
     if (!picture.isNull()) {
         const QRectF box = field.ignoreAspectRatio == 1
                                ? QRectF(area)
