@@ -118,7 +118,8 @@ private slots:
             bench.inEngine([&] { bench.engine->ConnectOnCardOf(0); });
             QByteArray engineImage(int(Blocks * 1024), '\0');
             engine << engineRead(&engineImage);
-            QVERIFY(bare.last() > 0 && engine.last() > 0);
+            QVERIFY2(bare.last() > 0 && engine.last() > 0,
+                     qPrintable(QStringLiteral("bare client %1 us, engine %2 us").arg(bare.last()).arg(engine.last())));
             QCOMPARE(engineImage, bareImage);
             std::printf("run %d: bare client %lld us, engine %lld us\n", run + 1,
                         static_cast<long long>(bare.last()), static_cast<long long>(engine.last()));
