@@ -1,5 +1,6 @@
 #include "paperloom.h"
 
+#include "designedfont.h"
 #include "loomreport.h"
 #include "QueltDevices.h"
 #include "reportpictures.h"
@@ -68,6 +69,7 @@ Paperloom::~Paperloom()
 
 void Paperloom::initialise()
 {
+    DesignedFont::Register();
     registerChoiceType();
     reportSettings = new ReportSettings;
     removeLegacyTemplates();
@@ -234,7 +236,9 @@ void Paperloom::writeTableBottomLine(unsigned int &row, QTextStream *stream)
 {
     if (IsOnlyDescriptions())
         return;
-    row = checkIfNeedToCreateAnotherPage(row, stream);
+    // Under the page's last row when the page after it was taken back.
+    if (!takeBackEmptyPage())
+        row = checkIfNeedToCreateAnotherPage(row, stream);
     DrawHorizontalLine(stream, row, 139, 35, 618, false, 2);
 }
 
@@ -243,6 +247,7 @@ bool Paperloom::closeFile()
     if (!reportTemplate)
         return false;
     writeTableBottomLine(currentRow, templateStream);
+    takeBackEmptyPage();
     writePageFooter(templateStream, pageNumber);
     *templateStream << "</Reports>\n";
     const bool written = reportTemplate->finish();

@@ -214,7 +214,11 @@ private:
     void writeLabel(QTextStream *stream, unsigned int row, int x, int offset, int width, const QString &value,
                     int height, const QString &textColour, const QString &background, const QString &border,
                     bool bold, bool italic, const QString &borderWidth, const QString &alignment,
-                    const QString &fontSize);
+                    const QString &fontSize, bool wrap = false);
+    int rowsForLabel(const QString &text, int width, int firstHeight, bool italic) const;
+    unsigned int keepRowsTogether(unsigned int row, int rows, QTextStream *stream);
+    unsigned int lastRowOfPage() const;
+    bool takeBackEmptyPage();
     void writeLine(QTextStream *stream, int startX, int startY, int endX, int endY, bool dashed, int width);
 
     // Registry and device files
@@ -285,6 +289,9 @@ private:
     unsigned int currentRow = 0;
     QTextStream *templateStream = nullptr;
     QFile *templateFile = nullptr;
+    // Where the template's last page break begins and where the new page's rows begin.
+    qint64 pageBreakAt = -1;
+    qint64 pageRowsAt = -1;
     std::unique_ptr<ReportTemplateFile> reportTemplate;
     QString closedTemplatePath;
     QThread *ownThread = nullptr;

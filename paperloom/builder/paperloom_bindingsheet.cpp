@@ -59,11 +59,21 @@ bool Paperloom::GenerateNubrioPdf(QString pdfPath, QString bindingCode, QString 
                   {"autoHeight", "0"},
                   {"printing", "1"},
                   {"groupName", ""}});
+    // The values take the room up to the right margin, so a description of 31 characters and a long
+    // binding code print whole.
+    const int valueWidth = 400;
+    const int codeWidth = 700;
     const QList<std::tuple<QString, int, int, int, int>> labels = {
-        {"Binding Code of :", 235, 50, 200, 28}, {"ID: ", 235, 80, 100, 28},    {deviceId, 350, 80, 100, 28},
-        {"MacAddress: ", 235, 110, 100, 28},     {mac, 350, 110, 100, 28},      {"Ip: ", 235, 140, 100, 28},
-        {ip, 350, 140, 100, 28},                 {"Description: ", 235, 170, 100, 28},
-        {description, 350, 170, 100, 28},        {QStringLiteral("Binding Code : ") + bindingCode, 50, 200, 300, 27}};
+        {"Binding Code of :", 235, 50, 200, 28},
+        {"ID: ", 235, 80, 100, 28},
+        {deviceId, 350, 80, valueWidth, 28},
+        {"MacAddress: ", 235, 110, 100, 28},
+        {mac, 350, 110, valueWidth, 28},
+        {"Ip: ", 235, 140, 100, 28},
+        {ip, 350, 140, valueWidth, 28},
+        {"Description: ", 235, 170, 100, 28},
+        {description, 350, 170, valueWidth, 28},
+        {QStringLiteral("Binding Code : ") + bindingCode, 50, 200, codeWidth, 27}};
     for (const auto &label : labels)
         DrawLabel(stream, 0, std::get<1>(label), std::get<2>(label), std::get<3>(label), std::get<0>(label),
                   std::get<4>(label), WHITE, WHITE, true, true, QStringLiteral("2"), "hLeft", medium());

@@ -62,9 +62,11 @@ void Paperloom::writeGeneralSettingToReport(eeprom__base *image, unsigned int ro
     const QString texts[5] = {image->Get_BaseSettings__DeviceID_Str(), image->Get_BaseSettings__MacAddress_Str(),
                               image->Get_BaseSettings__IpAddress_Str(), deviceText(*image),
                               image->Get_BaseSettings__Description()};
+    // Two lines of the small font fit a cell: a long text wraps.
     for (int i = 0; i < 5; ++i)
-        DrawLabel(stream, row, GENERAL_CELLS[i].left, 33, GENERAL_CELLS[i].width, texts[i], 27, WHITE, BLACK, true,
-                  false, QLatin1String(GENERAL_CELLS[i].borderWidth), "hCenter", QString::number(fontSmall));
+        writeLabel(stream, row, GENERAL_CELLS[i].left, 33, GENERAL_CELLS[i].width, texts[i], 27, BLACK, WHITE, BLACK,
+                   true, false, QLatin1String(GENERAL_CELLS[i].borderWidth), "hCenter", QString::number(fontSmall),
+                   true);
 }
 
 void Paperloom::writeFailGeneralSettingToReport(QString id, QString mac, QString ip, QString device,
@@ -74,9 +76,9 @@ void Paperloom::writeFailGeneralSettingToReport(QString id, QString mac, QString
     Q_UNUSED(file)
     const QString texts[5] = {id, mac, ip, device, description};
     for (int i = 0; i < 5; ++i)
-        DrawLabelColorText(stream, row, GENERAL_CELLS[i].left, 33, GENERAL_CELLS[i].width, texts[i], 27, FAILED_RED,
-                           WHITE, BLACK, true, false, QLatin1String(GENERAL_CELLS[i].borderWidth), "hCenter",
-                           QString::number(fontSmall));
+        writeLabel(stream, row, GENERAL_CELLS[i].left, 33, GENERAL_CELLS[i].width, texts[i], 27, FAILED_RED, WHITE,
+                   BLACK, true, false, QLatin1String(GENERAL_CELLS[i].borderWidth), "hCenter",
+                   QString::number(fontSmall), true);
 }
 
 unsigned int Paperloom::writeFailToReport(QString id, QString mac, QString ip, QString device, QString description,

@@ -4,9 +4,13 @@
 #include "reportstyle.h"
 
 #include "reportpictures.h"
+#include "reporttextmeasure.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTextStream>
+
+#include <algorithm>
 
 using namespace ReportStyle;
 
@@ -154,16 +158,18 @@ Attributes titleLineAttributes(const QString &name, int x, int startY, int endY)
             {"groupName", ""}};
 }
 
-// "Websites :" and the two addresses under it, in the column at the left.
+// "Websites :" and the two addresses under it, in the column at the left; the address cells hold
+// the maker's addresses on one line.
 QList<TitleLabel> websiteLabels(int left, int fontSize)
 {
     const QString linkColour = QStringLiteral("rgba(0,0,255,255)");
+    const int addressWidth = 160;
     QList<TitleLabel> labels;
     labels.append({"field4", left, 35, 61, 16, "Websites :", fontSize});
     labels.last().highlighting = WEB_ADDRESS + QStringLiteral(";italic=?1:0;underline=?1:0;");
-    labels.append({"field8", left, 50, 116, 16, WEB_ADDRESS, fontSize, false, true});
+    labels.append({"field8", left, 50, addressWidth, 16, WEB_ADDRESS, fontSize, false, true});
     labels.last().fontColour = linkColour;
-    labels.append({"field8", left, 65, 167, 16, SERVICE_ADDRESS, fontSize, false, true});
+    labels.append({"field8", left, 65, addressWidth, 16, SERVICE_ADDRESS, fontSize, false, true});
     labels.last().fontColour = linkColour;
     return labels;
 }
@@ -241,7 +247,7 @@ void Paperloom::DrawVerticalLine(QTextStream *stream, unsigned int row, int x, i
 void Paperloom::writeLabel(QTextStream *stream, unsigned int row, int x, int offset, int width, const QString &value,
                            int height, const QString &textColour, const QString &background, const QString &border,
                            bool bold, bool italic, const QString &borderWidth, const QString &alignment,
-                           const QString &fontSize)
+                           const QString &fontSize, bool wrap)
 {
     const QString colour = value.contains(NOT_FOUND) ? RED_NOT_FOUND : textColour;
     writeElement(stream, QStringLiteral("TContainerField"),
@@ -258,7 +264,7 @@ void Paperloom::writeLabel(QTextStream *stream, unsigned int row, int x, int off
                   {"borderRight", border},
                   {"highlighting", ""},
                   {"fontSize", fontSize},
-                  {"textWrap", "0"},
+                  {"textWrap", wrap ? "1" : "0"},
                   {"name", "spippolino"},
                   {"fontColor", colour},
                   {"fontItalic", italic ? "1" : "0"},
@@ -350,6 +356,15 @@ BoxColumns boxColumns(int x, int width)
 }
 
 const QString ICON_BACKGROUND = QStringLiteral("rgba(255,255,230,0) transparent");
+
+// How much the stream has written into its file; -1 for a stream without a file.
+qint64 writtenLength(QTextStream *stream)
+{
+    if (!stream->device())
+        return -1;
+    stream->flush();
+    return stream->device()->pos();
+}
 } // namespace
 
 int Paperloom::DrawButtonsObj(QTextStream *stream, unsigned int row, int x, int offset, int width, QString colour,
@@ -358,24 +373,38 @@ int Paperloom::DrawButtonsObj(QTextStream *stream, unsigned int row, int x, int 
 {
     const BoxColumns c = boxColumns(x, width);
     const QString size = medium();
-    DrawLabel(stream, row, x, offset - 2, c.v, QString(), 27, colour, colour, false, false, QString(), "hLeft", size);
+    // A line whose caption, value or title needs more lines takes more rows, all on one page.
+    const int rows1 = std::max(rowsForLabel(caption1, c.a - 2, 27, true), rowsForLabel(value1, c.b, 27, false));
+    row = keepRowsTogether(row, rows1, stream);
+    const int grown1 = (rows1 - 1) * ROW_PITCH;
+    const bool wrap1 = rows1 > 1;
+    DrawLabel(stream, row, x, offset - 2, c.v, QString(), 27 + grown1, colour, colour, false, false, QString(),
+              "hLeft", size);
     DrawHorizontalLine(stream, row, x, offset - 3, width - 1, true, 2);
     DrawImage(stream, row, x + c.v / 2 - iconWidth / 2, offset + 2, iconWidth, iconHeight, icon, ICON_BACKGROUND,
               QString());
-    DrawVerticalLine(stream, row, x, offset - 2, 28, false, 2);
-    DrawLabel(stream, row, c.valueLeft, offset, c.b, value1, 27, WHITE, WHITE, false, false, QString(), "hLeft", size);
-    DrawLabel(stream, row, x + c.v, offset, c.a - 2, caption1, 27, WHITE, WHITE, false, true, QString(), "hLeft", size);
-    DrawVerticalLine(stream, row, c.right, offset - 2, 30, false, 2);
-    const unsigned int second = checkIfNeedToCreateAnotherPage(row + 1, stream);
-    DrawLabel(stream, second, x, offset - 5, c.v, title, 32, colour, colour, false, false, QString(), "hCenter", size);
-    DrawVerticalLine(stream, second, x, offset - 5, 30, false, 2);
-    DrawLabel(stream, second, c.valueLeft, offset, c.b, value2, 27, WHITE, WHITE, false, false, QString(), "hLeft",
-              size);
-    DrawLabel(stream, second, x + c.v, offset, c.a - 2, caption2, 27, WHITE, WHITE, false, true, QString(), "hLeft",
-              size);
-    DrawVerticalLine(stream, second, c.right, offset, 27, false, 2);
+    DrawVerticalLine(stream, row, x, offset - 2, 28 + grown1, false, 2);
+    writeLabel(stream, row, c.valueLeft, offset, c.b, value1, 27 + grown1, BLACK, WHITE, WHITE, false, false,
+               QString(), "hLeft", size, wrap1);
+    writeLabel(stream, row, x + c.v, offset, c.a - 2, caption1, 27 + grown1, BLACK, WHITE, WHITE, false, true,
+               QString(), "hLeft", size, wrap1);
+    DrawVerticalLine(stream, row, c.right, offset - 2, 30 + grown1, false, 2);
+    unsigned int second = checkIfNeedToCreateAnotherPage(row + unsigned(rows1), stream);
+    const int rows2 = std::max({rowsForLabel(caption2, c.a - 2, 27, true), rowsForLabel(value2, c.b, 27, false),
+                                rowsForLabel(title, c.v, 32, false)});
+    second = keepRowsTogether(second, rows2, stream);
+    const int grown2 = (rows2 - 1) * ROW_PITCH;
+    const bool wrap2 = rows2 > 1;
+    writeLabel(stream, second, x, offset - 5, c.v, title, 32 + grown2, BLACK, colour, colour, false, false, QString(),
+               "hCenter", size, true);
+    DrawVerticalLine(stream, second, x, offset - 5, 30 + grown2, false, 2);
+    writeLabel(stream, second, c.valueLeft, offset, c.b, value2, 27 + grown2, BLACK, WHITE, WHITE, false, false,
+               QString(), "hLeft", size, wrap2);
+    writeLabel(stream, second, x + c.v, offset, c.a - 2, caption2, 27 + grown2, BLACK, WHITE, WHITE, false, true,
+               QString(), "hLeft", size, wrap2);
+    DrawVerticalLine(stream, second, c.right, offset, 27 + grown2, false, 2);
     DrawHorizontalLine(stream, second, x + c.v, offset, c.separator, false, 2);
-    return checkIfNeedToCreateAnotherPage(second + 1, stream);
+    return checkIfNeedToCreateAnotherPage(second + unsigned(rows2), stream);
 }
 
 int Paperloom::DrawListObj(QTextStream *stream, unsigned int row, int x, int offset, int width, QString colour,
@@ -387,32 +416,76 @@ int Paperloom::DrawListObj(QTextStream *stream, unsigned int row, int x, int off
     const int count = captions.size();
     for (int i = 0; i < count; ++i) {
         const QString value = i < values.size() ? values.at(i) : QString();
-        DrawLabel(stream, row, c.valueLeft, offset + 1, c.b, value, 26, WHITE, WHITE, false, false, QString(), "hLeft",
-                  size);
-        DrawLabel(stream, row, x + c.v, offset + 1, c.a - 2, captions.at(i), 26, WHITE, WHITE, false, true, QString(),
-                  "hLeft", size);
-        DrawVerticalLine(stream, row, c.right, offset - 2, 30, false, 2);
-        DrawVerticalLine(stream, row, x, offset - 2, 30, false, 2);
+        // A pair whose caption, value or title needs more lines takes more rows, all on one page.
+        const int rows = std::max({rowsForLabel(captions.at(i), c.a - 2, 26, true), rowsForLabel(value, c.b, 26, false),
+                               i == 1 ? rowsForLabel(title, c.v - 1, 32, false) : 1});
+        row = keepRowsTogether(row, rows, stream);
+        const int grown = (rows - 1) * ROW_PITCH;
+        const bool wrap = rows > 1;
+        writeLabel(stream, row, c.valueLeft, offset + 1, c.b, value, 26 + grown, BLACK, WHITE, WHITE, false, false,
+                   QString(), "hLeft", size, wrap);
+        writeLabel(stream, row, x + c.v, offset + 1, c.a - 2, captions.at(i), 26 + grown, BLACK, WHITE, WHITE, false,
+                   true, QString(), "hLeft", size, wrap);
+        DrawVerticalLine(stream, row, c.right, offset - 2, 30 + grown, false, 2);
+        DrawVerticalLine(stream, row, x, offset - 2, 30 + grown, false, 2);
         if (i != count - 1)
-            DrawHorizontalLine(stream, row, x + c.v, offset + 28, c.separator, false, 1);
-        DrawLabel(stream, row, x + 1, offset - 2, c.v - 1, i == 1 ? title : QString(), 32, colour, colour, false,
-                  false, QString(), "hCenter", size);
+            DrawHorizontalLine(stream, row, x + c.v, offset + 28 + grown, c.separator, false, 1);
+        writeLabel(stream, row, x + 1, offset - 2, c.v - 1, i == 1 ? title : QString(), 32 + grown, BLACK, colour,
+                   colour, false, false, QString(), "hCenter", size, true);
         if (i == 0) {
             DrawImage(stream, row, x + c.v / 2 - iconWidth / 2, offset + 2, iconWidth, iconHeight, icon,
                       ICON_BACKGROUND, QString());
             DrawHorizontalLine(stream, row, x, offset - 3, width - 1, true, 2);
-            DrawVerticalLine(stream, row, c.right, offset - 2, 32, false, 2);
+            DrawVerticalLine(stream, row, c.right, offset - 2, 32 + grown, false, 2);
         }
-        row = checkIfNeedToCreateAnotherPage(row + 1, stream);
+        row = checkIfNeedToCreateAnotherPage(row + unsigned(rows), stream);
     }
     return int(row);
 }
 
+// The rows a label of the box font needs for its text: one, or more when the text needs more lines.
+int Paperloom::rowsForLabel(const QString &text, int width, int firstHeight, bool italic) const
+{
+    // Device texts are short; past four rows the engine ends the text with an ellipsis.
+    const int maxRows = 4;
+    // The label prints its value with a blank before and after it.
+    return ReportTextMeasure::rowsFor(QLatin1Char(' ') + text + QLatin1Char(' '), width, firstHeight, ROW_PITCH,
+                                      maxRows, fontMedium, italic);
+}
+
+// The row at which rows that belong together begin: this one, or the first of a new page when they
+// would pass the end of this one.
+unsigned int Paperloom::keepRowsTogether(unsigned int row, int rows, QTextStream *stream)
+{
+    const unsigned int lastRow = lastRowOfPage();
+    if (rows <= 1 || row + unsigned(rows) - 1 <= lastRow || row == 0)
+        return row;
+    return unsigned(checkIfNeedToCreateAnotherPage(lastRow + 1, stream));
+}
+
+unsigned int Paperloom::lastRowOfPage() const
+{
+    return pageNumber <= 1 ? LAST_ROW_OF_FIRST_PAGE : LAST_ROW_OF_OTHER_PAGES;
+}
+
+// A page break after the last row of a report leaves a page with nothing on it: the break is taken
+// back, and the report ends on the page before. True when a page was taken back.
+bool Paperloom::takeBackEmptyPage()
+{
+    if (!templateStream || !templateFile || pageNumber <= 1 || currentRow != 0 || pageRowsAt < 0
+        || writtenLength(templateStream) != pageRowsAt || !templateStream->seek(pageBreakAt))
+        return false;
+    templateFile->resize(pageBreakAt);
+    --pageNumber;
+    currentRow = lastRowOfPage() + 1;
+    return true;
+}
+
 int Paperloom::checkIfNeedToCreateAnotherPage(unsigned int row, QTextStream *stream)
 {
-    const unsigned int lastRow = pageNumber <= 1 ? LAST_ROW_OF_FIRST_PAGE : LAST_ROW_OF_OTHER_PAGES;
-    if (row <= lastRow)
+    if (row <= lastRowOfPage())
         return int(row);
+    pageBreakAt = writtenLength(stream);
     ++pageNumber;
     writePageFooter(stream, pageNumber - 1);
     *stream << "  " << elementText(QStringLiteral("Report"),
@@ -436,6 +509,7 @@ int Paperloom::checkIfNeedToCreateAnotherPage(unsigned int row, QTextStream *str
                                         {"left", "40"}})
                         .chopped(2)
             << ">\n";
+    pageRowsAt = writtenLength(stream);
     return 0;
 }
 

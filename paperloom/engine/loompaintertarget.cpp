@@ -3,6 +3,7 @@
 #include "chart.h"
 #include "loomband.h"
 #include "loomfield.h"
+#include "loomlabeltext.h"
 #include "loomreport.h"
 #include "qrcodeencoder.h"
 #include "qrcodeimage.h"
@@ -48,6 +49,22 @@ QRect LoomPainterTarget::fieldGeometry(const LoomReport &engine, const LoomField
     const int templateHeight = field.autoHeight == 1 && field.parentBand ? field.parentBand->height
                                                                           : field.rect.bottom() - field.rect.top() + 1;
     return QRect(left, top, width, int(templateHeight * kh));
+}
+
+// A field reaches no farther from the page than a page may be large; beyond that its device pixels
+// would not fit the painter's integers. Such a field fails the print.
+bool LoomPainterTarget::drawable(LoomReport &engine, const LoomField &field, int bandTop)
+{
+    const auto inRange = [](qint64 units) { return std::abs(units) <= LoomReport::MaxPageUnits; };
+    const bool fits = field.fieldType == FieldType::Line
+                          ? inRange(field.lineStartX) && inRange(field.lineEndX)
+                                && inRange(qint64(field.lineStartY) + bandTop) && inRange(qint64(field.lineEndY) + bandTop)
+                          : inRange(field.rect.left()) && inRange(field.rect.right())
+                                && inRange(qint64(field.rect.top()) + bandTop)
+                                && inRange(qint64(field.rect.bottom()) + bandTop);
+    if (!fits)
+        engine.failPrint(QStringLiteral("field %1 cannot be drawn: it reaches beyond any page").arg(field.name));
+    return fits;
 }
 
 bool LoomPainterTarget::isShape(const LoomField &field)
@@ -98,20 +115,31 @@ QString LoomPainterTarget::prepareLabel(LoomReport &engine, LoomField &field)
 // laid out as text here.
 void LoomPainterTarget::measureField(LoomReport &engine, LoomField &field, int bandTop)
 {
+    if (!drawable(engine, field, bandTop))
+        return;
     const QRect area = fieldGeometry(engine, field, bandTop);
     field.setPrintedTop(int(area.top() / engine.koefResH()));
     if (field.fieldType != FieldType::Label || field.autoHeight != 1 || !field.parentBand)
         return;
     const QString text = prepareLabel(engine, field);
-    const QRect needed = engine.reportPainter().boundingRect(labelTextRect(area), labelFlags(field), text);
-    if (needed.height() <= area.height())
+    const QPainter &painter = engine.reportPainter();
+    // Text drawn without a pen does not show, so it needs no room.
+    if (painter.pen().style() == Qt::NoPen)
         return;
-    const int grown = int(std::floor(needed.height() / engine.koefResH() + 0.5));
+    const QRect textRect = labelTextRect(area);
+    const qreal needed = LoomLabelText::neededHeight(text, painter.font(), painter.device(), textRect.width(),
+                                                     field.textWrap == 1);
+    if (needed <= area.height())
+        return;
+    // Rounded up, so that the grown cell holds every line the drawing lays out.
+    const int grown = int(std::ceil(needed / engine.koefResH()));
     field.parentBand->height = qMax(field.parentBand->height, grown);
 }
 
 void LoomPainterTarget::drawField(LoomReport &engine, LoomField &field, int bandTop)
 {
+    if (!drawable(engine, field, bandTop))
+        return;
     const QRect area = fieldGeometry(engine, field, bandTop);
     field.setPrintedTop(int(area.top() / engine.koefResH()));
     if (!isShape(field) && field.fieldType != FieldType::Barcode)
@@ -174,7 +202,11 @@ void LoomPainterTarget::drawFrame(LoomReport &engine, const LoomField &field, co
 void LoomPainterTarget::drawLabel(LoomReport &engine, LoomField &field, const QRect &area)
 {
     const QString text = prepareLabel(engine, field);
-    engine.reportPainter().drawText(labelTextRect(area), labelFlags(field), text);
+    QPainter &painter = engine.reportPainter();
+    const QRect textRect = labelTextRect(area);
+    const QString shown = LoomLabelText::fitted(text, painter.font(), painter.device(), textRect.size(),
+                                                field.textWrap == 1);
+    painter.drawText(textRect, labelFlags(field), shown);
     if (engine.outputMode() == LoomReport::Html)
         engine.appendHtml(field.htmlLabelFragment(text));
 }
@@ -336,6 +368,8 @@ void LoomPainterTarget::drawQrCode(QPainter &painter, const LoomField &field, co
 
 void LoomPainterTarget::drawLineField(LoomReport &engine, LoomField &field, int bandTop)
 {
+    if (!drawable(engine, field, bandTop))
+        return;
     QPainter &painter = engine.reportPainter();
     const float kw = engine.koefResW();
     const float kh = engine.koefResH();

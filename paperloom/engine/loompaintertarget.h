@@ -27,6 +27,7 @@ public:
     static QRect fieldGeometry(const LoomReport &engine, const LoomField &field, int bandTop);
 
 private:
+    static bool drawable(LoomReport &engine, const LoomField &field, int bandTop);
     static bool isShape(const LoomField &field);
     static bool isNoColor(const QColor &color);
     static QRect labelTextRect(const QRect &area);

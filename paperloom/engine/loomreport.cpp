@@ -1,5 +1,6 @@
 #include "loomreport.h"
 
+#include "designedfont.h"
 #include "loom_colors.h"
 #include "loom_template.h"
 #include "loomband.h"
@@ -40,6 +41,7 @@
 LoomReport::LoomReport(QObject *parent)
     : QObject(parent), document(QStringLiteral("Reports"))
 {
+    DesignedFont::Register();
 }
 
 LoomReport::~LoomReport()
@@ -1144,6 +1146,12 @@ float LoomReport::koefResH() const
 void LoomReport::appendHtml(const QString &fragment)
 {
     htmlText += fragment;
+}
+
+void LoomReport::failPrint(const QString &reason)
+{
+    qDebug().noquote() << "LoomReport:" << reason;
+    pageSetupFailed = true;
 }
 
 QString LoomReport::html() const

@@ -36,6 +36,8 @@ class LoomReport : public QObject
     Q_OBJECT
 public:
     enum OutputMode { Printer = 0, Pdf = 1, Html = 2 };
+    // The largest paper side, in template units: the 200 inches that PDF allows.
+    static constexpr int MaxPageUnits = 20320;
 
     explicit LoomReport(QObject *parent = nullptr);
     ~LoomReport() override;
@@ -73,6 +75,8 @@ public:
     float koefResW() const;
     float koefResH() const;
     void appendHtml(const QString &fragment);
+    // A field that cannot be drawn fails the print job; the reason goes to the debug log.
+    void failPrint(const QString &reason);
     QString html() const;
 
     // Data source; templates open their data sources only when the caller enables them.
@@ -128,8 +132,6 @@ public slots:
 
 private:
     enum class PreviewGeometry { Desktop, OwnGeometry };
-    // The largest paper side, in template units: the 200 inches that PDF allows.
-    static constexpr int MaxPageUnits = 20320;
     using LayoutPass = std::function<bool(LoomRenderTarget *target, bool draw)>;
     bool buildCheckedPages();
     bool runPrintJob(QPrinter *printer, bool firstPass, const LayoutPass &pass);

@@ -151,16 +151,15 @@ inline Device doorPanel(quint16 model, int size, quint16 id, const QString &desc
     made.block += QByteArray(3, '\0');
     made.block += tableWindow(tagRow(1234, 56, true, 1, 7) + tagRow(999, 1, true, 1, 0));
     addInputActions(made);
-    made.printed << "Button No: EXT 1 Call indoor station" << "Entrance Hall" << "IP: 192.168.1.30"
-                  << "Button No: 3 Call indoor station" << "SIP Call Disabled"
+    made.printed << "Entrance Hall" << "IP: 192.168.1.30" << "Button No: 3 Call indoor station | SIP Call Disabled"
                   << "Device not found ( 57 - 192.168.1.57 )" << "Anna & Bob" << "User ID: 7" << "Site Code" << "1234"
                   << "Main Gate" << "NORMAL with relay closing time: 5 seconds" << "LATCH"
                   << "Device : 57 | Device not found Relay: Device not found" << "English" << "HTTP Listen Port:"
-                  << "8080" << QStringLiteral("panel%1").arg(id) << "pw<&>\"1" << "(No SIP reg.)" << "PCMU | PCMA";
+                  << "8080" << QStringLiteral("panel%1").arg(id) << "pw<&>\"1" << "SIP SETTINGS (No SIP reg.)" << "PCMU | PCMA";
     if (pava)
-        made.printed << "SIP Direct Call : 192.168.1.99:5060";
+        made.printed << "Button No: EXT 1 Call indoor station | SIP Direct Call : 192.168.1.99:5060";
     else
-        made.printed << "SIP Call Id: 201" << "H263+, H264 | H263" << "RTSP Listen Port:"
+        made.printed << "Button No: EXT 1 Call indoor station | SIP Call Id: 201" << "H263+, H264 | H263" << "RTSP Listen Port:"
                       << QStringLiteral("rtsp://192.168.1.%1:554").arg(id % 250 + 1);
     if (model == 25)
         made.printed << "H264 Payload Type:";
@@ -270,11 +269,11 @@ inline Device videoIntercom(quint16 model, int size, quint16 id, const QString &
     addAddressBook(made, "address_book__intercoms", intercom + addressBookRow(0) + addressBookRow(1));
     addAddressBook(made, "address_book__cameras", camera);
     addAddressBook(made, "address_book__outputs", output);
-    made.printed << "Pulses / Ringtone Repeater with pulses lenght 3 seconds" << "Stairs"
+    made.printed << "Pulses / Ringtone Repeater with pulses lenght 3 seconds and pulses: 5" << "Stairs"
                   << "Device : 31 | Kitchen <Intercom> & \"Co\" Relay: Garage"
                   << "Device: (Device not found) Relay: 1" << "Black" << QStringLiteral("intercom%1").arg(id)
-                  << "Flat <3>" << "IP: 192.168.1.33" << "Cameras" << "Yard cam" << "ccccccc"
-                  << "Operate service" << "Relay: Porch light" << "of (Device not found)";
+                  << "| Flat <3>" << "IP: 192.168.1.33" << "Cameras" << "Yard cam" << "ccccccc"
+                  << "Operate service" << "| Relay: Porch light" << "of (Device not found)";
     if (model == 24) {
         QByteArray web = addressBookRow(16);
         putText(web, 2, "http://weather.example/");
@@ -288,8 +287,8 @@ inline Device videoIntercom(quint16 model, int size, quint16 id, const QString &
         QByteArray cold = addressBookRow(5);
         putText(cold, 2, "cooler@sip");
         addAddressBook(made, "address_book__thermostat_cold", cold);
-        made.printed << "Web Service" << "weather.example" << "Thermostat Heating"
-                      << "SIP Direct Call: 192.168.1.50:5060" << "Thermostat Cooling" << "Call Id: cooler@sip"
+        made.printed << "Web Service" << "| URL: http://weather.example/" << "Thermostat Heating"
+                      << "| SIP Direct Call: 192.168.1.50:5060" << "Thermostat Cooling" << "| Call Id: cooler@sip"
                       << "DTMF Open Relay 1:" << "Video Encoder H264 Res.:";
     }
     return made;

@@ -166,12 +166,16 @@ inline Paperloom::CHOICE_REPORT allSections()
     return choice(0, Paperloom::CHOICE_REPORT_SIZE - 1);
 }
 
-// The text of a PDF with every run of blanks and line breaks as one blank.
+// The text of a PDF with every run of blanks and line breaks as one blank: in the page's layout,
+// where a row of cells reads as one line, then in drawing order, where a text wrapped in its cell
+// reads whole.
 inline QString pdfText(const QString &pdf)
 {
-    bool ok = false;
-    const QString text = loomRunTool(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}, &ok);
-    return ok ? text.simplified() : QString();
+    bool laidOut = false;
+    bool drawn = false;
+    const QString layout = loomRunTool(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}, &laidOut);
+    const QString raw = loomRunTool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}, &drawn);
+    return laidOut && drawn ? (layout + QLatin1Char('\n') + raw).simplified() : QString();
 }
 
 inline int pdfPages(const QString &pdf)

@@ -191,6 +191,50 @@ private slots:
         QCOMPARE(loomRunTool("pdftotext", {folder.filePath("grow.pdf"), "-"}).contains("twelve"), grows);
     }
 
+    // A text that does not fit its cell is cut with an ellipsis, never drawn past the cell; a text that
+    // fits prints whole; a word longer than the cell wraps inside it.
+    void labelTextStaysInItsCell_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");
+        const QString longLine = "alpha beta gamma delta epsilon zeta eta theta iota kappa";
+        QTest::newRow("fits") << "width='300' height='30' textWrap='0'" << "alpha beta" << "alpha beta";
+        QTest::newRow("one line too long") << "width='120' height='30' textWrap='0'" << longLine << "alpha beta";
+        QTest::newRow("wrapped lines beyond the height")
+            << "width='120' height='30' textWrap='1'" << longLine << "alpha beta";
+        QTest::newRow("wrapped lines that fit") << "width='120' height='200' textWrap='1'" << longLine << longLine;
+        QTest::newRow("one long word wraps") << "width='60' height='200' textWrap='1'"
+                                             << "rtsp://camera.example/abcdefghijklmnop"
+                                             << "rtsp://camera.example/abcdefghijklmnop";
+    }
+    void labelTextStaysInItsCell()
+    {
+        QFETCH(QString, attributes);
+        QFETCH(QString, value);
+        QFETCH(QString, printed);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report("<TContainerField type='label' left='0' top='0' " + attributes
+                                                + " fontSize='10' fontColor='rgba(0,0,0,255)' value='" + value + "'/>",
+                                            200)));
+        const QString pdf = folder.filePath(QString("cell-%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(engine.PrintToPdfFile(pdf, false));
+        const QString text = loomRunTool("pdftotext", {"-raw", pdf, "-"});
+        QString joined = text.simplified();
+        // A word broken across lines reads back with a blank where it was broken.
+        if (printed.startsWith(QLatin1String("rtsp")))
+            joined.remove(QLatin1Char(' '));
+        QVERIFY2(joined.startsWith(printed), qPrintable(joined));
+        QCOMPARE(joined.contains(QChar(0x2026)), printed != value);
+        // The text's right edge (pdftotext -bbox) stays within the cell: the width in points.
+        const QRegularExpression box("xMax=\"([0-9.]+)\"");
+        const QString cellWidth = attributes.section('\'', 1, 1);
+        const double right = 10.01 * 72 / 25.4 + cellWidth.toInt() * (210 - 2 * 10.01) * 72 / 25.4 / 760;
+        QRegularExpressionMatchIterator boxes = box.globalMatch(loomRunTool("pdftotext", {"-bbox", pdf, "-"}));
+        while (boxes.hasNext())
+            QVERIFY(boxes.next().captured(1).toDouble() <= right + 0.5);
+    }
+
     void literalRichTextPrintsAsItStands()
     {
         LoomReport engine;

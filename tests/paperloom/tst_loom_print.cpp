@@ -589,6 +589,30 @@ private slots:
         }
     }
 
+    // A field too large to be drawn fails the print entry instead of printing a blank page.
+    void fieldsThatCannotBeDrawn_data()
+    {
+        const QString huge = QStringLiteral("2000000000");
+        QTest::addColumn<QString>("badField");
+        QTest::newRow("label two thousand million units wide") << field("label", 40, 0, 2000000000, 40, "value='w'");
+        QTest::newRow("label two thousand million units down") << field("label", 40, 2000000000, 400, 40, "value='d'");
+        QTest::newRow("shape two thousand million units high") << field("reactangle", 40, 0, 100, 2000000000, "");
+        QTest::newRow("line two thousand million units long")
+            << "<TContainerLine type='line' lineStartX='40' lineStartY='0' lineEndX='" + huge
+                   + "' lineEndY='0' borderColor='rgba(0,0,0,255)'/>";
+    }
+    void fieldsThatCannotBeDrawn()
+    {
+        QFETCH(QString, badField);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, "<Reports>"
+                                         + page("<ReportBand type='ReportTitle' height='100'>" + label(0, "good")
+                                                + badField + "</ReportBand>")
+                                         + "</Reports>"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("cannot be drawn"));
+        QVERIFY(!engine.PrintToPdfFile(pdfPath(QTest::currentDataTag()), false));
+    }
+
     void dataSourcesStayClosedOnThePdfRoad()
     {
         const QString database = folder.filePath("rows.sqlite");

@@ -262,6 +262,10 @@ private slots:
         QTest::newRow("minus refused") << "-5" << "50" << "5" << true;
         QTest::newRow("letters refused") << "a12" << "50" << "12" << true;
         QTest::newRow("above 65535 refused") << "655350" << "65535" << "65535" << true;
+        QTest::newRow("highest ID") << "1" << "65535" << "1" << true;
+        QTest::newRow("upper bound above 65535 not applied") << "1" << "99999" << "1" << false;
+        QTest::newRow("both bounds above 65535 not applied") << "70000" << "99999" << "70000" << false;
+        QTest::newRow("zero not applied") << "0" << "50" << "0" << false;
     }
 
     void idPanelEnablesApply()
