@@ -415,6 +415,7 @@ void CordaneStartup::ConnectBlockB()
         {net, "SendCommand(QByteArray,QString,unsigned short)", udp, "OnSendCommand(QByteArray,QString,unsigned short)",
          direct},
         {net, "WaitForDatagrams(int)", udp, "OnWaitForDatagrams(int)", direct},
+        {net, "ReplyWaitEnded()", udp, "OnReplyWaitEnded()", direct},
         {net, "StartClient(QString,quint16)", udp, "OnStartClient(QString,quint16)", blocking},
         {net, "StopClient()", udp, "OnStopClient()", blocking},
         {net, "EnableSocketDataReceivedSlot()", udp, "OnEnableDataReceivedSlot()", blocking},

@@ -55,7 +55,12 @@ bool QueltNetwork::replyArrivedLocked() const
 
 void QueltNetwork::WaitForReply(uint32_t timeoutMs)
 {
-    const QDeadlineTimer deadline{qint64(timeoutMs)};
+    waitForReplyUntil(QDeadlineTimer(qint64(timeoutMs)));
+    emit ReplyWaitEnded();
+}
+
+void QueltNetwork::waitForReplyUntil(const QDeadlineTimer &deadline)
+{
     // The engine takes the datagrams itself while the socket worker lets it.
     forever {
         {

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -112,7 +113,7 @@ public:
     void SetArpCacheFlush(ArpCacheFlush flush) { m_arpCacheFlush = std::move(flush); }
     void SetNetworkCardLister(NetworkCardLister lister) { m_networkCardLister = std::move(lister); }
 
-    // Request and reply.
+    // Request and reply. While it waits, the engine's thread takes the datagrams alone.
     void WaitForReply(uint32_t timeoutMs = 100);
     bool CheckReplyMatchesCommand();
     void ResetArpTable();
@@ -172,6 +173,8 @@ signals:
     // Takes the datagrams that arrive within the time in the engine's thread (direct connection);
     // false when the socket worker takes them instead.
     bool WaitForDatagrams(int timeoutMs);
+    // The engine's wait for a reply has ended: the socket worker takes the datagrams again.
+    void ReplyWaitEnded();
     void StartClient(QString address, ushort port);
     void StopClient();
     void EnableSocketDataReceivedSlot();
@@ -259,6 +262,7 @@ private:
     void prepareRetry(int failedAttempt, const QString &retryText);
     bool replyPasses(const ReplyTest &accept, Command *acceptedReply);
     bool replyArrivedLocked() const;
+    void waitForReplyUntil(const QDeadlineTimer &deadline);
     bool replyEchoesLastSentLocked();
     static bool isReplyFrom(const Command &reply, quint16 deviceId, uint16_t code);
     QString cardInterfaceName() const;

@@ -199,7 +199,7 @@ void QueltNetworkSocket::OnSendCommand(QByteArray frame, QString address, unsign
 
 void QueltNetworkSocket::OnDataReceived()
 {
-    if (m_directMode)
+    if (m_directMode || leftToEngine())
         return;
     if (!m_readMutex.tryLock()) {
         // The engine is taking the datagrams and is about to take this one.
@@ -214,12 +214,16 @@ bool QueltNetworkSocket::OnWaitForDatagrams(int timeoutMs)
 {
     if (m_directMode)
         return false;
+    // From now to the end of the wait the worker's thread leaves the datagrams to the caller.
+    m_engineTakesReplies = true;
     if (!m_readMutex.tryLock()) {
         // The worker's thread is taking datagrams, maybe the awaited reply: the caller looks first.
-        if (!m_readMutex.tryLock(timeoutMs))
-            return false;
-        m_readMutex.unlock();
-        return true;
+        const bool freed = m_readMutex.tryLock(timeoutMs);
+        if (freed)
+            m_readMutex.unlock();
+        else
+            OnReplyWaitEnded(); // the caller waits on the reply condition instead
+        return freed;
     }
     const bool open = m_descriptor >= 0;
     if (open) {
@@ -228,7 +232,34 @@ bool QueltNetworkSocket::OnWaitForDatagrams(int timeoutMs)
             takePendingDatagrams();
     }
     m_readMutex.unlock();
+    if (!open)
+        OnReplyWaitEnded();
     return open;
+}
+
+void QueltNetworkSocket::OnReplyWaitEnded()
+{
+    m_engineTakesReplies = false;
+    if (m_notifierPaused.exchange(false))
+        QMetaObject::invokeMethod(this, &QueltNetworkSocket::resumeNotifier, Qt::QueuedConnection);
+}
+
+bool QueltNetworkSocket::leftToEngine()
+{
+    if (!m_engineTakesReplies || !m_notifier)
+        return false;
+    m_notifierPaused = true;
+    m_notifier->setEnabled(false);
+    // The wait may have ended meanwhile, without seeing the pause.
+    if (!m_engineTakesReplies && m_notifierPaused.exchange(false))
+        resumeNotifier();
+    return true;
+}
+
+void QueltNetworkSocket::resumeNotifier()
+{
+    if (m_notifier)
+        m_notifier->setEnabled(!m_directMode);
 }
 
 void QueltNetworkSocket::takePendingDatagrams()

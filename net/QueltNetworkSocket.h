@@ -20,7 +20,9 @@ class QueltDevices;
 // engine when the reply it waits for has come.
 // Sending and taking datagrams are safe from any thread: the engine sends in its own thread and,
 // while it waits for a reply, takes the datagrams itself (OnWaitForDatagrams), so that an
-// exchange costs no hop between threads; at other times the worker's thread takes them.
+// exchange costs no hop between threads; at other times the worker's thread takes them. From the
+// engine's first OnWaitForDatagrams of a wait to its end (OnReplyWaitEnded), the worker's thread
+// leaves the datagrams to the engine and pauses its notifier.
 class QueltNetworkSocket : public QObject
 {
     Q_OBJECT
@@ -51,8 +53,10 @@ public slots:
     // the first batch, or once the worker's thread has finished taking datagrams itself (the caller
     // then looks at the reply record first). False when the caller cannot take them (no client,
     // direct mode, or the worker's thread still busy at the end of the time): the caller then
-    // waits on the reply condition.
+    // waits on the reply condition, and the worker's thread takes the datagrams again.
     bool OnWaitForDatagrams(int timeoutMs);
+    // The engine's wait has ended: the worker's thread takes the datagrams again.
+    void OnReplyWaitEnded();
     // Direct mode: between Disable and Enable the datagrams stay pending for the engine, which
     // takes them one by one; Enable handles what is left and resumes the normal handling.
     void OnEnableDataReceivedSlot();
@@ -70,6 +74,9 @@ private:
     bool senderAccepted(uint16_t code, const QHostAddress &sender) const;
     bool isConfigurationAddressOfRegisteredDevice(const QHostAddress &sender) const;
     void actOnReply(const unsigned char senderIp[4]);
+    // Worker's thread: leaves a datagram to the engine that waits for its reply.
+    bool leftToEngine();
+    void resumeNotifier();
 
     // The descriptor is replaced only under both locks; sends hold the reply lock, readers the
     // read lock.
@@ -91,6 +98,9 @@ private:
     QHostAddress m_lastDestination;
     bool m_discoveryListening = false;
     std::atomic<bool> m_directMode{false};
+    // Set from the engine's first OnWaitForDatagrams of a wait to the end of the wait.
+    std::atomic<bool> m_engineTakesReplies{false};
+    std::atomic<bool> m_notifierPaused{false};
 };
 
 #endif

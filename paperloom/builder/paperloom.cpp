@@ -266,10 +266,10 @@ bool Paperloom::printTemplate(const QString &templatePath, const QString &pdfPat
 {
     delete report;
     report = new LoomReport(this);
-    bool printed = !templatePath.isEmpty() && report->LoadReportFromFile(templatePath);
-    if (printed) {
+    bool printed = false;
+    if (!templatePath.isEmpty()) {
         qDebug() << "SAVING PDF TO FILE...";
-        printed = report->PrintReport(false, true, QString(), pdfPath);
+        printed = report->printTemplateFileToPdf(templatePath, pdfPath);
     }
     reportTemplate.reset();
     closedTemplatePath.clear();

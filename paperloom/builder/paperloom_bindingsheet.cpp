@@ -89,7 +89,7 @@ bool Paperloom::GenerateNubrioPdf(QString pdfPath, QString bindingCode, QString 
     }
     delete report;
     report = new LoomReport(this);
-    const bool printed = report->LoadReportFromFile(sheet->fileName()) && report->PrintToPdfFile(pdfPath, false);
+    const bool printed = report->printTemplateFileToPdf(sheet->fileName(), pdfPath);
     sheet.reset();
     if (!printed) {
         reportPrintFailure();

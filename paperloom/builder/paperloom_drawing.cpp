@@ -36,22 +36,34 @@ QString number(int value)
     return QString::number(value);
 }
 
-bool isXmlCharacter(uint code)
+// A UTF-16 unit that XML 1.0 allows on its own (surrogates only come in pairs).
+bool isXmlUnit(ushort unit)
 {
-    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
-           || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+    return unit == 0x9 || unit == 0xA || unit == 0xD || (unit >= 0x20 && unit <= 0xD7FF)
+           || (unit >= 0xE000 && unit <= 0xFFFD);
 }
 
-// Leaves out what XML 1.0 does not allow, unpaired surrogates included.
+// Leaves out what XML 1.0 does not allow, unpaired surrogates included. Works on the UTF-16 units
+// in place: a text that needs no change is returned as it is, others are copied in runs.
 QString withXmlCharactersOnly(const QString &text)
 {
+    const QChar *units = text.constData();
+    const int size = text.size();
     QString kept;
-    kept.reserve(text.size());
-    const QVector<uint> codes = text.toUcs4();
-    for (uint code : codes) {
-        if (isXmlCharacter(code) && !(code >= 0xD800 && code <= 0xDFFF))
-            kept.append(QString::fromUcs4(&code, 1));
+    int runStart = 0;
+    for (int i = 0; i < size; ++i) {
+        if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (isXmlUnit(units[i].unicode()))
+            continue;
+        kept.append(units + runStart, i - runStart);
+        runStart = i + 1;
     }
+    if (runStart == 0)
+        return text;
+    kept.append(units + runStart, size - runStart);
     return kept;
 }
 

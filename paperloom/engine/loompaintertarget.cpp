@@ -5,7 +5,6 @@
 #include "loomfield.h"
 #include "loomlabeltext.h"
 #include "loomreport.h"
-#include "loomtemplateguard.h"
 #include "qrcodeencoder.h"
 #include "qrcodeimage.h"
 
@@ -269,7 +268,7 @@ void LoomPainterTarget::drawHostPicture(LoomReport &engine, LoomField &field, co
 
 void LoomPainterTarget::drawStoredPicture(LoomReport &engine, const LoomField &field, const QRect &area)
 {
-    const QImage picture = LoomTemplateGuard::decodePicture(field.picture, field.imgFormat);
+    const QImage picture = engine.storedPicture(field);
     if (!picture.isNull()) {
         const QRectF box = field.ignoreAspectRatio == 1
                                ? QRectF(area)

@@ -6,6 +6,7 @@
 #include "loomband.h"
 #include "loomfield.h"
 #include "loompage.h"
+#include "loompagereader.h"
 #include "loompaintertarget.h"
 #include "loomrendertarget.h"
 #include "loomscriptfunctions.h"
@@ -86,8 +87,7 @@ bool LoomReport::buildCheckedPages()
     for (const LoomPage *page : qAsConst(pageList)) {
         for (const LoomBand *band : page->bandList) {
             for (const LoomField *field : band->fieldList) {
-                if (field->fieldType == FieldType::Image
-                    && !LoomTemplateGuard::pictureAllowed(field->picture, field->imgFormat)) {
+                if (field->fieldType == FieldType::Image && !pictures.allowed(field->picture, field->imgFormat)) {
                     clearPages();
                     document = QDomDocument(QStringLiteral("Reports"));
                     return false;
@@ -101,6 +101,7 @@ bool LoomReport::buildCheckedPages()
 void LoomReport::buildPages()
 {
     clearPages();
+    firstPageIndex = 0;
     const QDomElement root = document.documentElement();
     for (QDomElement element = root.firstChildElement(); !element.isNull();
          element = element.nextSiblingElement()) {
@@ -132,7 +133,7 @@ QDomElement LoomReport::bandElementByType(BandType type, const QDomElement &repo
 void LoomReport::openDataSource(int reportPage)
 {
     QDomElement pageElement = document.documentElement().firstChildElement();
-    for (int i = 0; i < reportPage && !pageElement.isNull(); ++i)
+    for (int i = firstPageIndex; i < reportPage && !pageElement.isNull(); ++i)
         pageElement = pageElement.nextSiblingElement();
     const QDomElement source = pageElement.lastChildElement(QStringLiteral("DataSource"));
     if (source.isNull() || source.attribute(QStringLiteral("type")) != QLatin1String("SQL"))
@@ -172,17 +173,27 @@ void LoomReport::layoutPass(LoomRenderTarget *target, bool draw)
 {
     renderTarget = target;
     currentPage = 1;
-    for (int i = 0; i < pageList.size(); ++i) {
-        if (!draw && dataSourcesEnabled)
-            openDataSource(i);
-        registers.setGroupRecords({});
-        recNo = 0;
-        reportNo = i;
-        layoutReportPage(draw, i);
-        if (!draw)
-            totalPages = currentPage;
-    }
+    for (int i = 0; i < pageList.size(); ++i)
+        layoutPassPage(firstPageIndex + i, draw);
     renderTarget = nullptr;
+}
+
+void LoomReport::layoutPassPage(int reportPage, bool draw)
+{
+    if (!draw && dataSourcesEnabled)
+        openDataSource(reportPage);
+    registers.setGroupRecords({});
+    recNo = 0;
+    reportNo = reportPage;
+    layoutReportPage(draw, reportPage);
+    if (!draw)
+        totalPages = currentPage;
+}
+
+LoomPage *LoomReport::reportPageAt(int reportPage) const
+{
+    const int index = reportPage - firstPageIndex;
+    return index >= 0 && index < pageList.size() ? pageList.at(index) : nullptr;
 }
 
 void LoomReport::setPrintRange(int from, int to)
@@ -200,7 +211,7 @@ bool LoomReport::isPageInRange(int page) const
 
 void LoomReport::applyPageMetrics(int reportPage)
 {
-    const LoomPage *page = pageList.at(reportPage);
+    const LoomPage *page = reportPageAt(reportPage);
     pageHeight = page->pageHeight;
     pageWidth = page->pageWidth;
     marginsLeft = page->marginsLeft;
@@ -243,9 +254,8 @@ void LoomReport::newPage(int &y, bool draw, bool title)
 
 LoomBand *LoomReport::currentBand(BandType type) const
 {
-    if (reportNo < 0 || reportNo >= pageList.size())
-        return nullptr;
-    return pageList.at(reportNo)->bandByType(type);
+    const LoomPage *page = reportPageAt(reportNo);
+    return page ? page->bandByType(type) : nullptr;
 }
 
 int LoomReport::templateHeightOf(BandType type) const
@@ -715,6 +725,11 @@ QImage LoomReport::askValueImage(QString reference)
     return picture;
 }
 
+QImage LoomReport::storedPicture(const LoomField &field)
+{
+    return pictures.picture(field.picture, field.imgFormat);
+}
+
 // ---- Printing ----
 
 bool LoomReport::PrintReport(bool maximum, bool direct, const QString &printerName, const QString &pdfPath)
@@ -903,6 +918,16 @@ bool LoomReport::renderReport(QPrinter *printer)
         qDebug() << "LoomReport: the template has no report page";
         return false;
     }
+    return runPrintJob(printer, true, [this](LoomRenderTarget *target, bool draw) {
+        layoutPass(target, draw);
+        return true;
+    });
+}
+
+// Starts the painter on the paper of the first report page, runs the layout passes (the first
+// one only when asked) and ends the painter. A pass returns false when it could not finish.
+bool LoomReport::runPrintJob(QPrinter *printer, bool firstPass, const LayoutPass &pass)
+{
     setPageSettings(printer, 0);
     if (!painter.begin(printer)) {
         qDebug() << "LoomReport: the painter cannot start on" << printer->outputFileName();
@@ -911,20 +936,84 @@ bool LoomReport::renderReport(QPrinter *printer)
     setPrintRange(printer->fromPage(), printer->toPage());
     LoomPainterTarget target(printer);
     pageSetupFailed = false;
-    layoutPass(&target, false);
-    appliedOrientation = 0;
-    painter.resetTransform();
-    if (!pageSetupFailed)
-        layoutPass(&target, true);
+    bool complete = true;
+    if (firstPass) {
+        complete = pass(&target, false);
+        appliedOrientation = 0;
+        painter.resetTransform();
+    }
+    if (complete && !pageSetupFailed)
+        complete = pass(&target, true);
     const bool ended = painter.end();
     pageScaleValid = true;
-    return ended && !pageSetupFailed;
+    return complete && ended && !pageSetupFailed;
+}
+
+bool LoomReport::printTemplateFileToPdf(const QString &templatePath, const QString &pdfPath)
+{
+    mode = Pdf;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    return renderTemplateFile(templatePath, &printer) && QFileInfo(pdfPath).size() > 0;
+}
+
+bool LoomReport::renderTemplateFile(const QString &templatePath, QPrinter *printer)
+{
+    LoomPageReader scan(templatePath);
+    if (!scan.scan()) {
+        qDebug() << "LoomReport: the template cannot be read:" << templatePath;
+        return false;
+    }
+    registers.clear();
+    LoomPageReader firstPage(templatePath);
+    QDomDocument page;
+    if (!firstPage.readPage(page) || !loadStreamedPage(page, 0))
+        return false;
+    const auto readPass = [this, &templatePath](LoomRenderTarget *target, bool draw) {
+        return streamedPass(templatePath, target, draw);
+    };
+    const bool printed = runPrintJob(printer, scan.needsFirstPass(), readPass);
+    clearPages();
+    document = QDomDocument(QStringLiteral("Reports"));
+    pictures.clear();
+    return printed;
+}
+
+// One layout pass over the template file; false when a page cannot be read or loaded.
+bool LoomReport::streamedPass(const QString &templatePath, LoomRenderTarget *target, bool draw)
+{
+    LoomPageReader reader(templatePath);
+    renderTarget = target;
+    currentPage = 1;
+    bool complete = true;
+    QDomDocument page;
+    for (int reportPage = 0; reader.readPage(page); ++reportPage) {
+        if (!loadStreamedPage(page, reportPage)) {
+            complete = false;
+            break;
+        }
+        layoutPassPage(reportPage, draw);
+        if (pageSetupFailed)
+            break;
+    }
+    renderTarget = nullptr;
+    return complete && !reader.failed();
+}
+
+bool LoomReport::loadStreamedPage(const QDomDocument &page, int reportPage)
+{
+    document = page;
+    if (!buildCheckedPages())
+        return false;
+    firstPageIndex = reportPage;
+    return true;
 }
 
 void LoomReport::setPageSettings(QPrinter *printer, int reportPage)
 {
     applyPageMetrics(reportPage);
-    const int orientation = pageList.at(reportPage)->orientation;
+    const int orientation = reportPageAt(reportPage)->orientation;
     if (printer->printerState() != QPrinter::Active) {
         const QSizeF paper = orientation == 1 ? QSizeF(pageHeight / 4, pageWidth / 4)
                                               : QSizeF(pageWidth / 4, pageHeight / 4);

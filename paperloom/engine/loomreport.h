@@ -2,6 +2,7 @@
 #define LOOMREPORT_H
 
 #include "loom_types.h"
+#include "loompicturecache.h"
 #include "loomvalueregister.h"
 
 #include <QDomDocument>
@@ -13,6 +14,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class Chart;
 class QAction;
 class QPixmap;
@@ -21,6 +24,7 @@ class QPrinter;
 class LoomBand;
 class LoomField;
 class LoomPage;
+class LoomPageReader;
 class LoomRenderTarget;
 class LoomSql;
 
@@ -52,6 +56,12 @@ public:
     bool PrintToPdfFile(const QString &path, bool open);
     bool ExportToHtml(const QString &path, bool open);
     bool renderReport(QPrinter *printer);
+    // Page by page: reads the template file one report page at a time, lays it out and draws it
+    // while the printer stays open, then drops it. A template that needs the whole document's
+    // state (total pages, row values, data sources) gets a first pass read the same way. Replaces
+    // the loaded template; no page is left loaded afterwards.
+    bool renderTemplateFile(const QString &templatePath, QPrinter *printer);
+    bool printTemplateFileToPdf(const QString &templatePath, const QString &pdfPath);
     void setPageSettings(QPrinter *printer, int reportPage);
     void drawBackground(QPainter *painter);
     void setBackgroundImage(QPixmap *image);
@@ -92,6 +102,8 @@ public:
     QString fieldValue(const QString &reference);
     QImage imageValue(const QString &reference);
     QImage askValueImage(QString reference);
+    // The stored picture of an image field, decoded once per distinct picture.
+    QImage storedPicture(const LoomField &field);
     QVariant variableValue(const QString &name) const;
     static QStringList splitExpression(const QString &text);
     static QString formatNumber(const QString &value, const QString &format);
@@ -120,13 +132,19 @@ public slots:
 
 private:
     enum class PreviewGeometry { Desktop, OwnGeometry };
+    using LayoutPass = std::function<bool(LoomRenderTarget *target, bool draw)>;
     bool buildCheckedPages();
+    bool runPrintJob(QPrinter *printer, bool firstPass, const LayoutPass &pass);
     bool runPreview(QPrinter *printer, bool maximum, QWidget *parentWidget, PreviewGeometry geometry);
     QList<QAction *> addExportActions(QWidget *dialog);
     static void selectPrinter(QPrinter &printer, const QString &printerName);
     static QString highlightKey(HighlightKind kind);
     QVariant evaluateHighlightRule(LoomField &field, HighlightKind kind, const QString &condition, QString rule);
 
+    bool loadStreamedPage(const QDomDocument &page, int reportPage);
+    bool streamedPass(const QString &templatePath, LoomRenderTarget *target, bool draw);
+    void layoutPassPage(int reportPage, bool draw);
+    LoomPage *reportPageAt(int reportPage) const;
     void layoutReportPage(bool draw, int reportPage);
     void applyPageMetrics(int reportPage);
     void newPage(int &y, bool draw, bool title);
@@ -171,6 +189,9 @@ private:
     QPointer<QPrintPreviewWidget> previewWidget;
     QList<QAction *> previewActions;
     QDomDocument document;
+    // The report page index of pageList's first page: not 0 while a template prints page by page.
+    int firstPageIndex = 0;
+    LoomPictureCache pictures;
     int fromPage = 0;
     int toPage = 0;
     QStringList groupValues;

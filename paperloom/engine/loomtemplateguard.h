@@ -22,13 +22,14 @@ public:
     static bool pictureAllowed(const QByteArray &bytes, const QString &format);
     // The decoded picture, or a null image when it is not a picture or is too large.
     static QImage decodePicture(const QByteArray &bytes, const QString &format);
+    // Writes the refusal of a template that nests too deep; returns false.
+    static bool refuseDepth();
 
 private:
     static bool startsAt(const QByteArray &xml, int at, const char *start);
     static int skipPast(const QByteArray &xml, int from, const char *end);
     static int startTagEnd(const QByteArray &xml, int from);
     static bool readerDepthAllowed(const QByteArray &xml);
-    static bool refuseDepth();
 };
 
 #endif

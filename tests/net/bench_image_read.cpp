@@ -18,7 +18,7 @@ class BenchImageRead : public QObject
     static constexpr quint16 DeviceId = 28;
     static constexpr const char *DeviceIp = "172.20.1.28";
     static constexpr uint32_t Blocks = 128;
-    static constexpr int Runs = 7;
+    static constexpr int Runs = 30;
     EngineBench bench;
 
     // The bare client: one request, then wait for its reply, block after block. -1 on a lost reply.
@@ -84,10 +84,18 @@ class BenchImageRead : public QObject
         return read ? elapsed : -1;
     }
 
-    static qint64 median(QVector<qint64> values)
+    // The value below which the share of the runs lies (0.5: the median).
+    static qint64 percentile(QVector<qint64> values, double share)
     {
         std::sort(values.begin(), values.end());
-        return values.at(values.size() / 2);
+        return values.at(qMin(values.size() - 1, int(share * values.size())));
+    }
+    static void printSummary(const char *name, const QVector<qint64> &bare, const QVector<qint64> &engine,
+                             double share)
+    {
+        std::printf("%s of %d runs: bare client %lld us, engine %lld us, ratio %.2f\n", name, Runs,
+                    static_cast<long long>(percentile(bare, share)), static_cast<long long>(percentile(engine, share)),
+                    double(percentile(engine, share)) / double(percentile(bare, share)));
     }
 
 private slots:
@@ -110,14 +118,14 @@ private slots:
             bench.inEngine([&] { bench.engine->ConnectOnCardOf(0); });
             QByteArray engineImage(int(Blocks * 1024), '\0');
             engine << engineRead(&engineImage);
-            QVERIFY(bare.last() > 0 && engine.last() > 0);
+            QVERIFY2(bare.last() > 0 && engine.last() > 0,
+                     qPrintable(QStringLiteral("bare client %1 us, engine %2 us").arg(bare.last()).arg(engine.last())));
             QCOMPARE(engineImage, bareImage);
             std::printf("run %d: bare client %lld us, engine %lld us\n", run + 1,
                         static_cast<long long>(bare.last()), static_cast<long long>(engine.last()));
         }
-        std::printf("median of %d runs: bare client %lld us, engine %lld us, ratio %.2f\n", Runs,
-                    static_cast<long long>(median(bare)), static_cast<long long>(median(engine)),
-                    double(median(engine)) / double(median(bare)));
+        printSummary("median", bare, engine, 0.5);
+        printSummary("90th percentile", bare, engine, 0.9);
         std::fflush(stdout);
         bench.stop();
     }

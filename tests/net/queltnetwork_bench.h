@@ -226,6 +226,8 @@ private:
                          Qt::DirectConnection);
         QObject::connect(engine.get(), &QueltNetwork::WaitForDatagrams, socket.get(),
                          &QueltNetworkSocket::OnWaitForDatagrams, Qt::DirectConnection);
+        QObject::connect(engine.get(), &QueltNetwork::ReplyWaitEnded, socket.get(),
+                         &QueltNetworkSocket::OnReplyWaitEnded, Qt::DirectConnection);
         QObject::connect(engine.get(), &QueltNetwork::StartClient, socket.get(), &QueltNetworkSocket::OnStartClient,
                          blocking);
         QObject::connect(engine.get(), &QueltNetwork::StopClient, socket.get(), &QueltNetworkSocket::OnStopClient,

@@ -268,6 +268,29 @@ private slots:
         QCOMPARE(replyBytes().mid(8, 4), QByteArray::fromHex("10000000"));
     }
 
+    // From the first take of a wait to its end, the worker's thread leaves the datagrams to the
+    // waiting thread (the engine's); then it takes them again.
+    void theWaitingThreadTakesItsReply()
+    {
+        Command request;
+        request.Build_GetDeviceModel(100);
+        const int from = bench.lines().size();
+        QVERIFY(worker->OnWaitForDatagrams(0)); // the wait begins: nothing has come yet
+        worker->OnSendCommand(request.ToByteArray(), PanelConfigurationIp, Command::GET_DEVICE_MODEL_REPLY);
+        const QString answered = QStringLiteral("^TX .* code=%1 ").arg(Command::GET_DEVICE_MODEL_REPLY);
+        QVERIFY(bench.waitForLine(QRegularExpression(answered), 30000, from).hasMatch());
+        QTest::qWait(500); // time in which the worker's thread would take it
+        QCOMPARE(replyBytes().mid(6, 2), QByteArray(2, '\0'));
+        QElapsedTimer clock;
+        clock.start();
+        while (replyBytes().mid(6, 2) == QByteArray(2, '\0') && clock.elapsed() < 30000)
+            QVERIFY(worker->OnWaitForDatagrams(1000));
+        QCOMPARE(replyBytes().mid(6, 2), QByteArray::fromHex("1002"));
+        worker->OnReplyWaitEnded();
+        rawFromDevice(PanelConfigurationIp, 1002, frameBytes(100, Command::GET_DEVICE_MODEL_REPLY, 9));
+        QTRY_COMPARE_WITH_TIMEOUT(replyBytes(), frameBytes(100, Command::GET_DEVICE_MODEL_REPLY, 9), 30000);
+    }
+
     void keepAliveLeavesTheReplyAndTheExpectationAlone()
     {
         Command request;

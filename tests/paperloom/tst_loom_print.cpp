@@ -91,10 +91,43 @@ private:
                               " marginsTop='40' marginsBottom='40' orientation='0' %1>%2</Report>")
             .arg(extra, bands);
     }
-    static QString band(const QString &type, int height, const QString &value)
+    static QString landscape(const QString &bands)
     {
-        return QStringLiteral("<ReportBand type='%1' height='%2'>").arg(type).arg(height) + label(0, value)
-             + "</ReportBand>";
+        return page(bands).replace("orientation='0'", "orientation='1'");
+    }
+    static QString band(const QString &type, int height, const QString &value, const QString &extra = QString())
+    {
+        return QStringLiteral("<ReportBand type='%1' height='%2' %3>").arg(type).arg(height).arg(extra)
+             + label(0, value) + "</ReportBand>";
+    }
+    static QString picture(int top)
+    {
+        return field("image", 500, top, 200, 100, "imgFormat='PNG' picture='" + pngBase64() + "'");
+    }
+    // Rows with a name, a customer and an amount each; customers A and B take turns.
+    static void answerRows(LoomTestHost &host, int rows)
+    {
+        for (int row = 0; row < rows; ++row) {
+            host.set("n", QString("row%1").arg(row), row);
+            host.set("customer", row % 3 == 1 ? "B" : "A", row);
+            host.set("amount", row, row);
+        }
+    }
+    bool writeTemplate(const QString &path, const QString &xml) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(xml.toUtf8()) > 0;
+    }
+    // The number of distinct image objects in a PDF file: pdfimages lists every drawing of one,
+    // with its object number in the eleventh column, under two heading lines.
+    static int pdfImageObjects(const QString &path)
+    {
+        bool ok = false;
+        const QStringList lines = loomRunTool("pdfimages", {"-list", path}, &ok).split('\n', Qt::SkipEmptyParts);
+        QSet<QString> objects;
+        for (const QString &line : lines.mid(2))
+            objects.insert(line.simplified().section(' ', 10, 10));
+        return ok ? objects.size() : -1;
     }
     // Rows "row0", "row1", ... of 30 units under a page footer of 40 units.
     static bool loadRows(LoomReport &engine, LoomTestHost &host, int rows, const QString &footer)
@@ -353,6 +386,130 @@ private slots:
         // Device pixels per quarter millimetre at 1200 dpi, over the usable area.
         QVERIFY(qAbs(engine.koefResW() - 1200 / 25.4 / 4) < 0.2);
         QVERIFY(qAbs(engine.koefResH() - 1200 / 25.4 / 4) < 0.2);
+    }
+
+    // The same template printed whole and page by page: the same text and the same pages, with the
+    // whole-document features (total pages, data bands, aggregates, groups) and without them.
+    void pageByPageMatchesWholeDocument_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("total pages and a data band")
+            << "<Reports>"
+                   + page(band("ReportTitle", 100, "Rows of <TotalPages> pages") + band("MasterHeader", 30, "Header")
+                          + band("MasterData", 30, "[n] amount [amount]")
+                          + band("PageFooter", 40, "Page <Page> of <TotalPages>")
+                          + band("ReportSummary", 40, "sum <Sum([amount])>"))
+                   + landscape(band("ReportTitle", 60, "Landscape page <Page> of <TotalPages>"))
+                   + page(band("MasterData", 30, "again [n]")) + "</Reports>"
+            << QList<int>{70, 0, 40} << "Landscape page 4 of 6";
+        QTest::newRow("groups with sums")
+            << "<Reports>"
+                   + page(band("DataGroupHeader", 30, "Group [customer]", "groupingField='[customer]'")
+                          + band("MasterData", 30, "[customer] <LineNo> [amount]")
+                          + band("DataGroupFooter", 30, "sum <Sum([amount])>", "showInGroup='1'")
+                          + band("MasterFooter", 30, "total <Sum([amount])>"))
+                   + "</Reports>"
+            << QList<int>{90} << "total 4005";
+        QTest::newRow("literal pages, one pass")
+            << "<Reports>"
+                   + page("<ReportBand type='ReportTitle' height='900'>" + label(0, "[not] <a> value", "literal='1'")
+                          + picture(100) + picture(300) + "</ReportBand>")
+                   + landscape("<ReportBand type='ReportTitle' height='900'>" + label(0, "landscape", "literal='1'")
+                               + picture(100) + "</ReportBand>")
+                   + page("<ReportBand type='ReportTitle' height='900'>" + label(0, "last", "literal='1'")
+                          + picture(500) + "</ReportBand>")
+                   + "</Reports>"
+            << QList<int>() << "[not] <a> value";
+    }
+    void pageByPageMatchesWholeDocument()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, expected);
+        const QString tag = QString(QTest::currentDataTag()).replace(' ', '_').remove(',');
+        const QString whole = pdfPath(tag + "-whole");
+        const QString byPage = pdfPath(tag + "-by-page");
+        const QString templatePath = folder.filePath(tag + ".xml");
+        QVERIFY(writeTemplate(templatePath, xml));
+        {
+            LoomReport engine;
+            LoomTestHost host(engine);
+            answerRows(host, 100);
+            engine.recordCount = rows;
+            QVERIFY(engine.LoadReportFromFile(templatePath));
+            QVERIFY(engine.PrintToPdfFile(whole, false));
+        }
+        LoomReport engine;
+        LoomTestHost host(engine);
+        answerRows(host, 100);
+        engine.recordCount = rows;
+        QVERIFY(engine.printTemplateFileToPdf(templatePath, byPage));
+        QVERIFY(engine.pageList.isEmpty());
+        const QString text = pdfText(byPage);
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QCOMPARE(text, pdfText(whole));
+        const QString info = pdfInfo(byPage);
+        const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+        QVERIFY(pages > 0);
+        QCOMPARE(pages, QRegularExpression("Pages:\\s+(\\d+)").match(pdfInfo(whole)).captured(1).toInt());
+        for (int number = 1; number <= pages; ++number) {
+            const QImage rendered = loomRenderPdfPage(byPage, number, 40, true);
+            QVERIFY(!rendered.isNull());
+            QVERIFY2(rendered == loomRenderPdfPage(whole, number, 40, true), qPrintable(QString::number(number)));
+        }
+    }
+
+    // One picture drawn from many fields on many pages is one image object in the PDF.
+    void onePictureObjectPerDistinctPicture()
+    {
+        QString pages;
+        for (int number = 0; number < 3; ++number)
+            pages += page("<ReportBand type='ReportTitle' height='900'>" + picture(100) + picture(400)
+                          + "</ReportBand>");
+        const QString templatePath = folder.filePath("pictures.xml");
+        QVERIFY(writeTemplate(templatePath, "<Reports>" + pages + "</Reports>"));
+        LoomReport whole;
+        QVERIFY(whole.LoadReportFromFile(templatePath));
+        QVERIFY(whole.PrintToPdfFile(pdfPath("pictures-whole"), false));
+        QCOMPARE(pdfImageObjects(pdfPath("pictures-whole")), 1);
+        LoomReport byPage;
+        QVERIFY(byPage.printTemplateFileToPdf(templatePath, pdfPath("pictures-by-page")));
+        QCOMPARE(pdfImageObjects(pdfPath("pictures-by-page")), 1);
+    }
+
+    // Templates the page-by-page print refuses before it draws anything, and pages it stops at.
+    void pageByPageFailures_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<bool>("pdfWritten");
+        const QString good = page(band("ReportTitle", 50, "good"));
+        QString deep = "<Reports>" + good;
+        for (int level = 0; level < 40; ++level)
+            deep += "<e>";
+        QTest::newRow("not well-formed") << "<Reports>" + good + "<Report>" << false;
+        QTest::newRow("no page") << "<Reports/>" << false;
+        QTest::newRow("nests too deep") << deep << false;
+        QTest::newRow("a page without printable area after a good one")
+            << "<Reports>" + good + "<Report>" + band("ReportTitle", 50, "x") + "</Report></Reports>" << true;
+    }
+    void pageByPageFailures()
+    {
+        QFETCH(QString, xml);
+        QFETCH(bool, pdfWritten);
+        const QString tag = QString(QTest::currentDataTag()).replace(' ', '_');
+        const QString templatePath = folder.filePath(tag + ".xml");
+        QVERIFY(writeTemplate(templatePath, xml));
+        if (QString(QTest::currentDataTag()).contains("deep"))
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("nest deeper than"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(pdfWritten ? "has no printable area" : "cannot be read"));
+        LoomReport engine;
+        QVERIFY(!engine.printTemplateFileToPdf(templatePath, pdfPath(tag)));
+        QCOMPARE(QFile::exists(pdfPath(tag)), pdfWritten);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("cannot be read"));
+        QVERIFY(!engine.printTemplateFileToPdf(folder.filePath("no-such-template.xml"), pdfPath("none")));
+        QVERIFY(!QFile::exists(pdfPath("none")));
     }
 
     void pageCountAndNumbering()

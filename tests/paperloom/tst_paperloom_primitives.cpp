@@ -209,6 +209,11 @@ private slots:
         QTest::newRow("greater-than and apostrophe stay") << "a>b'c" << "a>b'c";
         QTest::newRow("characters XML does not allow are left out") << QString("a\x01" "b\x1f" "c") << "abc";
         QTest::newRow("tab and line break stay") << "a\tb\nc" << "a\tb\nc";
+        QTest::newRow("a pair of surrogates stays") << QString::fromUcs4(U"a\U0001F600b") << QString::fromUcs4(U"a\U0001F600b");
+        QTest::newRow("unpaired surrogates are left out")
+            << QString("a") + QChar(0xD83D) + "b" + QChar(0xDE00) + "c" + QChar(0xD83D) << "abc";
+        QTest::newRow("non-characters at the end of the plane are left out")
+            << QString("x") + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xFFFD) << QString("x") + QChar(0xFFFD);
     }
 
     void escaping()

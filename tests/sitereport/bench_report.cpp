@@ -20,28 +20,33 @@ using namespace ReportFixture;
 
 namespace {
 
-QList<Device> siteOf(int perModel)
+// The site's devices are made one at a time, as the site report run reads them, so that the
+// peak memory is the report's own.
+Device deviceOfSite(int index)
 {
-    QList<Device> devices;
-    quint16 id = 1;
-    for (int i = 0; i < perModel; ++i) {
-        devices << doorPanel(16, 0x8000, id++, "Pado") << doorPanel(28, 0x20000, id++, "Pava")
-                << doorPanel(25, 0x20000, id++, "Pafe") << pemo(id++, "Pemo") << videoIntercom(17, 0x8000, id++, "Mesk")
-                << videoIntercom(19, 0x8000, id++, "Mavo") << videoIntercom(21, 0x8000, id++, "Moru")
-                << videoIntercom(24, 0x20000, id++, "Kenu") << bilo(id++, "Bilo") << corv(id++, "Corv");
+    const quint16 id = quint16(index + 1);
+    switch (index % 10) {
+    case 0: return doorPanel(16, 0x8000, id, "Pado");
+    case 1: return doorPanel(28, 0x20000, id, "Pava");
+    case 2: return doorPanel(25, 0x20000, id, "Pafe");
+    case 3: return pemo(id, "Pemo");
+    case 4: return videoIntercom(17, 0x8000, id, "Mesk");
+    case 5: return videoIntercom(19, 0x8000, id, "Mavo");
+    case 6: return videoIntercom(21, 0x8000, id, "Moru");
+    case 7: return videoIntercom(24, 0x20000, id, "Kenu");
+    case 8: return bilo(id, "Bilo");
+    default: return corv(id, "Corv");
     }
-    return devices;
 }
 
 bool printReport(int perModel, const QString &pdf)
 {
-    const QList<Device> devices = siteOf(perModel);
     Paperloom builder(nullptr, {}, {}, {});
     if (!builder.createHeader(pdf, allSections()))
         return false;
-    for (const Device &device : devices) {
-        QByteArray block = device.block;
-        builder.writeDeviceToFile(reinterpret_cast<unsigned char *>(block.data()), block.size(),
+    for (int index = 0; index < perModel * 10; ++index) {
+        Device device = deviceOfSite(index);
+        builder.writeDeviceToFile(reinterpret_cast<unsigned char *>(device.block.data()), device.block.size(),
                                   {{device.id, device.files.data()}});
     }
     return builder.closeFile() && builder.Save(nullptr, pdf);

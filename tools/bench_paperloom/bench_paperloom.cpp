@@ -1,7 +1,8 @@
-// Prints a report of many pages through Paperloom and draws the same text and shapes straight
-// with QPdfWriter, in one process, alternating for some rounds; reports the best time of each
-// (the engine's split into loading the template and printing it), then the peak memory of one
-// more run of each (freed memory is given back and the peak reset before each of the two).
+// Prints a report of many pages through Paperloom, loading the whole template and page by page,
+// and draws the same text and shapes straight with QPdfWriter, in one process, in turn for some
+// rounds; reports the best time of each (the whole load split into loading the template and
+// printing it), then the peak memory of one more run of each (freed memory is given back and the
+// peak reset before each).
 //
 //   bench_paperloom [pages] [rounds]     (default 50 pages, 5 rounds)
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <functional>
 #include <malloc.h>
 
 namespace bench_paperloom {
@@ -90,7 +92,7 @@ struct EngineTimes
     qint64 totalMs = -1;
 };
 
-EngineTimes printThroughEngine(const QString &templatePath, const QString &pdfPath)
+EngineTimes printWholeTemplate(const QString &templatePath, const QString &pdfPath)
 {
     QElapsedTimer timer;
     timer.start();
@@ -101,6 +103,16 @@ EngineTimes printThroughEngine(const QString &templatePath, const QString &pdfPa
     if (!engine.PrintReport(false, true, QString(), pdfPath))
         return {};
     return {loaded, timer.elapsed()};
+}
+
+EngineTimes printPageByPage(const QString &templatePath, const QString &pdfPath)
+{
+    QElapsedTimer timer;
+    timer.start();
+    LoomReport engine;
+    if (!engine.printTemplateFileToPdf(templatePath, pdfPath))
+        return {};
+    return {-1, timer.elapsed()};
 }
 
 // The same page content with the same device geometry, without the engine.
@@ -176,60 +188,69 @@ struct Best
     }
 };
 
+struct Contender
+{
+    QString name;
+    QString pdf;
+    std::function<EngineTimes()> print;
+    Best best;
+};
+
 int run(int pages, int rounds)
 {
     QTemporaryDir folder;
     const QString templatePath = folder.filePath(QStringLiteral("report.xml"));
-    const QString enginePdf = folder.filePath(QStringLiteral("engine.pdf"));
-    const QString directPdf = folder.filePath(QStringLiteral("direct.pdf"));
     if (!writeTemplate(pages, templatePath))
         return 1;
-    Best direct;
-    Best engine;
+    const QString directPdf = folder.filePath(QStringLiteral("direct.pdf"));
+    const QString wholePdf = folder.filePath(QStringLiteral("whole.pdf"));
+    const QString pagedPdf = folder.filePath(QStringLiteral("paged.pdf"));
+    QVector<Contender> contenders = {
+        {QStringLiteral("QPdfWriter (direct)"), directPdf,
+         [&] { return drawDirectly(pages, directPdf) ? EngineTimes{-1, 0} : EngineTimes{}; }, {}},
+        {QStringLiteral("LoomReport (whole)"), wholePdf, [&] { return printWholeTemplate(templatePath, wholePdf); }, {}},
+        {QStringLiteral("LoomReport (page by page)"), pagedPdf,
+         [&] { return printPageByPage(templatePath, pagedPdf); }, {}}};
     // Timed rounds first; then one run of each with its peak memory measured alone.
     for (int round = 0; round <= rounds; ++round) {
         const bool measureMemory = round == rounds;
-        if (measureMemory)
-            resetPeakMemory();
-        QElapsedTimer timer;
-        timer.start();
-        if (!drawDirectly(pages, directPdf))
-            return 1;
-        const qint64 directMs = timer.elapsed();
-        if (measureMemory) {
-            direct.peakKb = peakMemoryKb();
-            resetPeakMemory();
-        } else {
-            direct.take(directMs, 0);
+        for (Contender &contender : contenders) {
+            if (measureMemory)
+                resetPeakMemory();
+            QElapsedTimer timer;
+            timer.start();
+            const EngineTimes times = contender.print();
+            if (times.totalMs < 0)
+                return 1;
+            if (measureMemory)
+                contender.best.peakKb = peakMemoryKb();
+            else
+                contender.best.take(timer.elapsed(), times.loadMs);
         }
-        const EngineTimes times = printThroughEngine(templatePath, enginePdf);
-        if (times.totalMs < 0)
-            return 1;
-        if (measureMemory)
-            engine.peakKb = peakMemoryKb();
-        else
-            engine.take(times.totalMs, times.loadMs);
     }
     QTextStream out(stdout);
     out << "Pages: " << pages << ", per page " << LabelsPerPage << " bordered labels, " << ShapesPerPage
         << " rectangles, " << ShapesPerPage << " lines; best of " << rounds << " rounds in one process\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg("run", -24).arg("time ms", 8).arg("load ms", 8).arg("peak MB", 8)
-               .arg("PDF kB", 8);
-    out << QStringLiteral("%1 %2 %3 %4 %5\n")
-               .arg("QPdfWriter (direct)", -24)
-               .arg(direct.ms, 8)
-               .arg("-", 8)
-               .arg(direct.peakKb / 1024.0, 8, 'f', 1)
-               .arg(QFileInfo(directPdf).size() / 1024, 8);
-    out << QStringLiteral("%1 %2 %3 %4 %5\n")
-               .arg("LoomReport (template)", -24)
-               .arg(engine.ms, 8)
-               .arg(engine.loadMs, 8)
-               .arg(engine.peakKb / 1024.0, 8, 'f', 1)
-               .arg(QFileInfo(enginePdf).size() / 1024, 8);
-    out << QStringLiteral("time ratio %1, peak memory ratio %2\n")
-               .arg(double(engine.ms) / qMax<qint64>(1, direct.ms), 0, 'f', 2)
-               .arg(double(engine.peakKb) / qMax(1L, direct.peakKb), 0, 'f', 2);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+               .arg("run", -26)
+               .arg("time ms", 8)
+               .arg("load ms", 8)
+               .arg("peak MB", 8)
+               .arg("PDF kB", 8)
+               .arg("time x", 7)
+               .arg("peak x", 7);
+    const Best &direct = contenders.first().best;
+    for (const Contender &contender : qAsConst(contenders)) {
+        const Best &best = contender.best;
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                   .arg(contender.name, -26)
+                   .arg(best.ms, 8)
+                   .arg(best.loadMs < 0 ? QStringLiteral("-") : QString::number(best.loadMs), 8)
+                   .arg(best.peakKb / 1024.0, 8, 'f', 1)
+                   .arg(QFileInfo(contender.pdf).size() / 1024, 8)
+                   .arg(double(best.ms) / qMax<qint64>(1, direct.ms), 7, 'f', 2)
+                   .arg(double(best.peakKb) / qMax(1L, direct.peakKb), 7, 'f', 2);
+    }
     return 0;
 }
 
