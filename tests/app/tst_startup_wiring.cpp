@@ -312,6 +312,7 @@ class TestStartupWiring : public QObject
                "OnSendCommand(QByteArray, QString, unsigned short)", Qt::DirectConnection);
         addRow("QueltNetwork", "WaitForDatagrams(int)", "QueltNetworkSocket", "OnWaitForDatagrams(int)",
                Qt::DirectConnection);
+        addRow("QueltNetwork", "ReplyWaitEnded()", "QueltNetworkSocket", "OnReplyWaitEnded()", Qt::DirectConnection);
         addRow("QueltNetwork", "StartClient(QString,quint16)", "QueltNetworkSocket", "OnStartClient(QString,quint16)",
                blocking);
         addRow("QueltNetwork", "StopClient()", "QueltNetworkSocket", "OnStopClient()", blocking);

@@ -124,11 +124,12 @@ private slots:
         QCOMPARE(QByteArray(declared.value(signature).typeName()), result);
     }
 
-    // Beyond the interface the engine declares only the hand-over of datagrams to its own thread.
+    // Beyond the interface the engine declares only the hand-over of datagrams to its own thread
+    // and its end.
     void noOtherSignalIsDeclared()
     {
         QStringList others;
-        QSet<QByteArray> known{normalized("WaitForDatagrams(int)")};
+        QSet<QByteArray> known{normalized("WaitForDatagrams(int)"), normalized("ReplyWaitEnded()")};
         for (const InterfaceSignal &row : interfaceSignals())
             known << normalized(row.signature);
         for (const QByteArray &signature : declaredSignals().keys())
