@@ -81,7 +81,7 @@ void PadoPemoPanel::SetWidgetParameters(Eeprom_OutdoorPanel *editedImage, Eeprom
                       ui->cmbSystemLanguage, ui->cmbVoiceAnnunciationsLanguage});
 }
 
-void PadoPemoPanel::LoadLists()
+void widget_door_panel_pado_pemo_common_settings::LoadLists()
 {
     const QStringList qualities = Choices::VideoQualities(PadoPemoContext());
     FillList(ui->cmbVideoQuality_ToQueltMonitor, qualities, edited->Get_VideoQuality__ToZqMonitor());
