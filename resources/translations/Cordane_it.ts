@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nome utente:</translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Reset All Devices To Factory Settings</source>
-        <translation>Ripristina tutti i dispositivi alle impostazioni di fabbrica</translation>
+        <translation>Reset di fabbrica di tutti i dispositivi</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Reset One Or More Device To Factory Defaults         </source>
-        <translation>Ripristina uno o più dispositivi alle impostazioni di fabbrica         </translation>
+        <translation>Reset di fabbrica di uno o più dispositivi         </translation>
     </message>
     <message>
         <source>Update Device Firmware</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Are you sure to reset all devices to factory settings? (All the settings will be lost)</source>
-        <translation>Ripristinare tutti i dispositivi alle impostazioni di fabbrica? (Tutte le impostazioni andranno perse)</translation>
+        <translation>Riportare tutti i dispositivi alle impostazioni di fabbrica? (Tutte le impostazioni andranno perse)</translation>
     </message>
     <message>
         <source>Devices correctly updated with the new settings</source>
@@ -1321,7 +1321,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Resetting All Devices...</source>
-        <translation>Ripristino di tutti i dispositivi...</translation>
+        <translation>Reset di tutti i dispositivi...</translation>
     </message>
     <message>
         <source>ERROR ERASING ON DEVICE 65</source>
@@ -1349,7 +1349,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>One or more devices are still connected to the Quelt Cloud, devices have to be disconnected before reset, continue?</source>
-        <translation>Uno o più dispositivi sono ancora collegati a Quelt Cloud e vanno scollegati prima del ripristino: continuare?</translation>
+        <translation>Uno o più dispositivi sono ancora collegati a Quelt Cloud e vanno scollegati prima del reset: continuare?</translation>
     </message>
     <message>
         <source>No Internet Connection!</source>
@@ -1805,15 +1805,15 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Order by Id</source>
-        <translation>Ordina per ID</translation>
+        <translation>Ordina: ID</translation>
     </message>
     <message>
         <source>Order by Ip</source>
-        <translation>Ordina per IP</translation>
+        <translation>Ordina: IP</translation>
     </message>
     <message>
         <source>Order by Model</source>
-        <translation>Ordina per modello</translation>
+        <translation>Ordina: modello</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1832,7 +1832,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>AUDIO SETTINGS</source>
@@ -1868,7 +1868,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>OPEN</source>
-        <translation>APRIPORTA</translation>
+        <translation>APRI</translation>
     </message>
     <message>
         <source>IN STANDBY</source>
@@ -1920,7 +1920,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Admin Password:</source>
-        <translation>Password amministratore:</translation>
+        <translation>Password admin:</translation>
     </message>
     <message>
         <source>ADMIN PASSWORD MUST BE NUMERICAL AND LEN MUST BE 4</source>
@@ -1951,7 +1951,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>AUDIO SETTINGS</source>
@@ -1987,7 +1987,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Port:</source>
-        <translation>Porta:</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>OTHER</source>
@@ -1999,7 +1999,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>UI Style:</source>
-        <translation>Stile interfaccia:</translation>
+        <translation>Stile UI:</translation>
     </message>
     <message>
         <source>Privacy Time:</source>
@@ -2031,7 +2031,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>OPEN</source>
-        <translation>APRIPORTA</translation>
+        <translation>APRI</translation>
     </message>
     <message>
         <source>RECALL</source>
@@ -2071,7 +2071,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>CAMERAS</source>
-        <translation>TELECAMERE</translation>
+        <translation>TELECAM.</translation>
     </message>
     <message>
         <source>SERVICES</source>
@@ -2087,7 +2087,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Admin Password:</source>
-        <translation>Password amministratore:</translation>
+        <translation>Password admin:</translation>
     </message>
     <message>
         <source>ADMIN PASSWORD MUST BE NUMERICAL AND LEN MUST BE 4</source>
@@ -2095,7 +2095,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>BINDING CODE</source>
-        <translation>CODICE ASSOCIAZIONE</translation>
+        <translation>ASSOCIAZIONE</translation>
     </message>
     <message>
         <source>LABEL_BINDING_CODE_LEN_ERROR</source>
@@ -2154,7 +2154,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>ZQDorr BUS SETTINGS</source>
@@ -2206,7 +2206,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>UI Style:</source>
-        <translation>Stile interfaccia:</translation>
+        <translation>Stile UI:</translation>
     </message>
     <message>
         <source>Privacy Time:</source>
@@ -2226,7 +2226,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Port:</source>
-        <translation>Porta:</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>BUTTONS</source>
@@ -2254,7 +2254,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>OPEN</source>
-        <translation>APRIPORTA</translation>
+        <translation>APRI</translation>
     </message>
     <message>
         <source>RECALL</source>
@@ -2290,7 +2290,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>CAMERAS</source>
-        <translation>TELECAMERE</translation>
+        <translation>TELECAM.</translation>
     </message>
     <message>
         <source>SERVICES</source>
@@ -2310,7 +2310,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Admin Password:</source>
-        <translation>Password amministratore:</translation>
+        <translation>Password admin:</translation>
     </message>
     <message>
         <source>ADMIN PASSWORD MUST BE NUMERICAL AND LEN MUST BE 4</source>
@@ -2318,7 +2318,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>BINDING CODE</source>
-        <translation>CODICE ASSOCIAZIONE</translation>
+        <translation>ASSOCIAZIONE</translation>
     </message>
     <message>
         <source>LABEL_BINDING_CODE_LEN_ERROR</source>
@@ -2349,7 +2349,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>AUDIO SETTINGS</source>
@@ -2389,7 +2389,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>UI Style:</source>
-        <translation>Stile interfaccia:</translation>
+        <translation>Stile UI:</translation>
     </message>
     <message>
         <source>Privacy Time:</source>
@@ -2409,7 +2409,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Port:</source>
-        <translation>Porta:</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>BUTTONS</source>
@@ -2437,7 +2437,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>OPEN</source>
-        <translation>APRIPORTA</translation>
+        <translation>APRI</translation>
     </message>
     <message>
         <source>RECALL</source>
@@ -2477,7 +2477,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>CAMERAS</source>
-        <translation>TELECAMERE</translation>
+        <translation>TELECAM.</translation>
     </message>
     <message>
         <source>SERVICES</source>
@@ -2501,7 +2501,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Admin Password:</source>
-        <translation>Password amministratore:</translation>
+        <translation>Password admin:</translation>
     </message>
     <message>
         <source>ADMIN PASSWORD MUST BE NUMERICAL AND LEN MUST BE 4</source>
@@ -2509,7 +2509,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>BINDING CODE</source>
-        <translation>CODICE ASSOCIAZIONE</translation>
+        <translation>ASSOCIAZIONE</translation>
     </message>
     <message>
         <source>LABEL_BINDING_CODE_LEN_ERROR</source>
@@ -2544,7 +2544,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>INPUTS</source>
@@ -2604,15 +2604,15 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>MQTT Broker Listen Port</source>
-        <translation>Porta di ascolto broker MQTT</translation>
+        <translation>Porta broker MQTT</translation>
     </message>
     <message>
         <source>LISTEN PORT NOT VALID</source>
-        <translation>PORTA DI ASCOLTO NON VALIDA</translation>
+        <translation>PORTA NON VALIDA</translation>
     </message>
     <message>
         <source>MQTT Device Topic Name</source>
-        <translation>Nome topic MQTT del dispositivo</translation>
+        <translation>Nome topic MQTT</translation>
     </message>
 </context>
 <context>
@@ -2650,7 +2650,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>BUTTONS</source>
@@ -2746,15 +2746,15 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>MQTT Device Topic Name</source>
-        <translation>Nome topic MQTT del dispositivo</translation>
+        <translation>Nome topic MQTT</translation>
     </message>
     <message>
         <source>MQTT Broker Listen Port</source>
-        <translation>Porta di ascolto broker MQTT</translation>
+        <translation>Porta broker MQTT</translation>
     </message>
     <message>
         <source>LISTEN PORT NOT VALID</source>
-        <translation>PORTA DI ASCOLTO NON VALIDA</translation>
+        <translation>PORTA NON VALIDA</translation>
     </message>
     <message>
         <source>RTSP
@@ -2775,7 +2775,7 @@ HTTP</translation>
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>BUTTONS</source>
@@ -2871,15 +2871,15 @@ HTTP</translation>
     </message>
     <message>
         <source>MQTT Device Topic Name</source>
-        <translation>Nome topic MQTT del dispositivo</translation>
+        <translation>Nome topic MQTT</translation>
     </message>
     <message>
         <source>MQTT Broker Listen Port</source>
-        <translation>Porta di ascolto broker MQTT</translation>
+        <translation>Porta broker MQTT</translation>
     </message>
     <message>
         <source>LISTEN PORT NOT VALID</source>
-        <translation>PORTA DI ASCOLTO NON VALIDA</translation>
+        <translation>PORTA NON VALIDA</translation>
     </message>
     <message>
         <source>RTSP
@@ -2900,7 +2900,7 @@ HTTP</translation>
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>BUTTONS</source>
@@ -2996,15 +2996,15 @@ HTTP</translation>
     </message>
     <message>
         <source>MQTT Device Topic Name</source>
-        <translation>Nome topic MQTT del dispositivo</translation>
+        <translation>Nome topic MQTT</translation>
     </message>
     <message>
         <source>MQTT Broker Listen Port</source>
-        <translation>Porta di ascolto broker MQTT</translation>
+        <translation>Porta broker MQTT</translation>
     </message>
     <message>
         <source>LISTEN PORT NOT VALID</source>
-        <translation>PORTA DI ASCOLTO NON VALIDA</translation>
+        <translation>PORTA NON VALIDA</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -3023,7 +3023,7 @@ HTTP</translation>
     </message>
     <message>
         <source>GENERAL</source>
-        <translation>GENERALE</translation>
+        <translation>GENER.</translation>
     </message>
     <message>
         <source>BELL BUTTON</source>
@@ -3055,11 +3055,11 @@ HTTP</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Predefiniti</translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Font Size:</source>
-        <translation>Dimensione carattere:</translation>
+        <translation>Carattere:</translation>
     </message>
     <message>
         <source>Row 3:</source>
@@ -3135,15 +3135,15 @@ HTTP</translation>
     </message>
     <message>
         <source>MQTT Device Topic Name</source>
-        <translation>Nome topic MQTT del dispositivo</translation>
+        <translation>Nome topic MQTT</translation>
     </message>
     <message>
         <source>MQTT Broker Listen Port</source>
-        <translation>Porta di ascolto broker MQTT</translation>
+        <translation>Porta broker MQTT</translation>
     </message>
     <message>
         <source>LISTEN PORT NOT VALID</source>
-        <translation>PORTA DI ASCOLTO NON VALIDA</translation>
+        <translation>PORTA NON VALIDA</translation>
     </message>
     <message>
         <source>RTSP
@@ -3231,11 +3231,11 @@ HTTP</translation>
     </message>
     <message>
         <source>Order by Id</source>
-        <translation>Ordina per ID</translation>
+        <translation>Ordina: ID</translation>
     </message>
     <message>
         <source>Order by Ip</source>
-        <translation>Ordina per IP</translation>
+        <translation>Ordina: IP</translation>
     </message>
     <message>
         <source>&lt; Back</source>
@@ -3275,7 +3275,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation>Impostazioni telecamera</translation>
+        <translation>Impost. telecamera</translation>
     </message>
     <message>
         <source>Levels</source>
@@ -3319,11 +3319,11 @@ HTTP</translation>
     </message>
     <message>
         <source>Thermostat Heating</source>
-        <translation>Termostato riscaldamento</translation>
+        <translation>Termostato risc.</translation>
     </message>
     <message>
         <source>Thermostat Cooling</source>
-        <translation>Termostato raffrescamento</translation>
+        <translation>Termostato raffr.</translation>
     </message>
     <message>
         <source>I/O</source>
@@ -3480,7 +3480,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nome utente:</translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3523,15 +3523,15 @@ HTTP</translation>
     </message>
     <message>
         <source>Order by Id</source>
-        <translation>Ordina per ID</translation>
+        <translation>Ordina: ID</translation>
     </message>
     <message>
         <source>Order by Ip</source>
-        <translation>Ordina per IP</translation>
+        <translation>Ordina: IP</translation>
     </message>
     <message>
         <source>Order by Model</source>
-        <translation>Ordina per modello</translation>
+        <translation>Ordina: modello</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;PLEASE SELECT THE DEVICE YOU WANT TO REPLACE :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3603,7 +3603,7 @@ HTTP</translation>
     </message>
     <message>
         <source>RESET ONE OR MORE DEVICE TO FACTORY DEFAULTS</source>
-        <translation>RIPRISTINO DI FABBRICA DI UNO O PIÙ DISPOSITIVI</translation>
+        <translation>RESET DI FABBRICA DI UNO O PIÙ DISPOSITIVI</translation>
     </message>
     <message>
         <source>Select the device you want to reset to factory settings</source>
@@ -3619,7 +3619,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Reset Devices</source>
-        <translation>Ripristina dispositivi</translation>
+        <translation>Reset dispositivi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3627,7 +3627,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Are you sure you want to reset these devices? All settings will be lost</source>
-        <translation>Ripristinare questi dispositivi? Tutte le impostazioni andranno perse</translation>
+        <translation>Resettare questi dispositivi? Tutte le impostazioni andranno perse</translation>
     </message>
 </context>
 <context>
@@ -3650,15 +3650,15 @@ HTTP</translation>
     </message>
     <message>
         <source>Order by Id</source>
-        <translation>Ordina per ID</translation>
+        <translation>Ordina: ID</translation>
     </message>
     <message>
         <source>Order by Ip</source>
-        <translation>Ordina per IP</translation>
+        <translation>Ordina: IP</translation>
     </message>
     <message>
         <source>Order by Model</source>
-        <translation>Ordina per modello</translation>
+        <translation>Ordina: modello</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -3775,11 +3775,11 @@ HTTP</translation>
     </message>
     <message>
         <source>Order by Id</source>
-        <translation>Ordina per ID</translation>
+        <translation>Ordina: ID</translation>
     </message>
     <message>
         <source>Order by Ip</source>
-        <translation>Ordina per IP</translation>
+        <translation>Ordina: IP</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -3791,7 +3791,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Erase Device(s)</source>
-        <translation>Cancella dispositivi</translation>
+        <translation>Cancella disp.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -3826,11 +3826,11 @@ HTTP</translation>
     </message>
     <message>
         <source>Read Settings</source>
-        <translation>Leggi impostazioni</translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation>Salva impostazioni</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>ADD/EDIT ACCESS CODE</source>
@@ -3842,7 +3842,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Access Code:</source>
-        <translation>Codice di accesso:</translation>
+        <translation>Codice accesso:</translation>
     </message>
     <message>
         <source>Enable:</source>
@@ -3933,11 +3933,11 @@ HTTP</translation>
     </message>
     <message>
         <source>PRESS THIS BUTTON TO ACCEPT</source>
-        <translation>PREMI QUESTO PULSANTE PER RISPONDERE</translation>
+        <translation>PREMI PER RISPONDERE</translation>
     </message>
     <message>
         <source>PRESS THIS BUTTON TO CLOSE</source>
-        <translation>PREMI QUESTO PULSANTE PER CHIUDERE</translation>
+        <translation>PREMI PER CHIUDERE</translation>
     </message>
 </context>
 <context>
@@ -4008,11 +4008,11 @@ HTTP</translation>
     </message>
     <message>
         <source>PRESS THIS BUTTON TO REJECT</source>
-        <translation>PREMI QUESTO PULSANTE PER RIFIUTARE</translation>
+        <translation>PREMI PER RIFIUTARE</translation>
     </message>
     <message>
         <source>PRESS THIS BUTTON TO CLOSE</source>
-        <translation>PREMI QUESTO PULSANTE PER CHIUDERE</translation>
+        <translation>PREMI PER CHIUDERE</translation>
     </message>
 </context>
 <context>
@@ -4066,7 +4066,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Porta:</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Tessaly Logger 2</source>
@@ -4142,7 +4142,7 @@ HTTP</translation>
     </message>
     <message>
         <source>SIP Direct IP To Call:</source>
-        <translation>IP diretto SIP da chiamare:</translation>
+        <translation>IP SIP diretto:</translation>
     </message>
     <message>
         <source>!!</source>
@@ -4188,7 +4188,7 @@ HTTP</translation>
     </message>
     <message>
         <source>of this device.</source>
-        <translation>di questo dispositivo.</translation>
+        <translation>del dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -4480,7 +4480,7 @@ HTTP</translation>
     </message>
     <message>
         <source>of this device.</source>
-        <translation>di questo dispositivo.</translation>
+        <translation>del dispositivo.</translation>
     </message>
     <message>
         <source>+</source>
@@ -4592,7 +4592,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nome utente:</translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4646,7 +4646,7 @@ HTTP</translation>
     </message>
     <message>
         <source>SIP Direct IP To Call:</source>
-        <translation>IP diretto SIP da chiamare:</translation>
+        <translation>IP SIP diretto:</translation>
     </message>
     <message>
         <source>Device Description:</source>
@@ -4693,7 +4693,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nome utente:</translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4759,7 +4759,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Predefiniti</translation>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -4778,7 +4778,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Device to ping IP:</source>
-        <translation>IP dispositivo da pingare:</translation>
+        <translation>IP da pingare:</translation>
     </message>
     <message>
         <source>DEVICE_TO_PING_IP_WARNINGS</source>
@@ -4790,7 +4790,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Predefiniti</translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -4841,7 +4841,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Add to Table</source>
-        <translation>Aggiungi a tabella</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>APARTMENTS TABLE</source>
@@ -5034,7 +5034,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Closing Time:</source>
-        <translation>Tempo di chiusura:</translation>
+        <translation>T. chiusura:</translation>
     </message>
     <message>
         <source>Pulse/s Length:</source>
@@ -5058,7 +5058,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Select Device:</source>
-        <translation>Scegli dispositivo:</translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>Select Output:</source>
@@ -5137,7 +5137,7 @@ HTTP</translation>
     </message>
     <message>
         <source>End Call After Relay Activated Time:</source>
-        <translation>Chiudi chiamata dopo il tempo di attivazione relè:</translation>
+        <translation>Fine chiamata dopo tempo relè:</translation>
     </message>
     <message>
         <source>Activate remote device relays together with local relays:</source>
@@ -5149,7 +5149,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Select Device:</source>
-        <translation>Scegli dispositivo:</translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>Select Relay:</source>
@@ -5326,7 +5326,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Built-in Camera Name:</source>
-        <translation>Nome telecamera integrata:</translation>
+        <translation>Nome cam. integrata:</translation>
     </message>
     <message>
         <source>Ext. Camera Name:</source>
@@ -5429,15 +5429,15 @@ HTTP</translation>
     </message>
     <message>
         <source>Order by Id</source>
-        <translation>Ordina per ID</translation>
+        <translation>Ordina: ID</translation>
     </message>
     <message>
         <source>Order by Ip</source>
-        <translation>Ordina per IP</translation>
+        <translation>Ordina: IP</translation>
     </message>
     <message>
         <source>Order by Model</source>
-        <translation>Ordina per modello</translation>
+        <translation>Ordina: modello</translation>
     </message>
     <message>
         <source>The filter that you&apos;ve insert isn&apos;t correct, please check it
@@ -5462,7 +5462,7 @@ HTTP</translation>
     </message>
     <message>
         <source>HTTP Listen Port:</source>
-        <translation>Porta di ascolto HTTP:</translation>
+        <translation>Porta HTTP:</translation>
     </message>
     <message>
         <source>__80_</source>
@@ -5474,7 +5474,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Predefiniti</translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Enable Authentication</source>
@@ -5482,7 +5482,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nome utente:</translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -5663,7 +5663,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Restore Settings</source>
-        <translation>Ripristina impostazioni</translation>
+        <translation>Carica da file</translation>
     </message>
     <message>
         <source>IP USED BY ANOTHER DEVICE</source>
@@ -5683,7 +5683,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Backup Settings</source>
-        <translation>Backup impostazioni</translation>
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>&lt;DEVICETYPE&gt; OPTIONS</source>
@@ -5711,7 +5711,7 @@ HTTP</translation>
     </message>
     <message>
         <source>FW VERSION:</source>
-        <translation>VERSIONE FW:</translation>
+        <translation>VERS. FW:</translation>
     </message>
     <message>
         <source>0.0.0</source>
@@ -5723,7 +5723,7 @@ HTTP</translation>
     </message>
     <message>
         <source>HW VERSION:</source>
-        <translation>VERSIONE HW:</translation>
+        <translation>VERS. HW:</translation>
     </message>
     <message>
         <source>DNS 1 WARNINGS</source>
@@ -5806,11 +5806,11 @@ HTTP</translation>
     </message>
     <message>
         <source>Read Settings</source>
-        <translation>Leggi impostazioni</translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation>Salva impostazioni</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>READER</source>
@@ -5822,11 +5822,11 @@ HTTP</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation>Lunghezza chiave:</translation>
+        <translation>Lungh. chiave:</translation>
     </message>
     <message>
         <source>ADD/EDIT TAG</source>
-        <translation>AGGIUNGI/MODIFICA TAG</translation>
+        <translation>DATI TAG</translation>
     </message>
     <message>
         <source>Site Code:</source>
@@ -5953,7 +5953,7 @@ HTTP</translation>
     </message>
     <message>
         <source>of this device.</source>
-        <translation>di questo dispositivo.</translation>
+        <translation>del dispositivo.</translation>
     </message>
     <message>
         <source>Relay Activation             Device:</source>
@@ -5992,7 +5992,7 @@ HTTP</translation>
     </message>
     <message>
         <source>RTSP Listen Port:</source>
-        <translation>Porta di ascolto RTSP:</translation>
+        <translation>Porta RTSP:</translation>
     </message>
     <message>
         <source>554</source>
@@ -6126,7 +6126,7 @@ HTTP</translation>
     </message>
     <message>
         <source>H263 Frame Size:</source>
-        <translation>Dimensione frame H263:</translation>
+        <translation>Frame H263:</translation>
     </message>
     <message>
         <source>H263+  Payload Type:</source>
@@ -6134,7 +6134,7 @@ HTTP</translation>
     </message>
     <message>
         <source>H264 Frame Size:</source>
-        <translation>Dimensione frame H264:</translation>
+        <translation>Frame H264:</translation>
     </message>
     <message>
         <source>H264  Payload Type:</source>
@@ -6262,7 +6262,7 @@ HTTP</translation>
     </message>
     <message>
         <source>USERS TABLE</source>
-        <translation>TABELLA UTENTI</translation>
+        <translation>UTENTI</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6274,11 +6274,11 @@ HTTP</translation>
     </message>
     <message>
         <source>Read Settings</source>
-        <translation>Leggi impostazioni</translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation>Salva impostazioni</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>ADD/EDIT USER</source>
@@ -6389,7 +6389,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation>Lunghezza chiave:</translation>
+        <translation>Lungh. chiave:</translation>
     </message>
     <message>
         <source>Pulse Length:</source>
@@ -6464,7 +6464,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Zq Server Listen Port:</source>
-        <translation>Porta di ascolto server Zq:</translation>
+        <translation>Porta server Zq:</translation>
     </message>
     <message>
         <source>warnings</source>
