@@ -848,10 +848,10 @@ Aggiornamento dispositivo: </translation>
 
 
 Inizializzazione..</source>
-        <translation>For more details and legal notices, see the &quot;about&quot; screen on Quelt Cordane
+        <translation>Per ulteriori dettagli e note legali, consulta la schermata &quot;about&quot; su Quelt Cordane
 
 
-Initialization..</translation>
+Inizializzazione..</translation>
     </message>
     <message>
         <source>Disabled</source>
