@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "MainWindow.h"
+#include "widget_options_base.h"
 #include "form_backup_system.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "form_update_one_or_more_devices.h"
@@ -114,15 +115,12 @@ private slots:
         QTest::newRow("firmware update") << "firmware update" << "pbSelectAll" << "Seleziona tutto";
     }
 
-    // The named texts are the catalog's, and no text of the window stays English.
     void windowsShowItalianTexts()
     {
         QFETCH(QString, windowName);
         QFETCH(QString, objectName);
         QFETCH(QString, italian);
-        QWidget *shown = window(windowName);
-        QVERIFY(shown);
-        QObject *named = shown->findChild<QObject *>(objectName);
+        QObject *named = window(windowName)->findChild<QObject *>(objectName);
         QVERIFY2(named, qPrintable(objectName));
         QString text;
         if (auto *menu = qobject_cast<QMenu *>(named))
@@ -132,7 +130,23 @@ private slots:
         else
             text = named->property("text").toString();
         QCOMPARE(text, italian);
+    }
 
+    void noWindowShowsEnglishTexts_data()
+    {
+        QTest::addColumn<QWidget *>("shown");
+        QList<QWidget *> windows{startup->GetMainWindow(), startup->OptionsBase()};
+        // Every dialog the main window owns; menus and list pop-ups are checked with their window.
+        for (QWidget *widget : startup->GetMainWindow()->findChildren<QWidget *>())
+            if (widget->windowType() == Qt::Dialog || widget->windowType() == Qt::Window)
+                windows << widget;
+        for (QWidget *shown : windows)
+            QTest::addRow("%s", shown->metaObject()->className()) << shown;
+    }
+
+    void noWindowShowsEnglishTexts()
+    {
+        QFETCH(QWidget *, shown);
         QStringList english;
         for (const auto &[holder, shownText] : shownTexts(shown))
             if (shownInEnglish(shown, holder, shownText))
