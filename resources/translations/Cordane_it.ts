@@ -5180,7 +5180,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Cascade Ringing Time (s):</source>
-        <translation>Tempo squillo cascata (s):</translation>
+        <translation>Squillo cascata (s):</translation>
     </message>
     <message>
         <source>Zq App:</source>
@@ -5361,7 +5361,7 @@ HTTP</translation>
     <name>widget_door_panel_sip_call_settings</name>
     <message>
         <source>Sip Call Disabled</source>
-        <translation>Chiamata SIP disabilitata</translation>
+        <translation>Nessuna chiamata SIP</translation>
     </message>
     <message>
         <source>Call SIP ID:</source>
@@ -5369,7 +5369,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Direct IP SIP Call:</source>
-        <translation>Chiamata SIP a IP diretto:</translation>
+        <translation>SIP a IP diretto:</translation>
     </message>
 </context>
 <context>
