@@ -31,7 +31,7 @@ add_custom_target(cordane_update_translations
 set(qm_dir ${PROJECT_BINARY_DIR}/translations)
 file(MAKE_DIRECTORY ${qm_dir})
 set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${qm_dir})
-qt5_add_translation(cordane_qm_files ${ts_files})
+qt5_add_translation(cordane_qm_files ${ts_files} OPTIONS -silent)
 
 set(qrc_entries)
 foreach(catalog ${CORDANE_CATALOGS})
