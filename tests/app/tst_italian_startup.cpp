@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -152,6 +153,29 @@ private slots:
             if (shownInEnglish(shown, holder, shownText))
                 english << holder->objectName() + QStringLiteral(": ") + shownText;
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+    }
+
+    void menuAcceleratorsAreUnique_data()
+    {
+        QTest::addColumn<QWidget *>("menu");
+        QTest::newRow("menu bar") << static_cast<QWidget *>(startup->GetMainWindow()->menuBar());
+        for (QMenu *menu : startup->GetMainWindow()->findChildren<QMenu *>())
+            QTest::addRow("%s", qPrintable(menu->objectName().isEmpty() ? menu->title() : menu->objectName()))
+                << static_cast<QWidget *>(menu);
+    }
+
+    // Two entries of the menu bar or of one menu never share an accelerator letter.
+    void menuAcceleratorsAreUnique()
+    {
+        QFETCH(QWidget *, menu);
+        QStringList letters;
+        for (QAction *action : menu->actions()) {
+            const QString text = action->text().replace(QLatin1String("&&"), QString());
+            const QRegularExpressionMatch accelerator = QRegularExpression(QStringLiteral("&(\\w)")).match(text);
+            if (accelerator.hasMatch())
+                letters << accelerator.captured(1).toLower();
+        }
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }
 
     void messageBoxesAreItalian_data()
