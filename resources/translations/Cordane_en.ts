@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>ActionPanel</name>
+    <message>
+        <source>  (Not Found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;QUELT DEVICE PARAMETERS&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DEVICE NOT FOUND ON NETWORK&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCRIPTION:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutenticateUserPage</name>
     <message>
         <source>&lt;b&gt;Installer Authentication&lt;/b&gt;</source>
@@ -53,6 +76,44 @@
     </message>
 </context>
 <context>
+    <name>BackupDeviceTable</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FW VERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileChoice</name>
+    <message>
+        <source>Quelt System Backup Files (*.sbkq)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open System Backup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save System Backup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ButtonPanelOptionsDialog</name>
     <message>
         <source>Call Intercoms:</source>
@@ -94,6 +155,89 @@
     <name>DeviceListText</name>
     <message>
         <source>  (Not Found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DoorPanelChoiceLists</name>
+    <message>
+        <source>VERY LOW (MAX 150  Kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOW (MAX 250  Kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIUM (MAX 500  Kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIGH (MAX 800  Kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VERY HIGH (MAX 3000 Kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO VOLUME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English (COMBINED)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -225,6 +369,33 @@
     </message>
     <message>
         <source>Address (*):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntercomGeneralFields</name>
+    <message>
+        <source>Ring Tone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -823,6 +994,21 @@ Upgrade device : </source>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputChoiceLists</name>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3136,6 +3322,14 @@ HTTP</source>
     </message>
     <message>
         <source>Note. Some apartment numbers begin with 0, to use the coded access keep 0 pressed for 2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ActionPanel</name>
+    <message>
+        <source>  (Not Found)</source>
+        <translation>  (Non trovato)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;QUELT DEVICE PARAMETERS&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;PARAMETRI DISPOSITIVO QUELT&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DEVICE NOT FOUND ON NETWORK&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;DISPOSITIVO NON TROVATO IN RETE&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION:  </source>
+        <translation>DESCRIZIONE:  </translation>
+    </message>
+    <message>
+        <source>Relay </source>
+        <translation>Relè </translation>
+    </message>
+</context>
+<context>
     <name>AutenticateUserPage</name>
     <message>
         <source>&lt;b&gt;Installer Authentication&lt;/b&gt;</source>
@@ -53,6 +76,44 @@
     </message>
 </context>
 <context>
+    <name>BackupDeviceTable</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIZIONE</translation>
+    </message>
+    <message>
+        <source>FW VERS</source>
+        <translation>VERS. FW</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileChoice</name>
+    <message>
+        <source>Quelt System Backup Files (*.sbkq)</source>
+        <translation>File di backup impianto Quelt (*.sbkq)</translation>
+    </message>
+    <message>
+        <source>Open System Backup File</source>
+        <translation>Apri file di backup impianto</translation>
+    </message>
+    <message>
+        <source>Save System Backup File</source>
+        <translation>Salva file di backup impianto</translation>
+    </message>
+</context>
+<context>
     <name>ButtonPanelOptionsDialog</name>
     <message>
         <source>Call Intercoms:</source>
@@ -95,6 +156,89 @@
     <message>
         <source>  (Not Found)</source>
         <translation>  (Non trovato)</translation>
+    </message>
+</context>
+<context>
+    <name>DoorPanelChoiceLists</name>
+    <message>
+        <source>VERY LOW (MAX 150  Kbps)</source>
+        <translation>MOLTO BASSA (MAX 150  Kbps)</translation>
+    </message>
+    <message>
+        <source>LOW (MAX 250  Kbps)</source>
+        <translation>BASSA (MAX 250  Kbps)</translation>
+    </message>
+    <message>
+        <source>MEDIUM (MAX 500  Kbps)</source>
+        <translation>MEDIA (MAX 500  Kbps)</translation>
+    </message>
+    <message>
+        <source>HIGH (MAX 800  Kbps)</source>
+        <translation>ALTA (MAX 800  Kbps)</translation>
+    </message>
+    <message>
+        <source>VERY HIGH (MAX 3000 Kbps)</source>
+        <translation>MOLTO ALTA (MAX 3000 Kbps)</translation>
+    </message>
+    <message>
+        <source>NO VOLUME</source>
+        <translation>MUTO</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIO</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSO</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNO</translation>
+    </message>
+    <message>
+        <source>DOOR</source>
+        <translation>PORTA</translation>
+    </message>
+    <message>
+        <source>GATE</source>
+        <translation>CANCELLO</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvegese</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>English (COMBINED)</source>
+        <translation>Inglese (COMBINATO)</translation>
     </message>
 </context>
 <context>
@@ -226,6 +370,33 @@
     <message>
         <source>Address (*):</source>
         <translation>Indirizzo (*):</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomGeneralFields</name>
+    <message>
+        <source>Ring Tone %1</source>
+        <translation>Suoneria %1</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinito</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
     </message>
 </context>
 <context>
@@ -832,6 +1003,21 @@ Aggiornamento dispositivo: </translation>
     <message>
         <source>Do you want to save your changes?</source>
         <translation>Vuoi salvare le modifiche?</translation>
+    </message>
+</context>
+<context>
+    <name>OutputChoiceLists</name>
+    <message>
+        <source>Second</source>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source> Seconds</source>
+        <translation> secondi</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabilitato</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3344,14 @@ HTTP</translation>
     <message>
         <source>Note. Some apartment numbers begin with 0, to use the coded access keep 0 pressed for 2 seconds</source>
         <translation>Nota: alcuni numeri di appartamento iniziano con 0; per l&apos;accesso con codice tieni premuto 0 per 2 secondi</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>PICCOLO</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIO</translation>
     </message>
 </context>
 <context>

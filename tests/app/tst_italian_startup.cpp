@@ -16,6 +16,8 @@
 #include "widget_options_base.h"
 #include "form_backup_system.h"
 #include "form_change_device_options_pdc_pado.h"
+#include "form_change_device_options_pdc_pafe.h"
+#include "form_change_device_options_pdc_pemo.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
@@ -34,6 +36,10 @@ class TestItalianStartup : public QObject
             return startup->GetMainWindow();
         if (name == "Pado options")
             return startup->PadoDialog();
+        if (name == "Pafe options")
+            return startup->PafeDialog();
+        if (name == "Pemo options")
+            return startup->PemoDialog();
         if (name == "system backup")
             return startup->BackupSystemForm();
         return startup->UpdateOneOrMoreDevicesForm();
@@ -131,6 +137,29 @@ private slots:
         else
             text = named->property("text").toString();
         QCOMPARE(text, italian);
+    }
+
+    void listsShowItalianItems_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("Pado relay message") << "Pado options" << "cmbRelay1_VoiceAnnunciations_Message" << 2 << "CANCELLO";
+        QTest::newRow("Pafe relay message") << "Pafe options" << "cmbRelay2_VoiceAnnunciations_Message" << 1 << "PORTA";
+        QTest::newRow("Pemo text size") << "Pemo options" << "cmbHomeScreenRow1_TextSize" << 0 << "PICCOLO";
+    }
+
+    // Lists the dialogs fill from shared choice lists.
+    void listsShowItalianItems()
+    {
+        QFETCH(QString, windowName);
+        QFETCH(QString, listName);
+        QFETCH(int, index);
+        QFETCH(QString, italian);
+        auto *list = window(windowName)->findChild<QComboBox *>(listName);
+        QVERIFY2(list, qPrintable(listName));
+        QCOMPARE(list->itemText(index), italian);
     }
 
     void noWindowShowsEnglishTexts_data()
