@@ -235,8 +235,9 @@ bool PemoKeypadControls::eventFilter(QObject *watched, QEvent *event)
     if (watched == enter.enabled && !enterButtonSupported
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         PanelMessageBox::Show(dialog, DialogContext,
-                              QStringLiteral("The device current firmware version does not support this feature, "
-                                             "please update to the latest firmware"),
+                              QCoreApplication::translate("form_change_device_options_pdc_pemo",
+                                                          "The device current firmware version does not support "
+                                                          "this feature, please update to the latest firmware"),
                               2);
         return true;
     }

@@ -3332,6 +3332,10 @@ HTTP</source>
         <source>MEDIUM</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device current firmware version does not support this feature, please update to the latest firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>form_change_global_params</name>
@@ -4628,6 +4632,10 @@ HTTP</source>
         <source>Are you sure you want to delete address book?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device current firmware version does not support this feature, please update to the latest firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_address_book__add_local_output</name>
@@ -5241,6 +5249,10 @@ HTTP</source>
         <source>Output </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No Device found, cannot enable relay remotization</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_device_outputs_settings</name>
@@ -5322,6 +5334,10 @@ HTTP</source>
     </message>
     <message>
         <source>Relay </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Device found, cannot enable relay remotization</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5947,6 +5963,38 @@ HTTP</source>
     </message>
     <message>
         <source>Open Firmware File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To edit this setting please update the firmware on the device to the latest version (This feature is not available with the current firmware)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature is not available while in OFFLINE MODE, please disable offline mode in application preferences and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IP address of the PC&apos;s network card must be set to 172.20.0.1 for device firmware updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Updating Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Changed (Apply these settings to the device from main window)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Correctly Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE MODEL NOT FOUND    ERR 56</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember to repeat the &apos;Link to Quelt Cloud&apos; process to update the site information on the cloud when you finish editing all device settings (Failure to do this may result in the Nubrio App not working correctly)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3353,6 +3353,10 @@ HTTP</translation>
         <source>MEDIUM</source>
         <translation>MEDIO</translation>
     </message>
+    <message>
+        <source>The device current firmware version does not support this feature, please update to the latest firmware</source>
+        <translation>Il firmware attuale del dispositivo non supporta questa funzione: aggiorna all&apos;ultimo firmware</translation>
+    </message>
 </context>
 <context>
     <name>form_change_global_params</name>
@@ -4661,6 +4665,10 @@ HTTP</translation>
         <source>Are you sure you want to delete address book?</source>
         <translation>Eliminare la rubrica?</translation>
     </message>
+    <message>
+        <source>The device current firmware version does not support this feature, please update to the latest firmware</source>
+        <translation>Il firmware attuale del dispositivo non supporta questa funzione: aggiorna all&apos;ultimo firmware</translation>
+    </message>
 </context>
 <context>
     <name>widget_address_book__add_local_output</name>
@@ -5274,6 +5282,10 @@ HTTP</translation>
         <source>Output </source>
         <translation>Uscita </translation>
     </message>
+    <message>
+        <source>No Device found, cannot enable relay remotization</source>
+        <translation>Nessun dispositivo trovato, impossibile remotizzare il relè</translation>
+    </message>
 </context>
 <context>
     <name>widget_device_outputs_settings</name>
@@ -5356,6 +5368,10 @@ HTTP</translation>
     <message>
         <source>Relay </source>
         <translation>Relè </translation>
+    </message>
+    <message>
+        <source>No Device found, cannot enable relay remotization</source>
+        <translation>Nessun dispositivo trovato, impossibile remotizzare il relè</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +5998,38 @@ HTTP</translation>
     <message>
         <source>Open Firmware File</source>
         <translation>Apri file firmware</translation>
+    </message>
+    <message>
+        <source>To edit this setting please update the firmware on the device to the latest version (This feature is not available with the current firmware)</source>
+        <translation>Per modificare questa impostazione aggiorna il firmware del dispositivo all&apos;ultima versione (funzione non disponibile con il firmware attuale)</translation>
+    </message>
+    <message>
+        <source>This feature is not available while in OFFLINE MODE, please disable offline mode in application preferences and try again</source>
+        <translation>Funzione non disponibile in MODALITÀ OFFLINE: disattiva la modalità offline nelle preferenze e riprova</translation>
+    </message>
+    <message>
+        <source>The IP address of the PC&apos;s network card must be set to 172.20.0.1 for device firmware updates</source>
+        <translation>Per aggiornare il firmware dei dispositivi l&apos;indirizzo IP della scheda di rete del PC deve essere 172.20.0.1</translation>
+    </message>
+    <message>
+        <source>Error Updating Device</source>
+        <translation>Errore nell&apos;aggiornamento del dispositivo</translation>
+    </message>
+    <message>
+        <source>Settings Changed (Apply these settings to the device from main window)</source>
+        <translation>Impostazioni modificate (applicale al dispositivo dalla finestra principale)</translation>
+    </message>
+    <message>
+        <source>Device Correctly Updated</source>
+        <translation>Dispositivo aggiornato correttamente</translation>
+    </message>
+    <message>
+        <source>DEVICE MODEL NOT FOUND    ERR 56</source>
+        <translation>MODELLO DEL DISPOSITIVO NON TROVATO    ERR 56</translation>
+    </message>
+    <message>
+        <source>Remember to repeat the &apos;Link to Quelt Cloud&apos; process to update the site information on the cloud when you finish editing all device settings (Failure to do this may result in the Nubrio App not working correctly)</source>
+        <translation>Terminate le modifiche ai dispositivi, ripeti il &apos;Collegamento a Quelt Cloud&apos; per aggiornare i dati dell&apos;impianto sul cloud (altrimenti l&apos;app Nubrio potrebbe non funzionare correttamente)</translation>
     </message>
 </context>
 <context>
