@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AddressBookPanel</name>
+    <message>
+        <source>Address book is full!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutenticateUserPage</name>
     <message>
         <source>&lt;b&gt;Installer Authentication&lt;/b&gt;</source>
@@ -1009,6 +1016,13 @@ Upgrade device : </source>
     </message>
     <message>
         <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputTestGate</name>
+    <message>
+        <source>Please save device changes before test relay</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AddressBookPanel</name>
+    <message>
+        <source>Address book is full!</source>
+        <translation>Rubrica piena!</translation>
+    </message>
+</context>
+<context>
     <name>AutenticateUserPage</name>
     <message>
         <source>&lt;b&gt;Installer Authentication&lt;/b&gt;</source>
@@ -1018,6 +1025,13 @@ Aggiornamento dispositivo: </translation>
     <message>
         <source>Disabled</source>
         <translation>Disabilitato</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTestGate</name>
+    <message>
+        <source>Please save device changes before test relay</source>
+        <translation>Salva le modifiche al dispositivo prima di provare il relè</translation>
     </message>
 </context>
 <context>
