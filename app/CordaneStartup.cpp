@@ -41,6 +41,8 @@
 #include "form_copy_device_setting.h"
 #include "form_restore_one_or_more_devices.h"
 #include "genlib_network_adapters.h"
+#include "WindowFonts.h"
+#include "designedfont.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -91,6 +93,7 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
     const bool networkRight = ChildProcessRights::PassNetworkAdministration();
     qRegisterMetaType<unsigned int>("uint32_t");
     LoadLanguage();
+    WindowFonts::Install();
     ShowSplashScreen();
     // The report builder may work in other threads; it takes its dots per inch from here.
     ReportScreen::captureFirstScreen();
@@ -194,7 +197,7 @@ void CordaneStartup::ShowSplashScreen()
     QPixmap painted = splash->pixmap();
     QPainter painter(&painted);
     QPen pen(QColor(142, 142, 142, 255));
-    painter.setFont(QFont(QStringLiteral("Fira Sans"), 8));
+    painter.setFont(QFont(DesignedFont::Family(), 8));
     painter.setPen(pen);
     painter.setBrush(QBrush(QColor(142, 142, 142, 255), Qt::SolidPattern));
     splashText = QStringLiteral("Quelt Cordane 2.5.1 - device commissioning\n\n")

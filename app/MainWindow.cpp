@@ -325,6 +325,8 @@ void MainWindow::OnViewMessageBox(QString text, unsigned char kind)
         RunMessageBox(box);
     } else if (kind >= 4 && kind <= 6) {
         auto *box = new QMessageBox(this);
+        // Untitled, the box would show the program file's name.
+        box->setWindowTitle(tr("Quelt Cordane"));
         box->setWindowModality(Qt::WindowModal);
         box->setTextFormat(Qt::RichText);
         box->setText(text);

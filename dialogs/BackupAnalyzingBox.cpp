@@ -8,6 +8,7 @@ void BackupAnalyzingBox::Show(QMessageBox *&box, QWidget *owner)
 {
     Remove(box);
     box = new QMessageBox(owner);
+    box->setWindowTitle(QStringLiteral("Quelt Cordane"));
     box->setText(QStringLiteral("Analyzing .sbkq file. Please wait ...      "));
     box->setIcon(QMessageBox::Information);
     box->setStandardButtons(QMessageBox::NoButton);

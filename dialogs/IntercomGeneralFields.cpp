@@ -153,12 +153,10 @@ bool IntercomGeneralFields::WriteChecks()
 void IntercomGeneralFields::WriteTexts()
 {
     const QString code = w.bindingCode->text();
-    if (code.length() == BindingCodeLength) {
+    if (code.length() == BindingCodeLength)
         edited->Set_DeviceBindingCode(code);
-        w.bindingCodeWarning->hide();
-    } else {
-        w.bindingCodeWarning->show();
-    }
+    // The warning speaks of the field only while the field is in sight.
+    w.bindingCodeWarning->setVisible(code.length() != BindingCodeLength && !w.bindingCode->isHidden());
     const QString password = w.adminPassword->text();
     if (password.length() < eeprom__intercom_fields::ADMIN_PASSWORD_LENGTH) {
         w.adminPasswordWarning->show();
@@ -170,10 +168,7 @@ void IntercomGeneralFields::WriteTexts()
 
 void IntercomGeneralFields::Compare(bool *changed, bool *valid)
 {
-    // A binding code as read never blocks Apply; one the installer typed must be whole.
-    const QString code = w.bindingCode->text();
-    *valid = w.adminPassword->text().length() == eeprom__intercom_fields::ADMIN_PASSWORD_LENGTH
-             && (code.length() == BindingCodeLength || code == asRead->Get_DeviceBindingCode());
+    *valid = !PasswordRefused() && !BindingCodeRefused();
     bool differs = edited->Get_StartMuteAudioFromMeInCameraRecall() != asRead->Get_StartMuteAudioFromMeInCameraRecall();
     differs |= widget_settings_panel::MarkChange(w.privacyTime,
                                                  edited->Get_PrivacyModeTime() != asRead->Get_PrivacyModeTime());
@@ -190,6 +185,31 @@ void IntercomGeneralFields::Compare(bool *changed, bool *valid)
     differs |= edited->Get_DeviceBindingCode() != asRead->Get_DeviceBindingCode();
     differs |= edited->Get_AdminPassword() != asRead->Get_AdminPassword();
     *changed = differs;
+}
+
+QList<QWidget *> IntercomGeneralFields::RevealRefusedFields()
+{
+    QList<QWidget *> refused;
+    if (PasswordRefused()) {
+        w.adminPasswordWarning->show();
+        refused << w.adminPassword;
+    }
+    if (BindingCodeRefused()) {
+        w.bindingCodeWarning->setVisible(!w.bindingCode->isHidden());
+        refused << w.bindingCode;
+    }
+    return refused;
+}
+
+bool IntercomGeneralFields::PasswordRefused() const
+{
+    return w.adminPassword->text().length() != eeprom__intercom_fields::ADMIN_PASSWORD_LENGTH;
+}
+
+bool IntercomGeneralFields::BindingCodeRefused() const
+{
+    const QString code = w.bindingCode->text();
+    return code.length() != BindingCodeLength && code != asRead->Get_DeviceBindingCode();
 }
 
 void IntercomGeneralFields::ClearHighlights()

@@ -58,6 +58,8 @@ public:
     void WriteTexts();
     // Marks the lists that differ; tells whether anything differs and whether the texts are valid.
     void Compare(bool *changed, bool *valid);
+    // Shows the warning of each refused text field in sight and returns the refused fields.
+    QList<QWidget *> RevealRefusedFields();
     void ClearHighlights();
     QList<QWidget *> Controls() const;
 
@@ -68,6 +70,10 @@ public:
     static void SelectIfPresent(QComboBox *list, int index);
 
 private:
+    bool PasswordRefused() const;
+    // A binding code as read never blocks Apply; one the installer typed must be whole.
+    bool BindingCodeRefused() const;
+
     Widgets w;
     int ringTones;
     QStringList languages;

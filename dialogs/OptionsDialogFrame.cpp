@@ -2,6 +2,7 @@
 
 #include "ActionSettings_Entry.h"
 #include "DialogPlacement.h"
+#include "InvalidPageMarks.h"
 #include "PanelMessageBox.h"
 #include "PressGate.h"
 #include "QueltDevice_FileManager.h"
@@ -424,6 +425,7 @@ void OptionsDialogFrame::ResetSectionStates()
 {
     for (SectionState &state : sections)
         state = SectionState();
+    InvalidPageMarks::Mark(mainTabs, {});
 }
 
 void OptionsDialogFrame::StoreSectionState(int section, bool changed, bool valid, const char *debugName)
@@ -457,12 +459,15 @@ void OptionsDialogFrame::ValidateAllDeviceParameters__AndEnableApplyChangesButto
     bool allValid = !fileManager || !fileManager->Is_AnyFileLocal_ContainingErrors();
     for (const SectionState &state : qAsConst(sections))
         allValid = allValid && state.valid;
+    const bool imageChanged = AnySectionChanged();
+    const bool filesChanged = fileManager && fileManager->Is_AnyFileChanged();
+    // After an edit, a refused field elsewhere shows why Apply waits.
+    InvalidPageMarks::Mark(mainTabs, !allValid && (imageChanged || filesChanged) ? RevealRefusedFields()
+                                                                                  : QList<QWidget *>());
     if (!allValid) {
         basePanel->EnableApplyChangesButton(false, true);
         return;
     }
-    const bool imageChanged = AnySectionChanged();
-    const bool filesChanged = fileManager && fileManager->Is_AnyFileChanged();
     basePanel->EnableApplyChangesButton(imageChanged || filesChanged, imageChanged);
 }
 
@@ -543,6 +548,7 @@ void OptionsDialogFrame::closeEvent(QCloseEvent *event)
         return;
     }
     QMessageBox question(this);
+    question.setWindowTitle(tr("Quelt Cordane"));
     question.setIcon(QMessageBox::Information);
     question.setText(tr("The device settings has been modified."));
     question.setInformativeText(tr("Do you want to save your changes?"));

@@ -145,6 +145,9 @@ protected:
     // Hooks of the dialogs.
     // True while a warning under the base panel holds Apply off (the SIP dialogs' gateway and DNS).
     virtual bool ShowsBlockingWarning() { return false; }
+    // Shows the warnings of the dialog's own fields that hold Apply off and returns those fields,
+    // so that their pages are marked.
+    virtual QList<QWidget *> RevealRefusedFields() { return {}; }
     virtual eeprom__section_output_settings *OutputSection(uint32_t relay) const;
     virtual void ClearOwnHighlights() {}
     virtual void RefillPanelsAfterWrite() {}

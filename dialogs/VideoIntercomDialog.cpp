@@ -203,6 +203,11 @@ eeprom__section_output_settings *VideoIntercomDialog::OutputSection(uint32_t rel
     return relay == 1 || relay == 2 ? edited->Get_OutputSettings(int(relay) - 1) : nullptr;
 }
 
+QList<QWidget *> VideoIntercomDialog::RevealRefusedFields()
+{
+    return general->RevealRefusedFields();
+}
+
 void VideoIntercomDialog::ClearOwnHighlights()
 {
     general->ClearHighlights();

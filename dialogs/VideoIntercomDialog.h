@@ -58,6 +58,7 @@ protected:
 
     eeprom__section_output_settings *OutputSection(uint32_t relay) const override;
     void ClearOwnHighlights() override;
+    QList<QWidget *> RevealRefusedFields() override;
     void RefillPanelsAfterWrite() override;
 
 private:

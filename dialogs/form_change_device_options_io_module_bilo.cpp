@@ -167,7 +167,8 @@ void form_change_device_options_io_module_bilo::LoadSectionPanels()
     Reconnect(lurvane, SIGNAL(EepromSection__LurvaneParameters_Changed(bool, bool)),
               SLOT(OnEepromSection__LurvaneParametersChanged(bool, bool)));
     lurvane->setParent(ui->widgetLurvaneSettings);
-    lurvane->move(0, 0);
+    // The panel lays itself out; in the page's room its address-book tables scroll.
+    lurvane->setGeometry(ui->widgetLurvaneSettings->rect());
     lurvane->show();
     lurvane->SetWidgetParameters(EditedImage(), AsReadImage(), ImageSize(), Eeprom_IO_Module_Bilo::BASE_LURVANE,
                                  IsOffline(), Registry());

@@ -169,7 +169,7 @@ void form_change_device_options_ip_interface_tarm::OnWrite_EepromAndFiles_Esit(u
 
 bool form_change_device_options_ip_interface_tarm::AskToSave()
 {
-    QMessageBox box(QMessageBox::Information, QString(), tr("The device settings has been modified."),
+    QMessageBox box(QMessageBox::Information, tr("Quelt Cordane"), tr("The device settings has been modified."),
                     QMessageBox::Save | QMessageBox::Discard);
     box.setInformativeText(tr("Do you want to save your changes?"));
     box.button(QMessageBox::Save)->setText(tr("Save"));

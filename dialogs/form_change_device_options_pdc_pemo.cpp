@@ -238,14 +238,20 @@ bool form_change_device_options_pdc_pemo::FlatFilesHeld() const
 
 void form_change_device_options_pdc_pemo::SetButtonsTabWidth()
 {
-    const bool cascadeShown = FlatFilesHeld() && apartmentsPanel->IsCascadeCheckedOnCurrentFlat();
-    setFixedWidth(cascadeShown ? WindowWidthWithCascadePanel : WindowWidthButtonsTab);
+    ShowCascadePanel(FlatFilesHeld() && apartmentsPanel->IsCascadeCheckedOnCurrentFlat());
 }
 
 void form_change_device_options_pdc_pemo::OnCascadeIsEnabled_OnCurrentSelectedFlat(bool bEnabled)
 {
     if (Tabs()->currentIndex() == ButtonsTab)
-        setFixedWidth(bEnabled ? WindowWidthWithCascadePanel : WindowWidthButtonsTab);
+        ShowCascadePanel(bEnabled);
+}
+
+void form_change_device_options_pdc_pemo::ShowCascadePanel(bool shown)
+{
+    // The narrow window leaves the cascade panel out; a part of it would show cut at the edge.
+    apartmentsPanel->findChild<QWidget *>(QStringLiteral("widgetCascadeSettings"))->setVisible(shown);
+    setFixedWidth(shown ? WindowWidthWithCascadePanel : WindowWidthButtonsTab);
 }
 
 bool form_change_device_options_pdc_pemo::IsModelFile(const QString &name) const

@@ -62,6 +62,7 @@ private:
     void LoadAccessCodesPanel();
     void UpdateAccessCodesPanel();
     void SetButtonsTabWidth();
+    void ShowCascadePanel(bool shown);
     void ShowLeadingZeroNote();
 
     std::unique_ptr<Ui::form_change_device_options_pdc_pemo> ui;

@@ -117,6 +117,7 @@ void form_restore_one_or_more_devices::on_pbRestore_released()
         macs << record.MacAddress;
     BackupAnalyzingBox::Remove(progressBox);
     progressBox = new QMessageBox(this);
+    progressBox->setWindowTitle(tr("Quelt Cordane"));
     progressBox->setText(tr("Please wait ...      "));
     progressBox->setIcon(QMessageBox::Information);
     progressBox->setStandardButtons(QMessageBox::NoButton);

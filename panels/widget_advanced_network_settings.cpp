@@ -134,7 +134,7 @@ void widget_advanced_network_settings::OnTextBoxParameter_TextChanged(QString te
 {
     qDebug() << "widget_advanced_network_settings::OnTextBoxParameter_TextChanged";
     invalidAddress = !GENLIB__IsValidIpAddress(text, true);
-    ShowWarning(ui->lblDeviceToPingIP__Warnings, invalidAddress);
+    ShowFieldWarning(ui->lblDeviceToPingIP__Warnings, ui->txtDeviceToPingIP, invalidAddress);
     if (!invalidAddress)
         views.Edited()->Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(text);
     CheckChangedParameters();

@@ -65,7 +65,7 @@ void widget_device_input_settings::OnTextBoxParameter_TextEdited(QString text)
     inputNameInvalid = GENLIB__IsStringBlank(text);
     if (!inputNameInvalid)
         views.Edited()->Set_InputSettings__Name(text);
-    ShowWarning(ui->lblInputName__Warnings, inputNameInvalid);
+    ShowFieldWarning(ui->lblInputName__Warnings, ui->txtInputName, inputNameInvalid);
     CheckParametersChanged();
 }
 

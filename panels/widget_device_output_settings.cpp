@@ -207,7 +207,7 @@ void widget_device_output_settings::OnTextBoxParameter_TextEdited(QString text)
         SetTextQuietly(ui->txtOutputName, text);
     }
     OutputNameInvalid = GENLIB__IsStringBlank(text);
-    ShowWarning(ui->lblOutputName__Warnings, OutputNameInvalid);
+    ShowFieldWarning(ui->lblOutputName__Warnings, ui->txtOutputName, OutputNameInvalid);
     if (!OutputNameInvalid) {
         views.Edited()->Set_OutputSettings__Name(text);
         emit OutputNameChanged();

@@ -184,7 +184,7 @@ bool widget_device_outputs_settings::StoreName(const Relay &relay)
 {
     const QString name = relay.name->text();
     const bool blank = GENLIB__IsStringBlank(name);
-    ShowWarning(relay.nameWarning, blank);
+    ShowFieldWarning(relay.nameWarning, relay.name, blank);
     if (blank) {
         RelayNamesInvalid = true;
         return false;

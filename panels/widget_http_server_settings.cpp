@@ -181,11 +181,9 @@ void widget_http_server_settings::UpdateWidgetsVisibility()
 
 void widget_http_server_settings::HideAllWidgets()
 {
-    const bool urlSetWarningShown = ui->lblUrlNotDifferent__Warnings->isVisibleTo(this);
     for (QWidget *widget : ui->groupBoxHttpServerSettings->findChildren<QWidget *>())
         if (widget != ui->chkHttpServerEnabled)
             widget->hide();
-    ui->lblUrlNotDifferent__Warnings->setVisible(urlSetWarningShown);
     ClearFieldMarks();
 }
 
@@ -207,34 +205,35 @@ void widget_http_server_settings::HideFieldWarnings()
 
 bool widget_http_server_settings::CheckUrlsAreValid()
 {
+    // Every URL counts, shown or not; the warning speaks only of URLs the installer sees.
+    const QString shownFault = UrlSetFault(true);
     QLabel *warning = ui->lblUrlNotDifferent__Warnings;
-    warning->hide();
+    warning->setVisible(!shownFault.isEmpty());
+    if (!shownFault.isEmpty())
+        warning->setText(shownFault);
+    return UrlSetFault(false).isEmpty();
+}
+
+QString widget_http_server_settings::UrlSetFault(bool shownOnly) const
+{
     QStringList paths;
     for (const UrlRow &row : qAsConst(urlRows))
-        paths << row.path->text();
-    for (int first = 0; first < paths.size(); ++first) {
-        for (int second = first + 1; second < paths.size(); ++second) {
-            if (!paths.at(first).isEmpty() && paths.at(first).compare(paths.at(second), Qt::CaseInsensitive) == 0) {
-                warning->setText(tr("URL MUST BE DIFFERENT"));
-                warning->show();
-                return false;
-            }
-        }
-    }
-    for (const QString &path : qAsConst(paths)) {
-        if (!path.startsWith(QLatin1Char('/'))) {
-            warning->setText(tr("URL MUST START WITH '/'"));
-            warning->show();
-            return false;
-        }
-    }
-    return true;
+        if (!shownOnly || !row.path->isHidden())
+            paths << row.path->text();
+    for (int first = 0; first < paths.size(); ++first)
+        for (int second = first + 1; second < paths.size(); ++second)
+            if (!paths.at(first).isEmpty() && paths.at(first).compare(paths.at(second), Qt::CaseInsensitive) == 0)
+                return tr("URL MUST BE DIFFERENT");
+    for (const QString &path : qAsConst(paths))
+        if (!path.startsWith(QLatin1Char('/')))
+            return tr("URL MUST START WITH '/'");
+    return QString();
 }
 
 bool widget_http_server_settings::CheckText(QLineEdit *edit, QLabel *warning, int minimumLength)
 {
     const bool accepted = edit->text().size() >= minimumLength && edit->text().size() <= 31;
-    ShowWarning(warning, !accepted);
+    ShowFieldWarning(warning, edit, !accepted);
     return accepted;
 }
 
@@ -243,7 +242,7 @@ void widget_http_server_settings::OnTextBoxParameterChanged()
     Section *section = views.Edited();
     bool failed = !CheckUrlsAreValid();
     const bool portAccepted = GENLIB__IsValidPortNumber(ui->txtHttpServerListenPort->text());
-    ShowWarning(ui->lblHttpServerListenPort__Warnings, !portAccepted);
+    ShowFieldWarning(ui->lblHttpServerListenPort__Warnings, ui->txtHttpServerListenPort, !portAccepted);
     if (portAccepted)
         section->Set_HttpServerSettings__ListenPort(uint16_t(ui->txtHttpServerListenPort->text().toUInt()));
     failed |= !portAccepted;

@@ -65,6 +65,8 @@ private:
     void ClearFieldMarks();
     void HideFieldWarnings();
     bool CheckUrlsAreValid();
+    // The URL-set check's warning text, empty when it passes; over the shown URLs or all of them.
+    QString UrlSetFault(bool shownOnly) const;
     bool CheckText(QLineEdit *edit, QLabel *warning, int minimumLength);
     void WriteFlags();
     void WriteDefaults();

@@ -108,7 +108,7 @@ void widget_rtsp_server_settings::UpdateStreamUrl()
 bool widget_rtsp_server_settings::CheckPort(QLineEdit *edit, QLabel *warning)
 {
     const bool accepted = GENLIB__IsValidPortNumber(edit->text());
-    ShowWarning(warning, !accepted);
+    ShowFieldWarning(warning, edit, !accepted);
     return accepted;
 }
 
@@ -131,7 +131,7 @@ void widget_rtsp_server_settings::OnTextBoxParameterChanged()
     }
     const uint16_t timeout = ui->txtRtspKeepAliveTimeoutInSeconds->text().toUShort();
     const bool timeoutAccepted = timeout >= MinKeepAliveTimeout && timeout <= MaxKeepAliveTimeout;
-    ShowWarning(ui->lblRtspKeepAliveTimeoutInSeconds__Warnings, !timeoutAccepted);
+    ShowFieldWarning(ui->lblRtspKeepAliveTimeoutInSeconds__Warnings, ui->txtRtspKeepAliveTimeoutInSeconds, !timeoutAccepted);
     if (timeoutAccepted)
         section->Set_RtspServerSettings__KeepAliveTimeout(timeout);
     invalid = portBad || !timeoutAccepted;

@@ -228,6 +228,11 @@ void widget_settings_panel::ShowWarning(QLabel *label, bool shown)
     label->setVisible(shown);
 }
 
+void widget_settings_panel::ShowFieldWarning(QLabel *label, const QWidget *field, bool refused)
+{
+    label->setVisible(refused && !field->isHidden());
+}
+
 void widget_settings_panel::InstallPressGate(const QList<QWidget *> &widgets)
 {
     pressGate.Install(this, widgets);

@@ -109,6 +109,8 @@ protected:
     void ClearChangeMarks();
     void HideWarningLabels();
     static void ShowWarning(QLabel *label, bool shown);
+    // A field's warning shows while its value is refused, and only while the field itself is not hidden.
+    static void ShowFieldWarning(QLabel *label, const QWidget *field, bool refused);
 
     void InstallPressGate(const QList<QWidget *> &widgets);
     // Text to show for a mouse press on the watched widget that must be swallowed; empty lets

@@ -1,5 +1,6 @@
 #include "paperloom.h"
 
+#include "designedfont.h"
 #include "loomreport.h"
 #include "QueltDevices.h"
 #include "reportpictures.h"
@@ -68,6 +69,7 @@ Paperloom::~Paperloom()
 
 void Paperloom::initialise()
 {
+    DesignedFont::Register();
     registerChoiceType();
     reportSettings = new ReportSettings;
     removeLegacyTemplates();

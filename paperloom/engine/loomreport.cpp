@@ -1,5 +1,6 @@
 #include "loomreport.h"
 
+#include "designedfont.h"
 #include "loom_colors.h"
 #include "loom_template.h"
 #include "loomband.h"
@@ -39,6 +40,7 @@
 LoomReport::LoomReport(QObject *parent)
     : QObject(parent), document(QStringLiteral("Reports"))
 {
+    DesignedFont::Register();
 }
 
 LoomReport::~LoomReport()

@@ -1003,6 +1003,10 @@ Upgrade device : </source>
         <source>Do you want to save your changes?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quelt Cordane</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputChoiceLists</name>
@@ -2819,6 +2823,10 @@ Press YES for Relink Site to Quelt Cloud otherwise will start the Unlink procedu
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quelt Cordane</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>form_change_device_options_pdc_pado</name>
@@ -3853,6 +3861,10 @@ HTTP</source>
     </message>
     <message>
         <source>Please wait ...      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelt Cordane</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

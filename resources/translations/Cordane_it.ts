@@ -1011,6 +1011,10 @@ Aggiornamento dispositivo: </translation>
         <source>Do you want to save your changes?</source>
         <translation>Vuoi salvare le modifiche?</translation>
     </message>
+    <message>
+        <source>Quelt Cordane</source>
+        <translation>Quelt Cordane</translation>
+    </message>
 </context>
 <context>
     <name>OutputChoiceLists</name>
@@ -2837,6 +2841,10 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
         <source>Discard</source>
         <translation>Annulla modifiche</translation>
     </message>
+    <message>
+        <source>Quelt Cordane</source>
+        <translation>Quelt Cordane</translation>
+    </message>
 </context>
 <context>
     <name>form_change_device_options_pdc_pado</name>
@@ -3887,6 +3895,10 @@ HTTP</translation>
     <message>
         <source>Please wait ...      </source>
         <translation>Attendere ...      </translation>
+    </message>
+    <message>
+        <source>Quelt Cordane</source>
+        <translation>Quelt Cordane</translation>
     </message>
 </context>
 <context>

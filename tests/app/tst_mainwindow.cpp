@@ -475,11 +475,12 @@ private slots:
         QTest::newRow("3 device text stays plain")
             << 3 << "<b>DP__1</b>" << true << int(QMessageBox::Critical) << "Quelt Cordane" << "<b>DP__1</b>"
             << int(Qt::PlainText) << int(Qt::ApplicationModal);
-        QTest::newRow("4 rich") << 4 << link << true << int(QMessageBox::Information) << "" << link
+        // The rich-text boxes (the failed-devices report among them) carry the program's title too.
+        QTest::newRow("4 rich") << 4 << link << true << int(QMessageBox::Information) << "Quelt Cordane" << link
                                 << int(Qt::RichText) << int(Qt::WindowModal);
-        QTest::newRow("5 not translated") << 5 << "Hello" << true << int(QMessageBox::Warning) << "" << "Hello"
+        QTest::newRow("5 not translated") << 5 << "Hello" << true << int(QMessageBox::Warning) << "Quelt Cordane" << "Hello"
                                           << int(Qt::RichText) << int(Qt::WindowModal);
-        QTest::newRow("6 rich") << 6 << link << true << int(QMessageBox::Critical) << "" << link
+        QTest::newRow("6 rich") << 6 << link << true << int(QMessageBox::Critical) << "Quelt Cordane" << link
                                 << int(Qt::RichText) << int(Qt::WindowModal);
         QTest::newRow("7") << 7 << "Hello" << false << 0 << "" << "" << 0 << 0;
         QTest::newRow("9") << 9 << "Hello" << false << 0 << "" << "" << 0 << 0;

@@ -187,6 +187,7 @@ private slots:
         QCOMPARE(seen.shown(), asked);
         if (asked) {
             QCOMPARE(seen.text, QString("The device settings has been modified."));
+            QCOMPARE(seen.title, QString("Quelt Cordane"));
             QCOMPARE(seen.buttons, QMessageBox::Save | QMessageBox::Discard);
         }
         QCOMPARE(bench.dialog.isVisible(), open);

@@ -103,6 +103,7 @@ private slots:
         const SeenMessageBox seen =
             answerMessageBoxes([&] { bench.dialog->close(); }, Press(QMessageBox::StandardButton(answer)));
         QCOMPARE(seen.texts.value(0), QStringLiteral("The device settings has been modified."));
+        QCOMPARE(seen.title, QStringLiteral("Quelt Cordane"));
         QCOMPARE(bench.dialog->isVisible(), staysOpen);
         QCOMPARE(writes.count(), writeStarted ? 1 : 0);
         QCOMPARE(bench.base.parentWidget() != nullptr, staysOpen);

@@ -226,6 +226,30 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("1,0"));
     }
 
+    // An empty section switched on: the hidden login and URLs still hold the panel invalid, but
+    // only the fields in sight show their marks.
+    void marksOnlyOnShownFields()
+    {
+        HttpFixture f;
+        f.asRead.replace(int(f.base), 0x200, QByteArray(0x200, '\0'));
+        f.edited = f.asRead;
+        f.Load();
+        ClickIndicator(f.Box("chkHttpServerEnabled"));
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        QStringList shownWarnings;
+        for (QLabel *label : f.panel.findChildren<QLabel *>())
+            if (label->objectName().endsWith("Warnings") && f.Shown(label->objectName()))
+                shownWarnings << label->objectName();
+        QCOMPARE(shownWarnings, QStringList{"lblHttpServerListenPort__Warnings"});
+
+        ClickIndicator(f.Box("chkEnableUrl_Input1GetStatus"));
+        QVERIFY(f.Shown("lblUrl_Input1GetStatus__Warnings"));
+        QCOMPARE(f.Child<QLabel>("lblUrlNotDifferent__Warnings")->text(), QString("URL MUST START WITH '/'"));
+        QVERIFY(f.Shown("lblUrlNotDifferent__Warnings"));
+        ClickIndicator(f.Box("chkHttpServerEnabled"));
+        QVERIFY(!f.Shown("lblUrlNotDifferent__Warnings"));
+    }
+
     void controlPageGuards()
     {
         HttpFixture f;
