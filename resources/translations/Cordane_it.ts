@@ -1880,7 +1880,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Work in OFFLINE Mode</source>
-        <translation>Lavora in modalità OFFLINE</translation>
+        <translation>Modalità OFFLINE</translation>
     </message>
     <message>
         <source>Accept Connections from Devices</source>
@@ -2163,7 +2163,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Camera Recall With Mic Muted</source>
-        <translation>Richiamo telecamera con microfono muto</translation>
+        <translation>Richiamo con micro muto</translation>
     </message>
     <message>
         <source>Number Of Rings:</source>
@@ -2378,7 +2378,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Camera Recall With Mic Muted</source>
-        <translation>Richiamo telecamera con microfono muto</translation>
+        <translation>Richiamo con micro muto</translation>
     </message>
     <message>
         <source>Noise Attenuation</source>
@@ -2561,7 +2561,7 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     </message>
     <message>
         <source>Camera Recall With Mic Muted</source>
-        <translation>Richiamo telecamera con microfono muto</translation>
+        <translation>Richiamo con micro muto</translation>
     </message>
     <message>
         <source>Noise Attenuation</source>
