@@ -16,18 +16,19 @@ void ActionPanel::FinishActionForm()
 
 QString ActionPanel::Translated(const char *text) const
 {
-    return QCoreApplication::translate(metaObject()->className(), text);
+    return QCoreApplication::translate("ActionPanel", text);
 }
 
 QString ActionPanel::NotFoundItemText(const QString &description) const
 {
-    return description + Translated("  (Not Found)");
+    return description + Translated(QT_TRANSLATE_NOOP("ActionPanel", "  (Not Found)"));
 }
 
 QString ActionPanel::DeviceToolTip(bool found, quint16 id, const unsigned char *ip, const QString &description) const
 {
-    const QString head = found ? Translated("<b>QUELT DEVICE PARAMETERS</b><br>")
-                               : Translated("<b>DEVICE NOT FOUND ON NETWORK</b><br>");
+    const QString head = found ? Translated(QT_TRANSLATE_NOOP("ActionPanel", "<b>QUELT DEVICE PARAMETERS</b><br>"))
+                               : Translated(QT_TRANSLATE_NOOP("ActionPanel", "<b>DEVICE NOT FOUND ON NETWORK</b><br>"));
     return head + QStringLiteral("ID:  ") + QString::number(id) + QStringLiteral("<br>") + QStringLiteral("IP:  ")
-           + GENLIB__IpAddressToString(ip) + QStringLiteral("<br>") + Translated("DESCRIPTION:  ") + description;
+           + GENLIB__IpAddressToString(ip) + QStringLiteral("<br>")
+           + Translated(QT_TRANSLATE_NOOP("ActionPanel", "DESCRIPTION:  ")) + description;
 }

@@ -27,6 +27,7 @@ signals:
 protected:
     // Call after setupUi: hides the place-holder and applies the warning-label rules.
     void FinishActionForm();
+    // A text marked with QT_TRANSLATE_NOOP("ActionPanel", ...), translated.
     QString Translated(const char *text) const;
 };
 

@@ -6,6 +6,6 @@ bool AddressBookPanel::RefuseWhenFull()
 {
     if (!table.IsFull())
         return false;
-    ShowMessageBox(QStringLiteral("Address book is full!"), 1);
+    ShowMessageBox(tr("Address book is full!"), 1);
     return true;
 }

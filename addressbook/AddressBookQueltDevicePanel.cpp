@@ -115,7 +115,7 @@ void AddressBookQueltDevicePanel::AddAll()
 {
     // All or nothing.
     if (quint64(table.Count()) + quint64(candidates.size()) > table.Capacity()) {
-        ShowMessageBox(QStringLiteral("Address book is full!"), 1);
+        ShowMessageBox(AddressBookPanel::tr("Address book is full!"), 1);
         return;
     }
     for (const DeviceLinkInfo &candidate : qAsConst(candidates))

@@ -46,7 +46,7 @@ DeviceLinkInfo widget_action__trig_remote_relay_settings::MissingTarget() const
     for (int output = 1; output <= 2; ++output)
         missing.OutputName[output - 1] = edited->OutputId == quint32(output)
                                              ? FieldText::Read(edited->OutputName, ACTION_TEXT_SIZE)
-                                             : Translated("Relay ") + QString::number(output);
+                                             : Translated(QT_TRANSLATE_NOOP("ActionPanel", "Relay ")) + QString::number(output);
     return missing;
 }
 

@@ -529,8 +529,8 @@ void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
     qDebug() << "widget_address_book::OnCmbElementType__CurrentIndexChanged";
     if (index >= 0 && index < elementTypeCount && elementTypes[index] == AddressBookTable::SipDeviceDirect
         && !directSipAllowed) {
-        ShowMessageBox(QStringLiteral("The device current firmware version does not support this feature, "
-                                      "please update to the latest firmware"),
+        ShowMessageBox(tr("The device current firmware version does not support this feature, "
+                          "please update to the latest firmware"),
                        2);
         ConnectTypeList(false);
         widgets.cmbElementType->setCurrentIndex(0);

@@ -67,6 +67,7 @@ CordaneStartup::CordaneStartup() : CordaneStartup(Machine())
 CordaneStartup::CordaneStartup(Machine machine) : machine(std::move(machine))
 {
     Q_INIT_RESOURCE(cordane_startup);
+    Q_INIT_RESOURCE(cordane_translations);
     if (this->machine.programDirectory.isEmpty())
         this->machine.programDirectory = QCoreApplication::applicationDirPath();
 }

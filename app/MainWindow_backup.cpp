@@ -11,26 +11,26 @@ struct BackupErrorMessage
 
 BackupErrorMessage backupErrorMessage(int code, const QString &text)
 {
-    const auto tr = [](const char *source) { return MainWindow::tr(source); };
     switch (code) {
     case 1:
-        return {2, tr("Backup file corrupted, please try again.")};
+        return {2, MainWindow::tr("Backup file corrupted, please try again.")};
     case 16:
-        return {2, tr("An error occurred while restore backup on ") + text
-                       + tr(" device is ongoing, please try again!")};
+        return {2, MainWindow::tr("An error occurred while restore backup on ") + text
+                       + MainWindow::tr(" device is ongoing, please try again!")};
     case 32:
-        return {2, tr("Sorry, but you cannot restore the backup on this/these device/s Bilo because your bootloader "
-                      "version is not updated. Please contact the customer service!")};
+        return {2, MainWindow::tr("Sorry, but you cannot restore the backup on this/these device/s Bilo because your "
+                                  "bootloader version is not updated. Please contact the customer service!")};
     case 64:
-        return {2, tr("The procedure will be interrupted because ") + text
-                       + tr(" is connected to Quelt Cloud. Please disconnect the device/s to use this function.")};
+        return {2, MainWindow::tr("The procedure will be interrupted because ") + text
+                       + MainWindow::tr(" is connected to Quelt Cloud. "
+                                        "Please disconnect the device/s to use this function.")};
     case 128:
-        return {2, tr("An error occurred during the backup restoring process on the device  ") + text
-                       + tr("! Please try again!")};
+        return {2, MainWindow::tr("An error occurred during the backup restoring process on the device  ") + text
+                       + MainWindow::tr("! Please try again!")};
     case 256:
-        return {2, tr("Damaged file, try again or contact the customer service.")};
+        return {2, MainWindow::tr("Damaged file, try again or contact the customer service.")};
     case 512:
-        return {2, tr("An error occurred during the backup creation on Bilo devices!")};
+        return {2, MainWindow::tr("An error occurred during the backup creation on Bilo devices!")};
     case 1024:
         return {2, text};
     case 2048:

@@ -18,6 +18,8 @@ if(cordane_app_dirs_present)
         DIRS ${cordane_app_dirs_present}
         LIBS cordane_core Qt5::Widgets Qt5::Network Qt5::Xml Qt5::PrintSupport CURL::libcurl
         EXCLUDE app/main.cpp)
+    include(${PROJECT_SOURCE_DIR}/cmake/CordaneTranslations.cmake)
+    target_sources(cordane_app PRIVATE ${cordane_translation_resource})
     if(TARGET paperloom)
         target_link_libraries(cordane_app PUBLIC paperloom)
     endif()

@@ -44,8 +44,7 @@ bool IsInBackupModelGroup(const BaseDeviceInfoBackup &record)
 }
 } // namespace
 
-BackupDeviceTable::BackupDeviceTable(QTableWidget *table, Columns columns, const char *translationContext)
-    : table(table), columns(columns), context(translationContext)
+BackupDeviceTable::BackupDeviceTable(QTableWidget *table, Columns columns) : table(table), columns(columns)
 {
 }
 
@@ -73,7 +72,11 @@ void BackupDeviceTable::SetHeaders()
         const char *text;
         int width;
     };
-    static const Header headers[] = {{"ID", 55}, {"IP", 90}, {"MAC", 100}, {"DESCRIPTION", 190}, {"FW VERS", 70}};
+    static const Header headers[] = {{QT_TRANSLATE_NOOP("BackupDeviceTable", "ID"), 55},
+                                     {QT_TRANSLATE_NOOP("BackupDeviceTable", "IP"), 90},
+                                     {QT_TRANSLATE_NOOP("BackupDeviceTable", "MAC"), 100},
+                                     {QT_TRANSLATE_NOOP("BackupDeviceTable", "DESCRIPTION"), 190},
+                                     {QT_TRANSLATE_NOOP("BackupDeviceTable", "FW VERS"), 70}};
     const int first = FirstTextColumn();
     const int count = HasFirmware() ? 5 : 4;
     // The check-box column is narrower than the header's usual minimum.
@@ -86,7 +89,7 @@ void BackupDeviceTable::SetHeaders()
     }
     for (int index = 0; index < count; ++index) {
         table->setHorizontalHeaderItem(first + index,
-                                       new QTableWidgetItem(QCoreApplication::translate(context, headers[index].text)));
+                                       new QTableWidgetItem(QCoreApplication::translate("BackupDeviceTable", headers[index].text)));
         table->setColumnWidth(first + index, headers[index].width);
     }
     // Without the firmware column the description takes its room.

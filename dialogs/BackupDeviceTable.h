@@ -23,8 +23,8 @@ public:
     enum class Columns { WithCheckBox, WithoutCheckBox, WithCheckBoxWithoutFirmware };
     enum class Order { ById, ByModel, ByIp };
 
-    // translationContext: the dialog's own context for the header texts.
-    BackupDeviceTable(QTableWidget *table, Columns columns, const char *translationContext);
+    // The header texts are translated in the context "BackupDeviceTable".
+    BackupDeviceTable(QTableWidget *table, Columns columns);
 
     // No columns and no rows, as before the first list.
     void Empty();
@@ -57,7 +57,6 @@ private:
 
     QTableWidget *table;
     Columns columns;
-    const char *context;
 };
 
 #endif

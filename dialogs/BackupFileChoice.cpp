@@ -9,7 +9,7 @@
 namespace {
 QString BackupFileFilter(QWidget *dialog)
 {
-    return QCoreApplication::translate(dialog->metaObject()->className(), "Quelt System Backup Files (*.sbkq)");
+    return QCoreApplication::translate("BackupFileChoice", "Quelt System Backup Files (*.sbkq)");
 }
 } // namespace
 
@@ -27,13 +27,13 @@ void BackupFileChoice::RememberFolderOf(const QString &path)
 QString BackupFileChoice::AskForFileToOpen(QWidget *dialog, const QString &startDirectory)
 {
     return QFileDialog::getOpenFileName(
-        dialog, QCoreApplication::translate(dialog->metaObject()->className(), "Open System Backup File"),
+        dialog, QCoreApplication::translate("BackupFileChoice", "Open System Backup File"),
         startDirectory, BackupFileFilter(dialog));
 }
 
 QString BackupFileChoice::AskForFileToSave(QWidget *dialog, const QString &startDirectory)
 {
     return QFileDialog::getSaveFileName(
-        dialog, QCoreApplication::translate(dialog->metaObject()->className(), "Save System Backup File"),
+        dialog, QCoreApplication::translate("BackupFileChoice", "Save System Backup File"),
         startDirectory, BackupFileFilter(dialog));
 }

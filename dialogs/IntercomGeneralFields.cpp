@@ -56,7 +56,7 @@ QStringList IntercomGeneralFields::RingToneItems(int count)
 {
     QStringList items;
     for (int tone = 1; tone <= count; ++tone)
-        items << TranslatedListText(QStringLiteral("Ring Tone %1").arg(tone).toLatin1().constData());
+        items << TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Ring Tone %1")).arg(tone);
     return items;
 }
 
@@ -70,9 +70,11 @@ QStringList IntercomGeneralFields::NumberItems(int first, int last)
 
 QStringList IntercomGeneralFields::PrivacyTimeItems()
 {
-    QStringList items{TranslatedListText("Infinite")};
+    QStringList items{TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Infinite"))};
     for (int index = 1; index < eeprom__intercom_fields::PRIVACY_TIME_COUNT; ++index)
-        items << QLatin1String(PrivacyPrefixes[index]) + TranslatedListText(index == 1 ? "Hour" : "Hours");
+        items << QLatin1String(PrivacyPrefixes[index])
+                     + TranslatedListText(index == 1 ? QT_TRANSLATE_NOOP("IntercomGeneralFields", "Hour")
+                                                     : QT_TRANSLATE_NOOP("IntercomGeneralFields", "Hours"));
     return items;
 }
 
@@ -103,7 +105,8 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     RefillList(w.ringTone, RingToneItems(ringTones));
     SelectIfPresent(w.ringTone, edited->Get_RingMelodyIndex());
     RefillList(w.language, languages);
-    RefillList(w.style, {TranslatedListText("Black"), TranslatedListText("White")});
+    RefillList(w.style, {TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Black")),
+                         TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "White"))});
     if (gates.languageAndStyleLocked) {
         w.language->setCurrentIndex(0);
         w.style->setCurrentIndex(1);

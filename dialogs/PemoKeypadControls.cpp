@@ -44,8 +44,8 @@ PemoKeypadControls::PemoKeypadControls(Ui::form_change_device_options_pdc_pemo *
         row->setMaxLength(RowTextMaxLength);
     for (QComboBox *size : {ui->cmbHomeScreenRow1_TextSize, ui->cmbHomeScreenRow2_TextSize, ui->cmbHomeScreenRow3_TextSize}) {
         size->clear();
-        size->addItems({QCoreApplication::translate(DialogContext, "SMALL"),
-                        QCoreApplication::translate(DialogContext, "MEDIUM")});
+        size->addItems({QCoreApplication::translate("form_change_device_options_pdc_pemo", "SMALL"),
+                        QCoreApplication::translate("form_change_device_options_pdc_pemo", "MEDIUM")});
     }
     ConnectEdits();
 }
@@ -231,8 +231,9 @@ bool PemoKeypadControls::eventFilter(QObject *watched, QEvent *event)
     if (watched == enter.enabled && !enterButtonSupported
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         PanelMessageBox::Show(dialog, DialogContext,
-                              QStringLiteral("The device current firmware version does not support this feature, "
-                                             "please update to the latest firmware"),
+                              QCoreApplication::translate("form_change_device_options_pdc_pemo",
+                                                          "The device current firmware version does not support "
+                                                          "this feature, please update to the latest firmware"),
                               2);
         return true;
     }

@@ -10,8 +10,7 @@
 form_backup_viewer::form_backup_viewer(QWidget *parent) : QDialog(parent), ui(new Ui::form_backup_viewer)
 {
     ui->setupUi(this);
-    deviceTable = std::make_unique<BackupDeviceTable>(ui->table, BackupDeviceTable::Columns::WithoutCheckBox,
-                                                      "form_backup_viewer");
+    deviceTable = std::make_unique<BackupDeviceTable>(ui->table, BackupDeviceTable::Columns::WithoutCheckBox);
     setFixedWidth(width());
     setFixedHeight(height());
     setWindowModality(Qt::WindowModal);

@@ -38,10 +38,10 @@ form_replace_device::form_replace_device(QWidget *parent)
     : QDialog(parent), ui(new Ui::form_replace_device), scannedDeviceList(std::make_unique<QList<BaseDeviceInfoBackup>>())
 {
     ui->setupUi(this);
-    backupTable = std::make_unique<BackupDeviceTable>(
-        ui->tableBackup, BackupDeviceTable::Columns::WithCheckBoxWithoutFirmware, "form_replace_device");
-    compatibleTable = std::make_unique<BackupDeviceTable>(
-        ui->tableCompatibleDevice, BackupDeviceTable::Columns::WithCheckBoxWithoutFirmware, "form_replace_device");
+    backupTable = std::make_unique<BackupDeviceTable>(ui->tableBackup,
+                                                      BackupDeviceTable::Columns::WithCheckBoxWithoutFirmware);
+    compatibleTable = std::make_unique<BackupDeviceTable>(ui->tableCompatibleDevice,
+                                                          BackupDeviceTable::Columns::WithCheckBoxWithoutFirmware);
     setWindowTitle(QStringLiteral("Quelt Restore Backup"));
     setWindowModality(Qt::WindowModal);
     ui->pbRestore->setEnabled(false);

@@ -17,8 +17,7 @@ form_restore_one_or_more_devices::form_restore_one_or_more_devices(QWidget *pare
     : QDialog(parent), ui(new Ui::form_restore_one_or_more_devices), selectionTimer(std::make_unique<QTimer>())
 {
     ui->setupUi(this);
-    deviceTable = std::make_unique<BackupDeviceTable>(ui->table, BackupDeviceTable::Columns::WithCheckBox,
-                                                      "form_restore_one_or_more_devices");
+    deviceTable = std::make_unique<BackupDeviceTable>(ui->table, BackupDeviceTable::Columns::WithCheckBox);
     setWindowModality(Qt::WindowModal);
     setFixedWidth(width());
     setFixedHeight(height());

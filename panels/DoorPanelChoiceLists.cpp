@@ -4,51 +4,72 @@
 
 namespace {
 
-QStringList Translated(const char *context, std::initializer_list<const char *> sources)
+QString Translated(const char *source)
+{
+    return QCoreApplication::translate("DoorPanelChoiceLists", source);
+}
+
+QStringList Translated(std::initializer_list<const char *> sources)
 {
     QStringList items;
     for (const char *source : sources)
-        items << QCoreApplication::translate(context, source);
+        items << Translated(source);
     return items;
 }
 
 } // namespace
 
-QStringList DoorPanelChoiceLists::VideoQualities(const char *context)
+QStringList DoorPanelChoiceLists::VideoQualities()
 {
-    return Translated(context, {"VERY LOW (MAX 150  Kbps)",
-                                "LOW (MAX 250  Kbps)",
-                                "MEDIUM (MAX 500  Kbps)",
-                                "HIGH (MAX 800  Kbps)",
-                                "VERY HIGH (MAX 3000 Kbps)"});
+    return Translated({QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "VERY LOW (MAX 150  Kbps)"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "LOW (MAX 250  Kbps)"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "MEDIUM (MAX 500  Kbps)"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "HIGH (MAX 800  Kbps)"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "VERY HIGH (MAX 3000 Kbps)")});
 }
 
-QStringList DoorPanelChoiceLists::RingtoneVolumes(const char *context)
+QStringList DoorPanelChoiceLists::RingtoneVolumes()
 {
-    return Translated(context, {"NO VOLUME", "MEDIUM", "HIGH"});
+    return Translated({QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "NO VOLUME"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "MEDIUM"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "HIGH")});
 }
 
-QStringList DoorPanelChoiceLists::Gains(const char *context)
+QStringList DoorPanelChoiceLists::Gains()
 {
-    return Translated(context, {"LOW", "MEDIUM", "HIGH"});
+    return Translated({QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "LOW"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "MEDIUM"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "HIGH")});
 }
 
-QStringList DoorPanelChoiceLists::RelayMessages(const char *context)
+QStringList DoorPanelChoiceLists::RelayMessages()
 {
-    return Translated(context, {"NONE", "DOOR", "GATE"});
+    return Translated({QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "NONE"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "DOOR"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "GATE")});
 }
 
-QStringList DoorPanelChoiceLists::DeviceLanguages(const char *context)
+QStringList DoorPanelChoiceLists::DeviceLanguages()
 {
-    return Translated(context, {"English", "Italian", "French", "Spanish", "German", "Norwegian", "Portuguese"});
+    return Translated({QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "English"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "Italian"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "French"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "Spanish"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "German"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "Norwegian"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "Portuguese")});
 }
 
-QStringList DoorPanelChoiceLists::VoiceLanguages(const char *context)
+QStringList DoorPanelChoiceLists::VoiceLanguages()
 {
-    return Translated(context, {"English", "French", "Italian", "Spanish", "Norwegian"});
+    return Translated({QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "English"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "French"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "Italian"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "Spanish"),
+                       QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "Norwegian")});
 }
 
-QStringList DoorPanelChoiceLists::VoiceLanguagesWithCombinedEnglish(const char *context)
+QStringList DoorPanelChoiceLists::VoiceLanguagesWithCombinedEnglish()
 {
-    return QStringList{QCoreApplication::translate(context, "English (COMBINED)")} + VoiceLanguages(context);
+    return QStringList{Translated(QT_TRANSLATE_NOOP("DoorPanelChoiceLists", "English (COMBINED)"))} + VoiceLanguages();
 }

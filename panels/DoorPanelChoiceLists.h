@@ -3,19 +3,19 @@
 
 #include <QStringList>
 
-// The fixed lists of the door panels' common settings, translated in the caller's context.
+// The fixed lists of the door panels' common settings, translated in the context "DoorPanelChoiceLists".
 // An item's position is the value stored in the image.
 class DoorPanelChoiceLists
 {
 public:
-    static QStringList VideoQualities(const char *context);
-    static QStringList RingtoneVolumes(const char *context);
-    static QStringList Gains(const char *context);
-    static QStringList RelayMessages(const char *context);
-    static QStringList DeviceLanguages(const char *context);
+    static QStringList VideoQualities();
+    static QStringList RingtoneVolumes();
+    static QStringList Gains();
+    static QStringList RelayMessages();
+    static QStringList DeviceLanguages();
     // Voice languages of the panels with one English voice, and of those that add a combined one.
-    static QStringList VoiceLanguages(const char *context);
-    static QStringList VoiceLanguagesWithCombinedEnglish(const char *context);
+    static QStringList VoiceLanguages();
+    static QStringList VoiceLanguagesWithCombinedEnglish();
 };
 
 #endif

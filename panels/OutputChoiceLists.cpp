@@ -13,17 +13,17 @@ QString Tr(const char *text)
 
 QStringList OutputChoiceLists::ClosingTimes()
 {
-    QStringList items{QStringLiteral("1 ") + Tr("Second")};
+    QStringList items{QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", "Second"))};
     for (int seconds = 2; seconds <= 180; ++seconds)
-        items << QString::number(seconds) + Tr(" Seconds");
+        items << QString::number(seconds) + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", " Seconds"));
     return items;
 }
 
 QStringList OutputChoiceLists::EndOfCallTimes()
 {
-    QStringList items{Tr("Disabled")};
+    QStringList items{Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", "Disabled"))};
     for (int seconds = 10; seconds <= 270; seconds += 10)
-        items << QString::number(seconds) + Tr(" Seconds");
+        items << QString::number(seconds) + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", " Seconds"));
     return items;
 }
 

@@ -2,6 +2,8 @@
 
 #include "widget_settings_panel.h"
 
+#include <QCoreApplication>
+
 bool OutputTestGate::Refuses(widget_settings_panel *panel, bool unsavedBlocks) const
 {
     if (offlineMode) {
@@ -9,7 +11,8 @@ bool OutputTestGate::Refuses(widget_settings_panel *panel, bool unsavedBlocks) c
         return true;
     }
     if (unsavedBlocks && unsavedChanges) {
-        panel->ShowMessageBox(QStringLiteral("Please save device changes before test relay"), 2);
+        panel->ShowMessageBox(
+            QCoreApplication::translate("OutputTestGate", "Please save device changes before test relay"), 2);
         return true;
     }
     return false;

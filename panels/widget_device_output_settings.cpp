@@ -275,7 +275,7 @@ void widget_device_output_settings::OnCheckBoxParameter_Changed(bool checked)
         return;
     }
     if (ui->cmbRemotizeOutput_SelectDevice->count() == 0 && (Supported_Remotization || RemoteDevices.Count() == 0)) {
-        ShowMessageBox(QStringLiteral("No Device found, cannot enable relay remotization"), 2);
+        ShowMessageBox(tr("No Device found, cannot enable relay remotization"), 2);
         SetCheckedQuietly(ui->chkRemotizeOutput, false);
         return;
     }

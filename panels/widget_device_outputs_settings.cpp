@@ -243,7 +243,7 @@ bool widget_device_outputs_settings::SwitchLink(const Relay &relay)
     }
     // The relay's own list: another relay's "(Not Found)" entry is no device to choose here.
     if (relay.device->count() == 0 && (Supported_Remotization || RemoteDevices.Count() == 0)) {
-        ShowMessageBox(QStringLiteral("No Device found, cannot enable relay remotization"), 2);
+        ShowMessageBox(tr("No Device found, cannot enable relay remotization"), 2);
         SetCheckedQuietly(relay.linked, false);
         return false;
     }

@@ -13,11 +13,6 @@ constexpr uint16_t MODEL_PAFE_PANEL = 25;
 constexpr uint16_t MODEL_PILK_PANEL = 26;
 constexpr uint16_t MODEL_PAVA_PANEL = 28;
 
-const char *CommonPanelContext()
-{
-    return widget_door_panel_common_settings::staticMetaObject.className();
-}
-
 } // namespace
 
 widget_door_panel_common_settings::widget_door_panel_common_settings(QWidget *parent)
@@ -25,8 +20,8 @@ widget_door_panel_common_settings::widget_door_panel_common_settings(QWidget *pa
 {
     ui->setupUi(this);
     FinishForm();
-    ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages(CommonPanelContext()));
-    ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages(CommonPanelContext()));
+    ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
+    ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
     for (QComboBox *combo : AllLists())
         AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
     for (QCheckBox *box : {ui->chkEnableNoiseAttenuation, ui->chkEnableVoiceAnnunciations})
@@ -55,9 +50,9 @@ void widget_door_panel_common_settings::SetWidgetParameters(unsigned char *worki
     const CommonSection *edited = views.Edited();
     const LoadScope load(this);
     LoadVideoQuality();
-    FillList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(CommonPanelContext()), edited->Get_RingtoneVolume());
-    FillList(ui->cmbMicrophoneGain, Choices::Gains(CommonPanelContext()), edited->Get_MicrophoneGain());
-    FillList(ui->cmbLoudspeakerGain, Choices::Gains(CommonPanelContext()), edited->Get_LoudspeakerGain());
+    FillList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(), edited->Get_RingtoneVolume());
+    FillList(ui->cmbMicrophoneGain, Choices::Gains(), edited->Get_MicrophoneGain());
+    FillList(ui->cmbLoudspeakerGain, Choices::Gains(), edited->Get_LoudspeakerGain());
     ui->chkEnableNoiseAttenuation->setChecked(edited->Get_NoiseAttenuation());
     ui->groupBoxOtherSettings->show();
     ui->chkEnableVoiceAnnunciations->setChecked(edited->Get_VoiceAnnunciations());
@@ -81,7 +76,7 @@ void widget_door_panel_common_settings::LoadVideoQuality()
         if (disabled)
             FillList(combos[i], {QStringLiteral("-")}, 0);
         else
-            FillList(combos[i], Choices::VideoQualities(CommonPanelContext()), stored[i]);
+            FillList(combos[i], Choices::VideoQualities(), stored[i]);
     }
 }
 
@@ -91,7 +86,7 @@ void widget_door_panel_common_settings::LoadDeviceLanguage(uint16_t model)
     if (model == MODEL_PILK_PANEL) {
         ui->lblSystemLanguage->show();
         ui->cmbSystemLanguage->show();
-        FillList(ui->cmbSystemLanguage, Choices::DeviceLanguages(CommonPanelContext()), views.Edited()->Get_DeviceLanguageIdx());
+        FillList(ui->cmbSystemLanguage, Choices::DeviceLanguages(), views.Edited()->Get_DeviceLanguageIdx());
         deviceLanguageEditable = true;
     } else if (model == MODEL_PAFE_PANEL || model == MODEL_PAVA_PANEL) {
         ui->lblSystemLanguage->hide();
@@ -105,9 +100,9 @@ void widget_door_panel_common_settings::LoadVoiceLanguages(uint16_t model)
 {
     QStringList languages;
     if (model == MODEL_PILK_PANEL)
-        languages = Choices::VoiceLanguagesWithCombinedEnglish(CommonPanelContext());
+        languages = Choices::VoiceLanguagesWithCombinedEnglish();
     else if (model == MODEL_PAFE_PANEL || model == MODEL_PAVA_PANEL)
-        languages = Choices::VoiceLanguages(CommonPanelContext());
+        languages = Choices::VoiceLanguages();
     else
         ShowMessageBox(QStringLiteral("ERROR 5560 Model not found"), 3);
     FillList(ui->cmbVoiceAnnunciationsLanguage, languages, views.Edited()->Get_VoiceAnnunciations_LanguageIdx());

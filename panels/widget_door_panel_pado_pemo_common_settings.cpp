@@ -16,11 +16,6 @@ constexpr int RELAY_MESSAGE_DOOR = 1;
 const char DefaultBuiltinCameraName[] = "BUILTIN CAM";
 const char DefaultExternalCameraName[] = "EXT. CAM";
 
-const char *PadoPemoContext()
-{
-    return PadoPemoPanel::staticMetaObject.className();
-}
-
 } // namespace
 
 PadoPemoPanel::widget_door_panel_pado_pemo_common_settings(QWidget *parent)
@@ -28,8 +23,8 @@ PadoPemoPanel::widget_door_panel_pado_pemo_common_settings(QWidget *parent)
 {
     ui->setupUi(this);
     FinishForm();
-    ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages(PadoPemoContext()));
-    ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages(PadoPemoContext()));
+    ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
+    ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
     const char *indexChanged = SIGNAL(currentIndexChanged(int));
     const char *comboSlot = SLOT(OnComboBoxParameter_CurrentIndexChanged(int));
     for (QComboBox *combo : {ui->cmbVideoQuality_ToQueltMonitor, ui->cmbVideoQuality_ToLanVoipClient,
@@ -81,15 +76,15 @@ void PadoPemoPanel::SetWidgetParameters(Eeprom_OutdoorPanel *editedImage, Eeprom
                       ui->cmbSystemLanguage, ui->cmbVoiceAnnunciationsLanguage});
 }
 
-void PadoPemoPanel::LoadLists()
+void widget_door_panel_pado_pemo_common_settings::LoadLists()
 {
-    const QStringList qualities = Choices::VideoQualities(PadoPemoContext());
+    const QStringList qualities = Choices::VideoQualities();
     FillList(ui->cmbVideoQuality_ToQueltMonitor, qualities, edited->Get_VideoQuality__ToZqMonitor());
     FillList(ui->cmbVideoQuality_ToLanVoipClient, qualities, edited->Get_VideoQuality__ToLanVoipClient());
     FillList(ui->cmbVideoQuality_ToWanVoipClient, qualities, edited->Get_VideoQuality__ToWanVoipClient());
-    FillList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(PadoPemoContext()), edited->Get_RingtoneVolume());
-    FillList(ui->cmbMicrophoneGain, Choices::Gains(PadoPemoContext()), edited->Get_MicrophoneGain());
-    FillList(ui->cmbLoudspeakerGain, Choices::Gains(PadoPemoContext()) << tr("USE POT."), edited->Get_LoudspeakerGain());
+    FillList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(), edited->Get_RingtoneVolume());
+    FillList(ui->cmbMicrophoneGain, Choices::Gains(), edited->Get_MicrophoneGain());
+    FillList(ui->cmbLoudspeakerGain, Choices::Gains() << tr("USE POT."), edited->Get_LoudspeakerGain());
     FillList(ui->cmbDefaultCamera, {tr("BUILT-IN"), tr("EXTERNAL")}, edited->Get_DefaultCameraId());
 }
 
@@ -159,7 +154,7 @@ void PadoPemoPanel::LoadDeviceLanguage()
     if (!keypad)
         return;
     Supported_SystemLanguage = device.IsAtLeast(2, 3);
-    FillList(ui->cmbSystemLanguage, Choices::DeviceLanguages(PadoPemoContext()),
+    FillList(ui->cmbSystemLanguage, Choices::DeviceLanguages(),
              Supported_SystemLanguage ? edited->Get_DeviceLanguageIdx() : 0);
 }
 
@@ -167,9 +162,9 @@ void PadoPemoPanel::LoadVoiceLanguage()
 {
     QStringList languages{QStringLiteral("ERROR_676")};
     if (device.model == MODEL_BUTTON_PANEL)
-        languages = Choices::VoiceLanguages(PadoPemoContext());
+        languages = Choices::VoiceLanguages();
     else if (device.model == MODEL_KEYPAD_PANEL)
-        languages = Choices::VoiceLanguagesWithCombinedEnglish(PadoPemoContext());
+        languages = Choices::VoiceLanguagesWithCombinedEnglish();
     Supported_VoiceLanguage = IsKnownModel() && device.IsAtLeast(2, 3);
     FillList(ui->cmbVoiceAnnunciationsLanguage, languages,
              Supported_VoiceLanguage ? edited->Get_VoiceAnnunciations_LanguageIdx() : 0);

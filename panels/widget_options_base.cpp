@@ -33,9 +33,27 @@
 namespace {
 
 constexpr char BaseContext[] = "widget_options_base";
+// Message texts, translated by PanelMessageBox in this panel's context.
 constexpr char DnsFirmwareWarning[] =
-    "To edit this setting please update the firmware on the device to the latest version (This feature is not "
-    "available with the current firmware)";
+    QT_TRANSLATE_NOOP("widget_options_base",
+                      "To edit this setting please update the firmware on the device to the latest version (This "
+                      "feature is not available with the current firmware)");
+constexpr char OfflineRefusal[] =
+    QT_TRANSLATE_NOOP("widget_options_base", "This feature is not available while in OFFLINE MODE, please disable "
+                                             "offline mode in application preferences and try again");
+constexpr char MagicAddressNeeded[] =
+    QT_TRANSLATE_NOOP("widget_options_base", "The IP address of the PC's network card must be set to 172.20.0.1 for "
+                                             "device firmware updates");
+constexpr char UpdateFailed[] = QT_TRANSLATE_NOOP("widget_options_base", "Error Updating Device");
+constexpr char OfflineSettingsChanged[] = QT_TRANSLATE_NOOP(
+    "widget_options_base", "Settings Changed (Apply these settings to the device from main window)");
+constexpr char DeviceUpdated[] = QT_TRANSLATE_NOOP("widget_options_base", "Device Correctly Updated");
+constexpr char CloudModelNotFound[] = QT_TRANSLATE_NOOP("widget_options_base", "DEVICE MODEL NOT FOUND    ERR 56");
+constexpr char CloudReminder[] =
+    QT_TRANSLATE_NOOP("widget_options_base", "Remember to repeat the 'Link to Quelt Cloud' process to update the "
+                                             "site information on the cloud when you finish editing all device "
+                                             "settings (Failure to do this may result in the Nubrio App not "
+                                             "working correctly)");
 constexpr char InvalidOptionalAddress[] = "IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK";
 
 struct BaseModelRow
@@ -389,10 +407,7 @@ void widget_options_base::on_btnApplyAllChanges_clicked()
 void widget_options_base::on_btnUpdateDevice_clicked()
 {
     if (offline) {
-        PanelMessageBox::Show(this, BaseContext,
-                              QStringLiteral("This feature is not available while in OFFLINE MODE, please disable "
-                                             "offline mode in application preferences and try again"),
-                              2);
+        PanelMessageBox::Show(this, BaseContext, QString::fromLatin1(OfflineRefusal), 2);
         return;
     }
     const uint16_t model = edited->Get_BaseSettings__ModelID();
@@ -409,10 +424,7 @@ void widget_options_base::on_btnUpdateDevice_clicked()
             return;
         }
         if (!emit CheckIfCurrentNetworkCardHasTheZqMagicIP()) {
-            PanelMessageBox::Show(this, BaseContext,
-                                  QStringLiteral("The IP address of the PC's network card must be set to "
-                                                 "172.20.0.1 for device firmware updates"),
-                                  2);
+            PanelMessageBox::Show(this, BaseContext, QString::fromLatin1(MagicAddressNeeded), 2);
             return;
         }
         filter = QStringLiteral("Quelt Update Files (*.zqfw; *.hex)");
@@ -457,17 +469,13 @@ void widget_options_base::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok
     if (!deviceId || id != *deviceId)
         return;
     if (!ok) {
-        PanelMessageBox::Show(this, BaseContext, QStringLiteral("Error Updating Device"), 3);
+        PanelMessageBox::Show(this, BaseContext, QString::fromLatin1(UpdateFailed), 3);
         if (holder)
             holder->setEnabled(true);
         return;
     }
     OnShow_DeviceSettingsWindow_ProgressDialog(false, QString(), QString(), 0, 0, 0);
-    PanelMessageBox::Show(this, BaseContext,
-                          offline ? QStringLiteral("Settings Changed (Apply these settings to the device from main "
-                                                   "window)")
-                                  : QStringLiteral("Device Correctly Updated"),
-                          1);
+    PanelMessageBox::Show(this, BaseContext, QString::fromLatin1(offline ? OfflineSettingsChanged : DeviceUpdated), 1);
     std::memcpy(asRead->Get_EepromImagePointer(), edited->Get_EepromImagePointer(), edited->Get_EepromImageSize());
     ShowCloudReminder(edited->Get_BaseSettings__ModelID());
     ui->btnApplyAllChanges->setEnabled(false);
@@ -483,18 +491,13 @@ void widget_options_base::ShowCloudReminder(uint16_t model)
         return;
     const uint32_t base = CloudSectionBase(model);
     if (base == 0) {
-        PanelMessageBox::Show(this, BaseContext, QStringLiteral("DEVICE MODEL NOT FOUND    ERR 56"), 3);
+        PanelMessageBox::Show(this, BaseContext, QString::fromLatin1(CloudModelNotFound), 3);
         return;
     }
     const eeprom__section_quelt_cloud_settings cloud(edited->Get_EepromImagePointer(), edited->Get_EepromImageSize(),
                                                      base);
     if (cloud.Is_LinkedToSite())
-        PanelMessageBox::Show(this, BaseContext,
-                              QStringLiteral("Remember to repeat the 'Link to Quelt Cloud' process to update the "
-                                             "site information on the cloud when you finish editing all device "
-                                             "settings (Failure to do this may result in the Nubrio App not "
-                                             "working correctly)"),
-                              2);
+        PanelMessageBox::Show(this, BaseContext, QString::fromLatin1(CloudReminder), 2);
 }
 
 void widget_options_base::UpdateRegistryAndRow()

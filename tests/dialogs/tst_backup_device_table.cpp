@@ -41,7 +41,7 @@ class TestBackupDeviceTable : public QObject
     void make(BackupDeviceTable::Columns columns)
     {
         widget = std::make_unique<QTableWidget>();
-        table = std::make_unique<BackupDeviceTable>(widget.get(), columns, "form_test");
+        table = std::make_unique<BackupDeviceTable>(widget.get(), columns);
     }
     int first() const { return widget->columnCount() == 6 ? 1 : 0; }
     // One word per row: the description of a device row, "[label]" for a group row.

@@ -1,0 +1,263 @@
+#include <QtTest>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include "MainWindow.h"
+#include "widget_options_base.h"
+#include "form_backup_system.h"
+#include "form_change_device_options_pdc_pado.h"
+#include "form_change_device_options_pdc_pafe.h"
+#include "form_change_device_options_pdc_pemo.h"
+#include "form_update_one_or_more_devices.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+
+// Cordane started in Italian as an installer finds it: the main window, a door-panel options
+// dialog, maintenance dialogs and message boxes, with Qt's own texts from Qt's Italian catalog.
+class TestItalianStartup : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StartupTestPlace> place;
+    std::unique_ptr<CordaneStartup> startup;
+
+    QWidget *window(const QString &name) const
+    {
+        if (name == "main window")
+            return startup->GetMainWindow();
+        if (name == "Pado options")
+            return startup->PadoDialog();
+        if (name == "Pafe options")
+            return startup->PafeDialog();
+        if (name == "Pemo options")
+            return startup->PemoDialog();
+        if (name == "system backup")
+            return startup->BackupSystemForm();
+        return startup->UpdateOneOrMoreDevicesForm();
+    }
+
+    // Every text a widget of the window shows, with the widget that shows it.
+    static QVector<QPair<QObject *, QString>> shownTexts(QWidget *window)
+    {
+        QVector<QPair<QObject *, QString>> texts{{window, window->windowTitle()}};
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                texts.append({widget, label->text()});
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                texts.append({widget, button->text()});
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                texts.append({widget, group->title()});
+            else if (auto *menu = qobject_cast<QMenu *>(widget))
+                texts.append({widget, menu->title()});
+            if (auto *tabs = qobject_cast<QTabWidget *>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    texts.append({widget, tabs->tabText(i)});
+            if (auto *list = qobject_cast<QComboBox *>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    texts.append({widget, list->itemText(i)});
+            if (auto *table = qobject_cast<QTableWidget *>(widget))
+                for (int i = 0; i < table->columnCount(); ++i)
+                    if (table->horizontalHeaderItem(i))
+                        texts.append({widget, table->horizontalHeaderItem(i)->text()});
+        }
+        for (QAction *action : window->findChildren<QAction *>())
+            texts.append({action, action->text()});
+        return texts;
+    }
+
+    // A text is left in English when the catalog has it, in the context of a class of the window
+    // that holds the widget, with another Italian text.
+    static bool shownInEnglish(QWidget *window, QObject *holder, const QString &text)
+    {
+        if (text.trimmed().isEmpty())
+            return false;
+        for (QObject *object = holder; object; object = object == window ? nullptr : object->parent())
+            for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass())
+                if (QCoreApplication::translate(meta->className(), text.toUtf8().constData()) != text)
+                    return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        place = std::make_unique<StartupTestPlace>();
+        QSettings(place->languageFile(), QSettings::IniFormat).setValue("CURRENT_LANG", "Cordane_it");
+        startup = std::make_unique<CordaneStartup>(place->passingMachine());
+        bool running = false;
+        answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+        QVERIFY(running);
+        QVERIFY(startup->GetMainWindow()->isVisible());
+    }
+
+    void cleanupTestCase()
+    {
+        if (startup && startup->GetMainWindow())
+            startup->GetMainWindow()->close();
+        startup.reset();
+        place.reset();
+    }
+
+    void windowsShowItalianTexts_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("objectName"); // a menu, an action or a widget with a text
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("main window: menu") << "main window" << "menuUtilities" << QString::fromUtf8("Utilità");
+        QTest::newRow("main window: submenu") << "main window" << "menuChange_Language" << "Cambia lingua";
+        QTest::newRow("main window: action") << "main window" << "actionReplaceDevice" << "Sostituisci dispositivo";
+        QTest::newRow("main window: language") << "main window" << "actionItalian" << "Italiano";
+        QTest::newRow("main window: button") << "main window" << "btnDiscoveryQueltDevices" << "Rileva dispositivi Quelt";
+        QTest::newRow("Pado options") << "Pado options" << "btnIdentifyButton" << "Identifica pulsante";
+        QTest::newRow("system backup") << "system backup" << "pbCreateBackup" << "Crea backup impianto";
+        QTest::newRow("firmware update") << "firmware update" << "pbSelectAll" << "Seleziona tutto";
+    }
+
+    void windowsShowItalianTexts()
+    {
+        QFETCH(QString, windowName);
+        QFETCH(QString, objectName);
+        QFETCH(QString, italian);
+        QObject *named = window(windowName)->findChild<QObject *>(objectName);
+        QVERIFY2(named, qPrintable(objectName));
+        QString text;
+        if (auto *menu = qobject_cast<QMenu *>(named))
+            text = menu->title();
+        else if (auto *action = qobject_cast<QAction *>(named))
+            text = action->text();
+        else
+            text = named->property("text").toString();
+        QCOMPARE(text, italian);
+    }
+
+    void listsShowItalianItems_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("Pado relay message") << "Pado options" << "cmbRelay1_VoiceAnnunciations_Message" << 2 << "CANCELLO";
+        QTest::newRow("Pafe relay message") << "Pafe options" << "cmbRelay2_VoiceAnnunciations_Message" << 1 << "PORTA";
+        QTest::newRow("Pemo text size") << "Pemo options" << "cmbHomeScreenRow1_TextSize" << 0 << "PICCOLO";
+    }
+
+    // Lists the dialogs fill from shared choice lists.
+    void listsShowItalianItems()
+    {
+        QFETCH(QString, windowName);
+        QFETCH(QString, listName);
+        QFETCH(int, index);
+        QFETCH(QString, italian);
+        auto *list = window(windowName)->findChild<QComboBox *>(listName);
+        QVERIFY2(list, qPrintable(listName));
+        QCOMPARE(list->itemText(index), italian);
+    }
+
+    void noWindowShowsEnglishTexts_data()
+    {
+        QTest::addColumn<QWidget *>("shown");
+        QList<QWidget *> windows{startup->GetMainWindow(), startup->OptionsBase()};
+        // Every dialog the main window owns; menus and list pop-ups are checked with their window.
+        for (QWidget *widget : startup->GetMainWindow()->findChildren<QWidget *>())
+            if (widget->windowType() == Qt::Dialog || widget->windowType() == Qt::Window)
+                windows << widget;
+        for (QWidget *shown : windows)
+            QTest::addRow("%s", shown->metaObject()->className()) << shown;
+    }
+
+    void noWindowShowsEnglishTexts()
+    {
+        QFETCH(QWidget *, shown);
+        QStringList english;
+        for (const auto &[holder, shownText] : shownTexts(shown))
+            if (shownInEnglish(shown, holder, shownText))
+                english << holder->objectName() + QStringLiteral(": ") + shownText;
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+    }
+
+    void menuAcceleratorsAreUnique_data()
+    {
+        QTest::addColumn<QWidget *>("menu");
+        QTest::newRow("menu bar") << static_cast<QWidget *>(startup->GetMainWindow()->menuBar());
+        for (QMenu *menu : startup->GetMainWindow()->findChildren<QMenu *>())
+            QTest::addRow("%s", qPrintable(menu->objectName().isEmpty() ? menu->title() : menu->objectName()))
+                << static_cast<QWidget *>(menu);
+    }
+
+    // Two entries of the menu bar or of one menu never share an accelerator letter.
+    void menuAcceleratorsAreUnique()
+    {
+        QFETCH(QWidget *, menu);
+        QStringList letters;
+        for (QAction *action : menu->actions()) {
+            const QString text = action->text().replace(QLatin1String("&&"), QString());
+            const QRegularExpressionMatch accelerator = QRegularExpression(QStringLiteral("&(\\w)")).match(text);
+            if (accelerator.hasMatch())
+                letters << accelerator.captured(1).toLower();
+        }
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+    }
+
+    void messageBoxesAreItalian_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("information") << 1 << QMessageBox::Information;
+        QTest::newRow("warning") << 2 << QMessageBox::Warning;
+        QTest::newRow("critical") << 3 << QMessageBox::Critical;
+    }
+
+    // Kinds 1 to 3 translate the text in the main window's context.
+    void messageBoxesAreItalian()
+    {
+        QFETCH(int, kind);
+        QFETCH(QMessageBox::Icon, icon);
+        const SeenMessageBox seen = answerMessageBoxes(
+            [&] {
+                startup->GetMainWindow()->OnViewMessageBox("Devices correctly updated with the new settings",
+                                                           uchar(kind));
+            },
+            pressOk);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QString("Dispositivi aggiornati correttamente con le nuove impostazioni"));
+        QCOMPARE(seen.title, QString("Quelt Cordane"));
+        QCOMPARE(seen.icon, icon);
+    }
+
+    // Qt's own button texts come from Qt's Italian catalog.
+    void standardButtonsAreItalian()
+    {
+        QStringList buttons;
+        const SeenMessageBox seen = answerMessageBoxes(
+            [&] {
+                startup->GetMainWindow()->OnViewMessageBox_YesOrNo(
+                    "Quelt Cordane", QCoreApplication::translate("MainWindow", "Are you sure you want to unlink from the Quelt Cloud?"),
+                    uchar(1));
+            },
+            [&](QMessageBox *box) {
+                buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+                box->button(QMessageBox::No)->click();
+            });
+        QCOMPARE(seen.text, QString("Vuoi davvero scollegare l'impianto da Quelt Cloud?"));
+        QCOMPARE(buttons, (QStringList{QString::fromUtf8("&S\xc3\xac"), "&No"}));
+
+        QMessageBox box(QMessageBox::Question, "Quelt Cordane", QString(),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel | QMessageBox::Close);
+        QCOMPARE(box.button(QMessageBox::Save)->text(), QString("Salva"));
+        QCOMPARE(box.button(QMessageBox::Discard)->text(), QString("Scarta"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Annulla"));
+        QCOMPARE(box.button(QMessageBox::Close)->text(), QString("Chiudi"));
+    }
+};
+
+QTEST_MAIN(TestItalianStartup)
+#include "tst_italian_startup.moc"
