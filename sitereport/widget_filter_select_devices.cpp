@@ -36,8 +36,7 @@ bool LessThanByDeviceIP(const QueltDevice &a, const QueltDevice &b)
 }
 
 widget_filter_select_devices::widget_filter_select_devices(QWidget *parent, QueltDevices *registry)
-    : QWidget(parent), ui(new Ui::widget_filter_select_devices), devices(registry->GetDevicesHash()),
-      registry(registry)
+    : QWidget(parent), ui(new Ui::widget_filter_select_devices), registry(registry)
 {
     Q_INIT_RESOURCE(sitereport_images);
     Q_INIT_RESOURCE(dialog_images);
@@ -156,6 +155,7 @@ void widget_filter_select_devices::FillFromList_GroupedByModel()
 {
     checkOrder(&widget_filter_select_devices::on_rb_order_by_Model_released);
     std::lock_guard<std::recursive_mutex> lock(registry->GetMutex());
+    const QHash<QString, QueltDevice> *devices = registry->GetDevicesHash();
     if (devices->isEmpty() || ui->From->count() > 0)
         return;
     refillGrouped(devices->values(), FromList);

@@ -73,7 +73,6 @@ private:
     void setDragAndDrop(bool on);
 
     Ui::widget_filter_select_devices *ui;
-    QHash<QString, QueltDevice> *devices;
     QueltDevices *registry;
 };
 

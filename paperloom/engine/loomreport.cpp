@@ -851,7 +851,8 @@ void LoomReport::exportTo()
 
 bool LoomReport::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!previewWidget || watched != previewWidget || event->type() != QEvent::Show)
+    // The type first: the preview's last events come while it is destroyed, no longer a preview widget.
+    if (event->type() != QEvent::Show || !previewWidget || watched != previewWidget)
         return QObject::eventFilter(watched, event);
     for (QAction *action : qAsConst(previewActions)) {
         if (action && action->text().contains(QLatin1String("Previous page"), Qt::CaseInsensitive))

@@ -18,7 +18,7 @@
 class MainWindowUnderTest : public MainWindow
 {
 public:
-    explicit MainWindowUnderTest(QueltDevices *devices) : MainWindow(nullptr, nullptr) { SetQueltDevices(devices); }
+    explicit MainWindowUnderTest(QueltDevices *devices) : MainWindow(nullptr, devices) { SetQueltDevices(devices); }
 
     QString chosenFile;                        // the answer of the file dialog; empty: cancelled
     QStringList fileQuestions;                 // start path and filter of every file dialog

@@ -68,7 +68,7 @@ class TestBackupOnTestLan : public QObject
 
     void actAsInstaller()
     {
-        if (!startup)
+        if (!startup || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
             files->selectFile(backupPath);

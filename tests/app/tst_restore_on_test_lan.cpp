@@ -44,7 +44,7 @@ class TestRestoreOnTestLan : public QObject
     // Answers as the installer would: Yes to questions, Ok to the rest, the backup in file dialogs.
     void actAsInstaller()
     {
-        if (!startup)
+        if (!startup || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
             files->selectFile(backupPath);

@@ -50,7 +50,7 @@ class TestUpdateOnTestLan : public QObject
 
     void actAsInstaller()
     {
-        if (!startup)
+        if (!startup || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
             files->selectFile(firmwarePath);

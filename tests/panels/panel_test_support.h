@@ -72,7 +72,7 @@ inline QByteArray Bytes(const unsigned char *image, uint32_t size)
 // An image of the given size filled with a sentinel, carrying the model code and firmware.
 inline QByteArray DeviceImage(uint32_t size, uint16_t model, int major, int minor, int patch)
 {
-    QByteArray image(int(size), char(ModelImageCheck::Sentinel));
+    QByteArray image{int(size), char(ModelImageCheck::Sentinel)};
     image[0x20] = char(model >> 8);
     image[0x21] = char(model);
     image[0x30] = char(patch);
