@@ -3404,7 +3404,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Apply All Changes</source>
-        <translation>Applica tutte le modifiche</translation>
+        <translation>Applica modifiche</translation>
     </message>
     <message>
         <source>HH:mm:ss</source>
@@ -6011,7 +6011,7 @@ HTTP</translation>
     </message>
     <message>
         <source>Apply All Changes</source>
-        <translation>Applica tutte le modifiche</translation>
+        <translation>Applica modifiche</translation>
     </message>
     <message>
         <source>The device will be put in firmware update mode, and this program will be closed, are you sure to continue?</source>

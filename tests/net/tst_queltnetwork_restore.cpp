@@ -102,7 +102,8 @@ private slots:
 
         site.restoreAll();
 
-        QCOMPARE(site.takeReports(), QStringList());
+        const QStringList reports = site.takeReports();
+        QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
         QCOMPARE(site.takeEstimates(), QList<int>{estimate});
         const QList<QueltFirmwareUpdater::Request> requests = restoreRequests();
         QCOMPARE(requests.size(), 5);
