@@ -30,30 +30,35 @@ function(cordane_library name kind)
 endfunction()
 
 # cordane_add_tests(LIBS <lib>... [SOURCES <extra>...] [OWN_TEMP_DIR])
-# Every tst_*.cpp in the calling folder becomes one QtTest executable registered with CTest.
-# OWN_TEMP_DIR: each program runs with a temporary folder of its own and fails when it leaves
+# The tst_*.cpp files of the calling folder become one QtTest program, <folder>_tests; each file is
+# still a CTest test of its own, <folder>_tst_<name>, which runs `<folder>_tests tst_<name>`.
+# OWN_TEMP_DIR: each test runs with a temporary folder of its own and fails when it leaves
 # anything there.
 function(cordane_add_tests)
     cmake_parse_arguments(ARG "OWN_TEMP_DIR" "" "LIBS;SOURCES" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(program ${folder}_tests)
+    add_executable(${program} ${tests} ${ARG_SOURCES})
+    # Compiled a few files at a time: Qt's headers are most of a test file's compile.
+    set_target_properties(${program} PROPERTIES UNITY_BUILD ${CORDANE_UNITY_BUILD}
+                                                UNITY_BUILD_BATCH_SIZE 8)
+    target_link_libraries(${program} PRIVATE cordane_test_runner Qt5::Test ${ARG_LIBS})
+    target_compile_definitions(${program} PRIVATE
+        CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
     foreach(test_source ${tests})
         get_filename_component(test_name ${test_source} NAME_WE)
-        set(target ${folder}_${test_name})
-        add_executable(${target} ${test_source} ${ARG_SOURCES})
-        target_link_libraries(${target} PRIVATE Qt5::Test ${ARG_LIBS})
-        target_compile_definitions(${target} PRIVATE
-            CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-            CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+        set(test ${folder}_${test_name})
         if(ARG_OWN_TEMP_DIR)
-            add_test(NAME ${target} COMMAND ${PROJECT_SOURCE_DIR}/tools/run-in-own-temp.sh
-                     ${CMAKE_CURRENT_BINARY_DIR}/temp/${target} $<TARGET_FILE:${target}>)
+            add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tools/run-in-own-temp.sh
+                     ${CMAKE_CURRENT_BINARY_DIR}/temp/${test} $<TARGET_FILE:${program}> ${test_name})
         else()
-            add_test(NAME ${target} COMMAND ${target})
+            add_test(NAME ${test} COMMAND ${program} ${test_name})
         endif()
         # Test LAN runs on a loaded machine take minutes; a hang is still cut off, by QtTest
-        # per test function and by CTest per test program.
-        set_tests_properties(${target} PROPERTIES
+        # per test function and by CTest per test.
+        set_tests_properties(${test} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=900000"
             TIMEOUT 1200)
     endforeach()

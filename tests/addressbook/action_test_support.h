@@ -13,6 +13,11 @@
 // independent of the code under test.
 namespace ActionTest {
 
+using PanelTest::Items;
+
+// The address of the device whose editor is open.
+const unsigned char OWN_IP[4] = {192, 168, 1, 50};
+
 const int ENTRY_SIZE = 512;
 const int BOOK_ROW_SIZE = 1024;
 const int FILE_HEAD = 160;
@@ -105,5 +110,8 @@ inline DeviceLinkInfo Link(quint16 id, quint8 ipTail, const QString &description
 }
 
 } // namespace ActionTest
+
+Q_DECLARE_METATYPE(QList<ActionTest::BookRow>)
+Q_DECLARE_METATYPE(QVector<DeviceLinkInfo>)
 
 #endif

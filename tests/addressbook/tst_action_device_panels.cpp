@@ -12,22 +12,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include "TestRegistry.h"
 
 using namespace ActionTest;
 
-Q_DECLARE_METATYPE(QVector<DeviceLinkInfo>)
 
 namespace {
 
 const QString ORANGE = QStringLiteral("QComboBox { background-color: #f0a665; }");
-
-QStringList Items(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
 
 // A remote-output entry on the device of the given link and output.
 Entry RemoteOutput(quint16 id, quint8 ipTail, const QByteArray &description, quint32 output, const QByteArray &name)
@@ -332,5 +324,5 @@ void TestActionDevicePanels::deviceTargetPickWritesPort()
     QCOMPARE(list->styleSheet(), ORANGE);
 }
 
-QTEST_MAIN(TestActionDevicePanels)
+CORDANE_TEST_MAIN(TestActionDevicePanels)
 #include "tst_action_device_panels.moc"

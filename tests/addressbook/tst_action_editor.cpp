@@ -17,13 +17,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include "TestRegistry.h"
 
 using namespace ActionTest;
 
 namespace {
 
 const char FILE_NAME[] = "action_settings__in1__status_changed_to_on__standby_state";
-const unsigned char OWN_IP[4] = {192, 168, 1, 50};
 
 QByteArray ModelImage(quint16 model)
 {
@@ -473,5 +473,5 @@ void TestActionEditor::kindOnlyPanelsReportKindDifference()
     QVERIFY(!panel->findChild<QComboBox *>(QStringLiteral("cmbActionDummy"))->isVisibleTo(panel.get()));
 }
 
-QTEST_MAIN(TestActionEditor)
+CORDANE_TEST_MAIN(TestActionEditor)
 #include "tst_action_editor.moc"

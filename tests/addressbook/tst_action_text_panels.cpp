@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ActionTest;
 using PanelTest::LastReport;
@@ -452,5 +453,5 @@ void TestActionTextPanels::loggerMessage()
     QCOMPARE(Shown(&panel, "lblMessageToSend__Warnings"), typed.isEmpty());
 }
 
-QTEST_MAIN(TestActionTextPanels)
+CORDANE_TEST_MAIN(TestActionTextPanels)
 #include "tst_action_text_panels.moc"

@@ -13,17 +13,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include "TestRegistry.h"
 
 using namespace BookTest;
 using ActionTest::AddDevice;
 using ActionTest::Hex;
 
-Q_DECLARE_METATYPE(QList<ActionTest::BookRow>)
 
 namespace {
 
 const char BOOK[] = "address_book__intercoms";
-const unsigned char OWN_IP[4] = {192, 168, 1, 50};
 
 // One editor over a book file, with a registry of door panels 10 and 11, an I/O module 12 and
 // intercoms 20 and 21.
@@ -59,7 +58,7 @@ struct BookBench
 
     void load(bool directAllowed = true)
     {
-        editor.SetWidgetParameters(5, OWN_IP, BOOK, &registry, &files, directAllowed);
+        editor.SetWidgetParameters(5, ActionTest::OWN_IP, BOOK, &registry, &files, directAllowed);
     }
 
     QListWidget *list() const { return editor.findChild<QListWidget *>("listAddressBook"); }
@@ -431,5 +430,5 @@ void TestAddressBookEditor::compactLayout()
     QCOMPARE(outputs->itemText(1), QString("1 -  OUTPUT 1"));
 }
 
-QTEST_MAIN(TestAddressBookEditor)
+CORDANE_TEST_MAIN(TestAddressBookEditor)
 #include "tst_address_book_editor.moc"

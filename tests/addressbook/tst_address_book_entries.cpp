@@ -17,13 +17,12 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include "TestRegistry.h"
 
 using namespace BookTest;
 using ActionTest::Hex;
 using ActionTest::Link;
 
-Q_DECLARE_METATYPE(QList<ActionTest::BookRow>)
-Q_DECLARE_METATYPE(QVector<DeviceLinkInfo>)
 
 namespace {
 
@@ -47,14 +46,6 @@ struct Table
         count = quint32(rows.size());
     }
 };
-
-QStringList Items(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
 
 SeenMessageBox Click(QWidget *panel, const char *button)
 {
@@ -582,5 +573,5 @@ void TestAddressBookEntries::linkEditAndCancel()
     QCOMPARE(Hex(table.area), Hex(Rows({BookRow{rewritten}}, 1)));
 }
 
-QTEST_MAIN(TestAddressBookEntries)
+CORDANE_TEST_MAIN(TestAddressBookEntries)
 #include "tst_address_book_entries.moc"

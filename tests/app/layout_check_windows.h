@@ -60,7 +60,7 @@ WindowRun OptionsDialog(quint16 model, uint32_t imageSize, int major, int minor,
 inline WindowRun DoorPanelDialog(quint16 model)
 {
     return [=](const std::function<void(QWidget *)> &check) {
-        DoorPanelDialogTest::Bench bench(model);
+        DoorPanelDialogTest::DoorPanelBench bench(model);
         bench.open();
         check(bench.dialog.get());
     };
@@ -69,7 +69,7 @@ inline WindowRun DoorPanelDialog(quint16 model)
 inline WindowRun PemoDialog()
 {
     return [](const std::function<void(QWidget *)> &check) {
-        PemoDialogTest::Bench bench;
+        PemoDialogTest::PemoBench bench;
         bench.open(PemoDialogTest::KeypadImage(2, 5, 0));
         check(bench.dialog.get());
     };

@@ -13,6 +13,7 @@
 #include "form_restore_one_or_more_devices.h"
 #include "form_restore_system_backup.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // The end of a failed backup or restore from Cordane's real start-up on the private test LAN: the
 // error arrives from the engine's or the backup manager's thread while every backup dialog is open;
@@ -20,6 +21,11 @@
 class TestBackupErrorsOnTestLan : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+private:
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
     std::unique_ptr<CordaneStartup> startup;
@@ -166,12 +172,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication application(argc, argv);
-    TestBackupErrorsOnTestLan test;
-    return QTest::qExec(&test, argc, argv);
-}
+CORDANE_TEST_MAIN(TestBackupErrorsOnTestLan)
 
 #include "tst_backup_errors_on_test_lan.moc"

@@ -17,6 +17,7 @@
 #include "form_backup_system.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // The system backup from Cordane's real start-up on the private test LAN: the installer discovers,
 // opens the backup dialog, names the file and starts the run; the updater stand-in reads the
@@ -24,6 +25,11 @@
 class TestBackupOnTestLan : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+private:
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
     std::unique_ptr<CordaneStartup> startup;
@@ -461,12 +467,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication application(argc, argv);
-    TestBackupOnTestLan test;
-    return QTest::qExec(&test, argc, argv);
-}
+CORDANE_TEST_MAIN(TestBackupOnTestLan)
 
 #include "tst_backup_on_test_lan.moc"

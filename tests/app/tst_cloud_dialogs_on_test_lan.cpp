@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace CloudLinkSite;
 
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCloudDialogsOnTestLan)
+CORDANE_TEST_MAIN(TestCloudDialogsOnTestLan)
 #include "tst_cloud_dialogs_on_test_lan.moc"

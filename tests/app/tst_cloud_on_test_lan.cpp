@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace CloudLinkSite;
 
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCloudOnTestLan)
+CORDANE_TEST_MAIN(TestCloudOnTestLan)
 #include "tst_cloud_on_test_lan.moc"

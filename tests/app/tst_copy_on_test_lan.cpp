@@ -17,6 +17,7 @@
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // The copy of settings driven from the real main window on the private test LAN: the copy
 // command opens the dialog, the installer picks the Pado model, its source, Buttons and Users,
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCopyOnTestLan)
+CORDANE_TEST_MAIN(TestCopyOnTestLan)
 #include "tst_copy_on_test_lan.moc"

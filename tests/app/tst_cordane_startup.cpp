@@ -14,6 +14,7 @@
 #include "form_restore_system_backup.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // The start-up sequence in-process: command line, language, single instance, fatal checks, the
 // shown main window and the stopped workers.
@@ -333,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCordaneStartup)
+CORDANE_TEST_MAIN(TestCordaneStartup)
 #include "tst_cordane_startup.moc"

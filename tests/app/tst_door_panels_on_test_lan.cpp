@@ -20,6 +20,7 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "widget_options_base.h"
+#include "TestRegistry.h"
 
 // The button door panels' options dialogs driven from the real main window on the private test
 // LAN: the row's settings button opens the dialog over the simulated device's image, edits go
@@ -427,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDoorPanelsOnTestLan)
+CORDANE_TEST_MAIN(TestDoorPanelsOnTestLan)
 #include "tst_door_panels_on_test_lan.moc"

@@ -11,6 +11,7 @@
 #include "appsettings.h"
 #include "form_app_preferences.h"
 #include "messagebox_watcher.h"
+#include "TestRegistry.h"
 
 // The PC's cards as a test sets them.
 class PreferencesTestAdapters : public NetworkAdapterSource
@@ -449,5 +450,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormAppPreferences)
+CORDANE_TEST_MAIN(TestFormAppPreferences)
 #include "tst_form_app_preferences.moc"

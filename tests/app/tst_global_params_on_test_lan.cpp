@@ -11,6 +11,7 @@
 #include "form_change_global_params.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // The global-parameters dialog driven from the real main window on the private test LAN: the
 // times and the date reach every simulated device, and the registry follows only the answer.
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGlobalParamsOnTestLan)
+CORDANE_TEST_MAIN(TestGlobalParamsOnTestLan)
 #include "tst_global_params_on_test_lan.moc"

@@ -17,6 +17,7 @@
 #include "widget_options_base.h"
 #include "../addressbook/action_test_support.h"
 #include "../panels/panel_test_support.h"
+#include "TestRegistry.h"
 
 // The video intercom dialogs driven from the real main window on the private test LAN: discovery,
 // the row's settings button, one edit through the widgets, Apply, and the simulated device's image
@@ -453,5 +454,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIntercomDialogsOnTestLan)
+CORDANE_TEST_MAIN(TestIntercomDialogsOnTestLan)
 #include "tst_intercom_dialogs_on_test_lan.moc"

@@ -21,6 +21,7 @@
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // Cordane started in Italian as an installer finds it: the main window, a door-panel options
 // dialog, maintenance dialogs and message boxes, with Qt's own texts from Qt's Italian catalog.
@@ -259,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestItalianStartup)
+CORDANE_TEST_MAIN(TestItalianStartup)
 #include "tst_italian_startup.moc"

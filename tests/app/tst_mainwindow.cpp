@@ -24,6 +24,7 @@
 #include "messagebox_watcher.h"
 
 #include <qpa/qwindowsysteminterface.h>
+#include "TestRegistry.h"
 
 // Translates one text of the main window's context, as a loaded catalog would.
 class MainWindowTestCatalog : public QTranslator
@@ -712,5 +713,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+CORDANE_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -2,6 +2,7 @@
 
 #include "mainwindow_test_support.h"
 #include "messagebox_watcher.h"
+#include "TestRegistry.h"
 
 using namespace MainWindowTestSupport;
 
@@ -78,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowBackupErrors)
+CORDANE_TEST_MAIN(TestMainWindowBackupErrors)
 #include "tst_mainwindow_backup_errors.moc"

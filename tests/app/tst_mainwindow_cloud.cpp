@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+#include "TestRegistry.h"
 
 // Stands in for the link wizard: it reports as the wizard does.
 class FakeLinkDialog : public QDialog
@@ -295,5 +296,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowCloud)
+CORDANE_TEST_MAIN(TestMainWindowCloud)
 #include "tst_mainwindow_cloud.moc"

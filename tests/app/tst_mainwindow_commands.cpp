@@ -4,6 +4,7 @@
 
 #include "mainwindow_test_support.h"
 #include "messagebox_watcher.h"
+#include "TestRegistry.h"
 
 using namespace MainWindowTestSupport;
 
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowCommands)
+CORDANE_TEST_MAIN(TestMainWindowCommands)
 #include "tst_mainwindow_commands.moc"

@@ -7,6 +7,7 @@
 #include "genlib_models.h"
 #include "mainwindow_test_support.h"
 #include "messagebox_watcher.h"
+#include "TestRegistry.h"
 
 using namespace MainWindowTestSupport;
 
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowCopy)
+CORDANE_TEST_MAIN(TestMainWindowCopy)
 #include "tst_mainwindow_copy.moc"

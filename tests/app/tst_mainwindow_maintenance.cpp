@@ -8,6 +8,7 @@
 #include "form_restore_system_backup.h"
 #include "mainwindow_test_support.h"
 #include "messagebox_watcher.h"
+#include "TestRegistry.h"
 
 using namespace MainWindowTestSupport;
 
@@ -272,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowMaintenance)
+CORDANE_TEST_MAIN(TestMainWindowMaintenance)
 #include "tst_mainwindow_maintenance.moc"

@@ -6,6 +6,7 @@
 #include "form_restore_one_or_more_devices.h"
 #include "mainwindow_test_support.h"
 #include "messagebox_watcher.h"
+#include "TestRegistry.h"
 
 // The main window's restore of chosen devices and replacement of a device: the commands with their
 // checks and fast choice, and the restore and replacement modes of the status display.
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowRestore)
+CORDANE_TEST_MAIN(TestMainWindowRestore)
 #include "tst_mainwindow_restore.moc"

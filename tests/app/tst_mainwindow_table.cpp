@@ -7,6 +7,7 @@
 #include "TaskbarProgress.h"
 #include "mainwindow_test_support.h"
 #include "messagebox_watcher.h"
+#include "TestRegistry.h"
 
 using namespace MainWindowTestSupport;
 
@@ -513,5 +514,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowTable)
+CORDANE_TEST_MAIN(TestMainWindowTable)
 #include "tst_mainwindow_table.moc"

@@ -8,6 +8,7 @@
 #include "form_update_one_or_more_devices.h"
 #include "mainwindow_test_support.h"
 #include "messagebox_watcher.h"
+#include "TestRegistry.h"
 
 // The main window's firmware update of many devices: the command with its modifier gestures and
 // checks, and the status display through which the long device operations report to it.
@@ -318,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowUpdate)
+CORDANE_TEST_MAIN(TestMainWindowUpdate)
 #include "tst_mainwindow_update.moc"

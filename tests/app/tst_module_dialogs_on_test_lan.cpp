@@ -28,6 +28,7 @@
 #include "widget_concierge_server_settings.h"
 #include "widget_device_output_settings.h"
 #include "widget_options_base.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -432,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModuleDialogsOnTestLan)
+CORDANE_TEST_MAIN(TestModuleDialogsOnTestLan)
 #include "tst_module_dialogs_on_test_lan.moc"

@@ -20,6 +20,7 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "widget_options_base.h"
+#include "TestRegistry.h"
 
 using TablePanelTest::TableFile;
 
@@ -420,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPemoDialogOnTestLan)
+CORDANE_TEST_MAIN(TestPemoDialogOnTestLan)
 #include "tst_pemo_dialog_on_test_lan.moc"

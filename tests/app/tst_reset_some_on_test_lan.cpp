@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ResetSomeSite;
 
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResetSomeOnTestLan)
+CORDANE_TEST_MAIN(TestResetSomeOnTestLan)
 #include "tst_reset_some_on_test_lan.moc"

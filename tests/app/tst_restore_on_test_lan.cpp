@@ -17,6 +17,7 @@
 #include "form_restore_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 using namespace RestoreTestSite;
 
@@ -145,8 +146,8 @@ class TestRestoreOnTestLan : public QObject
                 manager->OnBackupProcessInitHeader(ids.size());
                 for (int index = 0; index < ids.size(); ++index) {
                     const int id = ids.at(index);
-                    const QByteArray flash = id == Kenu ? kenuBackup(ring) : QByteArray(2000 + id, 'f');
-                    const QByteArray qspi = id == Kenu || id == Tarm ? QByteArray() : QByteArray(900, 'q');
+                    const QByteArray flash = id == Unit::Kenu ? kenuBackup(ring) : QByteArray(2000 + id, 'f');
+                    const QByteArray qspi = id == Unit::Kenu || id == Unit::Tarm ? QByteArray() : QByteArray(900, 'q');
                     manager->OnAddDeviceToSystemBackup(savedMacOf.isEmpty() ? mac(id) : savedMacOf, true,
                                                        qCompress(flash), true, qCompress(images.at(index)),
                                                        !qspi.isEmpty(), qspi.isEmpty() ? qspi : qCompress(qspi));
@@ -177,8 +178,8 @@ private slots:
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         backupPath = folder.filePath("saved.sbkq");
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
-        for (int twin : {TwinNewer, TwinSame})
+        QVERIFY2(lan.start(restoreSiteJson(), &reason), qPrintable(reason));
+        for (int twin : {Unit::TwinNewer, Unit::TwinSame})
             lan.control(QStringLiteral("fault %1 501 drop").arg(mac(twin)));
         connect(&installer, &QTimer::timeout, this, &TestRestoreOnTestLan::actAsInstaller);
         installer.start(5);
@@ -208,10 +209,10 @@ private slots:
         QTest::addColumn<bool>("fast");
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<int>("estimate");
-        const QList<int> all{Kenu, Pado, PemoV, Mesk, Bilo, Tarm};
+        const QList<int> all{Unit::Kenu, Unit::Pado, Unit::PemoV, Unit::Mesk, Unit::Bilo, Unit::Tarm};
         QTest::newRow("all, normal") << "actionSpecificDevices" << false << all << 570;
         QTest::newRow("all, fast") << "actionSpecificDevicesFast" << true << all << 380;
-        QTest::newRow("two of them") << "actionSpecificDevices" << false << QList<int>{Pado, Bilo} << 96;
+        QTest::newRow("two of them") << "actionSpecificDevices" << false << QList<int>{Unit::Pado, Unit::Bilo} << 96;
     }
     void chosenDevicesAreRestored()
     {
@@ -219,7 +220,7 @@ private slots:
         QFETCH(bool, fast);
         QFETCH(QList<int>, ticked);
         QFETCH(int, estimate);
-        const QList<int> saved{Kenu, Pado, PemoV, Mesk, Bilo, Tarm};
+        const QList<int> saved{Unit::Kenu, Unit::Pado, Unit::PemoV, Unit::Mesk, Unit::Bilo, Unit::Tarm};
         QMap<int, QByteArray> current;
         for (int id : saved)
             current.insert(id, currentImage(id));
@@ -257,7 +258,7 @@ private slots:
         // The ticked devices in the backup manager's order (by model); the Kenu over FTP, the others by
         // the updater.
         QList<int> written;
-        for (int id : {PemoV, Tarm, Bilo, Pado, Mesk})
+        for (int id : {Unit::PemoV, Unit::Tarm, Unit::Bilo, Unit::Pado, Unit::Mesk})
             if (ticked.contains(id))
                 written << id;
         const QList<QueltFirmwareUpdater::Request> requests = startup->FirmwareUpdater()->Requests();
@@ -266,24 +267,24 @@ private slots:
             const int id = written.at(index);
             const QueltFirmwareUpdater::Request &request = requests.at(index);
             QCOMPARE(request.writeFlash, !fast);
-            QCOMPARE(request.writeQspi, id != Bilo && id != Tarm);
+            QCOMPARE(request.writeQspi, id != Unit::Bilo && id != Unit::Tarm);
             QCOMPARE(request.eeprom, preparedImage(modelOf(id), current.value(id), savedImage(id, current.value(id))));
             QVERIFY(!lan.lines().mid(from).filter(mac(id) + " command 590 0").isEmpty());
         }
         // One boot-mode frame for each device written by the updater, none for the others.
         QCOMPARE(lan.lines().mid(from).filter(QRegularExpression("^RX .* code=590 dst=65535 A=00000000 ")).size(),
                  written.size());
-        if (ticked.contains(Kenu)) {
-            QCOMPARE(lan.lines().mid(from).filter(mac(Kenu) + " command 590 2").size(), 1);
-            QCOMPARE(simulatorBytes(QStringLiteral("file %1 KENU_BACKUP").arg(mac(Kenu)), "FILE"), kenuBackup(ring));
+        if (ticked.contains(Unit::Kenu)) {
+            QCOMPARE(lan.lines().mid(from).filter(mac(Unit::Kenu) + " command 590 2").size(), 1);
+            QCOMPARE(simulatorBytes(QStringLiteral("file %1 KENU_BACKUP").arg(mac(Unit::Kenu)), "FILE"), kenuBackup(ring));
         }
     }
 
     void replacedDeviceTakesTheSavedSettings()
     {
         const QString oldMac = "02:00:00:00:09:21";
-        const QByteArray current = currentImage(Pado);
-        writeBackup({Pado}, oldMac);
+        const QByteArray current = currentImage(Unit::Pado);
+        writeBackup({Unit::Pado}, oldMac);
         QSignalSpy links(startup->Engine(), &QueltNetwork::LinkSiteToQueltCloud);
         const int from = lan.lines().size();
 
@@ -296,7 +297,7 @@ private slots:
         clickCell(saved, 0, 2);
         auto *devices = dialog->findChild<QTableWidget *>("tableCompatibleDevice");
         QCOMPARE(devices->rowCount(), 1);
-        QCOMPARE(devices->item(0, 3)->text(), mac(Pado));
+        QCOMPARE(devices->item(0, 3)->text(), mac(Unit::Pado));
         QTest::mouseClick(dialog->findChild<QPushButton *>("pbRestore"), Qt::LeftButton);
 
         QTRY_VERIFY_WITH_TIMEOUT(links.count() == 1, 60000);
@@ -305,12 +306,12 @@ private slots:
         QVERIFY(!dialog->isVisible());
         const QList<QueltFirmwareUpdater::Request> requests = startup->FirmwareUpdater()->Requests();
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().eeprom, preparedImage(16, current, savedImage(Pado, current)));
+        QCOMPARE(requests.first().eeprom, preparedImage(16, current, savedImage(Unit::Pado, current)));
         // Same firmware as saved: the FLASH block is not written.
         QVERIFY(!requests.first().writeFlash);
         QCOMPARE(lan.lines().mid(from).filter(QRegularExpression("^RX .* code=590 dst=65535 A=00000000 ")).size(), 1);
     }
 };
 
-QTEST_MAIN(TestRestoreOnTestLan)
+CORDANE_TEST_MAIN(TestRestoreOnTestLan)
 #include "tst_restore_on_test_lan.moc"

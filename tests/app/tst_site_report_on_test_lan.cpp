@@ -14,6 +14,7 @@
 #include "form_report_filter.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 using namespace SiteReportSite;
 using namespace ReportFixture;
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSiteReportOnTestLan)
+CORDANE_TEST_MAIN(TestSiteReportOnTestLan)
 #include "tst_site_report_on_test_lan.moc"

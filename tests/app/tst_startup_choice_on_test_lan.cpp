@@ -14,6 +14,7 @@
 #include "form_restore_system_backup.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // Cordane started with a backup file on the private test LAN: the start-up choice shows instead of
 // the main window, and each choice reaches its dialog with the file, after a discovery where the
@@ -21,6 +22,11 @@
 class TestStartupChoiceOnTestLan : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+private:
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
     std::unique_ptr<CordaneStartup> startup;
@@ -178,12 +184,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication application(argc, argv);
-    TestStartupChoiceOnTestLan test;
-    return QTest::qExec(&test, argc, argv);
-}
+CORDANE_TEST_MAIN(TestStartupChoiceOnTestLan)
 
 #include "tst_startup_choice_on_test_lan.moc"

@@ -21,6 +21,7 @@
 #include "startup_test_support.h"
 
 #include <qpa/qwindowsysteminterface.h>
+#include "TestRegistry.h"
 
 // Cordane's real start-up on the private test LAN with simulated devices: the fatal checks pass
 // on their own, and closing the window or asking for the configuration address never leaves the
@@ -445,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartupOnTestLan)
+CORDANE_TEST_MAIN(TestStartupOnTestLan)
 #include "tst_startup_on_test_lan.moc"

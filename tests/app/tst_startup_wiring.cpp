@@ -28,6 +28,7 @@
 #include "messagebox_watcher.h"
 #include "widget_options_base.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // The connections that the start-up makes between the objects that exist, checked in Qt's own
 // connection records: each one present once, with its type. A row whose signal or slot its
@@ -665,5 +666,5 @@ private slots:
 QStringList TestStartupWiring::refusals;
 QList<TestStartupWiring::WiringRow> TestStartupWiring::collectedRows;
 
-QTEST_MAIN(TestStartupWiring)
+CORDANE_TEST_MAIN(TestStartupWiring)
 #include "tst_startup_wiring.moc"

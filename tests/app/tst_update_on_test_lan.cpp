@@ -17,6 +17,7 @@
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "TestRegistry.h"
 
 // The firmware update of many devices from Cordane's real start-up on the private test LAN: the
 // main window's gestures and refusals, and a batch whose updater answers are scripted while
@@ -24,6 +25,11 @@
 class TestUpdateOnTestLan : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+private:
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
     std::unique_ptr<CordaneStartup> startup;
@@ -273,12 +279,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication application(argc, argv);
-    TestUpdateOnTestLan test;
-    return QTest::qExec(&test, argc, argv);
-}
+CORDANE_TEST_MAIN(TestUpdateOnTestLan)
 
 #include "tst_update_on_test_lan.moc"

@@ -2,6 +2,7 @@
 
 #include "WindowFonts.h"
 #include "layout_check_windows.h"
+#include "TestRegistry.h"
 
 // Every window at its default size offscreen, with the designed font: each control has the room
 // it needs, is not cut by its parents and shows its whole text.
@@ -16,5 +17,5 @@ private slots:
     void everyControlFits() { LayoutCheckWindows::CheckRow(); }
 };
 
-QTEST_MAIN(TestWindowLayouts)
+CORDANE_TEST_MAIN(TestWindowLayouts)
 #include "tst_window_layouts.moc"

@@ -3,6 +3,7 @@
 
 #include "WindowFonts.h"
 #include "layout_check_windows.h"
+#include "TestRegistry.h"
 
 // The layout check of every window with the program in Italian: the longer texts fit their room.
 class TestWindowLayoutsItalian : public QObject
@@ -26,5 +27,5 @@ private slots:
     void everyControlFits() { LayoutCheckWindows::CheckRow(); }
 };
 
-QTEST_MAIN(TestWindowLayoutsItalian)
+CORDANE_TEST_MAIN(TestWindowLayoutsItalian)
 #include "tst_window_layouts_italian.moc"

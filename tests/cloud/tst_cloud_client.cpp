@@ -2,6 +2,7 @@
 #include "cloud_peer.h"
 
 #include <QtTest>
+#include "TestRegistry.h"
 
 // The cloud service client against our local peer on loopback.
 class TestCloudClient : public QObject
@@ -404,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCloudClient)
+CORDANE_TEST_GUILESS_MAIN(TestCloudClient)
 #include "tst_cloud_client.moc"

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace PanelTest;
 
@@ -600,5 +601,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCloudSettingsPanel)
+CORDANE_TEST_MAIN(TestCloudSettingsPanel)
 #include "tst_cloud_settings_panel.moc"

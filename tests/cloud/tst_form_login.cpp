@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include "TestRegistry.h"
 
 // The cloud login dialog, offscreen, logging in to our local peer.
 class TestFormLogin : public QObject
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormLogin)
+CORDANE_TEST_MAIN(TestFormLogin)
 #include "tst_form_login.moc"

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using Devices = QVector<wizard_upload_to_cloud_dev_tables>;
 using Wizard = Wizard__LinkSiteToQueltCloud;
@@ -534,5 +535,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinkSiteWizard)
+CORDANE_TEST_MAIN(TestLinkSiteWizard)
 #include "tst_link_site_wizard.moc"

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using Rows = QVector<quelt_update__product_last_version_row>;
 
@@ -171,6 +172,8 @@ private slots:
         int asked = 0;
         QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
         QCOMPARE(asked, 1);
+        if (signalCount)
+            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), signalCount, 30000);
         QTest::qWait(1000);
         QCOMPARE(spy.count(), signalCount);
         if (signalCount)
@@ -227,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltUpdate)
+CORDANE_TEST_GUILESS_MAIN(TestQueltUpdate)
 #include "tst_quelt_update.moc"

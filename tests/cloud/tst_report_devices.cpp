@@ -3,6 +3,7 @@
 #include "../core/devices_test_support.h"
 
 #include "QueltDevices.h"
+#include "TestRegistry.h"
 
 namespace {
 const QString DEVICE = QStringLiteral("/Devices/Device");
@@ -583,5 +584,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportDevices)
+CORDANE_TEST_GUILESS_MAIN(TestReportDevices)
 #include "tst_report_devices.moc"

@@ -2,6 +2,7 @@
 #include "site_report_support.h"
 
 #include <QTemporaryDir>
+#include "TestRegistry.h"
 
 class TestReportFrame : public QObject
 {
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportFrame)
+CORDANE_TEST_GUILESS_MAIN(TestReportFrame)
 #include "tst_report_frame.moc"

@@ -2,6 +2,7 @@
 #include "site_report_support.h"
 
 #include <QElapsedTimer>
+#include "TestRegistry.h"
 
 namespace {
 // A SiteReport with the given content of Devices.
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportReader)
+CORDANE_TEST_GUILESS_MAIN(TestReportReader)
 #include "tst_report_reader.moc"

@@ -1,5 +1,6 @@
 // Action entries, address-book rows, access tables and SIP address books in the site report.
 #include "site_report_support.h"
+#include "TestRegistry.h"
 
 namespace {
 const QString SIP_CLIENT_COMMENT =
@@ -306,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportRecords)
+CORDANE_TEST_GUILESS_MAIN(TestReportRecords)
 #include "tst_report_records.moc"

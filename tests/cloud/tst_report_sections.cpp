@@ -1,6 +1,7 @@
 // Section elements of the site report: SIP, network, camera, servers, Wiegand, ringtone repeater,
 // inputs and outputs.
 #include "site_report_support.h"
+#include "TestRegistry.h"
 
 namespace {
 const uint32_t SIP_BASE = 0x3700;
@@ -548,5 +549,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportSections)
+CORDANE_TEST_GUILESS_MAIN(TestReportSections)
 #include "tst_report_sections.moc"

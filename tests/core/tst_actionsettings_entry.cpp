@@ -3,6 +3,7 @@
 #include "ActionSettings_Entry.h"
 
 #include <functional>
+#include "TestRegistry.h"
 
 using ActionEncoder = std::function<void(ActionSettings_Entry &)>;
 Q_DECLARE_METATYPE(ActionEncoder)
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestActionSettingsEntry)
+CORDANE_TEST_GUILESS_MAIN(TestActionSettingsEntry)
 #include "tst_actionsettings_entry.moc"

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include "appsettings.h"
+#include "TestRegistry.h"
 
 // Each test works on a Settings.ini of its own in a fresh temporary directory.
 class TestAppSettings : public QObject
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppSettings)
+CORDANE_TEST_GUILESS_MAIN(TestAppSettings)
 #include "tst_appsettings.moc"

@@ -8,6 +8,7 @@
 #include <QRawFont>
 
 #include "designedfont.h"
+#include "TestRegistry.h"
 
 // The embedded Fira Sans faces: every face is found under its family and holds the Latin and the
 // Latin-extended characters in itself, so no text falls back to another font, and every letter
@@ -77,5 +78,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestDesignedFont)
+CORDANE_TEST_MAIN(TestDesignedFont)
 #include "tst_designed_font.moc"

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <thread>
 #include "devices_test_support.h"
+#include "TestRegistry.h"
 
 // One thread stores discovery answers while another walks the registry, as the socket
 // worker and the GUI do. Run under ThreadSanitizer to see the locking hold.
@@ -72,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevicesConcurrency)
+CORDANE_TEST_GUILESS_MAIN(TestDevicesConcurrency)
 #include "tst_devices_concurrency.moc"

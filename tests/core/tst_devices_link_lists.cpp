@@ -9,6 +9,7 @@
 #include "Eeprom_OutdoorPanel__Pemo.h"
 
 #include <memory>
+#include "TestRegistry.h"
 
 using LinkListProbe = std::function<QVector<DeviceLinkInfo>(const QueltDevices &)>;
 Q_DECLARE_METATYPE(LinkListProbe)
@@ -313,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevicesLinkLists)
+CORDANE_TEST_GUILESS_MAIN(TestDevicesLinkLists)
 #include "tst_devices_link_lists.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <cstring>
 #include "QueltDevice.h"
+#include "TestRegistry.h"
 
 class TestDevicesRecord : public QObject
 {
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevicesRecord)
+CORDANE_TEST_GUILESS_MAIN(TestDevicesRecord)
 #include "tst_devices_record.moc"

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <functional>
 #include "devices_test_support.h"
+#include "TestRegistry.h"
 
 using RegistryProbe = std::function<QString(QueltDevices &)>;
 Q_DECLARE_METATYPE(RegistryProbe)
@@ -550,5 +551,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevicesRegistry)
+CORDANE_TEST_GUILESS_MAIN(TestDevicesRegistry)
 #include "tst_devices_registry.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "devicesglobalparams.h"
+#include "TestRegistry.h"
 
 class TestDevicesGlobalParams : public QObject
 {
@@ -27,5 +28,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevicesGlobalParams)
+CORDANE_TEST_GUILESS_MAIN(TestDevicesGlobalParams)
 #include "tst_devicesglobalparams.moc"

@@ -2,6 +2,7 @@
 #include "eeprom__base.h"
 
 #include <vector>
+#include "TestRegistry.h"
 
 class TestEepromBase : public QObject
 {
@@ -403,5 +404,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromBase)
+CORDANE_TEST_GUILESS_MAIN(TestEepromBase)
 #include "tst_eeprom_base.moc"

@@ -4,6 +4,7 @@
 #include "eeprom_section__zqhalv_settings.h"
 
 #include <vector>
+#include "TestRegistry.h"
 
 class TestEepromBlockSections : public QObject
 {
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromBlockSections)
+CORDANE_TEST_GUILESS_MAIN(TestEepromBlockSections)
 #include "tst_eeprom_block_sections.moc"

@@ -5,6 +5,7 @@
 #include "eeprom_test_image.h"
 
 #include <memory>
+#include "TestRegistry.h"
 
 using Common = eeprom__section_door_panel_common_settings;
 
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromDoorPanelCommonSettings)
+CORDANE_TEST_GUILESS_MAIN(TestEepromDoorPanelCommonSettings)
 #include "tst_eeprom_door_panel_common_settings.moc"

@@ -3,6 +3,7 @@
 #include "eeprom_test_image.h"
 
 #include <memory>
+#include "TestRegistry.h"
 
 using Input = eeprom__section_input_settings;
 
@@ -44,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromInputSettings)
+CORDANE_TEST_GUILESS_MAIN(TestEepromInputSettings)
 #include "tst_eeprom_input_settings.moc"

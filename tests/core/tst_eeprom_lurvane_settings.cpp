@@ -2,6 +2,7 @@
 #include "eeprom__section_lurvane_settings.h"
 
 #include <functional>
+#include "TestRegistry.h"
 
 using Lurvane = eeprom__section_lurvane_settings;
 
@@ -350,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromLurvaneSettings)
+CORDANE_TEST_GUILESS_MAIN(TestEepromLurvaneSettings)
 #include "tst_eeprom_lurvane_settings.moc"

@@ -3,6 +3,7 @@
 #include "eeprom__section_network_advanced_settings.h"
 #include "eeprom__section_ringtone_repeater_settings.h"
 #include "eeprom_test_image.h"
+#include "TestRegistry.h"
 
 class TestEepromNetworkSections : public QObject
 {
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromNetworkSections)
+CORDANE_TEST_GUILESS_MAIN(TestEepromNetworkSections)
 #include "tst_eeprom_network_sections.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "eeprom__section_output_settings.h"
 #include "eeprom_test_image.h"
+#include "TestRegistry.h"
 
 using Output = eeprom__section_output_settings;
 
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromOutputSettings)
+CORDANE_TEST_GUILESS_MAIN(TestEepromOutputSettings)
 #include "tst_eeprom_output_settings.moc"

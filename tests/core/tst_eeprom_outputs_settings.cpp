@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "eeprom__section_outputs_settings.h"
 #include "eeprom_test_image.h"
+#include "TestRegistry.h"
 
 using Outputs = eeprom__section_outputs_settings;
 
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromOutputsSettings)
+CORDANE_TEST_GUILESS_MAIN(TestEepromOutputsSettings)
 #include "tst_eeprom_outputs_settings.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "eeprom__section_quelt_cloud_settings.h"
 #include "eeprom_test_image.h"
+#include "TestRegistry.h"
 
 using Cloud = eeprom__section_quelt_cloud_settings;
 
@@ -84,5 +85,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromQueltCloudSettings)
+CORDANE_TEST_GUILESS_MAIN(TestEepromQueltCloudSettings)
 #include "tst_eeprom_quelt_cloud_settings.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "eeprom__section_rfid_reader_settings.h"
 #include "eeprom_test_image.h"
+#include "TestRegistry.h"
 
 using Rfid = eeprom__section_rfid_reader_settings;
 
@@ -34,5 +35,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromRfidReaderSettings)
+CORDANE_TEST_GUILESS_MAIN(TestEepromRfidReaderSettings)
 #include "tst_eeprom_rfid_reader_settings.moc"

@@ -4,6 +4,7 @@
 #include "eeprom__section_sip_settings.h"
 
 #include <vector>
+#include "TestRegistry.h"
 
 // Shaped like the device model classes: sections as virtual bases sharing one view over an
 // image that the object embeds and that is loaded after construction.
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromSectionComposition)
+CORDANE_TEST_GUILESS_MAIN(TestEepromSectionComposition)
 #include "tst_eeprom_section_composition.moc"

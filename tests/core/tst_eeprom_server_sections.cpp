@@ -2,6 +2,7 @@
 #include "eeprom__section_http_server_settings.h"
 #include "eeprom__section_rtsp_server_settings.h"
 #include "eeprom_test_image.h"
+#include "TestRegistry.h"
 
 class TestEepromServerSections : public QObject
 {
@@ -163,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromServerSections)
+CORDANE_TEST_GUILESS_MAIN(TestEepromServerSections)
 #include "tst_eeprom_server_sections.moc"

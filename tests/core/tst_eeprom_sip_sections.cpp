@@ -4,6 +4,7 @@
 #include "eeprom__section_sip_settings_codec.h"
 #include "eeprom__section_sip_settings_dtmf.h"
 #include "eeprom_test_image.h"
+#include "TestRegistry.h"
 
 class TestEepromSipSections : public QObject
 {
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromSipSections)
+CORDANE_TEST_GUILESS_MAIN(TestEepromSipSections)
 #include "tst_eeprom_sip_sections.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "eeprom__section_wiegand_settings.h"
 #include "eeprom_test_image.h"
+#include "TestRegistry.h"
 
 using Wiegand = eeprom__section_wiegand_settings;
 
@@ -42,5 +43,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEepromWiegandSettings)
+CORDANE_TEST_GUILESS_MAIN(TestEepromWiegandSettings)
 #include "tst_eeprom_wiegand_settings.moc"

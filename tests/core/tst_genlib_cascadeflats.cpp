@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "genlib_cascadeflats.h"
+#include "TestRegistry.h"
 
 // Expected flat record: kind, then per slot mask, flags and ringing time.
 struct CascadeSlot
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibCascadeFlats)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibCascadeFlats)
 #include "tst_genlib_cascadeflats.moc"

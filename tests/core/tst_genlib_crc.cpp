@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "genlib_crc.h"
+#include "TestRegistry.h"
 
 class TestGenlibCrc : public QObject
 {
@@ -25,5 +26,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibCrc)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibCrc)
 #include "tst_genlib_crc.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <cstring>
 #include "genlib_device_list.h"
+#include "TestRegistry.h"
 
 class TestGenlibDeviceList : public QObject
 {
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibDeviceList)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibDeviceList)
 #include "tst_genlib_device_list.moc"

@@ -2,6 +2,7 @@
 
 #include "ActionSettings_Entry.h"
 #include "genlib_devicereferences.h"
+#include "TestRegistry.h"
 
 static const unsigned char referencesTest_Ip100[4] = {192, 168, 1, 100};
 static const unsigned char referencesTest_Ip101[4] = {192, 168, 1, 101};
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibDeviceReferences)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibDeviceReferences)
 #include "tst_genlib_devicereferences.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "genlib_ipaddress.h"
+#include "TestRegistry.h"
 
 class TestGenlibIpAddress : public QObject
 {
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibIpAddress)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibIpAddress)
 #include "tst_genlib_ipaddress.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "genlib_languages.h"
+#include "TestRegistry.h"
 
 class TestGenlibLanguages : public QObject
 {
@@ -70,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibLanguages)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibLanguages)
 #include "tst_genlib_languages.moc"

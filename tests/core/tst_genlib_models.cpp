@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "genlib_models.h"
+#include "TestRegistry.h"
 
 class TestGenlibModels : public QObject
 {
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibModels)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibModels)
 #include "tst_genlib_models.moc"

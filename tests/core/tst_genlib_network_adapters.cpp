@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include "SystemNetworkAdapterSource.h"
 #include "genlib_network_adapters.h"
+#include "TestRegistry.h"
 
 class FakeAdapterSource : public NetworkAdapterSource
 {
@@ -179,7 +180,8 @@ private slots:
         QVERIFY(ns.inside({"route", "add", "default", "via", "172.20.0.254", "dev", "cfgA"}));
 
         QProcess lister;
-        lister.start("ip", {"netns", "exec", ns.name, QCoreApplication::applicationFilePath(), "--list-adapters"});
+        lister.start("ip", {"netns", "exec", ns.name, QCoreApplication::applicationFilePath(),
+                             "tst_genlib_network_adapters", "--list-adapters"});
         QVERIFY(lister.waitForFinished(10000));
         QCOMPARE(lister.exitCode(), 0);
         QStringList lines = QString::fromUtf8(lister.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -194,7 +196,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+static int runNetworkAdaptersTest(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--list-adapters"))) {
@@ -204,5 +206,7 @@ int main(int argc, char *argv[])
     TestGenlibNetworkAdapters test;
     return QTest::qExec(&test, argc, argv);
 }
+
+CORDANE_TEST_RUNNER(runNetworkAdaptersTest)
 
 #include "tst_genlib_network_adapters.moc"

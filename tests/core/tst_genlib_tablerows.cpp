@@ -3,6 +3,7 @@
 #include "genlib_apartments.h"
 #include "genlib_sipaddressbook.h"
 #include "genlib_tablerows.h"
+#include "TestRegistry.h"
 
 // A table file: head bytes 0xA1, the given row area, tail bytes 0xB2.
 static QByteArray tablerowsTest_File(const QByteArray &rowArea)
@@ -363,5 +364,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibTableRows)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibTableRows)
 #include "tst_genlib_tablerows.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "genlib_text.h"
+#include "TestRegistry.h"
 
 class FakeLineEdit
 {
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibText)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibText)
 #include "tst_genlib_text.moc"

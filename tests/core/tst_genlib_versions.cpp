@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "genlib_versions.h"
+#include "TestRegistry.h"
 
 class TestGenlibVersions : public QObject
 {
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGenlibVersions)
+CORDANE_TEST_GUILESS_MAIN(TestGenlibVersions)
 #include "tst_genlib_versions.moc"

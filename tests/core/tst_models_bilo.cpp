@@ -4,6 +4,7 @@
 #include "genlib_devicereferences.h"
 #include "model_copy_check.h"
 #include "model_image_check.h"
+#include "TestRegistry.h"
 
 using namespace ModelImageCheck;
 using Bilo = Eeprom_IO_Module_Bilo;
@@ -305,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestModelsBilo)
+CORDANE_TEST_GUILESS_MAIN(TestModelsBilo)
 #include "tst_models_bilo.moc"

@@ -2,6 +2,7 @@
 #include "Eeprom_Audio_Intercom.h"
 #include "model_copy_check.h"
 #include "model_image_check.h"
+#include "TestRegistry.h"
 
 using namespace ModelImageCheck;
 using Corv = Eeprom_Audio_Intercom;
@@ -184,5 +185,5 @@ private slots:
 
 QStringList TestModelsCorv::debugLines;
 
-QTEST_GUILESS_MAIN(TestModelsCorv)
+CORDANE_TEST_GUILESS_MAIN(TestModelsCorv)
 #include "tst_models_corv.moc"

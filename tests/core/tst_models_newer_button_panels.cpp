@@ -6,6 +6,7 @@
 #include "model_image_check.h"
 
 #include <cstring>
+#include "TestRegistry.h"
 
 using namespace ModelImageCheck;
 using Pava = Eeprom_OutdoorPanel__Pava;
@@ -398,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestModelsNewerButtonPanels)
+CORDANE_TEST_GUILESS_MAIN(TestModelsNewerButtonPanels)
 #include "tst_models_newer_button_panels.moc"

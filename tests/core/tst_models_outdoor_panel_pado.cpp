@@ -4,6 +4,7 @@
 #include "model_image_check.h"
 
 #include <cstring>
+#include "TestRegistry.h"
 
 using namespace ModelImageCheck;
 using Pado = Eeprom_OutdoorPanel__Pado;
@@ -490,5 +491,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestModelsOutdoorPanelPado)
+CORDANE_TEST_GUILESS_MAIN(TestModelsOutdoorPanelPado)
 #include "tst_models_outdoor_panel_pado.moc"

@@ -3,6 +3,7 @@
 #include "model_image_check.h"
 
 #include <cstring>
+#include "TestRegistry.h"
 
 using namespace ModelImageCheck;
 using Pemo = Eeprom_OutdoorPanel__Pemo;
@@ -219,5 +220,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestModelsOutdoorPanelPemo)
+CORDANE_TEST_GUILESS_MAIN(TestModelsOutdoorPanelPemo)
 #include "tst_models_outdoor_panel_pemo.moc"

@@ -2,6 +2,7 @@
 #include "Eeprom_Ip_Interface_Tarm.h"
 #include "model_copy_check.h"
 #include "model_image_check.h"
+#include "TestRegistry.h"
 
 using namespace ModelImageCheck;
 using Tarm = Eeprom_Ip_Interface_Tarm;
@@ -34,5 +35,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestModelsTarm)
+CORDANE_TEST_GUILESS_MAIN(TestModelsTarm)
 #include "tst_models_tarm.moc"

@@ -4,6 +4,7 @@
 #include "Eeprom_Intercom_Kenu.h"
 #include "model_copy_check.h"
 #include "model_image_check.h"
+#include "TestRegistry.h"
 
 using namespace ModelImageCheck;
 
@@ -315,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestModelsVideoIntercoms)
+CORDANE_TEST_GUILESS_MAIN(TestModelsVideoIntercoms)
 #include "tst_models_video_intercoms.moc"

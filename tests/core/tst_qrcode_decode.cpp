@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "qrcodeencoder.h"
+#include "TestRegistry.h"
 
 // Encodes payloads, renders them with a four-module quiet zone and reads them back with zbarimg.
 class TestQrCodeDecode : public QObject
@@ -199,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQrCodeDecode)
+CORDANE_TEST_GUILESS_MAIN(TestQrCodeDecode)
 #include "tst_qrcode_decode.moc"

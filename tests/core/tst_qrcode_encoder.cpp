@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "qrcodeencoder.h"
+#include "TestRegistry.h"
 
-Q_DECLARE_METATYPE(QVector<int>)
 
 // Version choice, segmentation, failures and the automatic mask choice of the QR Code encoder.
 class TestQrCodeEncoder : public QObject
@@ -242,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQrCodeEncoder)
+CORDANE_TEST_GUILESS_MAIN(TestQrCodeEncoder)
 #include "tst_qrcode_encoder.moc"

@@ -3,6 +3,7 @@
 #include "QueltDevice_FileManager.h"
 
 #include <memory>
+#include "TestRegistry.h"
 
 // Table file of the given number of rows: head bytes 0xA1, tail bytes 0xB2, rows zero.
 static QByteArray filemanagerTest_TableFile(int rowSize, int rows)
@@ -432,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltDeviceFileManager)
+CORDANE_TEST_GUILESS_MAIN(TestQueltDeviceFileManager)
 #include "tst_queltdevice_filemanager.moc"

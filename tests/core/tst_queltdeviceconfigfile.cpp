@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QTemporaryDir>
 #include "queltdeviceconfigfile.h"
+#include "TestRegistry.h"
 
 // Answers the file dialogs with scripted names and records the error messages.
 class ScriptedConfigFile : public QueltDeviceConfigFile
@@ -144,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltDeviceConfigFile)
+CORDANE_TEST_GUILESS_MAIN(TestQueltDeviceConfigFile)
 #include "tst_queltdeviceconfigfile.moc"

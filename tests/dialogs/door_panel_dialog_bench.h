@@ -58,7 +58,7 @@ inline QByteArray DoorPanelImage(quint16 model, Firmware firmware = {}, quint8 s
     return image;
 }
 
-struct Bench
+struct DoorPanelBench
 {
     DevicesTestSupport::SettingsInTemporaryFolder settings;
     QueltDevices registry;
@@ -69,7 +69,7 @@ struct Bench
     unsigned char ip[4] = {192, 168, 1, 100};
     quint16 model;
 
-    explicit Bench(quint16 model, bool offline = false) : model(model)
+    explicit DoorPanelBench(quint16 model, bool offline = false) : model(model)
     {
         qRegisterMetaType<unsigned int>("uint32_t");
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, offline ? "1" : "0");
@@ -85,7 +85,7 @@ struct Bench
             dialog = std::make_unique<form_change_device_options_pdc_pava>(&window, &base);
         dialog->SetQueltDevices(&registry);
     }
-    ~Bench()
+    ~DoorPanelBench()
     {
         dialog.reset();
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");

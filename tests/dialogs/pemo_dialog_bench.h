@@ -41,7 +41,7 @@ inline QByteArray KeypadImage(int major, int minor, int patch, quint8 submodel =
     return image;
 }
 
-struct Bench
+struct PemoBench
 {
     DevicesTestSupport::SettingsInTemporaryFolder settings;
     QueltDevices registry;
@@ -51,7 +51,7 @@ struct Bench
     QByteArray image;
     unsigned char ip[4] = {192, 168, 1, 100};
 
-    explicit Bench(bool offline = false)
+    explicit PemoBench(bool offline = false)
     {
         qRegisterMetaType<unsigned int>("uint32_t");
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, offline ? "1" : "0");

@@ -22,6 +22,7 @@
 #include "tarm_dialog_bench.h"
 #include "widget_concierge_server_settings.h"
 #include "widget_ip_interface_tarm_advanced_settings.h"
+#include "TestRegistry.h"
 
 // Shows an intercom dialog over a bench: the stored administrator password and binding code are
 // given; the test body gets the shown dialog and the base panel.
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestApplyWaitingReason)
+CORDANE_TEST_MAIN(TestApplyWaitingReason)
 #include "tst_apply_waiting_reason.moc"

@@ -16,6 +16,7 @@
 #include "widget_options_base.h"
 #include "widget_sip_settings_codec.h"
 #include "widget_sip_settings_dtmf.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -232,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAudioIntercomDialog)
+CORDANE_TEST_MAIN(TestAudioIntercomDialog)
 #include "tst_audio_intercom_dialog.moc"

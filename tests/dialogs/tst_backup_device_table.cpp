@@ -8,6 +8,7 @@
 
 #include "BackupAnalyzingBox.h"
 #include "BackupDeviceTable.h"
+#include "TestRegistry.h"
 
 // The table of backup devices in both layouts (with a check-box column, and the viewer's five
 // columns), its three orders and the busy box.
@@ -323,5 +324,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBackupDeviceTable)
+CORDANE_TEST_MAIN(TestBackupDeviceTable)
 #include "tst_backup_device_table.moc"

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
+#include "TestRegistry.h"
 
 using namespace DoorPanelDialogTest;
 
@@ -61,12 +62,12 @@ QStringList items(QComboBox *combo)
     return texts;
 }
 
-QByteArray record(const Bench &bench, int button)
+QByteArray record(const DoorPanelBench &bench, int button)
 {
     return QByteArray(reinterpret_cast<const char *>(bench.edited()) + 0x480 + button * 97, 97);
 }
 
-void addChosen(Bench &bench, const QString &text)
+void addChosen(DoorPanelBench &bench, const QString &text)
 {
     auto *available = bench.find<QComboBox>("cmbIntercomsAvailableToAdd");
     available->setCurrentIndex(available->findText(text));
@@ -82,7 +83,7 @@ class TestDoorPanelButtons : public QObject
 private slots:
     void freshDialogShowsInternalButtonOne()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         addSiteDevices(bench.registry);
         QByteArray image = DoorPanelImage(16);
         putEntries(image, InternalOne, {12, 99});
@@ -101,7 +102,7 @@ private slots:
     // the button is not offered again, though it may be on another button.
     void devicesOffered()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         addSiteDevices(bench.registry, 3);
         QByteArray image = DoorPanelImage(16);
         putEntries(image, InternalOne, {11});
@@ -114,7 +115,7 @@ private slots:
 
     void addingUpToSixteen()
     {
-        Bench bench(25);
+        DoorPanelBench bench(25);
         addSiteDevices(bench.registry);
         QByteArray image = DoorPanelImage(25);
         bench.open(image);
@@ -136,7 +137,7 @@ private slots:
 
     void countAboveSixteenCountsAsSixteen()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         addSiteDevices(bench.registry, 2);
         QByteArray image = DoorPanelImage(16);
         putEntries(image, InternalOne, {10});
@@ -151,7 +152,7 @@ private slots:
 
     void addingTheLastOfferedDisablesAdd()
     {
-        Bench bench(28);
+        DoorPanelBench bench(28);
         PanelRegistry::Add(bench.registry, {10, 17, 10, QStringLiteral("Flat 10")});
         bench.open();
         auto *add = bench.find<QPushButton>("btnAddIntercomToButton");
@@ -186,7 +187,7 @@ private slots:
         QFETCH(QList<quint16>, left);
         QFETCH(bool, offeredAgain);
         QFETCH(bool, cascadeAfter);
-        Bench bench(25);
+        DoorPanelBench bench(25);
         addSiteDevices(bench.registry, 3);
         QByteArray image = DoorPanelImage(25);
         putEntries(image, InternalOne, entries);
@@ -215,7 +216,7 @@ private slots:
 
     void deleteWithoutMatchChangesNothing()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         addSiteDevices(bench.registry, 2);
         QByteArray image = DoorPanelImage(16);
         putEntries(image, InternalOne, {10, 11});
@@ -241,7 +242,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(Firmware, firmware);
         QFETCH(bool, refused);
-        Bench bench{quint16(model)};
+        DoorPanelBench bench{quint16(model)};
         addSiteDevices(bench.registry, 2);
         QByteArray image = DoorPanelImage(quint16(model), firmware);
         putEntries(image, InternalOne, {10, 11});
@@ -260,7 +261,7 @@ private slots:
 
     void sipCallPerButton()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         QByteArray image = DoorPanelImage(16, Firmware{2, 6, 0});
         eeprom__section_sip_settings(reinterpret_cast<unsigned char *>(image.data()), uint32_t(image.size()), 0x3700)
             .Set_SipSettings__ClientIsEnabled(true);
@@ -306,7 +307,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, label);
         QFETCH(int, selected);
-        Bench bench(16);
+        DoorPanelBench bench(16);
         bench.open();
         auto *identifyButton = bench.find<QPushButton>("btnIdentifyButton");
         identifyButton->click();
@@ -323,7 +324,7 @@ private slots:
 
     void identifyIsRefusedOffline()
     {
-        Bench bench(25, true);
+        DoorPanelBench bench(25, true);
         bench.open();
         const SeenMessageBox seen =
             answerMessageBoxes([&] { bench.find<QPushButton>("btnIdentifyButton")->click(); }, pressOk);
@@ -334,7 +335,7 @@ private slots:
     // A stored MQTT broker that fails the check does not block Apply while nobody edits it.
     void storedMqttValuesNeverBlockApply()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         addSiteDevices(bench.registry, 1);
         QByteArray image = DoorPanelImage(16);
         image[0x24B0] = 1;
@@ -346,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDoorPanelButtons)
+CORDANE_TEST_MAIN(TestDoorPanelButtons)
 #include "tst_door_panel_buttons.moc"

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
+#include "TestRegistry.h"
 
 using namespace DoorPanelDialogTest;
 
@@ -38,7 +39,7 @@ void enableSipServer(QByteArray &image, const QString &serverIp, bool withGatewa
 }
 
 // An edit of the description in the base panel, as the installer types it.
-void editDescription(Bench &bench)
+void editDescription(DoorPanelBench &bench)
 {
     auto *description = bench.base.findChild<QLineEdit *>(QStringLiteral("txtDeviceDescription"));
     description->setFocus();
@@ -46,14 +47,14 @@ void editDescription(Bench &bench)
     QTest::keyClicks(description, " 2");
 }
 
-QString shownWarning(const Bench &bench)
+QString shownWarning(const DoorPanelBench &bench)
 {
     QLabel *label = bench.find<QLabel>("lblGatewayOrDnsWarnings");
     return label->isVisibleTo(bench.dialog.get()) ? label->text() : QString();
 }
 
 // Presses Apply and returns the image-changed flag the request carried ("none" without a request).
-QString applyRequestFlag(Bench &bench)
+QString applyRequestFlag(DoorPanelBench &bench)
 {
     QSignalSpy requests(&bench.base, &widget_options_base::WriteAllDeviceEEPROM_AndFiles);
     if (bench.applyEnabled())
@@ -100,7 +101,7 @@ private slots:
         QFETCH(QString, formName);
         QFETCH(QString, serversTab);
         QFETCH(bool, cameraAndRtsp);
-        Bench bench{quint16(model)};
+        DoorPanelBench bench{quint16(model)};
         QCOMPARE(bench.dialog->objectName(), formName);
         QCOMPARE(bench.dialog->windowTitle(), QString("Outdoor Panel Settings"));
         QCOMPARE(bench.dialog->size(), QSize(851, 731));
@@ -153,7 +154,7 @@ private slots:
     void escapeNeverCloses()
     {
         QFETCH(int, model);
-        Bench bench{quint16(model)};
+        DoorPanelBench bench{quint16(model)};
         bench.open();
         QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get()));
         QTest::keyClick(bench.dialog.get(), Qt::Key_Escape);
@@ -172,7 +173,7 @@ private slots:
     {
         QFETCH(int, windowY);
         QFETCH(int, expectedY);
-        Bench bench(16);
+        DoorPanelBench bench(16);
         bench.window.move(100, windowY);
         bench.open();
         QCOMPARE(bench.dialog->pos(), QPoint(130, expectedY));
@@ -212,7 +213,7 @@ private slots:
         QFETCH(QString, situation);
         QFETCH(QString, warning);
         QFETCH(QString, request);
-        Bench bench{quint16(model)};
+        DoorPanelBench bench{quint16(model)};
         QByteArray image = DoorPanelImage(quint16(model), firmware);
         if (situation == "gateway")
             enableSipServer(image, "10.0.0.5", false, true);
@@ -247,7 +248,7 @@ private slots:
     void sipClientStateShowsItsPanels()
     {
         QFETCH(int, model);
-        Bench bench{quint16(model)};
+        DoorPanelBench bench{quint16(model)};
         bench.open();
         QWidget *dtmf = bench.find<QWidget>("widgetSipSettingsDtmf")->findChildren<QWidget *>().value(0);
         QWidget *codec = bench.find<QWidget>("widgetSipSettingsCodec")->findChildren<QWidget *>().value(0);
@@ -278,7 +279,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(bool, pairsReset);
         QFETCH(QString, message);
-        Bench bench(16);
+        DoorPanelBench bench(16);
         bench.open();
         editDescription(bench);
         QVERIFY(bench.dialog->SectionFlags().Changed(DoorPanelSectionFlags::Base));
@@ -334,7 +335,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(bool, refused);
         QFETCH(QStringList, requests);
-        Bench bench{quint16(model)};
+        DoorPanelBench bench{quint16(model)};
         bench.open(firmware);
         QSignalSpy asked(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
         const SeenMessageBox seen = answerMessageBoxes([&] { bench.tabs()->setCurrentIndex(tab); }, pressOk);
@@ -368,7 +369,7 @@ private slots:
         QFETCH(Firmware, firmware);
         QFETCH(bool, offline);
         QFETCH(int, requests);
-        Bench bench{quint16(model), offline};
+        DoorPanelBench bench{quint16(model), offline};
         QSignalSpy asked(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
         bench.open(firmware);
         QCOMPARE(asked.size(), requests);
@@ -387,7 +388,7 @@ private slots:
 
     void fileArrivals()
     {
-        Bench bench(25);
+        DoorPanelBench bench(25);
         bench.open();
         QSignalSpy asked(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
         bench.tabs()->setCurrentIndex(DoorPanelOptionsDialog::RfidTab);
@@ -431,7 +432,7 @@ private slots:
     // panel without the question.
     void eachTableIsRequestedOnce()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         bench.open();
         QSignalSpy asked(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
         bench.tabs()->setCurrentIndex(DoorPanelOptionsDialog::UsersTab);
@@ -458,7 +459,7 @@ private slots:
 
     void offlineFilesAnswersAreIgnored()
     {
-        Bench bench(16, true);
+        DoorPanelBench bench(16, true);
         bench.open();
         const SeenMessageBox seen = answerMessageBoxes(
             [&] {
@@ -489,7 +490,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, staysOpen);
         QFETCH(int, writes);
-        Bench bench(25, offline);
+        DoorPanelBench bench(25, offline);
         QueltDevice_FileManager *store = bench.registry.GetDeviceParameter_OfflineMode_FileManager(ShownId);
         store->Add_File("users_table", usersTable(true));
         bench.open();
@@ -514,7 +515,7 @@ private slots:
 
     void closeWithoutEditsAsksNothing()
     {
-        Bench bench(28);
+        DoorPanelBench bench(28);
         bench.open();
         const SeenMessageBox seen = answerMessageBoxes([&] { bench.dialog->close(); }, pressOk);
         QCOMPARE(seen.count, 0);
@@ -524,7 +525,7 @@ private slots:
 
     void secondOpeningConnectsNothingTwice()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         bench.open();
         bench.open();
         bench.open();
@@ -554,7 +555,7 @@ private slots:
     {
         QFETCH(int, submodel);
         QFETCH(bool, enabled);
-        Bench bench(25);
+        DoorPanelBench bench(25);
         bench.open(Firmware{}, quint8(submodel));
         QCOMPARE(bench.tabs()->isTabEnabled(4), enabled);
         QCOMPARE(bench.tabs()->isTabEnabled(5), enabled);
@@ -562,7 +563,7 @@ private slots:
 
     void relayTestTriggersTheShownDevice()
     {
-        Bench bench(16);
+        DoorPanelBench bench(16);
         bench.open();
         QSignalSpy triggers(bench.dialog.get(), &DoorPanelOptionsDialog::TrigRemoteRelay);
         QVERIFY(QMetaObject::invokeMethod(bench.dialog.get(), "OnTrigRemoteRelay", Q_ARG(uint32_t, 1)));
@@ -572,5 +573,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDoorPanelDialogs)
+CORDANE_TEST_MAIN(TestDoorPanelDialogs)
 #include "tst_door_panel_dialogs.moc"

@@ -7,6 +7,7 @@
 
 #include "backup_dialog_support.h"
 #include "form_backup_choose_on_application_startup.h"
+#include "TestRegistry.h"
 
 // The start-up choice for a backup file: the six actions and their keywords, the busy box after
 // Continue, and the hidden main window coming back when the choice is closed unanswered.
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormBackupChooseOnApplicationStartup)
+CORDANE_TEST_MAIN(TestFormBackupChooseOnApplicationStartup)
 #include "tst_form_backup_choose_on_application_startup.moc"

@@ -6,6 +6,7 @@
 #include "SystemBackupReader.h"
 #include "backup_dialog_support.h"
 #include "form_backup_system.h"
+#include "TestRegistry.h"
 
 // The system backup dialog: its file choice and the remembered folder, the start of the run, the
 // device count and the hand-over of the name to a real backup manager, which then writes the file.
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormBackupSystem)
+CORDANE_TEST_MAIN(TestFormBackupSystem)
 #include "tst_form_backup_system.moc"

@@ -9,6 +9,7 @@
 
 #include "backup_dialog_support.h"
 #include "form_backup_viewer.h"
+#include "TestRegistry.h"
 
 // The backup viewer over files written by a real backup manager: the columns, colours and
 // orders of the list, its read-only cells, the start-up path, and damaged files.
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormBackupViewer)
+CORDANE_TEST_MAIN(TestFormBackupViewer)
 #include "tst_form_backup_viewer.moc"

@@ -8,6 +8,7 @@
 #include "../app/messagebox_watcher.h"
 #include "QueltDevices.h"
 #include "form_change_global_params.h"
+#include "TestRegistry.h"
 
 Q_DECLARE_METATYPE(QRect)
 
@@ -303,5 +304,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormChangeGlobalParams)
+CORDANE_TEST_MAIN(TestFormChangeGlobalParams)
 #include "tst_form_change_global_params.moc"

@@ -15,6 +15,7 @@
 #include "CopyDialogAnimation.h"
 #include "copy_dialog_support.h"
 #include "form_copy_device_setting.h"
+#include "TestRegistry.h"
 
 using Choice = form_copy_device_setting::CHOICE_COPY_DEVICE;
 
@@ -810,5 +811,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormCopyDeviceSetting)
+CORDANE_TEST_MAIN(TestFormCopyDeviceSetting)
 #include "tst_form_copy_device_setting.moc"

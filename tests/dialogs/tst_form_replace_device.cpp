@@ -8,6 +8,7 @@
 
 #include "backup_dialog_support.h"
 #include "form_replace_device.h"
+#include "TestRegistry.h"
 
 // The replace dialog over a backup file written by a real backup manager and a registry list as
 // the engine's scan gives it: its three layouts, the compatible table and its pre-check, the
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormReplaceDevice)
+CORDANE_TEST_MAIN(TestFormReplaceDevice)
 #include "tst_form_replace_device.moc"

@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include "TestRegistry.h"
 
-Q_DECLARE_METATYPE(QList<unsigned short>)
 Q_DECLARE_METATYPE(PanelRegistry::Record)
 
 using PanelRegistry::Record;
@@ -297,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormResetOneOrMoreDevices)
+CORDANE_TEST_MAIN(TestFormResetOneOrMoreDevices)
 #include "tst_form_reset_one_or_more_devices.moc"

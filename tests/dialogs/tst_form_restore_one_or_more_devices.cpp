@@ -7,6 +7,7 @@
 
 #include "backup_dialog_support.h"
 #include "form_restore_one_or_more_devices.h"
+#include "TestRegistry.h"
 
 // The restore of chosen devices over files written by a real backup manager: ticks by cell, the
 // timed enabling of Restore, orders dropping the ticks, the MACs handed over in display order, the
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormRestoreOneOrMoreDevices)
+CORDANE_TEST_MAIN(TestFormRestoreOneOrMoreDevices)
 #include "tst_form_restore_one_or_more_devices.moc"

@@ -5,6 +5,7 @@
 
 #include "backup_dialog_support.h"
 #include "form_restore_system_backup.h"
+#include "TestRegistry.h"
 
 // The restore of the whole system: the file choice with a start-up path, the busy box of a
 // running restore, the reset, and a real backup manager reading good, damaged and foreign files.
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormRestoreSystemBackup)
+CORDANE_TEST_MAIN(TestFormRestoreSystemBackup)
 #include "tst_form_restore_system_backup.moc"

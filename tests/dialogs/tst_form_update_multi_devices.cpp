@@ -7,6 +7,7 @@
 
 #include "form_update_multi_devices.h"
 #include "update_dialog_support.h"
+#include "TestRegistry.h"
 
 // The developer dialog with one firmware file per model on the offscreen platform: the rows
 // turning lime and red, the map by model code, Update without a file, and the reset on close.
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormUpdateMultiDevices)
+CORDANE_TEST_MAIN(TestFormUpdateMultiDevices)
 #include "tst_form_update_multi_devices.moc"

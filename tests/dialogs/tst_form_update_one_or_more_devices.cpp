@@ -11,6 +11,7 @@
 
 #include "form_update_one_or_more_devices.h"
 #include "update_dialog_support.h"
+#include "TestRegistry.h"
 
 // The batch firmware-update dialog on the offscreen platform: the model list, the ticks, the
 // orders, the hidden erase box, the file choice and its settings key, and its closing.
@@ -335,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormUpdateOneOrMoreDevices)
+CORDANE_TEST_MAIN(TestFormUpdateOneOrMoreDevices)
 #include "tst_form_update_one_or_more_devices.moc"

@@ -8,6 +8,7 @@
 #include "form_change_device_options_intercom.h"
 #include "form_change_device_options_intercom_kebo.h"
 #include "options_dialog_bench.h"
+#include "TestRegistry.h"
 
 // The widget trees of the video intercom dialogs: what the dialogs reach by name, where it sits and
 // what it says.
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIntercomDialogForms)
+CORDANE_TEST_MAIN(TestIntercomDialogForms)
 #include "tst_intercom_dialog_forms.moc"

@@ -12,6 +12,7 @@
 #include "form_change_device_options_intercom_kenu.h"
 #include "widget_device_output_settings.h"
 #include "widget_options_base.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIntercomKenuDialog)
+CORDANE_TEST_MAIN(TestIntercomKenuDialog)
 #include "tst_intercom_kenu_dialog.moc"

@@ -11,6 +11,7 @@
 #include "widget_sip_settings_dtmf.h"
 
 #include <QAbstractItemView>
+#include "TestRegistry.h"
 
 using namespace OptionsDialogBench;
 
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIntercomOptionsDialog)
+CORDANE_TEST_MAIN(TestIntercomOptionsDialog)
 #include "tst_intercom_options_dialog.moc"

@@ -12,6 +12,7 @@
 #include "widget_device_output_settings.h"
 #include "widget_lurvane_settings.h"
 #include "widget_options_base.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIoModuleBiloDialog)
+CORDANE_TEST_MAIN(TestIoModuleBiloDialog)
 #include "tst_io_module_bilo_dialog.moc"

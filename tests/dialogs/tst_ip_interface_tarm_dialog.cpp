@@ -21,6 +21,7 @@
 #include "widget_tarm_calibration.h"
 #include "widget_tarm_video_quality.h"
 #include "widget_zqhalv_settings.h"
+#include "TestRegistry.h"
 
 using TarmEdit = std::function<void(QDialog &)>;
 Q_DECLARE_METATYPE(TarmEdit)
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIpInterfaceTarmDialog)
+CORDANE_TEST_MAIN(TestIpInterfaceTarmDialog)
 #include "tst_ip_interface_tarm_dialog.moc"

@@ -5,6 +5,7 @@
 #include "Eeprom_Intercom_Kebo.h"
 #include "form_change_device_options_intercom_kebo.h"
 #include "options_dialog_bench.h"
+#include "TestRegistry.h"
 
 using namespace OptionsDialogBench;
 
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeboOptionsDialog)
+CORDANE_TEST_MAIN(TestKeboOptionsDialog)
 #include "tst_kebo_options_dialog.moc"

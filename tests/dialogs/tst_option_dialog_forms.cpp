@@ -14,6 +14,7 @@
 #include "form_change_device_options_io_module_bilo.h"
 #include "form_change_device_options_ip_interface_tarm.h"
 #include "widget_options_base.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOptionDialogForms)
+CORDANE_TEST_MAIN(TestOptionDialogForms)
 #include "tst_option_dialog_forms.moc"

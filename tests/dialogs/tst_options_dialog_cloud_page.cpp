@@ -33,6 +33,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include "TestRegistry.h"
 
 namespace {
 
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOptionsDialogCloudPage)
+CORDANE_TEST_MAIN(TestOptionsDialogCloudPage)
 #include "tst_options_dialog_cloud_page.moc"

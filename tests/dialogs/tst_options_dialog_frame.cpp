@@ -9,6 +9,7 @@
 #include "options_dialog_bench.h"
 
 #include <QCheckBox>
+#include "TestRegistry.h"
 
 using namespace OptionsDialogBench;
 using ActionTest::Kind;
@@ -338,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOptionsDialogFrame)
+CORDANE_TEST_MAIN(TestOptionsDialogFrame)
 #include "tst_options_dialog_frame.moc"

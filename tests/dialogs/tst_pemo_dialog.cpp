@@ -11,6 +11,7 @@
 #include "pemo_dialog_bench.h"
 
 #include <mutex>
+#include "TestRegistry.h"
 
 using namespace PemoDialogTest;
 using TablePanelTest::TableFile;
@@ -92,7 +93,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, parent);
         QFETCH(QString, text);
-        Bench bench;
+        PemoBench bench;
         // Panels have children of the same names: the form's widget is the one under its parent.
         QWidget *widget = nullptr;
         for (QWidget *candidate : bench.dialog->findChildren<QWidget *>(name))
@@ -110,7 +111,7 @@ private slots:
 
     void formPagesAndLimits()
     {
-        Bench bench;
+        PemoBench bench;
         QStringList titles;
         for (int page = 0; page < bench.tabs()->count(); ++page)
             titles << bench.tabs()->tabText(page);
@@ -134,7 +135,7 @@ private slots:
 
     void escapeKeepsTheDialogOpen()
     {
-        Bench bench;
+        PemoBench bench;
         bench.open(KeypadImage(2, 4, 0));
         QVERIFY(bench.dialog->isVisible());
         QTest::keyClick(bench.dialog.get(), Qt::Key_Escape);
@@ -168,7 +169,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(int, shown);
         QFETCH(QString, message);
-        Bench bench;
+        PemoBench bench;
         QByteArray image = KeypadImage(firmware.at(0), firmware.at(1), firmware.at(2));
         image[int(Eeprom_OutdoorPanel__Pemo::BASE_WIEGAND)] = wiegand ? 1 : 0;
         bench.open(image);
@@ -189,7 +190,7 @@ private slots:
     {
         QFETCH(int, minor);
         QFETCH(QStringList, requested);
-        Bench bench;
+        PemoBench bench;
         bench.open(KeypadImage(2, minor, minor == 1 ? 2 : 0));
         QSignalSpy requests(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
         bench.choose(1);
@@ -215,7 +216,7 @@ private slots:
     // The width follows the cascade box of the flat shown, on the BUTTONS tab only.
     void cascadeWidensTheButtonsTab()
     {
-        Bench bench;
+        PemoBench bench;
         bench.open(KeypadImage(2, 3, 0));
         bench.choose(1);
         QByteArray flat = FlatRow("101", "Rossi", 300, 30);
@@ -246,7 +247,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(int, landed);
-        Bench bench;
+        PemoBench bench;
         bench.open(KeypadImage(2, 3, 0));
         QSignalSpy requests(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
         bench.choose(4);
@@ -264,7 +265,7 @@ private slots:
 
     void failedReadReturnsToGeneral()
     {
-        Bench bench;
+        PemoBench bench;
         bench.open(KeypadImage(2, 3, 0));
         bench.choose(1);
         const SeenMessageBox seen = answerMessageBoxes([&] { bench.answer(Sip, QByteArray(), false); }, pressOk);
@@ -275,7 +276,7 @@ private slots:
 
     void secondAnswerKeepsTheHeldFile()
     {
-        Bench bench;
+        PemoBench bench;
         bench.open(KeypadImage(2, 1, 5));
         bench.choose(1);
         const QByteArray first = TableFile({FlatRow("7", "Uno", 300, 30)}, 172, 2);
@@ -291,7 +292,7 @@ private slots:
     // Offline the file pages are loaded at once from the registry's files and nothing is read.
     void offlineLoadsTheFilePagesAtOnce()
     {
-        Bench bench(true);
+        PemoBench bench(true);
         {
             std::lock_guard<std::recursive_mutex> lock(bench.registry.GetMutex());
             QueltDevice_FileManager *files = bench.registry.GetDeviceParameter_OfflineMode_FileManager(ShownId);
@@ -316,7 +317,7 @@ private slots:
     // The keypad's own controls feed the Apply rule.
     void keypadEditsDriveApply()
     {
-        Bench bench;
+        PemoBench bench;
         bench.open(KeypadImage(2, 4, 0));
         QVERIFY(!bench.base.IsApplyChangesButtonEnabled());
         bench.find<QComboBox>("cmbHomeScreenRow2_TextSize")->setCurrentIndex(1);
@@ -335,7 +336,7 @@ private slots:
 
     void defaultsFollowTheDisplayLanguage()
     {
-        Bench bench;
+        PemoBench bench;
         QByteArray image = KeypadImage(2, 4, 0, 0);
         image[int(Eeprom_OutdoorPanel__Pemo::ADDRESS_DEVICE_LANGUAGE)] = 5;
         bench.open(image);
@@ -358,7 +359,7 @@ private slots:
     {
         QFETCH(QByteArray, number);
         QFETCH(int, notes);
-        Bench bench;
+        PemoBench bench;
         bench.open(KeypadImage(2, 3, 0));
         bench.choose(1);
         bench.answer(Flats, TableFile({FlatRow(number, "Rossi", 300, 30)}, 172, 4));
@@ -374,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_pemo_dialog)
+CORDANE_TEST_MAIN(tst_pemo_dialog)
 #include "tst_pemo_dialog.moc"

@@ -8,6 +8,7 @@
 
 #include "../core/model_image_check.h"
 #include "pemo_dialog_bench.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ struct KeypadFixture
         return QByteArray(reinterpret_cast<const char *>(bench.edited()) + address, length);
     }
 
-    PemoDialogTest::Bench bench;
+    PemoDialogTest::PemoBench bench;
     Eeprom_OutdoorPanel__Pemo setup;
     Eeprom_OutdoorPanel__Pemo *edited = nullptr;
 };
@@ -280,5 +281,5 @@ private slots:
 
 };
 
-QTEST_MAIN(tst_pemo_keypad_controls)
+CORDANE_TEST_MAIN(tst_pemo_keypad_controls)
 #include "tst_pemo_keypad_controls.moc"

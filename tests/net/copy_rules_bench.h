@@ -2,6 +2,7 @@
 #define COPY_RULES_BENCH_H
 
 #include "queltnetwork_bench.h"
+#include "copy_test_site.h"
 
 #include "form_copy_device_setting_choice.h"
 #include "genlib_models.h"
@@ -269,13 +270,7 @@ inline QStringList videoIntercomButtonFiles()
             "action_settings__button_service__short_pressure__conversation_and_ringing_state",
             "action_settings__button_service__short_pressure__standby_state"};
 }
-inline QStringList inputActionFiles()
-{
-    return {"action_settings__in1__status_changed_to_on__conversation_and_ringing_state",
-            "action_settings__in1__status_changed_to_on__standby_state",
-            "action_settings__in2__status_changed_to_on__conversation_and_ringing_state",
-            "action_settings__in2__status_changed_to_on__standby_state"};
-}
+using CopyTestSite::inputActionFiles;
 
 // The progress values of the remaining-time texts, in their order.
 inline QList<int> remainingTimeValues(const QStringList &progressCalls, int maximum)

@@ -33,7 +33,7 @@ public:
 
     bool start(QString *error)
     {
-        if (!bench.start(RestoreTestSite::siteJson(), error))
+        if (!bench.start(RestoreTestSite::restoreSiteJson(), error))
             return false;
         backupPath = folder.filePath(QStringLiteral("site.sbkq"));
         BackupManager::Set_TemporaryFileDirectory(folder.path());
@@ -83,7 +83,7 @@ public:
     {
         if (!bench.control(QStringLiteral("clear-faults")))
             return false;
-        for (int twin : {RestoreTestSite::TwinNewer, RestoreTestSite::TwinSame})
+        for (int twin : {RestoreTestSite::Unit::TwinNewer, RestoreTestSite::Unit::TwinSame})
             if (!bench.control(QStringLiteral("fault %1 501 drop").arg(RestoreTestSite::mac(twin))))
                 return false;
         return probe->discover(1, {}, false, error) && bench.registry.GetDeviceCount() == 6;

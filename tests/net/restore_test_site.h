@@ -12,18 +12,21 @@
 // restored image touches is written here by its own address, independently of the program.
 namespace RestoreTestSite {
 
+// The site's devices, by the last number of their address.
+namespace Unit {
 enum Id { Pado = 21, PemoV = 22, Mesk = 23, Bilo = 24, Kenu = 25, Tarm = 26, TwinNewer = 27, TwinSame = 28 };
+}
 
 inline QString mac(int id) { return QStringLiteral("02:00:00:00:08:%1").arg(id); }
 
 inline int modelOf(int id)
 {
     switch (id) {
-    case Pado: return 16;
-    case PemoV: return 18;
-    case Mesk: return 17;
-    case Kenu: return 24;
-    case Tarm: return 23;
+    case Unit::Pado: return 16;
+    case Unit::PemoV: return 18;
+    case Unit::Mesk: return 17;
+    case Unit::Kenu: return 24;
+    case Unit::Tarm: return 23;
     default: return 20; // the Bilo and its twins
     }
 }
@@ -57,7 +60,7 @@ inline QString memoryJson(int id)
     if (base == 0)
         return QString();
     QByteArray site(4, '\0');
-    qToBigEndian(quint32(id == Pado ? 4711 : 0), site.data());
+    qToBigEndian(quint32(id == Unit::Pado ? 4711 : 0), site.data());
     return QStringLiteral(R"(, "memory": [{"at": %1, "hex": "%2"}, {"at": %3, "text": "CUR-UNIQUE-%4"},
                              {"at": %5, "text": "CUR-BIND-%4"}])")
         .arg(base)
@@ -67,7 +70,7 @@ inline QString memoryJson(int id)
         .arg(base + 64);
 }
 
-inline QByteArray siteJson()
+inline QByteArray restoreSiteJson()
 {
     QStringList devices;
     const auto add = [&devices](int id, int deviceId, const char *firmware, const char *extra) {
@@ -79,19 +82,19 @@ inline QByteArray siteJson()
                        .arg(id)
                        .arg(QLatin1String(firmware), memoryJson(id), QLatin1String(extra));
     };
-    add(Pado, Pado, "2.5.0", "");
-    add(PemoV, PemoV, "2.5.0", "");
-    add(Mesk, Mesk, "2.1.0", "");
-    add(Bilo, Bilo, "1.2.0", "");
-    add(Kenu, Kenu, "1.4.0", R"(, "files": [{"name": "ring.wav", "size": 700}])");
-    add(Tarm, Tarm, "1.0.0", "");
+    add(Unit::Pado, Unit::Pado, "2.5.0", "");
+    add(Unit::PemoV, Unit::PemoV, "2.5.0", "");
+    add(Unit::Mesk, Unit::Mesk, "2.1.0", "");
+    add(Unit::Bilo, Unit::Bilo, "1.2.0", "");
+    add(Unit::Kenu, Unit::Kenu, "1.4.0", R"(, "files": [{"name": "ring.wav", "size": 700}])");
+    add(Unit::Tarm, Unit::Tarm, "1.0.0", "");
     // Two more devices with the Bilo's ID, silent until a test lets one answer.
-    add(TwinNewer, Bilo, "9.9.9", "");
-    add(TwinSame, Bilo, "1.2.0", "");
+    add(Unit::TwinNewer, Unit::Bilo, "9.9.9", "");
+    add(Unit::TwinSame, Unit::Bilo, "1.2.0", "");
     return QStringLiteral(R"({"devices": [%1]})").arg(devices.join(", ")).toLatin1();
 }
 
-inline void putText(QByteArray &image, int address, const QByteArray &text)
+inline void putCString(QByteArray &image, int address, const QByteArray &text)
 {
     image.replace(address, text.size(), text);
     image[address + text.size()] = '\0';
@@ -118,29 +121,29 @@ inline QByteArray savedImage(int id, const QByteArray &current)
 {
     const int model = modelOf(id);
     QByteArray image = current;
-    putText(image, 0x130, QByteArray("Saved ") + QByteArray::number(id));
+    putCString(image, 0x130, QByteArray("Saved ") + QByteArray::number(id));
     image[0x168] = 1;
     if (const int base = cloudBase(model)) {
         qToBigEndian(quint32(900 + id), image.data() + base);
-        putText(image, base + 16, QByteArray("OLD-UNIQUE-CODE-") + QByteArray::number(id));
-        putText(image, base + 64, QByteArray("OLD-BINDING-CODE-") + QByteArray::number(id));
+        putCString(image, base + 16, QByteArray("OLD-UNIQUE-CODE-") + QByteArray::number(id));
+        putCString(image, base + 64, QByteArray("OLD-BINDING-CODE-") + QByteArray::number(id));
     }
     if (hasMqtt(model)) {
         const int mqtt = mqttBase(model);
         image[mqtt] = 1;
         image.replace(mqtt + 1, 4, QByteArray("\x0A\x00\x00\x09", 4));
         putWord(image, mqtt + 0x10, 1883);
-        putText(image, mqtt + 0x20, "site/topic");
+        putCString(image, mqtt + 0x20, "site/topic");
     }
     if (isDoorPanel(model)) {
         image.replace(ButtonCloudCalls, 44, QByteArray(44, '\x01'));
-        putText(image, CloudSip, "cloud-user");
-        putText(image, CloudSip + 0x50, "secret");
-        putText(image, CloudSip + 0xA0, "sip.example");
+        putCString(image, CloudSip, "cloud-user");
+        putCString(image, CloudSip + 0x50, "secret");
+        putCString(image, CloudSip + 0xA0, "sip.example");
         image.replace(CloudSip + 0xF0, 4, QByteArray("\x01\x02\x03\x04", 4));
         putWord(image, CloudSip + 0x100, 0x1234);
         image[CloudSip + 0x104] = 30;
-        putText(image, CloudSip + 0x110, "auth");
+        putCString(image, CloudSip + 0x110, "auth");
         image[CloudSip + 0x160] = 1;
     }
     return image;
@@ -155,14 +158,14 @@ inline QByteArray preparedImage(int model, const QByteArray &current, const QByt
         return image;
     const int base = cloudBase(model);
     image.replace(base, 4, current.mid(base, 4));
-    putText(image, base + 16, textAt(current, base + 16));
-    putText(image, base + 64, textAt(current, base + 64));
+    putCString(image, base + 16, textAt(current, base + 16));
+    putCString(image, base + 64, textAt(current, base + 64));
     image[0x168] = 0;
     if (hasMqtt(model)) {
         const int mqtt = mqttBase(model);
         image.replace(mqtt, 5, QByteArray(5, '\0'));
         putWord(image, mqtt + 0x10, 0);
-        putText(image, mqtt + 0x20, "DEV_TOPIC_______");
+        putCString(image, mqtt + 0x20, "DEV_TOPIC_______");
     }
     if (model == 16)
         image.replace(ButtonCloudCalls, 44, QByteArray(44, '\0'));

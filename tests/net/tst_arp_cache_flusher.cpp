@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QProcess>
 #include "ArpCacheFlusher.h"
+#include "TestRegistry.h"
 
 // Runs the real "ip" inside a throwaway network namespace, so the machine's own table is untouched.
 class TestArpCacheFlusher : public QObject
@@ -51,5 +52,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestArpCacheFlusher)
+CORDANE_TEST_GUILESS_MAIN(TestArpCacheFlusher)
 #include "tst_arp_cache_flusher.moc"

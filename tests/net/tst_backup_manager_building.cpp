@@ -10,6 +10,7 @@
 
 #include "BackupManager.h"
 #include "backup_test_support.h"
+#include "TestRegistry.h"
 
 // Building a backup: the manager in its own thread, driven by stand-ins of the engine and of the
 // backup dialog, and every file it writes read back by an independent reader in Python.
@@ -332,6 +333,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackupManagerBuilding)
-#include "moc_backup_test_support.cpp"
+CORDANE_TEST_GUILESS_MAIN(TestBackupManagerBuilding)
 #include "tst_backup_manager_building.moc"

@@ -4,6 +4,7 @@
 
 #include "BackupManager.h"
 #include "backup_test_support.h"
+#include "TestRegistry.h"
 
 // Reading backups: the device lists of the dialogs, the devices handed to the engine for a
 // restore or a replacement, and the data of one device, over files built in the test.
@@ -371,6 +372,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackupManagerRestoring)
-#include "moc_backup_test_support.cpp"
+CORDANE_TEST_GUILESS_MAIN(TestBackupManagerRestoring)
 #include "tst_backup_manager_restoring.moc"

@@ -2,6 +2,7 @@
 #include "CloudLinkReply.h"
 
 #include <QTest>
+#include "TestRegistry.h"
 
 namespace {
 
@@ -49,7 +50,6 @@ const QHash<quint16, quint16> Reported = {{10, 16}, {11, 17}};
 
 Q_DECLARE_METATYPE(ReplyDevice)
 
-Q_DECLARE_METATYPE(QList<int>)
 
 class TestCloudLinkReply : public QObject
 {
@@ -144,5 +144,5 @@ private slots:
 };
 
 
-QTEST_MAIN(TestCloudLinkReply)
+CORDANE_TEST_MAIN(TestCloudLinkReply)
 #include "tst_cloud_link_reply.moc"

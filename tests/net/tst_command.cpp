@@ -2,6 +2,7 @@
 #include "Command.h"
 
 #include <functional>
+#include "TestRegistry.h"
 
 using CommandBuilder = std::function<void(Command &)>;
 Q_DECLARE_METATYPE(CommandBuilder)
@@ -348,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommand)
+CORDANE_TEST_GUILESS_MAIN(TestCommand)
 #include "tst_command.moc"

@@ -3,6 +3,7 @@
 #include "CopyAddressBook.h"
 
 #include <QtEndian>
+#include "TestRegistry.h"
 
 // The address-book rewrites of the copy of settings, on books described as rows of
 // (type, device ID); each row's remaining bytes carry its place in the source book.
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCopyAddressBook)
+CORDANE_TEST_APPLESS_MAIN(TestCopyAddressBook)
 #include "tst_copy_address_book.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QSignalSpy>
 #include "QueltFirmwareUpdater.h"
+#include "TestRegistry.h"
 
 // Stands for the engine: the four request signals the updater binds itself to.
 class RequestSource : public QObject
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFirmwareUpdaterLayer)
+CORDANE_TEST_GUILESS_MAIN(TestFirmwareUpdaterLayer)
 #include "tst_firmware_updater_layer.moc"

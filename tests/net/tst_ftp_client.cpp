@@ -2,9 +2,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include "QueltFtpClient.h"
+#include "TestRegistry.h"
 
 // A real FTP server (pyftpdlib, as the device simulator runs it) on loopback, anonymous read and
 // write, serving a temporary folder; options make it refuse commands or cut downloads short.
@@ -23,7 +25,9 @@ public:
                                               + options);
         if (!process.waitForStarted())
             return false;
-        for (int i = 0; i < 100; ++i) {
+        // Python and pyftpdlib may take long to start on a loaded machine.
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && process.state() == QProcess::Running) {
             QTcpSocket socket;
             socket.connectToHost(QHostAddress::LocalHost, port);
             if (socket.waitForConnected(100))
@@ -291,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFtpClient)
+CORDANE_TEST_GUILESS_MAIN(TestFtpClient)
 #include "tst_ftp_client.moc"

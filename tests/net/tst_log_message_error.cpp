@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "LogMessageError.h"
+#include "TestRegistry.h"
 
 // Every case works on log names of its own beside the test program and removes them again.
 class TestLogMessageError : public QObject
@@ -229,5 +230,5 @@ const QString TestLogMessageError::header = QString(112, '#') + '\n'
     + QString(112, '#') + "\n\n";
 const QString TestLogMessageError::csvHeader = QStringLiteral("ID;IP ADDR;MACADDRESS;DESCRIPTION;MODEL TYPE\n\n");
 
-QTEST_GUILESS_MAIN(TestLogMessageError)
+CORDANE_TEST_GUILESS_MAIN(TestLogMessageError)
 #include "tst_log_message_error.moc"

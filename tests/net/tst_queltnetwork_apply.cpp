@@ -5,6 +5,7 @@
 #include "genlib_models.h"
 
 #include <QtEndian>
+#include "TestRegistry.h"
 
 // Edited settings written to simulated devices: online straight after the options dialog's
 // Apply, and the offline apply that writes everything the registry holds flagged.
@@ -416,5 +417,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkApply)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkApply)
 #include "tst_queltnetwork_apply.moc"

@@ -6,6 +6,7 @@
 #include "LogMessageError.h"
 #include "QueltFirmwareUpdater.h"
 #include "backup_file_records.h"
+#include "TestRegistry.h"
 
 // The system backup run in the test LAN: selection, boot-mode commands, the Kenu's image over UDP
 // and its "KENU_BACKUP" over the real FTP server, the blocks the updater stand-in hands back, the
@@ -576,5 +577,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkBackup)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkBackup)
 #include "tst_queltnetwork_backup.moc"

@@ -5,6 +5,7 @@
 
 #include "LogMessageError.h"
 #include "QueltFirmwareUpdater.h"
+#include "TestRegistry.h"
 
 // Firmware update of many devices in the test LAN: the batch of one model with one file (the
 // updater library's road and the FTP road of the intercoms), its stop paths and its error log,
@@ -360,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkBatchUpdate)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkBatchUpdate)
 #include "tst_queltnetwork_batchupdate.moc"

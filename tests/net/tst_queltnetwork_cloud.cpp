@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <mutex>
+#include "TestRegistry.h"
 
 using namespace CloudLinkSite;
 
-Q_DECLARE_METATYPE(QList<quint16>)
 
 namespace {
 const QStringList Answers = {"0", "Home", "Main site", "Italy", "Rome", "00100", "Via Roma 1", "installer", "secret"};
@@ -473,5 +473,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQueltNetworkCloud)
+CORDANE_TEST_MAIN(TestQueltNetworkCloud)
 #include "tst_queltnetwork_cloud.moc"

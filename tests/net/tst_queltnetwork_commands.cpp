@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "eeprom__base.h"
 #include "queltnetwork_bench.h"
+#include "TestRegistry.h"
 
 // The short exchanges: relay, global parameters, identity changes from the device table, join,
 // and the QSPI read through the socket's direct mode.
@@ -372,5 +373,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkCommands)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkCommands)
 #include "tst_queltnetwork_commands.moc"

@@ -2,11 +2,11 @@
 
 #include "ActionSettings_Entry.h"
 #include "copy_test_site.h"
+#include "TestRegistry.h"
 
 using namespace CopyTestSite;
 using C = CopyDeviceChoice;
 
-Q_DECLARE_METATYPE(QList<quint16>)
 
 // The frame of the copy of settings: the remaining-time display, the action check and the file-name
 // check on their own; in the test LAN, finding the source and the targets, reading the source, the
@@ -399,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQueltNetworkCopy)
+CORDANE_TEST_MAIN(TestQueltNetworkCopy)
 #include "tst_queltnetwork_copy.moc"

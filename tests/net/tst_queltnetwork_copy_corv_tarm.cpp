@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "copy_rules_bench.h"
+#include "TestRegistry.h"
 
 using namespace CopyRulesBench;
 
@@ -318,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkCopyCorvTarm)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkCopyCorvTarm)
 #include "tst_queltnetwork_copy_corv_tarm.moc"

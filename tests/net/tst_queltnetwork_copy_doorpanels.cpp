@@ -2,11 +2,11 @@
 
 #include "copy_expected_images.h"
 #include "copy_test_site.h"
+#include "TestRegistry.h"
 
 using namespace CopyTestSite;
 using C = CopyDeviceChoice;
 
-Q_DECLARE_METATYPE(QList<quint16>)
 
 // The copy of settings of each door-panel model in the test LAN: a source copied to its targets,
 // each target's image and files in the simulator compared with what this test builds from the
@@ -212,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQueltNetworkCopyDoorPanels)
+CORDANE_TEST_MAIN(TestQueltNetworkCopyDoorPanels)
 #include "tst_queltnetwork_copy_doorpanels.moc"

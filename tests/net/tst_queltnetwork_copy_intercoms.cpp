@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "copy_rules_bench.h"
+#include "TestRegistry.h"
 
 using namespace CopyRulesBench;
 using namespace CopyRulesBench::VideoIntercom;
@@ -376,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkCopyIntercoms)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkCopyIntercoms)
 #include "tst_queltnetwork_copy_intercoms.moc"

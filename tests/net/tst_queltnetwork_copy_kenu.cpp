@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "copy_rules_bench.h"
+#include "TestRegistry.h"
 
 using namespace CopyRulesBench;
 using namespace CopyRulesBench::VideoIntercom;
@@ -214,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkCopyKenu)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkCopyKenu)
 #include "tst_queltnetwork_copy_kenu.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "ArpCacheFlusher.h"
 #include "queltnetwork_bench.h"
+#include "TestRegistry.h"
 
 // Request and reply with retries, the ARP-cache layer, settings read at construction and the
 // engine's thread, on the private test LAN.
@@ -182,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkCore)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkCore)
 #include "tst_queltnetwork_core.moc"

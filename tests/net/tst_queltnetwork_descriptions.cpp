@@ -2,6 +2,7 @@
 #include "discovery_probe.h"
 #include "eeprom__base.h"
 #include "genlib_codepage.h"
+#include "TestRegistry.h"
 
 // Descriptions travel in the devices' one-byte code page: every byte from 0x80 to 0xFF through a
 // table edit, a discovery, a whole-image write and the offline apply, the device and the registry
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkDescriptions)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkDescriptions)
 #include "tst_queltnetwork_descriptions.moc"

@@ -2,6 +2,7 @@
 #include "discovery_probe.h"
 #include "genlib_models.h"
 #include "genlib_network_adapters.h"
+#include "TestRegistry.h"
 
 // Discovery on the configuration network (the PC at 172.20.0.1) of a site with every model:
 // broadcasts and their windows, configuration addresses, identity and relay-name reads, the set-up
@@ -596,5 +597,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkDiscovery)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkDiscovery)
 #include "tst_queltnetwork_discovery.moc"

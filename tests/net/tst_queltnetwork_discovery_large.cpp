@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "discovery_probe.h"
+#include "TestRegistry.h"
 
 // Discovery of a site of fifty devices of every model on the configuration network.
 class TestQueltNetworkDiscoveryLarge : public QObject
@@ -45,5 +46,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkDiscoveryLarge)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkDiscoveryLarge)
 #include "tst_queltnetwork_discovery_large.moc"

@@ -2,6 +2,7 @@
 #include "discovery_probe.h"
 #include "genlib_models.h"
 #include "genlib_network_adapters.h"
+#include "TestRegistry.h"
 
 // Discovery on an ordinary card (the PC at 172.20.0.2/24, not the configuration address): device
 // sets refused with their messages, the card choice, and the offline working mode. Each case picks
@@ -341,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkDiscoveryOwnLan)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkDiscoveryOwnLan)
 #include "tst_queltnetwork_discovery_ownlan.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "queltnetwork_bench.h"
+#include "TestRegistry.h"
 
 // Device files listed, read and written through the engine: over the UDP file commands with
 // their CRCs, and over the FTP servers of the intercoms with model codes 24 and 27.
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkFiles)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkFiles)
 #include "tst_queltnetwork_files.moc"

@@ -3,6 +3,7 @@
 
 #include "QueltFirmwareUpdater.h"
 #include "genlib_crc.h"
+#include "TestRegistry.h"
 
 // Firmware update of one device in the test LAN: boot mode only, boot mode and the updater
 // library, and the FTP road of the intercoms with model codes 24 and 27 (upload to the device's
@@ -345,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkFirmware)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkFirmware)
 #include "tst_queltnetwork_firmware.moc"

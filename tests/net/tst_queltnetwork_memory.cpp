@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "queltnetwork_bench.h"
+#include "TestRegistry.h"
 
 // Whole device images and memory areas read and written through the engine, against the
 // simulated devices' own images.
@@ -238,5 +239,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkMemory)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkMemory)
 #include "tst_queltnetwork_memory.moc"

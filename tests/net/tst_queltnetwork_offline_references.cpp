@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <memory>
+#include "TestRegistry.h"
 
 // Offline mode: an edited image kept in the registry, and the references to the device carried
 // into the stored images and files of the other devices. Nothing goes on the network.
@@ -426,5 +427,5 @@ private slots:
 
 QStringList *TestQueltNetworkOfflineReferences::collected = nullptr;
 
-QTEST_GUILESS_MAIN(TestQueltNetworkOfflineReferences)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkOfflineReferences)
 #include "tst_queltnetwork_offline_references.moc"

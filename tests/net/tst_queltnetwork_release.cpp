@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "queltnetwork_bench.h"
+#include "TestRegistry.h"
 
 // The end of the work with the devices: shutdown, release of all devices or of one, and the
 // configuration network's address.
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkRelease)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkRelease)
 #include "tst_queltnetwork_release.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "restore_engine_bench.h"
+#include "TestRegistry.h"
 
 using namespace RestoreTestSite;
 
@@ -23,8 +24,8 @@ class TestQueltNetworkReplace : public QObject
         device.mac = savedMac(id);
         device.eeprom = savedImage(id, site.currentImage(id));
         device.eeprom.replace(0x30, 3, patchMinorMajor);
-        device.flash = id == Kenu ? kenuBackup(ring) : QByteArray(4000, 'f');
-        if (id != Kenu && id != Tarm)
+        device.flash = id == Unit::Kenu ? kenuBackup(ring) : QByteArray(4000, 'f');
+        if (id != Unit::Kenu && id != Unit::Tarm)
             device.qspi = QByteArray(1500, 'q');
         return device;
     }
@@ -51,13 +52,13 @@ private slots:
         QTest::addColumn<bool>("writeFlash");
         QTest::addColumn<bool>("writeQspi");
         QTest::addColumn<int>("estimate");
-        QTest::newRow("Pado older than saved") << int(Pado) << QByteArray("\x01\x05\x02", 3) << false << true << true << 48;
-        QTest::newRow("Pado equal") << int(Pado) << QByteArray("\x00\x05\x02", 3) << false << false << true << 48;
-        QTest::newRow("Pado newer") << int(Pado) << QByteArray("\x09\x04\x02", 3) << false << false << true << 48;
-        QTest::newRow("Pado older, fast") << int(Pado) << QByteArray("\x00\x06\x02", 3) << true << false << true << 18;
-        QTest::newRow("Mesk older") << int(Mesk) << QByteArray("\x01\x01\x02", 3) << false << true << true << 182;
-        QTest::newRow("Bilo older") << int(Bilo) << QByteArray("\x00\x00\x02", 3) << false << true << false << 48;
-        QTest::newRow("Tarm older") << int(Tarm) << QByteArray("\x01\x00\x01", 3) << false << true << false << 48;
+        QTest::newRow("Pado older than saved") << int(Unit::Pado) << QByteArray("\x01\x05\x02", 3) << false << true << true << 48;
+        QTest::newRow("Pado equal") << int(Unit::Pado) << QByteArray("\x00\x05\x02", 3) << false << false << true << 48;
+        QTest::newRow("Pado newer") << int(Unit::Pado) << QByteArray("\x09\x04\x02", 3) << false << false << true << 48;
+        QTest::newRow("Pado older, fast") << int(Unit::Pado) << QByteArray("\x00\x06\x02", 3) << true << false << true << 18;
+        QTest::newRow("Mesk older") << int(Unit::Mesk) << QByteArray("\x01\x01\x02", 3) << false << true << true << 182;
+        QTest::newRow("Bilo older") << int(Unit::Bilo) << QByteArray("\x00\x00\x02", 3) << false << true << false << 48;
+        QTest::newRow("Tarm older") << int(Unit::Tarm) << QByteArray("\x01\x00\x01", 3) << false << true << false << 48;
     }
     void newDeviceTakesTheSavedSettings()
     {
@@ -94,12 +95,12 @@ private slots:
     {
         const int from = site.bench.lineCount();
 
-        QCOMPARE(replaceAndRecord(Kenu, QByteArray("\x00\x04\x01", 3), true), QStringList());
+        QCOMPARE(replaceAndRecord(Unit::Kenu, QByteArray("\x00\x04\x01", 3), true), QStringList());
 
         QCOMPARE(site.updater->Requests().size(), 0);
-        QCOMPARE(site.bench.events(from, mac(Kenu) + " command 590 0").size(), 0);
-        QCOMPARE(site.bench.events(from, mac(Kenu) + " command 590 2").size(), 1);
-        QCOMPARE(site.bench.simulatorFile(mac(Kenu), "KENU_BACKUP"), kenuBackup(ring));
+        QCOMPARE(site.bench.events(from, mac(Unit::Kenu) + " command 590 0").size(), 0);
+        QCOMPARE(site.bench.events(from, mac(Unit::Kenu) + " command 590 2").size(), 1);
+        QCOMPARE(site.bench.simulatorFile(mac(Unit::Kenu), "KENU_BACKUP"), kenuBackup(ring));
     }
 
     void failuresEndWithTheirMessages_data()
@@ -109,10 +110,10 @@ private slots:
         QTest::addColumn<QString>("newMac");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("report");
-        QTest::newRow("read failure") << QStringLiteral("fault %1 576 drop").arg(mac(Pado)) << true << mac(Pado)
+        QTest::newRow("read failure") << QStringLiteral("fault %1 576 drop").arg(mac(Unit::Pado)) << true << mac(Unit::Pado)
                                       << "3 ERROR READING DEVICE EEPROM" << "16 Pado (ID = 21)";
-        QTest::newRow("write failure") << QString() << false << mac(Pado) << QString() << "16 Pado (ID = 21)";
-        QTest::newRow("record of another model") << QString() << true << mac(PemoV)
+        QTest::newRow("write failure") << QString() << false << mac(Unit::Pado) << QString() << "16 Pado (ID = 21)";
+        QTest::newRow("record of another model") << QString() << true << mac(Unit::PemoV)
                                                  << "3 ERROR READING DEVICE EEPROM" << "16 PemoV (ID = 22)";
         QTest::newRow("no such device") << QString() << true << "02:00:00:00:09:77"
                                         << "3 The devices present into the selected backup not corresponding with "
@@ -126,12 +127,12 @@ private slots:
         QFETCH(QString, newMac);
         QFETCH(QString, message);
         QFETCH(QString, report);
-        site.writeBackup({savedDevice(Pado, QByteArray("\x00\x05\x02", 3))});
+        site.writeBackup({savedDevice(Unit::Pado, QByteArray("\x00\x05\x02", 3))});
         if (!control.isEmpty())
             QVERIFY(site.bench.control(control));
         site.updater->SetAnswer(QueltFirmwareUpdater::Restore, updaterAnswer);
 
-        site.replace(savedMac(Pado), newMac);
+        site.replace(savedMac(Unit::Pado), newMac);
 
         QCOMPARE(site.takeReports(), QStringList{report});
         const QStringList shown = site.probe->events().filter(QRegularExpression("^[123] "));
@@ -143,10 +144,10 @@ private slots:
 
     void twoRecordsAreRefused()
     {
-        const RestoreEngineBench::SavedDevice saved = savedDevice(Pado, QByteArray("\x00\x05\x02", 3));
+        const RestoreEngineBench::SavedDevice saved = savedDevice(Unit::Pado, QByteArray("\x00\x05\x02", 3));
         QList<InfoDeviceBackup> records;
         for (int copy = 0; copy < 2; ++copy)
-            records << InfoDeviceBackup{mac(Pado), new QByteArray(saved.eeprom), new QByteArray(saved.flash),
+            records << InfoDeviceBackup{mac(Unit::Pado), new QByteArray(saved.eeprom), new QByteArray(saved.flash),
                                         new QByteArray(saved.qspi)};
         unsigned char version[3] = {0, 5, 2};
         site.bench.inEngine([&] { site.bench.engine->OnRestoreReplaceSystemBackup(records, version); });
@@ -158,8 +159,8 @@ private slots:
 
     void requestWithoutVersionCorrespondsToNothing()
     {
-        const RestoreEngineBench::SavedDevice saved = savedDevice(Pado, QByteArray("\x00\x05\x02", 3));
-        QList<InfoDeviceBackup> records{{mac(Pado), new QByteArray(saved.eeprom), new QByteArray(saved.flash),
+        const RestoreEngineBench::SavedDevice saved = savedDevice(Unit::Pado, QByteArray("\x00\x05\x02", 3));
+        QList<InfoDeviceBackup> records{{mac(Unit::Pado), new QByteArray(saved.eeprom), new QByteArray(saved.flash),
                                          new QByteArray(saved.qspi)}};
         site.bench.inEngine([&] { site.bench.engine->OnRestoreReplaceSystemBackup(records, nullptr); });
 
@@ -184,9 +185,9 @@ private slots:
         QFETCH(QStringList, ending);
         site.probe->answerNewDeviceQuestion(relink);
         if (deviceStaysAway)
-            QVERIFY(site.bench.control(QStringLiteral("fault %1 501 drop").arg(mac(Tarm))));
+            QVERIFY(site.bench.control(QStringLiteral("fault %1 501 drop").arg(mac(Unit::Tarm))));
 
-        QCOMPARE(replaceAndRecord(Pado, QByteArray("\x00\x05\x02", 3), false), QStringList());
+        QCOMPARE(replaceAndRecord(Unit::Pado, QByteArray("\x00\x05\x02", 3), false), QStringList());
 
         QCOMPARE(site.seen(), ending);
         QCOMPARE(site.probe->events().filter("question 1 Quelt Cordane Site settings have been found").size(), 1);
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkReplace)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkReplace)
 #include "tst_queltnetwork_replace.moc"

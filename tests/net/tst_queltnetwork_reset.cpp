@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QSignalSpy>
 #include "queltnetwork_bench.h"
+#include "TestRegistry.h"
 
 // The factory reset of every device: one broadcast frame and the main window's progress.
 class TestQueltNetworkReset : public QObject
@@ -58,5 +59,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkReset)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkReset)
 #include "tst_queltnetwork_reset.moc"

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QThread>
 #include <mutex>
+#include "TestRegistry.h"
 
 using namespace ResetSomeSite;
 
-Q_DECLARE_METATYPE(QList<quint16>)
 
 namespace {
 const QString Question = "One or more devices are still connected to the Quelt Cloud, devices have to be "
@@ -596,6 +596,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQueltNetworkResetSome)
+CORDANE_TEST_MAIN(TestQueltNetworkResetSome)
 #include "tst_queltnetwork_resetsome.moc"
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "restore_engine_bench.h"
+#include "TestRegistry.h"
 
 using namespace RestoreTestSite;
 
@@ -13,20 +14,20 @@ class TestQueltNetworkRestore : public QObject
     RestoreEngineBench site;
     QByteArray ring = QByteArray("restored ring tone ").repeated(40);
 
-    static QList<int> fileOrder() { return {Pado, PemoV, Mesk, Bilo, Kenu, Tarm}; }
+    static QList<int> fileOrder() { return {Unit::Pado, Unit::PemoV, Unit::Mesk, Unit::Bilo, Unit::Kenu, Unit::Tarm}; }
     // The backup manager lists a file's devices by model: PemoV, Tarm, Bilo, Pado, Mesk, Kenu.
-    static QList<int> writtenOrder() { return {PemoV, Tarm, Bilo, Pado, Mesk}; }
+    static QList<int> writtenOrder() { return {Unit::PemoV, Unit::Tarm, Unit::Bilo, Unit::Pado, Unit::Mesk}; }
 
     RestoreEngineBench::SavedDevice savedDevice(int id)
     {
         RestoreEngineBench::SavedDevice device;
         device.mac = mac(id);
         device.eeprom = savedImage(id, site.currentImage(id));
-        if (id == Kenu) {
+        if (id == Unit::Kenu) {
             device.flash = kenuBackup(ring);
         } else {
             device.flash = QByteArray(3000 + id, char('a' + id % 20));
-            if (id != Tarm)
+            if (id != Unit::Tarm)
                 device.qspi = QByteArray(2000 + id, 'q');
         }
         return device;
@@ -39,7 +40,7 @@ class TestQueltNetworkRestore : public QObject
         return devices;
     }
 
-    static bool writesQspi(int id) { return id != Bilo && id != Tarm; }
+    static bool writesQspi(int id) { return id != Unit::Bilo && id != Unit::Tarm; }
 
     // The request the updater should have had for the device.
     void checkRequest(const QueltFirmwareUpdater::Request &request, int id, bool fast)
@@ -116,10 +117,10 @@ private slots:
         // that still answers on a configuration address given out again since.
         QCOMPARE(site.bench.received(from, 590).filter(" dst=65535 A=00000000 B=00000000 ").size(), written.size());
         // The Kenu is written over FTP from its saved "KENU_BACKUP", without boot mode 0.
-        QCOMPARE(site.bench.events(from, mac(Kenu) + " command 590 0").size(), 0);
-        QCOMPARE(site.bench.events(from, mac(Kenu) + " command 590 2").size(), 1);
-        QCOMPARE(site.bench.simulatorFile(mac(Kenu), "KENU_BACKUP"), kenuBackup(ring));
-        QCOMPARE(site.bench.simulatorFile(mac(Kenu), "ring.wav"), ring);
+        QCOMPARE(site.bench.events(from, mac(Unit::Kenu) + " command 590 0").size(), 0);
+        QCOMPARE(site.bench.events(from, mac(Unit::Kenu) + " command 590 2").size(), 1);
+        QCOMPARE(site.bench.simulatorFile(mac(Unit::Kenu), "KENU_BACKUP"), kenuBackup(ring));
+        QCOMPARE(site.bench.simulatorFile(mac(Unit::Kenu), "ring.wav"), ring);
         QCOMPARE(RestoreEngineBench::csvRows(), QStringList());
         QVERIFY(!site.bench.engine->IsFastRestore());
         // The Pado is linked: the site is found again whole before the relink or unlink.
@@ -137,24 +138,24 @@ private slots:
         QTest::addColumn<int>("statusCalls");
         const QString someFailed = "2048 Some devices failed the procedure.";
         QTest::newRow("updater answers false")
-            << QStringList() << QList<bool>{true, false, true, true, true} << QStringList{row(Tarm, "Unit 26", "Tarm")}
+            << QStringList() << QList<bool>{true, false, true, true, true} << QStringList{row(Unit::Tarm, "Unit 26", "Tarm")}
             << someFailed << 5 << 1;
         // The first device is not found again: its image is read only by the restore.
         QTest::newRow("current image unreadable")
-            << QStringList{QStringLiteral("fault %1 576 drop").arg(mac(PemoV))} << QList<bool>()
-            << QStringList{row(PemoV, "Unit 22", "PemoV")} << someFailed << 4 << 1;
+            << QStringList{QStringLiteral("fault %1 576 drop").arg(mac(Unit::PemoV))} << QList<bool>()
+            << QStringList{row(Unit::PemoV, "Unit 22", "PemoV")} << someFailed << 4 << 1;
         QTest::newRow("missing after its discovery")
-            << QStringList{QStringLiteral("fault %1 501 drop").arg(mac(Bilo))} << QList<bool>()
-            << QStringList{row(Bilo, "Saved 24", "Bilo")} << someFailed << 4 << 1;
+            << QStringList{QStringLiteral("fault %1 501 drop").arg(mac(Unit::Bilo))} << QList<bool>()
+            << QStringList{row(Unit::Bilo, "Saved 24", "Bilo")} << someFailed << 4 << 1;
         QTest::newRow("two failures")
-            << QStringList{QStringLiteral("fault %1 576 drop").arg(mac(PemoV))} << QList<bool>{true, true, false, true}
-            << QStringList{row(PemoV, "Unit 22", "PemoV"), row(Pado, "Unit 21", "Pado")} << someFailed << 4 << 2;
+            << QStringList{QStringLiteral("fault %1 576 drop").arg(mac(Unit::PemoV))} << QList<bool>{true, true, false, true}
+            << QStringList{row(Unit::PemoV, "Unit 22", "PemoV"), row(Unit::Pado, "Unit 21", "Pado")} << someFailed << 4 << 2;
         // A device with a newer firmware under the Bilo's ID makes each discovery of it fail.
         QTest::newRow("rediscovery fails twice")
-            << QStringList{"clear-faults", QStringLiteral("fault %1 501 drop").arg(mac(TwinSame))} << QList<bool>()
+            << QStringList{"clear-faults", QStringLiteral("fault %1 501 drop").arg(mac(Unit::TwinSame))} << QList<bool>()
             << QStringList() << "16 General error (E)" << 2 << 0;
         QTest::newRow("two devices answer one ID")
-            << QStringList{"clear-faults", QStringLiteral("fault %1 501 drop").arg(mac(TwinNewer))} << QList<bool>()
+            << QStringList{"clear-faults", QStringLiteral("fault %1 501 drop").arg(mac(Unit::TwinNewer))} << QList<bool>()
             << QStringList() << "16 General error (M|L)" << 2 << 0;
     }
     void failuresAreLoggedInDeviceOrder()
@@ -199,7 +200,7 @@ private slots:
     void missingDevicesAreAskedFor()
     {
         QFETCH(bool, yes);
-        QList<RestoreEngineBench::SavedDevice> devices = savedSite({Pado, Mesk});
+        QList<RestoreEngineBench::SavedDevice> devices = savedSite({Unit::Pado, Unit::Mesk});
         RestoreEngineBench::SavedDevice gone = devices.first();
         gone.mac = "02:00:00:00:09:99";
         devices << gone;
@@ -214,8 +215,8 @@ private slots:
         QVERIFY(questions.first().endsWith("Do you want continue to restore backup (YES) or do you want abort all (NO)?"));
         QCOMPARE(restoreRequests().size(), yes ? 2 : 0);
         if (yes) {
-            checkRequest(restoreRequests().at(0), Pado, false);
-            checkRequest(restoreRequests().at(1), Mesk, false);
+            checkRequest(restoreRequests().at(0), Unit::Pado, false);
+            checkRequest(restoreRequests().at(1), Unit::Mesk, false);
             QCOMPARE(site.seen().first(), QString("count 2"));
         } else {
             QCOMPARE(site.seen(), QStringList{"close"});
@@ -227,7 +228,7 @@ private slots:
     void oddMacTextsAreMasked()
     {
         site.probe->answerNewDeviceQuestion(false);
-        QList<InfoDeviceBackup> items{{mac(Pado), nullptr, nullptr, nullptr}, {"<b>02:00</b>", nullptr, nullptr, nullptr}};
+        QList<InfoDeviceBackup> items{{mac(Unit::Pado), nullptr, nullptr, nullptr}, {"<b>02:00</b>", nullptr, nullptr, nullptr}};
         site.bench.inEngine([&] { site.bench.engine->OnRestoreSystemBackup(items); });
         const QStringList questions = site.probe->events().filter("Attention please");
         QCOMPARE(questions.size(), 1);
@@ -238,7 +239,7 @@ private slots:
 
     void moreThanEightMissingAreCut()
     {
-        QList<RestoreEngineBench::SavedDevice> devices = savedSite({Pado});
+        QList<RestoreEngineBench::SavedDevice> devices = savedSite({Unit::Pado});
         for (int missing = 0; missing < 9; ++missing) {
             RestoreEngineBench::SavedDevice gone = devices.first();
             gone.mac = QStringLiteral("02:00:00:00:09:%1").arg(missing + 10);
@@ -257,7 +258,7 @@ private slots:
 
     void backupOfAnotherSiteTouchesNothing()
     {
-        QList<RestoreEngineBench::SavedDevice> devices = savedSite({Pado});
+        QList<RestoreEngineBench::SavedDevice> devices = savedSite({Unit::Pado});
         devices.first().mac = "02:00:00:00:09:99";
         site.writeBackup(devices);
         const int from = site.bench.lineCount();
@@ -278,12 +279,12 @@ private slots:
         site.writeBackup(savedSite());
         const int from = site.bench.lineCount();
 
-        site.restoreSome({mac(Bilo), mac(Mesk)});
+        site.restoreSome({mac(Unit::Bilo), mac(Unit::Mesk)});
 
         const QList<QueltFirmwareUpdater::Request> requests = restoreRequests();
         QCOMPARE(requests.size(), 2);
-        checkRequest(requests.at(0), Bilo, false);
-        checkRequest(requests.at(1), Mesk, false);
+        checkRequest(requests.at(0), Unit::Bilo, false);
+        checkRequest(requests.at(1), Unit::Mesk, false);
         QCOMPARE(site.seen().first(), QString("count 2"));
         QCOMPARE(site.takeEstimates(), QList<int>{180 + 2 + 46 + 2});
         QCOMPARE(site.bench.received(from, 590).size(), 2);
@@ -294,7 +295,7 @@ private slots:
     void unfitRecordsAreNotWritten_data()
     {
         QTest::addColumn<QByteArray>("eeprom");
-        const QByteArray mesk = savedImage(Mesk, QByteArray(0x8000, '\0'));
+        const QByteArray mesk = savedImage(Unit::Mesk, QByteArray(0x8000, '\0'));
         QByteArray otherModel = mesk;
         otherModel[0x21] = 19;
         QTest::newRow("short image") << mesk.left(0x7FFF);
@@ -304,17 +305,17 @@ private slots:
     void unfitRecordsAreNotWritten()
     {
         QFETCH(QByteArray, eeprom);
-        QList<RestoreEngineBench::SavedDevice> devices = savedSite({Pado, Mesk});
+        QList<RestoreEngineBench::SavedDevice> devices = savedSite({Unit::Pado, Unit::Mesk});
         devices[1].eeprom = eeprom;
         site.writeBackup(devices);
 
         site.restoreAll();
 
         QCOMPARE(restoreRequests().size(), 1);
-        QCOMPARE(RestoreEngineBench::csvRows(), QStringList{row(Mesk, "Unit 23", "Mesk")});
+        QCOMPARE(RestoreEngineBench::csvRows(), QStringList{row(Unit::Mesk, "Unit 23", "Mesk")});
         QCOMPARE(site.statusCount(), 1);
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkRestore)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkRestore)
 #include "tst_queltnetwork_restore.moc"

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "QueltNetwork.h"
+#include "TestRegistry.h"
 
 // The engine's signals as its meta-object declares them: every signal of the engine's interface,
 // with its parameters and its result, and no other signal than those.
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQueltNetworkSignals)
+CORDANE_TEST_MAIN(TestQueltNetworkSignals)
 #include "tst_queltnetwork_signals.moc"

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 #include <memory>
+#include "TestRegistry.h"
 
 // The socket worker on the private test LAN, against the simulated devices.
 class TestQueltNetworkSocket : public QObject
@@ -420,5 +421,5 @@ private slots:
 QMutex TestQueltNetworkSocket::logMutex;
 QStringList TestQueltNetworkSocket::debugLines;
 
-QTEST_GUILESS_MAIN(TestQueltNetworkSocket)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkSocket)
 #include "tst_queltnetworksocket.moc"

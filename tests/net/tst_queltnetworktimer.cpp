@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 #include <memory>
+#include "TestRegistry.h"
 
 // Keep-alive cadence as the simulated device hears it on the test LAN.
 class TestQueltNetworkTimer : public QObject
@@ -105,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQueltNetworkTimer)
+CORDANE_TEST_GUILESS_MAIN(TestQueltNetworkTimer)
 #include "tst_queltnetworktimer.moc"

@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 #include <memory>
+#include "TestRegistry.h"
 
 // A tag read by a simulated door panel reaches the RFID page loaded for that panel, and only it.
 class TestRfidLiveTag : public QObject
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRfidLiveTag)
+CORDANE_TEST_MAIN(TestRfidLiveTag)
 #include "tst_rfid_live_tag.moc"

@@ -4,6 +4,7 @@
 #include "Command.h"
 #include "QueltDevices.h"
 #include "QueltNetworkSocket.h"
+#include "TestRegistry.h"
 
 // The direct-read slots of the socket worker, before any card is bound.
 class TestSocketDirectData : public QObject
@@ -42,5 +43,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSocketDirectData)
+CORDANE_TEST_GUILESS_MAIN(TestSocketDirectData)
 #include "tst_socket_direct_data.moc"

@@ -4,6 +4,7 @@
 #include "SystemBackupFile.h"
 #include "SystemBackupReader.h"
 #include "backup_test_support.h"
+#include "TestRegistry.h"
 
 Q_DECLARE_METATYPE(SystemBackupReader::HeaderStatus)
 
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSystemBackupFile)
+CORDANE_TEST_GUILESS_MAIN(TestSystemBackupFile)
 #include "tst_system_backup_file.moc"

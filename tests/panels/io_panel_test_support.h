@@ -78,16 +78,10 @@ Widget *Find(QWidget *panel, const char *name)
     return widget;
 }
 
-inline QStringList Items(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
+using PanelTest::Items;
 
-// Clicks the button; the boxes it brings are answered Ok and returned.
-inline SeenMessageBox Click(QAbstractButton *button)
+// Presses the button as its click() does; the boxes it brings are answered Ok and returned.
+inline SeenMessageBox PressButton(QAbstractButton *button)
 {
     return answerMessageBoxes([&] { button->click(); }, pressOk);
 }

@@ -58,6 +58,15 @@ inline void ChooseByKeyboard(QComboBox *combo, int index)
     }
 }
 
+// The texts of the combo box's items, in their order.
+inline QStringList Items(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
 // Presses the widget with the mouse; returns what message boxes it brought (each answered Ok).
 inline SeenMessageBox Press(QWidget *widget)
 {

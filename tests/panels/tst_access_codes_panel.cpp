@@ -8,6 +8,7 @@
 #include "panel_test_support.h"
 #include "table_panel_support.h"
 #include "widget_access_codes_settings.h"
+#include "TestRegistry.h"
 
 using namespace TablePanelTest;
 
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_access_codes_panel)
+CORDANE_TEST_MAIN(tst_access_codes_panel)
 #include "tst_access_codes_panel.moc"

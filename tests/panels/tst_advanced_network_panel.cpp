@@ -8,9 +8,10 @@
 #include "eeprom__section_network_advanced_settings.h"
 #include "panel_test_support.h"
 #include "widget_advanced_network_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_network_advanced_settings;
+using AdvancedNetworkSection = eeprom__section_network_advanced_settings;
 
 // A device image pair whose section holds mode 2, ping address 192.168.1.50, the protection flag
 // on and the time-outs 100, 200 and 300.
@@ -22,7 +23,7 @@ struct NetworkFixture
     explicit NetworkFixture(uint16_t model = 16, int major = 2, int minor = 0, int patch = 0)
     {
         asRead = DeviceImage(Size, model, major, minor, patch);
-        Section view(Raw(asRead), Size, Base);
+        AdvancedNetworkSection view(Raw(asRead), Size, Base);
         view.Set_NetworkAdvancedSettings__KeepAliveMode(2);
         view.Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp("192.168.1.50");
         view.Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(true);
@@ -210,7 +211,7 @@ private slots:
         QVERIFY(f.warning->isHidden());
         QVERIFY(f.address->isHidden());
         QCOMPARE(f.address->text(), shown);
-        QCOMPARE(Section(Raw(f.edited), f.Size, f.Base).Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(), shown);
+        QCOMPARE(AdvancedNetworkSection(Raw(f.edited), f.Size, f.Base).Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(), shown);
         QCOMPARE(int(f.edited.at(int(f.Base))), newMode);
         ChooseByKeyboard(f.mode, 2);
         QVERIFY(f.address->isVisible());
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAdvancedNetworkPanel)
+CORDANE_TEST_MAIN(TestAdvancedNetworkPanel)
 #include "tst_advanced_network_panel.moc"

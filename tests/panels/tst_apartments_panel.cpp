@@ -12,6 +12,7 @@
 #include "panel_test_support.h"
 #include "table_panel_support.h"
 #include "widget_apartments_settings.h"
+#include "TestRegistry.h"
 
 using namespace TablePanelTest;
 
@@ -733,5 +734,5 @@ private:
     QTemporaryDir settingsDir;
 };
 
-QTEST_MAIN(tst_apartments_panel)
+CORDANE_TEST_MAIN(tst_apartments_panel)
 #include "tst_apartments_panel.moc"

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
+#include "TestRegistry.h"
 
 using PanelTest::Raw;
 
@@ -440,5 +441,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCallTargetPanels)
+CORDANE_TEST_MAIN(TestCallTargetPanels)
 #include "tst_call_target_panels.moc"

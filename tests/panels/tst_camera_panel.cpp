@@ -6,9 +6,10 @@
 #include "eeprom__section_camera_advanced_settings.h"
 #include "panel_test_support.h"
 #include "widget_advanced_camera_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_camera_advanced_settings;
+using CameraSection = eeprom__section_camera_advanced_settings;
 
 namespace {
 
@@ -21,7 +22,7 @@ struct CameraFixture
         : size(size)
     {
         asRead = DeviceImage(size, model, 2, 0, 0);
-        Section view(Raw(asRead), size, CameraBase);
+        CameraSection view(Raw(asRead), size, CameraBase);
         view.Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel(uint8_t(brightness));
         view.Set_AdvancedCameraSettings_OnboardCameraContrastLevel(uint8_t(contrast));
         view.Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(uint8_t(saturation));
@@ -166,8 +167,8 @@ private slots:
     void saturationUAndV()
     {
         CameraFixture f(0x20000, 25, 1, 1, 1);
-        Section(Raw(f.edited), f.size, CameraBase).Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(7);
-        Section(Raw(f.edited), f.size, CameraBase).Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(3);
+        CameraSection(Raw(f.edited), f.size, CameraBase).Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(7);
+        CameraSection(Raw(f.edited), f.size, CameraBase).Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(3);
         f.Load();
         QCOMPARE(f.Combo("cmbSaturationValue")->currentText(), QString("2"));
         ChooseByKeyboard(f.Combo("cmbBrightnessValue"), 2);
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCameraPanel)
+CORDANE_TEST_MAIN(TestCameraPanel)
 #include "tst_camera_panel.moc"

@@ -6,9 +6,10 @@
 #include "eeprom__section_sip_settings_codec.h"
 #include "panel_test_support.h"
 #include "widget_sip_settings_codec.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_sip_settings_codec;
+using CodecSection = eeprom__section_sip_settings_codec;
 
 namespace {
 
@@ -20,7 +21,7 @@ struct CodecFixture
         : size(size), base(base)
     {
         asRead = DeviceImage(size, model, 2, 0, 0);
-        Section view(Raw(asRead), size, base);
+        CodecSection view(Raw(asRead), size, base);
         view.Set_SipSettingsCodec__EnabledVideoCodecs(reinterpret_cast<const unsigned char *>(codecs.constData()),
                                                       codecs.size());
         view.Set_SipSettingsCodec__H263P_Payload_Type(96);
@@ -315,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCodecPanel)
+CORDANE_TEST_MAIN(TestCodecPanel)
 #include "tst_codec_panel.moc"

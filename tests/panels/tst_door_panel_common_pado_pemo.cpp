@@ -9,6 +9,7 @@
 #include "Eeprom_OutdoorPanel__Pemo.h"
 #include "panel_test_support.h"
 #include "widget_door_panel_pado_pemo_common_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
 using ModelImageCheck::MakeModel;
@@ -375,5 +376,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestDoorPanelCommonPadoPemo)
+CORDANE_TEST_MAIN(TestDoorPanelCommonPadoPemo)
 #include "tst_door_panel_common_pado_pemo.moc"

@@ -8,9 +8,9 @@
 #include "eeprom__section_door_panel_common_settings.h"
 #include "panel_test_support.h"
 #include "widget_door_panel_common_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_door_panel_common_settings;
 
 // A device image pair whose section holds video qualities 1, 2, 3, ring tone 1, gains 0 and 2,
 // noise attenuation off, voice announcements on, relay messages 1 and 2, voice language 1 and
@@ -259,5 +259,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDoorPanelCommonPavaPafe)
+CORDANE_TEST_MAIN(TestDoorPanelCommonPavaPafe)
 #include "tst_door_panel_common_pava_pafe.moc"

@@ -6,9 +6,10 @@
 #include "eeprom__section_sip_settings_dtmf.h"
 #include "panel_test_support.h"
 #include "widget_sip_settings_dtmf.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_sip_settings_dtmf;
+using DtmfSection = eeprom__section_sip_settings_dtmf;
 
 // A device image pair whose codes are 11, 22 and 33 and whose flag byte is 0xF6 (SIP INFO on,
 // RFC2833 off, other bits set).
@@ -20,7 +21,7 @@ struct DtmfFixture
     explicit DtmfFixture(uint16_t model = 16)
     {
         asRead = DeviceImage(Size, model, 2, 0, 0);
-        Section view(Raw(asRead), Size, Base);
+        DtmfSection view(Raw(asRead), Size, Base);
         view.Set_SipSettingsDtmf__Relay1Code("11");
         view.Set_SipSettingsDtmf__Relay2Code("22");
         view.Set_SipSettingsDtmf__SwitchCameraCode("33");
@@ -201,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDtmfPanel)
+CORDANE_TEST_MAIN(TestDtmfPanel)
 #include "tst_dtmf_panel.moc"

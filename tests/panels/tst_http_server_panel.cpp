@@ -7,9 +7,10 @@
 #include "panel_button_click.h"
 #include "panel_test_support.h"
 #include "widget_http_server_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_http_server_settings;
+using HttpServerSection = eeprom__section_http_server_settings;
 
 namespace {
 
@@ -30,7 +31,7 @@ struct HttpFixture
     {
         asRead = DeviceImage(size, model, 1, 2, 0);
         eeprom__base(Raw(asRead), size).Set_BaseSettings__IpAddress_Str("192.168.1.100");
-        Section view(Raw(asRead), size, base);
+        HttpServerSection view(Raw(asRead), size, base);
         view.Set_HttpServerSettings__Enabled(true);
         view.Set_HttpServerSettings__ListenPort(port);
         view.Set_HttpServerSettings__AuthenticationEnabled(true);
@@ -50,7 +51,7 @@ struct HttpFixture
     }
 
     void Load() { panel.SetWidgetParameters(Raw(edited), Raw(asRead), size, base); }
-    Section Edited() { return Section(Raw(edited), size, base); }
+    HttpServerSection Edited() { return HttpServerSection(Raw(edited), size, base); }
     void StoreAsRead() { asRead = edited; }
     template <class W> W *Child(const QString &name) { return panel.findChild<W *>(name); }
     QLineEdit *Edit(const QString &name) { return Child<QLineEdit>(name); }
@@ -355,7 +356,7 @@ private slots:
         Press(f.Child<QPushButton>("btnRestoreDefaults"));
 
         QByteArray expected = f.asRead;
-        Section view(Raw(expected), f.size, f.base);
+        HttpServerSection view(Raw(expected), f.size, f.base);
         view.Set_HttpServerSettings__Enabled(true);
         view.Set_HttpServerSettings__ListenPort(80);
         view.Set_HttpServerSettings__AuthenticationEnabled(true);
@@ -377,5 +378,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHttpServerPanel)
+CORDANE_TEST_MAIN(TestHttpServerPanel)
 #include "tst_http_server_panel.moc"

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include "TestRegistry.h"
 
 using namespace IoPanelTest;
 using PanelTest::Raw;
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInputPanel)
+CORDANE_TEST_MAIN(TestInputPanel)
 #include "tst_input_panel.moc"

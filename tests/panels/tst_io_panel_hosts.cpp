@@ -6,6 +6,7 @@
 #include "widget_device_outputs_settings.h"
 
 #include <functional>
+#include "TestRegistry.h"
 
 using namespace IoPanelTest;
 using PanelTest::Raw;
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIoPanelHosts)
+CORDANE_TEST_MAIN(TestIoPanelHosts)
 #include "tst_io_panel_hosts.moc"

@@ -7,9 +7,10 @@
 #include "panel_registry_support.h"
 #include "panel_test_support.h"
 #include "widget_lurvane_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_lurvane_settings;
+using LurvaneSection = eeprom__section_lurvane_settings;
 
 namespace {
 
@@ -47,7 +48,7 @@ struct LurvaneFixture
         module.Set_BaseSettings__Description("Relays");
         eeprom__section_output_settings(Raw(asRead), ImageSize, 0x500).Set_OutputSettings__Name("Out A");
         eeprom__section_output_settings(Raw(asRead), ImageSize, 0x550).Set_OutputSettings__Name("Out B");
-        Section books(Raw(asRead), ImageSize, LurvaneBase);
+        LurvaneSection books(Raw(asRead), ImageSize, LurvaneBase);
         books.Set_LurvaneSettings__Clear_OutdoorPanels_AddressBook();
         books.Set_LurvaneSettings__Clear_Outputs_AddressBook();
         edited = asRead;
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLurvanePanel)
+CORDANE_TEST_MAIN(TestLurvanePanel)
 #include "tst_lurvane_panel.moc"

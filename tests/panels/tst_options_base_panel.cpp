@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <cstring>
 #include <memory>
+#include "TestRegistry.h"
 
 using namespace PanelTest;
 
@@ -603,5 +604,5 @@ void TestOptionsBasePanel::releasedPanelOutlivesItsHolder()
     std::unique_ptr<widget_options_base> owned(bench.panel);
 }
 
-QTEST_MAIN(TestOptionsBasePanel)
+CORDANE_TEST_MAIN(TestOptionsBasePanel)
 #include "tst_options_base_panel.moc"

@@ -13,6 +13,7 @@
 #include "widget_door_panel_pado_pemo_common_settings.h"
 #include "widget_sip_settings_base.h"
 #include "widget_sip_settings_dtmf.h"
+#include "TestRegistry.h"
 
 using PanelFactory = std::function<QWidget *()>;
 Q_DECLARE_METATYPE(PanelFactory)
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelForms)
+CORDANE_TEST_MAIN(TestPanelForms)
 #include "tst_panel_forms.moc"

@@ -22,6 +22,7 @@
 #include "widget_door_panel_pado_pemo_common_settings.h"
 #include "widget_sip_settings_base.h"
 #include "widget_sip_settings_dtmf.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
 using ModelImageCheck::MakeModel;
@@ -199,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelHosts)
+CORDANE_TEST_MAIN(TestPanelHosts)
 #include "tst_panel_hosts.moc"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include "TestRegistry.h"
 
 using namespace IoPanelTest;
 using PanelTest::Raw;
@@ -113,7 +114,7 @@ private slots:
                 PanelTest::TypeText(Find<QLineEdit>(p, "txtRelay2Name"), QStringLiteral("Garage")); })
                 << 0x100u << QByteArray("Garage\0", 7);
             *row("relay 2 link to the second output of Bilo 3") << host.model << Edit([](QWidget *p) {
-                Click(Find<QCheckBox>(p, "chkRemotizeRelay2"));
+                PressButton(Find<QCheckBox>(p, "chkRemotizeRelay2"));
                 Find<QComboBox>(p, "cmbRemotizeRelay2_ChooseRemoteRelayID")->setCurrentIndex(1); })
                 << 0x01u << QByteArray::fromHex("01");
         }
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(bench.Get<QLabel>("lblSelectDevice_Relay1")->isVisible(), offered);
         const QByteArray before = bench.edited;
         QCheckBox *other = bench.Get<QCheckBox>("chkRemotizeRelay2");
-        const SeenMessageBox seen = Click(other);
+        const SeenMessageBox seen = PressButton(other);
         QCOMPARE(seen.text, refusal);
         QCOMPARE(other->isChecked(), refusal.isEmpty());
         if (!refusal.isEmpty()) {
@@ -329,7 +330,7 @@ private slots:
         auto *button = bench.Get<QPushButton>(relay == 1 ? "btnTrigRelay1" : "btnTrigRelay2");
         auto *timer = bench.panel.findChild<QTimer *>(relay == 1 ? "relay1TestTimer" : "relay2TestTimer");
         QVERIFY(timer);
-        QVERIFY(!Click(button).shown());
+        QVERIFY(!PressButton(button).shown());
         QCOMPARE(bench.triggers.count(), 1);
         QCOMPARE(bench.triggers.at(0).at(0).toUInt(), uint32_t(relay));
         QCOMPARE(timer->isActive(), interval > 0);
@@ -350,18 +351,18 @@ private slots:
         bench.Load();
         bench.List("cmbRelay1ClosingTime")->setCurrentIndex(0);
         const QString save = QStringLiteral("Please save device changes before test relay");
-        QCOMPARE(Click(bench.Get<QPushButton>("btnTrigRelay1")).text, save);
+        QCOMPARE(PressButton(bench.Get<QPushButton>("btnTrigRelay1")).text, save);
         QVERIFY(bench.triggers.isEmpty());
-        QVERIFY(!Click(bench.Get<QPushButton>("btnTrigRelay2")).shown());
+        QVERIFY(!PressButton(bench.Get<QPushButton>("btnTrigRelay2")).shown());
         QCOMPARE(bench.triggers.count(), 1);
         bench.List("cmbRelay1ClosingTime")->setCurrentIndex(4);
         QCOMPARE(PanelTest::LastReport(bench.changes), QStringLiteral("0,1"));
-        QVERIFY(!Click(bench.Get<QPushButton>("btnTrigRelay1")).shown());
+        QVERIFY(!PressButton(bench.Get<QPushButton>("btnTrigRelay1")).shown());
         QCOMPARE(bench.triggers.count(), 2);
 
         bench.Load(true);
         for (const char *name : {"btnTrigRelay1", "btnTrigRelay2"}) {
-            const SeenMessageBox seen = Click(bench.Get<QPushButton>(name));
+            const SeenMessageBox seen = PressButton(bench.Get<QPushButton>(name));
             QCOMPARE(seen.text, widget_settings_panel::OfflineRefusalText());
             QCOMPARE(seen.title, QStringLiteral("Quelt Cordane"));
         }
@@ -387,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRelayOutputsPanel)
+CORDANE_TEST_MAIN(TestRelayOutputsPanel)
 #include "tst_relay_outputs_panel.moc"

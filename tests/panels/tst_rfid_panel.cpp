@@ -11,6 +11,7 @@
 #include "panel_test_support.h"
 #include "table_panel_support.h"
 #include "widget_rfid_settings.h"
+#include "TestRegistry.h"
 
 using namespace TablePanelTest;
 
@@ -292,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_rfid_panel)
+CORDANE_TEST_MAIN(tst_rfid_panel)
 #include "tst_rfid_panel.moc"

@@ -7,9 +7,10 @@
 #include "panel_registry_support.h"
 #include "panel_test_support.h"
 #include "widget_ringtone_repeater_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_ringtone_repeater_settings;
+using RingtoneRepeaterSection = eeprom__section_ringtone_repeater_settings;
 
 namespace {
 
@@ -33,7 +34,7 @@ struct Link
 QByteArray SectionBytes(const Link &link)
 {
     QByteArray image = DeviceImage(0x100, 19, 1, 0, 0);
-    Section view(Raw(image), 0x100, 0x40);
+    RingtoneRepeaterSection view(Raw(image), 0x100, 0x40);
     view.Set_RingtoneRepeaterSettings__Mode(link.mode);
     view.Set_RingtoneRepeaterSettings__OutputId(link.output);
     view.Set_RingtoneRepeaterSettings__DeviceId(link.id);
@@ -277,5 +278,5 @@ private slots:
 };
 
 
-QTEST_MAIN(TestRingtoneRepeaterPanel)
+CORDANE_TEST_MAIN(TestRingtoneRepeaterPanel)
 #include "tst_ringtone_repeater_panel.moc"

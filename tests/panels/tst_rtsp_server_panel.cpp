@@ -6,9 +6,10 @@
 #include "panel_button_click.h"
 #include "panel_test_support.h"
 #include "widget_rtsp_server_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_rtsp_server_settings;
+using RtspServerSection = eeprom__section_rtsp_server_settings;
 
 namespace {
 
@@ -21,7 +22,7 @@ struct RtspFixture
         asRead = DeviceImage(size, model, 2, 0, 0);
         eeprom__base device(Raw(asRead), size);
         device.Set_BaseSettings__IpAddress_Str("192.168.1.50");
-        Section view(Raw(asRead), size, base);
+        RtspServerSection view(Raw(asRead), size, base);
         view.Set_RtspServerSettings__Enabled(true);
         view.Set_RtspServerSettings__ListenPort(554);
         view.Set_RtspServerSettings__LocalRtpPort1(12000);
@@ -35,7 +36,7 @@ struct RtspFixture
     }
 
     void Load() { panel.SetWidgetParameters(Raw(edited), Raw(asRead), size, base); }
-    Section Edited() { return Section(Raw(edited), size, base); }
+    RtspServerSection Edited() { return RtspServerSection(Raw(edited), size, base); }
     template <class W> W *Child(const QString &name) { return panel.findChild<W *>(name); }
     QLineEdit *Edit(const QString &name) { return Child<QLineEdit>(name); }
     bool WarningShown(const QString &name) { return Child<QLabel>(name)->isVisibleTo(&panel); }
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRtspServerPanel)
+CORDANE_TEST_MAIN(TestRtspServerPanel)
 #include "tst_rtsp_server_panel.moc"

@@ -12,9 +12,10 @@
 #include "panel_section_views.h"
 #include "panel_test_support.h"
 #include "widget_settings_panel.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_network_advanced_settings;
+using SettingsPanelFrameSection = eeprom__section_network_advanced_settings;
 
 // A small panel on the frame: an address that must be valid, a mode list and a flag that the
 // firmware may lock.
@@ -113,8 +114,8 @@ private:
 
     void CheckChangedParameters()
     {
-        const Section *now = views.Edited();
-        const Section *read = views.AsRead();
+        const SettingsPanelFrameSection *now = views.Edited();
+        const SettingsPanelFrameSection *read = views.AsRead();
         bool changed = false;
         changed |= MarkChange(txtAddress, now->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp()
                                               != read->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp());
@@ -125,7 +126,7 @@ private:
         emit EepromSection__FixtureParametersChanged(changed || invalid, !invalid);
     }
 
-    PanelSectionViews<Section> views;
+    PanelSectionViews<SettingsPanelFrameSection> views;
     bool supported = true;
     bool invalid = false;
 };
@@ -139,7 +140,7 @@ struct FrameFixture
     FrameFixture()
     {
         asRead = DeviceImage(Size, 16, 2, 0, 0);
-        Section view(Raw(asRead), Size, Base);
+        SettingsPanelFrameSection view(Raw(asRead), Size, Base);
         view.Set_NetworkAdvancedSettings__KeepAliveMode(1);
         view.Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp("192.168.1.10");
         view.Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(false);
@@ -165,7 +166,7 @@ private slots:
     void loadingEmitsNothingAndClearsEveryMark()
     {
         FrameFixture f;
-        Section(Raw(f.edited), f.Size, f.Base).Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp("10.0.0.9");
+        SettingsPanelFrameSection(Raw(f.edited), f.Size, f.Base).Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp("10.0.0.9");
         f.panel.txtAddress->setStyleSheet(widget_settings_panel::ChangedStyleSheet(f.panel.txtAddress));
         f.panel.cmbMode->setStyleSheet(widget_settings_panel::ChangedStyleSheet(f.panel.cmbMode));
         f.panel.lblAddress__Warnings->show();
@@ -235,7 +236,7 @@ private slots:
         QCOMPARE(LastReport(spy), QString("1,0"));
         QVERIFY(f.panel.lblAddress__Warnings->isVisible());
         QCOMPARE(ModelImageCheck::Differences(f.edited, accepted), QString());
-        QCOMPARE(Section(Raw(f.edited), f.Size, f.Base).Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(),
+        QCOMPARE(SettingsPanelFrameSection(Raw(f.edited), f.Size, f.Base).Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(),
                  QString("192.168.1.77"));
         TypeText(f.panel.txtAddress, "192.168.1.10");
         QCOMPARE(LastReport(spy), QString("0,1"));
@@ -438,5 +439,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsPanelFrame)
+CORDANE_TEST_MAIN(TestSettingsPanelFrame)
 #include "tst_settings_panel_frame.moc"

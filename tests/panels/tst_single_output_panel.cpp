@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include "TestRegistry.h"
 
 using namespace IoPanelTest;
 using PanelTest::Raw;
@@ -151,7 +152,7 @@ private slots:
         OutputBench bench(20);
         bench.Load();
         bench.panel.show();
-        QVERIFY(!Click(bench.Get<QCheckBox>("chkRemotizeOutput")).shown());
+        QVERIFY(!PressButton(bench.Get<QCheckBox>("chkRemotizeOutput")).shown());
         QVERIFY(bench.List("cmbRemotizeOutput_SelectDevice")->isVisible());
         bench.List("cmbRemotizeOutput_SelectDevice")->setCurrentIndex(1);
         QCOMPARE(Items(bench.List("cmbRemotizeOutput_SelectOutput")),
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(bench.Faults(Patched(Patched(bench.asRead, bench.base + 0x28, "01"), bench.base + 0x2A,
                                       "000ac0a8010a00000002")),
                  QString());
-        Click(bench.Get<QCheckBox>("chkRemotizeOutput"));
+        PressButton(bench.Get<QCheckBox>("chkRemotizeOutput"));
         QCOMPARE(bench.Faults(Patched(Patched(bench.asRead, bench.base + 0x28, "00"), bench.base + 0x2A,
                                       "00000000000000000001")),
                  QString());
@@ -194,7 +195,7 @@ private slots:
         if (unsaved)
             bench.List("cmbMODE3_RingtoneRepeater__Pulses")->setCurrentIndex(0);
         auto *button = bench.Get<QPushButton>("btnTrigOutput");
-        QCOMPARE(Click(button).text, refusal);
+        QCOMPARE(PressButton(button).text, refusal);
         QCOMPARE(bench.triggers.count(), refusal.isEmpty() ? 1 : 0);
         auto *timer = bench.panel.findChild<QTimer *>(QStringLiteral("outputTestTimer"));
         QCOMPARE(timer->isActive(), interval > 0);
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSingleOutputPanel)
+CORDANE_TEST_MAIN(TestSingleOutputPanel)
 #include "tst_single_output_panel.moc"

@@ -7,9 +7,10 @@
 #include "eeprom__section_sip_settings.h"
 #include "panel_test_support.h"
 #include "widget_sip_settings_base.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_sip_settings;
+using SipClientSection = eeprom__section_sip_settings;
 
 // A device image pair with an enabled client: user 100, password pw, authorization name 100,
 // domain sip.lan, server 192.168.1.20:5060, local ports 5062, 4000 and 4010, expiry 5 minutes.
@@ -21,7 +22,7 @@ struct SipFixture
     SipFixture()
     {
         asRead = DeviceImage(Size, 16, 2, 5, 0);
-        Section view(Raw(asRead), Size, Base);
+        SipClientSection view(Raw(asRead), Size, Base);
         for (uint32_t text : {0x0u, 0x88u, 0x110u, 0x1B4u, 0x240u, 0x2C8u})
             asRead.replace(int(Base + text), 136, QByteArray(136, 0));
         view.Set_SipSettings__UserId("100");
@@ -47,7 +48,7 @@ struct SipFixture
     QLineEdit *Edit(const char *name) { return panel.findChild<QLineEdit *>(name); }
     QLabel *Warning(const char *name) { return panel.findChild<QLabel *>(name); }
     QCheckBox *Box(const char *name) { return panel.findChild<QCheckBox *>(name); }
-    Section EditedView() { return Section(Raw(edited), Size, Base); }
+    SipClientSection EditedView() { return SipClientSection(Raw(edited), Size, Base); }
     QByteArray Field(uint32_t offset, int length) const { return edited.mid(int(Base + offset), length); }
 
     QByteArray asRead;
@@ -379,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSipClientPanel)
+CORDANE_TEST_MAIN(TestSipClientPanel)
 #include "tst_sip_client_panel.moc"

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <memory>
+#include "TestRegistry.h"
 
 namespace {
 
@@ -285,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTarmCalibration)
+CORDANE_TEST_MAIN(TestTarmCalibration)
 #include "tst_tarm_calibration.moc"

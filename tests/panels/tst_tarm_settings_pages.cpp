@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include "TestRegistry.h"
 
 using namespace ModelImageCheck;
 using PanelTest::PasteText;
@@ -547,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTarmSettingsPages)
+CORDANE_TEST_MAIN(TestTarmSettingsPages)
 #include "tst_tarm_settings_pages.moc"

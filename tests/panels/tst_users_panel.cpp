@@ -8,6 +8,7 @@
 #include "panel_test_support.h"
 #include "table_panel_support.h"
 #include "widget_users_settings.h"
+#include "TestRegistry.h"
 
 using namespace TablePanelTest;
 
@@ -335,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_users_panel)
+CORDANE_TEST_MAIN(tst_users_panel)
 #include "tst_users_panel.moc"

@@ -4,6 +4,7 @@
 #include "QLineEditPort.h"
 #include "QLineEditZQHalvDoorId.h"
 #include "QLineEditZQHalvPhoneId.h"
+#include "TestRegistry.h"
 
 static const QString validStyle = QStringLiteral("background: green;");
 static const QString invalidStyle = QStringLiteral("background: red;");
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestValidatedLineEdits)
+CORDANE_TEST_MAIN(TestValidatedLineEdits)
 #include "tst_validated_line_edits.moc"

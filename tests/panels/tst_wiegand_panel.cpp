@@ -8,9 +8,10 @@
 #include "panel_button_click.h"
 #include "panel_test_support.h"
 #include "widget_wiegand_settings.h"
+#include "TestRegistry.h"
 
 using namespace PanelTest;
-using Section = eeprom__section_wiegand_settings;
+using WiegandSection = eeprom__section_wiegand_settings;
 
 namespace {
 
@@ -32,7 +33,7 @@ struct WiegandFixture
     WiegandFixture(uint16_t model, int major, int minor, int patch, const Stored &stored = Stored())
     {
         asRead = DeviceImage(ImageSize, model, major, minor, patch);
-        Section view(Raw(asRead), ImageSize, Base);
+        WiegandSection view(Raw(asRead), ImageSize, Base);
         view.Set_WiegandSettings__Enabled(stored.enabled == 1);
         asRead[int(Base)] = char(stored.enabled);
         view.Set_WiegandSettings__PulseLength(stored.pulse);
@@ -48,7 +49,7 @@ struct WiegandFixture
     QComboBox *Combo(const char *name) { return panel.findChild<QComboBox *>(name); }
     QCheckBox *Enable() { return panel.findChild<QCheckBox *>("chkWiegandIsEnabled"); }
     QRadioButton *Radio(const char *name) { return panel.findChild<QRadioButton *>(name); }
-    Section View() { return Section(Raw(edited), ImageSize, Base); }
+    WiegandSection View() { return WiegandSection(Raw(edited), ImageSize, Base); }
     // Every byte outside the section is as read.
     bool OutsideUntouched() const
     {
@@ -134,7 +135,7 @@ private slots:
         const int relayIndex = fixture.Combo("cmbTrigLocalRelay")->currentIndex();
         // Changing the relay list only.
         ChooseByKeyboard(fixture.Combo("cmbTrigLocalRelay"), relayIndex == 0 ? 1 : 0);
-        const Section view = fixture.View();
+        const WiegandSection view = fixture.View();
         QCOMPARE(view.Get_WiegandSettings__PulseLength(), 20 + 10 * uint32_t(pulseIndex));
         QCOMPARE(view.Get_WiegandSettings__DistanceBetweenPulses(), 800 + 100 * uint32_t(distanceIndex));
         QCOMPARE(int(view.Get_WiegandSettings__KeyLength()), keyIndex + 1);
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_wiegand_panel)
+CORDANE_TEST_MAIN(tst_wiegand_panel)
 #include "tst_wiegand_panel.moc"

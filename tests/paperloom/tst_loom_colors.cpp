@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "loom_colors.h"
+#include "TestRegistry.h"
 
 class TestLoomColors : public QObject
 {
@@ -50,5 +51,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLoomColors)
+CORDANE_TEST_GUILESS_MAIN(TestLoomColors)
 #include "tst_loom_colors.moc"

@@ -6,6 +6,7 @@
 #include "loompaintertarget.h"
 
 #include <QTemporaryDir>
+#include "TestRegistry.h"
 
 // Conditional formatting, printing conditions and the device geometry of fields.
 class TestLoomDrawing : public QObject
@@ -439,5 +440,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoomDrawing)
+CORDANE_TEST_MAIN(TestLoomDrawing)
 #include "tst_loom_drawing.moc"

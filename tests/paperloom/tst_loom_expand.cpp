@@ -2,6 +2,7 @@
 
 #include "loom_test_support.h"
 #include "loomscriptlimit.h"
+#include "TestRegistry.h"
 
 class TestLoomExpand : public QObject
 {
@@ -219,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoomExpand)
+CORDANE_TEST_MAIN(TestLoomExpand)
 #include "tst_loom_expand.moc"

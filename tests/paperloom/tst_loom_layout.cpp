@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "loom_test_support.h"
+#include "TestRegistry.h"
 
 class TestLoomLayout : public QObject
 {
@@ -324,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoomLayout)
+CORDANE_TEST_MAIN(TestLoomLayout)
 #include "tst_loom_layout.moc"

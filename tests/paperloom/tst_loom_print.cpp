@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QXmlStreamReader>
+#include "TestRegistry.h"
 
 // Records the files the engine asks the desktop to open, instead of opening them.
 class LoomOpenedFiles : public QObject
@@ -644,5 +645,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoomPrint)
+CORDANE_TEST_MAIN(TestLoomPrint)
 #include "tst_loom_print.moc"

@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include "TestRegistry.h"
 
 class TestLoomSql : public QObject
 {
@@ -154,5 +155,5 @@ private slots:
 
 QStringList TestLoomSql::messages;
 
-QTEST_MAIN(TestLoomSql)
+CORDANE_TEST_MAIN(TestLoomSql)
 #include "tst_loom_sql.moc"

@@ -3,6 +3,7 @@
 #include "loom_template.h"
 #include "loomtemplateguard.h"
 #include "loom_test_support.h"
+#include "TestRegistry.h"
 
 class TestLoomTemplate : public QObject
 {
@@ -590,5 +591,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoomTemplate)
+CORDANE_TEST_MAIN(TestLoomTemplate)
 #include "tst_loom_template.moc"

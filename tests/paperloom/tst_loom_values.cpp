@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "loomvalueregister.h"
+#include "TestRegistry.h"
 
 // The register of row values behind aggregates, line counts and groups.
 class TestLoomValues : public QObject
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLoomValues)
+CORDANE_TEST_GUILESS_MAIN(TestLoomValues)
 #include "tst_loom_values.moc"

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QTemporaryDir>
+#include "TestRegistry.h"
 
 // The chart and barcode widgets: their meta-object information, values, streams and painting.
 class TestLoomWidgets : public QObject
@@ -271,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoomWidgets)
+CORDANE_TEST_MAIN(TestLoomWidgets)
 #include "tst_loom_widgets.moc"

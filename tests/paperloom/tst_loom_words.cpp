@@ -4,6 +4,7 @@
 
 #include "loom_events.h"
 #include "loom_words.h"
+#include "TestRegistry.h"
 
 class TestLoomWords : public QObject
 {
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLoomWords)
+CORDANE_TEST_GUILESS_MAIN(TestLoomWords)
 #include "tst_loom_words.moc"

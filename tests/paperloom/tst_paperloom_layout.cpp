@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ReportFixture;
 
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaperloomLayout)
+CORDANE_TEST_MAIN(TestPaperloomLayout)
 #include "tst_paperloom_layout.moc"

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ReportFixture;
 
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaperloomPageByPage)
+CORDANE_TEST_MAIN(TestPaperloomPageByPage)
 #include "tst_paperloom_page_by_page.moc"

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ReportFixture;
 
@@ -425,5 +426,5 @@ private:
     const QString PLAIN_ICON = QStringLiteral("iVBORw0KGgo=");
 };
 
-QTEST_MAIN(TestPaperloomPrimitives)
+CORDANE_TEST_MAIN(TestPaperloomPrimitives)
 #include "tst_paperloom_primitives.moc"

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ReportFixture;
 
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaperloomReport)
+CORDANE_TEST_MAIN(TestPaperloomReport)
 #include "tst_paperloom_report.moc"

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ReportFixture;
 
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaperloomSheet)
+CORDANE_TEST_MAIN(TestPaperloomSheet)
 #include "tst_paperloom_sheet.moc"

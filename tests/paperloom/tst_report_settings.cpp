@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "TestRegistry.h"
 
 using namespace ReportFixture;
 
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportSettings)
+CORDANE_TEST_MAIN(TestReportSettings)
 #include "tst_report_settings.moc"

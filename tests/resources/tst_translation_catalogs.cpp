@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <functional>
+#include "TestRegistry.h"
 
 // What a check takes from a text; a translation must give the same as its source.
 using Signature = std::function<QStringList(const QString &)>;
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslationCatalogs)
+CORDANE_TEST_GUILESS_MAIN(TestTranslationCatalogs)
 #include "tst_translation_catalogs.moc"

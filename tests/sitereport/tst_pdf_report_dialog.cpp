@@ -1,6 +1,7 @@
 // The PDF report dialog: its form, the report choice its check boxes make, the selection
 // buttons, the filter icon and the house style sheet.
 #include "QueltDevices.h"
+#include "device_snapshot.h"
 #include "form_QueltPDFReport.h"
 
 #include <QCheckBox>
@@ -9,9 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include "TestRegistry.h"
 
-using Snapshot = QHash<QString, QueltDevice>;
-Q_DECLARE_METATYPE(Snapshot *)
 
 namespace {
 
@@ -264,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPdfReportDialog)
+CORDANE_TEST_MAIN(TestPdfReportDialog)
 #include "tst_pdf_report_dialog.moc"

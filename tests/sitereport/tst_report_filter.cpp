@@ -2,6 +2,7 @@
 // order, the range panels' validators and Apply, the pick list's rows, orders, drag and drop and
 // the Control key, and what a filter run leaves in the registry and in its snapshot.
 #include "QueltDevices.h"
+#include "device_snapshot.h"
 #include "form_report_filter.h"
 #include "widget_filter_id_to_id.h"
 #include "widget_filter_ip_to_ip.h"
@@ -19,9 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstring>
+#include "TestRegistry.h"
 
-using Snapshot = QHash<QString, QueltDevice>;
-Q_DECLARE_METATYPE(Snapshot *)
 
 namespace {
 
@@ -505,5 +505,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportFilter)
+CORDANE_TEST_MAIN(TestReportFilter)
 #include "tst_report_filter.moc"

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <mutex>
+#include "TestRegistry.h"
 
 using namespace SiteReportSite;
 using namespace ReportFixture;
@@ -297,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSiteReportRun)
+CORDANE_TEST_MAIN(TestSiteReportRun)
 #include "tst_site_report_run.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "DeviceSimDevice.h"
 #include "DeviceSimImage.h"
+#include "TestRegistry.h"
 
 // The simulated device's answers, without a network: the protocol as the simulator speaks it.
 class TestDeviceSimDevice : public QObject
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceSimDevice)
+CORDANE_TEST_GUILESS_MAIN(TestDeviceSimDevice)
 #include "tst_devicesim_device.moc"

@@ -4,6 +4,7 @@
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include "TestRegistry.h"
 
 // Replies the simulator is told to drop, spoil or hold back, seen from the PC side of the LAN.
 class TestDeviceSimFaults : public QObject
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceSimFaults)
+CORDANE_TEST_GUILESS_MAIN(TestDeviceSimFaults)
 #include "tst_devicesim_faults.moc"

@@ -2,6 +2,7 @@
 #include "TestLanBench.h"
 
 #include <QProcess>
+#include "TestRegistry.h"
 
 // The FTP-class devices of the simulator serve their files with a real FTP server on the LAN,
 // checked with Python's ftplib as the client.
@@ -89,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceSimFtp)
+CORDANE_TEST_GUILESS_MAIN(TestDeviceSimFtp)
 #include "tst_devicesim_ftp.moc"

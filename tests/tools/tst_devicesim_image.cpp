@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "DeviceSimImage.h"
+#include "TestRegistry.h"
 
 class TestDeviceSimImage : public QObject
 {
@@ -76,5 +77,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceSimImage)
+CORDANE_TEST_GUILESS_MAIN(TestDeviceSimImage)
 #include "tst_devicesim_image.moc"

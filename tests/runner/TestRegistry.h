@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QtTest>
+
+#if defined(QT_WIDGETS_LIB)
+#include <QApplication>
+#endif
+
+#include <type_traits>
+
+// The test classes of one folder are linked into one program; each registers itself under its
+// source file's name, and the program's first argument picks the one to run.
+class TestRegistry
+{
+public:
+    using Runner = int (*)(int argc, char **argv);
+
+    static bool Add(const char *sourceFile, Runner runner);
+    static int Run(int argc, char **argv);
+
+    // What QTest's own main macros do, for one test class.
+    template <typename TestObject, typename Application>
+    static int RunWithApplication(int argc, char **argv)
+    {
+        QTest::Internal::callInitMain<TestObject>();
+        Application application(argc, argv);
+        application.setAttribute(Qt::AA_Use96Dpi, true);
+        TestObject test;
+        return QTest::qExec(&test, argc, argv);
+    }
+
+    template <typename TestObject>
+    static int RunWithoutApplication(int argc, char **argv)
+    {
+        TestObject test;
+        return QTest::qExec(&test, argc, argv);
+    }
+};
+
+#if defined(QT_WIDGETS_LIB)
+using CordaneTestApplication = QApplication;
+#elif defined(QT_GUI_LIB)
+using CordaneTestApplication = QGuiApplication;
+#else
+using CordaneTestApplication = QCoreApplication;
+#endif
+
+// A test file's own main, with the signature of main(). The counter keeps the names apart
+// where several test files are compiled as one.
+#define CORDANE_TEST_RUNNER(runner) CORDANE_TEST_REGISTER(runner, __COUNTER__)
+#define CORDANE_TEST_REGISTER(runner, counter) CORDANE_TEST_REGISTER_AS(runner, counter)
+#define CORDANE_TEST_REGISTER_AS(runner, counter) \
+    static const bool cordaneTestRegistered##counter = TestRegistry::Add(__FILE__, runner);
+
+#define CORDANE_TEST_MAIN(TestObject) \
+    CORDANE_TEST_RUNNER((&TestRegistry::RunWithApplication<TestObject, CordaneTestApplication>))
+#define CORDANE_TEST_GUILESS_MAIN(TestObject) \
+    CORDANE_TEST_RUNNER((&TestRegistry::RunWithApplication<TestObject, QCoreApplication>))
+#define CORDANE_TEST_APPLESS_MAIN(TestObject) \
+    CORDANE_TEST_RUNNER((&TestRegistry::RunWithoutApplication<TestObject>))
