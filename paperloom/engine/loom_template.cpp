@@ -2,34 +2,53 @@
 
 #include "loom_colors.h"
 
-int loomAttrInt(const QDomElement &element, const QString &name, int defaultValue)
+QXmlStreamAttributes loomAttributes(const QDomElement &element)
 {
-    if (!element.hasAttribute(name))
+    QXmlStreamAttributes attributes;
+    const QDomNamedNodeMap nodes = element.attributes();
+    attributes.reserve(nodes.count());
+    for (int i = 0; i < nodes.count(); ++i) {
+        const QDomAttr attribute = nodes.item(i).toAttr();
+        attributes.append(attribute.name(), attribute.value());
+    }
+    return attributes;
+}
+
+QString loomAttr(const QXmlStreamAttributes &attributes, QLatin1String name, const QString &defaultValue)
+{
+    return attributes.hasAttribute(name) ? attributes.value(name).toString() : defaultValue;
+}
+
+int loomAttrInt(const QXmlStreamAttributes &attributes, QLatin1String name, int defaultValue)
+{
+    if (!attributes.hasAttribute(name))
         return defaultValue;
-    return element.attribute(name).toInt(nullptr, 10);
+    return attributes.value(name).toInt(nullptr, 10);
 }
 
-int loomAttrPxInt(const QDomElement &element, const QString &name, int defaultValue)
+int loomAttrPxInt(const QXmlStreamAttributes &attributes, QLatin1String name, int defaultValue)
 {
-    if (!element.hasAttribute(name))
+    if (!attributes.hasAttribute(name))
         return defaultValue;
-    return element.attribute(name).remove(QStringLiteral("px")).toInt(nullptr, 10);
+    return attributes.value(name).toString().remove(QStringLiteral("px")).toInt(nullptr, 10);
 }
 
-QColor loomAttrColor(const QDomElement &element, const QString &name)
+QColor loomAttrColor(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
-    return colorFromString(element.attribute(name));
+    return colorFromString(attributes.value(name).toString());
 }
 
-QByteArray loomAttrBase64(const QDomElement &element, const QString &name, const QString &defaultText)
+QByteArray loomAttrBase64(const QXmlStreamAttributes &attributes, QLatin1String name, const QString &defaultText)
 {
-    return QByteArray::fromBase64(element.attribute(name, defaultText).toLatin1());
+    if (!attributes.hasAttribute(name))
+        return QByteArray::fromBase64(defaultText.toLatin1());
+    return QByteArray::fromBase64(attributes.value(name).toLatin1());
 }
 
-int readAlignment(const QDomElement &fieldElement)
+int readAlignment(const QXmlStreamAttributes &field)
 {
-    const QString horizontal = fieldElement.attribute(QStringLiteral("aligmentH"));
-    const QString vertical = fieldElement.attribute(QStringLiteral("aligmentV"));
+    const QStringRef horizontal = field.value(QLatin1String("aligmentH"));
+    const QStringRef vertical = field.value(QLatin1String("aligmentV"));
     int flags = 0;
     if (horizontal == QLatin1String("hLeft"))
         flags |= Qt::AlignLeft;
@@ -65,9 +84,9 @@ int penStyleFromName(const QString &name)
 
 // The drawn kinds keep their type whatever the picture attribute says; a picture turns only the
 // other texts ("diagram", "line", unknown ones) into an image.
-FieldType readFieldType(const QDomElement &fieldElement)
+FieldType readFieldType(const QXmlStreamAttributes &field)
 {
-    const QString typeText = fieldElement.attribute(QStringLiteral("type"), QStringLiteral("label"));
+    const QString typeText = loomAttr(field, QLatin1String("type"), QStringLiteral("label"));
     static const FieldType fixedKinds[] = {FieldType::Barcode,  FieldType::Reactangle, FieldType::RoundedReactangle,
                                            FieldType::Circle,   FieldType::Triangle,   FieldType::Rhombus,
                                            FieldType::TextRich, FieldType::Label,      FieldType::LabelImage};
@@ -76,7 +95,7 @@ FieldType readFieldType(const QDomElement &fieldElement)
             return kind;
     }
     if (typeText == fieldTypeName(FieldType::Image)
-        || fieldElement.attribute(QStringLiteral("picture"), QStringLiteral("text")) != QLatin1String("text"))
+        || loomAttr(field, QLatin1String("picture"), QStringLiteral("text")) != QLatin1String("text"))
         return FieldType::Image;
     if (typeText == fieldTypeName(FieldType::Diagram))
         return FieldType::Diagram;
