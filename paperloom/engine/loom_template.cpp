@@ -14,35 +14,45 @@ QXmlStreamAttributes loomAttributes(const QDomElement &element)
     return attributes;
 }
 
+namespace {
+const QXmlStreamAttribute *findAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.qualifiedName() == name)
+            return &attribute;
+    }
+    return nullptr;
+}
+} // namespace
+
 QString loomAttr(const QXmlStreamAttributes &attributes, QLatin1String name, const QString &defaultValue)
 {
-    return attributes.hasAttribute(name) ? attributes.value(name).toString() : defaultValue;
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return attribute ? attribute->value().toString() : defaultValue;
 }
 
 int loomAttrInt(const QXmlStreamAttributes &attributes, QLatin1String name, int defaultValue)
 {
-    if (!attributes.hasAttribute(name))
-        return defaultValue;
-    return attributes.value(name).toInt(nullptr, 10);
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return attribute ? attribute->value().toInt(nullptr, 10) : defaultValue;
 }
 
 int loomAttrPxInt(const QXmlStreamAttributes &attributes, QLatin1String name, int defaultValue)
 {
-    if (!attributes.hasAttribute(name))
-        return defaultValue;
-    return attributes.value(name).toString().remove(QStringLiteral("px")).toInt(nullptr, 10);
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return attribute ? attribute->value().toString().remove(QStringLiteral("px")).toInt(nullptr, 10) : defaultValue;
 }
 
 QColor loomAttrColor(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
-    return colorFromString(attributes.value(name).toString());
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return colorFromString(attribute ? attribute->value().toString() : QString());
 }
 
 QByteArray loomAttrBase64(const QXmlStreamAttributes &attributes, QLatin1String name, const QString &defaultText)
 {
-    if (!attributes.hasAttribute(name))
-        return QByteArray::fromBase64(defaultText.toLatin1());
-    return QByteArray::fromBase64(attributes.value(name).toLatin1());
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return QByteArray::fromBase64(attribute ? attribute->value().toLatin1() : defaultText.toLatin1());
 }
 
 int readAlignment(const QXmlStreamAttributes &field)

@@ -9,7 +9,9 @@ LoomField::LoomField()
       borderColor(Qt::black), fontColor(Qt::black), backgroundColor(Qt::white), printing(QStringLiteral("1")),
       defaultFontColor(Qt::black), defaultBackgroundColor(Qt::white)
 {
-    font.setFamily(QFont().defaultFamily());
+    // Looked up once: the lookup asks the font database each time.
+    static const QString defaultFamily = QFont().defaultFamily();
+    font.setFamily(defaultFamily);
     font.setPointSize(12);
 }
 
