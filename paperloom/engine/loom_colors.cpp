@@ -1,7 +1,5 @@
 #include "loom_colors.h"
 
-#include <QVector>
-
 QString colorToString(const QColor &color)
 {
     return QStringLiteral("rgba(%1,%2,%3,%4)")
@@ -19,9 +17,14 @@ QColor colorFromString(const QString &text)
     const int start = open < 0 ? 0 : open + 1;
     const int close = text.indexOf(QLatin1Char(')'), start);
     const int end = close < 0 ? text.size() : close;
-    const QVector<QStringRef> parts = text.midRef(start, end - start).split(QLatin1Char(','));
     int channels[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 4 && i < parts.size(); ++i)
-        channels[i] = parts.at(i).toInt();
+    int from = start;
+    for (int i = 0; i < 4 && from <= end; ++i) {
+        int comma = text.indexOf(QLatin1Char(','), from);
+        if (comma < 0 || comma > end)
+            comma = end;
+        channels[i] = text.midRef(from, comma - from).toInt();
+        from = comma + 1;
+    }
     return QColor(channels[0], channels[1], channels[2], channels[3]);
 }

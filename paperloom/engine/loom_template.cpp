@@ -2,34 +2,63 @@
 
 #include "loom_colors.h"
 
-int loomAttrInt(const QDomElement &element, const QString &name, int defaultValue)
+QXmlStreamAttributes loomAttributes(const QDomElement &element)
 {
-    if (!element.hasAttribute(name))
-        return defaultValue;
-    return element.attribute(name).toInt(nullptr, 10);
+    QXmlStreamAttributes attributes;
+    const QDomNamedNodeMap nodes = element.attributes();
+    attributes.reserve(nodes.count());
+    for (int i = 0; i < nodes.count(); ++i) {
+        const QDomAttr attribute = nodes.item(i).toAttr();
+        attributes.append(attribute.name(), attribute.value());
+    }
+    return attributes;
 }
 
-int loomAttrPxInt(const QDomElement &element, const QString &name, int defaultValue)
+namespace {
+const QXmlStreamAttribute *findAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
-    if (!element.hasAttribute(name))
-        return defaultValue;
-    return element.attribute(name).remove(QStringLiteral("px")).toInt(nullptr, 10);
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.qualifiedName() == name)
+            return &attribute;
+    }
+    return nullptr;
+}
+} // namespace
+
+QString loomAttr(const QXmlStreamAttributes &attributes, QLatin1String name, const QString &defaultValue)
+{
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return attribute ? attribute->value().toString() : defaultValue;
 }
 
-QColor loomAttrColor(const QDomElement &element, const QString &name)
+int loomAttrInt(const QXmlStreamAttributes &attributes, QLatin1String name, int defaultValue)
 {
-    return colorFromString(element.attribute(name));
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return attribute ? attribute->value().toInt(nullptr, 10) : defaultValue;
 }
 
-QByteArray loomAttrBase64(const QDomElement &element, const QString &name, const QString &defaultText)
+int loomAttrPxInt(const QXmlStreamAttributes &attributes, QLatin1String name, int defaultValue)
 {
-    return QByteArray::fromBase64(element.attribute(name, defaultText).toLatin1());
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return attribute ? attribute->value().toString().remove(QStringLiteral("px")).toInt(nullptr, 10) : defaultValue;
 }
 
-int readAlignment(const QDomElement &fieldElement)
+QColor loomAttrColor(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
-    const QString horizontal = fieldElement.attribute(QStringLiteral("aligmentH"));
-    const QString vertical = fieldElement.attribute(QStringLiteral("aligmentV"));
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return colorFromString(attribute ? attribute->value().toString() : QString());
+}
+
+QByteArray loomAttrBase64(const QXmlStreamAttributes &attributes, QLatin1String name, const QString &defaultText)
+{
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    return QByteArray::fromBase64(attribute ? attribute->value().toLatin1() : defaultText.toLatin1());
+}
+
+int readAlignment(const QXmlStreamAttributes &field)
+{
+    const QStringRef horizontal = field.value(QLatin1String("aligmentH"));
+    const QStringRef vertical = field.value(QLatin1String("aligmentV"));
     int flags = 0;
     if (horizontal == QLatin1String("hLeft"))
         flags |= Qt::AlignLeft;
@@ -65,9 +94,9 @@ int penStyleFromName(const QString &name)
 
 // The drawn kinds keep their type whatever the picture attribute says; a picture turns only the
 // other texts ("diagram", "line", unknown ones) into an image.
-FieldType readFieldType(const QDomElement &fieldElement)
+FieldType readFieldType(const QXmlStreamAttributes &field)
 {
-    const QString typeText = fieldElement.attribute(QStringLiteral("type"), QStringLiteral("label"));
+    const QString typeText = loomAttr(field, QLatin1String("type"), QStringLiteral("label"));
     static const FieldType fixedKinds[] = {FieldType::Barcode,  FieldType::Reactangle, FieldType::RoundedReactangle,
                                            FieldType::Circle,   FieldType::Triangle,   FieldType::Rhombus,
                                            FieldType::TextRich, FieldType::Label,      FieldType::LabelImage};
@@ -76,7 +105,7 @@ FieldType readFieldType(const QDomElement &fieldElement)
             return kind;
     }
     if (typeText == fieldTypeName(FieldType::Image)
-        || fieldElement.attribute(QStringLiteral("picture"), QStringLiteral("text")) != QLatin1String("text"))
+        || loomAttr(field, QLatin1String("picture"), QStringLiteral("text")) != QLatin1String("text"))
         return FieldType::Image;
     if (typeText == fieldTypeName(FieldType::Diagram))
         return FieldType::Diagram;

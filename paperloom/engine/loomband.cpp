@@ -16,27 +16,30 @@ LoomBand::~LoomBand()
 
 void LoomBand::loadFromElement(LoomReport *engine, const QDomElement &element)
 {
-    name = element.attribute(QStringLiteral("name"));
-    height = loomAttrInt(element, QStringLiteral("height"), 0);
-    templateHeight = loomAttrInt(element, QStringLiteral("height"), 0);
-    width = loomAttrInt(element, QStringLiteral("width"), 0);
-    left = loomAttrInt(element, QStringLiteral("left"), 0);
-    right = loomAttrInt(element, QStringLiteral("right"), 0);
-    groupingField = element.attribute(QStringLiteral("groupingField"));
-    showInGroup = loomAttrInt(element, QStringLiteral("showInGroup"), 0);
-    startNewPage = loomAttrInt(element, QStringLiteral("startNewPage"), 0);
-    const QString typeText = element.attribute(QStringLiteral("type"));
+    load(loomAttributes(element));
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        auto *field = new LoomField;
+        field->parentBand = this;
+        field->loadFromElement(engine, child);
+        fieldList.append(field);
+    }
+}
+
+void LoomBand::load(const QXmlStreamAttributes &attributes)
+{
+    name = loomAttr(attributes, QLatin1String("name"));
+    height = loomAttrInt(attributes, QLatin1String("height"), 0);
+    templateHeight = height;
+    width = loomAttrInt(attributes, QLatin1String("width"), 0);
+    left = loomAttrInt(attributes, QLatin1String("left"), 0);
+    right = loomAttrInt(attributes, QLatin1String("right"), 0);
+    groupingField = loomAttr(attributes, QLatin1String("groupingField"));
+    showInGroup = loomAttrInt(attributes, QLatin1String("showInGroup"), 0);
+    startNewPage = loomAttrInt(attributes, QLatin1String("startNewPage"), 0);
+    const QStringRef typeText = attributes.value(QLatin1String("type"));
     for (int code = int(BandType::ReportTitle); code <= int(BandType::PageFooter); ++code) {
         if (typeText == bandTypeName(BandType(code)))
             type = BandType(code);
-    }
-    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (!node.isElement())
-            continue;
-        auto *field = new LoomField;
-        field->parentBand = this;
-        field->loadFromElement(engine, node.toElement());
-        fieldList.append(field);
     }
 }
 

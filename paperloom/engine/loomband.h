@@ -7,6 +7,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QXmlStreamAttributes>
 
 class LoomField;
 class LoomPage;
@@ -22,6 +23,8 @@ public:
     LoomBand &operator=(const LoomBand &) = delete;
 
     void loadFromElement(LoomReport *engine, const QDomElement &element);
+    // The band's own attributes; its fields come by addField().
+    void load(const QXmlStreamAttributes &attributes);
     void addField(LoomField *field);
 
     QString name;

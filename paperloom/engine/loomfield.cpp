@@ -9,87 +9,98 @@ LoomField::LoomField()
       borderColor(Qt::black), fontColor(Qt::black), backgroundColor(Qt::white), printing(QStringLiteral("1")),
       defaultFontColor(Qt::black), defaultBackgroundColor(Qt::white)
 {
-    font.setFamily(QFont().defaultFamily());
+    // Looked up once: the lookup asks the font database each time.
+    static const QString defaultFamily = QFont().defaultFamily();
+    font.setFamily(defaultFamily);
     font.setPointSize(12);
 }
 
 void LoomField::loadFromElement(LoomReport *reportEngine, const QDomElement &element)
 {
-    engine = reportEngine;
-    highlighting = element.attribute(QStringLiteral("highlighting"));
-    printing = element.attribute(QStringLiteral("printing"), QStringLiteral("1"));
-    name = element.attribute(QStringLiteral("name"));
-    value = element.attribute(QStringLiteral("value"));
-    rect = QRect(loomAttrInt(element, QStringLiteral("left"), 0), loomAttrInt(element, QStringLiteral("top"), 0),
-                 loomAttrInt(element, QStringLiteral("width"), 0), loomAttrInt(element, QStringLiteral("height"), 0));
-    borderTop = loomAttrColor(element, QStringLiteral("borderTop"));
-    borderBottom = loomAttrColor(element, QStringLiteral("borderBottom"));
-    borderLeft = loomAttrColor(element, QStringLiteral("borderLeft"));
-    borderRight = loomAttrColor(element, QStringLiteral("borderRight"));
-    borderWidth = loomAttrPxInt(element, QStringLiteral("borderWidth"), 1);
-    borderStyle = element.attribute(QStringLiteral("borderStyle"), QStringLiteral("solid"));
-    borderColor = loomAttrColor(element, QStringLiteral("borderColor"));
-    alignment = readAlignment(element);
-    autoHeight = loomAttrInt(element, QStringLiteral("autoHeight"), 0) == 1 ? 1 : 0;
-    readFont(element);
-    backgroundColor = loomAttrColor(element, QStringLiteral("backgroundColor"));
-    defaultBackgroundColor = backgroundColor;
-    fontColor = loomAttrColor(element, QStringLiteral("fontColor"));
-    defaultFontColor = fontColor;
-    imgFormat = element.attribute(QStringLiteral("imgFormat"), QStringLiteral("PNG"));
-    textWrap = loomAttrInt(element, QStringLiteral("textWrap"), 1);
-    fieldType = readFieldType(element);
-    formatString = element.attribute(QStringLiteral("format"));
-    barcodeType = loomAttrInt(element, QStringLiteral("barcodeType"), 13);
-    barcodeFrameType = loomAttrInt(element, QStringLiteral("barcodeFrameType"), 0);
-    picture = loomAttrBase64(element, QStringLiteral("picture"), QStringLiteral("text"));
-    ignoreAspectRatio = loomAttrInt(element, QStringLiteral("ignoreAspectRatio"), 1) == 1 ? 1 : 0;
-    showGrid = loomAttrInt(element, QStringLiteral("showGrid"), 1);
-    showLegend = loomAttrInt(element, QStringLiteral("showLegend"), 1);
-    showCaption = loomAttrInt(element, QStringLiteral("showCaption"), 1);
-    showGraphCaption = loomAttrInt(element, QStringLiteral("showGraphCaption"), 1);
-    showPercent = loomAttrInt(element, QStringLiteral("showPercent"), 1);
-    caption = element.attribute(QStringLiteral("caption"), QStringLiteral("Example"));
-    autoFillData = loomAttrInt(element, QStringLiteral("autoFillData"), 0) == 1 ? 1 : 0;
-    lineStartX = loomAttrInt(element, QStringLiteral("lineStartX"), 0);
-    lineEndX = loomAttrInt(element, QStringLiteral("lineEndX"), 0);
-    lineStartY = loomAttrInt(element, QStringLiteral("lineStartY"), 0);
-    lineEndY = loomAttrInt(element, QStringLiteral("lineEndY"), 0);
-    arrowStart = loomAttrInt(element, QStringLiteral("arrowStart"), 0);
-    arrowEnd = loomAttrInt(element, QStringLiteral("arrowEnd"), 0);
-    literal = loomAttrInt(element, QStringLiteral("literal"), 0) != 0 ? 1 : 0;
-    if (fieldType == FieldType::Diagram && autoFillData == 1)
-        readGraphItems(element);
+    load(reportEngine, loomAttributes(element));
+    if (!readsGraphItems())
+        return;
+    // Every child node is one item, whatever it is: a comment or text node gives an empty bar.
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling())
+        addGraphItem(loomAttributes(node.toElement()));
 }
 
-void LoomField::readFont(const QDomElement &element)
+void LoomField::load(LoomReport *reportEngine, const QXmlStreamAttributes &attributes)
+{
+    engine = reportEngine;
+    highlighting = loomAttr(attributes, QLatin1String("highlighting"));
+    printing = loomAttr(attributes, QLatin1String("printing"), QStringLiteral("1"));
+    name = loomAttr(attributes, QLatin1String("name"));
+    value = loomAttr(attributes, QLatin1String("value"));
+    rect = QRect(loomAttrInt(attributes, QLatin1String("left"), 0), loomAttrInt(attributes, QLatin1String("top"), 0),
+                 loomAttrInt(attributes, QLatin1String("width"), 0), loomAttrInt(attributes, QLatin1String("height"), 0));
+    borderTop = loomAttrColor(attributes, QLatin1String("borderTop"));
+    borderBottom = loomAttrColor(attributes, QLatin1String("borderBottom"));
+    borderLeft = loomAttrColor(attributes, QLatin1String("borderLeft"));
+    borderRight = loomAttrColor(attributes, QLatin1String("borderRight"));
+    borderWidth = loomAttrPxInt(attributes, QLatin1String("borderWidth"), 1);
+    borderStyle = loomAttr(attributes, QLatin1String("borderStyle"), QStringLiteral("solid"));
+    borderColor = loomAttrColor(attributes, QLatin1String("borderColor"));
+    alignment = readAlignment(attributes);
+    autoHeight = loomAttrInt(attributes, QLatin1String("autoHeight"), 0) == 1 ? 1 : 0;
+    readFont(attributes);
+    backgroundColor = loomAttrColor(attributes, QLatin1String("backgroundColor"));
+    defaultBackgroundColor = backgroundColor;
+    fontColor = loomAttrColor(attributes, QLatin1String("fontColor"));
+    defaultFontColor = fontColor;
+    imgFormat = loomAttr(attributes, QLatin1String("imgFormat"), QStringLiteral("PNG"));
+    textWrap = loomAttrInt(attributes, QLatin1String("textWrap"), 1);
+    fieldType = readFieldType(attributes);
+    formatString = loomAttr(attributes, QLatin1String("format"));
+    barcodeType = loomAttrInt(attributes, QLatin1String("barcodeType"), 13);
+    barcodeFrameType = loomAttrInt(attributes, QLatin1String("barcodeFrameType"), 0);
+    picture = loomAttrBase64(attributes, QLatin1String("picture"), QStringLiteral("text"));
+    ignoreAspectRatio = loomAttrInt(attributes, QLatin1String("ignoreAspectRatio"), 1) == 1 ? 1 : 0;
+    showGrid = loomAttrInt(attributes, QLatin1String("showGrid"), 1);
+    showLegend = loomAttrInt(attributes, QLatin1String("showLegend"), 1);
+    showCaption = loomAttrInt(attributes, QLatin1String("showCaption"), 1);
+    showGraphCaption = loomAttrInt(attributes, QLatin1String("showGraphCaption"), 1);
+    showPercent = loomAttrInt(attributes, QLatin1String("showPercent"), 1);
+    caption = loomAttr(attributes, QLatin1String("caption"), QStringLiteral("Example"));
+    autoFillData = loomAttrInt(attributes, QLatin1String("autoFillData"), 0) == 1 ? 1 : 0;
+    lineStartX = loomAttrInt(attributes, QLatin1String("lineStartX"), 0);
+    lineEndX = loomAttrInt(attributes, QLatin1String("lineEndX"), 0);
+    lineStartY = loomAttrInt(attributes, QLatin1String("lineStartY"), 0);
+    lineEndY = loomAttrInt(attributes, QLatin1String("lineEndY"), 0);
+    arrowStart = loomAttrInt(attributes, QLatin1String("arrowStart"), 0);
+    arrowEnd = loomAttrInt(attributes, QLatin1String("arrowEnd"), 0);
+    literal = loomAttrInt(attributes, QLatin1String("literal"), 0) != 0 ? 1 : 0;
+}
+
+void LoomField::readFont(const QXmlStreamAttributes &attributes)
 {
     QFont built;
-    const QString family = element.attribute(QStringLiteral("fontFamily"));
+    const QString family = loomAttr(attributes, QLatin1String("fontFamily"));
     if (!family.isEmpty())
         built.setFamily(family);
-    const int size = loomAttrInt(element, QStringLiteral("fontSize"), 0);
+    const int size = loomAttrInt(attributes, QLatin1String("fontSize"), 0);
     if (size > 0)
         built.setPointSize(size);
-    built.setWeight(loomAttrInt(element, QStringLiteral("fontBold"), 0) != 0 ? 75 : 50);
-    built.setItalic(loomAttrInt(element, QStringLiteral("fontItalic"), 0) != 0);
-    built.setUnderline(loomAttrInt(element, QStringLiteral("fontUnderline"), 0) != 0);
-    built.setStrikeOut(loomAttrInt(element, QStringLiteral("fontStrikeout"), 0) != 0);
+    built.setWeight(loomAttrInt(attributes, QLatin1String("fontBold"), 0) != 0 ? 75 : 50);
+    built.setItalic(loomAttrInt(attributes, QLatin1String("fontItalic"), 0) != 0);
+    built.setUnderline(loomAttrInt(attributes, QLatin1String("fontUnderline"), 0) != 0);
+    built.setStrikeOut(loomAttrInt(attributes, QLatin1String("fontStrikeout"), 0) != 0);
     font = built;
 }
 
-void LoomField::readGraphItems(const QDomElement &element)
+bool LoomField::readsGraphItems() const
 {
-    // Every child node is one item, whatever it is: a comment or text node gives an empty bar.
-    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement item = node.toElement();
-        GraphParam graph;
-        graph.color = loomAttrColor(item, QStringLiteral("color"));
-        graph.formula = item.attribute(QStringLiteral("value"));
-        graph.value = float(expandedGraphValue(graph.formula));
-        graph.caption = item.attribute(QStringLiteral("caption"));
-        graphList.append(graph);
-    }
+    return fieldType == FieldType::Diagram && autoFillData == 1;
+}
+
+void LoomField::addGraphItem(const QXmlStreamAttributes &item)
+{
+    GraphParam graph;
+    graph.color = loomAttrColor(item, QLatin1String("color"));
+    graph.formula = loomAttr(item, QLatin1String("value"));
+    graph.value = float(expandedGraphValue(graph.formula));
+    graph.caption = loomAttr(item, QLatin1String("caption"));
+    graphList.append(graph);
 }
 
 double LoomField::expandedGraphValue(const QString &formula) const

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QXmlStreamAttributes>
 
 class LoomBand;
 class LoomReport;
@@ -21,6 +22,10 @@ public:
     LoomField();
 
     void loadFromElement(LoomReport *reportEngine, const QDomElement &element);
+    // The field's own attributes; a diagram that fills its data takes its items by addGraphItem().
+    void load(LoomReport *reportEngine, const QXmlStreamAttributes &attributes);
+    bool readsGraphItems() const;
+    void addGraphItem(const QXmlStreamAttributes &item);
     void setDefaultFontColor(const QColor &color);
     void setDefaultBackgroundColor(const QColor &color);
     void setPrintedTop(int top);
@@ -82,8 +87,7 @@ public:
     int literal = 0;
 
 private:
-    void readFont(const QDomElement &element);
-    void readGraphItems(const QDomElement &element);
+    void readFont(const QXmlStreamAttributes &attributes);
     double expandedGraphValue(const QString &formula) const;
     QString htmlPosition() const;
     QString htmlAlignment() const;

@@ -12,20 +12,36 @@ LoomPage::~LoomPage()
 
 void LoomPage::loadFromElement(LoomReport *engine, const QDomElement &element)
 {
-    pageHeight = loomAttrInt(element, QStringLiteral("pageHeight"), 0);
-    pageWidth = loomAttrInt(element, QStringLiteral("pageWidth"), 0);
-    marginsLeft = loomAttrInt(element, QStringLiteral("marginsLeft"), 0);
-    marginsRight = loomAttrInt(element, QStringLiteral("marginsRight"), 0);
-    marginsTop = loomAttrInt(element, QStringLiteral("marginsTop"), 0);
-    marginsBottom = loomAttrInt(element, QStringLiteral("marginsBottom"), 0);
-    orientation = loomAttrInt(element, QStringLiteral("orientation"), 0);
-    pageNo = loomAttrInt(element, QStringLiteral("pageNo"), 0);
+    load(loomAttributes(element));
     for (QDomElement child = element.firstChildElement(QStringLiteral("ReportBand")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("ReportBand"))) {
         auto *band = new LoomBand(this);
         band->loadFromElement(engine, child);
         bandList.append(band);
     }
+    const QDomElement source = element.lastChildElement(QStringLiteral("DataSource"));
+    if (!source.isNull())
+        setDataSource(loomAttributes(source), source.text());
+}
+
+void LoomPage::load(const QXmlStreamAttributes &attributes)
+{
+    pageHeight = loomAttrInt(attributes, QLatin1String("pageHeight"), 0);
+    pageWidth = loomAttrInt(attributes, QLatin1String("pageWidth"), 0);
+    marginsLeft = loomAttrInt(attributes, QLatin1String("marginsLeft"), 0);
+    marginsRight = loomAttrInt(attributes, QLatin1String("marginsRight"), 0);
+    marginsTop = loomAttrInt(attributes, QLatin1String("marginsTop"), 0);
+    marginsBottom = loomAttrInt(attributes, QLatin1String("marginsBottom"), 0);
+    orientation = loomAttrInt(attributes, QLatin1String("orientation"), 0);
+    pageNo = loomAttrInt(attributes, QLatin1String("pageNo"), 0);
+}
+
+void LoomPage::setDataSource(const QXmlStreamAttributes &attributes, const QString &query)
+{
+    dataSource.clear();
+    for (const QXmlStreamAttribute &attribute : attributes)
+        dataSource.append(attribute.qualifiedName().toString(), attribute.value().toString());
+    dataSourceQuery = query;
 }
 
 void LoomPage::addBand(LoomBand *band)

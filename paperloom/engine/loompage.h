@@ -7,6 +7,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QXmlStreamAttributes>
 
 class LoomBand;
 class LoomField;
@@ -22,6 +23,10 @@ public:
     LoomPage &operator=(const LoomPage &) = delete;
 
     void loadFromElement(LoomReport *engine, const QDomElement &element);
+    // The page's own attributes; its bands come by addBand(), its data source by setDataSource().
+    void load(const QXmlStreamAttributes &attributes);
+    // The page's last DataSource element: its attributes (copied) and its text, the query.
+    void setDataSource(const QXmlStreamAttributes &attributes, const QString &query);
     void addBand(LoomBand *band);
     LoomBand *bandByType(BandType type) const;
     LoomField *fieldByName(const QString &fieldName) const;
@@ -35,6 +40,8 @@ public:
     int marginsTop = 40;
     int marginsBottom = 40;
     QList<LoomBand *> bandList;
+    QXmlStreamAttributes dataSource;
+    QString dataSourceQuery;
 };
 
 QDebug operator<<(QDebug debug, const LoomPage &page);

@@ -1,5 +1,8 @@
 #include "loompagereader.h"
 
+#include "loomband.h"
+#include "loomfield.h"
+#include "loompage.h"
 #include "loomtemplateguard.h"
 
 namespace {
@@ -66,14 +69,14 @@ void LoomPageReader::scanElement()
         const QStringRef attributeName = attribute.qualifiedName();
         if (attributeName == QLatin1String("picture") || (literal && attributeName == QLatin1String("value")))
             continue;
-        if (hasExpression(attribute.value().toString())) {
+        if (hasExpression(attribute.value())) {
             firstPassNeeded = true;
             return;
         }
     }
 }
 
-bool LoomPageReader::hasExpression(const QString &text)
+bool LoomPageReader::hasExpression(const QStringRef &text)
 {
     return text.contains(QLatin1Char('[')) || text.contains(QLatin1Char('<'));
 }
@@ -83,18 +86,18 @@ bool LoomPageReader::needsFirstPass() const
     return firstPassNeeded;
 }
 
-bool LoomPageReader::readPage(QDomDocument &page)
+std::unique_ptr<LoomPage> LoomPageReader::readPage(LoomReport *engine)
 {
     if (!file.isOpen() && !open())
-        return false;
+        return nullptr;
     if (!toNextPage())
-        return false;
-    page = QDomDocument(QStringLiteral("Reports"));
-    const QDomElement element = copyElement(page);
-    if (element.isNull())
-        return false;
-    page.appendChild(page.createElement(QStringLiteral("Reports"))).appendChild(element);
-    return true;
+        return nullptr;
+    depth = PageDepth;
+    auto page = std::make_unique<LoomPage>();
+    page->load(reader.attributes());
+    if (!readPageContent(*page, engine))
+        return nullptr;
+    return page;
 }
 
 // Moves to the start of the next element inside the document element.
@@ -113,42 +116,125 @@ bool LoomPageReader::toNextPage()
     return false;
 }
 
-// Copies the element at the reader's start tag, with everything inside it, into the document.
-QDomElement LoomPageReader::copyElement(QDomDocument &document)
+// Reads on to the next start tag inside the current element; false at the element's end or on an
+// error. Each start tag counts one level against the engine's depth bound.
+bool LoomPageReader::enter()
 {
-    const QDomElement top = newElement(document);
-    QDomElement current = top;
-    int depth = PageDepth;
-    while (depth >= PageDepth && !reader.atEnd()) {
+    while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > LoomTemplateGuard::MaxDepth) {
-                reader.raiseError(QStringLiteral("elements nest too deep"));
-                return QDomElement();
-            }
-            current = current.appendChild(newElement(document)).toElement();
+            return descend();
+        case QXmlStreamReader::EndElement:
+            --depth;
+            return false;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The bands of the page and its last data source; other elements are passed over.
+bool LoomPageReader::readPageContent(LoomPage &page, LoomReport *engine)
+{
+    while (enter()) {
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("ReportBand")) {
+            auto *band = new LoomBand;
+            page.addBand(band);
+            band->load(reader.attributes());
+            if (!readBand(*band, engine))
+                return false;
+        } else if (name == QLatin1String("DataSource")) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            page.setDataSource(attributes, readDataSourceQuery());
+        } else if (!skipElement()) {
+            return false;
+        }
+    }
+    return !reader.hasError();
+}
+
+// Every element inside a band is one field.
+bool LoomPageReader::readBand(LoomBand &band, LoomReport *engine)
+{
+    while (enter()) {
+        auto *field = new LoomField;
+        band.addField(field);
+        field->load(engine, reader.attributes());
+        if (!readField(*field))
+            return false;
+    }
+    return !reader.hasError();
+}
+
+// A diagram that fills its data takes every node inside it as one item, as a whole-document load does.
+bool LoomPageReader::readField(LoomField &field)
+{
+    if (!field.readsGraphItems())
+        return skipElement();
+    const int fieldDepth = depth;
+    while (!reader.atEnd() && depth >= fieldDepth) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!descend())
+                return false;
+            field.addGraphItem(reader.attributes());
+            if (!skipElement())
+                return false;
             break;
         case QXmlStreamReader::EndElement:
-            current = current.parentNode().toElement();
             --depth;
             break;
         case QXmlStreamReader::Characters:
             if (!reader.isWhitespace())
-                current.appendChild(document.createTextNode(reader.text().toString()));
+                field.addGraphItem(QXmlStreamAttributes());
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            field.addGraphItem(QXmlStreamAttributes());
             break;
         default:
             break;
         }
     }
-    return reader.hasError() ? QDomElement() : top;
+    return !reader.hasError();
 }
 
-QDomElement LoomPageReader::newElement(QDomDocument &document) const
+// The text of the element and of everything inside it, as a whole-document load reads it.
+QString LoomPageReader::readDataSourceQuery()
 {
-    QDomElement element = document.createElement(reader.qualifiedName().toString());
-    for (const QXmlStreamAttribute &attribute : reader.attributes())
-        element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-    return element;
+    QString query;
+    const int sourceDepth = depth;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters && !reader.isWhitespace())
+            query += reader.text();
+        else if (token == QXmlStreamReader::StartElement)
+            descend();
+        else if (token == QXmlStreamReader::EndElement && --depth < sourceDepth)
+            break;
+    }
+    return query;
+}
+
+// Counts the start tag just read as one level deeper; false, with an error, beyond the depth bound.
+bool LoomPageReader::descend()
+{
+    if (++depth <= LoomTemplateGuard::MaxDepth)
+        return true;
+    reader.raiseError(QStringLiteral("elements nest too deep"));
+    return false;
+}
+
+// Reads to the end of the current element, checking the depth of what lies inside it.
+bool LoomPageReader::skipElement()
+{
+    while (enter()) {
+        if (!skipElement())
+            return false;
+    }
+    return !reader.hasError();
 }
 
 bool LoomPageReader::failed() const

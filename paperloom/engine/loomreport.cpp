@@ -84,12 +84,20 @@ bool LoomReport::loadReportFromDocument(const QDomDocument &templateDocument)
 bool LoomReport::buildCheckedPages()
 {
     buildPages();
+    if (picturesAllowed())
+        return true;
+    document = QDomDocument(QStringLiteral("Reports"));
+    return false;
+}
+
+// False, with the pages dropped, when a stored picture is too large to decode.
+bool LoomReport::picturesAllowed()
+{
     for (const LoomPage *page : qAsConst(pageList)) {
         for (const LoomBand *band : page->bandList) {
             for (const LoomField *field : band->fieldList) {
                 if (field->fieldType == FieldType::Image && !pictures.allowed(field->picture, field->imgFormat)) {
                     clearPages();
-                    document = QDomDocument(QStringLiteral("Reports"));
                     return false;
                 }
             }
@@ -132,23 +140,21 @@ QDomElement LoomReport::bandElementByType(BandType type, const QDomElement &repo
 
 void LoomReport::openDataSource(int reportPage)
 {
-    QDomElement pageElement = document.documentElement().firstChildElement();
-    for (int i = firstPageIndex; i < reportPage && !pageElement.isNull(); ++i)
-        pageElement = pageElement.nextSiblingElement();
-    const QDomElement source = pageElement.lastChildElement(QStringLiteral("DataSource"));
-    if (source.isNull() || source.attribute(QStringLiteral("type")) != QLatin1String("SQL"))
+    const LoomPage *page = reportPageAt(reportPage);
+    if (!page)
         return;
-    QString sql = source.text().trimmed();
-    sqlSource = new LoomSql(source.attribute(QStringLiteral("dbType")), source.attribute(QStringLiteral("dbName")),
-                            source.attribute(QStringLiteral("dbHost")), source.attribute(QStringLiteral("dbUser")),
-                            source.attribute(QStringLiteral("dbPassword")),
-                            source.attribute(QStringLiteral("dbPort")).toInt(nullptr, 10),
-                            source.attribute(QStringLiteral("dbConnectionName")), this);
-    sqlSource->setObjectName(source.attribute(QStringLiteral("name")));
+    const QXmlStreamAttributes &source = page->dataSource;
+    if (source.value(QLatin1String("type")) != QLatin1String("SQL"))
+        return;
+    const auto attribute = [&source](const char *name) { return loomAttr(source, QLatin1String(name)); };
+    QString sql = page->dataSourceQuery.trimmed();
+    sqlSource = new LoomSql(attribute("dbType"), attribute("dbName"), attribute("dbHost"), attribute("dbUser"),
+                            attribute("dbPassword"), attribute("dbPort").toInt(nullptr, 10),
+                            attribute("dbConnectionName"), this);
+    sqlSource->setObjectName(attribute("name"));
     if (!queryOverride.isEmpty())
         sql = queryOverride;
-    const bool opened = sqlSource->openQuery(sql, source.attribute(QStringLiteral("dbCoding")),
-                                             source.attribute(QStringLiteral("charsetCoding")));
+    const bool opened = sqlSource->openQuery(sql, attribute("dbCoding"), attribute("charsetCoding"));
     recordCount.append(opened ? sqlSource->recordCount() : 0);
 }
 
@@ -968,8 +974,7 @@ bool LoomReport::renderTemplateFile(const QString &templatePath, QPrinter *print
     }
     registers.clear();
     LoomPageReader firstPage(templatePath);
-    QDomDocument page;
-    if (!firstPage.readPage(page) || !loadStreamedPage(page, 0))
+    if (!loadStreamedPage(firstPage.readPage(this), 0))
         return false;
     const auto readPass = [this, &templatePath](LoomRenderTarget *target, bool draw) {
         return streamedPass(templatePath, target, draw);
@@ -988,13 +993,13 @@ bool LoomReport::streamedPass(const QString &templatePath, LoomRenderTarget *tar
     renderTarget = target;
     currentPage = 1;
     bool complete = true;
-    QDomDocument page;
-    for (int reportPage = 0; reader.readPage(page); ++reportPage) {
-        if (!loadStreamedPage(page, reportPage)) {
+    int reportPage = 0;
+    while (std::unique_ptr<LoomPage> page = reader.readPage(this)) {
+        if (!loadStreamedPage(std::move(page), reportPage)) {
             complete = false;
             break;
         }
-        layoutPassPage(reportPage, draw);
+        layoutPassPage(reportPage++, draw);
         if (pageSetupFailed)
             break;
     }
@@ -1002,13 +1007,14 @@ bool LoomReport::streamedPass(const QString &templatePath, LoomRenderTarget *tar
     return complete && !reader.failed();
 }
 
-bool LoomReport::loadStreamedPage(const QDomDocument &page, int reportPage)
+bool LoomReport::loadStreamedPage(std::unique_ptr<LoomPage> page, int reportPage)
 {
-    document = page;
-    if (!buildCheckedPages())
+    clearPages();
+    if (!page)
         return false;
+    pageList.append(page.release());
     firstPageIndex = reportPage;
-    return true;
+    return picturesAllowed();
 }
 
 void LoomReport::setPageSettings(QPrinter *printer, int reportPage)

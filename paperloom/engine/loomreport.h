@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class Chart;
 class QAction;
@@ -141,7 +142,8 @@ private:
     static QString highlightKey(HighlightKind kind);
     QVariant evaluateHighlightRule(LoomField &field, HighlightKind kind, const QString &condition, QString rule);
 
-    bool loadStreamedPage(const QDomDocument &page, int reportPage);
+    bool picturesAllowed();
+    bool loadStreamedPage(std::unique_ptr<LoomPage> page, int reportPage);
     bool streamedPass(const QString &templatePath, LoomRenderTarget *target, bool draw);
     void layoutPassPage(int reportPage, bool draw);
     LoomPage *reportPageAt(int reportPage) const;

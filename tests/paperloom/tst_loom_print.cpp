@@ -423,6 +423,15 @@ private slots:
                           + picture(500) + "</ReportBand>")
                    + "</Reports>"
             << QList<int>() << "[not] <a> value";
+        QTest::newRow("a diagram's items and elements passed over")
+            << "<Reports>"
+                   + page("<ReportBand type='ReportTitle' height='900'>" + label(0, "chart", "literal='1'")
+                          + "<TContainerField type='diagram' autoFillData='1' left='40' top='100' width='600'"
+                            " height='400' caption='Doors'><bar color='rgba(255,0,0,255)' value='30' caption='A'/>"
+                            "<!-- an empty bar --><bar color='rgba(0,0,255,255)' value='70' caption='B'><x/></bar>"
+                            "</TContainerField></ReportBand><Note><ReportBand type='ReportTitle' height='50'/></Note>")
+                   + "</Reports>"
+            << QList<int>() << "chart";
     }
     void pageByPageMatchesWholeDocument()
     {

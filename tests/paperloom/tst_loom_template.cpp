@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "loom_template.h"
+#include "loompagereader.h"
 #include "loomtemplateguard.h"
 #include "loom_test_support.h"
 #include "TestRegistry.h"
@@ -65,6 +66,58 @@ private:
         LoomField field;
         field.loadFromElement(nullptr, element(xml));
         return field;
+    }
+    // What the engine takes from a page: its geometry, data source, bands and fields.
+    static QStringList describe(const LoomPage &page)
+    {
+        QStringList lines{QStringLiteral("page %1 %2x%3 margins %4 %5 %6 %7 orientation %8")
+                              .arg(page.pageNo)
+                              .arg(page.pageWidth)
+                              .arg(page.pageHeight)
+                              .arg(page.marginsLeft)
+                              .arg(page.marginsTop)
+                              .arg(page.marginsRight)
+                              .arg(page.marginsBottom)
+                              .arg(page.orientation)};
+        QStringList source;
+        for (const QXmlStreamAttribute &attribute : page.dataSource)
+            source.append(attribute.qualifiedName() + "=" + attribute.value());
+        source.sort();
+        lines.append("source " + source.join(' '));
+        lines.append("query " + page.dataSourceQuery);
+        for (const LoomBand *band : page.bandList) {
+            lines.append(QStringLiteral("band %1 %2 %3 %4 %5 %6")
+                             .arg(int(band->type))
+                             .arg(band->name)
+                             .arg(band->height)
+                             .arg(band->groupingField)
+                             .arg(band->showInGroup)
+                             .arg(band->startNewPage));
+            for (const LoomField *field : band->fieldList)
+                lines.append(describe(*field));
+        }
+        return lines;
+    }
+    static QStringList describe(const LoomField &field)
+    {
+        QStringList lines{QStringLiteral("field %1 %2 '%3' %4,%5 %6x%7 %8 %9 %10 %11 %12 %13 %14 picture %15")
+                              .arg(int(field.fieldType))
+                              .arg(field.name, field.value)
+                              .arg(field.rect.left())
+                              .arg(field.rect.top())
+                              .arg(field.rect.width())
+                              .arg(field.rect.height())
+                              .arg(field.font.toString(), field.fontColor.name(QColor::HexArgb),
+                                   field.borderTop.name(QColor::HexArgb), field.borderStyle)
+                              .arg(field.borderWidth)
+                              .arg(field.alignment)
+                              .arg(field.literal)
+                              .arg(QString::fromLatin1(field.picture.toBase64()))};
+        for (const GraphParam &graph : field.graphList)
+            lines.append(QStringLiteral("item %1 %2 %3 %4")
+                             .arg(graph.color.name(QColor::HexArgb), graph.formula, graph.caption)
+                             .arg(graph.value));
+        return lines;
     }
 
 private slots:
@@ -298,7 +351,7 @@ private slots:
         if (!vertical.isEmpty())
             xml += QStringLiteral(" aligmentV='%1'").arg(vertical);
         xml += "/>";
-        QTEST(readAlignment(element(xml)), "flags");
+        QTEST(readAlignment(loomAttributes(element(xml))), "flags");
     }
 
     void penStyles_data()
@@ -356,7 +409,7 @@ private slots:
     void fieldTypes()
     {
         QFETCH(QString, attributes);
-        QTEST(int(readFieldType(element(QStringLiteral("<TContainerField %1/>").arg(attributes)))), "code");
+        QTEST(int(readFieldType(loomAttributes(element(QStringLiteral("<TContainerField %1/>").arg(attributes))))), "code");
     }
 
     void fieldTypeNames()
@@ -561,6 +614,65 @@ private slots:
                  loads);
         QCOMPARE(engine.pageList.size(), loads ? 1 : 0);
         QCOMPARE(LoomTemplateGuard::decodePicture(picture, "PNG").isNull(), !loads || !picture.startsWith("\x89PNG"));
+    }
+
+    // Pages read one at a time from the file are built as the whole-document load builds them.
+    void streamedPagesMatchTheWholeLoad_data()
+    {
+        QTest::addColumn<QString>("xml");
+        const QString label = "<TContainerField type='label' name='l' value='[a] &amp; &lt;b&gt;' left='10' top='20'"
+                              " width='300' height='40' fontFamily='DejaVu Sans' fontSize='9' fontBold='1'"
+                              " fontColor='rgba(1,2,3,255)' borderTop='rgba(255,0,0,128)' borderStyle='dashed'"
+                              " borderWidth='3px' aligmentH='hRight' aligmentV='vBottom' literal='1'/>";
+        QTest::newRow("pages, bands and fields")
+            << "<Reports lib='LoomReport'><Report pageNo='3' pageHeight='1188' pageWidth='840' marginsLeft='41'"
+               " marginsTop='42' orientation='1'><ReportBand type='ReportTitle' name='t' height='90'>"
+                   + label
+                   + "<TContainerLine type='line' lineStartX='1' lineEndX='9'/>"
+                     "<TContainerField type='image' imgFormat='PNG' picture='"
+                   + QString::fromLatin1(pngOf(QImage(4, 3, QImage::Format_RGB32)).toBase64())
+                   + "'/></ReportBand>"
+                     "<ReportBand type='MasterData' height='30' groupingField='[g]' showInGroup='1' startNewPage='1'/>"
+                     "</Report><Report pageWidth='600'/></Reports>";
+        QTest::newRow("elements passed over")
+            << "<Reports><Report pageHeight='1188'><Note><ReportBand type='PageFooter' height='5'/></Note>"
+               "<ReportBand type='PageHeader' height='50'>"
+                   + label
+                   + "<TContainerField type='label' value='x'><inner><deeper a='1'/></inner>text</TContainerField>"
+                     "</ReportBand><!-- a comment --><Other/></Report><Extra pageHeight='700'/></Reports>";
+        QTest::newRow("diagram items")
+            << "<Reports><Report><ReportBand type='MasterData' height='200'>"
+               "<TContainerField type='diagram' autoFillData='1' left='5'>"
+               "<bar color='rgba(255,0,0,255)' value='2.5' caption='A'><nested/></bar>"
+               "<!-- a comment is an item too -->text<?pi data?><other value='7'/>"
+               "</TContainerField></ReportBand></Report></Reports>";
+        QTest::newRow("data sources, the last one kept")
+            << "<Reports><Report><DataSource type='SQL' name='first'>SELECT 1</DataSource>"
+               "<ReportBand type='MasterData' height='10'/>"
+               "<DataSource type='SQL' name='src' dbType='QSQLITE' dbName='rows.sqlite' dbPort='5'>"
+               "SELECT a <![CDATA[FROM t WHERE b < 3]]><part> ORDER BY id</part></DataSource></Report></Reports>";
+    }
+    void streamedPagesMatchTheWholeLoad()
+    {
+        QFETCH(QString, xml);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("template.xml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8());
+        file.close();
+        LoomReport whole;
+        QVERIFY(whole.LoadReportFromFile(path));
+        LoomReport streamed;
+        LoomPageReader reader(path);
+        QVERIFY(reader.scan());
+        for (const LoomPage *expected : qAsConst(whole.pageList)) {
+            const std::unique_ptr<LoomPage> page = reader.readPage(&streamed);
+            QVERIFY(page);
+            QCOMPARE(describe(*page), describe(*expected));
+        }
+        QVERIFY(!reader.readPage(&streamed));
+        QVERIFY(!reader.failed());
     }
 
     void loadFromFile()

@@ -1,8 +1,8 @@
 // Prints a report of many pages through Paperloom, loading the whole template and page by page,
-// and draws the same text and shapes straight with QPdfWriter, in one process, in turn for some
-// rounds; reports the best time of each (the whole load split into loading the template and
-// printing it), then the peak memory of one more run of each (freed memory is given back and the
-// peak reset before each).
+// and draws the same text and shapes straight with QPdfWriter, each run in a process of its own
+// (a first print sets up fonts and plugins, the second is measured), in turn for some rounds;
+// reports the best time and the best CPU time of each (the whole load split into loading the
+// template and printing it) and the peak memory (VmHWM) of the process.
 //
 //   bench_paperloom [pages] [rounds]     (default 50 pages, 5 rounds)
 
@@ -15,11 +15,12 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
-#include <malloc.h>
+#include <ctime>
 
 namespace bench_paperloom {
 
@@ -165,91 +166,131 @@ long peakMemoryKb()
     return -1;
 }
 
-// Gives freed memory back to the system and sets the process's peak memory back to what it uses now.
-void resetPeakMemory()
+// The CPU time the process has used, in milliseconds: on a loaded machine it varies less than the
+// elapsed time.
+qint64 processCpuMs()
 {
-    malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+struct Contender
+{
+    QString name;
+    std::function<EngineTimes(const QString &templatePath, const QString &pdfPath)> print;
+};
+
+const QVector<Contender> &contenders()
+{
+    static const QVector<Contender> all = {
+        {QStringLiteral("QPdfWriter (direct)"),
+         [](const QString &templatePath, const QString &pdfPath) {
+             const int pages = QFileInfo(templatePath).baseName().toInt();
+             return drawDirectly(pages, pdfPath) ? EngineTimes{-1, 0} : EngineTimes{};
+         }},
+        {QStringLiteral("LoomReport (whole)"), printWholeTemplate},
+        {QStringLiteral("LoomReport (page by page)"), printPageByPage}};
+    return all;
+}
+
+// One run in this process: a first print sets up fonts and plugins, the second is measured. Prints
+// "elapsed load cpu peak" (milliseconds, peak memory in kB).
+int runOne(int contender, const QString &templatePath, const QString &pdfPath)
+{
+    const Contender &run = contenders().at(contender);
+    if (run.print(templatePath, pdfPath).totalMs < 0)
+        return 1;
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 cpuStart = processCpuMs();
+    const EngineTimes times = run.print(templatePath, pdfPath);
+    if (times.totalMs < 0)
+        return 1;
+    const qint64 elapsed = timer.elapsed();
+    QTextStream(stdout) << elapsed << ' ' << times.loadMs << ' ' << processCpuMs() - cpuStart << ' '
+                        << peakMemoryKb() << '\n';
+    return 0;
 }
 
 struct Best
 {
     qint64 ms = -1;
     qint64 loadMs = -1;
+    qint64 cpuMs = -1;
     long peakKb = 0;
-    void take(qint64 elapsed, qint64 load)
+    void take(const QList<QByteArray> &figures)
     {
+        const qint64 elapsed = figures.at(0).toLongLong();
         if (ms < 0 || elapsed < ms) {
             ms = elapsed;
-            loadMs = load;
+            loadMs = figures.at(1).toLongLong();
         }
+        const qint64 cpu = figures.at(2).toLongLong();
+        if (cpuMs < 0 || cpu < cpuMs)
+            cpuMs = cpu;
+        peakKb = qMax(peakKb, figures.at(3).toLong());
     }
 };
 
-struct Contender
+bool runInOwnProcess(int contender, const QString &templatePath, const QString &pdfPath, Best &best)
 {
-    QString name;
-    QString pdf;
-    std::function<EngineTimes()> print;
-    Best best;
-};
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--run"), QString::number(contender), templatePath, pdfPath});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 4)
+        return false;
+    best.take(figures);
+    return true;
+}
 
 int run(int pages, int rounds)
 {
     QTemporaryDir folder;
-    const QString templatePath = folder.filePath(QStringLiteral("report.xml"));
+    const QString templatePath = folder.filePath(QStringLiteral("%1.xml").arg(pages));
     if (!writeTemplate(pages, templatePath))
         return 1;
-    const QString directPdf = folder.filePath(QStringLiteral("direct.pdf"));
-    const QString wholePdf = folder.filePath(QStringLiteral("whole.pdf"));
-    const QString pagedPdf = folder.filePath(QStringLiteral("paged.pdf"));
-    QVector<Contender> contenders = {
-        {QStringLiteral("QPdfWriter (direct)"), directPdf,
-         [&] { return drawDirectly(pages, directPdf) ? EngineTimes{-1, 0} : EngineTimes{}; }, {}},
-        {QStringLiteral("LoomReport (whole)"), wholePdf, [&] { return printWholeTemplate(templatePath, wholePdf); }, {}},
-        {QStringLiteral("LoomReport (page by page)"), pagedPdf,
-         [&] { return printPageByPage(templatePath, pagedPdf); }, {}}};
-    // Timed rounds first; then one run of each with its peak memory measured alone.
-    for (int round = 0; round <= rounds; ++round) {
-        const bool measureMemory = round == rounds;
-        for (Contender &contender : contenders) {
-            if (measureMemory)
-                resetPeakMemory();
-            QElapsedTimer timer;
-            timer.start();
-            const EngineTimes times = contender.print();
-            if (times.totalMs < 0)
+    const int count = contenders().size();
+    QVector<Best> best(count);
+    QStringList pdfs;
+    for (int contender = 0; contender < count; ++contender)
+        pdfs.append(folder.filePath(QStringLiteral("run%1.pdf").arg(contender)));
+    for (int round = 0; round < rounds; ++round) {
+        for (int contender = 0; contender < count; ++contender) {
+            if (!runInOwnProcess(contender, templatePath, pdfs.at(contender), best[contender]))
                 return 1;
-            if (measureMemory)
-                contender.best.peakKb = peakMemoryKb();
-            else
-                contender.best.take(timer.elapsed(), times.loadMs);
         }
     }
     QTextStream out(stdout);
     out << "Pages: " << pages << ", per page " << LabelsPerPage << " bordered labels, " << ShapesPerPage
-        << " rectangles, " << ShapesPerPage << " lines; best of " << rounds << " rounds in one process\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+        << " rectangles, " << ShapesPerPage << " lines; best of " << rounds << " rounds, each run in a process of its own\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
                .arg("run", -26)
                .arg("time ms", 8)
                .arg("load ms", 8)
+               .arg("cpu ms", 7)
                .arg("peak MB", 8)
                .arg("PDF kB", 8)
                .arg("time x", 7)
+               .arg("cpu x", 6)
                .arg("peak x", 7);
-    const Best &direct = contenders.first().best;
-    for (const Contender &contender : qAsConst(contenders)) {
-        const Best &best = contender.best;
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                   .arg(contender.name, -26)
-                   .arg(best.ms, 8)
-                   .arg(best.loadMs < 0 ? QStringLiteral("-") : QString::number(best.loadMs), 8)
-                   .arg(best.peakKb / 1024.0, 8, 'f', 1)
-                   .arg(QFileInfo(contender.pdf).size() / 1024, 8)
-                   .arg(double(best.ms) / qMax<qint64>(1, direct.ms), 7, 'f', 2)
-                   .arg(double(best.peakKb) / qMax(1L, direct.peakKb), 7, 'f', 2);
+    const Best &direct = best.first();
+    for (int contender = 0; contender < count; ++contender) {
+        const Best &figures = best.at(contender);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                   .arg(contenders().at(contender).name, -26)
+                   .arg(figures.ms, 8)
+                   .arg(figures.loadMs < 0 ? QStringLiteral("-") : QString::number(figures.loadMs), 8)
+                   .arg(figures.cpuMs, 7)
+                   .arg(figures.peakKb / 1024.0, 8, 'f', 1)
+                   .arg(QFileInfo(pdfs.at(contender)).size() / 1024, 8)
+                   .arg(double(figures.ms) / qMax<qint64>(1, direct.ms), 7, 'f', 2)
+                   .arg(double(figures.cpuMs) / qMax<qint64>(1, direct.cpuMs), 6, 'f', 2)
+                   .arg(double(figures.peakKb) / qMax(1L, direct.peakKb), 7, 'f', 2);
     }
     return 0;
 }
@@ -262,6 +303,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
+    if (arguments.value(1) == QLatin1String("--run"))
+        return bench_paperloom::runOne(arguments.value(2).toInt(), arguments.value(3), arguments.value(4));
     const int pages = arguments.value(1).toInt();
     const int rounds = arguments.value(2).toInt();
     return bench_paperloom::run(pages > 0 ? pages : 50, rounds > 0 ? rounds : 5);
