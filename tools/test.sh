@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 bash tools/build.sh
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+# Most tests wait on simulated devices, so four more run at once than there are cores.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) + 4 ))"
