@@ -6103,6 +6103,10 @@ HTTP</source>
         <source>SUBNET MASK NOT VALID!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>

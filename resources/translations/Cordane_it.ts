@@ -6131,11 +6131,15 @@ HTTP</translation>
     </message>
     <message>
         <source>DESCR. USED BY ANOTHER DEVICE</source>
-        <translation>DESCR. USATA DA UN ALTRO DISPOSITIVO</translation>
+        <translation>DESCRIZIONE GIÀ IN USO</translation>
     </message>
     <message>
         <source>SUBNET MASK NOT VALID!</source>
         <translation>SUBNET MASK NON VALIDA!</translation>
+    </message>
+    <message>
+        <source>IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK</source>
+        <translation>IP NON VALIDO, METTI UN IP VALIDO O LASCIA VUOTO</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
@@ -17,7 +19,6 @@
 #include "../panels/table_panel_support.h"
 #include "Eeprom_OutdoorPanel__Pafe.h"
 #include "MainWindow.h"
-#include "mainwindow_test_support.h"
 #include "widget_apartments_settings.h"
 #include "widget_door_panel_cascade_settings.h"
 #include "widget_door_panel_common_settings.h"
@@ -78,15 +79,6 @@ QString cascadeStagesLabel()
     return panel.findChild<QLabel *>(QStringLiteral("lblStages"))->text();
 }
 
-// A main window of its own, so that the release the error asks for reaches no engine.
-QString backupErrorMessage(int code, const QString &text)
-{
-    QueltDevices registry;
-    MainWindowUnderTest window(&registry);
-    window.OnResetMainWindow();
-    return answerMessageBoxes([&] { window.OnBackupError(code, text); }, pressOk).text;
-}
-
 } // namespace
 
 // Cordane started in Italian as an installer finds it: the main window, a door-panel options
@@ -139,6 +131,18 @@ class TestItalianStartup : public QObject
         for (QAction *action : window->findChildren<QAction *>())
             texts.append({action, action->text()});
         return texts;
+    }
+
+    // The warning the shared base panel shows for a field typed with an invalid text; the field is
+    // emptied again afterwards.
+    QString baseFieldWarning(const char *fieldName, const QString &typed, const char *warningName) const
+    {
+        auto *field = startup->OptionsBase()->findChild<QLineEdit *>(fieldName);
+        const QString before = field->text();
+        emit field->textEdited(typed);
+        const QString warning = startup->OptionsBase()->findChild<QLabel *>(warningName)->text();
+        field->setText(before);
+        return warning;
     }
 
     // A text is left in English when the catalog has it, in the context of a class of the window
@@ -311,17 +315,11 @@ private slots:
         QTest::newRow("cascade: stages label") << "cascade" << "STADI  ->";
         QTest::newRow("intercom options: binding-code length")
             << "intercom" << "IL TOPIC DEVE AVERE 32 CARATTERI";
-        QTest::newRow("backup error: restore ongoing")
-            << "backup error 16" << "Errore durante il ripristino del backup sul dispositivo Pado 3 in corso, riprova!";
-        QTest::newRow("backup error: device on the cloud")
-            << "backup error 64"
-            << "La procedura sarà interrotta perché Pado 3 è collegato a Quelt Cloud. Scollega i dispositivi per usare "
-               "questa funzione.";
-        QTest::newRow("backup error: restoring failed")
-            << "backup error 128" << "Errore durante il ripristino del backup sul dispositivo  Pado 3! Riprova!";
+        QTest::newRow("base panel: device ID out of range") << "device ID 2" << "ID NON VALIDO";
+        QTest::newRow("base panel: subnet mask with a gap") << "subnet 255.0.255.0" << "SUBNET MASK NON VALIDA!";
     }
 
-    // Messages and labels the code builds around a number or a name read whole in Italian.
+    // Messages and labels that the code builds around a number, or passes on as literals, read in Italian.
     void composedTextsAreItalian()
     {
         QFETCH(QString, shownBy);
@@ -335,8 +333,10 @@ private slots:
             shown = cascadeStagesLabel();
         else if (shownBy == "intercom")
             shown = startup->IntercomOptionsForm()->findChild<QLabel *>("lblMqttTopicWarnings")->text();
+        else if (shownBy.startsWith("device ID"))
+            shown = baseFieldWarning("txtDeviceID", shownBy.section(' ', -1), "lblDeviceID__Warnings");
         else
-            shown = backupErrorMessage(shownBy.section(' ', -1).toInt(), "Pado 3");
+            shown = baseFieldWarning("txtSubnetMask", shownBy.section(' ', -1), "lblSubnetMask__Warnings");
         QCOMPARE(shown, italian);
     }
 
