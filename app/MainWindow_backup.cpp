@@ -25,8 +25,8 @@ BackupErrorMessage backupErrorMessage(int code, const QString &text)
                                   "Please disconnect the device/s to use this function.")
                        .arg(text)};
     case 128:
-        return {2, MainWindow::tr("An error occurred during the backup restoring process on the device  %1! Please try "
-                                  "again!")
+        return {2, MainWindow::tr("An error occurred during the backup restoring process on the device  %1! "
+                                  "Please try again!")
                        .arg(text)};
     case 256:
         return {2, MainWindow::tr("Damaged file, try again or contact the customer service.")};
