@@ -201,7 +201,7 @@ void widget_action_settings::AddActionsList_GroupHeader(const QString &text)
 void widget_action_settings::AddActionsList_Action(quint16 kind)
 {
     if (listRows > MAX_LIST_ROWS - 2) {
-        ShowMessageBox(QStringLiteral("ERROR NO OTHER ACTIONS AVAILABLE"), 3);
+        ShowMessageBox(tr("ERROR NO OTHER ACTIONS AVAILABLE"), 3);
         return;
     }
     DisconnectList();

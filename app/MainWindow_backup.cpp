@@ -15,18 +15,19 @@ BackupErrorMessage backupErrorMessage(int code, const QString &text)
     case 1:
         return {2, MainWindow::tr("Backup file corrupted, please try again.")};
     case 16:
-        return {2, MainWindow::tr("An error occurred while restore backup on ") + text
-                       + MainWindow::tr(" device is ongoing, please try again!")};
+        return {2, MainWindow::tr("An error occurred while restore backup on %1 device is ongoing, please try again!")
+                       .arg(text)};
     case 32:
         return {2, MainWindow::tr("Sorry, but you cannot restore the backup on this/these device/s Bilo because your "
                                   "bootloader version is not updated. Please contact the customer service!")};
     case 64:
-        return {2, MainWindow::tr("The procedure will be interrupted because ") + text
-                       + MainWindow::tr(" is connected to Quelt Cloud. "
-                                        "Please disconnect the device/s to use this function.")};
+        return {2, MainWindow::tr("The procedure will be interrupted because %1 is connected to Quelt Cloud. "
+                                  "Please disconnect the device/s to use this function.")
+                       .arg(text)};
     case 128:
-        return {2, MainWindow::tr("An error occurred during the backup restoring process on the device  ") + text
-                       + MainWindow::tr("! Please try again!")};
+        return {2, MainWindow::tr("An error occurred during the backup restoring process on the device  %1! "
+                                  "Please try again!")
+                       .arg(text)};
     case 256:
         return {2, MainWindow::tr("Damaged file, try again or contact the customer service.")};
     case 512:

@@ -227,7 +227,7 @@ void widget_zq_cloud_settings::OnTextBoxParameter_TextEdited(QString)
     for (int index = 0; index < edits.size(); ++index) {
         const QString text = edits[index]->text();
         if (!GENLIB__IsValidPortNumber(text)) {
-            form->lblUdpPorts__Warnings->setText(QStringLiteral("WRONG PORT(s)"));
+            form->lblUdpPorts__Warnings->setText(tr("WRONG PORT(s)"));
             form->lblUdpPorts__Warnings->show();
             emit EepromSection__ZqCloudParametersChanged(true, false);
             return;
@@ -236,7 +236,7 @@ void widget_zq_cloud_settings::OnTextBoxParameter_TextEdited(QString)
         (sipEdited.get()->*setters[index])(ports.last());
     }
     if (ports[0] == ports[1] || ports[0] == ports[2] || ports[1] == ports[2]) {
-        form->lblUdpPorts__Warnings->setText(QStringLiteral("USE DIFFERENT PORT"));
+        form->lblUdpPorts__Warnings->setText(tr("USE DIFFERENT PORT"));
         form->lblUdpPorts__Warnings->show();
         emit EepromSection__ZqCloudParametersChanged(true, false);
         return;

@@ -270,9 +270,7 @@ void ButtonPanelOptionsDialog::on_btnAddIntercomToButton_clicked()
 {
     const int button = SelectedButton();
     if (Calls().Get_ButtonEntryCount(button) >= MaxDevicesPerButton) {
-        ShowMessageBox(QStringLiteral("CANNOT ADD MORE THAN ") + QString::number(MaxDevicesPerButton)
-                           + QStringLiteral(" DEVICES TO ONE BUTTON"),
-                       2);
+        ShowMessageBox(tr("CANNOT ADD MORE THAN %1 DEVICES TO ONE BUTTON").arg(MaxDevicesPerButton), 2);
         return;
     }
     if (availableDevices->currentIndex() < 0)
@@ -402,7 +400,7 @@ void ButtonPanelOptionsDialog::OnOutdoorPanelButtonPressed(unsigned short DevID,
     const QString name = ButtonNumber > FirstInternalButton
                              ? QStringLiteral("INT. ") + QString::number(ButtonNumber - FirstInternalButton)
                              : QStringLiteral("EXT. ") + QString::number(ButtonNumber);
-    findChild<QLabel *>(QStringLiteral("lbl_identifyButton"))->setText(QStringLiteral("Detected Button ") + name);
+    findChild<QLabel *>(QStringLiteral("lbl_identifyButton"))->setText(tr("Detected Button %1").arg(name));
     bIdentifyButtonMode = false;
     identifyButton->setText(QStringLiteral("Identify Another Button"));
     identifyButton->setEnabled(true);

@@ -75,7 +75,7 @@ void DoorPanelOptionsDialog::OnFileReadedFromDevice(unsigned short deviceId, QSt
     if (deviceId != CurrentDeviceID || bOfflineWorkingMode)
         return;
     if (!ok) {
-        ShowMessageBox(tr("Error Reading Settings") + QStringLiteral(" (") + FileName + QStringLiteral(")"), 3);
+        ShowMessageBox(tr("Error Reading Settings (%1)").arg(FileName), 3);
         tabWidget->setCurrentIndex(GeneralTab);
         return;
     }

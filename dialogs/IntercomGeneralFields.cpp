@@ -42,7 +42,8 @@ void IntercomGeneralFields::PrepareWidgets()
 {
     const QString red = QStringLiteral("QLabel { color : red }");
     w.bindingCodeWarning->setStyleSheet(red);
-    w.bindingCodeWarning->setText(QStringLiteral("TOPIC LEN MUST BE ") + QString::number(BindingCodeLength));
+    w.bindingCodeWarning->setText(
+        QCoreApplication::translate("IntercomGeneralFields", "TOPIC LEN MUST BE %1").arg(BindingCodeLength));
     w.bindingCodeWarning->hide();
     w.adminPasswordWarning->setStyleSheet(red);
     w.adminPasswordWarning->hide();

@@ -323,7 +323,7 @@ void OptionsDialogFrame::OnFileReadedFromDevice(unsigned short id, QString fileN
     if (id != deviceId || offline)
         return;
     if (!ok) {
-        ShowMessageBox(tr("Error Reading Settings") + QStringLiteral(" (") + fileName + QStringLiteral(")"), 3);
+        ShowMessageBox(tr("Error Reading Settings (%1)").arg(fileName), 3);
         mainTabs->setCurrentIndex(0);
         return;
     }

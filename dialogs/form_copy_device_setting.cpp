@@ -246,15 +246,15 @@ void form_copy_device_setting::on_btnNextThirdPage_released()
 void form_copy_device_setting::ShowTargetCount(int count)
 {
     ui->btnCopyDevice->setEnabled(count >= 1);
-    ui->lblNumSelect->setText(tr("You have selected ") + QString::number(count) + tr(" devices"));
+    ui->lblNumSelect->setText(tr("You have selected %1 devices").arg(count));
 }
 
 void form_copy_device_setting::onTargetListItemClicked(QListWidgetItem *item)
 {
     if (!CopyDeviceList::IsAvailable(item)) {
         ShowNotAvailable(tr("This feature isn't available for this device! Because the target device must have the "
-                            "same version of the source device,")
-                         + tr("or this device isn't available because has old version that not support this feature.\n"));
+                            "same version of the source device,or this device isn't available because has old version "
+                            "that not support this feature.\n"));
         return;
     }
     ui->lblNumSelect->show();

@@ -108,8 +108,8 @@ void QueltNetwork::OnCreateSystemBackup()
         if (next != NextDevice::Found) {
             hideMainProgress();
             emit ViewMessageBox(next == NextDevice::NotFound
-                                    ? tr("Error on Device id: ") + QString::number(nextId) + tr("\nDescription: ")
-                                          + startRecords.value(nextId).description
+                                    ? tr("Error on Device id: %1\nDescription: %2")
+                                          .arg(QString::number(nextId), startRecords.value(nextId).description)
                                     : tr("General error during the procedure"),
                                 3);
             emit BackupError(BackupErrorAborted, QString());

@@ -40,9 +40,8 @@ void QueltNetwork::OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firm
         return;
     }
     if (!emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
-                                     tr("The device will be upgrade with FW Version : ")
-                                         + firmwarePath.section(QLatin1Char('/'), -1)
-                                         + tr(", are you sure to continue?"),
+                                     tr("The device will be upgrade with FW Version : %1, are you sure to continue?")
+                                         .arg(firmwarePath.section(QLatin1Char('/'), -1)),
                                      2)) {
         emit CloseUpdateOneOrMoreDeviceForm();
         return;
@@ -64,8 +63,7 @@ void QueltNetwork::OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firm
         if (next == NextDevice::NotFound) {
             const BatchTarget sought = startRecords.value(nextId);
             stopBatch("STOOOOP!",
-                      tr("Error on Device id: ") + QString::number(nextId) + tr("\nDescription: ")
-                          + sought.description,
+                      tr("Error on Device id: %1\nDescription: %2").arg(QString::number(nextId), sought.description),
                       deviceIds, startRecords);
             return;
         }

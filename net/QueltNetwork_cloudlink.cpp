@@ -149,9 +149,7 @@ bool QueltNetwork::readDeviceForCloudReport(const QueltDevice &device, QueltRepo
     }
     if (!read) {
         hideProgress(1);
-        emit ViewMessageBox(tr("Error while contacting device (ID ") + QString::number(device.DeviceID)
-                                + QStringLiteral(")"),
-                            3);
+        emit ViewMessageBox(tr("Error while contacting device (ID %1)").arg(device.DeviceID), 3);
         return false;
     }
     switch (device.ModelID) {
@@ -196,9 +194,7 @@ void QueltNetwork::OnStartLinkDevicesToQueltCloud(QStringList answers)
     });
     hideProgress(1);
     if (result != 4) {
-        emit ViewMessageBox(tr("Error Communicating with quelt cloud server (") + QString::number(result)
-                                + QStringLiteral(")"),
-                            3);
+        emit ViewMessageBox(tr("Error Communicating with quelt cloud server (%1)").arg(result), 3);
         return;
     }
     CloudLinkReply checked;

@@ -198,8 +198,7 @@ bool QueltNetwork::readCopySourceFiles(CopyRun &run, const QVector<zqfs_file_hea
 void QueltNetwork::showSourceReadProgress(double remaining, int maximum, int value)
 {
     updateProgress(1,
-                   tr("Read Source Device...\n\nRemain about  ") + QString::number(remaining, 'g', 6)
-                       + tr(" second"),
+                   tr("Read Source Device...\n\nRemain about  %1 second").arg(QString::number(remaining, 'g', 6)),
                    0, uint32_t(maximum), uint32_t(value));
 }
 
@@ -220,8 +219,7 @@ bool QueltNetwork::writeCopyImage(quint16 targetId, const unsigned char *image, 
     emit Write_EepromAndFiles_Esit(targetId, false);
     emit FinishCopyDevice();
     if (withMessage)
-        emit ViewMessageBox(tr("Error while contacting device (ID ") + QString::number(targetId) + QLatin1Char(')'),
-                            3);
+        emit ViewMessageBox(tr("Error while contacting device (ID %1)").arg(targetId), 3);
     return false;
 }
 
@@ -243,7 +241,7 @@ void QueltNetwork::UpdateCopyDevicesProgress(int estimatedMs, QTime startTime, i
         remaining = 1;
     emit Show_ProgramMainWindow_ProgressDialog(
         true, QStringLiteral("Quelt Cordane"), false,
-        tr("Copy Devices...\n\nRemain about  ") + QString::number(remaining) + tr(" seconds"), 0,
+        tr("Copy Devices...\n\nRemain about  %1 seconds").arg(remaining), 0,
         uint32_t(totalSteps), uint32_t(currentStep + 1));
 }
 
@@ -288,7 +286,7 @@ void QueltNetwork::endCopyNormally(const CopyRun &run)
 void QueltNetwork::endCopyWithError(quint16 deviceId)
 {
     hideProgress(1);
-    emit ViewMessageBox(tr("Error while contacting device (ID ") + QString::number(deviceId) + QLatin1Char(')'), 3);
+    emit ViewMessageBox(tr("Error while contacting device (ID %1)").arg(deviceId), 3);
 }
 
 void QueltNetwork::endCopyQuietly()

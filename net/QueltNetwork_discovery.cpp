@@ -53,7 +53,7 @@ bool QueltNetwork::DiscoverDevices(uint8_t mode, QVector<quint16> deviceIds, boo
         && !InitializeNewDevices()) {
         // The set-up has shown what failed; the installer is told once more and the run ends.
         hideProgress(1);
-        emit ViewMessageBox(QStringLiteral("INIT ERROR"), 3);
+        emit ViewMessageBox(QLatin1String(QT_TRANSLATE_NOOP("MainWindow", "INIT ERROR")), 3);
         emit ResetMainWindow();
         return failDiscovery(discoveryFault(3, QStringLiteral("INIT ERROR")), false, errorText);
     }

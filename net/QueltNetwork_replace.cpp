@@ -37,7 +37,7 @@ void QueltNetwork::OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup> devices,
               + QLatin1String(updateFlash ? "true" : "false"));
     const int estimate = RestoreImagePlan::EstimateSeconds(device.modelName, m_fastRestore) + 2;
     if (devices.size() != 1) {
-        emit ViewMessageBox(QStringLiteral("DEVICE NOT FOUND"), 3);
+        emit ViewMessageBox(QLatin1String(QT_TRANSLATE_NOOP("MainWindow", "DEVICE NOT FOUND")), 3);
         m_fastRestore = false;
         emit CloseRestoreBackup();
         return;
@@ -106,7 +106,7 @@ void QueltNetwork::failReplacement(const RestoreDevice &device, bool readFailure
 {
     const QString text = device.modelName + QStringLiteral(" (ID = ") + device.idText + QStringLiteral(")");
     if (readFailure)
-        emit ViewMessageBox(QStringLiteral("ERROR READING DEVICE EEPROM"), 3);
+        emit ViewMessageBox(QLatin1String(QT_TRANSLATE_NOOP("MainWindow", "ERROR READING DEVICE EEPROM")), 3);
     closeMainProgress(true);
     m_fastRestore = false;
     emit BackupError(16, text);
@@ -135,5 +135,5 @@ void QueltNetwork::finishReplacement(int siteCount)
     handOverNetworkForRestore();
     m_fastRestore = false;
     closeMainProgress(false, QStringLiteral("Quelt Cordane"));
-    emit ViewMessageBox(QStringLiteral("General error, please try again.."), 3);
+    emit ViewMessageBox(QLatin1String(QT_TRANSLATE_NOOP("MainWindow", "General error, please try again..")), 3);
 }

@@ -33,9 +33,7 @@ bool QueltNetwork::InitializeNewDevices()
         if (m_registry->GetDeviceParameter_DeviceID(macText) != QueltDevices::NOT_INITIALISED_ID)
             continue;
         ++number;
-        updateProgress(1, tr("Initializing Devices (") + QString::number(number) + tr(" of ") + QString::number(total)
-                              + QLatin1Char(')'),
-                       0, total, number);
+        updateProgress(1, tr("Initializing Devices (%1 of %2)").arg(number).arg(total), 0, total, number);
         debugLine(QString(73, QLatin1Char('*')));
         debugLine(QStringLiteral("** NEW DEVICE FOUND TO INITIALIZE WITH MAC=") + macText);
         debugLine(QString(73, QLatin1Char('*')));
@@ -131,7 +129,7 @@ int QueltNetwork::setUpNewDevice(const QString &macText, QString *message)
 
     const quint16 newId = m_registry->GetFirstFreeDeviceID_ForNewDevices();
     if (newId == 0) {
-        *message = tr("No free device ID is left for the new device (Device MAC:") + macText + QLatin1Char(')');
+        *message = tr("No free device ID is left for the new device (Device MAC:%1)").arg(macText);
         return -1;
     }
     command.Build_SetDeviceIdByMac(newId, mac);
@@ -142,7 +140,7 @@ int QueltNetwork::setUpNewDevice(const QString &macText, QString *message)
 
     unsigned char ip[4] = {};
     if (!m_registry->GetFirstFreeIpAddress_ForNewDevices(ip)) {
-        *message = tr("No free IP address is left for the new device (Device MAC:") + macText + QLatin1Char(')');
+        *message = tr("No free IP address is left for the new device (Device MAC:%1)").arg(macText);
         return -1;
     }
     command.Build_SetDeviceIp(ip, newId);

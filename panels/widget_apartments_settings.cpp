@@ -428,9 +428,7 @@ void widget_apartments_settings::FillChooser(bool forNewFlat)
 void widget_apartments_settings::on_btnAddIntercomToFlat_clicked()
 {
     if (ui->tableDevicesLinkedToAFlat->rowCount() >= ApartmentRow::MaxLinked) {
-        ShowMessageBox(QStringLiteral("Cannot add more than ") + QString::number(ApartmentRow::MaxLinked)
-                           + QStringLiteral(" devices"),
-                       2);
+        ShowMessageBox(tr("Cannot add more than %1 devices").arg(ApartmentRow::MaxLinked), 2);
         return;
     }
     QComboBox *chooser = ui->cmbAvailableIntercomsToAddToAFlat;

@@ -40,7 +40,7 @@ void widget_device_input_settings::SetWidgetParameters(unsigned char *editedImag
     bool known = false;
     localBellOption = HasLocalBellOption(ReadDeviceIdentity(editedImage, imageSize).model, &known);
     if (!known)
-        ShowMessageBox(QStringLiteral("ERROR INPUT, MODEL NOT FOUND"), 3);
+        ShowMessageBox(tr("ERROR INPUT, MODEL NOT FOUND"), 3);
     this->inputNumber = inputNumber;
     views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
     ui->chkUseInputAsLocalBell->setVisible(localBellOption);

@@ -353,14 +353,14 @@ void widget_device_output_settings::on_btnTrigOutput_clicked()
         edited->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses());
     if (duration < 0)
         return;
-    ui->btnTrigOutput->setText(QStringLiteral("Output Enabled"));
+    ui->btnTrigOutput->setText(tr("Output Enabled"));
     ui->btnTrigOutput->setEnabled(false);
     testTimer.start(duration);
 }
 
 void widget_device_output_settings::OnTimer1Elapsed()
 {
-    ui->btnTrigOutput->setText(QStringLiteral("Trig Output"));
+    ui->btnTrigOutput->setText(tr("Trig Output"));
     ui->btnTrigOutput->setEnabled(true);
     testTimer.stop();
 }

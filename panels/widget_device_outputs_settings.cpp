@@ -9,15 +9,6 @@
 #include <QSignalBlocker>
 #include <cstring>
 
-namespace {
-
-QString RelayText(uint32_t relay, const char *text)
-{
-    return QStringLiteral("Relay %1 %2").arg(relay).arg(QLatin1String(text));
-}
-
-} // namespace
-
 widget_device_outputs_settings::widget_device_outputs_settings(QWidget *parent)
     : widget_settings_panel(parent), ui(new Ui::widget_device_outputs_settings)
 {
@@ -128,8 +119,9 @@ void widget_device_outputs_settings::LoadRelay(const Relay &relay)
     relay.name->setText((edited->*relay.getName)());
     const uint8_t mode = (edited->*relay.getMode)();
     FillList(relay.mode, {QStringLiteral("NORMAL"), QStringLiteral("LATCH")}, mode);
-    relay.timeCaption->setText(RelayText(relay.number, mode == RELAY_MODE_RINGTONE_REPEATER ? "Pulse/s Length:"
-                                                                                           : "Closing Time:"));
+    relay.timeCaption->setText((mode == RELAY_MODE_RINGTONE_REPEATER ? tr("Relay %1 Pulse/s Length:")
+                                                                     : tr("Relay %1 Closing Time:"))
+                                   .arg(relay.number));
     EnableTimeForMode(relay, mode);
     relay.timer->stop();
     EndTest(relay);
@@ -351,14 +343,14 @@ void widget_device_outputs_settings::StartTest(const Relay &relay)
                                                            (edited->*relay.getPulses)());
     if (duration < 0)
         return;
-    relay.test->setText(RelayText(relay.number, "Enabled"));
+    relay.test->setText(tr("Relay %1 Enabled").arg(relay.number));
     relay.test->setEnabled(false);
     relay.timer->start(duration);
 }
 
 void widget_device_outputs_settings::EndTest(const Relay &relay)
 {
-    relay.test->setText(QStringLiteral("Trig Relay %1").arg(relay.number));
+    relay.test->setText(tr("Trig Relay %1").arg(relay.number));
     relay.test->setEnabled(true);
     relay.timer->stop();
 }

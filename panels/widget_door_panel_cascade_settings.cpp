@@ -60,7 +60,7 @@ void widget_door_panel_cascade_settings::BuildForm()
     cmbCascade_RingingMaxTime = combo("cmbCascade_RingingMaxTime", QRect(340, 0, 81, 22));
     tableCascadeAdvanced_ConfRingingTime = MakeTable("tableCascadeAdvanced_ConfRingingTime", QRect(0, 30, 423, 23), 22);
     tableCascadeAdvanced_ConfVoip = MakeTable("tableCascadeAdvanced_ConfVoip", QRect(0, 52, 423, 46), 22);
-    lblStages = label("lblStages", QStringLiteral("STAGES  ->"), QRect(10, 97, 71, 21));
+    lblStages = label("lblStages", tr("STAGES  ->"), QRect(10, 97, 71, 21));
     tableCascadeAdvanced_ConfIntercoms = MakeTable("tableCascadeAdvanced_ConfIntercoms", QRect(100, 97, 323, 311), 18);
     for (QTableWidget *upper : {tableCascadeAdvanced_ConfRingingTime, tableCascadeAdvanced_ConfVoip}) {
         upper->horizontalHeader()->hide();

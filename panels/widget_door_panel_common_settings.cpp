@@ -92,7 +92,7 @@ void widget_door_panel_common_settings::LoadDeviceLanguage(uint16_t model)
         ui->lblSystemLanguage->hide();
         ui->cmbSystemLanguage->hide();
     } else {
-        ShowMessageBox(QStringLiteral("ERROR 5559 Model not found"), 3);
+        ShowMessageBox(tr("ERROR 5559 Model not found"), 3);
     }
 }
 
@@ -104,7 +104,7 @@ void widget_door_panel_common_settings::LoadVoiceLanguages(uint16_t model)
     else if (model == MODEL_PAFE_PANEL || model == MODEL_PAVA_PANEL)
         languages = Choices::VoiceLanguages();
     else
-        ShowMessageBox(QStringLiteral("ERROR 5560 Model not found"), 3);
+        ShowMessageBox(tr("ERROR 5560 Model not found"), 3);
     FillList(ui->cmbVoiceAnnunciationsLanguage, languages, views.Edited()->Get_VoiceAnnunciations_LanguageIdx());
 }
 

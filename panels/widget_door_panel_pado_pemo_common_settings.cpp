@@ -88,7 +88,7 @@ void widget_door_panel_pado_pemo_common_settings::LoadLists()
     FillList(ui->cmbDefaultCamera, {tr("BUILT-IN"), tr("EXTERNAL")}, edited->Get_DefaultCameraId());
 }
 
-void PadoPemoPanel::LoadCameraNames()
+void widget_door_panel_pado_pemo_common_settings::LoadCameraNames()
 {
     Supported_CameraNames = false;
     QString builtin;
@@ -98,7 +98,7 @@ void PadoPemoPanel::LoadCameraNames()
         builtin = QLatin1String(DefaultBuiltinCameraName);
         external = QLatin1String(DefaultExternalCameraName);
     } else {
-        ShowMessageBox(QStringLiteral("Door Panel Model Not Detected 0900"), 2);
+        ShowMessageBox(tr("Door Panel Model Not Detected 0900"), 2);
     }
     if (Supported_CameraNames) {
         builtin = edited->Get_BuiltinCameraName();
@@ -108,17 +108,17 @@ void PadoPemoPanel::LoadCameraNames()
     ui->txtExtCameraName->setText(external);
 }
 
-void PadoPemoPanel::LoadNoiseAttenuation()
+void widget_door_panel_pado_pemo_common_settings::LoadNoiseAttenuation()
 {
     Supported_NoiseAttenuation = false;
     if (IsKnownModel())
         Supported_NoiseAttenuation = device.IsAtLeast(1, 2, 0);
     else
-        ShowMessageBox(QStringLiteral("Door Panel Model Not Detected 0901"), 2);
+        ShowMessageBox(tr("Door Panel Model Not Detected 0901"), 2);
     ui->chkEnableNoiseAttenuation->setChecked(Supported_NoiseAttenuation && edited->Get_NoiseAttenuation());
 }
 
-void PadoPemoPanel::LoadVoiceAnnunciations()
+void widget_door_panel_pado_pemo_common_settings::LoadVoiceAnnunciations()
 {
     Supported_VoiceAnnunciations = false;
     Supported_RelayMessages = false;
@@ -131,7 +131,7 @@ void PadoPemoPanel::LoadVoiceAnnunciations()
         Supported_VoiceAnnunciations = true;
         Supported_RelayMessages = device.IsAtLeast(2, 2, 0);
     } else {
-        ShowMessageBox(QStringLiteral("UNKNOWN DEVICE 123456"), 3);
+        ShowMessageBox(tr("UNKNOWN DEVICE 123456"), 3);
     }
     if (Supported_VoiceAnnunciations)
         ui->chkEnableVoiceAnnunciations->setChecked(edited->Get_VoiceAnnunciations());
@@ -265,14 +265,14 @@ void PadoPemoPanel::OnTextBoxParameter_TextEdited(QString)
     CheckParametersChanged();
 }
 
-void PadoPemoPanel::RefuseCameraNameEdit()
+void widget_door_panel_pado_pemo_common_settings::RefuseCameraNameEdit()
 {
     ShowMessageBox(FirmwareGateText(), 2);
     if (IsKnownModel()) {
         SetTextQuietly(ui->txtBuiltinCameraName, QLatin1String(DefaultBuiltinCameraName));
         SetTextQuietly(ui->txtExtCameraName, QLatin1String(DefaultExternalCameraName));
     } else {
-        ShowMessageBox(QStringLiteral("Door Panel Model Not Detected 0901"), 2);
+        ShowMessageBox(tr("Door Panel Model Not Detected 0901"), 2);
     }
 }
 

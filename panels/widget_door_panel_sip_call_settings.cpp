@@ -111,6 +111,6 @@ void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChange
 QString widget_door_panel_sip_call_settings::PressRefusal(QObject *watched)
 {
     if ((watched == cmbSipCallType || watched == txtSip_IdOrIp_ToCall) && !sipClientEnabled)
-        return QStringLiteral("Requires the SIP client enabled");
+        return tr("Requires the SIP client enabled");
     return QString();
 }

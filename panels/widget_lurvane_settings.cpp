@@ -74,12 +74,12 @@ widget_lurvane_settings::~widget_lurvane_settings()
 
 QString widget_lurvane_settings::DoorPanelBookFullText()
 {
-    return QStringLiteral("Address Book is full, cannot add other door stations");
+    return tr("Address Book is full, cannot add other door stations");
 }
 
 QString widget_lurvane_settings::OutputsBookFullText()
 {
-    return QStringLiteral("Services List is full, cannot add other outputs");
+    return tr("Services List is full, cannot add other outputs");
 }
 
 void widget_lurvane_settings::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,

@@ -54,7 +54,8 @@ constexpr char CloudReminder[] =
                                              "site information on the cloud when you finish editing all device "
                                              "settings (Failure to do this may result in the Nubrio App not "
                                              "working correctly)");
-constexpr char InvalidOptionalAddress[] = "IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK";
+constexpr char InvalidOptionalAddress[] =
+    QT_TRANSLATE_NOOP("widget_options_base", "IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK");
 
 struct BaseModelRow
 {
@@ -260,12 +261,12 @@ void widget_options_base::on_txtDeviceID_textEdited(const QString &text)
 {
     QString message;
     if (!GENLIB__IsValidPortNumber(text)) {
-        message = QStringLiteral("ID NOT VALID");
+        message = QLatin1String(QT_TR_NOOP("ID NOT VALID"));
     } else {
         const auto id = static_cast<uint16_t>(text.toUInt());
         edited->Set_BaseSettings__DeviceID(id);
         if (!registry->IsDeviceID_NotUsedByOtherDevices(id, deviceMac, offline))
-            message = QStringLiteral("ID USED BY ANOTHER DEVICE");
+            message = QLatin1String(QT_TR_NOOP("ID USED BY ANOTHER DEVICE"));
     }
     SetFieldResult(FieldId, ui->lblDeviceID__Warnings, message);
     ValidateBaseParameters__AndEmitChanged();
@@ -275,9 +276,9 @@ void widget_options_base::on_txtDeviceIP_textEdited(const QString &text)
 {
     QString message;
     if (!GENLIB__IsValidIpAddress(text, true))
-        message = QStringLiteral("IP NOT VALID");
+        message = QLatin1String(QT_TR_NOOP("IP NOT VALID"));
     else if (!registry->IsDeviceIP_NotUsedByOtherDevices(text, deviceMac, offline))
-        message = QStringLiteral("IP USED BY ANOTHER DEVICE");
+        message = QLatin1String(QT_TR_NOOP("IP USED BY ANOTHER DEVICE"));
     else
         edited->Set_BaseSettings__IpAddress_Str(text);
     SetFieldResult(FieldIp, ui->lblDeviceIP__Warnings, message);
@@ -293,9 +294,9 @@ void widget_options_base::on_txtDeviceDescription_textEdited(const QString &type
     }
     QString message;
     if (text.isEmpty()) {
-        message = QStringLiteral("DESCR. CANNOT BE EMPTY");
+        message = QLatin1String(QT_TR_NOOP("DESCR. CANNOT BE EMPTY"));
     } else if (!registry->IsDeviceDescription_NotUsedByOtherDevices(text, deviceMac, offline)) {
-        message = QStringLiteral("DESCR. USED BY ANOTHER DEVICE");
+        message = QLatin1String(QT_TR_NOOP("DESCR. USED BY ANOTHER DEVICE"));
     } else {
         const QByteArray bytes = GENLIB__TextToCodePage(text);
         for (int i = 0; i < bytes.size(); ++i)
@@ -323,7 +324,8 @@ void widget_options_base::on_txtSubnetMask_textEdited(const QString &text)
     const bool ok = GENLIB__IsValidSubnetMask(text);
     if (ok)
         edited->Set_BaseSettings__SubnetMask_Str(text);
-    SetFieldResult(FieldSubnet, ui->lblSubnetMask__Warnings, ok ? QString() : QStringLiteral("SUBNET MASK NOT VALID!"));
+    const QString message = ok ? QString() : QString::fromLatin1(QT_TR_NOOP("SUBNET MASK NOT VALID!"));
+    SetFieldResult(FieldSubnet, ui->lblSubnetMask__Warnings, message);
     if (ok)
         ValidateBaseParameters__AndEmitChanged();
 }

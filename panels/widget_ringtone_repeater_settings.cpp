@@ -32,12 +32,12 @@ widget_ringtone_repeater_settings::~widget_ringtone_repeater_settings()
 
 QString widget_ringtone_repeater_settings::NoOutputsText()
 {
-    return QStringLiteral("This device has no outputs onboard!");
+    return tr("This device has no outputs onboard!");
 }
 
 QString widget_ringtone_repeater_settings::NoRemoteDeviceText()
 {
-    return QStringLiteral("No Device found, cannot enable remote ringtone repeater");
+    return tr("No Device found, cannot enable remote ringtone repeater");
 }
 
 void widget_ringtone_repeater_settings::SetWidgetParmeters(unsigned char *editedImage, unsigned char *imageAsRead,

@@ -132,7 +132,7 @@ void AutenticateUserPage::OnBtnLoginPressed()
         SetReady(true);
         return;
     }
-    QMessageBox::critical(this, tr("Quelt Cordane"), tr("LOADING INFO FROM ZQ CLOUD ERROR ") + QString::number(loading),
+    QMessageBox::critical(this, tr("Quelt Cordane"), tr("LOADING INFO FROM ZQ CLOUD ERROR %1").arg(loading),
                           QMessageBox::Ok);
 }
 

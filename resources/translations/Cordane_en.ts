@@ -66,10 +66,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>LOADING INFO FROM ZQ CLOUD ERROR </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Validated credentials, site details loaded, press next to continue...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -79,6 +75,10 @@
     </message>
     <message>
         <source>No internet connection available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOADING INFO FROM ZQ CLOUD ERROR %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -136,6 +136,14 @@
     </message>
     <message>
         <source>Press a Button..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANNOT ADD MORE THAN %1 DEVICES TO ONE BUTTON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detected Button %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -271,15 +279,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error Reading Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PLEASE, SET GATEWAY IP ADDRESS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PLEASE, SET DNS IP ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Reading Settings (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -403,6 +411,10 @@
     </message>
     <message>
         <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOPIC LEN MUST BE %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -875,31 +887,7 @@ Upgrade device : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>An error occurred while restore backup on </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> device is ongoing, please try again!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sorry, but you cannot restore the backup on this/these device/s Bilo because your bootloader version is not updated. Please contact the customer service!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The procedure will be interrupted because </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> is connected to Quelt Cloud. Please disconnect the device/s to use this function.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An error occurred during the backup restoring process on the device  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>! Please try again!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -908,6 +896,34 @@ Upgrade device : </source>
     </message>
     <message>
         <source>An error occurred during the backup creation on Bilo devices!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while restore backup on %1 device is ongoing, please try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The procedure will be interrupted because %1 is connected to Quelt Cloud. Please disconnect the device/s to use this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred during the backup restoring process on the device  %1! Please try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INIT ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE NOT FOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR READING DEVICE EEPROM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General error, please try again..</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -992,10 +1008,6 @@ Upgrade device : </source>
 <context>
     <name>OptionsDialogFrame</name>
     <message>
-        <source>Error Reading Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The device settings has been modified.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1005,6 +1017,10 @@ Upgrade device : </source>
     </message>
     <message>
         <source>Quelt Cordane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Reading Settings (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1186,15 +1202,6 @@ Initialization..</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error on Device id: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Description: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>General error during the procedure</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1204,14 +1211,6 @@ Description: </source>
     </message>
     <message>
         <source>Invalid file name %1, firmware update failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device will be upgrade with FW Version : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, are you sure to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1302,15 +1301,7 @@ The following device(s) was not updated:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error while contacting device (ID </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sending Data to Quelt Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Communicating with quelt cloud server (</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1355,26 +1346,6 @@ The following device(s) was not updated:
     </message>
     <message>
         <source>An error was occurred while setting parameter </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Source Device...
-
-Remain about  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Devices...
-
-Remain about  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1555,22 +1526,6 @@ Press YES for Relink Site to Quelt Cloud otherwise will start the Unlink procedu
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initializing Devices (</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No free device ID is left for the new device (Device MAC:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No free IP address is left for the new device (Device MAC:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Creating Site Report..</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1589,6 +1544,47 @@ Press YES for Relink Site to Quelt Cloud otherwise will start the Unlink procedu
     </message>
     <message>
         <source>The report could not be written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error on Device id: %1
+Description: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device will be upgrade with FW Version : %1, are you sure to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while contacting device (ID %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Communicating with quelt cloud server (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Source Device...
+
+Remain about  %1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Devices...
+
+Remain about  %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing Devices (%1 of %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free device ID is left for the new device (Device MAC:%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free IP address is left for the new device (Device MAC:%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3598,23 +3594,6 @@ HTTP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This feature isn&apos;t available for this device! Because the target device must have the same version of the source device,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>or this device isn&apos;t available because has old version that not support this feature.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You have selected 0 devices</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3655,6 +3634,15 @@ HTTP</source>
     </message>
     <message>
         <source>Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected %1 devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature isn&apos;t available for this device! Because the target device must have the same version of the source device,or this device isn&apos;t available because has old version that not support this feature.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4499,6 +4487,10 @@ HTTP</source>
         <source>type a message to send</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ERROR NO OTHER ACTIONS AVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_address_book</name>
@@ -5166,6 +5158,10 @@ HTTP</source>
         <source>The Apartments Table is full: %1 intercoms were left out.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot add more than %1 devices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_concierge_server_settings</name>
@@ -5202,6 +5198,10 @@ HTTP</source>
     </message>
     <message>
         <source>Use as &quot;Local Bell&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR INPUT, MODEL NOT FOUND</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5277,6 +5277,10 @@ HTTP</source>
     </message>
     <message>
         <source>No Device found, cannot enable relay remotization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Enabled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5366,6 +5370,22 @@ HTTP</source>
         <source>No Device found, cannot enable relay remotization</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Relay %1 Pulse/s Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay %1 Closing Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay %1 Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig Relay %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_door_panel_cascade_settings</name>
@@ -5395,6 +5415,10 @@ HTTP</source>
     </message>
     <message>
         <source>Ring. Time (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAGES  -&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5462,6 +5486,14 @@ HTTP</source>
     </message>
     <message>
         <source>Relay 2 Message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR 5559 Model not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR 5560 Model not found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5559,6 +5591,18 @@ HTTP</source>
         <source>EXTERNAL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Door Panel Model Not Detected 0900</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Panel Model Not Detected 0901</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN DEVICE 123456</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_door_panel_sip_call_settings</name>
@@ -5572,6 +5616,10 @@ HTTP</source>
     </message>
     <message>
         <source>Direct IP SIP Call:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requires the SIP client enabled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5816,6 +5864,14 @@ HTTP</source>
         <source>Output </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Address Book is full, cannot add other door stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services List is full, cannot add other outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_options_base</name>
@@ -6023,6 +6079,34 @@ HTTP</source>
         <source>Remember to repeat the &apos;Link to Quelt Cloud&apos; process to update the site information on the cloud when you finish editing all device settings (Failure to do this may result in the Nubrio App not working correctly)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ID NOT VALID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID USED BY ANOTHER DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP NOT VALID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCR. CANNOT BE EMPTY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCR. USED BY ANOTHER DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUBNET MASK NOT VALID!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>
@@ -6207,6 +6291,14 @@ HTTP</source>
     </message>
     <message>
         <source>Relay </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device has no outputs onboard!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Device found, cannot enable remote ringtone repeater</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6766,6 +6858,14 @@ HTTP</source>
     </message>
     <message>
         <source>Unlinking from Quelt Cloud...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WRONG PORT(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USE DIFFERENT PORT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

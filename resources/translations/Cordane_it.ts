@@ -66,10 +66,6 @@
         <translation>Quelt Cordane</translation>
     </message>
     <message>
-        <source>LOADING INFO FROM ZQ CLOUD ERROR </source>
-        <translation>ERRORE NEL CARICAMENTO DATI DA ZQ CLOUD </translation>
-    </message>
-    <message>
         <source>Validated credentials, site details loaded, press next to continue...</source>
         <translation>Credenziali valide, dati impianto caricati, premi Avanti per continuare...</translation>
     </message>
@@ -80,6 +76,10 @@
     <message>
         <source>No internet connection available</source>
         <translation>Nessuna connessione Internet disponibile</translation>
+    </message>
+    <message>
+        <source>LOADING INFO FROM ZQ CLOUD ERROR %1</source>
+        <translation>ERRORE NEL CARICAMENTO DATI DA ZQ CLOUD %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +137,14 @@
     <message>
         <source>Press a Button..</source>
         <translation>Premi un pulsante..</translation>
+    </message>
+    <message>
+        <source>CANNOT ADD MORE THAN %1 DEVICES TO ONE BUTTON</source>
+        <translation>NON SI POSSONO AGGIUNGERE PIÙ DI %1 DISPOSITIVI A UN PULSANTE</translation>
+    </message>
+    <message>
+        <source>Detected Button %1</source>
+        <translation>Pulsante rilevato %1</translation>
     </message>
 </context>
 <context>
@@ -271,16 +279,16 @@
         <translation>La tabella utenti è vuota (serve almeno un utente): vuoi crearne uno?</translation>
     </message>
     <message>
-        <source>Error Reading Settings</source>
-        <translation>Errore di lettura impostazioni</translation>
-    </message>
-    <message>
         <source>PLEASE, SET GATEWAY IP ADDRESS</source>
         <translation>IMPOSTA L&apos;INDIRIZZO IP DEL GATEWAY</translation>
     </message>
     <message>
         <source>PLEASE, SET DNS IP ADDRESS</source>
         <translation>IMPOSTA L&apos;INDIRIZZO IP DEL DNS</translation>
+    </message>
+    <message>
+        <source>Error Reading Settings (%1)</source>
+        <translation>Errore di lettura impostazioni (%1)</translation>
     </message>
 </context>
 <context>
@@ -404,6 +412,10 @@
     <message>
         <source>White</source>
         <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>TOPIC LEN MUST BE %1</source>
+        <translation>IL TOPIC DEVE AVERE %1 CARATTERI</translation>
     </message>
 </context>
 <context>
@@ -883,32 +895,8 @@ Aggiornamento dispositivo: </translation>
         <translation>File di backup danneggiato, riprova.</translation>
     </message>
     <message>
-        <source>An error occurred while restore backup on </source>
-        <translation>Errore durante il ripristino del backup sul dispositivo </translation>
-    </message>
-    <message>
-        <source> device is ongoing, please try again!</source>
-        <translation> in corso, riprova!</translation>
-    </message>
-    <message>
         <source>Sorry, but you cannot restore the backup on this/these device/s Bilo because your bootloader version is not updated. Please contact the customer service!</source>
         <translation>Impossibile ripristinare il backup sui dispositivi Bilo: il loro bootloader non è aggiornato. Contatta l&apos;assistenza clienti!</translation>
-    </message>
-    <message>
-        <source>The procedure will be interrupted because </source>
-        <translation>La procedura sarà interrotta perché </translation>
-    </message>
-    <message>
-        <source> is connected to Quelt Cloud. Please disconnect the device/s to use this function.</source>
-        <translation> è collegato a Quelt Cloud. Scollega i dispositivi per usare questa funzione.</translation>
-    </message>
-    <message>
-        <source>An error occurred during the backup restoring process on the device  </source>
-        <translation>Errore durante il ripristino del backup sul dispositivo  </translation>
-    </message>
-    <message>
-        <source>! Please try again!</source>
-        <translation>! Riprova!</translation>
     </message>
     <message>
         <source>Damaged file, try again or contact the customer service.</source>
@@ -917,6 +905,34 @@ Aggiornamento dispositivo: </translation>
     <message>
         <source>An error occurred during the backup creation on Bilo devices!</source>
         <translation>Errore durante la creazione del backup sui dispositivi Bilo!</translation>
+    </message>
+    <message>
+        <source>An error occurred while restore backup on %1 device is ongoing, please try again!</source>
+        <translation>Errore durante il ripristino del backup sul dispositivo %1 in corso, riprova!</translation>
+    </message>
+    <message>
+        <source>The procedure will be interrupted because %1 is connected to Quelt Cloud. Please disconnect the device/s to use this function.</source>
+        <translation>La procedura sarà interrotta perché %1 è collegato a Quelt Cloud. Scollega i dispositivi per usare questa funzione.</translation>
+    </message>
+    <message>
+        <source>An error occurred during the backup restoring process on the device  %1! Please try again!</source>
+        <translation>Errore durante il ripristino del backup sul dispositivo  %1! Riprova!</translation>
+    </message>
+    <message>
+        <source>INIT ERROR</source>
+        <translation>ERRORE DI INIZIALIZZAZIONE</translation>
+    </message>
+    <message>
+        <source>DEVICE NOT FOUND</source>
+        <translation>DISPOSITIVO NON TROVATO</translation>
+    </message>
+    <message>
+        <source>ERROR READING DEVICE EEPROM</source>
+        <translation>ERRORE DI LETTURA EEPROM DEL DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>General error, please try again..</source>
+        <translation>Errore generico, riprova..</translation>
     </message>
 </context>
 <context>
@@ -1000,10 +1016,6 @@ Aggiornamento dispositivo: </translation>
 <context>
     <name>OptionsDialogFrame</name>
     <message>
-        <source>Error Reading Settings</source>
-        <translation>Errore di lettura impostazioni</translation>
-    </message>
-    <message>
         <source>The device settings has been modified.</source>
         <translation>Le impostazioni del dispositivo sono state modificate.</translation>
     </message>
@@ -1014,6 +1026,10 @@ Aggiornamento dispositivo: </translation>
     <message>
         <source>Quelt Cordane</source>
         <translation>Quelt Cordane</translation>
+    </message>
+    <message>
+        <source>Error Reading Settings (%1)</source>
+        <translation>Errore di lettura impostazioni (%1)</translation>
     </message>
 </context>
 <context>
@@ -1194,16 +1210,6 @@ Inizializzazione..</translation>
         <translation>Attendere...</translation>
     </message>
     <message>
-        <source>Error on Device id: </source>
-        <translation>Errore sul dispositivo ID: </translation>
-    </message>
-    <message>
-        <source>
-Description: </source>
-        <translation>
-Descrizione: </translation>
-    </message>
-    <message>
         <source>General error during the procedure</source>
         <translation>Errore generico durante la procedura</translation>
     </message>
@@ -1214,14 +1220,6 @@ Descrizione: </translation>
     <message>
         <source>Invalid file name %1, firmware update failed</source>
         <translation>Nome file %1 non valido, aggiornamento firmware non riuscito</translation>
-    </message>
-    <message>
-        <source>The device will be upgrade with FW Version : </source>
-        <translation>Il dispositivo sarà aggiornato alla versione firmware: </translation>
-    </message>
-    <message>
-        <source>, are you sure to continue?</source>
-        <translation>, continuare?</translation>
     </message>
     <message>
         <source>General error during the update procedure</source>
@@ -1314,16 +1312,8 @@ I seguenti dispositivi non sono stati aggiornati:
         <translation>Dispositivi scollegati correttamente da Quelt Cloud</translation>
     </message>
     <message>
-        <source>Error while contacting device (ID </source>
-        <translation>Errore di comunicazione con il dispositivo (ID </translation>
-    </message>
-    <message>
         <source>Sending Data to Quelt Server</source>
         <translation>Invio dati al server Quelt</translation>
-    </message>
-    <message>
-        <source>Error Communicating with quelt cloud server (</source>
-        <translation>Errore di comunicazione con il server Quelt Cloud (</translation>
     </message>
     <message>
         <source>Quelt Cloud Server Response General Error</source>
@@ -1368,30 +1358,6 @@ I seguenti dispositivi non sono stati aggiornati:
     <message>
         <source>An error was occurred while setting parameter </source>
         <translation>Errore nell&apos;impostazione del parametro </translation>
-    </message>
-    <message>
-        <source>Read Source Device...
-
-Remain about  </source>
-        <translation>Lettura dispositivo sorgente...
-
-Tempo rimanente circa  </translation>
-    </message>
-    <message>
-        <source> second</source>
-        <translation> secondo</translation>
-    </message>
-    <message>
-        <source>Copy Devices...
-
-Remain about  </source>
-        <translation>Copia dispositivi...
-
-Tempo rimanente circa  </translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> secondi</translation>
     </message>
     <message>
         <source>Copy of devices completed successfully</source>
@@ -1572,22 +1538,6 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
         <translation>Vuoi continuare il ripristino del backup (SÌ) o annullare tutto (NO)?</translation>
     </message>
     <message>
-        <source>Initializing Devices (</source>
-        <translation>Inizializzazione dispositivi (</translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> di </translation>
-    </message>
-    <message>
-        <source>No free device ID is left for the new device (Device MAC:</source>
-        <translation>Nessun ID libero per il nuovo dispositivo (MAC:</translation>
-    </message>
-    <message>
-        <source>No free IP address is left for the new device (Device MAC:</source>
-        <translation>Nessun indirizzo IP libero per il nuovo dispositivo (MAC:</translation>
-    </message>
-    <message>
         <source>Creating Site Report..</source>
         <translation>Creazione report impianto..</translation>
     </message>
@@ -1608,6 +1558,52 @@ Premi SÌ per ricollegare l&apos;impianto a Quelt Cloud, altrimenti partirà lo 
     <message>
         <source>The report could not be written!</source>
         <translation>Impossibile scrivere il report!</translation>
+    </message>
+    <message>
+        <source>Error on Device id: %1
+Description: %2</source>
+        <translation>Errore sul dispositivo ID: %1
+Descrizione: %2</translation>
+    </message>
+    <message>
+        <source>The device will be upgrade with FW Version : %1, are you sure to continue?</source>
+        <translation>Il dispositivo sarà aggiornato alla versione firmware %1: continuare?</translation>
+    </message>
+    <message>
+        <source>Error while contacting device (ID %1)</source>
+        <translation>Errore di comunicazione con il dispositivo (ID %1)</translation>
+    </message>
+    <message>
+        <source>Error Communicating with quelt cloud server (%1)</source>
+        <translation>Errore di comunicazione con il server Quelt Cloud (%1)</translation>
+    </message>
+    <message>
+        <source>Read Source Device...
+
+Remain about  %1 second</source>
+        <translation>Lettura dispositivo sorgente...
+
+Tempo rimanente circa  %1 s</translation>
+    </message>
+    <message>
+        <source>Copy Devices...
+
+Remain about  %1 seconds</source>
+        <translation>Copia dispositivi...
+
+Tempo rimanente circa  %1 secondi</translation>
+    </message>
+    <message>
+        <source>Initializing Devices (%1 of %2)</source>
+        <translation>Inizializzazione dispositivi (%1 di %2)</translation>
+    </message>
+    <message>
+        <source>No free device ID is left for the new device (Device MAC:%1)</source>
+        <translation>Nessun ID libero per il nuovo dispositivo (MAC:%1)</translation>
+    </message>
+    <message>
+        <source>No free IP address is left for the new device (Device MAC:%1)</source>
+        <translation>Nessun indirizzo IP libero per il nuovo dispositivo (MAC:%1)</translation>
     </message>
 </context>
 <context>
@@ -3620,24 +3616,6 @@ HTTP</translation>
 </translation>
     </message>
     <message>
-        <source>You have selected </source>
-        <translation>Hai selezionato </translation>
-    </message>
-    <message>
-        <source> devices</source>
-        <translation> dispositivi</translation>
-    </message>
-    <message>
-        <source>This feature isn&apos;t available for this device! Because the target device must have the same version of the source device,</source>
-        <translation>Funzione non disponibile per questo dispositivo: il dispositivo di destinazione deve avere la stessa versione di quello sorgente,</translation>
-    </message>
-    <message>
-        <source>or this device isn&apos;t available because has old version that not support this feature.
-</source>
-        <translation>oppure il dispositivo non è disponibile perché la sua versione non supporta questa funzione.
-</translation>
-    </message>
-    <message>
         <source>You have selected 0 devices</source>
         <translation>Hai selezionato 0 dispositivi</translation>
     </message>
@@ -3686,6 +3664,16 @@ HTTP</translation>
     <message>
         <source>Not Available</source>
         <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>You have selected %1 devices</source>
+        <translation>Hai selezionato %1 dispositivi</translation>
+    </message>
+    <message>
+        <source>This feature isn&apos;t available for this device! Because the target device must have the same version of the source device,or this device isn&apos;t available because has old version that not support this feature.
+</source>
+        <translation>Funzione non disponibile per questo dispositivo: il dispositivo di destinazione deve avere la stessa versione di quello sorgente, oppure il dispositivo non è disponibile perché la sua versione non supporta questa funzione.
+</translation>
     </message>
 </context>
 <context>
@@ -4532,6 +4520,10 @@ HTTP</translation>
         <source>type a message to send</source>
         <translation>scrivi un messaggio da inviare</translation>
     </message>
+    <message>
+        <source>ERROR NO OTHER ACTIONS AVAILABLE</source>
+        <translation>ERRORE: NESSUN&apos;ALTRA AZIONE DISPONIBILE</translation>
+    </message>
 </context>
 <context>
     <name>widget_address_book</name>
@@ -5199,6 +5191,10 @@ HTTP</translation>
         <source>The Apartments Table is full: %1 intercoms were left out.</source>
         <translation>La tabella appartamenti è piena: %1 citofoni sono rimasti esclusi.</translation>
     </message>
+    <message>
+        <source>Cannot add more than %1 devices</source>
+        <translation>Non si possono aggiungere più di %1 dispositivi</translation>
+    </message>
 </context>
 <context>
     <name>widget_concierge_server_settings</name>
@@ -5236,6 +5232,10 @@ HTTP</translation>
     <message>
         <source>Use as &quot;Local Bell&quot;</source>
         <translation>Usa come &quot;campanello locale&quot;</translation>
+    </message>
+    <message>
+        <source>ERROR INPUT, MODEL NOT FOUND</source>
+        <translation>ERRORE INGRESSO, MODELLO NON TROVATO</translation>
     </message>
 </context>
 <context>
@@ -5311,6 +5311,10 @@ HTTP</translation>
     <message>
         <source>No Device found, cannot enable relay remotization</source>
         <translation>Nessun dispositivo trovato, impossibile remotizzare il relè</translation>
+    </message>
+    <message>
+        <source>Output Enabled</source>
+        <translation>Uscita attiva</translation>
     </message>
 </context>
 <context>
@@ -5399,6 +5403,22 @@ HTTP</translation>
         <source>No Device found, cannot enable relay remotization</source>
         <translation>Nessun dispositivo trovato, impossibile remotizzare il relè</translation>
     </message>
+    <message>
+        <source>Relay %1 Pulse/s Length:</source>
+        <translation>Durata impulsi relè %1:</translation>
+    </message>
+    <message>
+        <source>Relay %1 Closing Time:</source>
+        <translation>T. chiusura relè %1:</translation>
+    </message>
+    <message>
+        <source>Relay %1 Enabled</source>
+        <translation>Relè %1 attivo</translation>
+    </message>
+    <message>
+        <source>Trig Relay %1</source>
+        <translation>Attiva relè %1</translation>
+    </message>
 </context>
 <context>
     <name>widget_door_panel_cascade_settings</name>
@@ -5429,6 +5449,10 @@ HTTP</translation>
     <message>
         <source>Ring. Time (s):</source>
         <translation>Tempo squillo (s):</translation>
+    </message>
+    <message>
+        <source>STAGES  -&gt;</source>
+        <translation>STADI  -&gt;</translation>
     </message>
 </context>
 <context>
@@ -5496,6 +5520,14 @@ HTTP</translation>
     <message>
         <source>Relay 2 Message:</source>
         <translation>Messaggio relè 2:</translation>
+    </message>
+    <message>
+        <source>ERROR 5559 Model not found</source>
+        <translation>ERRORE 5559 Modello non trovato</translation>
+    </message>
+    <message>
+        <source>ERROR 5560 Model not found</source>
+        <translation>ERRORE 5560 Modello non trovato</translation>
     </message>
 </context>
 <context>
@@ -5592,6 +5624,18 @@ HTTP</translation>
         <source>EXTERNAL</source>
         <translation>ESTERNA</translation>
     </message>
+    <message>
+        <source>Door Panel Model Not Detected 0900</source>
+        <translation>Modello di posto esterno non rilevato 0900</translation>
+    </message>
+    <message>
+        <source>Door Panel Model Not Detected 0901</source>
+        <translation>Modello di posto esterno non rilevato 0901</translation>
+    </message>
+    <message>
+        <source>UNKNOWN DEVICE 123456</source>
+        <translation>DISPOSITIVO SCONOSCIUTO 123456</translation>
+    </message>
 </context>
 <context>
     <name>widget_door_panel_sip_call_settings</name>
@@ -5606,6 +5650,10 @@ HTTP</translation>
     <message>
         <source>Direct IP SIP Call:</source>
         <translation>SIP a IP diretto:</translation>
+    </message>
+    <message>
+        <source>Requires the SIP client enabled</source>
+        <translation>Richiede il client SIP attivo</translation>
     </message>
 </context>
 <context>
@@ -5850,6 +5898,14 @@ HTTP</translation>
         <source>Output </source>
         <translation>Uscita </translation>
     </message>
+    <message>
+        <source>Address Book is full, cannot add other door stations</source>
+        <translation>Rubrica piena, impossibile aggiungere altri posti esterni</translation>
+    </message>
+    <message>
+        <source>Services List is full, cannot add other outputs</source>
+        <translation>Elenco servizi pieno, impossibile aggiungere altre uscite</translation>
+    </message>
 </context>
 <context>
     <name>widget_options_base</name>
@@ -6057,6 +6113,34 @@ HTTP</translation>
         <source>Remember to repeat the &apos;Link to Quelt Cloud&apos; process to update the site information on the cloud when you finish editing all device settings (Failure to do this may result in the Nubrio App not working correctly)</source>
         <translation>Terminate le modifiche ai dispositivi, ripeti il &apos;Collegamento a Quelt Cloud&apos; per aggiornare i dati dell&apos;impianto sul cloud (altrimenti l&apos;app Nubrio potrebbe non funzionare correttamente)</translation>
     </message>
+    <message>
+        <source>ID NOT VALID</source>
+        <translation>ID NON VALIDO</translation>
+    </message>
+    <message>
+        <source>ID USED BY ANOTHER DEVICE</source>
+        <translation>ID USATO DA UN ALTRO DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>IP NOT VALID</source>
+        <translation>IP NON VALIDO</translation>
+    </message>
+    <message>
+        <source>DESCR. CANNOT BE EMPTY</source>
+        <translation>DESCR. OBBLIGATORIA</translation>
+    </message>
+    <message>
+        <source>DESCR. USED BY ANOTHER DEVICE</source>
+        <translation>DESCRIZIONE GIÀ IN USO</translation>
+    </message>
+    <message>
+        <source>SUBNET MASK NOT VALID!</source>
+        <translation>SUBNET MASK NON VALIDA!</translation>
+    </message>
+    <message>
+        <source>IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK</source>
+        <translation>IP NON VALIDO, METTI UN IP VALIDO O LASCIA VUOTO</translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>
@@ -6242,6 +6326,14 @@ HTTP</translation>
     <message>
         <source>Relay </source>
         <translation>Relè </translation>
+    </message>
+    <message>
+        <source>This device has no outputs onboard!</source>
+        <translation>Questo dispositivo non ha uscite a bordo!</translation>
+    </message>
+    <message>
+        <source>No Device found, cannot enable remote ringtone repeater</source>
+        <translation>Nessun dispositivo trovato, impossibile attivare il ripetitore di chiamata remoto</translation>
     </message>
 </context>
 <context>
@@ -6801,6 +6893,14 @@ HTTP</translation>
     <message>
         <source>Unlinking from Quelt Cloud...</source>
         <translation>Scollegamento da Quelt Cloud...</translation>
+    </message>
+    <message>
+        <source>WRONG PORT(s)</source>
+        <translation>PORTE ERRATE</translation>
+    </message>
+    <message>
+        <source>USE DIFFERENT PORT</source>
+        <translation>USA PORTE DIVERSE</translation>
     </message>
 </context>
 <context>

@@ -3,18 +3,28 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <memory>
 
+#include "../panels/panel_registry_support.h"
+#include "../panels/panel_test_support.h"
+#include "../panels/table_panel_support.h"
+#include "Eeprom_OutdoorPanel__Pafe.h"
 #include "MainWindow.h"
+#include "widget_apartments_settings.h"
+#include "widget_door_panel_cascade_settings.h"
+#include "widget_door_panel_common_settings.h"
 #include "widget_options_base.h"
 #include "form_backup_system.h"
+#include "form_change_device_options_intercom.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pemo.h"
@@ -22,6 +32,55 @@
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 #include "TestRegistry.h"
+
+namespace {
+
+// The apartments panel with one flat that already links as many devices as a flat can hold.
+QString fullFlatRefusal()
+{
+    constexpr int flatSize = 172;
+    QByteArray flat(flatSize, '\0');
+    flat.replace(0, 3, "101");
+    flat[40] = char(16);
+    flat[41] = 1;
+    for (int index = 0; index < 16; ++index)
+        TablePanelTest::PutU16(flat, 44 + index * 8, quint16(200 + index));
+    QueltDevice_FileManager files;
+    files.Add_File(QStringLiteral("apartments_table"), TablePanelTest::TableFile({flat}, flatSize, 4));
+    files.Add_File(QStringLiteral("sip_address_book_table"), TablePanelTest::TableFile({}, 48, 4));
+    files.Add_File(QStringLiteral("cascade_settings_table"), TablePanelTest::TableFile({}, 68, 4));
+    QueltDevices registry;
+    PanelRegistry::Add(registry, {101, 19, 11, QStringLiteral("Monitor 101")});
+    widget_apartments_settings panel;
+    panel.show();
+    panel.SetWidgetParameters(&files, true, &registry, true, false, true);
+    return TablePanelTest::Click(panel.findChild<QPushButton *>(QStringLiteral("btnAddIntercomToFlat"))).text;
+}
+
+// The common door-panel settings loaded from an image of a model they do not know.
+QString unknownModelMessages()
+{
+    QByteArray image = PanelTest::DeviceImage(Eeprom_OutdoorPanel__Pafe::EEPROM_SIZE, 24, 1, 0, 0);
+    QByteArray asRead = image;
+    widget_door_panel_common_settings panel;
+    panel.show();
+    return answerMessageBoxes(
+               [&] {
+                   panel.SetWidgetParameters(PanelTest::Raw(image), PanelTest::Raw(asRead),
+                                             Eeprom_OutdoorPanel__Pafe::EEPROM_SIZE,
+                                             Eeprom_OutdoorPanel__Pafe::BASE_DOOR_PANEL_COMMON);
+               },
+               pressOk)
+        .texts.join(QLatin1Char('\n'));
+}
+
+QString cascadeStagesLabel()
+{
+    widget_door_panel_cascade_settings panel;
+    return panel.findChild<QLabel *>(QStringLiteral("lblStages"))->text();
+}
+
+} // namespace
 
 // Cordane started in Italian as an installer finds it: the main window, a door-panel options
 // dialog, maintenance dialogs and message boxes, with Qt's own texts from Qt's Italian catalog.
@@ -73,6 +132,18 @@ class TestItalianStartup : public QObject
         for (QAction *action : window->findChildren<QAction *>())
             texts.append({action, action->text()});
         return texts;
+    }
+
+    // The warning the shared base panel shows for a field typed with an invalid text; the field is
+    // emptied again afterwards.
+    QString baseFieldWarning(const char *fieldName, const QString &typed, const char *warningName) const
+    {
+        auto *field = startup->OptionsBase()->findChild<QLineEdit *>(fieldName);
+        const QString before = field->text();
+        emit field->textEdited(typed);
+        const QString warning = startup->OptionsBase()->findChild<QLabel *>(warningName)->text();
+        field->setText(before);
+        return warning;
     }
 
     // A text is left in English when the catalog has it, in the context of a class of the window
@@ -232,6 +303,42 @@ private slots:
         QCOMPARE(seen.text, QString("Dispositivi aggiornati correttamente con le nuove impostazioni"));
         QCOMPARE(seen.title, QString("Quelt Cordane"));
         QCOMPARE(seen.icon, icon);
+    }
+
+    void composedTextsAreItalian_data()
+    {
+        QTest::addColumn<QString>("shownBy");
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("apartments: a seventeenth device for a flat")
+            << "full flat" << "Non si possono aggiungere più di 16 dispositivi";
+        QTest::newRow("door-panel settings: unknown model")
+            << "unknown model" << "ERRORE 5559 Modello non trovato\nERRORE 5560 Modello non trovato";
+        QTest::newRow("cascade: stages label") << "cascade" << "STADI  ->";
+        QTest::newRow("intercom options: binding-code length")
+            << "intercom" << "IL TOPIC DEVE AVERE 32 CARATTERI";
+        QTest::newRow("base panel: device ID out of range") << "device ID 2" << "ID NON VALIDO";
+        QTest::newRow("base panel: subnet mask with a gap") << "subnet 255.0.255.0" << "SUBNET MASK NON VALIDA!";
+    }
+
+    // Messages and labels that the code builds around a number, or passes on as literals, read in Italian.
+    void composedTextsAreItalian()
+    {
+        QFETCH(QString, shownBy);
+        QFETCH(QString, italian);
+        QString shown;
+        if (shownBy == "full flat")
+            shown = fullFlatRefusal();
+        else if (shownBy == "unknown model")
+            shown = unknownModelMessages();
+        else if (shownBy == "cascade")
+            shown = cascadeStagesLabel();
+        else if (shownBy == "intercom")
+            shown = startup->IntercomOptionsForm()->findChild<QLabel *>("lblMqttTopicWarnings")->text();
+        else if (shownBy.startsWith("device ID"))
+            shown = baseFieldWarning("txtDeviceID", shownBy.section(' ', -1), "lblDeviceID__Warnings");
+        else
+            shown = baseFieldWarning("txtSubnetMask", shownBy.section(' ', -1), "lblSubnetMask__Warnings");
+        QCOMPARE(shown, italian);
     }
 
     // Qt's own button texts come from Qt's Italian catalog.
