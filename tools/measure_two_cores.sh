@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the README's test command as CI runs it on a two-core machine: a clean clone of this
-# checkout's HEAD, built and tested on cores 0 and 1 only. Prints the time it took and the test summary.
+# checkout's HEAD, built and tested on cores 0 and 1 only. Prints the time it took, the build's
+# share of it and the test summary.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
@@ -11,6 +12,10 @@ start=$(date +%s)
 status=0
 taskset -c 0,1 bash tools/test.sh > "$work/run.log" 2>&1 || status=$?
 end=$(date +%s)
-tail -n 3 "$work/run.log"
+grep -E "tests passed|Total Test time" "$work/run.log" || tail -n 3 "$work/run.log"
+# Ninja's log: the build's wall time, and the sum of its steps' times (about its CPU time).
+awk -F'\t' '!/^#/ { if (first == "" || $1 < first) first = $1; if ($2 > last) last = $2; sum += $2 - $1 }
+    END { printf "build: %d s, its steps together %d s\n", (last - first) / 1000, sum / 1000 }' \
+    build/.ninja_log
 echo "two cores: install, build and tests in $((end - start)) s (exit $status)"
 exit $status

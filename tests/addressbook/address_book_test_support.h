@@ -9,6 +9,7 @@
 namespace BookTest {
 
 using ActionTest::BookRow;
+using ActionTest::Items;
 using ActionTest::RowOfType;
 
 inline BookRow DeviceRow(quint16 type, quint16 id, quint8 ipTail, const QByteArray &description)
