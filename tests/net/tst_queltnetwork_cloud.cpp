@@ -267,7 +267,8 @@ private slots:
         QFETCH(QByteArray, action);
         QFETCH(QString, message);
         prepare({byId(19)});
-        QueltCloudClient::SetTimeoutOverride(CloudPeer::TimeOutCaseMs);
+        if (action == "silent")
+            QueltCloudClient::SetTimeoutOverride(CloudPeer::TimeOutCaseMs);
         QVERIFY(peer.script("upload", status, "ko", action));
         const int from = bench.lineCount();
         link();
