@@ -38,6 +38,11 @@ struct PeerRequest
 class CloudPeer
 {
 public:
+    // The client's wait for the peer: long enough for a loaded machine and the sanitizers' slow
+    // TLS hand-shake. Only the cases that wait for a time-out take the short one.
+    static constexpr int AnswerTimeoutMs = 30000;
+    static constexpr int TimeOutCaseMs = 8000;
+
     ~CloudPeer()
     {
         if (process.state() != QProcess::NotRunning) {
@@ -66,6 +71,7 @@ public:
         httpPort = match.captured(2).toInt();
         reachInternet(true);
         trustPeerCa();
+        QueltCloudClient::SetTimeoutOverride(AnswerTimeoutMs);
         return true;
     }
 

@@ -26,7 +26,7 @@ private:
                     const QByteArray &action)
     {
         if (probeAction == "silent" || action == "silent")
-            QueltCloudClient::SetTimeoutOverride(1500);
+            QueltCloudClient::SetTimeoutOverride(CloudPeer::TimeOutCaseMs);
         QVERIFY(peer.control("clear"));
         peer.reachInternet(probeAction != "refused");
         if (probeAction == "empty")
@@ -77,7 +77,7 @@ private slots:
     void init()
     {
         QueltCloudClient::Logout();
-        QueltCloudClient::SetTimeoutOverride(30000);
+        QueltCloudClient::SetTimeoutOverride(CloudPeer::AnswerTimeoutMs);
     }
 
     void login_data()

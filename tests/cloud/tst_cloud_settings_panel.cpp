@@ -172,7 +172,6 @@ private slots:
         ReportScreen::setDotsPerInch(96);
         QVERIFY(peer.start());
         QVERIFY(peer.control("user installer s3cret"));
-        QueltCloudClient::SetTimeoutOverride(1500);
     }
 
     void init()

@@ -45,7 +45,6 @@ private slots:
     {
         QVERIFY(peer.start());
         QVERIFY(peer.control("user installer s3cret"));
-        QueltCloudClient::SetTimeoutOverride(1500);
     }
 
     void init()

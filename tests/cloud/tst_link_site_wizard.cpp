@@ -123,12 +123,12 @@ private slots:
         QVERIFY(peer.control("user installer s3cret"));
         QVERIFY(peer.control(siteLine("41", kHarbour)));
         QVERIFY(peer.control(siteLine("57", kHill)));
-        QueltCloudClient::SetTimeoutOverride(1500);
     }
 
     void init()
     {
         QueltCloudClient::Logout();
+        QueltCloudClient::SetTimeoutOverride(CloudPeer::AnswerTimeoutMs);
         QVERIFY(peer.control("clear"));
         peer.reachInternet(true);
         peer.takeRequests();
@@ -261,6 +261,8 @@ private slots:
         QVERIFY(next()->isEnabled());
 
         peer.reachInternet(reachable);
+        if (siteScript.contains("silent"))
+            QueltCloudClient::SetTimeoutOverride(CloudPeer::TimeOutCaseMs);
         if (!siteScript.isEmpty())
             QVERIFY(peer.control("script get_site_info " + siteScript));
         type("", "");

@@ -145,7 +145,6 @@ private slots:
         START_ENGINE_BENCH(bench, siteJson());
         // The peer runs in the PC's namespace, on its loopback.
         QVERIFY(peer.start());
-        QueltCloudClient::SetTimeoutOverride(5000);
         QVERIFY(bench.waitForFtpServer(byId(17).ip()));
     }
 
@@ -268,11 +267,12 @@ private slots:
         QFETCH(QByteArray, action);
         QFETCH(QString, message);
         prepare({byId(19)});
-        QueltCloudClient::SetTimeoutOverride(1500);
+        if (action == "silent")
+            QueltCloudClient::SetTimeoutOverride(CloudPeer::TimeOutCaseMs);
         QVERIFY(peer.script("upload", status, "ko", action));
         const int from = bench.lineCount();
         link();
-        QueltCloudClient::SetTimeoutOverride(5000);
+        QueltCloudClient::SetTimeoutOverride(CloudPeer::AnswerTimeoutMs);
         QVERIFY(peer.control("clear upload"));
         QCOMPARE(messagesSeen(), QStringList{message});
         QCOMPARE(writesSince(from), 0);
