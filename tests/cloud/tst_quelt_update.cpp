@@ -75,7 +75,7 @@ private slots:
     {
         qRegisterMetaType<Rows>("QVector<quelt_update__product_last_version_row>");
         QVERIFY(peer.start());
-        QueltCloudClient::SetTimeoutOverride(1500);
+        QueltCloudClient::SetTimeoutOverride(CloudPeer::AnswerTimeoutMs);
         QueltUpdate::SetRetryInterval(300);
         previousHandler = qInstallMessageHandler(keepMessage);
     }
@@ -215,6 +215,7 @@ private slots:
     // Destruction quits and joins the worker thread, also while a check waits for the service.
     void threadJoinedAtExit()
     {
+        QueltCloudClient::SetTimeoutOverride(CloudPeer::TimeOutCaseMs);
         QVERIFY(peer.control("clear"));
         peer.reachInternet(true);
         QVERIFY(peer.script("products", 0, QByteArray(), "silent"));
