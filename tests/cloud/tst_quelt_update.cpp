@@ -201,9 +201,9 @@ private slots:
         QVERIFY2(takeLog().count("NO ANSWER") >= 2, "the check did not come back");
         QVERIFY(peer.script("products", 404, "gone", "answer"));
         peer.reachInternet(true);
-        QTest::qWait(800);
+        int asked = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
         QVERIFY(spy.isEmpty());
-        QVERIFY(countOf(peer.takeRequests(), "products") >= 1);
         QVERIFY(peer.script("products", 200, products(product("Pado", "1.0.0")), "answer"));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
         QTest::qWait(800);
