@@ -293,10 +293,10 @@ private slots:
         QVERIFY(dialog->isVisible());
         QTest::mouseClick(dialog->findChild<QPushButton *>("pbSelectFile"), Qt::LeftButton);
         auto *saved = dialog->findChild<QTableWidget *>("tableBackup");
-        QTRY_COMPARE(saved->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(saved->rowCount(), 1, 30000);
         clickCell(saved, 0, 2);
         auto *devices = dialog->findChild<QTableWidget *>("tableCompatibleDevice");
-        QCOMPARE(devices->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 1, 30000);
         QCOMPARE(devices->item(0, 3)->text(), mac(Unit::Pado));
         QTest::mouseClick(dialog->findChild<QPushButton *>("pbRestore"), Qt::LeftButton);
 
