@@ -46,8 +46,6 @@ class TestPanelForms : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(cordane_images); }
-
     void namedWidgets_data()
     {
         QTest::addColumn<PanelFactory>("panel");
