@@ -54,6 +54,11 @@ function(cordane_add_tests)
     # Compiled a few files at a time: Qt's headers are most of a test file's compile.
     set_target_properties(${program} PROPERTIES UNITY_BUILD ${CORDANE_UNITY_BUILD}
                                                 UNITY_BUILD_BATCH_SIZE 8)
+    # In a unity build GCC takes the included test files for headers and flags their test classes
+    # that hold a type of the file's anonymous namespace.
+    if(CORDANE_UNITY_BUILD)
+        target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     target_link_libraries(${program} PRIVATE cordane_test_runner Qt5::Test ${ARG_LIBS})
     target_compile_definitions(${program} PRIVATE
         CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -184,7 +184,7 @@ private slots:
         for (const char *name : {"lblArrow_1", "lblArrow_2", "lblArrow_3"}) {
             auto *arrow = panel.findChild<QLabel *>(name);
             QVERIFY(arrow);
-            QVERIFY(arrow->pixmap() && !arrow->pixmap()->isNull());
+            QVERIFY(!arrow->pixmap(Qt::ReturnByValue).isNull());
         }
     }
 
