@@ -1,30 +1,28 @@
-# The program's own code: every source below these folders forms the static library cordane_app,
-# which the program and the tests link; app/main.cpp alone makes the program.
-set(CORDANE_APP_DIRS net app panels dialogs addressbook cloud sitereport)
-set(cordane_app_dirs_present)
-foreach(dir ${CORDANE_APP_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-    list(FILTER found EXCLUDE REGEX "app/main\\.cpp$")
-    if(found)
-        list(APPEND cordane_app_dirs_present ${PROJECT_SOURCE_DIR}/${dir})
-    endif()
-endforeach()
+# The program's own code, one static library per layer, each linking only the layers below it:
+#   cordane_net      net/, cloud/client/, cloud/report/   (over cordane_core and paperloom)
+#   cordane_panels   panels/, addressbook/, the rest of cloud/
+#   cordane_dialogs  dialogs/, sitereport/
+#   cordane_app      app/ without main.cpp, which alone makes the program.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Network Xml PrintSupport)
+# Device files over FTP and the cloud service requests go through libcurl.
+find_package(CURL REQUIRED)
 
-if(cordane_app_dirs_present)
-    find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Network Xml PrintSupport)
-    # Device files over FTP and the cloud service requests go through libcurl.
-    find_package(CURL REQUIRED)
-    cordane_library(cordane_app STATIC
-        DIRS ${cordane_app_dirs_present}
-        LIBS cordane_core Qt5::Widgets Qt5::Network Qt5::Xml Qt5::PrintSupport CURL::libcurl
-        EXCLUDE app/main.cpp)
-    include(${PROJECT_SOURCE_DIR}/cmake/CordaneTranslations.cmake)
-    target_sources(cordane_app PRIVATE ${cordane_translation_resource})
-    if(TARGET paperloom)
-        target_link_libraries(cordane_app PUBLIC paperloom)
-    endif()
-    if(EXISTS ${PROJECT_SOURCE_DIR}/app/main.cpp)
-        add_executable(cordane ${PROJECT_SOURCE_DIR}/app/main.cpp)
-        target_link_libraries(cordane PRIVATE cordane_app)
-    endif()
-endif()
+cordane_library(cordane_net STATIC
+    DIRS net cloud/client cloud/report
+    LIBS cordane_core paperloom Qt5::Network Qt5::Xml CURL::libcurl)
+cordane_library(cordane_panels STATIC
+    DIRS panels addressbook cloud
+    LIBS cordane_net Qt5::Widgets
+    EXCLUDE cloud/client/ cloud/report/)
+cordane_library(cordane_dialogs STATIC
+    DIRS dialogs sitereport
+    LIBS cordane_panels Qt5::PrintSupport)
+cordane_library(cordane_app STATIC
+    DIRS app
+    LIBS cordane_dialogs
+    EXCLUDE app/main.cpp)
+include(${PROJECT_SOURCE_DIR}/cmake/CordaneTranslations.cmake)
+target_sources(cordane_app PRIVATE ${cordane_translation_resource})
+
+add_executable(cordane ${PROJECT_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(cordane PRIVATE cordane_app)

@@ -1,23 +1,34 @@
 # Shared helpers for the project's targets.
 
-# cordane_library(<name> <STATIC|SHARED> DIRS <dir>... LIBS <lib>... [EXCLUDE <file>...])
-# Builds a library from every source and form below the given folders.
+# cordane_library(<name> <STATIC|SHARED|OBJECT> DIRS <dir>... LIBS <lib>... [EXCLUDE <path>...])
+# Builds a library from every source and form below the given folders (paths relative to the
+# project's root), leaving out the files and folders EXCLUDE names (also relative to the root).
+# LIBS are the lower layers and the packages it uses.
 function(cordane_library name kind)
     cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
     set(sources)
     foreach(dir ${ARG_DIRS})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS
-             ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+             ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h
+             ${PROJECT_SOURCE_DIR}/${dir}/*.ui ${PROJECT_SOURCE_DIR}/${dir}/*.qrc)
         list(APPEND sources ${found})
     endforeach()
     foreach(skip ${ARG_EXCLUDE})
-        list(FILTER sources EXCLUDE REGEX "${skip}$")
+        set(kept)
+        foreach(file ${sources})
+            string(FIND "${file}" "${PROJECT_SOURCE_DIR}/${skip}" at)
+            if(NOT at EQUAL 0)
+                list(APPEND kept ${file})
+            endif()
+        endforeach()
+        set(sources ${kept})
     endforeach()
     add_library(${name} ${kind} ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES UNITY_BUILD ${CORDANE_UNITY_BUILD}
                                              UNITY_BUILD_BATCH_SIZE 12)
-    # Every folder with headers is on the include path, so files include by name.
+    # Only the library's own folders with headers are on its include path, so files include by
+    # name, and a header of a higher layer, whose folder is not there, does not build.
     set(include_dirs)
     foreach(file ${sources})
         if(file MATCHES "\\.h$")
@@ -43,6 +54,11 @@ function(cordane_add_tests)
     # Compiled a few files at a time: Qt's headers are most of a test file's compile.
     set_target_properties(${program} PROPERTIES UNITY_BUILD ${CORDANE_UNITY_BUILD}
                                                 UNITY_BUILD_BATCH_SIZE 8)
+    # In a unity build GCC takes the included test files for headers and flags their test classes
+    # that hold a type of the file's anonymous namespace.
+    if(CORDANE_UNITY_BUILD)
+        target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     target_link_libraries(${program} PRIVATE cordane_test_runner Qt5::Test ${ARG_LIBS})
     target_compile_definitions(${program} PRIVATE
         CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

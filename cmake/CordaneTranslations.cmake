@@ -1,14 +1,23 @@
 # The program's translation catalogs.
 # lrelease makes the .qm files from resources/translations/*.ts at build time, into the resource
 # folder ":/translator/Languages/" together with Qt's own Italian catalog (Debian's
-# qttranslations5-l10n). The .ts files are refreshed from the sources only on request:
+# qttranslations5-l10n, in the folder qmake names). The .ts files are refreshed from the sources
+# only on request:
 #     cmake --build build --target cordane_update_translations
 find_package(Qt5 5.15 REQUIRED COMPONENTS LinguistTools)
 
 # Folders whose sources hold translatable texts, as lupdate reads them.
 set(CORDANE_TRANSLATED_DIRS app net panels dialogs addressbook cloud sitereport paperloom core)
 set(CORDANE_CATALOGS Cordane_en Cordane_it)
-set(CORDANE_QTBASE_IT_CATALOG /usr/share/qt5/translations/qtbase_it.qm)
+# Qt's own catalogs are where the installed Qt keeps its translations.
+get_target_property(qmake Qt5::qmake IMPORTED_LOCATION)
+execute_process(COMMAND ${qmake} -query QT_INSTALL_TRANSLATIONS
+                OUTPUT_VARIABLE qt_translations_dir OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE qmake_result)
+if(NOT qmake_result EQUAL 0 OR qt_translations_dir STREQUAL "")
+    message(FATAL_ERROR "${qmake} -query QT_INSTALL_TRANSLATIONS failed: cannot find Qt's catalogs")
+endif()
+set(CORDANE_QTBASE_IT_CATALOG ${qt_translations_dir}/qtbase_it.qm)
 if(NOT EXISTS ${CORDANE_QTBASE_IT_CATALOG})
     message(FATAL_ERROR "${CORDANE_QTBASE_IT_CATALOG} is missing: install qttranslations5-l10n (tools/install-deps.sh)")
 endif()

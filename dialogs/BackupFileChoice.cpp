@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 namespace {
-QString BackupFileFilter(QWidget *dialog)
+QString BackupFileFilter()
 {
     return QCoreApplication::translate("BackupFileChoice", "Quelt System Backup Files (*.sbkq)");
 }
@@ -28,12 +28,12 @@ QString BackupFileChoice::AskForFileToOpen(QWidget *dialog, const QString &start
 {
     return QFileDialog::getOpenFileName(
         dialog, QCoreApplication::translate("BackupFileChoice", "Open System Backup File"),
-        startDirectory, BackupFileFilter(dialog));
+        startDirectory, BackupFileFilter());
 }
 
 QString BackupFileChoice::AskForFileToSave(QWidget *dialog, const QString &startDirectory)
 {
     return QFileDialog::getSaveFileName(
         dialog, QCoreApplication::translate("BackupFileChoice", "Save System Backup File"),
-        startDirectory, BackupFileFilter(dialog));
+        startDirectory, BackupFileFilter());
 }

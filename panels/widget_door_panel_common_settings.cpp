@@ -18,6 +18,7 @@ constexpr uint16_t MODEL_PAVA_PANEL = 28;
 widget_door_panel_common_settings::widget_door_panel_common_settings(QWidget *parent)
     : widget_settings_panel(parent), ui(new Ui::widget_door_panel_common_settings)
 {
+    Q_INIT_RESOURCE(panel_images);
     ui->setupUi(this);
     FinishForm();
     ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());

@@ -21,6 +21,7 @@ const char DefaultExternalCameraName[] = "EXT. CAM";
 PadoPemoPanel::widget_door_panel_pado_pemo_common_settings(QWidget *parent)
     : widget_settings_panel(parent), ui(new Ui::widget_door_panel_pado_pemo_common_settings)
 {
+    Q_INIT_RESOURCE(panel_images);
     ui->setupUi(this);
     FinishForm();
     ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());

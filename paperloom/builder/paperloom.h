@@ -1,6 +1,7 @@
 #ifndef PAPERLOOM_H
 #define PAPERLOOM_H
 
+#include "paperloom_export.h"
 #include "reportfontsizes.h"
 
 #include <QByteArray>
@@ -41,7 +42,7 @@ struct section__action_settings;
 // device by device, and has the report engine print them to PDF. Every text from a device or a
 // caller is written escaped into a literal field, so it prints as it stands and never runs.
 // Each object writes its templates to files of its own and removes them on every path.
-class Paperloom : public QObject
+class PAPERLOOM_EXPORT Paperloom : public QObject
 {
     Q_OBJECT
 public:

@@ -1,13 +1,15 @@
 #ifndef REPORTTEMPLATEFILE_H
 #define REPORTTEMPLATEFILE_H
 
+#include "paperloom_export.h"
+
 #include <QString>
 #include <QTemporaryFile>
 #include <QTextStream>
 
 // A report template being written: a file of its own with a unique name in the application-data
 // folder, readable by its owner only, and removed when this object goes, whatever the outcome.
-class ReportTemplateFile
+class PAPERLOOM_EXPORT ReportTemplateFile
 {
 public:
     // The file is named after the prefix, such as "PDFCopy", with a unique part and ".xml".

@@ -1,12 +1,14 @@
 #ifndef LOOMRENDERTARGET_H
 #define LOOMRENDERTARGET_H
 
+#include "paperloom_export.h"
+
 class LoomField;
 class LoomReport;
 
 // Where the engine's layout puts its output: sheets and fields.
 // The engine decides what goes on which sheet and where; a target measures and paints.
-class LoomRenderTarget
+class PAPERLOOM_EXPORT LoomRenderTarget
 {
 public:
     virtual ~LoomRenderTarget() = default;

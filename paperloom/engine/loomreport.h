@@ -4,6 +4,7 @@
 #include "loom_types.h"
 #include "loompicturecache.h"
 #include "loomvalueregister.h"
+#include "paperloom_export.h"
 
 #include <QDomDocument>
 #include <QImage>
@@ -32,7 +33,7 @@ class LoomSql;
 // The report engine: loads a report template into pages, bands and fields, expands field texts,
 // lays the bands of every report page out onto output pages and prints them to PDF, HTML, a printer
 // or a preview. The print entries return false when nothing could be printed.
-class LoomReport : public QObject
+class PAPERLOOM_EXPORT LoomReport : public QObject
 {
     Q_OBJECT
 public:

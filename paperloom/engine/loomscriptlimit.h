@@ -1,6 +1,8 @@
 #ifndef LOOMSCRIPTLIMIT_H
 #define LOOMSCRIPTLIMIT_H
 
+#include "paperloom_export.h"
+
 #include <QScriptValue>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QScriptEngine;
 
 // Runs a report script with a time limit: a script that has not ended by then is aborted
 // and a debug line names the field it belongs to.
-class LoomScriptLimit
+class PAPERLOOM_EXPORT LoomScriptLimit
 {
 public:
     static constexpr int DefaultTimeLimitMs = 2000;

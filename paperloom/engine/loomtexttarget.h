@@ -2,10 +2,11 @@
 #define LOOMTEXTTARGET_H
 
 #include "loomrendertarget.h"
+#include "paperloom_export.h"
 
 // A target that paints nothing: it expands every drawn field's text, as a print does, so that a
 // layout runs the engine's own work alone.
-class LoomTextTarget : public LoomRenderTarget
+class PAPERLOOM_EXPORT LoomTextTarget : public LoomRenderTarget
 {
 public:
     void beginReportPage(LoomReport &engine, int reportPage) override;

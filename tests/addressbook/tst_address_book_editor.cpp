@@ -52,7 +52,7 @@ struct BookBench
         load(directAllowed);
         // Items are laid out, and so clickable, once the list is shown.
         editor.show();
-        QTest::qWaitForWindowExposed(&editor);
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
         changes.clear();
     }
 
@@ -218,8 +218,8 @@ void TestAddressBookEditor::itemsByType()
     QCOMPARE(widget != nullptr, !text.isEmpty());
     QCOMPARE(bench.list()->item(0)->sizeHint().height(), 32);
     if (widget) {
-        QVERIFY(!widget->findChild<QLabel *>("lblElementIcon")->pixmap()->isNull());
-        QVERIFY(!widget->findChild<QLabel *>("lblElementDelete")->pixmap()->isNull());
+        QVERIFY(!widget->findChild<QLabel *>("lblElementIcon")->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!widget->findChild<QLabel *>("lblElementDelete")->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(bench.list()->item(0)->sizeHint().width(), bench.list()->width() - 31);
     }
 }

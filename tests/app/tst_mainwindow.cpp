@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(child<QLabel>("lbl_cordane")->text(), QStringLiteral("CORDANE"));
         QCOMPARE(child<QLabel>("lblStatus")->text(), QString());
         QCOMPARE(child<QLabel>("lblNewFwAvailable")->text(), QStringLiteral("* Firmware Update Available"));
-        QVERIFY(!child<QLabel>("label")->pixmap()->isNull());
+        QVERIFY(!child<QLabel>("label")->pixmap(Qt::ReturnByValue).isNull());
 
         auto *newVersion = child<QLabel>("lblNewQueltCordaneSoftwareAvailable");
         QVERIFY(newVersion->text().startsWith("<a href="));

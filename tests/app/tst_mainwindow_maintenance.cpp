@@ -196,7 +196,7 @@ private slots:
 
         QCOMPARE(seen.shown(), offline && keyword != "Viewer");
         QVERIFY(!choiceForm->isVisible());
-        for (const QString &name : {"backup", "restore", "viewer"})
+        for (const QString &name : QStringList{"backup", "restore", "viewer"})
             QCOMPARE(dialogNamed(name)->isVisible(), name == shown);
         QCOMPARE(restoreButton()->isEnabled(), restoreTakesFile);
         if (shown == "viewer")
@@ -264,7 +264,7 @@ private slots:
 
         answerMessageBoxes([&] { fixture.window->OnBackupError(code, "text"); }, &pressOk);
 
-        for (const QString &name : {"backup", "restore", "viewer"})
+        for (const QString &name : QStringList{"backup", "restore", "viewer"})
             QVERIFY2(!dialogNamed(name)->isVisible(), qPrintable(name));
         QVERIFY(!restoreButton()->isEnabled());
         QCoreApplication::processEvents();

@@ -522,7 +522,7 @@ private slots:
         for (const QString &name : objects.keys())
             if (name.startsWith("form_change_device_options_"))
                 QVERIFY2(dialogs.contains(qobject_cast<QDialog *>(objects.value(name))), qPrintable(name));
-        QCOMPARE(dialogs.toSet().size(), 10);
+        QCOMPARE(QSet<QDialog *>(dialogs.begin(), dialogs.end()).size(), 10);
         // The copy dialog is made the same way.
         auto *copyDialog = qobject_cast<QDialog *>(objects.value("form_copy_device_setting"));
         QVERIFY(copyDialog);

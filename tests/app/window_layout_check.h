@@ -161,7 +161,7 @@ private:
 
     static bool IsEmpty(const QLabel *label)
     {
-        return label->text().isEmpty() && (!label->pixmap() || label->pixmap()->isNull()) && !label->movie();
+        return label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie();
     }
 
     static QString PlacementFault(QWidget *widget, QWidget *window, const QRect &shown)

@@ -88,16 +88,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("no card") << 0 << QStringList{};
         QTest::newRow("one card") << 1 << QStringList{
-            "Intel Ethernet|Ethernet|192.168.1.20|192.168.1.20|255.255.255.0|255.255.255.0|00:1B:2C:0A:0B:0C|static"
+            "Onboard LAN|Ethernet|192.168.1.20|192.168.1.20|255.255.255.0|255.255.255.0|00:1B:2C:0A:0B:0C|static"
             "|192.168.1.1|192.168.1.1|wired|Cable"};
         QTest::newRow("magic address, wireless, unplugged") << 4 << QStringList{
-            "Intel Ethernet|Ethernet|192.168.1.20|192.168.1.20|255.255.255.0|255.255.255.0|00:1B:2C:0A:0B:0C|static"
+            "Onboard LAN|Ethernet|192.168.1.20|192.168.1.20|255.255.255.0|255.255.255.0|00:1B:2C:0A:0B:0C|static"
             "|192.168.1.1|192.168.1.1|wired|Cable",
             "USB Ethernet|Config LAN|172.20.0.1|0.0.0.0|255.255.0.0|255.255.0.0|02:00:00:00:00:01|static"
             "|0.0.0.0|0.0.0.0|wired|Cable",
-            "Wi-Fi 6 AX201|Wi-Fi|10.0.0.5|10.0.0.5|255.0.0.0|255.0.0.0|A0:B1:C2:D3:E4:F5|static"
+            "Wi-Fi adapter|Wi-Fi|10.0.0.5|10.0.0.5|255.0.0.0|255.0.0.0|A0:B1:C2:D3:E4:F5|static"
             "|0.0.0.0||wireless|Wireless",
-            "Realtek PCIe|Ethernet 2|0.0.0.0|0.0.0.0|0.0.0.0|0.0.0.0|00:E0:4C:68:00:01|static"
+            "PCIe Ethernet|Ethernet 2|0.0.0.0|0.0.0.0|0.0.0.0|0.0.0.0|00:E0:4C:68:00:01|static"
             "|0.0.0.0|0.0.0.0|wired|Cable"};
     }
     void fakeCards()
@@ -106,13 +106,13 @@ private slots:
         QFETCH(QStringList, expected);
         FakeAdapterSource source;
         const QList<std::function<void()>> add{
-            [&] { source.addCard("Intel Ethernet", QByteArray::fromHex("001b2c0a0b0c"), "192.168.1.20", "255.255.255.0",
+            [&] { source.addCard("Onboard LAN", QByteArray::fromHex("001b2c0a0b0c"), "192.168.1.20", "255.255.255.0",
                                  "192.168.1.1", false, "0:1B:2C:A:B:C", "Ethernet"); },
             [&] { source.addCard("USB Ethernet", QByteArray::fromHex("020000000001"), "172.20.0.1", "255.255.0.0",
                                  "0.0.0.0", false, "02:00:00:00:00:01", "Config LAN"); },
-            [&] { source.addCard("Wi-Fi 6 AX201", QByteArray::fromHex("a0b1c2d3e4f5aabb"), "10.0.0.5", "255.0.0.0",
+            [&] { source.addCard("Wi-Fi adapter", QByteArray::fromHex("a0b1c2d3e4f5aabb"), "10.0.0.5", "255.0.0.0",
                                  "", true, "A0:B1:C2:D3:E4:F5", "Wi-Fi"); },
-            [&] { source.addCard("Realtek PCIe", QByteArray::fromHex("00e04c680001"), "0.0.0.0", "0.0.0.0",
+            [&] { source.addCard("PCIe Ethernet", QByteArray::fromHex("00e04c680001"), "0.0.0.0", "0.0.0.0",
                                  "0.0.0.0", false, "00:E0:4C:68:00:01", "Ethernet 2"); }};
         for (int i = 0; i < cards; ++i)
             add.at(i)();
@@ -126,7 +126,7 @@ private slots:
     void failingSystemGivesNothing()
     {
         FakeAdapterSource source;
-        source.addCard("Intel", QByteArray::fromHex("001b2c0a0b0c"), "192.168.1.20", "255.255.255.0", "", false,
+        source.addCard("Onboard LAN", QByteArray::fromHex("001b2c0a0b0c"), "192.168.1.20", "255.255.255.0", "", false,
                        "00:1B:2C:0A:0B:0C", "Ethernet");
         source.failing = true;
         QCOMPARE(GENLIB__GetNumberOfNetworkAdapters(source), quint32(0));

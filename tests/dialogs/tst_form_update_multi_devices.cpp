@@ -72,7 +72,7 @@ private slots:
         for (const char *model : {"Pado", "Pemo", "Corv", "Mesk", "Mavo", "Kenu", "Bilo"}) {
             QCOMPARE(fresh.findChild<QLabel *>(QStringLiteral("status_") + model)->styleSheet(),
                      QString("QLabel{background-color: red}"));
-            QVERIFY(!fresh.findChild<QLabel *>(QStringLiteral("img_") + model)->pixmap()->isNull());
+            QVERIFY(!fresh.findChild<QLabel *>(QStringLiteral("img_") + model)->pixmap(Qt::ReturnByValue).isNull());
         }
         QVERIFY(!fresh.findChild<QCheckBox *>("cbEraseDevice")->isChecked());
     }

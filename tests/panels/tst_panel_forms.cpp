@@ -46,8 +46,6 @@ class TestPanelForms : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(cordane_images); }
-
     void namedWidgets_data()
     {
         QTest::addColumn<PanelFactory>("panel");
@@ -186,7 +184,7 @@ private slots:
         for (const char *name : {"lblArrow_1", "lblArrow_2", "lblArrow_3"}) {
             auto *arrow = panel.findChild<QLabel *>(name);
             QVERIFY(arrow);
-            QVERIFY(arrow->pixmap() && !arrow->pixmap()->isNull());
+            QVERIFY(!arrow->pixmap(Qt::ReturnByValue).isNull());
         }
     }
 
