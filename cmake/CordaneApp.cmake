@@ -12,8 +12,9 @@ endforeach()
 
 if(cordane_app_dirs_present)
     find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Network Xml PrintSupport)
-    # Device files over FTP and the cloud service requests go through libcurl.
-    find_package(CURL REQUIRED)
+    # Device files over FTP and the cloud service requests go through libcurl; 7.87 brings the
+    # cleanup that leaves a name lookup behind, 7.85 the protocols named as text.
+    find_package(CURL 7.87 REQUIRED)
     cordane_library(cordane_app STATIC
         DIRS ${cordane_app_dirs_present}
         LIBS cordane_core Qt5::Widgets Qt5::Network Qt5::Xml Qt5::PrintSupport CURL::libcurl
