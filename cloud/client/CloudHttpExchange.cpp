@@ -153,7 +153,8 @@ void CloudHttpExchange::Perform(Transfer &state)
     if (!check(curl_multi_add_handle(multi, easy)))
         return;
     int running = 1;
-    while (!state.abandoned && check(curl_multi_perform(multi, &running)) && running > 0 && !state.abandoned) {
+    // A wake-up that comes before the poll ends the poll at once.
+    while (!state.abandoned && check(curl_multi_perform(multi, &running)) && running > 0) {
         if (!check(curl_multi_poll(multi, nullptr, 0, 1000, nullptr)))
             break;
     }

@@ -31,10 +31,8 @@ Running &RunningThreads()
 void DetachedThreads::Start(std::function<void()> work)
 {
     Running &running = RunningThreads();
-    {
-        std::lock_guard<std::mutex> lock(running.mutex);
-        ++running.count;
-    }
+    // Counted once started; the thread counts itself out only after that.
+    std::lock_guard<std::mutex> lock(running.mutex);
     std::thread([&running, work = std::move(work)]() mutable {
         work();
         work = nullptr;
@@ -42,4 +40,5 @@ void DetachedThreads::Start(std::function<void()> work)
         if (--running.count == 0)
             running.none.notify_all();
     }).detach();
+    ++running.count;
 }

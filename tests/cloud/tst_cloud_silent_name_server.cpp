@@ -1,6 +1,6 @@
 #include "CloudHttpExchange.h"
 #include "QueltUpdate.h"
-#include "silent_name_server.h"
+#include "silent_name_place.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -55,7 +55,7 @@ private slots:
         QVERIFY(exchange.Body().isEmpty());
     }
 
-    // The version check waits for the lookup of its first request when the program ends.
+    // The program ends while the version check's first request waits for its lookup.
     void versionCheckEndsWithoutTheLookup()
     {
         ENTER_SILENT_NAME_PLACE(place);

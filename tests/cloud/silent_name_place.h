@@ -1,5 +1,5 @@
-#ifndef SILENT_NAME_SERVER_H
-#define SILENT_NAME_SERVER_H
+#ifndef SILENT_NAME_PLACE_H
+#define SILENT_NAME_PLACE_H
 
 #include <QCoreApplication>
 #include <QFile>
