@@ -54,7 +54,7 @@ signals:
 };
 
 // Takes the place of the desktop for the links a message box opens.
-class OpenedLinks : public QObject
+class MainWindowTestLinkOpener : public QObject
 {
     Q_OBJECT
 public:
@@ -62,25 +62,6 @@ public:
 public slots:
     void open(const QUrl &url) { paths << url.toString(QUrl::PreferLocalFile); }
 };
-
-// The box's label under the mouse, line by line: the first point of each link, by its target.
-inline QMap<QString, QPoint> LinkPoints(QLabel *label)
-{
-    QMap<QString, QPoint> points;
-    QPoint at;
-    const QMetaObject::Connection hover =
-        QObject::connect(label, &QLabel::linkHovered, [&](const QString &link) {
-            if (!link.isEmpty() && !points.contains(link))
-                points.insert(link, at);
-        });
-    for (at.ry() = 0; at.y() < label->height(); at.ry() += 2)
-        for (at.rx() = 0; at.x() < label->width(); at.rx() += 4) {
-            QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(label, &move);
-        }
-    QObject::disconnect(hover);
-    return points;
-}
 
 class TestMainWindow : public QObject
 {
@@ -109,6 +90,25 @@ class TestMainWindow : public QObject
         }
     }
 
+    // The box's label under the mouse, line by line: the first point of each link, by its target.
+    static QMap<QString, QPoint> linkPoints(QLabel *label)
+    {
+        QMap<QString, QPoint> points;
+        QPoint at;
+        const QMetaObject::Connection hover =
+            QObject::connect(label, &QLabel::linkHovered, [&](const QString &link) {
+                if (!link.isEmpty() && !points.contains(link))
+                    points.insert(link, at);
+            });
+        for (at.ry() = 0; at.y() < label->height(); at.ry() += 2)
+            for (at.rx() = 0; at.x() < label->width(); at.rx() += 4) {
+                QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(label, &move);
+            }
+        QObject::disconnect(hover);
+        return points;
+    }
+
     // A key goes where the keyboard focus is, as on a desktop; a link is clicked where it lies.
     static void answerFailedDevicesBox(QMessageBox *box, const QString &step)
     {
@@ -122,7 +122,7 @@ class TestMainWindow : public QObject
         }
         auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
-        const QMap<QString, QPoint> links = LinkPoints(label);
+        const QMap<QString, QPoint> links = linkPoints(label);
         const QStringList targets = links.keys().filter(step);
         QCOMPARE(targets.size(), 1);
         QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, links.value(targets.first()));
@@ -625,7 +625,7 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(QStringList, opened);
         const QString logName = QString::fromLatin1(QueltNetwork::BatchErrorLogName);
-        OpenedLinks links;
+        MainWindowTestLinkOpener links;
         QDesktopServices::setUrlHandler(QString(), &links, "open");
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
