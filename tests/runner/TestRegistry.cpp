@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "TestFunctionWatchdog.h"
+
 #include <QFileInfo>
 #include <QMap>
 
@@ -67,4 +69,13 @@ int TestRegistry::Run(int argc, char **argv)
     // The test sees its own options only, as when it was a program of its own.
     argv[1] = argv[0];
     return runner(argc - 1, argv + 1);
+}
+
+int TestRegistry::Execute(QObject *test, int argc, char **argv)
+{
+    QTest::qInit(test, argc, argv);
+    const TestFunctionWatchdog watchdog(test);
+    const int status = QTest::qRun();
+    QTest::qCleanup();
+    return status;
 }

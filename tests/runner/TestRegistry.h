@@ -16,6 +16,8 @@ public:
 
     static bool Add(const char *sourceFile, const char *testObject, Runner runner);
     static int Run(int argc, char **argv);
+    // QTest::qExec with each test function's time limit kept by TestFunctionWatchdog.
+    static int Execute(QObject *test, int argc, char **argv);
 
     // What QTest's own main macros do, for one test class.
     template <typename TestObject, typename Application>
@@ -25,14 +27,14 @@ public:
         Application application(argc, argv);
         application.setAttribute(Qt::AA_Use96Dpi, true);
         TestObject test;
-        return QTest::qExec(&test, argc, argv);
+        return Execute(&test, argc, argv);
     }
 
     template <typename TestObject>
     static int RunWithoutApplication(int argc, char **argv)
     {
         TestObject test;
-        return QTest::qExec(&test, argc, argv);
+        return Execute(&test, argc, argv);
     }
 };
 

@@ -20,7 +20,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QProcess program;
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(DOUBLED_REGISTRATION_PROGRAM), arguments);
+        program.start(QStringLiteral(RUNNER_DOUBLED_REGISTRATION), arguments);
         QVERIFY(program.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(program.readAll());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
