@@ -2,6 +2,7 @@
 #define LOOMLABELTEXT_H
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,10 @@ public:
     // fit, the lines that do, the last one ending in an ellipsis.
     static QString fitted(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell,
                           bool wrap);
+
+private:
+    static int linesThatFit(const QFontMetricsF &metrics, qreal height);
+    static bool plainlyFits(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell);
 };
 
 #endif

@@ -70,8 +70,10 @@ public:
 
     // Field drawing helpers of the print job
     QVariant highlightingValue(LoomField &field, HighlightKind kind);
+    // The painter takes the field's font and its text pen.
     void applyFieldFont(const LoomField &field);
     QPen borderPen(const LoomField &field) const;
+    static QPen borderPenFrom(QPen pen, const LoomField &field);
     QPainter &reportPainter();
     float koefResW() const;
     float koefResH() const;
@@ -144,7 +146,9 @@ private:
 
     bool picturesAllowed();
     bool loadStreamedPage(std::unique_ptr<LoomPage> page, int reportPage);
-    bool streamedPass(const QString &templatePath, LoomRenderTarget *target, bool draw);
+    bool printTemplateFile(const QString &templatePath, QPrinter *printer);
+    bool renderWithFirstPass(const QString &templatePath, QPrinter *printer);
+    bool streamedPass(LoomPageReader &reader, LoomRenderTarget *target, bool draw, bool afterFirstPass);
     void layoutPassPage(int reportPage, bool draw);
     LoomPage *reportPageAt(int reportPage) const;
     void layoutReportPage(bool draw, int reportPage);
@@ -188,6 +192,9 @@ private:
     int currentPage = 1;
     int totalPages = 0;
     int appliedOrientation = 0;
+    // The last field font that applyFieldFont() set, and the painter's font it gave.
+    QFont fieldFontSet;
+    QFont painterFontSet;
     QPointer<QPrintPreviewWidget> previewWidget;
     QList<QAction *> previewActions;
     QDomDocument document;
