@@ -337,7 +337,7 @@ bool runInOwnProcess(int contender, const RunPlace &place, Best &best)
     QString program = QCoreApplication::applicationFilePath();
     QStringList arguments = own;
     if (!place.callgrindPath.isEmpty()) {
-        arguments = QStringList{QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+        arguments = QStringList{QStringLiteral("-q"), QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
                                 QStringLiteral("--callgrind-out-file=") + place.callgrindPath, program}
                   + own;
         program = QStringLiteral("valgrind");
