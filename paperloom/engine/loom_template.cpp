@@ -95,7 +95,7 @@ int loomPxInt(const QStringRef &text)
     if (px < 0)
         return loomInt(text);
     if (px == text.size() - 2)
-        return loomInt(text.left(px));
+        return loomInt(text.unicode(), text.unicode() + px);
     const QString stripped = text.toString().remove(QStringLiteral("px"));
     return loomInt(QStringRef(&stripped));
 }
@@ -151,9 +151,10 @@ FieldType readFieldType(const QXmlStreamAttributes &field)
 
 FieldType readFieldType(const QStringRef &typeText, const QStringRef &pictureText)
 {
-    static const FieldType fixedKinds[] = {FieldType::Barcode,  FieldType::Reactangle, FieldType::RoundedReactangle,
-                                           FieldType::Circle,   FieldType::Triangle,   FieldType::Rhombus,
-                                           FieldType::TextRich, FieldType::Label,      FieldType::LabelImage};
+    // Labels first: they are most of a template. The names differ, so the order finds the same kind.
+    static const FieldType fixedKinds[] = {FieldType::Label,     FieldType::Barcode,  FieldType::Reactangle,
+                                           FieldType::RoundedReactangle, FieldType::Circle, FieldType::Triangle,
+                                           FieldType::Rhombus,   FieldType::TextRich, FieldType::LabelImage};
     for (const FieldType kind : fixedKinds) {
         if (typeText == fieldTypeName(kind))
             return kind;

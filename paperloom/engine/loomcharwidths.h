@@ -18,7 +18,8 @@ public:
 
     // Makes the table the font's on the device, kept when it already is.
     void use(const QFont &font, QPaintDevice *device);
-    // The advance of a character that the table covers, in the font of use().
+    // The advance of a character that the table covers, in the font of use(); measured at its
+    // first use.
     qreal advance(QChar c);
     const QFontMetricsF &metrics() const;
     // A quarter of an average character: what kerning may add to a character at most.

@@ -176,7 +176,10 @@ void readAttribute(LoomField &field, FieldAttribute attribute, const QStringRef 
     case FieldAttribute::BorderLeft: field.borderLeft = colorFromString(text); break;
     case FieldAttribute::BorderRight: field.borderRight = colorFromString(text); break;
     case FieldAttribute::BorderWidth: field.borderWidth = loomPxInt(text); break;
-    case FieldAttribute::BorderStyle: field.borderStyle = text.toString(); break;
+    case FieldAttribute::BorderStyle:
+        if (text != field.borderStyle)
+            field.borderStyle = text.toString();
+        break;
     case FieldAttribute::BorderColor: field.borderColor = colorFromString(text); break;
     case FieldAttribute::AlignmentH: texts.alignmentH = text; break;
     case FieldAttribute::AlignmentV: texts.alignmentV = text; break;
@@ -218,7 +221,7 @@ void readAttribute(LoomField &field, FieldAttribute attribute, const QStringRef 
     }
 }
 
-QFont fontOf(const FieldTexts &texts)
+QFont builtFont(const FieldTexts &texts)
 {
     QFont built;
     if (!texts.fontFamily.isEmpty())
@@ -230,6 +233,27 @@ QFont fontOf(const FieldTexts &texts)
     built.setUnderline(texts.underline);
     built.setStrikeOut(texts.strikeout);
     return built;
+}
+
+// Fields mostly share their fonts: the font of the last field read is kept with its texts.
+QFont fontOf(const FieldTexts &texts)
+{
+    struct LastFont
+    {
+        QString family;
+        int size = 0;
+        int flags = -1;
+        QFont font;
+    };
+    thread_local LastFont last;
+    const int flags = texts.bold | texts.italic << 1 | texts.underline << 2 | texts.strikeout << 3;
+    if (flags != last.flags || texts.fontSize != last.size || texts.fontFamily != last.family) {
+        last.family = texts.fontFamily.toString();
+        last.size = texts.fontSize;
+        last.flags = flags;
+        last.font = builtFont(texts);
+    }
+    return last.font;
 }
 } // namespace
 

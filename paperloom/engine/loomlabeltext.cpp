@@ -75,10 +75,8 @@ int LoomLabelText::linesThatFit(const QFontMetricsF &metrics, qreal height)
 // than the cell holds, each no wider than the cell when its characters are measured one by one,
 // with an allowance each for kerning. Only for Latin characters without
 // controls, whose shaped widths are their own widths but for kerning.
-bool LoomLabelText::plainlyFits(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell)
+bool LoomLabelText::plainlyFits(const QString &text, const QSizeF &cell, LoomCharWidths &widths)
 {
-    thread_local LoomCharWidths widths;
-    widths.use(font, device);
     const qreal width = cell.width();
     const int room = linesThatFit(widths.metrics(), cell.height());
     const qreal kerning = widths.kerningAllowance();
@@ -100,10 +98,11 @@ bool LoomLabelText::plainlyFits(const QString &text, const QFont &font, QPaintDe
     return true;
 }
 QString LoomLabelText::fitted(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell,
-                              bool wrap)
+                              bool wrap, LoomCharWidths &widths)
 {
     // Laid out, a text that plainly fits gives its own lines back: no need to lay it out.
-    if (plainlyFits(text, font, device, cell))
+    widths.use(font, device);
+    if (plainlyFits(text, cell, widths))
         return text;
     const QFontMetricsF metrics(font, device);
     const int room = linesThatFit(metrics, cell.height());

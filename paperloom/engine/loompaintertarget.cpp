@@ -163,18 +163,10 @@ void LoomPainterTarget::drawFrame(LoomReport &engine, const LoomField &field, co
     const int bottom = top + area.height();
     if (!isNoColor(field.backgroundColor))
         painter.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)), field.backgroundColor);
-    const struct
-    {
-        QColor color;
-        QLine line;
-    } sides[] = {{field.borderTop, QLine(left, top, right, top)},
-                 {field.borderBottom, QLine(left, bottom, right, bottom)},
-                 {field.borderLeft, QLine(left, top, left, bottom)},
-                 {field.borderRight, QLine(right, top, right, bottom)}};
     QPen pen = engine.borderPen(field);
-    // Four solid sides of one colour are one rectangle.
-    // The border pen's square corners make it the same lines. Nothing after a frame takes the
-    // painter's brush without setting it, so the brush is left without one.
+    // Four solid sides of one colour are one rectangle: the border pen's square corners make it the
+    // same lines. Nothing after a frame takes the painter's brush without setting it, so the brush
+    // is left without one.
     const bool oneOutline = pen.style() == Qt::SolidLine && !isNoColor(field.borderTop)
                          && field.borderBottom == field.borderTop && field.borderLeft == field.borderTop
                          && field.borderRight == field.borderTop;
@@ -186,6 +178,14 @@ void LoomPainterTarget::drawFrame(LoomReport &engine, const LoomField &field, co
         painter.drawRect(QRectF(left, top, right - left, bottom - top));
         return;
     }
+    const struct
+    {
+        QColor color;
+        QLine line;
+    } sides[] = {{field.borderTop, QLine(left, top, right, top)},
+                 {field.borderBottom, QLine(left, bottom, right, bottom)},
+                 {field.borderLeft, QLine(left, top, left, bottom)},
+                 {field.borderRight, QLine(right, top, right, bottom)}};
     for (const auto &side : sides) {
         if (isNoColor(side.color))
             continue;
@@ -201,7 +201,7 @@ void LoomPainterTarget::drawLabel(LoomReport &engine, LoomField &field, const QR
     QPainter &painter = engine.reportPainter();
     const QRect textRect = labelTextRect(area);
     const QString shown = LoomLabelText::fitted(text, painter.font(), painter.device(), textRect.size(),
-                                                field.textWrap == 1);
+                                                field.textWrap == 1, charWidths);
     painter.drawText(textRect, labelFlags(field), shown);
     if (engine.outputMode() == LoomReport::Html)
         engine.appendHtml(field.htmlLabelFragment(text));
