@@ -58,10 +58,13 @@ public:
     bool ExportToHtml(const QString &path, bool open);
     bool renderReport(QPrinter *printer);
     // Page by page: reads the template file one report page at a time, lays it out and draws it
-    // while the printer stays open, then drops it. A template that needs the whole document's
-    // state (total pages, row values, data sources) gets a first pass read the same way. Replaces
-    // the loaded template; no page is left loaded afterwards.
+    // while the printer stays open, then drops it; the file is read once while its pages need no
+    // more. A template that needs the whole document's state (total pages, row values, data
+    // sources) gets a first pass read the same way; found on a later page, it starts the job anew.
+    // Replaces the loaded template; no page is left loaded afterwards. A file found broken part-way
+    // fails the print after the pages before it were drawn.
     bool renderTemplateFile(const QString &templatePath, QPrinter *printer);
+    // The PDF is written beside its path and moved there only when the print succeeds.
     bool printTemplateFileToPdf(const QString &templatePath, const QString &pdfPath);
     void setPageSettings(QPrinter *printer, int reportPage);
     void drawBackground(QPainter *painter);
