@@ -1173,9 +1173,15 @@ void LoomReport::applyFieldFont(const LoomField &field)
         fieldFontSet = field.font;
         painterFontSet = painter.font();
     }
-    QPen pen = borderPenFrom(QPen(Qt::black), field);
-    pen.setColor(field.fontColor);
-    painter.setPen(pen);
+    if (field.borderWidth != textPen.borderWidth || field.borderStyle != textPen.borderStyle
+        || field.fontColor != textPen.fontColor) {
+        textPen.borderWidth = field.borderWidth;
+        textPen.borderStyle = field.borderStyle;
+        textPen.fontColor = field.fontColor;
+        textPen.pen = borderPenFrom(QPen(Qt::black), field);
+        textPen.pen.setColor(field.fontColor);
+    }
+    painter.setPen(textPen.pen);
 }
 
 QPen LoomReport::borderPen(const LoomField &field) const

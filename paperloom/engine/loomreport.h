@@ -198,6 +198,14 @@ private:
     // The last field font that applyFieldFont() set, and the painter's font it gave.
     QFont fieldFontSet;
     QFont painterFontSet;
+    // The last text pen that applyFieldFont() made, with what it was made from.
+    struct TextPen
+    {
+        int borderWidth = -1;
+        QString borderStyle;
+        QColor fontColor;
+        QPen pen;
+    } textPen;
     QPointer<QPrintPreviewWidget> previewWidget;
     QList<QAction *> previewActions;
     QDomDocument document;
