@@ -73,8 +73,8 @@ int LoomLabelText::linesThatFit(const QFontMetricsF &metrics, qreal height)
 
 // True when every line of the text surely fits the cell without being laid out: no more lines
 // than the cell holds, each no wider than the cell when its characters are measured one by one,
-// with an allowance each for kerning. Only for Latin characters without
-// controls, whose shaped widths are their own widths but for kerning.
+// with an allowance each for kerning. Only for Latin characters without controls, whose shaped
+// widths are their own widths but for kerning.
 bool LoomLabelText::plainlyFits(const QString &text, const QSizeF &cell, LoomCharWidths &widths)
 {
     const qreal width = cell.width();
@@ -97,6 +97,7 @@ bool LoomLabelText::plainlyFits(const QString &text, const QSizeF &cell, LoomCha
     }
     return true;
 }
+
 QString LoomLabelText::fitted(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell,
                               bool wrap, LoomCharWidths &widths)
 {

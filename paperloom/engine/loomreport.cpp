@@ -972,7 +972,8 @@ bool LoomReport::printTemplateFileToPdf(const QString &templatePath, const QStri
     printer.setOutputFileName(partial.fileName());
     if (!renderTemplateFile(templatePath, &printer) || QFileInfo(partial.fileName()).size() == 0)
         return false;
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(pdfPath).constData()) != 0) {
+    const QByteArray from = QFile::encodeName(partial.fileName());
+    if (std::rename(from.constData(), QFile::encodeName(pdfPath).constData()) != 0) {
         qDebug() << "LoomReport: cannot write" << pdfPath;
         return false;
     }

@@ -414,7 +414,8 @@ private slots:
             << framedLabel(0, "fontSize='14' borderStyle='dotted'", black)
             << framedLabel(400, "fontSize='14'", black);
         QTest::newRow("a filled shape, then a framed label")
-            << at(0, rectangle + " backgroundColor='rgba(128,128,128,255)'") << framedLabel(400, "fontSize='14'", black);
+            << at(0, rectangle + " backgroundColor='rgba(128,128,128,255)'")
+            << framedLabel(400, "fontSize='14'", black);
         QTest::newRow("brushes differ")
             << at(0, rectangle + " backgroundColor='rgba(128,128,128,255)'")
             << at(400, rectangle + " backgroundColor='rgba(0,160,0,255)'");

@@ -424,8 +424,9 @@ private slots:
                    + "</Reports>"
             << QList<int>() << "[not] <a> value";
         QTest::newRow("the first pass found on a later page")
-            << "<Reports>" + page("<ReportBand type='ReportTitle' height='900'>" + label(0, "[first] page", "literal='1'")
-                                  + "</ReportBand>")
+            << "<Reports>"
+                   + page("<ReportBand type='ReportTitle' height='900'>" + label(0, "[first] page", "literal='1'")
+                          + "</ReportBand>")
                    + page(band("ReportTitle", 60, "second of <TotalPages>")) + page(band("ReportTitle", 60, "third"))
                    + "</Reports>"
             << QList<int>() << "second of 3";

@@ -337,7 +337,8 @@ bool runInOwnProcess(int contender, const RunPlace &place, Best &best)
     QString program = QCoreApplication::applicationFilePath();
     QStringList arguments = own;
     if (!place.callgrindPath.isEmpty()) {
-        arguments = QStringList{QStringLiteral("-q"), QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+        arguments = QStringList{QStringLiteral("-q"), QStringLiteral("--tool=callgrind"),
+                                QStringLiteral("--collect-atstart=no"),
                                 QStringLiteral("--callgrind-out-file=") + place.callgrindPath, program}
                   + own;
         program = QStringLiteral("valgrind");
@@ -356,7 +357,8 @@ bool runInOwnProcess(int contender, const RunPlace &place, Best &best)
     figures.cpuMs = values.at(2).toLongLong();
     figures.peakKb = values.at(3).toLong();
     figures.minorFaults = values.at(4).toLong();
-    figures.instructions = place.callgrindPath.isEmpty() ? values.at(5).toLongLong() : callgrindTotal(place.callgrindPath);
+    figures.instructions =
+        place.callgrindPath.isEmpty() ? values.at(5).toLongLong() : callgrindTotal(place.callgrindPath);
     best.take(figures);
     return true;
 }
@@ -394,7 +396,9 @@ void printTable(int pages, int rounds, const QVector<Best> &best, const QStringL
                    .arg(figures.ms, 8)
                    .arg(figures.loadMs < 0 ? QStringLiteral("-") : QString::number(figures.loadMs), 8)
                    .arg(figures.cpuMs, 7)
-                   .arg(figures.instructions < 0 ? QStringLiteral("-") : QString::number(figures.instructions / 1000000), 8)
+                   .arg(figures.instructions < 0 ? QStringLiteral("-")
+                                                 : QString::number(figures.instructions / 1000000),
+                        8)
                    .arg(figures.minorFaults, 7)
                    .arg(figures.peakKb / 1024.0, 8, 'f', 1)
                    .arg(QFileInfo(pdfs.at(contender)).size() / 1024, 7)
@@ -418,7 +422,8 @@ int run(int pages, int rounds, bool callgrind)
         pdfs.append(folder.filePath(QStringLiteral("run%1.pdf").arg(contender)));
     for (int round = 0; round < rounds; ++round) {
         for (int contender = 0; contender < count; ++contender) {
-            const QString counts = callgrind ? folder.filePath(QStringLiteral("callgrind.%1").arg(contender)) : QString();
+            const QString counts =
+                callgrind ? folder.filePath(QStringLiteral("callgrind.%1").arg(contender)) : QString();
             if (!runInOwnProcess(contender, {templatePath, pdfs.at(contender), counts}, best[contender]))
                 return 1;
         }
