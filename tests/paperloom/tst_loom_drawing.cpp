@@ -94,6 +94,54 @@ private slots:
             QCOMPARE(result.toString(), expected.toString());
     }
 
+    // Without rules a field takes the six results of its own formatting, as a field with rules
+    // takes those of its rules: the same font flags and colours, without asking for them.
+    void applyHighlightingWithoutRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("style");
+        const QString plain = "<TContainerField type='label' value='x' fontColor='rgba(10,20,30,255)'"
+                              " backgroundColor='rgba(255,255,255,0)'/>";
+        QTest::newRow("plain") << plain << 50 << int(QFont::StyleNormal);
+        QTest::newRow("bold, italic, underlined, struck out")
+            << "<TContainerField type='label' value='x' fontBold='1' fontItalic='1' fontUnderline='1'"
+               " fontStrikeout='1'/>"
+            << 75 << int(QFont::StyleItalic);
+        QTest::newRow("a weight between") << plain << 63 << int(QFont::StyleNormal);
+        QTest::newRow("a light weight") << plain << 40 << int(QFont::StyleNormal);
+        QTest::newRow("oblique") << plain << 50 << int(QFont::StyleOblique);
+        QTest::newRow("no colours") << "<TContainerField type='label' value='x'/>" << 50 << int(QFont::StyleNormal);
+    }
+    void applyHighlightingWithoutRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, weight);
+        QFETCH(int, style);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report(field)));
+        LoomField &loaded = firstField(engine);
+        loaded.font.setWeight(weight);
+        loaded.font.setStyle(QFont::Style(style));
+        QFont expected = loaded.font;
+        expected.setWeight(engine.highlightingValue(loaded, HighlightKind::Bold).toInt() != 0 ? 75 : 50);
+        expected.setItalic(engine.highlightingValue(loaded, HighlightKind::Italic).toInt() != 0);
+        expected.setUnderline(engine.highlightingValue(loaded, HighlightKind::Underline).toInt() != 0);
+        expected.setStrikeOut(engine.highlightingValue(loaded, HighlightKind::Strikeout).toInt() != 0);
+        const QColor background =
+            colorFromString(engine.highlightingValue(loaded, HighlightKind::BackgroundColor).toString());
+        const QColor font = colorFromString(engine.highlightingValue(loaded, HighlightKind::FontColor).toString());
+        loaded.applyHighlighting();
+        QCOMPARE(loaded.font.weight(), expected.weight());
+        QCOMPARE(loaded.font.style(), expected.style());
+        QCOMPARE(loaded.font.underline(), expected.underline());
+        QCOMPARE(loaded.font.strikeOut(), expected.strikeOut());
+        QCOMPARE(loaded.backgroundColor.isValid(), background.isValid());
+        QCOMPARE(loaded.backgroundColor.rgba(), background.rgba());
+        QCOMPARE(loaded.fontColor.isValid(), font.isValid());
+        QCOMPARE(loaded.fontColor.rgba(), font.rgba());
+    }
+
     void applyHighlightingChangesOnlyTheWorkingFormat()
     {
         LoomReport engine;
