@@ -1,6 +1,7 @@
 // Construction, fill, showing and closing of the door-panel dialogs.
 #include "DoorPanelOptionsDialog.h"
 
+#include "WidgetStyleSheet.h"
 #include "PanelMessageBox.h"
 #include "QueltDevices.h"
 #include "appsettings.h"
@@ -80,7 +81,7 @@ void DoorPanelOptionsDialog::Build()
     setFixedSize(size());
     WindowWidth = width();
     WindowWidthWithCascade = WindowWidth + 135;
-    gatewayOrDnsWarnings->setStyleSheet(RedLabelStyle);
+    WidgetStyleSheet::Apply(gatewayOrDnsWarnings, RedLabelStyle);
     CreatePanels();
     connect(outputsPanel, &widget_device_outputs_settings::TrigRemoteRelay, this,
             &DoorPanelOptionsDialog::OnTrigRemoteRelay);
@@ -97,15 +98,15 @@ void DoorPanelOptionsDialog::Build()
         inputTabs->setTabIcon(tab, QIcon(QStringLiteral(":/images/IconKeys/Icon_Input20x20.png")));
 }
 
-template <class Panel>
-Panel *DoorPanelOptionsDialog::CreatePanel(const char *hostName, Panel *panel)
+template <class Panel, class... Arguments>
+Panel *DoorPanelOptionsDialog::CreatePanel(const char *hostName, Arguments... arguments)
 {
     // A form without the host (the Pava has no camera and no RTSP server) hosts no panel.
     auto *host = findChild<QWidget *>(QLatin1String(hostName));
-    if (!host) {
-        delete panel;
+    if (!host)
         return nullptr;
-    }
+    // Built in its host: moving a finished panel restyles all of its children.
+    auto *panel = new Panel(arguments..., host);
     auto *layout = new QGridLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
@@ -115,27 +116,27 @@ Panel *DoorPanelOptionsDialog::CreatePanel(const char *hostName, Panel *panel)
 void DoorPanelOptionsDialog::CreatePanels()
 {
     if (profile.commonBase)
-        commonPanel = CreatePanel("widget_DoorPanel_CommonSettings", new widget_door_panel_common_settings(this));
+        commonPanel = CreatePanel<widget_door_panel_common_settings>("widget_DoorPanel_CommonSettings");
     else
         padoPemoCommonPanel =
-            CreatePanel("widget_DoorPanel_CommonSettings", new widget_door_panel_pado_pemo_common_settings(this));
-    inputPanels[0] = CreatePanel("widgetIN1Settings", new widget_device_input_settings(this));
-    inputPanels[1] = CreatePanel("widgetIN2Settings", new widget_device_input_settings(this));
-    outputsPanel = CreatePanel("widgetOutputsSettings", new widget_device_outputs_settings(this));
-    sipPanel = CreatePanel("widgetSipSettingsBase", new widget_sip_settings_base(this));
-    dtmfPanel = CreatePanel("widgetSipSettingsDtmf", new widget_sip_settings_dtmf(this));
-    cloudPanel = CreatePanel("widgetQueltCloudSettings", new widget_zq_cloud_settings(this));
-    codecPanel = CreatePanel("widgetSipSettingsCodec", new widget_sip_settings_codec(this));
+            CreatePanel<widget_door_panel_pado_pemo_common_settings>("widget_DoorPanel_CommonSettings");
+    inputPanels[0] = CreatePanel<widget_device_input_settings>("widgetIN1Settings");
+    inputPanels[1] = CreatePanel<widget_device_input_settings>("widgetIN2Settings");
+    outputsPanel = CreatePanel<widget_device_outputs_settings>("widgetOutputsSettings");
+    sipPanel = CreatePanel<widget_sip_settings_base>("widgetSipSettingsBase");
+    dtmfPanel = CreatePanel<widget_sip_settings_dtmf>("widgetSipSettingsDtmf");
+    cloudPanel = CreatePanel<widget_zq_cloud_settings>("widgetQueltCloudSettings");
+    codecPanel = CreatePanel<widget_sip_settings_codec>("widgetSipSettingsCodec");
     if (profile.cameraBase)
-        cameraPanel = CreatePanel("widgetAdvancedCameraSettings", new widget_advanced_camera_settings(this));
-    networkPanel = CreatePanel("widgetAdvancedNetworkSettings", new widget_advanced_network_settings(this));
+        cameraPanel = CreatePanel<widget_advanced_camera_settings>("widgetAdvancedCameraSettings");
+    networkPanel = CreatePanel<widget_advanced_network_settings>("widgetAdvancedNetworkSettings");
     if (profile.rtspBase)
-        rtspPanel = CreatePanel("widgetRtspServerSettings", new widget_rtsp_server_settings(this));
-    rfidPanel = CreatePanel("widgetRfidSettings", new widget_rfid_settings(this));
-    usersPanel = CreatePanel("widgetUsersSettings", new widget_users_settings(profile.usersLinkApartments, this));
-    httpPanel = CreatePanel("widgetHttpServerSettings", new widget_http_server_settings(this));
+        rtspPanel = CreatePanel<widget_rtsp_server_settings>("widgetRtspServerSettings");
+    rfidPanel = CreatePanel<widget_rfid_settings>("widgetRfidSettings");
+    usersPanel = CreatePanel<widget_users_settings>("widgetUsersSettings", profile.usersLinkApartments);
+    httpPanel = CreatePanel<widget_http_server_settings>("widgetHttpServerSettings");
     for (int action = 0; action < 4; ++action)
-        actionPanels[action] = CreatePanel(ActionHostNames[action], new widget_action_settings(this));
+        actionPanels[action] = CreatePanel<widget_action_settings>(ActionHostNames[action]);
 }
 
 void DoorPanelOptionsDialog::ShowForDevice(ushort deviceId, unsigned char *ip, const QString &ipText,

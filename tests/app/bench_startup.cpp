@@ -1,0 +1,168 @@
+#include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTableWidget>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "MainWindow.h"
+#include "TestLanBench.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+#include "test_lan_program.h"
+
+namespace {
+
+// The process's CPU time (every thread) in milliseconds.
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+struct Model
+{
+    int model;
+    const char *name;
+    const char *firmware;
+    int submodel;
+};
+
+// One device of every model that has an options dialog.
+const Model Models[] = {{16, "Pado", "2.5.0", 128}, {25, "Pafe", "1.1.0", 128}, {28, "Pava", "1.1.0", 128},
+                        {18, "Pemo", "2.5.0", 1},   {17, "Mesk", "2.1.0", 0},   {19, "Mavo", "2.1.0", 0},
+                        {21, "Moru", "1.0.0", 0},   {27, "Kebo", "1.0.0", 0},   {24, "Kenu", "1.4.0", 0},
+                        {22, "Corv", "1.2.0", 0},   {20, "Bilo", "1.2.0", 0},   {23, "Tarm", "1.0.0", 0}};
+constexpr int FirstId = 500;
+constexpr int SettingsColumn = 6;
+
+QByteArray SiteJson()
+{
+    QJsonArray devices;
+    int index = 0;
+    for (const Model &model : Models) {
+        const int id = FirstId + index;
+        // Subnet mask 255.255.0.0, which the base settings need to be valid.
+        devices.append(QJsonObject{{"model", model.model},
+                                   {"mac", QStringLiteral("02:00:00:00:05:%1").arg(index, 2, 16, QLatin1Char('0'))},
+                                   {"id", id},
+                                   {"ip", QStringLiteral("172.20.5.%1").arg(100 + index)},
+                                   {"description", QLatin1String(model.name)},
+                                   {"firmware", QLatin1String(model.firmware)},
+                                   {"submodel", model.submodel},
+                                   {"memory", QJsonArray{QJsonObject{{"at", 352}, {"hex", "ffff0000"}}}}});
+        ++index;
+    }
+    return QJsonDocument(QJsonObject{{"devices", devices}}).toJson(QJsonDocument::Compact);
+}
+
+QPushButton *SettingsButton(MainWindow *window, int id)
+{
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableQueltDevices"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(id))
+            return qobject_cast<QPushButton *>(table->cellWidget(row, SettingsColumn));
+    return nullptr;
+}
+
+QDialog *ShownDialog(const CordaneStartup &startup)
+{
+    for (QDialog *dialog : startup.OptionsDialogs())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+// Benchmark, run by hand (as root): the time from the program's start to its shown main window,
+// and from the settings button of a device's row to its shown options dialog, the first opening
+// of every model's dialog, on the test LAN.
+class BenchStartup : public QObject
+{
+    Q_OBJECT
+    TestLanBench lan;
+
+private slots:
+    void startAndFirstOpenings()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
+        const int starts = qEnvironmentVariableIntValue("CORDANE_BENCH_STARTS") > 0
+                               ? qEnvironmentVariableIntValue("CORDANE_BENCH_STARTS")
+                               : 3;
+        for (int start = 1; start <= starts; ++start) {
+            const StartupTestPlace place;
+            TestLanProgram program(place);
+            QElapsedTimer clock;
+            clock.start();
+            const double cpuBefore = CpuMs();
+            QVERIFY(program.start());
+            std::printf("start %d: main window shown after %lld ms (CPU %.0f ms)\n", start,
+                        static_cast<long long>(clock.elapsed()), CpuMs() - cpuBefore);
+            std::fflush(stdout);
+            if (start == starts)
+                openEveryDialog(program);
+            QCOMPARE(program.finish(), 0);
+        }
+        lan.stop();
+    }
+
+private:
+    void openEveryDialog(TestLanProgram &program)
+    {
+        CordaneStartup &startup = program.program();
+        useTestLanDiscoveryWaits(startup.Engine(), 1000);
+        auto *discovery = program.window()->findChild<QPushButton *>(QStringLiteral("btnDiscoveryQueltDevices"));
+        QVERIFY(program.drive(
+            [&] {
+                if (QMessageBox *box = visibleMessageBox())
+                    answerWithOk(box);
+                else if (discovery->isEnabled() && discovery->text() == QLatin1String("Detect Quelt Devices"))
+                    discovery->click();
+                return SettingsButton(program.window(), FirstId + int(std::size(Models)) - 1) != nullptr;
+            },
+            "the discovery"));
+        for (int index = 0; index < int(std::size(Models)); ++index)
+            openDialog(program, Models[index].name, FirstId + index);
+    }
+
+    void openDialog(TestLanProgram &program, const char *name, int id)
+    {
+        CordaneStartup &startup = program.program();
+        QElapsedTimer clock;
+        double cpuBefore = 0;
+        qint64 shownMs = -1;
+        double shownCpuMs = 0;
+        QVERIFY(program.drive(
+            [&] {
+                if (QMessageBox *box = visibleMessageBox()) {
+                    answerWithOk(box);
+                    return false;
+                }
+                QDialog *dialog = ShownDialog(startup);
+                if (!clock.isValid()) {
+                    clock.start();
+                    cpuBefore = CpuMs();
+                    SettingsButton(program.window(), id)->click();
+                } else if (dialog && shownMs < 0) {
+                    shownMs = clock.elapsed();
+                    shownCpuMs = CpuMs() - cpuBefore;
+                    dialog->close();
+                }
+                return shownMs >= 0 && !dialog;
+            },
+            name, 5));
+        std::printf("%s options dialog shown after %lld ms (CPU %.0f ms)\n", name, static_cast<long long>(shownMs),
+                    shownCpuMs);
+        std::fflush(stdout);
+    }
+};
+
+QTEST_MAIN(BenchStartup)
+#include "bench_startup.moc"
