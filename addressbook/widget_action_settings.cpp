@@ -63,23 +63,21 @@ widget_action_settings::widget_action_settings(QWidget *parent)
     ui->lblActionFile__Warnings->hide();
     offline = IsOfflineMode();
 
-    // Each kind's panel is built in its place: moving a finished panel restyles all of its children.
-    QWidget *place = ui->widget_action_specific_settings;
-    localOutputPanel = new widget_action__trig_local_relay_settings(place);
-    remoteOutputPanel = new widget_action__trig_remote_relay_settings(place);
-    disabledPanel = new widget_action__disabled_settings(place);
-    cameraRecallPanel = new widget_action__start_camera_recall_settings(place);
-    intercomCallPanel = new widget_action__start_intercom_call_settings(place);
-    sipCallPanel = new widget_action__start_sip_call_settings(place);
-    sipDirectCallPanel = new widget_action__start_sip_direct_call_settings(place);
-    currentDoorPanelOutputPanel = new widget_action__trig_current_door_panel_relay_settings(place);
-    privacyPanel = new widget_action__enable_disable_privacy_settings(place);
-    dtmfPanel = new widget_action__send_dtmf_settings(place);
-    messagePanel = new widget_action__send_message_to_tessaly_logger_settings(place);
-    acceptCallPanel = new widget_action__accept_incoming_call_close_conversation_settings(place);
-    rejectCallPanel = new widget_action__reject_incoming_call_close_conversation_settings(place);
-    aptIdPanel = new widget_action__call_apt_id_settings(place);
-    aptIdxPanel = new widget_action__call_apt_idx_settings(place);
+    localOutputPanel = new widget_action__trig_local_relay_settings(this);
+    remoteOutputPanel = new widget_action__trig_remote_relay_settings(this);
+    disabledPanel = new widget_action__disabled_settings(this);
+    cameraRecallPanel = new widget_action__start_camera_recall_settings(this);
+    intercomCallPanel = new widget_action__start_intercom_call_settings(this);
+    sipCallPanel = new widget_action__start_sip_call_settings(this);
+    sipDirectCallPanel = new widget_action__start_sip_direct_call_settings(this);
+    currentDoorPanelOutputPanel = new widget_action__trig_current_door_panel_relay_settings(this);
+    privacyPanel = new widget_action__enable_disable_privacy_settings(this);
+    dtmfPanel = new widget_action__send_dtmf_settings(this);
+    messagePanel = new widget_action__send_message_to_tessaly_logger_settings(this);
+    acceptCallPanel = new widget_action__accept_incoming_call_close_conversation_settings(this);
+    rejectCallPanel = new widget_action__reject_incoming_call_close_conversation_settings(this);
+    aptIdPanel = new widget_action__call_apt_id_settings(this);
+    aptIdxPanel = new widget_action__call_apt_idx_settings(this);
     panels = {disabledPanel, localOutputPanel, remoteOutputPanel, cameraRecallPanel, intercomCallPanel,
               sipCallPanel, sipDirectCallPanel, currentDoorPanelOutputPanel, privacyPanel, dtmfPanel,
               messagePanel, acceptCallPanel, rejectCallPanel, aptIdPanel, aptIdxPanel};
@@ -87,6 +85,7 @@ widget_action_settings::widget_action_settings(QWidget *parent)
     for (QWidget *panel : qAsConst(panels)) {
         connect(panel, SIGNAL(ActionParameters_Changed(bool,bool)), this, SLOT(OnActionParameters_Changed(bool,bool)));
         panel->hide();
+        panel->setParent(ui->widget_action_specific_settings);
         panel->move(0, 0);
     }
     // The kind list lies above the panels.

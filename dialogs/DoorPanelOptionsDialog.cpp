@@ -98,15 +98,15 @@ void DoorPanelOptionsDialog::Build()
         inputTabs->setTabIcon(tab, QIcon(QStringLiteral(":/images/IconKeys/Icon_Input20x20.png")));
 }
 
-template <class Panel, class... Arguments>
-Panel *DoorPanelOptionsDialog::CreatePanel(const char *hostName, Arguments... arguments)
+template <class Panel>
+Panel *DoorPanelOptionsDialog::CreatePanel(const char *hostName, Panel *panel)
 {
     // A form without the host (the Pava has no camera and no RTSP server) hosts no panel.
     auto *host = findChild<QWidget *>(QLatin1String(hostName));
-    if (!host)
+    if (!host) {
+        delete panel;
         return nullptr;
-    // Built in its host: moving a finished panel restyles all of its children.
-    auto *panel = new Panel(arguments..., host);
+    }
     auto *layout = new QGridLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
@@ -116,27 +116,27 @@ Panel *DoorPanelOptionsDialog::CreatePanel(const char *hostName, Arguments... ar
 void DoorPanelOptionsDialog::CreatePanels()
 {
     if (profile.commonBase)
-        commonPanel = CreatePanel<widget_door_panel_common_settings>("widget_DoorPanel_CommonSettings");
+        commonPanel = CreatePanel("widget_DoorPanel_CommonSettings", new widget_door_panel_common_settings(this));
     else
         padoPemoCommonPanel =
-            CreatePanel<widget_door_panel_pado_pemo_common_settings>("widget_DoorPanel_CommonSettings");
-    inputPanels[0] = CreatePanel<widget_device_input_settings>("widgetIN1Settings");
-    inputPanels[1] = CreatePanel<widget_device_input_settings>("widgetIN2Settings");
-    outputsPanel = CreatePanel<widget_device_outputs_settings>("widgetOutputsSettings");
-    sipPanel = CreatePanel<widget_sip_settings_base>("widgetSipSettingsBase");
-    dtmfPanel = CreatePanel<widget_sip_settings_dtmf>("widgetSipSettingsDtmf");
-    cloudPanel = CreatePanel<widget_zq_cloud_settings>("widgetQueltCloudSettings");
-    codecPanel = CreatePanel<widget_sip_settings_codec>("widgetSipSettingsCodec");
+            CreatePanel("widget_DoorPanel_CommonSettings", new widget_door_panel_pado_pemo_common_settings(this));
+    inputPanels[0] = CreatePanel("widgetIN1Settings", new widget_device_input_settings(this));
+    inputPanels[1] = CreatePanel("widgetIN2Settings", new widget_device_input_settings(this));
+    outputsPanel = CreatePanel("widgetOutputsSettings", new widget_device_outputs_settings(this));
+    sipPanel = CreatePanel("widgetSipSettingsBase", new widget_sip_settings_base(this));
+    dtmfPanel = CreatePanel("widgetSipSettingsDtmf", new widget_sip_settings_dtmf(this));
+    cloudPanel = CreatePanel("widgetQueltCloudSettings", new widget_zq_cloud_settings(this));
+    codecPanel = CreatePanel("widgetSipSettingsCodec", new widget_sip_settings_codec(this));
     if (profile.cameraBase)
-        cameraPanel = CreatePanel<widget_advanced_camera_settings>("widgetAdvancedCameraSettings");
-    networkPanel = CreatePanel<widget_advanced_network_settings>("widgetAdvancedNetworkSettings");
+        cameraPanel = CreatePanel("widgetAdvancedCameraSettings", new widget_advanced_camera_settings(this));
+    networkPanel = CreatePanel("widgetAdvancedNetworkSettings", new widget_advanced_network_settings(this));
     if (profile.rtspBase)
-        rtspPanel = CreatePanel<widget_rtsp_server_settings>("widgetRtspServerSettings");
-    rfidPanel = CreatePanel<widget_rfid_settings>("widgetRfidSettings");
-    usersPanel = CreatePanel<widget_users_settings>("widgetUsersSettings", profile.usersLinkApartments);
-    httpPanel = CreatePanel<widget_http_server_settings>("widgetHttpServerSettings");
+        rtspPanel = CreatePanel("widgetRtspServerSettings", new widget_rtsp_server_settings(this));
+    rfidPanel = CreatePanel("widgetRfidSettings", new widget_rfid_settings(this));
+    usersPanel = CreatePanel("widgetUsersSettings", new widget_users_settings(profile.usersLinkApartments, this));
+    httpPanel = CreatePanel("widgetHttpServerSettings", new widget_http_server_settings(this));
     for (int action = 0; action < 4; ++action)
-        actionPanels[action] = CreatePanel<widget_action_settings>(ActionHostNames[action]);
+        actionPanels[action] = CreatePanel(ActionHostNames[action], new widget_action_settings(this));
 }
 
 void DoorPanelOptionsDialog::ShowForDevice(ushort deviceId, unsigned char *ip, const QString &ipText,

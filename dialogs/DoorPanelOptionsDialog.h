@@ -233,8 +233,8 @@ protected:
     widget_zq_cloud_settings *cloudPanel = nullptr;
 
 private:
-    template <class Panel, class... Arguments>
-    Panel *CreatePanel(const char *hostName, Arguments... arguments);
+    template <class Panel>
+    Panel *CreatePanel(const char *hostName, Panel *panel);
     void CreatePanels();
     void AttachOptionsBase();
     void LoadPanels();

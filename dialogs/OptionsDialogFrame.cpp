@@ -82,7 +82,7 @@ widget_action_settings *OptionsDialogFrame::AddActionFile(const QString &name, Q
 {
     FileBinding file;
     file.name = name;
-    file.action = new widget_action_settings(placeholder);
+    file.action = new widget_action_settings(this);
     file.standby = standby;
     PlaceInto(file.action, placeholder);
     files.append(file);
@@ -94,7 +94,7 @@ widget_address_book *OptionsDialogFrame::AddAddressBookFile(const QString &name,
 {
     FileBinding file;
     file.name = name;
-    file.book = new widget_address_book(placeholder, smallForm);
+    file.book = new widget_address_book(this, smallForm);
     file.page = page;
     file.elementTypes = elementTypes;
     PlaceInto(file.book, placeholder);
@@ -190,9 +190,7 @@ void OptionsDialogFrame::Reconnect(QObject *sender, const char *signal, const ch
 
 void OptionsDialogFrame::PlaceInto(QWidget *panel, QWidget *placeholder)
 {
-    // A panel built in its place is not moved: a move restyles every child.
-    if (panel->parentWidget() != placeholder)
-        panel->setParent(placeholder);
+    panel->setParent(placeholder);
     panel->move(0, 0);
     panel->show();
     placeholder->show();

@@ -61,8 +61,8 @@ void form_change_device_options_io_module_bilo::CreatePanels()
     ringtoneRepeater = new widget_ringtone_repeater_settings(this);
     httpServer = new widget_http_server_settings(this);
     lurvane = new widget_lurvane_settings(this);
-    in1Action = new widget_action_settings(ui->widgetIN1_StatusChangedToOn_AllState_Action_Settings);
-    in2Action = new widget_action_settings(ui->widgetIN2_StatusChangedToOn_AllState_Action_Settings);
+    in1Action = new widget_action_settings(this);
+    in2Action = new widget_action_settings(this);
     PlaceInto(in1Action, ui->widgetIN1_StatusChangedToOn_AllState_Action_Settings);
     PlaceInto(in2Action, ui->widgetIN2_StatusChangedToOn_AllState_Action_Settings);
     for (widget_device_output_settings *output : {out1, out2})

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -76,11 +77,26 @@ QDialog *ShownDialog(const CordaneStartup &startup)
     return nullptr;
 }
 
+// Keeps the program's own debug lines and warnings out of the figures.
+QtMessageHandler TestOutput = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        TestOutput(type, context, text);
+}
+
+double Median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 } // namespace
 
 // Benchmark, run by hand (as root): the time from the program's start to its shown main window,
-// and from the settings button of a device's row to its shown options dialog, the first opening
-// of every model's dialog, on the test LAN.
+// and from the settings button of a device's row to its shown options dialog, on the test LAN.
+// Each model's dialog is opened first in a program of its own, so that no other dialog's file
+// reads are still queued in the engine.
 class BenchStartup : public QObject
 {
     Q_OBJECT
@@ -93,31 +109,35 @@ private slots:
         if (!TestLanBench::available(&reason))
             QSKIP(qPrintable(reason));
         QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
-        const int starts = qEnvironmentVariableIntValue("CORDANE_BENCH_STARTS") > 0
-                               ? qEnvironmentVariableIntValue("CORDANE_BENCH_STARTS")
-                               : 3;
-        for (int start = 1; start <= starts; ++start) {
+        TestOutput = qInstallMessageHandler(QuietHandler);
+        QVector<double> startMs, startCpuMs;
+        for (int index = 0; index < int(std::size(Models)); ++index) {
             const StartupTestPlace place;
             TestLanProgram program(place);
             QElapsedTimer clock;
             clock.start();
             const double cpuBefore = CpuMs();
             QVERIFY(program.start());
-            std::printf("start %d: main window shown after %lld ms (CPU %.0f ms)\n", start,
-                        static_cast<long long>(clock.elapsed()), CpuMs() - cpuBefore);
-            std::fflush(stdout);
-            if (start == starts)
-                openEveryDialog(program);
+            startMs << double(clock.elapsed());
+            startCpuMs << CpuMs() - cpuBefore;
+            discover(program);
+            openDialog(program, Models[index].name, FirstId + index);
             QCOMPARE(program.finish(), 0);
         }
+        std::printf("start to the shown main window, %d starts: median %.0f ms (%.0f-%.0f), CPU median %.0f ms "
+                    "(%.0f-%.0f)\n",
+                    startMs.size(), Median(startMs), *std::min_element(startMs.begin(), startMs.end()),
+                    *std::max_element(startMs.begin(), startMs.end()), Median(startCpuMs),
+                    *std::min_element(startCpuMs.begin(), startCpuMs.end()),
+                    *std::max_element(startCpuMs.begin(), startCpuMs.end()));
+        qInstallMessageHandler(TestOutput);
         lan.stop();
     }
 
 private:
-    void openEveryDialog(TestLanProgram &program)
+    void discover(TestLanProgram &program)
     {
-        CordaneStartup &startup = program.program();
-        useTestLanDiscoveryWaits(startup.Engine(), 1000);
+        useTestLanDiscoveryWaits(program.program().Engine(), 1000);
         auto *discovery = program.window()->findChild<QPushButton *>(QStringLiteral("btnDiscoveryQueltDevices"));
         QVERIFY(program.drive(
             [&] {
@@ -128,8 +148,6 @@ private:
                 return SettingsButton(program.window(), FirstId + int(std::size(Models)) - 1) != nullptr;
             },
             "the discovery"));
-        for (int index = 0; index < int(std::size(Models)); ++index)
-            openDialog(program, Models[index].name, FirstId + index);
     }
 
     void openDialog(TestLanProgram &program, const char *name, int id)
