@@ -94,9 +94,9 @@ double Median(QVector<double> values)
 } // namespace
 
 // Benchmark, run by hand (as root): the time from the program's start to its shown main window,
-// and from the settings button of a device's row to its shown options dialog, on the test LAN.
-// Each model's dialog is opened first in a program of its own, so that no other dialog's file
-// reads are still queued in the engine.
+// and from the settings button of a device's row to its shown options dialog (the first opening
+// of every model's dialog), on the test LAN. Before each opening the engine is left to finish the
+// file reads of the dialog before, until the simulator has logged nothing for a while.
 class BenchStartup : public QObject
 {
     Q_OBJECT
@@ -111,7 +111,7 @@ private slots:
         QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
         TestOutput = qInstallMessageHandler(QuietHandler);
         QVector<double> startMs, startCpuMs;
-        for (int index = 0; index < int(std::size(Models)); ++index) {
+        for (int start = 1; start <= Starts; ++start) {
             const StartupTestPlace place;
             TestLanProgram program(place);
             QElapsedTimer clock;
@@ -120,8 +120,8 @@ private slots:
             QVERIFY(program.start());
             startMs << double(clock.elapsed());
             startCpuMs << CpuMs() - cpuBefore;
-            discover(program);
-            openDialog(program, Models[index].name, FirstId + index);
+            if (start == Starts)
+                openEveryDialog(program);
             QCOMPARE(program.finish(), 0);
         }
         std::printf("start to the shown main window, %d starts: median %.0f ms (%.0f-%.0f), CPU median %.0f ms "
@@ -135,7 +135,10 @@ private slots:
     }
 
 private:
-    void discover(TestLanProgram &program)
+    static constexpr int Starts = 5;
+    static constexpr qint64 QuietMs = 3000;
+
+    void openEveryDialog(TestLanProgram &program)
     {
         useTestLanDiscoveryWaits(program.program().Engine(), 1000);
         auto *discovery = program.window()->findChild<QPushButton *>(QStringLiteral("btnDiscoveryQueltDevices"));
@@ -148,6 +151,27 @@ private:
                 return SettingsButton(program.window(), FirstId + int(std::size(Models)) - 1) != nullptr;
             },
             "the discovery"));
+        for (int index = 0; index < int(std::size(Models)); ++index) {
+            waitForQuietEngine(program);
+            openDialog(program, Models[index].name, FirstId + index);
+        }
+    }
+
+    void waitForQuietEngine(TestLanProgram &program)
+    {
+        int lines = -1;
+        QElapsedTimer quiet;
+        QVERIFY(program.drive(
+            [&] {
+                if (QMessageBox *box = visibleMessageBox())
+                    answerWithOk(box);
+                if (lan.lines().size() != lines) {
+                    lines = lan.lines().size();
+                    quiet.start();
+                }
+                return quiet.elapsed() > QuietMs;
+            },
+            "the engine's rest"));
     }
 
     void openDialog(TestLanProgram &program, const char *name, int id)
@@ -182,5 +206,12 @@ private:
     }
 };
 
-QTEST_MAIN(BenchStartup)
+int main(int argc, char **argv)
+{
+    // The openings after the start take longer than QtTest's five minutes on a loaded machine.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
+    QApplication application(argc, argv);
+    BenchStartup bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_startup.moc"
