@@ -295,7 +295,7 @@ private slots:
         PemoBench bench(true);
         {
             std::lock_guard<std::recursive_mutex> lock(bench.registry.GetMutex());
-            QueltDevice_FileManager *files = bench.registry.GetDeviceParameter_OfflineMode_FileManager(ShownId);
+            QueltDevice_FileManager *files = bench.registry.GetDeviceParameter_OfflineMode_FileManager(PemoDialogTest::ShownId);
             files->Add_File(Users, TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 4));
             files->Add_File(Codes, TableFile({TablePanelTest::CodeRow("2580", 1)}, 32, 4));
             files->Add_File(Flats, TableFile({FlatRow("101", "Rossi", 300, 30)}, 172, 4));
@@ -368,7 +368,7 @@ private slots:
         bench.find<QComboBox>("cmbHomeScreenRow3_TextSize")->setCurrentIndex(1);
         QCOMPARE(bench.find<QComboBox>("cmbHomeScreenRow3_TextSize")->styleSheet().isEmpty(), false);
         const SeenMessageBox seen =
-            answerMessageBoxes([&] { bench.dialog->OnWrite_EepromAndFiles_Esit(ShownId, true); }, pressOk);
+            answerMessageBoxes([&] { bench.dialog->OnWrite_EepromAndFiles_Esit(PemoDialogTest::ShownId, true); }, pressOk);
         QCOMPARE(seen.texts.filter("Some apartment numbers begin with 0").size(), notes);
         QCOMPARE(bench.find<QComboBox>("cmbHomeScreenRow3_TextSize")->styleSheet(), QString());
         QVERIFY(!bench.base.IsApplyChangesButtonEnabled());
