@@ -16,9 +16,11 @@ void Init(QTableWidget *table, const QStringList &headers, const QList<int> &wid
     table->setFocusPolicy(Qt::NoFocus);
     table->setColumnCount(headers.size());
     table->setHorizontalHeaderLabels(headers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    // A column is never narrower than its title in the program's language.
     for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
+        table->setColumnWidth(column, qMax(widths.at(column), header->sectionSizeHint(column)));
     table->verticalHeader()->setDefaultSectionSize(TableRowHeight);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
