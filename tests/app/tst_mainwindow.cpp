@@ -19,6 +19,7 @@
 
 #include "MainWindow.h"
 #include "TaskbarButton.h"
+#include "WindowFonts.h"
 #include "TaskbarProgress.h"
 #include "appsettings.h"
 #include "messagebox_watcher.h"
@@ -80,6 +81,8 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // The program's own font, for which the table's columns are sized.
+        WindowFonts::Install();
         QVERIFY(settingsDir.isValid());
         AppSettings::Set_StoreDirectory(settingsDir.path());
     }
