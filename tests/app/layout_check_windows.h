@@ -131,7 +131,7 @@ inline WindowRun GlobalParameters()
 inline void AddListedSite(QueltDevices &registry)
 {
     MainWindowTestSupport::addMixedSite(registry);
-    MainWindowTestSupport::addDevice(registry, {0x17, 31, 25, 31, "Keypad at the pedestrian gate 2", "1.0.0"});
+    MainWindowTestSupport::addDevice(registry, {0x17, 205, 25, 31, "PEDESTRIAN GATE KEYPAD NORTH 01", "1.0.0"});
     MainWindowTestSupport::addDevice(registry, {0x18, 32, 18, 32, "Video panel of the garage ramp", "2.5.0"});
 }
 
