@@ -31,14 +31,15 @@
 
 // Walks a shown window, every page of every tab widget in turn, and lists what a person cannot
 // read or use: a visible control that is 0 px or smaller than its minimum size hint in either
-// direction (an editor: than one line of its text in its frame), that its parents cut, a combo box
-// whose current text is cut, a word-wrapped label cut at the bottom, a tab whose text is wider
-// than the tab, a table header or item text wider than its column (unless the view elides it and
-// the item's tool tip holds the whole text). Only a hidden control, or one scrolled out of a
-// scroll area's viewport, is out of sight. Each fault names the widget by its path of object names (class names where
-// a widget has none) and gives its size and what it needs. Tabs are switched as the installer
-// switches them (a window may resize itself for a page); a box a page shows on the way is
-// answered with OK.
+// direction (an editor: than one line of its text in its frame), that its parents cut, that lies
+// across the top line of its group's frame, a combo box whose current text is cut, a word-wrapped
+// label cut at the bottom, a tab whose text is wider than the tab, a table header or item text
+// wider than its column (unless the view elides it and the item's tool tip holds the whole text),
+// a window of fixed size that changes its size for a page. Only a hidden control, or one scrolled
+// out of a scroll area's viewport, is out of sight. Each fault names the widget by its path of
+// object names (class names where a widget has none) and gives its size and what it needs. Tabs
+// are switched as the installer switches them (a window may resize itself for a page); a box a
+// page shows on the way is answered with OK.
 class WindowLayoutCheck
 {
 public:
@@ -51,11 +52,16 @@ public:
         QMap<QString, QString> faults;
         CollectFaults(window, faults);
         SaveShot(window, shotsFolder, name);
+        const QSize fixedSize = window->minimumSize() == window->maximumSize() ? window->size() : QSize();
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
             const int shown = tabs->currentIndex();
             for (int page = 0; page < tabs->count(); ++page) {
                 answerMessageBoxes([&] { tabs->setCurrentIndex(page); }, pressOk);
                 CollectFaults(window, faults);
+                if (fixedSize.isValid() && window->size() != fixedSize)
+                    faults.insert(tabs->objectName() + tabs->tabText(page),
+                                  QStringLiteral("a window of fixed size %1 is %2 on page \"%3\" of %4")
+                                      .arg(Size(fixedSize), Size(window->size()), tabs->tabText(page), tabs->objectName()));
                 if (tabs->isVisible())
                     SaveShot(window, shotsFolder, QStringLiteral("%1 %2 %3").arg(name, tabs->objectName()).arg(page));
             }
@@ -115,7 +121,7 @@ private:
             const QRect shown = ShownPart(widget, window);
             const QString path = PathOf(widget, window);
             for (const QString &fault : {SizeFault(widget), PlacementFault(widget, window, shown), TabTextFault(widget),
-                                         HeaderTextFault(widget), ItemTextFault(widget)})
+                                         HeaderTextFault(widget), ItemTextFault(widget), GroupFrameFault(widget)})
                 if (!fault.isEmpty())
                     faults.insert(path + fault, path + QStringLiteral(": ") + fault);
         }
@@ -212,6 +218,22 @@ private:
                || qobject_cast<const QTabWidget *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
                || qobject_cast<const QProgressBar *>(widget) || qobject_cast<const QCalendarWidget *>(widget)
                || qobject_cast<const QTabBar *>(widget);
+    }
+
+    // The group's frame draws its top line two pixels above the room it gives its contents; a
+    // control may touch that line but not lie across it.
+    static QString GroupFrameFault(QWidget *widget)
+    {
+        auto *group = qobject_cast<QGroupBox *>(widget->parentWidget());
+        if (!group)
+            return QString();
+        if (auto *label = qobject_cast<QLabel *>(widget); label && IsEmpty(label))
+            return QString();
+        const int frameLine = group->contentsRect().top() - 2;
+        if (widget->y() >= frameLine || widget->geometry().bottom() < frameLine)
+            return QString();
+        return QStringLiteral("is %1 at %2, %3, across the top line of %4's frame at %5")
+            .arg(Size(widget->size())).arg(widget->x()).arg(widget->y()).arg(group->objectName()).arg(frameLine);
     }
 
     // A text the view cuts is whole only where it elides and the tool tip shows the whole text.
