@@ -4,8 +4,9 @@
 #   cordane_dialogs  dialogs/, sitereport/
 #   cordane_app      app/ without main.cpp, which alone makes the program.
 find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Network Xml PrintSupport)
-# Device files over FTP and the cloud service requests go through libcurl.
-find_package(CURL REQUIRED)
+# Device files over FTP and the cloud service requests go through libcurl; 7.87 brings the
+# cleanup that leaves a name lookup behind, 7.85 the protocols named as text.
+find_package(CURL 7.87 REQUIRED)
 
 cordane_library(cordane_net STATIC
     DIRS net cloud/client cloud/report

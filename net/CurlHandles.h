@@ -18,7 +18,10 @@ struct CurlMultiDeleter
 using CurlEasyHandle = std::unique_ptr<CURL, CurlEasyDeleter>;
 using CurlMultiHandle = std::unique_ptr<CURLM, CurlMultiDeleter>;
 
-// Sets libcurl up on the first call of the process; false when it could not.
-bool CurlLibraryReady();
+// Sets libcurl up on the first call of the process; libcurl's result of that, at every call.
+CURLcode CurlLibrarySetUp();
+
+// What came of the transfer that ended in the multi handle.
+CURLcode CurlTransferResult(CURLM *multi);
 
 #endif

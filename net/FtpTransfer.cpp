@@ -1,5 +1,6 @@
 #include "FtpTransfer.h"
 
+#include "CurlCallCheck.h"
 #include "CurlHandles.h"
 
 #include <QElapsedTimer>
@@ -8,7 +9,13 @@
 
 struct FtpTransfer::Run
 {
+    // The easy handle goes first, out of its multi handle.
+    CurlMultiHandle multi;
     CurlEasyHandle easy;
+    CurlCallCheck calls;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    CURLcode result = CURLE_OK;
+    bool timedOut = false;
     bool upload = false;
     QByteArray received;
     const QByteArray *sending = nullptr;
@@ -42,10 +49,9 @@ size_t FtpTransfer::send(char *bytes, size_t size, size_t count, void *run)
 bool FtpTransfer::Download(QByteArray *result)
 {
     Run state;
-    if (!run(state))
-        return false;
     curl_off_t announced = -1;
-    curl_easy_getinfo(state.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (!run(state) || !checked(state, curl_easy_getinfo(state.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced)))
+        return false;
     if (announced >= 0 && announced != state.received.size()) {
         m_error = QStringLiteral("%1 bytes received, %2 announced").arg(state.received.size()).arg(announced);
         return false;
@@ -60,10 +66,9 @@ bool FtpTransfer::Upload(const QByteArray &data)
     Run state;
     state.upload = true;
     state.sending = &data;
-    if (!run(state))
-        return false;
     curl_off_t uploaded = -1;
-    curl_easy_getinfo(state.easy.get(), CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    if (!run(state) || !checked(state, curl_easy_getinfo(state.easy.get(), CURLINFO_SIZE_UPLOAD_T, &uploaded)))
+        return false;
     if (uploaded != data.size()) {
         m_error = QStringLiteral("%1 bytes sent of %2").arg(uploaded).arg(data.size());
         return false;
@@ -78,84 +83,101 @@ void FtpTransfer::reportComplete(qint64 bytes)
         m_progress(bytes, bytes);
 }
 
+bool FtpTransfer::checked(Run &state, CURLcode code)
+{
+    if (state.calls(code))
+        return true;
+    m_error = state.calls.ErrorText();
+    return false;
+}
+
 bool FtpTransfer::run(Run &state)
 {
-    state.easy.reset(CurlLibraryReady() ? curl_easy_init() : nullptr);
-    CurlMultiHandle multi(curl_multi_init());
-    if (!state.easy || !multi) {
-        m_error = QStringLiteral("libcurl could not start");
-        return false;
-    }
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    CURL *handle = state.easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, m_url.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-    // No user: libcurl logs in as "anonymous".
-    if (!m_user.isEmpty()) {
-        curl_easy_setopt(handle, CURLOPT_USERNAME, m_user.constData());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, m_password.constData());
-    }
-    if (state.upload) {
-        curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(handle, CURLOPT_READFUNCTION, &FtpTransfer::send);
-        curl_easy_setopt(handle, CURLOPT_READDATA, &state);
-        curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(state.sending->size()));
-    } else {
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &FtpTransfer::receive);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &state);
-    }
-    curl_multi_add_handle(multi.get(), handle);
+    if (prepare(state) && transfer(state) && state.result == CURLE_OK)
+        return true;
+    if (state.calls.Failed())
+        m_error = state.calls.ErrorText();
+    else if (state.timedOut)
+        m_error = QStringLiteral("no progress for %1 ms").arg(m_inactivityTimeoutMs);
+    else
+        m_error = QString::fromLatin1(state.errorBuffer[0] ? state.errorBuffer : curl_easy_strerror(state.result));
+    return false;
+}
 
+bool FtpTransfer::prepare(Run &state)
+{
+    CurlCallCheck &check = state.calls;
+    if (!check(CurlLibrarySetUp()))
+        return false;
+    state.multi.reset(curl_multi_init());
+    state.easy.reset(curl_easy_init());
+    CURL *handle = state.easy.get();
+    bool set = check(state.multi.get()) && check(handle)
+               && check(curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, state.errorBuffer))
+               && check(curl_easy_setopt(handle, CURLOPT_URL, m_url.constData()))
+               && check(curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp"))
+               && check(curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L));
+    // No user: libcurl logs in as "anonymous".
+    if (set && !m_user.isEmpty())
+        set = check(curl_easy_setopt(handle, CURLOPT_USERNAME, m_user.constData()))
+              && check(curl_easy_setopt(handle, CURLOPT_PASSWORD, m_password.constData()));
+    if (set && state.upload)
+        return check(curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L))
+               && check(curl_easy_setopt(handle, CURLOPT_READFUNCTION, &FtpTransfer::send))
+               && check(curl_easy_setopt(handle, CURLOPT_READDATA, &state))
+               && check(curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(state.sending->size())));
+    return set && check(curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &FtpTransfer::receive))
+           && check(curl_easy_setopt(handle, CURLOPT_WRITEDATA, &state));
+}
+
+bool FtpTransfer::transfer(Run &state)
+{
+    CURLM *multi = state.multi.get();
+    CURL *handle = state.easy.get();
+    if (!state.calls(curl_multi_add_handle(multi, handle)))
+        return false;
+    const bool ended = follow(state);
+    if (ended)
+        state.result = CurlTransferResult(multi);
+    return state.calls(curl_multi_remove_handle(multi, handle)) && ended;
+}
+
+bool FtpTransfer::follow(Run &state)
+{
+    CurlCallCheck &check = state.calls;
+    CURLM *multi = state.multi.get();
+    CURL *handle = state.easy.get();
     QElapsedTimer idle;
     idle.start();
     qint64 moved = -1;
     qint64 reportedDone = -1;
     int running = 1;
-    CURLcode result = CURLE_OK;
-    bool timedOut = false;
-    while (running > 0) {
-        curl_multi_perform(multi.get(), &running);
+    while (check(curl_multi_perform(multi, &running))) {
         curl_off_t done = 0;
         curl_off_t total = 0;
-        curl_easy_getinfo(handle, state.upload ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &done);
-        curl_easy_getinfo(handle, state.upload ? CURLINFO_CONTENT_LENGTH_UPLOAD_T : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T,
-                          &total);
+        if (!check(curl_easy_getinfo(handle, state.upload ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &done))
+            || !check(curl_easy_getinfo(handle, state.upload ? CURLINFO_CONTENT_LENGTH_UPLOAD_T
+                                                              : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total)))
+            return false;
         if (done != moved) {
             moved = done;
             idle.restart();
         }
         if (running == 0)
-            break;
+            return true;
         // The whole size is reported once, by the end of a transfer that has been checked.
         if (m_progress && done != reportedDone && done > 0 && done != total) {
             reportedDone = done;
             m_progress(done, total);
         }
         if (idle.elapsed() >= m_inactivityTimeoutMs) {
-            timedOut = true;
-            break;
+            state.timedOut = true;
+            return false;
         }
-        curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
+        if (!check(curl_multi_poll(multi, nullptr, 0, 20, nullptr)))
+            return false;
         if (m_idle)
             m_idle();
     }
-    if (!timedOut) {
-        int left = 0;
-        while (CURLMsg *message = curl_multi_info_read(multi.get(), &left)) {
-            if (message->msg == CURLMSG_DONE)
-                result = message->data.result;
-        }
-    }
-    curl_multi_remove_handle(multi.get(), handle);
-    if (timedOut) {
-        m_error = QStringLiteral("no progress for %1 ms").arg(m_inactivityTimeoutMs);
-        return false;
-    }
-    if (result != CURLE_OK) {
-        m_error = QString::fromLatin1(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
-        return false;
-    }
-    return true;
+    return false;
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <curl/curl.h>
 #include <functional>
 
 // One FTP download or upload through libcurl, run to its end in the caller's thread. The
@@ -29,7 +30,11 @@ public:
 
 private:
     struct Run;
-    bool run(Run &run);
+    bool run(Run &state);
+    bool prepare(Run &state);
+    bool transfer(Run &state);
+    bool follow(Run &state);
+    bool checked(Run &state, CURLcode code);
     void reportComplete(qint64 bytes);
     static size_t receive(char *bytes, size_t size, size_t count, void *run);
     static size_t send(char *bytes, size_t size, size_t count, void *run);

@@ -1,11 +1,13 @@
 #include "CloudHttpExchange.h"
 
+#include "CurlCallCheck.h"
 #include "CurlHandles.h"
+#include "DetachedThreads.h"
 
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <mutex>
 
 struct CloudHttpExchange::Transfer
 {
@@ -25,13 +27,20 @@ struct CloudHttpExchange::Transfer
     QByteArray body;
     qint64 bodyLimit = DefaultBodyLimit;
     bool tooLarge = false;
-    std::atomic<bool> abandoned{false};
+    CurlCallCheck calls;
     CURLcode result = CURLE_OK;
     long status = 0;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    // Between the caller and the helper: the caller's loop while it waits, and whether the
+    // helper has finished or the caller has left it.
+    std::mutex mutex;
+    QEventLoop *waiting = nullptr;
+    bool finished = false;
+    std::atomic<bool> abandoned{false};
 };
 
-CloudHttpExchange::CloudHttpExchange(const QUrl &url) : m_transfer(new Transfer)
+CloudHttpExchange::CloudHttpExchange(const QUrl &url) : m_transfer(std::make_shared<Transfer>()), m_host(url.host())
 {
     m_transfer->url = url.toEncoded();
 }
@@ -68,103 +77,143 @@ size_t CloudHttpExchange::Receive(char *bytes, size_t size, size_t count, void *
 bool CloudHttpExchange::Prepare()
 {
     Transfer &state = *m_transfer;
-    state.multi.reset(CurlLibraryReady() ? curl_multi_init() : nullptr);
-    state.easy.reset(state.multi ? curl_easy_init() : nullptr);
-    if (!state.easy)
+    CurlCallCheck &check = state.calls;
+    if (!check(CurlLibrarySetUp()))
         return false;
-    CURL *handle = state.easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, state.url.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, state.errorText);
-    // A connection of its own, closed after the exchange: the request can never go out again.
-    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    // Straight to the host, as with no proxy set, whatever the environment says.
-    curl_easy_setopt(handle, CURLOPT_PROXY, "");
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!state.caBundle.isEmpty()) {
-        curl_blob bundle{state.caBundle.data(), size_t(state.caBundle.size()), CURL_BLOB_COPY};
-        curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &bundle);
-    }
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(state.bodyLimit));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CloudHttpExchange::Receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &state);
-    if (!m_form.isEmpty()) {
-        state.form = curl_mime_init(handle);
-        for (const FormPart &part : qAsConst(m_form)) {
-            curl_mimepart *added = curl_mime_addpart(state.form);
-            curl_mime_name(added, part.name.constData());
-            curl_mime_data(added, part.body.constData(), size_t(part.body.size()));
-            if (!part.fileName.isEmpty())
-                curl_mime_filename(added, part.fileName.constData());
-            if (!part.contentType.isEmpty())
-                curl_mime_type(added, part.contentType.constData());
-        }
-        curl_easy_setopt(handle, CURLOPT_MIMEPOST, state.form);
-        // The body goes at once, without waiting for a "100 Continue".
-        state.headers = curl_slist_append(nullptr, "Expect:");
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, state.headers);
-    }
-    return true;
+    state.multi.reset(curl_multi_init());
+    state.easy.reset(curl_easy_init());
+    return check(state.multi.get()) && check(state.easy.get()) && SetOptions()
+           && (m_form.isEmpty() || AttachForm());
 }
 
-void CloudHttpExchange::Perform()
+bool CloudHttpExchange::SetOptions()
 {
     Transfer &state = *m_transfer;
+    CurlCallCheck &check = state.calls;
+    CURL *handle = state.easy.get();
+    const bool set =
+        check(curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, state.errorText))
+        && check(curl_easy_setopt(handle, CURLOPT_URL, state.url.constData()))
+        && check(curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"))
+        && check(curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L))
+        // A connection of its own, closed after the exchange: the request can never go out again.
+        && check(curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L))
+        && check(curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L))
+        && check(curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L))
+        && check(curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1)))
+        // Straight to the host, as with no proxy set, whatever the environment says.
+        && check(curl_easy_setopt(handle, CURLOPT_PROXY, ""))
+        && check(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L))
+        && check(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L))
+        // The cleanup of a left helper leaves a name lookup still running to end by itself.
+        && check(curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L))
+        && check(curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(state.bodyLimit)))
+        && check(curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CloudHttpExchange::Receive))
+        && check(curl_easy_setopt(handle, CURLOPT_WRITEDATA, &state));
+    if (!set || state.caBundle.isEmpty())
+        return set;
+    curl_blob bundle{state.caBundle.data(), size_t(state.caBundle.size()), CURL_BLOB_COPY};
+    return check(curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &bundle));
+}
+
+bool CloudHttpExchange::AttachForm()
+{
+    Transfer &state = *m_transfer;
+    CurlCallCheck &check = state.calls;
+    state.form = curl_mime_init(state.easy.get());
+    if (!check(state.form))
+        return false;
+    for (const FormPart &part : qAsConst(m_form)) {
+        if (!AddFormPart(part))
+            return false;
+    }
+    // The body goes at once, without waiting for a "100 Continue".
+    state.headers = curl_slist_append(nullptr, "Expect:");
+    return check(curl_easy_setopt(state.easy.get(), CURLOPT_MIMEPOST, state.form)) && check(state.headers)
+           && check(curl_easy_setopt(state.easy.get(), CURLOPT_HTTPHEADER, state.headers));
+}
+
+bool CloudHttpExchange::AddFormPart(const FormPart &part)
+{
+    CurlCallCheck &check = m_transfer->calls;
+    curl_mimepart *added = curl_mime_addpart(m_transfer->form);
+    if (!check(added) || !check(curl_mime_name(added, part.name.constData()))
+        || !check(curl_mime_data(added, part.body.constData(), size_t(part.body.size()))))
+        return false;
+    if (!part.fileName.isEmpty() && !check(curl_mime_filename(added, part.fileName.constData())))
+        return false;
+    return part.contentType.isEmpty() || check(curl_mime_type(added, part.contentType.constData()));
+}
+
+void CloudHttpExchange::Perform(Transfer &state)
+{
+    CurlCallCheck &check = state.calls;
     CURLM *multi = state.multi.get();
-    curl_multi_add_handle(multi, state.easy.get());
+    CURL *easy = state.easy.get();
+    if (!check(curl_multi_add_handle(multi, easy)))
+        return;
     int running = 1;
-    while (running > 0 && !state.abandoned) {
-        curl_multi_perform(multi, &running);
-        if (running > 0 && !state.abandoned)
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    // A wake-up that comes before the poll ends the poll at once.
+    while (!state.abandoned && check(curl_multi_perform(multi, &running)) && running > 0) {
+        if (!check(curl_multi_poll(multi, nullptr, 0, 1000, nullptr)))
+            break;
     }
-    int left = 0;
-    while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
-        if (message->msg == CURLMSG_DONE)
-            state.result = message->data.result;
+    if (running == 0 && !check.Failed()) {
+        state.result = CurlTransferResult(multi);
+        // An announced length above the limit fails before any byte of the body.
+        if (state.result == CURLE_FILESIZE_EXCEEDED)
+            state.tooLarge = true;
+        check(curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &state.status));
     }
-    // An announced length above the limit fails before any byte of the body.
-    if (state.result == CURLE_FILESIZE_EXCEEDED)
-        state.tooLarge = true;
-    curl_easy_getinfo(state.easy.get(), CURLINFO_RESPONSE_CODE, &state.status);
-    curl_multi_remove_handle(multi, state.easy.get());
+    check(curl_multi_remove_handle(multi, easy));
+}
+
+void CloudHttpExchange::Finish(Transfer &state)
+{
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.finished = true;
+    if (state.waiting)
+        QMetaObject::invokeMethod(state.waiting, &QEventLoop::quit, Qt::QueuedConnection);
+}
+
+bool CloudHttpExchange::LeaveHelper()
+{
+    Transfer &state = *m_transfer;
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.waiting = nullptr;
+    if (!state.finished) {
+        state.abandoned = true;
+        // Were the wake-up lost, the helper would still see the flag after its poll's second.
+        curl_multi_wakeup(state.multi.get());
+    }
+    return state.finished;
 }
 
 CloudHttpExchange::Outcome CloudHttpExchange::Run(int timeoutMs)
 {
-    if (!Prepare()) {
-        qstrncpy(m_transfer->errorText, "libcurl could not start", CURL_ERROR_SIZE);
-        m_transfer->result = CURLE_FAILED_INIT;
+    m_timeoutMs = timeoutMs;
+    if (!Prepare())
         return Outcome::NetworkError;
-    }
-    std::unique_ptr<QThread> worker(QThread::create([this] { Perform(); }));
     QTimer timer;
     timer.setSingleShot(true);
     QEventLoop loop;
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    m_transfer->waiting = &loop;
+    DetachedThreads::Start([transfer = m_transfer] {
+        Perform(*transfer);
+        Finish(*transfer);
+    });
     timer.start(timeoutMs);
-    worker->start();
     loop.exec(QEventLoop::AllEvents);
     // Unfinished also when the thread quit the loop before either came.
-    const bool finished = worker->isFinished();
-    if (!finished) {
-        m_transfer->abandoned = true;
-        curl_multi_wakeup(m_transfer->multi.get());
-    }
-    worker->wait();
-    return finished ? Judge() : Outcome::TimedOut;
+    m_timedOut = !LeaveHelper();
+    return m_timedOut ? Outcome::TimedOut : Judge();
 }
 
 CloudHttpExchange::Outcome CloudHttpExchange::Judge() const
 {
     const Transfer &state = *m_transfer;
-    if (state.result != CURLE_OK || state.status >= 400)
+    if (state.calls.Failed() || state.result != CURLE_OK || state.status >= 400)
         return Outcome::NetworkError;
     if (state.status < 200 || state.status > 299)
         return Outcome::BadStatus;
@@ -173,13 +222,20 @@ CloudHttpExchange::Outcome CloudHttpExchange::Judge() const
 
 QByteArray CloudHttpExchange::Body() const
 {
+    if (m_timedOut)
+        return QByteArray();
     const Transfer &state = *m_transfer;
     return state.tooLarge ? QByteArray() : state.body;
 }
 
 QString CloudHttpExchange::ErrorText() const
 {
+    // The helper left behind may still be writing the transfer's state.
+    if (m_timedOut)
+        return tr("no answer from %1 within %2 ms").arg(m_host).arg(m_timeoutMs);
     const Transfer &state = *m_transfer;
+    if (state.calls.Failed())
+        return state.calls.ErrorText();
     if (state.tooLarge)
         return QStringLiteral("reply larger than %1 bytes").arg(state.bodyLimit);
     if (state.result != CURLE_OK)

@@ -2,6 +2,7 @@
 #define CLOUDHTTPEXCHANGE_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -10,10 +11,14 @@
 // One HTTP request of the cloud client through libcurl, sent exactly once: on a connection of its
 // own that is never reused, without redirects, so nothing sends it again (libcurl repeats a
 // request only on a reused connection). The transfer runs in a helper thread while the caller
-// waits in a local event loop, so the caller's thread goes on handling its events. The peer's
-// certificate and name are checked; a reply body above the limit fails the exchange.
+// waits in a local event loop, so the caller's thread goes on handling its events. At the
+// time-out the caller returns at once and leaves the helper behind; the helper ends by itself,
+// without waiting for a name lookup still running. The peer's certificate and name are checked;
+// a reply body above the limit fails the exchange, and so does any failed libcurl call.
 class CloudHttpExchange
 {
+    Q_DECLARE_TR_FUNCTIONS(CloudHttpExchange)
+
 public:
     enum class Outcome { TimedOut, NetworkError, BadStatus, Answered };
 
@@ -48,12 +53,21 @@ public:
 private:
     struct Transfer;
     bool Prepare();
+    bool SetOptions();
+    bool AttachForm();
+    bool AddFormPart(const FormPart &part);
+    bool LeaveHelper();
     Outcome Judge() const;
-    void Perform();
+    static void Perform(Transfer &state);
+    static void Finish(Transfer &state);
     static size_t Receive(char *bytes, size_t size, size_t count, void *transfer);
 
-    std::unique_ptr<Transfer> m_transfer;
+    // Shared with the helper thread, which may outlive the exchange.
+    std::shared_ptr<Transfer> m_transfer;
     QList<FormPart> m_form;
+    QString m_host;
+    int m_timeoutMs = 0;
+    bool m_timedOut = false;
 };
 
 #endif

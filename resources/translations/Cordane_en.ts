@@ -148,6 +148,13 @@
     </message>
 </context>
 <context>
+    <name>CloudHttpExchange</name>
+    <message>
+        <source>no answer from %1 within %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigTeskCalibrationPage</name>
     <message>
         <source>Quelt Darov Audio Calibration Software</source>

@@ -148,6 +148,13 @@
     </message>
 </context>
 <context>
+    <name>CloudHttpExchange</name>
+    <message>
+        <source>no answer from %1 within %2 ms</source>
+        <translation>nessuna risposta da %1 entro %2 ms</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTeskCalibrationPage</name>
     <message>
         <source>Quelt Darov Audio Calibration Software</source>
