@@ -27,9 +27,9 @@ void widget_action__call_apt_idx_settings::SetWidgetParameters(action_params__ca
         LoadScope scope(this);
         ui->cmbChooseButton->clear();
         for (int button = 1; button <= EXTERNAL_BUTTONS; ++button)
-            ui->cmbChooseButton->addItem(tr("BUTTON EXT. ") + QString::number(button));
-        ui->cmbChooseButton->addItem(tr("BUTTON INT. 1"));
-        ui->cmbChooseButton->addItem(tr("BUTTON INT. 2"));
+            ui->cmbChooseButton->addItem(tr("BUTTON EXT. %1").arg(button));
+        ui->cmbChooseButton->addItem(tr("BUTTON INT. %1").arg(1));
+        ui->cmbChooseButton->addItem(tr("BUTTON INT. %1").arg(2));
         // An index no button stands for leaves the list without a current item.
         SelectStored(ui->cmbChooseButton, edited->AptIdx);
     }

@@ -356,6 +356,8 @@ void MainWindow::OnViewMessageBox(QString text, unsigned char kind)
         box->setWindowModality(Qt::WindowModal);
         box->setTextFormat(Qt::RichText);
         box->setText(text);
+        // Links open with a click only, so the keyboard stays with the buttons.
+        box->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         box->setStandardButtons(QMessageBox::Ok);
         box->setIcon(icons[kind - 4]);
         RunMessageBox(box);

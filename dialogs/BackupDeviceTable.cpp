@@ -24,11 +24,16 @@ struct BackupModelGroup
 };
 // Records of any other device type (the IP interface) go to a last group, so none is lost.
 const BackupModelGroup BackupModelGroups[] = {
-    {"Door Panel", {0x11, 0xBB}},
-    {"Indoor Stations", {0xDD, 0xAA}},
-    {"I/O Devices", {0xCC}},
+    {QT_TRANSLATE_NOOP("BackupDeviceTable", "Door Panel"), {0x11, 0xBB}},
+    {QT_TRANSLATE_NOOP("BackupDeviceTable", "Indoor Stations"), {0xDD, 0xAA}},
+    {QT_TRANSLATE_NOOP("BackupDeviceTable", "I/O Devices"), {0xCC}},
 };
-const char BackupOtherDevicesLabel[] = "Other Devices";
+const char BackupOtherDevicesLabel[] = QT_TRANSLATE_NOOP("BackupDeviceTable", "Other Devices");
+
+QString BackupGroupLabel(const char *label)
+{
+    return QCoreApplication::translate("BackupDeviceTable", label);
+}
 
 int BackupDeviceTypeByte(const BaseDeviceInfoBackup &record)
 {
@@ -202,7 +207,7 @@ bool BackupDeviceTable::LessThanByIp(const BaseDeviceInfoBackup &first, const Ba
 void BackupDeviceTable::AppendModelGroups(const QList<BaseDeviceInfoBackup> &records)
 {
     for (const BackupModelGroup &group : BackupModelGroups) {
-        AddModelGroupRow(QLatin1String(group.label));
+        AddModelGroupRow(BackupGroupLabel(group.label));
         for (const BaseDeviceInfoBackup &record : records)
             if (group.deviceTypes.contains(BackupDeviceTypeByte(record)))
                 AddBackupDeviceRow(record);
@@ -213,7 +218,7 @@ void BackupDeviceTable::AppendModelGroups(const QList<BaseDeviceInfoBackup> &rec
             others << record;
     if (others.isEmpty())
         return;
-    AddModelGroupRow(QLatin1String(BackupOtherDevicesLabel));
+    AddModelGroupRow(BackupGroupLabel(BackupOtherDevicesLabel));
     for (const BaseDeviceInfoBackup &record : others)
         AddBackupDeviceRow(record);
 }

@@ -135,9 +135,9 @@ void ButtonPanelOptionsDialog::FillChooseButtonCombo()
 {
     chooseButton->clear();
     for (int button = 1; button <= FirstInternalButton; ++button)
-        chooseButton->addItem(QStringLiteral("BUTTON EXT. ") + QString::number(button));
-    chooseButton->addItem(QStringLiteral("BUTTON INT. 1"));
-    chooseButton->addItem(QStringLiteral("BUTTON INT. 2"));
+        chooseButton->addItem(tr("BUTTON EXT. %1").arg(button));
+    chooseButton->addItem(tr("BUTTON INT. %1").arg(1));
+    chooseButton->addItem(tr("BUTTON INT. %1").arg(2));
     chooseButton->setCurrentIndex(FirstInternalButton);
 }
 
@@ -398,11 +398,11 @@ void ButtonPanelOptionsDialog::OnOutdoorPanelButtonPressed(unsigned short DevID,
     if (!bIdentifyButtonMode || DevID != CurrentDeviceID || ButtonNumber < 1 || ButtonNumber > ListedButtons)
         return;
     const QString name = ButtonNumber > FirstInternalButton
-                             ? QStringLiteral("INT. ") + QString::number(ButtonNumber - FirstInternalButton)
-                             : QStringLiteral("EXT. ") + QString::number(ButtonNumber);
+                             ? tr("INT. %1").arg(ButtonNumber - FirstInternalButton)
+                             : tr("EXT. %1").arg(ButtonNumber);
     findChild<QLabel *>(QStringLiteral("lbl_identifyButton"))->setText(tr("Detected Button %1").arg(name));
     bIdentifyButtonMode = false;
-    identifyButton->setText(QStringLiteral("Identify Another Button"));
+    identifyButton->setText(tr("Identify Another Button"));
     identifyButton->setEnabled(true);
     chooseButton->setCurrentIndex(ButtonNumber - 1);
 }

@@ -118,7 +118,7 @@ void widget_device_outputs_settings::LoadRelay(const Relay &relay)
     FillList(relay.closingTime, OutputChoiceLists::ClosingTimes(), (edited->*relay.getTime)() - 1u);
     relay.name->setText((edited->*relay.getName)());
     const uint8_t mode = (edited->*relay.getMode)();
-    FillList(relay.mode, {QStringLiteral("NORMAL"), QStringLiteral("LATCH")}, mode);
+    FillList(relay.mode, {tr("NORMAL"), tr("LATCH")}, mode);
     relay.timeCaption->setText((mode == RELAY_MODE_RINGTONE_REPEATER ? tr("Relay %1 Pulse/s Length:")
                                                                      : tr("Relay %1 Closing Time:"))
                                    .arg(relay.number));

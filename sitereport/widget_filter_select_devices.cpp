@@ -66,10 +66,10 @@ widget_filter_select_devices::~widget_filter_select_devices()
 
 const QList<widget_filter_select_devices::Group> &widget_filter_select_devices::groups()
 {
-    static const QList<Group> all = {{"Door Panel", {QueltDevices::TYPE_DOOR_PANEL, 0x11}},
-                                     {"Indoor Stations",
+    static const QList<Group> all = {{QT_TR_NOOP("Door Panel"), {QueltDevices::TYPE_DOOR_PANEL, 0x11}},
+                                     {QT_TR_NOOP("Indoor Stations"),
                                       {QueltDevices::TYPE_VIDEO_INTERCOM, QueltDevices::TYPE_AUDIO_INTERCOM}},
-                                     {"I/O Devices", {QueltDevices::TYPE_IO_MODULE}}};
+                                     {QT_TR_NOOP("I/O Devices"), {QueltDevices::TYPE_IO_MODULE}}};
     return all;
 }
 
@@ -164,7 +164,7 @@ void widget_filter_select_devices::FillFromList_GroupedByModel()
 void widget_filter_select_devices::refillGrouped(const QList<QueltDevice> &records, quint8 target)
 {
     for (const Group &group : groups()) {
-        AddGroupHeaderRow(QLatin1String(group.header), target);
+        AddGroupHeaderRow(tr(group.header), target);
         for (const QueltDevice &device : records)
             if (group.types.contains(device.TypeOfDevice))
                 AddDeviceRow(device, target);

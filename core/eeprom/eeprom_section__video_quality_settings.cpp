@@ -1,5 +1,7 @@
 #include "eeprom_section__video_quality_settings.h"
 
+#include <QCoreApplication>
+
 eeprom_section__video_quality_settings::eeprom_section__video_quality_settings(unsigned char *block)
     : eeprom_section(block, BLOCK_SIZE)
 {
@@ -27,8 +29,12 @@ void eeprom_section__video_quality_settings::Set_LanVideoQuality(uint8_t level)
 
 QString eeprom_section__video_quality_settings::VideoQualityToString(uint8_t level)
 {
-    static const char *const names[] = { "VERY LOW", "LOW", "MEDIUM", "HIGH", "VERY HIGH" };
+    static const char *const names[] = {QT_TRANSLATE_NOOP("eeprom_section__video_quality_settings", "VERY LOW"),
+                                        QT_TRANSLATE_NOOP("eeprom_section__video_quality_settings", "LOW"),
+                                        QT_TRANSLATE_NOOP("eeprom_section__video_quality_settings", "MEDIUM"),
+                                        QT_TRANSLATE_NOOP("eeprom_section__video_quality_settings", "HIGH"),
+                                        QT_TRANSLATE_NOOP("eeprom_section__video_quality_settings", "VERY HIGH")};
     if (!IsVideoQuality(level))
         return QStringLiteral("** Unknown Video Quality");
-    return QString::fromLatin1(names[level - LEVEL_LOWEST]);
+    return QCoreApplication::translate("eeprom_section__video_quality_settings", names[level - LEVEL_LOWEST]);
 }

@@ -16,6 +16,7 @@ public:
     uint8_t Get_LanVideoQuality() const;
     void Set_LanVideoQuality(uint8_t level);
 
+    // The level's name in the program's language.
     static QString VideoQualityToString(uint8_t level);
     static bool IsVideoQuality(uint8_t level) { return level >= LEVEL_LOWEST && level <= LEVEL_HIGHEST; }
 

@@ -104,6 +104,22 @@
         <source>FW VERS</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Door Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indoor Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupFileChoice</name>
@@ -144,6 +160,26 @@
     </message>
     <message>
         <source>Detected Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUTTON EXT. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUTTON INT. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INT. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXT. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify Another Button</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1599,6 +1635,29 @@ Remain about  %1 seconds</source>
     <name>Wizard__LinkSiteToQueltCloud</name>
     <message>
         <source>Link Site To Quelt Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>eeprom_section__video_quality_settings</name>
+    <message>
+        <source>VERY LOW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VERY HIGH</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4152,15 +4211,11 @@ HTTP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BUTTON EXT. </source>
+        <source>BUTTON EXT. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BUTTON INT. 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BUTTON INT. 2</source>
+        <source>BUTTON INT. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5393,6 +5448,14 @@ HTTP</source>
         <source>Trig Relay %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NORMAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LATCH</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_door_panel_cascade_settings</name>
@@ -5700,6 +5763,18 @@ HTTP</source>
     <message>
         <source>The filter that you&apos;ve insert isn&apos;t correct, please check it
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indoor Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O Devices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

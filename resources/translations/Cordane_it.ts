@@ -104,6 +104,22 @@
         <source>FW VERS</source>
         <translation>VERS. FW</translation>
     </message>
+    <message>
+        <source>Door Panel</source>
+        <translation>Posti esterni</translation>
+    </message>
+    <message>
+        <source>Indoor Stations</source>
+        <translation>Posti interni</translation>
+    </message>
+    <message>
+        <source>I/O Devices</source>
+        <translation>Dispositivi I/O</translation>
+    </message>
+    <message>
+        <source>Other Devices</source>
+        <translation>Altri dispositivi</translation>
+    </message>
 </context>
 <context>
     <name>BackupFileChoice</name>
@@ -145,6 +161,26 @@
     <message>
         <source>Detected Button %1</source>
         <translation>Pulsante rilevato %1</translation>
+    </message>
+    <message>
+        <source>BUTTON EXT. %1</source>
+        <translation>PULSANTE EST. %1</translation>
+    </message>
+    <message>
+        <source>BUTTON INT. %1</source>
+        <translation>PULSANTE INT. %1</translation>
+    </message>
+    <message>
+        <source>INT. %1</source>
+        <translation>INT. %1</translation>
+    </message>
+    <message>
+        <source>EXT. %1</source>
+        <translation>EST. %1</translation>
+    </message>
+    <message>
+        <source>Identify Another Button</source>
+        <translation>Identifica un altro pulsante</translation>
     </message>
 </context>
 <context>
@@ -667,7 +703,7 @@
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -1621,6 +1657,29 @@ Tempo rimanente circa  %1 secondi</translation>
     </message>
 </context>
 <context>
+    <name>eeprom_section__video_quality_settings</name>
+    <message>
+        <source>VERY LOW</source>
+        <translation>MOLTO BASSA</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>VERY HIGH</source>
+        <translation>MOLTO ALTA</translation>
+    </message>
+</context>
+<context>
     <name>form_QueltPDFReport</name>
     <message>
         <source>Dialog</source>
@@ -1891,7 +1950,7 @@ Tempo rimanente circa  %1 secondi</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -2314,7 +2373,7 @@ Tempo rimanente circa  %1 secondi</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -2537,7 +2596,7 @@ Tempo rimanente circa  %1 secondi</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -2728,7 +2787,7 @@ Tempo rimanente circa  %1 secondi</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>English</translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -4185,16 +4244,12 @@ HTTP</translation>
         <translation>Simula pressione pulsante:</translation>
     </message>
     <message>
-        <source>BUTTON EXT. </source>
-        <translation>PULSANTE EST. </translation>
+        <source>BUTTON EXT. %1</source>
+        <translation>PULSANTE EST. %1</translation>
     </message>
     <message>
-        <source>BUTTON INT. 1</source>
-        <translation>PULSANTE INT. 1</translation>
-    </message>
-    <message>
-        <source>BUTTON INT. 2</source>
-        <translation>PULSANTE INT. 2</translation>
+        <source>BUTTON INT. %1</source>
+        <translation>PULSANTE INT. %1</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5481,14 @@ HTTP</translation>
         <source>Trig Relay %1</source>
         <translation>Attiva relè %1</translation>
     </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>NORMALE</translation>
+    </message>
+    <message>
+        <source>LATCH</source>
+        <translation>BISTABILE</translation>
+    </message>
 </context>
 <context>
     <name>widget_door_panel_cascade_settings</name>
@@ -5735,6 +5798,18 @@ HTTP</translation>
 </source>
         <translation>Il filtro inserito non è corretto, verificalo
 </translation>
+    </message>
+    <message>
+        <source>Door Panel</source>
+        <translation>Posti esterni</translation>
+    </message>
+    <message>
+        <source>Indoor Stations</source>
+        <translation>Posti interni</translation>
+    </message>
+    <message>
+        <source>I/O Devices</source>
+        <translation>Dispositivi I/O</translation>
     </message>
 </context>
 <context>

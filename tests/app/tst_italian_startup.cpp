@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,21 +18,28 @@
 #include "../panels/panel_registry_support.h"
 #include "../panels/panel_test_support.h"
 #include "../panels/table_panel_support.h"
+#include "BackupDeviceTable.h"
 #include "Eeprom_OutdoorPanel__Pafe.h"
 #include "MainWindow.h"
 #include "widget_apartments_settings.h"
 #include "widget_door_panel_cascade_settings.h"
 #include "widget_door_panel_common_settings.h"
 #include "widget_options_base.h"
+#include "form_app_preferences.h"
 #include "form_backup_system.h"
 #include "form_change_device_options_intercom.h"
+#include "form_change_device_options_intercom_kebo.h"
+#include "form_change_device_options_intercom_kenu.h"
+#include "form_change_device_options_ip_interface_tarm.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pemo.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "widget_filter_select_devices.h"
 #include "TestRegistry.h"
+#include "layout_check_windows.h"
 
 namespace {
 
@@ -80,6 +88,45 @@ QString cascadeStagesLabel()
     return panel.findChild<QLabel *>(QStringLiteral("lblStages"))->text();
 }
 
+// The group headings of the site report filter's device pick list, over a device of each group.
+QString pickListHeadings()
+{
+    QueltDevices registry;
+    PanelRegistry::Add(registry, {10, 16, 10, QStringLiteral("Gate")});
+    PanelRegistry::Add(registry, {20, 19, 20, QStringLiteral("Flat")});
+    PanelRegistry::Add(registry, {30, 20, 30, QStringLiteral("Relay")});
+    widget_filter_select_devices panel(nullptr, &registry);
+    panel.FillFromList_GroupedByModel();
+    const auto *from = panel.findChild<QListWidget *>(QStringLiteral("From"));
+    QStringList headings;
+    for (int row = 0; row < from->count(); ++row)
+        if (from->item(row)->flags() == Qt::NoItemFlags)
+            headings << from->item(row)->text();
+    return headings.join(QLatin1Char('/'));
+}
+
+// The model groups of a backup's device table, over a device of each group and one of none.
+QString backupTableGroups()
+{
+    QList<BaseDeviceInfoBackup> records;
+    for (const int type : {0x11, 0xDD, 0xCC, 0xEE}) {
+        BaseDeviceInfoBackup record;
+        record.DeviceId = QString::number(type);
+        record.DeviceType = type;
+        records << record;
+    }
+    QTableWidget table;
+    BackupDeviceTable devices(&table, BackupDeviceTable::Columns::WithoutCheckBox);
+    devices.Fill(records);
+    devices.Reorder(BackupDeviceTable::Order::ByModel);
+    constexpr int labelColumn = 2;
+    QStringList groups;
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (devices.IsGroupRow(row))
+            groups << table.item(row, labelColumn)->text();
+    return groups.join(QLatin1Char('/'));
+}
+
 } // namespace
 
 // Cordane started in Italian as an installer finds it: the main window, a door-panel options
@@ -100,6 +147,8 @@ class TestItalianStartup : public QObject
             return startup->PafeDialog();
         if (name == "Pemo options")
             return startup->PemoDialog();
+        if (name == "preferences")
+            return startup->GetMainWindow()->findChild<form_app_preferences *>();
         if (name == "system backup")
             return startup->BackupSystemForm();
         return startup->UpdateOneOrMoreDevicesForm();
@@ -188,6 +237,7 @@ private slots:
         QTest::newRow("main window: submenu") << "main window" << "menuChange_Language" << "Cambia lingua";
         QTest::newRow("main window: action") << "main window" << "actionReplaceDevice" << "Sostituisci dispositivo";
         QTest::newRow("main window: language") << "main window" << "actionItalian" << "Italiano";
+        QTest::newRow("main window: English") << "main window" << "actionEnglish" << "Inglese";
         QTest::newRow("main window: button") << "main window" << "btnDiscoveryQueltDevices" << "Rileva dispositivi Quelt";
         QTest::newRow("Pado options") << "Pado options" << "btnIdentifyButton" << "Identifica pulsante";
         QTest::newRow("system backup") << "system backup" << "pbCreateBackup" << "Crea backup impianto";
@@ -220,18 +270,69 @@ private slots:
         QTest::newRow("Pado relay message") << "Pado options" << "cmbRelay1_VoiceAnnunciations_Message" << 2 << "CANCELLO";
         QTest::newRow("Pafe relay message") << "Pafe options" << "cmbRelay2_VoiceAnnunciations_Message" << 1 << "PORTA";
         QTest::newRow("Pemo text size") << "Pemo options" << "cmbHomeScreenRow1_TextSize" << 0 << "PICCOLO";
+        QTest::newRow("new devices' language") << "preferences" << "cmbDefaultLanguage_ForNewDevices" << 0 << "Inglese";
     }
 
-    // Lists the dialogs fill from shared choice lists.
+    // Lists the dialogs fill from shared choice lists or from code; the preferences fill theirs when shown.
     void listsShowItalianItems()
     {
         QFETCH(QString, windowName);
         QFETCH(QString, listName);
         QFETCH(int, index);
         QFETCH(QString, italian);
-        auto *list = window(windowName)->findChild<QComboBox *>(listName);
+        QWidget *shown = window(windowName);
+        QVERIFY2(shown, qPrintable(windowName));
+        const bool opened = !shown->isVisible();
+        shown->show();
+        auto *list = shown->findChild<QComboBox *>(listName);
         QVERIFY2(list, qPrintable(listName));
-        QCOMPARE(list->itemText(index), italian);
+        const QString item = list->itemText(index);
+        if (opened)
+            shown->hide();
+        QCOMPARE(item, italian);
+    }
+
+    void loadedListsShowItalianItems_data()
+    {
+        using namespace LayoutCheckWindows;
+        QTest::addColumn<WindowRun>("run");
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("Pado external button") << DoorPanelDialog(16) << "cmbChooseButton" << 0 << "PULSANTE EST. 1";
+        QTest::newRow("Pado internal button") << DoorPanelDialog(16) << "cmbChooseButton" << 41 << "PULSANTE INT. 2";
+        QTest::newRow("Pafe relay mode") << DoorPanelDialog(25) << "cmbRelay1Mode" << 0 << "NORMALE";
+        QTest::newRow("Pado relay mode") << DoorPanelDialog(16) << "cmbRelay2Mode" << 1 << "BISTABILE";
+        QTest::newRow("Tarm LAN video") << TarmDialog() << "comboLAN" << 4 << "MOLTO ALTA";
+        QTest::newRow("Tarm WAN video") << TarmDialog() << "comboWAN" << 0 << "MOLTO BASSA";
+        QTest::newRow("video intercom language")
+            << OptionsDialog<form_change_device_options_intercom>(17, Eeprom_Intercom::EEPROM_SIZE, 2, 1,
+                                                                  "OnShow_IntercomOptionsForm")
+            << "cmbSystemLanguage" << 0 << "Inglese";
+        QTest::newRow("Kebo language") << OptionsDialog<form_change_device_options_intercom_kebo>(
+            27, Eeprom_Intercom_Kebo::EEPROM_SIZE, 1, 0, "OnShow_Intercom_Kebo_OptionsForm")
+                                       << "cmbSystemLanguage" << 0 << "Inglese";
+        QTest::newRow("Kenu language") << OptionsDialog<form_change_device_options_intercom_kenu>(
+            24, Eeprom_Intercom_Kenu::EEPROM_SIZE, 1, 4, "OnShow_Intercom_Kenu_OptionsForm")
+                                       << "cmbSystemLanguage" << 0 << "Inglese";
+    }
+
+    // Lists that the options dialogs fill from code when they load a device.
+    void loadedListsShowItalianItems()
+    {
+        QFETCH(WindowRun, run);
+        QFETCH(QString, listName);
+        QFETCH(int, index);
+        QFETCH(QString, italian);
+        const QComboBox *list = nullptr;
+        QString item;
+        run([&](QWidget *dialog) {
+            list = dialog->findChild<QComboBox *>(listName);
+            if (list)
+                item = list->itemText(index);
+        });
+        QVERIFY2(list, qPrintable(listName));
+        QCOMPARE(item, italian);
     }
 
     void noWindowShowsEnglishTexts_data()
@@ -314,6 +415,10 @@ private slots:
         QTest::newRow("door-panel settings: unknown model")
             << "unknown model" << "ERRORE 5559 Modello non trovato\nERRORE 5560 Modello non trovato";
         QTest::newRow("cascade: stages label") << "cascade" << "STADI  ->";
+        QTest::newRow("report filter: pick list groups")
+            << "pick list" << "Posti esterni/Posti interni/Dispositivi I/O";
+        QTest::newRow("backup device table: model groups")
+            << "backup table" << "Posti esterni/Posti interni/Dispositivi I/O/Altri dispositivi";
         QTest::newRow("intercom options: binding-code length")
             << "intercom" << "IL TOPIC DEVE AVERE 32 CARATTERI";
         QTest::newRow("base panel: device ID out of range") << "device ID 2" << "ID NON VALIDO";
@@ -332,6 +437,10 @@ private slots:
             shown = unknownModelMessages();
         else if (shownBy == "cascade")
             shown = cascadeStagesLabel();
+        else if (shownBy == "pick list")
+            shown = pickListHeadings();
+        else if (shownBy == "backup table")
+            shown = backupTableGroups();
         else if (shownBy == "intercom")
             shown = startup->IntercomOptionsForm()->findChild<QLabel *>("lblMqttTopicWarnings")->text();
         else if (shownBy.startsWith("device ID"))

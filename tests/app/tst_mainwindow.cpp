@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QAction>
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -17,7 +18,9 @@
 #include <functional>
 #include <memory>
 
+#include "LogMessageError.h"
 #include "MainWindow.h"
+#include "QueltNetwork.h"
 #include "TaskbarButton.h"
 #include "TaskbarProgress.h"
 #include "appsettings.h"
@@ -50,6 +53,16 @@ signals:
     void ChangeStatusLabelText(QString text);
 };
 
+// Takes the place of the desktop for the links a message box opens.
+class MainWindowTestLinkOpener : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList paths;
+public slots:
+    void open(const QUrl &url) { paths << url.toString(QUrl::PreferLocalFile); }
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -75,6 +88,44 @@ class TestMainWindow : public QObject
             QSettings file(languageFile(), QSettings::IniFormat);
             file.setValue("CURRENT_LANG", *value);
         }
+    }
+
+    // The box's label under the mouse, line by line: the first point of each link, by its target.
+    static QMap<QString, QPoint> linkPoints(QLabel *label)
+    {
+        QMap<QString, QPoint> points;
+        QPoint at;
+        const QMetaObject::Connection hover =
+            QObject::connect(label, &QLabel::linkHovered, [&](const QString &link) {
+                if (!link.isEmpty() && !points.contains(link))
+                    points.insert(link, at);
+            });
+        for (at.ry() = 0; at.y() < label->height(); at.ry() += 2)
+            for (at.rx() = 0; at.x() < label->width(); at.rx() += 4) {
+                QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(label, &move);
+            }
+        QObject::disconnect(hover);
+        return points;
+    }
+
+    // A key goes where the keyboard focus is, as on a desktop; a link is clicked where it lies.
+    static void answerFailedDevicesBox(QMessageBox *box, const QString &step)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == box && box->isAncestorOf(QApplication::focusWidget()),
+                                 30000);
+        static const QMap<QString, Qt::Key> keys{
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape}};
+        if (keys.contains(step)) {
+            QTest::keyClick(QApplication::focusWidget(), keys.value(step));
+            return;
+        }
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QMap<QString, QPoint> links = linkPoints(label);
+        const QStringList targets = links.keys().filter(step);
+        QCOMPARE(targets.size(), 1);
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, links.value(targets.first()));
     }
 
 private slots:
@@ -549,6 +600,64 @@ private slots:
             QVERIFY(seen.externalLinks);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window->findChild<QMessageBox *>());
+    }
+
+    void failedDevicesBoxAnswers_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // keys, or clicks on the link to the log of that kind
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QStringList>("opened"); // the logs' extensions, in order
+        QTest::newRow("Return") << QStringList{"Return"} << true << QStringList();
+        QTest::newRow("Enter") << QStringList{"Enter"} << true << QStringList();
+        QTest::newRow("Escape") << QStringList{"Escape"} << true << QStringList();
+        QTest::newRow("text log link") << QStringList{".txt"} << false << QStringList{".txt"};
+        QTest::newRow("CSV log link") << QStringList{".csv"} << false << QStringList{".csv"};
+        QTest::newRow("both links") << QStringList{".csv", ".txt"} << false << QStringList{".csv", ".txt"};
+        QTest::newRow("Return after a link") << QStringList{".txt", "Return"} << true << QStringList{".txt"};
+        QTest::newRow("Escape after a link") << QStringList{".csv", "Escape"} << true << QStringList{".csv"};
+    }
+
+    // The failed-devices box answers the keys as every other box does, also once a link was
+    // clicked, and its links open the logs with a click without taking the keyboard focus.
+    void failedDevicesBoxAnswers()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, closes);
+        QFETCH(QStringList, opened);
+        const QString logName = QString::fromLatin1(QueltNetwork::BatchErrorLogName);
+        MainWindowTestLinkOpener links;
+        QDesktopServices::setUrlHandler(QString(), &links, "open");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
+        bool answering = false;
+        bool answered = false;
+        bool stillShown = false;
+        bool focusOnOk = false;
+        answerMessageBoxes([&] { window->OnViewMessageBox(QueltNetwork::FailureLogMessage(logName), 5); },
+                           [&](QMessageBox *box) {
+                               if (answering)
+                                   return;
+                               if (answered) {
+                                   stillShown = true;
+                                   pressOk(box);
+                                   return;
+                               }
+                               answering = true;
+                               for (const QString &step : qAsConst(steps))
+                                   answerFailedDevicesBox(box, step);
+                               focusOnOk = QApplication::focusWidget() == box->button(QMessageBox::Ok);
+                               answering = false;
+                               answered = true;
+                           });
+        QDesktopServices::unsetUrlHandler(QString());
+        QVERIFY(answered);
+        QCOMPARE(stillShown, !closes);
+        if (stillShown)
+            QVERIFY2(focusOnOk, "a link took the keyboard focus from the Ok button");
+        QStringList logs;
+        for (const QString &extension : qAsConst(opened))
+            logs << LogMessageError::GetLogFilePath(logName, extension);
+        QCOMPARE(links.paths, logs);
     }
 
     void yesOrNo_data()
