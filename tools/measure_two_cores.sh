@@ -13,9 +13,6 @@ status=0
 taskset -c 0,1 bash tools/test.sh > "$work/run.log" 2>&1 || status=$?
 end=$(date +%s)
 grep -E "tests passed|Total Test time" "$work/run.log" || tail -n 3 "$work/run.log"
-# Ninja's log: the build's wall time, and the sum of its steps' times (about its CPU time).
-awk -F'\t' '!/^#/ { if (first == "" || $1 < first) first = $1; if ($2 > last) last = $2; sum += $2 - $1 }
-    END { printf "build: %d s, its steps together %d s\n", (last - first) / 1000, sum / 1000 }' \
-    build/.ninja_log
+awk -F'\t' -f tools/ninja_build_times.awk build/.ninja_log
 echo "two cores: install, build and tests in $((end - start)) s (exit $status)"
 exit $status

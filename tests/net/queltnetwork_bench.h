@@ -176,7 +176,7 @@ public:
     // A control line for the device side; true once it has been carried out.
     bool control(const QString &line)
     {
-        const int from = lineCount();
+        const int from = lan.lines().size();
         lan.control(line);
         return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 30000, from).hasMatch();
     }
@@ -184,13 +184,16 @@ public:
     // Once true, every line the simulator logged before the call has come through.
     bool syncLog() { return control(QStringLiteral("sync")); }
 
+    // The log readers below see every line of every frame the simulator has handled so far: its
+    // lines come through a pipe, so a frame's answer may reach the engine before them. A frame the
+    // simulator has not handled yet (one that has no answer) still needs a wait.
     // Lines "RX ..." of frames the devices received since line `from`, with the given code.
     QStringList received(int from, int code)
     {
-        return lan.lines().mid(from).filter(QRegularExpression(QStringLiteral("^RX .* code=%1 ").arg(code)));
+        return loggedLines(from).filter(QRegularExpression(QStringLiteral("^RX .* code=%1 ").arg(code)));
     }
-    QStringList events(int from, const QString &text) { return lan.lines().mid(from).filter(text); }
-    int lineCount() { return lan.lines().size(); }
+    QStringList events(int from, const QString &text) { return loggedLines(from).filter(text); }
+    int lineCount() { return loggedLines(0).size(); }
 
     TestLanBench lan;
     QueltDevices registry;
@@ -203,6 +206,12 @@ public:
     std::unique_ptr<BenchEngine> engine;
 
 private:
+    QStringList loggedLines(int from)
+    {
+        syncLog();
+        return lan.lines().mid(from);
+    }
+
     static QMutex &logMutex()
     {
         static QMutex instance;

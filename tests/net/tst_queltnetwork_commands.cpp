@@ -108,7 +108,7 @@ private slots:
 
         const QString flag = dateAndTimeOnly ? "01" : "00";
         QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, "datetime 0e0c1a09050700" + flag).size(), SimulatedDevices,
-                                  2000);
+                                  30000);
         QStringList sent;
         for (const QString &line : bench.lan.lines().mid(lines).filter(QRegularExpression("^RX .* broadcast code=")))
             sent << line.section("code=", 1).section(' ', 0, 0);

@@ -76,9 +76,10 @@ private slots:
         connectWithDevices();
         const int lines = bench.lineCount();
         bench.inEngine([this] { bench.engine->ReleaseDevicesAndRestartClient(16); });
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 523).size(), 1, 30000);
+        // The simulator logs the release after the frame.
+        QTRY_COMPARE_WITH_TIMEOUT(bench.events(lines, " released").size(), 1, 30000);
+        QCOMPARE(bench.received(lines, 523).size(), 1);
         QVERIFY(bench.received(lines, 523).first().contains(" 172.20.0.1 172.20.1.16 code=523 dst=65535 "));
-        QCOMPARE(bench.events(lines, " released").size(), 1);
         QVERIFY(bench.engine->IsConnected());
         QCOMPARE(bench.registry.GetDeviceCount(), 2);
     }

@@ -6,17 +6,18 @@
 #include <QApplication>
 #endif
 
-#include <type_traits>
-
 // The test classes of one folder are linked into one program; each registers itself under its
-// source file's name, and the program's first argument picks the one to run.
+// source file's name, and the program's first argument picks the one to run. A second registration
+// under one name is refused, and the program then runs nothing.
 class TestRegistry
 {
 public:
     using Runner = int (*)(int argc, char **argv);
 
-    static bool Add(const char *sourceFile, Runner runner);
+    static bool Add(const char *sourceFile, const char *testObject, Runner runner);
     static int Run(int argc, char **argv);
+    // QTest::qExec with each test function's time limit kept by TestFunctionWatchdog.
+    static int Execute(QObject *test, int argc, char **argv);
 
     // What QTest's own main macros do, for one test class.
     template <typename TestObject, typename Application>
@@ -26,14 +27,14 @@ public:
         Application application(argc, argv);
         application.setAttribute(Qt::AA_Use96Dpi, true);
         TestObject test;
-        return QTest::qExec(&test, argc, argv);
+        return Execute(&test, argc, argv);
     }
 
     template <typename TestObject>
     static int RunWithoutApplication(int argc, char **argv)
     {
         TestObject test;
-        return QTest::qExec(&test, argc, argv);
+        return Execute(&test, argc, argv);
     }
 };
 
@@ -47,14 +48,16 @@ using CordaneTestApplication = QCoreApplication;
 
 // A test file's own main, with the signature of main(). The counter keeps the names apart
 // where several test files are compiled as one.
-#define CORDANE_TEST_RUNNER(runner) CORDANE_TEST_REGISTER(runner, __COUNTER__)
-#define CORDANE_TEST_REGISTER(runner, counter) CORDANE_TEST_REGISTER_AS(runner, counter)
-#define CORDANE_TEST_REGISTER_AS(runner, counter) \
-    static const bool cordaneTestRegistered##counter = TestRegistry::Add(__FILE__, runner);
+#define CORDANE_TEST_RUNNER(runner) CORDANE_TEST_REGISTER(runner, #runner, __COUNTER__)
+#define CORDANE_TEST_REGISTER(runner, testObject, counter) CORDANE_TEST_REGISTER_AS(runner, testObject, counter)
+#define CORDANE_TEST_REGISTER_AS(runner, testObject, counter) \
+    static const bool cordaneTestRegistered##counter = TestRegistry::Add(__FILE__, testObject, runner);
 
 #define CORDANE_TEST_MAIN(TestObject) \
-    CORDANE_TEST_RUNNER((&TestRegistry::RunWithApplication<TestObject, CordaneTestApplication>))
+    CORDANE_TEST_REGISTER((&TestRegistry::RunWithApplication<TestObject, CordaneTestApplication>), #TestObject, \
+                          __COUNTER__)
 #define CORDANE_TEST_GUILESS_MAIN(TestObject) \
-    CORDANE_TEST_RUNNER((&TestRegistry::RunWithApplication<TestObject, QCoreApplication>))
+    CORDANE_TEST_REGISTER((&TestRegistry::RunWithApplication<TestObject, QCoreApplication>), #TestObject, \
+                          __COUNTER__)
 #define CORDANE_TEST_APPLESS_MAIN(TestObject) \
-    CORDANE_TEST_RUNNER((&TestRegistry::RunWithoutApplication<TestObject>))
+    CORDANE_TEST_REGISTER((&TestRegistry::RunWithoutApplication<TestObject>), #TestObject, __COUNTER__)

@@ -1,5 +1,7 @@
 #include "TestLanBench.h"
 
+#include "TestWait.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -140,6 +142,8 @@ const QStringList &TestLanBench::lines()
 
 QRegularExpressionMatch TestLanBench::waitForLine(const QRegularExpression &pattern, int timeoutMs, int fromLine)
 {
+    const TestWait wait(
+        QStringLiteral("the device side's line matching \"%1\" (up to %2 ms)").arg(pattern.pattern()).arg(timeoutMs));
     QElapsedTimer clock;
     clock.start();
     int next = fromLine;
