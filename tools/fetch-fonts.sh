@@ -25,12 +25,12 @@ check_made() { (cd "$1" 2>/dev/null && grep -v " $archive_name\$" "$sums" | sha2
 sum_of() { sha256sum <"$1" | cut -d' ' -f1; }
 
 merge() {
-    local archive=$1 folder=$2 unpacked
+    local archive=$1 folder=$2 unpacked=$work/unpacked
     if [ "$(sum_of "$archive")" != "$(grep " $archive_name\$" "$sums" | cut -d' ' -f1)" ]; then
         echo "error: $archive is not the package $package it should be" >&2
         return 1
     fi
-    unpacked=$(mktemp -d)
+    mkdir -p "$unpacked"
     tar -xzf "$archive" -C "$unpacked"
     mkdir -p "$folder"
     for face in "${!faces[@]}"; do
@@ -39,7 +39,6 @@ merge() {
             "$unpacked/package/files/fira-sans-latin-ext-${faces[$face]}.woff"
     done
     cp "$unpacked/package/LICENSE" "$folder/LICENSE"
-    rm -rf "$unpacked"
     if ! check_made "$folder" --quiet >&2; then
         echo "error: the files made from $package differ from the known ones in $sums" \
              "(made with Debian 12's python3-fonttools: see tools/install-deps.sh)" >&2
@@ -48,7 +47,7 @@ merge() {
 }
 
 fetch() {
-    local work=$1 registry
+    local registry
     registry=$(npm config get registry)
     echo "Fetching $package from $registry (at most $fetch_limit_s s)"
     if ! (cd "$work" && timeout --kill-after=5 "$fetch_limit_s" npm pack --silent --prefer-offline \
@@ -63,6 +62,8 @@ MESSAGE
     fi
 }
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 case "${1:-}" in
 --package)
     echo "$package"
@@ -72,9 +73,7 @@ case "${1:-}" in
     ;;
 "")
     check_made "$target" --status && exit 0
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    fetch "$work"
+    fetch
     merge "$work/$archive_name" "$work/fonts"
     rm -rf "$target"
     mkdir -p "$(dirname "$target")"
