@@ -1,9 +1,11 @@
 #include "CordaneStartup.h"
+#include "loomheapsetting.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    LoomHeapSetting::apply();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
     CordaneStartup startup;

@@ -2,6 +2,8 @@
 
 #include "loom_colors.h"
 
+#include <limits>
+
 QXmlStreamAttributes loomAttributes(const QDomElement &element)
 {
     QXmlStreamAttributes attributes;
@@ -34,31 +36,77 @@ QString loomAttr(const QXmlStreamAttributes &attributes, QLatin1String name, con
 int loomAttrInt(const QXmlStreamAttributes &attributes, QLatin1String name, int defaultValue)
 {
     const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
-    return attribute ? attribute->value().toInt(nullptr, 10) : defaultValue;
+    return attribute ? loomInt(attribute->value()) : defaultValue;
 }
 
 int loomAttrPxInt(const QXmlStreamAttributes &attributes, QLatin1String name, int defaultValue)
 {
     const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
-    return attribute ? attribute->value().toString().remove(QStringLiteral("px")).toInt(nullptr, 10) : defaultValue;
+    return attribute ? loomPxInt(attribute->value()) : defaultValue;
 }
 
 QColor loomAttrColor(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
     const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
-    return colorFromString(attribute ? attribute->value().toString() : QString());
+    return attribute ? colorFromString(attribute->value()) : QColor();
 }
 
-QByteArray loomAttrBase64(const QXmlStreamAttributes &attributes, QLatin1String name, const QString &defaultText)
+int loomInt(const QStringRef &text)
 {
-    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
-    return QByteArray::fromBase64(attribute ? attribute->value().toLatin1() : defaultText.toLatin1());
+    return loomInt(text.unicode(), text.unicode() + text.size());
+}
+
+int loomInt(const QChar *begin, const QChar *end)
+{
+    while (begin < end && begin->isSpace())
+        ++begin;
+    while (end > begin && (end - 1)->isSpace())
+        --end;
+    const bool negative = begin < end && *begin == QLatin1Char('-');
+    if (begin < end && (negative || *begin == QLatin1Char('+')))
+        ++begin;
+    if (begin == end)
+        return 0;
+    qint64 value = 0;
+    for (; begin < end; ++begin) {
+        const ushort digit = begin->unicode() - '0';
+        if (digit > 9)
+            return 0;
+        value = value * 10 + digit;
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            return 0;
+    }
+    value = negative ? -value : value;
+    return value > std::numeric_limits<int>::max() ? 0 : int(value);
+}
+
+bool loomHasExpression(const QStringRef &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('[') || c == QLatin1Char('<'))
+            return true;
+    }
+    return false;
+}
+
+int loomPxInt(const QStringRef &text)
+{
+    const int px = text.indexOf(QLatin1String("px"));
+    if (px < 0)
+        return loomInt(text);
+    if (px == text.size() - 2)
+        return loomInt(text.unicode(), text.unicode() + px);
+    const QString stripped = text.toString().remove(QStringLiteral("px"));
+    return loomInt(QStringRef(&stripped));
 }
 
 int readAlignment(const QXmlStreamAttributes &field)
 {
-    const QStringRef horizontal = field.value(QLatin1String("aligmentH"));
-    const QStringRef vertical = field.value(QLatin1String("aligmentV"));
+    return readAlignment(field.value(QLatin1String("aligmentH")), field.value(QLatin1String("aligmentV")));
+}
+
+int readAlignment(const QStringRef &horizontal, const QStringRef &vertical)
+{
     int flags = 0;
     if (horizontal == QLatin1String("hLeft"))
         flags |= Qt::AlignLeft;
@@ -97,15 +145,21 @@ int penStyleFromName(const QString &name)
 FieldType readFieldType(const QXmlStreamAttributes &field)
 {
     const QString typeText = loomAttr(field, QLatin1String("type"), QStringLiteral("label"));
-    static const FieldType fixedKinds[] = {FieldType::Barcode,  FieldType::Reactangle, FieldType::RoundedReactangle,
-                                           FieldType::Circle,   FieldType::Triangle,   FieldType::Rhombus,
-                                           FieldType::TextRich, FieldType::Label,      FieldType::LabelImage};
+    const QString pictureText = loomAttr(field, QLatin1String("picture"), QStringLiteral("text"));
+    return readFieldType(QStringRef(&typeText), QStringRef(&pictureText));
+}
+
+FieldType readFieldType(const QStringRef &typeText, const QStringRef &pictureText)
+{
+    // Labels first: they are most of a template. The names differ, so the order finds the same kind.
+    static const FieldType fixedKinds[] = {FieldType::Label,     FieldType::Barcode,  FieldType::Reactangle,
+                                           FieldType::RoundedReactangle, FieldType::Circle, FieldType::Triangle,
+                                           FieldType::Rhombus,   FieldType::TextRich, FieldType::LabelImage};
     for (const FieldType kind : fixedKinds) {
         if (typeText == fieldTypeName(kind))
             return kind;
     }
-    if (typeText == fieldTypeName(FieldType::Image)
-        || loomAttr(field, QLatin1String("picture"), QStringLiteral("text")) != QLatin1String("text"))
+    if (typeText == fieldTypeName(FieldType::Image) || pictureText != QLatin1String("text"))
         return FieldType::Image;
     if (typeText == fieldTypeName(FieldType::Diagram))
         return FieldType::Diagram;

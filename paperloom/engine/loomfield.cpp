@@ -4,15 +4,22 @@
 #include "loom_template.h"
 #include "loomreport.h"
 
+#include <QHash>
+
+
 LoomField::LoomField()
     : borderTop(Qt::black), borderBottom(Qt::black), borderLeft(Qt::black), borderRight(Qt::black),
       borderColor(Qt::black), fontColor(Qt::black), backgroundColor(Qt::white), printing(QStringLiteral("1")),
       defaultFontColor(Qt::black), defaultBackgroundColor(Qt::white)
 {
-    // Looked up once: the lookup asks the font database each time.
-    static const QString defaultFamily = QFont().defaultFamily();
-    font.setFamily(defaultFamily);
-    font.setPointSize(12);
+    // Made once: the family lookup asks the font database each time.
+    static const QFont defaultFont = [] {
+        QFont made;
+        made.setFamily(made.defaultFamily());
+        made.setPointSize(12);
+        return made;
+    }();
+    font = defaultFont;
 }
 
 void LoomField::loadFromElement(LoomReport *reportEngine, const QDomElement &element)
@@ -25,67 +32,282 @@ void LoomField::loadFromElement(LoomReport *reportEngine, const QDomElement &ele
         addGraphItem(loomAttributes(node.toElement()));
 }
 
+namespace {
+// The attributes a field reads, found by name once per attribute of the element.
+enum class FieldAttribute {
+    Unknown, Highlighting, Printing, Name, Value, Left, Top, Width, Height, BorderTop, BorderBottom, BorderLeft,
+    BorderRight, BorderWidth, BorderStyle, BorderColor, AlignmentH, AlignmentV, AutoHeight, FontSize, FontFamily,
+    FontBold, FontItalic, FontUnderline, FontStrikeout, BackgroundColor, FontColor, ImgFormat, TextWrap, Type, Format,
+    BarcodeType, BarcodeFrameType, Picture, IgnoreAspectRatio, ShowGrid, ShowLegend, ShowCaption, ShowGraphCaption,
+    ShowPercent, Caption, AutoFillData, LineStartX, LineEndX, LineStartY, LineEndY, ArrowStart, ArrowEnd, Literal
+};
+
+struct NamedAttribute
+{
+    QLatin1String name;
+    FieldAttribute attribute;
+};
+
+// A quick key of a name, from its length and three of its characters; names that share a key
+// are told apart by the name itself.
+uint nameKey(const QChar *name, int size)
+{
+    if (size == 0)
+        return 0;
+    return uint(size) << 24 ^ uint(name[0].unicode()) << 16 ^ uint(name[size / 2].unicode()) << 8
+         ^ name[size - 1].unicode();
+}
+
+bool sameName(const QStringRef &name, QLatin1String known)
+{
+    if (name.size() != known.size())
+        return false;
+    const QChar *chars = name.unicode();
+    for (int i = 0; i < known.size(); ++i) {
+        if (chars[i].unicode() != uchar(known.at(i).toLatin1()))
+            return false;
+    }
+    return true;
+}
+
+QMultiHash<uint, NamedAttribute> attributesByKey()
+{
+    const NamedAttribute names[] = {
+        {QLatin1String("highlighting"), FieldAttribute::Highlighting},
+        {QLatin1String("printing"), FieldAttribute::Printing},
+        {QLatin1String("name"), FieldAttribute::Name},
+        {QLatin1String("value"), FieldAttribute::Value},
+        {QLatin1String("left"), FieldAttribute::Left},
+        {QLatin1String("top"), FieldAttribute::Top},
+        {QLatin1String("width"), FieldAttribute::Width},
+        {QLatin1String("height"), FieldAttribute::Height},
+        {QLatin1String("borderTop"), FieldAttribute::BorderTop},
+        {QLatin1String("borderBottom"), FieldAttribute::BorderBottom},
+        {QLatin1String("borderLeft"), FieldAttribute::BorderLeft},
+        {QLatin1String("borderRight"), FieldAttribute::BorderRight},
+        {QLatin1String("borderWidth"), FieldAttribute::BorderWidth},
+        {QLatin1String("borderStyle"), FieldAttribute::BorderStyle},
+        {QLatin1String("borderColor"), FieldAttribute::BorderColor},
+        {QLatin1String("aligmentH"), FieldAttribute::AlignmentH},
+        {QLatin1String("aligmentV"), FieldAttribute::AlignmentV},
+        {QLatin1String("autoHeight"), FieldAttribute::AutoHeight},
+        {QLatin1String("fontSize"), FieldAttribute::FontSize},
+        {QLatin1String("fontFamily"), FieldAttribute::FontFamily},
+        {QLatin1String("fontBold"), FieldAttribute::FontBold},
+        {QLatin1String("fontItalic"), FieldAttribute::FontItalic},
+        {QLatin1String("fontUnderline"), FieldAttribute::FontUnderline},
+        {QLatin1String("fontStrikeout"), FieldAttribute::FontStrikeout},
+        {QLatin1String("backgroundColor"), FieldAttribute::BackgroundColor},
+        {QLatin1String("fontColor"), FieldAttribute::FontColor},
+        {QLatin1String("imgFormat"), FieldAttribute::ImgFormat},
+        {QLatin1String("textWrap"), FieldAttribute::TextWrap},
+        {QLatin1String("type"), FieldAttribute::Type},
+        {QLatin1String("format"), FieldAttribute::Format},
+        {QLatin1String("barcodeType"), FieldAttribute::BarcodeType},
+        {QLatin1String("barcodeFrameType"), FieldAttribute::BarcodeFrameType},
+        {QLatin1String("picture"), FieldAttribute::Picture},
+        {QLatin1String("ignoreAspectRatio"), FieldAttribute::IgnoreAspectRatio},
+        {QLatin1String("showGrid"), FieldAttribute::ShowGrid},
+        {QLatin1String("showLegend"), FieldAttribute::ShowLegend},
+        {QLatin1String("showCaption"), FieldAttribute::ShowCaption},
+        {QLatin1String("showGraphCaption"), FieldAttribute::ShowGraphCaption},
+        {QLatin1String("showPercent"), FieldAttribute::ShowPercent},
+        {QLatin1String("caption"), FieldAttribute::Caption},
+        {QLatin1String("autoFillData"), FieldAttribute::AutoFillData},
+        {QLatin1String("lineStartX"), FieldAttribute::LineStartX},
+        {QLatin1String("lineEndX"), FieldAttribute::LineEndX},
+        {QLatin1String("lineStartY"), FieldAttribute::LineStartY},
+        {QLatin1String("lineEndY"), FieldAttribute::LineEndY},
+        {QLatin1String("arrowStart"), FieldAttribute::ArrowStart},
+        {QLatin1String("arrowEnd"), FieldAttribute::ArrowEnd},
+        {QLatin1String("literal"), FieldAttribute::Literal}};
+    QMultiHash<uint, NamedAttribute> byKey;
+    for (const NamedAttribute &named : names) {
+        const QString name = named.name;
+        byKey.insert(nameKey(name.unicode(), name.size()), named);
+    }
+    return byKey;
+}
+
+FieldAttribute fieldAttribute(const QStringRef &name)
+{
+    static const QMultiHash<uint, NamedAttribute> byKey = attributesByKey();
+    const uint key = nameKey(name.unicode(), name.size());
+    for (auto found = byKey.constFind(key); found != byKey.constEnd() && found.key() == key; ++found) {
+        if (sameName(name, found->name))
+            return found->attribute;
+    }
+    return FieldAttribute::Unknown;
+}
+
+// The attributes whose meaning depends on others: read as texts, resolved after the element.
+struct FieldTexts
+{
+    QStringRef type;
+    QStringRef picture;
+    QStringRef alignmentH;
+    QStringRef alignmentV;
+    QStringRef fontFamily;
+    int left = 0;
+    int top = 0;
+    int fontSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    int width = 0;
+    int height = 0;
+};
+
+void readAttribute(LoomField &field, FieldAttribute attribute, const QStringRef &text, FieldTexts &texts)
+{
+    const auto number = [&text]() { return loomInt(text); };
+    switch (attribute) {
+    case FieldAttribute::Highlighting: field.highlighting = text.toString(); break;
+    case FieldAttribute::Printing: field.printing = text.toString(); break;
+    case FieldAttribute::Name: field.name = text.toString(); break;
+    case FieldAttribute::Value: field.value = text.toString(); break;
+    case FieldAttribute::Left: texts.left = number(); break;
+    case FieldAttribute::Top: texts.top = number(); break;
+    case FieldAttribute::Width: texts.width = number(); break;
+    case FieldAttribute::Height: texts.height = number(); break;
+    case FieldAttribute::BorderTop: field.borderTop = colorFromString(text); break;
+    case FieldAttribute::BorderBottom: field.borderBottom = colorFromString(text); break;
+    case FieldAttribute::BorderLeft: field.borderLeft = colorFromString(text); break;
+    case FieldAttribute::BorderRight: field.borderRight = colorFromString(text); break;
+    case FieldAttribute::BorderWidth: field.borderWidth = loomPxInt(text); break;
+    case FieldAttribute::BorderStyle:
+        if (text != field.borderStyle)
+            field.borderStyle = text.toString();
+        break;
+    case FieldAttribute::BorderColor: field.borderColor = colorFromString(text); break;
+    case FieldAttribute::AlignmentH: texts.alignmentH = text; break;
+    case FieldAttribute::AlignmentV: texts.alignmentV = text; break;
+    case FieldAttribute::AutoHeight: field.autoHeight = number() == 1 ? 1 : 0; break;
+    case FieldAttribute::FontSize: texts.fontSize = number(); break;
+    case FieldAttribute::FontFamily: texts.fontFamily = text; break;
+    case FieldAttribute::FontBold: texts.bold = number() != 0; break;
+    case FieldAttribute::FontItalic: texts.italic = number() != 0; break;
+    case FieldAttribute::FontUnderline: texts.underline = number() != 0; break;
+    case FieldAttribute::FontStrikeout: texts.strikeout = number() != 0; break;
+    case FieldAttribute::BackgroundColor: field.backgroundColor = colorFromString(text); break;
+    case FieldAttribute::FontColor: field.fontColor = colorFromString(text); break;
+    case FieldAttribute::ImgFormat: field.imgFormat = text.toString(); break;
+    case FieldAttribute::TextWrap: field.textWrap = number(); break;
+    case FieldAttribute::Type: texts.type = text; break;
+    case FieldAttribute::Format: field.formatString = text.toString(); break;
+    case FieldAttribute::BarcodeType: field.barcodeType = number(); break;
+    case FieldAttribute::BarcodeFrameType: field.barcodeFrameType = number(); break;
+    case FieldAttribute::Picture:
+        texts.picture = text;
+        field.picture = QByteArray::fromBase64(text.toLatin1());
+        break;
+    case FieldAttribute::IgnoreAspectRatio: field.ignoreAspectRatio = number() == 1 ? 1 : 0; break;
+    case FieldAttribute::ShowGrid: field.showGrid = number(); break;
+    case FieldAttribute::ShowLegend: field.showLegend = number(); break;
+    case FieldAttribute::ShowCaption: field.showCaption = number(); break;
+    case FieldAttribute::ShowGraphCaption: field.showGraphCaption = number(); break;
+    case FieldAttribute::ShowPercent: field.showPercent = number(); break;
+    case FieldAttribute::Caption: field.caption = text.toString(); break;
+    case FieldAttribute::AutoFillData: field.autoFillData = number() == 1 ? 1 : 0; break;
+    case FieldAttribute::LineStartX: field.lineStartX = number(); break;
+    case FieldAttribute::LineEndX: field.lineEndX = number(); break;
+    case FieldAttribute::LineStartY: field.lineStartY = number(); break;
+    case FieldAttribute::LineEndY: field.lineEndY = number(); break;
+    case FieldAttribute::ArrowStart: field.arrowStart = number(); break;
+    case FieldAttribute::ArrowEnd: field.arrowEnd = number(); break;
+    case FieldAttribute::Literal: field.literal = number() != 0 ? 1 : 0; break;
+    case FieldAttribute::Unknown: break;
+    }
+}
+
+QFont builtFont(const FieldTexts &texts)
+{
+    QFont built;
+    if (!texts.fontFamily.isEmpty())
+        built.setFamily(texts.fontFamily.toString());
+    if (texts.fontSize > 0)
+        built.setPointSize(texts.fontSize);
+    built.setWeight(texts.bold ? 75 : 50);
+    built.setItalic(texts.italic);
+    built.setUnderline(texts.underline);
+    built.setStrikeOut(texts.strikeout);
+    return built;
+}
+
+// Fields mostly share their fonts: the font of the last field read is kept with its texts.
+QFont fontOf(const FieldTexts &texts)
+{
+    struct LastFont
+    {
+        QString family;
+        int size = 0;
+        int flags = -1;
+        QFont font;
+    };
+    thread_local LastFont last;
+    const int flags = texts.bold | texts.italic << 1 | texts.underline << 2 | texts.strikeout << 3;
+    if (flags != last.flags || texts.fontSize != last.size || texts.fontFamily != last.family) {
+        last.family = texts.fontFamily.toString();
+        last.size = texts.fontSize;
+        last.flags = flags;
+        last.font = builtFont(texts);
+    }
+    return last.font;
+}
+} // namespace
+
 void LoomField::load(LoomReport *reportEngine, const QXmlStreamAttributes &attributes)
 {
     engine = reportEngine;
-    highlighting = loomAttr(attributes, QLatin1String("highlighting"));
-    printing = loomAttr(attributes, QLatin1String("printing"), QStringLiteral("1"));
-    name = loomAttr(attributes, QLatin1String("name"));
-    value = loomAttr(attributes, QLatin1String("value"));
-    rect = QRect(loomAttrInt(attributes, QLatin1String("left"), 0), loomAttrInt(attributes, QLatin1String("top"), 0),
-                 loomAttrInt(attributes, QLatin1String("width"), 0), loomAttrInt(attributes, QLatin1String("height"), 0));
-    borderTop = loomAttrColor(attributes, QLatin1String("borderTop"));
-    borderBottom = loomAttrColor(attributes, QLatin1String("borderBottom"));
-    borderLeft = loomAttrColor(attributes, QLatin1String("borderLeft"));
-    borderRight = loomAttrColor(attributes, QLatin1String("borderRight"));
-    borderWidth = loomAttrPxInt(attributes, QLatin1String("borderWidth"), 1);
-    borderStyle = loomAttr(attributes, QLatin1String("borderStyle"), QStringLiteral("solid"));
-    borderColor = loomAttrColor(attributes, QLatin1String("borderColor"));
-    alignment = readAlignment(attributes);
-    autoHeight = loomAttrInt(attributes, QLatin1String("autoHeight"), 0) == 1 ? 1 : 0;
-    readFont(attributes);
-    backgroundColor = loomAttrColor(attributes, QLatin1String("backgroundColor"));
+    setAttributeDefaults();
+    FieldTexts texts;
+    for (const QXmlStreamAttribute &attribute : attributes)
+        readAttribute(*this, fieldAttribute(attribute.qualifiedName()), attribute.value(), texts);
+    rect = QRect(texts.left, texts.top, texts.width, texts.height);
+    static const QString defaultType = QStringLiteral("label");
+    static const QString noPicture = QStringLiteral("text");
+    fieldType = readFieldType(texts.type.isNull() ? QStringRef(&defaultType) : texts.type,
+                              texts.picture.isNull() ? QStringRef(&noPicture) : texts.picture);
+    alignment = readAlignment(texts.alignmentH, texts.alignmentV);
+    font = fontOf(texts);
     defaultBackgroundColor = backgroundColor;
-    fontColor = loomAttrColor(attributes, QLatin1String("fontColor"));
     defaultFontColor = fontColor;
-    imgFormat = loomAttr(attributes, QLatin1String("imgFormat"), QStringLiteral("PNG"));
-    textWrap = loomAttrInt(attributes, QLatin1String("textWrap"), 1);
-    fieldType = readFieldType(attributes);
-    formatString = loomAttr(attributes, QLatin1String("format"));
-    barcodeType = loomAttrInt(attributes, QLatin1String("barcodeType"), 13);
-    barcodeFrameType = loomAttrInt(attributes, QLatin1String("barcodeFrameType"), 0);
-    picture = loomAttrBase64(attributes, QLatin1String("picture"), QStringLiteral("text"));
-    ignoreAspectRatio = loomAttrInt(attributes, QLatin1String("ignoreAspectRatio"), 1) == 1 ? 1 : 0;
-    showGrid = loomAttrInt(attributes, QLatin1String("showGrid"), 1);
-    showLegend = loomAttrInt(attributes, QLatin1String("showLegend"), 1);
-    showCaption = loomAttrInt(attributes, QLatin1String("showCaption"), 1);
-    showGraphCaption = loomAttrInt(attributes, QLatin1String("showGraphCaption"), 1);
-    showPercent = loomAttrInt(attributes, QLatin1String("showPercent"), 1);
-    caption = loomAttr(attributes, QLatin1String("caption"), QStringLiteral("Example"));
-    autoFillData = loomAttrInt(attributes, QLatin1String("autoFillData"), 0) == 1 ? 1 : 0;
-    lineStartX = loomAttrInt(attributes, QLatin1String("lineStartX"), 0);
-    lineEndX = loomAttrInt(attributes, QLatin1String("lineEndX"), 0);
-    lineStartY = loomAttrInt(attributes, QLatin1String("lineStartY"), 0);
-    lineEndY = loomAttrInt(attributes, QLatin1String("lineEndY"), 0);
-    arrowStart = loomAttrInt(attributes, QLatin1String("arrowStart"), 0);
-    arrowEnd = loomAttrInt(attributes, QLatin1String("arrowEnd"), 0);
-    literal = loomAttrInt(attributes, QLatin1String("literal"), 0) != 0 ? 1 : 0;
 }
 
-void LoomField::readFont(const QXmlStreamAttributes &attributes)
+// What an absent attribute reads as.
+void LoomField::setAttributeDefaults()
 {
-    QFont built;
-    const QString family = loomAttr(attributes, QLatin1String("fontFamily"));
-    if (!family.isEmpty())
-        built.setFamily(family);
-    const int size = loomAttrInt(attributes, QLatin1String("fontSize"), 0);
-    if (size > 0)
-        built.setPointSize(size);
-    built.setWeight(loomAttrInt(attributes, QLatin1String("fontBold"), 0) != 0 ? 75 : 50);
-    built.setItalic(loomAttrInt(attributes, QLatin1String("fontItalic"), 0) != 0);
-    built.setUnderline(loomAttrInt(attributes, QLatin1String("fontUnderline"), 0) != 0);
-    built.setStrikeOut(loomAttrInt(attributes, QLatin1String("fontStrikeout"), 0) != 0);
-    font = built;
+    highlighting.clear();
+    printing = QStringLiteral("1");
+    name.clear();
+    value.clear();
+    borderTop = borderBottom = borderLeft = borderRight = borderColor = QColor();
+    backgroundColor = fontColor = QColor();
+    borderWidth = 1;
+    borderStyle = QStringLiteral("solid");
+    autoHeight = 0;
+    imgFormat = QStringLiteral("PNG");
+    textWrap = 1;
+    formatString.clear();
+    barcodeType = 13;
+    barcodeFrameType = 0;
+    // The text "text" stands for no picture; it decodes as Base64 like any other.
+    static const QByteArray noPicture = QByteArray::fromBase64("text");
+    picture = noPicture;
+    ignoreAspectRatio = 1;
+    showGrid = showLegend = showCaption = showGraphCaption = showPercent = 1;
+    caption = QStringLiteral("Example");
+    autoFillData = 0;
+    lineStartX = lineEndX = lineStartY = lineEndY = 0;
+    arrowStart = arrowEnd = 0;
+    literal = 0;
+}
+
+bool LoomField::refersToValues() const
+{
+    return (!literal && loomHasExpression(QStringRef(&value))) || loomHasExpression(QStringRef(&printing))
+        || loomHasExpression(QStringRef(&highlighting));
 }
 
 bool LoomField::readsGraphItems() const
@@ -139,6 +361,10 @@ void LoomField::applyHighlighting()
 {
     if (!engine)
         return;
+    if (highlighting.isEmpty()) {
+        applyOwnFormatting();
+        return;
+    }
     QFont styled = font;
     styled.setWeight(engine->highlightingValue(*this, HighlightKind::Bold).toInt() != 0 ? 75 : 50);
     styled.setItalic(engine->highlightingValue(*this, HighlightKind::Italic).toInt() != 0);
@@ -147,6 +373,19 @@ void LoomField::applyHighlighting()
     font = styled;
     backgroundColor = colorFromString(engine->highlightingValue(*this, HighlightKind::BackgroundColor).toString());
     fontColor = colorFromString(engine->highlightingValue(*this, HighlightKind::FontColor).toString());
+}
+
+// Without rules the results are the field's own formatting; applied without the round trip
+// through texts, and without touching a font that already has it.
+void LoomField::applyOwnFormatting()
+{
+    const int weight = font.weight() > 57 ? 75 : 50;
+    if (font.weight() != weight)
+        font.setWeight(weight);
+    if (font.style() == QFont::StyleOblique)
+        font.setItalic(true);
+    backgroundColor = colorAsWritten(defaultBackgroundColor);
+    fontColor = colorAsWritten(defaultFontColor);
 }
 
 QString LoomField::htmlPosition() const

@@ -24,6 +24,9 @@ public:
     void loadFromElement(LoomReport *reportEngine, const QDomElement &element);
     // The field's own attributes; a diagram that fills its data takes its items by addGraphItem().
     void load(LoomReport *reportEngine, const QXmlStreamAttributes &attributes);
+    // True when a text that the engine expands (value, printing condition, highlighting rules) may
+    // refer to values or variables: the print then wants a first layout pass.
+    bool refersToValues() const;
     bool readsGraphItems() const;
     void addGraphItem(const QXmlStreamAttributes &item);
     void setDefaultFontColor(const QColor &color);
@@ -87,7 +90,8 @@ public:
     int literal = 0;
 
 private:
-    void readFont(const QXmlStreamAttributes &attributes);
+    void setAttributeDefaults();
+    void applyOwnFormatting();
     double expandedGraphValue(const QString &formula) const;
     QString htmlPosition() const;
     QString htmlAlignment() const;

@@ -1,5 +1,7 @@
 #include "loomlabeltext.h"
 
+#include "loomcharwidths.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextOption>
@@ -59,18 +61,53 @@ qreal LoomLabelText::neededHeight(const QString &text, const QFont &font, QPaint
 
 int LoomLabelText::linesThatFit(const QFont &font, QPaintDevice *device, qreal height)
 {
-    const QFontMetricsF metrics(font, device);
+    return linesThatFit(QFontMetricsF(font, device), height);
+}
+
+int LoomLabelText::linesThatFit(const QFontMetricsF &metrics, qreal height)
+{
     const qreal last = metrics.ascent() + metrics.descent();
     // Half a pixel covers the rounding of the height to whole pixels.
     return qMax(1, 1 + int(std::floor((height + 0.5 - last) / metrics.lineSpacing())));
 }
 
-QString LoomLabelText::fitted(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell,
-                              bool wrap)
+// True when every line of the text surely fits the cell without being laid out: no more lines
+// than the cell holds, each no wider than the cell when its characters are measured one by one,
+// with an allowance each for kerning. Only for Latin characters without controls, whose shaped
+// widths are their own widths but for kerning.
+bool LoomLabelText::plainlyFits(const QString &text, const QSizeF &cell, LoomCharWidths &widths)
 {
+    const qreal width = cell.width();
+    const int room = linesThatFit(widths.metrics(), cell.height());
+    const qreal kerning = widths.kerningAllowance();
+    int lines = 1;
+    qreal lineWidth = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            if (++lines > room)
+                return false;
+            lineWidth = 0;
+            continue;
+        }
+        if (!LoomCharWidths::covers(c))
+            return false;
+        lineWidth += widths.advance(c) + kerning;
+        if (lineWidth > width)
+            return false;
+    }
+    return true;
+}
+
+QString LoomLabelText::fitted(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell,
+                              bool wrap, LoomCharWidths &widths)
+{
+    // Laid out, a text that plainly fits gives its own lines back: no need to lay it out.
+    widths.use(font, device);
+    if (plainlyFits(text, cell, widths))
+        return text;
     const QFontMetricsF metrics(font, device);
+    const int room = linesThatFit(metrics, cell.height());
     QStringList shown = lines(text, font, device, cell.width(), wrap);
-    const int room = linesThatFit(font, device, cell.height());
     bool cut = shown.size() > room;
     if (cut)
         shown = shown.mid(0, room);

@@ -2,10 +2,12 @@
 #define LOOMLABELTEXT_H
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+class LoomCharWidths;
 class QPaintDevice;
 
 // How a label's text lies in its cell: the lines it takes and, when it takes more room than the
@@ -22,9 +24,14 @@ public:
     // How many lines of the font fit in the height; never less than one.
     static int linesThatFit(const QFont &font, QPaintDevice *device, qreal height);
     // The text as it fits the cell: unchanged, or with wrap its lines as laid out; when it does not
-    // fit, the lines that do, the last one ending in an ellipsis.
+    // fit, the lines that do, the last one ending in an ellipsis. The caller keeps the character
+    // widths from one label to the next.
     static QString fitted(const QString &text, const QFont &font, QPaintDevice *device, const QSizeF &cell,
-                          bool wrap);
+                          bool wrap, LoomCharWidths &widths);
+
+private:
+    static int linesThatFit(const QFontMetricsF &metrics, qreal height);
+    static bool plainlyFits(const QString &text, const QSizeF &cell, LoomCharWidths &widths);
 };
 
 #endif

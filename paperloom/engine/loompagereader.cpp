@@ -3,6 +3,7 @@
 #include "loomband.h"
 #include "loomfield.h"
 #include "loompage.h"
+#include "loom_template.h"
 #include "loomtemplateguard.h"
 
 namespace {
@@ -27,58 +28,27 @@ bool LoomPageReader::open()
     return true;
 }
 
-bool LoomPageReader::scan()
-{
-    if (!open())
-        return false;
-    firstPassNeeded = false;
-    int depth = 0;
-    int pages = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (++depth > LoomTemplateGuard::MaxDepth)
-            return LoomTemplateGuard::refuseDepth();
-        if (depth == PageDepth)
-            ++pages;
-        scanElement();
-    }
-    const bool wellFormed = !reader.hasError();
-    file.close();
-    return wellFormed && pages > 0;
-}
-
-void LoomPageReader::scanElement()
+// What an element other than a field tells of the first pass: any of its texts (but a picture)
+// may refer to values or variables. A field tells it once loaded.
+void LoomPageReader::noteFirstPassNeeds()
 {
     if (firstPassNeeded)
         return;
     const QStringRef name = reader.name();
-    const QXmlStreamAttributes attributes = reader.attributes();
-    if (name == QLatin1String("DataSource")
-        || (name == QLatin1String("ReportBand")
-            && attributes.value(QLatin1String("type")) == QLatin1String("DataGroupHeader"))) {
+    if (name == QLatin1String("DataSource")) {
         firstPassNeeded = true;
         return;
     }
-    // A literal field's value prints as it stands; any other text may refer to values or variables.
-    const bool literal = attributes.value(QLatin1String("literal")).toInt() != 0;
+    const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute &attribute : attributes) {
         const QStringRef attributeName = attribute.qualifiedName();
-        if (attributeName == QLatin1String("picture") || (literal && attributeName == QLatin1String("value")))
-            continue;
-        if (hasExpression(attribute.value())) {
-            firstPassNeeded = true;
+        if (attributeName == QLatin1String("type") && name == QLatin1String("ReportBand"))
+            firstPassNeeded = attribute.value() == QLatin1String("DataGroupHeader");
+        else if (attributeName != QLatin1String("picture"))
+            firstPassNeeded = loomHasExpression(attribute.value());
+        if (firstPassNeeded)
             return;
-        }
     }
-}
-
-bool LoomPageReader::hasExpression(const QStringRef &text)
-{
-    return text.contains(QLatin1Char('[')) || text.contains(QLatin1Char('<'));
 }
 
 bool LoomPageReader::needsFirstPass() const
@@ -90,8 +60,10 @@ std::unique_ptr<LoomPage> LoomPageReader::readPage(LoomReport *engine)
 {
     if (!file.isOpen() && !open())
         return nullptr;
-    if (!toNextPage())
+    if (!toNextPage()) {
+        readToEnd();
         return nullptr;
+    }
     depth = PageDepth;
     auto page = std::make_unique<LoomPage>();
     page->load(reader.attributes());
@@ -109,11 +81,18 @@ bool LoomPageReader::toNextPage()
             return false; // the document element ends
         if (token != QXmlStreamReader::StartElement)
             continue;
+        noteFirstPassNeeds();
         if (documentElementSeen)
             return true;
         documentElementSeen = true;
     }
     return false;
+}
+
+void LoomPageReader::readToEnd()
+{
+    while (!reader.atEnd())
+        reader.readNext();
 }
 
 // Reads on to the next start tag inside the current element; false at the element's end or on an
@@ -138,6 +117,7 @@ bool LoomPageReader::enter()
 bool LoomPageReader::readPageContent(LoomPage &page, LoomReport *engine)
 {
     while (enter()) {
+        noteFirstPassNeeds();
         const QStringRef name = reader.name();
         if (name == QLatin1String("ReportBand")) {
             auto *band = new LoomBand;
@@ -162,6 +142,7 @@ bool LoomPageReader::readBand(LoomBand &band, LoomReport *engine)
         auto *field = new LoomField;
         band.addField(field);
         field->load(engine, reader.attributes());
+        firstPassNeeded = firstPassNeeded || field->refersToValues();
         if (!readField(*field))
             return false;
     }
@@ -179,6 +160,7 @@ bool LoomPageReader::readField(LoomField &field)
         case QXmlStreamReader::StartElement:
             if (!descend())
                 return false;
+            noteFirstPassNeeds();
             field.addGraphItem(reader.attributes());
             if (!skipElement())
                 return false;
@@ -223,6 +205,7 @@ bool LoomPageReader::descend()
 {
     if (++depth <= LoomTemplateGuard::MaxDepth)
         return true;
+    LoomTemplateGuard::refuseDepth();
     reader.raiseError(QStringLiteral("elements nest too deep"));
     return false;
 }
@@ -231,6 +214,7 @@ bool LoomPageReader::descend()
 bool LoomPageReader::skipElement()
 {
     while (enter()) {
+        noteFirstPassNeeds();
         if (!skipElement())
             return false;
     }

@@ -104,11 +104,7 @@ int LoomPainterTarget::labelFlags(const LoomField &field)
 QString LoomPainterTarget::prepareLabel(LoomReport &engine, LoomField &field)
 {
     engine.applyFieldFont(field);
-    const QString text = engine.fieldText(field);
-    QPen pen = engine.borderPen(field);
-    pen.setColor(field.fontColor);
-    engine.reportPainter().setPen(pen);
-    return text;
+    return engine.fieldText(field);
 }
 
 // Only a label that takes its band's height can change the layout, so only such a label is
@@ -167,6 +163,21 @@ void LoomPainterTarget::drawFrame(LoomReport &engine, const LoomField &field, co
     const int bottom = top + area.height();
     if (!isNoColor(field.backgroundColor))
         painter.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)), field.backgroundColor);
+    QPen pen = engine.borderPen(field);
+    // Four solid sides of one colour are one rectangle: the border pen's square corners make it the
+    // same lines. Nothing after a frame takes the painter's brush without setting it, so the brush
+    // is left without one.
+    const bool oneOutline = pen.style() == Qt::SolidLine && !isNoColor(field.borderTop)
+                         && field.borderBottom == field.borderTop && field.borderLeft == field.borderTop
+                         && field.borderRight == field.borderTop;
+    if (oneOutline) {
+        pen.setColor(field.borderTop);
+        painter.setPen(pen);
+        if (painter.brush().style() != Qt::NoBrush)
+            painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(left, top, right - left, bottom - top));
+        return;
+    }
     const struct
     {
         QColor color;
@@ -175,21 +186,6 @@ void LoomPainterTarget::drawFrame(LoomReport &engine, const LoomField &field, co
                  {field.borderBottom, QLine(left, bottom, right, bottom)},
                  {field.borderLeft, QLine(left, top, left, bottom)},
                  {field.borderRight, QLine(right, top, right, bottom)}};
-    QPen pen = engine.borderPen(field);
-    // Four solid sides of one colour are one rectangle: the same lines, with square corners.
-    const bool oneOutline = pen.style() == Qt::SolidLine && !isNoColor(field.borderTop)
-                         && field.borderBottom == field.borderTop && field.borderLeft == field.borderTop
-                         && field.borderRight == field.borderTop;
-    if (oneOutline) {
-        pen.setColor(field.borderTop);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        const QBrush previousBrush = painter.brush();
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(left, top, right - left, bottom - top));
-        painter.setBrush(previousBrush);
-        return;
-    }
     for (const auto &side : sides) {
         if (isNoColor(side.color))
             continue;
@@ -205,7 +201,7 @@ void LoomPainterTarget::drawLabel(LoomReport &engine, LoomField &field, const QR
     QPainter &painter = engine.reportPainter();
     const QRect textRect = labelTextRect(area);
     const QString shown = LoomLabelText::fitted(text, painter.font(), painter.device(), textRect.size(),
-                                                field.textWrap == 1);
+                                                field.textWrap == 1, charWidths);
     painter.drawText(textRect, labelFlags(field), shown);
     if (engine.outputMode() == LoomReport::Html)
         engine.appendHtml(field.htmlLabelFragment(text));
@@ -310,7 +306,9 @@ void LoomPainterTarget::drawShape(LoomReport &engine, const LoomField &field, co
     const QBrush brush(field.backgroundColor, Qt::SolidPattern);
     QPen pen = engine.borderPen(field);
     pen.setColor(field.borderColor);
-    painter.setBrush(brush);
+    // The painter tells a new brush from its own by its data alone, not by its value.
+    if (painter.brush() != brush)
+        painter.setBrush(brush);
     painter.setPen(pen);
     const int left = area.left();
     const int top = area.top();
@@ -387,8 +385,12 @@ void LoomPainterTarget::drawLineField(LoomReport &engine, LoomField &field, int 
     double angle = std::acos((x2 - x1) / length);
     if (y2 - y1 >= 0)
         angle = 2 * M_PI - angle;
+    if (field.arrowStart != 1 && field.arrowEnd != 1)
+        return;
     const int size = int(kw * 10.0);
-    painter.setBrush(QBrush(field.borderColor, Qt::SolidPattern));
+    const QBrush headBrush(field.borderColor, Qt::SolidPattern);
+    if (painter.brush() != headBrush)
+        painter.setBrush(headBrush);
     auto head = [&painter, size](double x, double y, double first, double second) {
         const QPointF points[3] = {QPointF(x, y), QPointF(x + std::sin(first) * size, y + std::cos(first) * size),
                                    QPointF(x + std::sin(second) * size, y + std::cos(second) * size)};

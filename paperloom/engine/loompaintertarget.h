@@ -1,6 +1,7 @@
 #ifndef LOOMPAINTERTARGET_H
 #define LOOMPAINTERTARGET_H
 
+#include "loomcharwidths.h"
 #include "loomrendertarget.h"
 
 #include <QColor>
@@ -34,7 +35,7 @@ private:
     static int labelFlags(const LoomField &field);
     static QString prepareLabel(LoomReport &engine, LoomField &field);
     static void drawFrame(LoomReport &engine, const LoomField &field, const QRect &area);
-    static void drawLabel(LoomReport &engine, LoomField &field, const QRect &area);
+    void drawLabel(LoomReport &engine, LoomField &field, const QRect &area);
     static void drawRichText(LoomReport &engine, LoomField &field, const QRect &area);
     static void drawHostPicture(LoomReport &engine, LoomField &field, const QRect &area);
     static void drawStoredPicture(LoomReport &engine, const LoomField &field, const QRect &area);
@@ -43,6 +44,7 @@ private:
     static void drawQrCode(QPainter &painter, const LoomField &field, const QRect &area);
 
     QPrinter *printer;
+    LoomCharWidths charWidths;
 };
 
 #endif

@@ -37,6 +37,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <cstdio>
 
 LoomReport::LoomReport(QObject *parent)
     : QObject(parent), document(QStringLiteral("Reports"))
@@ -699,7 +700,7 @@ QString LoomReport::fieldText(LoomField &field)
 bool LoomReport::isFieldVisible(LoomField *field)
 {
     if (field->printing.size() < 2)
-        return field->printing.toInt() != 0;
+        return loomInt(QStringRef(&field->printing)) != 0;
     scriptFieldName = field->name;
     const QString condition = expandText(field->parentBand, field->printing, true, false, QString());
     QScriptEngine script;
@@ -956,54 +957,95 @@ bool LoomReport::runPrintJob(QPrinter *printer, bool firstPass, const LayoutPass
     return complete && ended && !pageSetupFailed;
 }
 
+// Printed beside its place and moved there only when whole, so that a print that fails (a file
+// found broken part-way, a page that cannot be drawn) leaves no PDF at the path.
 bool LoomReport::printTemplateFileToPdf(const QString &templatePath, const QString &pdfPath)
 {
     mode = Pdf;
+    QTemporaryFile partial(QFileInfo(pdfPath).absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!partial.open()) {
+        qDebug() << "LoomReport: cannot write beside" << pdfPath;
+        return false;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    return renderTemplateFile(templatePath, &printer) && QFileInfo(pdfPath).size() > 0;
+    printer.setOutputFileName(partial.fileName());
+    if (!renderTemplateFile(templatePath, &printer) || QFileInfo(partial.fileName()).size() == 0)
+        return false;
+    const QByteArray from = QFile::encodeName(partial.fileName());
+    if (std::rename(from.constData(), QFile::encodeName(pdfPath).constData()) != 0) {
+        qDebug() << "LoomReport: cannot write" << pdfPath;
+        return false;
+    }
+    partial.setAutoRemove(false);
+    return true;
 }
 
 bool LoomReport::renderTemplateFile(const QString &templatePath, QPrinter *printer)
 {
-    LoomPageReader scan(templatePath);
-    if (!scan.scan()) {
-        qDebug() << "LoomReport: the template cannot be read:" << templatePath;
-        return false;
-    }
-    registers.clear();
-    LoomPageReader firstPage(templatePath);
-    if (!loadStreamedPage(firstPage.readPage(this), 0))
-        return false;
-    const auto readPass = [this, &templatePath](LoomRenderTarget *target, bool draw) {
-        return streamedPass(templatePath, target, draw);
-    };
-    const bool printed = runPrintJob(printer, scan.needsFirstPass(), readPass);
+    const bool printed = printTemplateFile(templatePath, printer);
     clearPages();
     document = QDomDocument(QStringLiteral("Reports"));
     pictures.clear();
     return printed;
 }
 
-// One layout pass over the template file; false when a page cannot be read or loaded.
-bool LoomReport::streamedPass(const QString &templatePath, LoomRenderTarget *target, bool draw)
+// One read of the file where the pages allow: they are drawn as they are read. A page that turns
+// out to need the first pass ends that job; the file is then printed anew with both passes.
+bool LoomReport::printTemplateFile(const QString &templatePath, QPrinter *printer)
 {
+    registers.clear();
     LoomPageReader reader(templatePath);
+    std::unique_ptr<LoomPage> firstPage = reader.readPage(this);
+    if (!firstPage) {
+        qDebug() << "LoomReport: the template cannot be read:" << templatePath;
+        return false;
+    }
+    if (!loadStreamedPage(std::move(firstPage), 0))
+        return false;
+    if (!reader.needsFirstPass()) {
+        const bool printed = runPrintJob(printer, false, [this, &reader](LoomRenderTarget *target, bool draw) {
+            return streamedPass(reader, target, draw, false);
+        });
+        if (!reader.needsFirstPass())
+            return printed;
+    }
+    return renderWithFirstPass(templatePath, printer);
+}
+
+// Both passes, each reading the file anew.
+bool LoomReport::renderWithFirstPass(const QString &templatePath, QPrinter *printer)
+{
+    registers.clear();
+    LoomPageReader firstPage(templatePath);
+    if (!loadStreamedPage(firstPage.readPage(this), 0))
+        return false;
+    return runPrintJob(printer, true, [this, &templatePath](LoomRenderTarget *target, bool draw) {
+        LoomPageReader reader(templatePath);
+        return loadStreamedPage(reader.readPage(this), 0) && streamedPass(reader, target, draw, true);
+    });
+}
+
+// Lays out the loaded first page and every page the reader gives after it; false when a page
+// cannot be read or loaded, or when, without a first pass, a page turns out to need one.
+bool LoomReport::streamedPass(LoomPageReader &reader, LoomRenderTarget *target, bool draw, bool afterFirstPass)
+{
     renderTarget = target;
     currentPage = 1;
     bool complete = true;
-    int reportPage = 0;
-    while (std::unique_ptr<LoomPage> page = reader.readPage(this)) {
-        if (!loadStreamedPage(std::move(page), reportPage)) {
-            complete = false;
-            break;
+    for (int reportPage = 0; complete && !pageSetupFailed; ++reportPage) {
+        if (reportPage > 0) {
+            std::unique_ptr<LoomPage> page = reader.readPage(this);
+            if (!page)
+                break;
+            complete = (afterFirstPass || !reader.needsFirstPass()) && loadStreamedPage(std::move(page), reportPage);
         }
-        layoutPassPage(reportPage++, draw);
-        if (pageSetupFailed)
-            break;
+        if (complete)
+            layoutPassPage(reportPage, draw);
     }
     renderTarget = nullptr;
+    if (reader.failed())
+        qDebug() << "LoomReport: the template cannot be read to its end";
     return complete && !reader.failed();
 }
 
@@ -1119,18 +1161,40 @@ QVariant LoomReport::evaluateHighlightRule(LoomField &field, HighlightKind kind,
     return result.toString();
 }
 
+// The font, and the text pen: the border pen made from a plain black pen, in the font colour.
+// Each is set only when it changes, so that the PDF's drawing state is written only then.
 void LoomReport::applyFieldFont(const LoomField &field)
 {
     if (!painter.isActive())
         return;
-    painter.setFont(field.font);
-    painter.setPen(QPen(Qt::black));
+    // The painter holds the font resolved for its device, never equal to the field's own: the
+    // field's font is compared with the one set last, while the painter still has that.
+    if (field.font != fieldFontSet || painter.font() != painterFontSet) {
+        painter.setFont(field.font);
+        fieldFontSet = field.font;
+        painterFontSet = painter.font();
+    }
+    if (field.borderWidth != textPen.borderWidth || field.borderStyle != textPen.borderStyle
+        || field.fontColor != textPen.fontColor) {
+        textPen.borderWidth = field.borderWidth;
+        textPen.borderStyle = field.borderStyle;
+        textPen.fontColor = field.fontColor;
+        textPen.pen = borderPenFrom(QPen(Qt::black), field);
+        textPen.pen.setColor(field.fontColor);
+    }
+    painter.setPen(textPen.pen);
 }
 
 QPen LoomReport::borderPen(const LoomField &field) const
 {
-    QPen pen = painter.isActive() ? painter.pen() : QPen();
+    return borderPenFrom(painter.isActive() ? painter.pen() : QPen(), field);
+}
+
+// Square corners: a frame's four sides meet as four separate lines with square ends would.
+QPen LoomReport::borderPenFrom(QPen pen, const LoomField &field)
+{
     pen.setWidth(field.borderWidth * 5);
+    pen.setJoinStyle(Qt::MiterJoin);
     pen.setStyle(Qt::PenStyle(penStyleFromName(field.borderStyle)));
     return pen;
 }

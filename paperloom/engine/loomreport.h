@@ -59,10 +59,13 @@ public:
     bool ExportToHtml(const QString &path, bool open);
     bool renderReport(QPrinter *printer);
     // Page by page: reads the template file one report page at a time, lays it out and draws it
-    // while the printer stays open, then drops it. A template that needs the whole document's
-    // state (total pages, row values, data sources) gets a first pass read the same way. Replaces
-    // the loaded template; no page is left loaded afterwards.
+    // while the printer stays open, then drops it; the file is read once while its pages need no
+    // more. A template that needs the whole document's state (total pages, row values, data
+    // sources) gets a first pass read the same way; found on a later page, it starts the job anew.
+    // Replaces the loaded template; no page is left loaded afterwards. A file found broken part-way
+    // fails the print after the pages before it were drawn.
     bool renderTemplateFile(const QString &templatePath, QPrinter *printer);
+    // The PDF is written beside its path and moved there only when the print succeeds.
     bool printTemplateFileToPdf(const QString &templatePath, const QString &pdfPath);
     void setPageSettings(QPrinter *printer, int reportPage);
     void drawBackground(QPainter *painter);
@@ -71,8 +74,10 @@ public:
 
     // Field drawing helpers of the print job
     QVariant highlightingValue(LoomField &field, HighlightKind kind);
+    // The painter takes the field's font and its text pen.
     void applyFieldFont(const LoomField &field);
     QPen borderPen(const LoomField &field) const;
+    static QPen borderPenFrom(QPen pen, const LoomField &field);
     QPainter &reportPainter();
     float koefResW() const;
     float koefResH() const;
@@ -145,7 +150,9 @@ private:
 
     bool picturesAllowed();
     bool loadStreamedPage(std::unique_ptr<LoomPage> page, int reportPage);
-    bool streamedPass(const QString &templatePath, LoomRenderTarget *target, bool draw);
+    bool printTemplateFile(const QString &templatePath, QPrinter *printer);
+    bool renderWithFirstPass(const QString &templatePath, QPrinter *printer);
+    bool streamedPass(LoomPageReader &reader, LoomRenderTarget *target, bool draw, bool afterFirstPass);
     void layoutPassPage(int reportPage, bool draw);
     LoomPage *reportPageAt(int reportPage) const;
     void layoutReportPage(bool draw, int reportPage);
@@ -189,6 +196,17 @@ private:
     int currentPage = 1;
     int totalPages = 0;
     int appliedOrientation = 0;
+    // The last field font that applyFieldFont() set, and the painter's font it gave.
+    QFont fieldFontSet;
+    QFont painterFontSet;
+    // The last text pen that applyFieldFont() made, with what it was made from.
+    struct TextPen
+    {
+        int borderWidth = -1;
+        QString borderStyle;
+        QColor fontColor;
+        QPen pen;
+    } textPen;
     QPointer<QPrintPreviewWidget> previewWidget;
     QList<QAction *> previewActions;
     QDomDocument document;

@@ -24,6 +24,12 @@ private slots:
         QTest::newRow("no parentheses") << "1,2,3,4" << true << 1 << 2 << 3 << 4;
         QTest::newRow("not a number reads 0") << "rgba(x,9,9,9)" << true << 0 << 9 << 9 << 9;
         QTest::newRow("no closing parenthesis") << "rgba(5,6,7,8" << true << 5 << 6 << 7 << 8;
+        QTest::newRow("blanks around numbers") << "rgba( 1, 2 ,3 ,\t4 )" << true << 1 << 2 << 3 << 4;
+        QTest::newRow("plus sign") << "rgba(+1,2,3,4)" << true << 1 << 2 << 3 << 4;
+        QTest::newRow("blank inside a number reads 0") << "rgba(1 0,2,3,4)" << true << 0 << 2 << 3 << 4;
+        QTest::newRow("empty channel reads 0") << "rgba(1,,3,4)" << true << 1 << 0 << 3 << 4;
+        QTest::newRow("too large a number reads 0") << "rgba(99999999999,2,3,4)" << true << 0 << 2 << 3 << 4;
+        QTest::newRow("five numbers, the fifth ignored") << "rgba(1,2,3,4,5)" << true << 1 << 2 << 3 << 4;
     }
     void fromString()
     {

@@ -94,6 +94,54 @@ private slots:
             QCOMPARE(result.toString(), expected.toString());
     }
 
+    // Without rules a field takes the six results of its own formatting, as a field with rules
+    // takes those of its rules: the same font flags and colours, without asking for them.
+    void applyHighlightingWithoutRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("style");
+        const QString plain = "<TContainerField type='label' value='x' fontColor='rgba(10,20,30,255)'"
+                              " backgroundColor='rgba(255,255,255,0)'/>";
+        QTest::newRow("plain") << plain << 50 << int(QFont::StyleNormal);
+        QTest::newRow("bold, italic, underlined, struck out")
+            << "<TContainerField type='label' value='x' fontBold='1' fontItalic='1' fontUnderline='1'"
+               " fontStrikeout='1'/>"
+            << 75 << int(QFont::StyleItalic);
+        QTest::newRow("a weight between") << plain << 63 << int(QFont::StyleNormal);
+        QTest::newRow("a light weight") << plain << 40 << int(QFont::StyleNormal);
+        QTest::newRow("oblique") << plain << 50 << int(QFont::StyleOblique);
+        QTest::newRow("no colours") << "<TContainerField type='label' value='x'/>" << 50 << int(QFont::StyleNormal);
+    }
+    void applyHighlightingWithoutRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, weight);
+        QFETCH(int, style);
+        LoomReport engine;
+        QVERIFY(loomLoadText(engine, report(field)));
+        LoomField &loaded = firstField(engine);
+        loaded.font.setWeight(weight);
+        loaded.font.setStyle(QFont::Style(style));
+        QFont expected = loaded.font;
+        expected.setWeight(engine.highlightingValue(loaded, HighlightKind::Bold).toInt() != 0 ? 75 : 50);
+        expected.setItalic(engine.highlightingValue(loaded, HighlightKind::Italic).toInt() != 0);
+        expected.setUnderline(engine.highlightingValue(loaded, HighlightKind::Underline).toInt() != 0);
+        expected.setStrikeOut(engine.highlightingValue(loaded, HighlightKind::Strikeout).toInt() != 0);
+        const QColor background =
+            colorFromString(engine.highlightingValue(loaded, HighlightKind::BackgroundColor).toString());
+        const QColor font = colorFromString(engine.highlightingValue(loaded, HighlightKind::FontColor).toString());
+        loaded.applyHighlighting();
+        QCOMPARE(loaded.font.weight(), expected.weight());
+        QCOMPARE(loaded.font.style(), expected.style());
+        QCOMPARE(loaded.font.underline(), expected.underline());
+        QCOMPARE(loaded.font.strikeOut(), expected.strikeOut());
+        QCOMPARE(loaded.backgroundColor.isValid(), background.isValid());
+        QCOMPARE(loaded.backgroundColor.rgba(), background.rgba());
+        QCOMPARE(loaded.fontColor.isValid(), font.isValid());
+        QCOMPARE(loaded.fontColor.rgba(), font.rgba());
+    }
+
     void applyHighlightingChangesOnlyTheWorkingFormat()
     {
         LoomReport engine;
@@ -378,6 +426,73 @@ private slots:
         QVERIFY(!page.isNull());
         QCOMPARE(loomGreyAt(page, 200, 100), centreGrey);
         QCOMPARE(loomGreyAt(page, 15, 15), cornerGrey);
+    }
+
+    // A field drawn after another looks as it does alone: the painter's pen, brush and font, set
+    // only when they change, follow each field.
+    void neighbouringFieldsKeepTheirOwnState_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const auto at = [](int top, const QString &attributes) {
+            return QStringLiteral("<TContainerField left='20' top='%1' width='500' height='120' %2/>")
+                .arg(top)
+                .arg(attributes);
+        };
+        const auto framedLabel = [&at](int top, const QString &font, const QString &colours) {
+            return at(top, "type='label' value='Wg 0123' fontFamily='DejaVu Sans' literal='1'"
+                           " backgroundColor='rgba(255,255,255,0)' borderWidth='2px' "
+                               + font + " " + colours);
+        };
+        const QString black = "fontColor='rgba(0,0,0,255)' borderTop='rgba(0,0,0,255)' borderBottom='rgba(0,0,0,255)'"
+                              " borderLeft='rgba(0,0,0,255)' borderRight='rgba(0,0,0,255)'";
+        const QString red = "fontColor='rgba(220,0,0,255)' borderTop='rgba(0,0,220,255)'"
+                            " borderBottom='rgba(0,0,220,255)' borderLeft='rgba(0,0,220,255)'"
+                            " borderRight='rgba(0,0,220,255)'";
+        const QString rectangle = "type='reactangle' borderColor='rgba(0,0,0,255)' borderWidth='2px'";
+        QTest::newRow("equal fonts and pens")
+            << framedLabel(0, "fontSize='14'", black) << framedLabel(400, "fontSize='14'", black);
+        QTest::newRow("font sizes differ")
+            << framedLabel(0, "fontSize='20'", black) << framedLabel(400, "fontSize='10'", black);
+        QTest::newRow("bold, then plain")
+            << framedLabel(0, "fontSize='14' fontBold='1'", black) << framedLabel(400, "fontSize='14'", black);
+        QTest::newRow("text and border colours differ")
+            << framedLabel(0, "fontSize='14'", black) << framedLabel(400, "fontSize='14'", red);
+        QTest::newRow("border styles differ")
+            << framedLabel(0, "fontSize='14' borderStyle='dotted'", black)
+            << framedLabel(400, "fontSize='14'", black);
+        QTest::newRow("a filled shape, then a framed label")
+            << at(0, rectangle + " backgroundColor='rgba(128,128,128,255)'")
+            << framedLabel(400, "fontSize='14'", black);
+        QTest::newRow("brushes differ")
+            << at(0, rectangle + " backgroundColor='rgba(128,128,128,255)'")
+            << at(400, rectangle + " backgroundColor='rgba(0,160,0,255)'");
+        QTest::newRow("a line with arrow heads, then a shape")
+            << "<TContainerLine type='line' lineStartX='20' lineStartY='60' lineEndX='500' lineEndY='60' arrowEnd='1'"
+               " borderColor='rgba(0,0,220,255)' borderWidth='3px'/>"
+            << at(400, rectangle + " backgroundColor='rgba(0,160,0,255)'");
+        QTest::newRow("a shape, then a label in another colour")
+            << at(0, rectangle + " backgroundColor='rgba(128,128,128,255)'") << framedLabel(400, "fontSize='14'", red);
+    }
+    void neighbouringFieldsKeepTheirOwnState()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QString tag = QString(QTest::currentDataTag()).replace(' ', '_').remove(',');
+        LoomReport both;
+        QVERIFY(loomLoadText(both, report(first + second, 600)));
+        LoomReport alone;
+        QVERIFY(loomLoadText(alone, report(second, 600)));
+        const QString bothPath = folder.filePath(tag + "-both.pdf");
+        const QString alonePath = folder.filePath(tag + "-alone.pdf");
+        QVERIFY(both.PrintToPdfFile(bothPath, false));
+        QVERIFY(alone.PrintToPdfFile(alonePath, false));
+        const QImage withFirst = loomRenderPdfPage(bothPath, 1, 150, true);
+        const QImage secondAlone = loomRenderPdfPage(alonePath, 1, 150, true);
+        QVERIFY(!withFirst.isNull() && !secondAlone.isNull());
+        // The second field lies below 90 mm on the sheet, the first above it.
+        const QRect below(0, 90 * 150 * 10 / 254, withFirst.width(), withFirst.height() / 2);
+        QVERIFY2(withFirst.copy(below) == secondAlone.copy(below), qPrintable(bothPath));
     }
 
     void lineWithArrowHeads()

@@ -423,6 +423,13 @@ private slots:
                           + picture(500) + "</ReportBand>")
                    + "</Reports>"
             << QList<int>() << "[not] <a> value";
+        QTest::newRow("the first pass found on a later page")
+            << "<Reports>"
+                   + page("<ReportBand type='ReportTitle' height='900'>" + label(0, "[first] page", "literal='1'")
+                          + "</ReportBand>")
+                   + page(band("ReportTitle", 60, "second of <TotalPages>")) + page(band("ReportTitle", 60, "third"))
+                   + "</Reports>"
+            << QList<int>() << "second of 3";
         QTest::newRow("a diagram's items and elements passed over")
             << "<Reports>"
                    + page("<ReportBand type='ReportTitle' height='900'>" + label(0, "chart", "literal='1'")
@@ -489,34 +496,44 @@ private slots:
         QCOMPARE(pdfImageObjects(pdfPath("pictures-by-page")), 1);
     }
 
-    // Templates the page-by-page print refuses before it draws anything, and pages it stops at.
+    // Templates the page-by-page print fails on, before it draws anything or after some pages: the
+    // print entry returns false and leaves no PDF.
     void pageByPageFailures_data()
     {
         QTest::addColumn<QString>("xml");
-        QTest::addColumn<bool>("pdfWritten");
+        QTest::addColumn<QString>("message");
         const QString good = page(band("ReportTitle", 50, "good"));
+        const QString later = page(band("ReportTitle", 50, "later <TotalPages>"));
         QString deep = "<Reports>" + good;
         for (int level = 0; level < 40; ++level)
             deep += "<e>";
-        QTest::newRow("not well-formed") << "<Reports>" + good + "<Report>" << false;
-        QTest::newRow("no page") << "<Reports/>" << false;
-        QTest::newRow("nests too deep") << deep << false;
+        QTest::newRow("not well-formed") << "<Reports>" + good + "<Report>" << "cannot be read";
+        QTest::newRow("no page") << "<Reports/>" << "cannot be read";
+        QTest::newRow("nests too deep") << deep << "cannot be read";
+        QTest::newRow("broken after pages drawn")
+            << "<Reports>" + good + good + good + "<Report><ReportBand></Report></Reports>" << "cannot be read";
+        QTest::newRow("content after the document element") << "<Reports>" + good + "</Reports><Reports/>"
+                                                              << "cannot be read";
+        QTest::newRow("broken after a page that needs the first pass")
+            << "<Reports>" + good + later + "<Report>" << "cannot be read";
         QTest::newRow("a page without printable area after a good one")
-            << "<Reports>" + good + "<Report>" + band("ReportTitle", 50, "x") + "</Report></Reports>" << true;
+            << "<Reports>" + good + "<Report>" + band("ReportTitle", 50, "x") + "</Report></Reports>"
+            << "has no printable area";
     }
     void pageByPageFailures()
     {
         QFETCH(QString, xml);
-        QFETCH(bool, pdfWritten);
+        QFETCH(QString, message);
         const QString tag = QString(QTest::currentDataTag()).replace(' ', '_');
         const QString templatePath = folder.filePath(tag + ".xml");
         QVERIFY(writeTemplate(templatePath, xml));
         if (QString(QTest::currentDataTag()).contains("deep"))
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression("nest deeper than"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(pdfWritten ? "has no printable area" : "cannot be read"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
         LoomReport engine;
         QVERIFY(!engine.printTemplateFileToPdf(templatePath, pdfPath(tag)));
-        QCOMPARE(QFile::exists(pdfPath(tag)), pdfWritten);
+        QVERIFY(!QFile::exists(pdfPath(tag)));
+        QCOMPARE(QDir(folder.path()).entryList({tag + ".pdf*"}), QStringList());
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("cannot be read"));
         QVERIFY(!engine.printTemplateFileToPdf(folder.filePath("no-such-template.xml"), pdfPath("none")));
         QVERIFY(!QFile::exists(pdfPath("none")));

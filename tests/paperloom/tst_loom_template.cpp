@@ -24,6 +24,11 @@ private:
         return "<Reports><Report><ReportBand type='ReportTitle'><TContainerField>" + QByteArray("<x>").repeated(inner)
              + QByteArray("</x>").repeated(inner) + "</TContainerField></ReportBand></Report></Reports>";
     }
+    static bool writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
     static QByteArray pngOf(const QImage &picture)
     {
         QByteArray bytes;
@@ -564,10 +569,7 @@ private slots:
         QFETCH(bool, loads);
         QTemporaryDir dir;
         const QString path = dir.filePath("nested.xml");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(nestedTemplate(levels));
-        file.close();
+        QVERIFY(writeFile(path, nestedTemplate(levels)));
         LoomReport engine;
         if (!loads)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression("template refused, elements nest deeper"));
@@ -657,21 +659,59 @@ private slots:
         QFETCH(QString, xml);
         QTemporaryDir dir;
         const QString path = dir.filePath("template.xml");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(xml.toUtf8());
-        file.close();
+        QVERIFY(writeFile(path, xml.toUtf8()));
         LoomReport whole;
         QVERIFY(whole.LoadReportFromFile(path));
         LoomReport streamed;
         LoomPageReader reader(path);
-        QVERIFY(reader.scan());
         for (const LoomPage *expected : qAsConst(whole.pageList)) {
             const std::unique_ptr<LoomPage> page = reader.readPage(&streamed);
             QVERIFY(page);
             QCOMPARE(describe(*page), describe(*expected));
         }
         QVERIFY(!reader.readPage(&streamed));
+        QVERIFY(!reader.failed());
+    }
+
+    // Whether a first layout pass is needed is known from the pages read so far: a literal page
+    // needs none, a page with a reference, an expression, a data source or a group needs one.
+    void firstPassNeedsNoticedWhileReading_data()
+    {
+        QTest::addColumn<QString>("secondPage");
+        QTest::addColumn<bool>("needed");
+        const auto page = [](const QString &content) {
+            return "<Report pageHeight='1188' pageWidth='840'><ReportBand type='ReportTitle' height='90'>" + content
+                 + "</ReportBand></Report>";
+        };
+        QTest::newRow("literal value") << page("<TContainerField value='[a] &lt;b&gt;' literal='1'/>") << false;
+        QTest::newRow("plain text") << page("<TContainerField value='plain' fontColor='rgba(1,2,3,4)'/>") << false;
+        QTest::newRow("picture with brackets") << page("<TContainerField type='image' picture='[&lt;'/>") << false;
+        QTest::newRow("reference") << page("<TContainerField value='[a]'/>") << true;
+        QTest::newRow("expression") << page("<TContainerField value='&lt;TotalPages&gt;'/>") << true;
+        QTest::newRow("literal 0 keeps the reference") << page("<TContainerField value='[a]' literal='0'/>") << true;
+        QTest::newRow("printing condition") << page("<TContainerField value='x' printing='[a] > 1'/>") << true;
+        QTest::newRow("data source")
+            << "<Report><DataSource type='SQL'>SELECT 1</DataSource></Report>" << true;
+        QTest::newRow("group") << "<Report><ReportBand type='DataGroupHeader' height='10'/></Report>" << true;
+        QTest::newRow("inside an element passed over") << "<Report><Note><x value='[a]'/></Note></Report>" << true;
+    }
+    void firstPassNeedsNoticedWhileReading()
+    {
+        QFETCH(QString, secondPage);
+        QFETCH(bool, needed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("template.xml");
+        QVERIFY(writeFile(path, ("<Reports><Report pageHeight='1188' pageWidth='840'><ReportBand type='ReportTitle'"
+                                 " height='9'><TContainerField value='first' literal='1'/></ReportBand></Report>"
+                                 + secondPage + "</Reports>")
+                                    .toUtf8()));
+        LoomReport engine;
+        LoomPageReader reader(path);
+        QVERIFY(reader.readPage(&engine));
+        QVERIFY(!reader.needsFirstPass());
+        QVERIFY(reader.readPage(&engine));
+        QCOMPARE(reader.needsFirstPass(), needed);
+        QVERIFY(!reader.readPage(&engine));
         QVERIFY(!reader.failed());
     }
 

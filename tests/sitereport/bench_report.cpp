@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "loomheapsetting.h"
+
+#include <sys/resource.h>
+
 using namespace ReportFixture;
 
 namespace {
@@ -106,9 +110,21 @@ long peakMemoryKb()
     return -1;
 }
 
+// The CPU time in milliseconds and the minor page faults of the process so far: the faults show
+// the pages that the heap takes from the system anew.
+QPair<qint64, long> processUsage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const qint64 cpuUs = (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+                       + usage.ru_stime.tv_usec;
+    return {cpuUs / 1000, usage.ru_minflt};
+}
+
 int runOne(const QStringList &arguments)
 {
     const QString kind = arguments.at(2);
+    const QPair<qint64, long> before = processUsage();
     QElapsedTimer timer;
     timer.start();
     bool done = false;
@@ -120,7 +136,10 @@ int runOne(const QStringList &arguments)
     }
     if (!done)
         return 1;
-    QTextStream(stdout) << timer.elapsed() << ' ' << peakMemoryKb() << '\n';
+    const qint64 elapsed = timer.elapsed();
+    const QPair<qint64, long> after = processUsage();
+    QTextStream(stdout) << elapsed << ' ' << peakMemoryKb() << ' ' << after.first - before.first << ' '
+                        << after.second - before.second << '\n';
     return 0;
 }
 
@@ -129,7 +148,13 @@ int runBoth(const QString &program, int perModel)
     QTemporaryDir folder;
     QTextStream out(stdout);
     out << "Devices: " << perModel << " of each of 10 models, every section\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg("run", -28).arg("time ms", 8).arg("peak MB", 8).arg("PDF kB", 8)
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+               .arg("run", -28)
+               .arg("time ms", 8)
+               .arg("cpu ms", 8)
+               .arg("faults", 8)
+               .arg("peak MB", 8)
+               .arg("PDF kB", 8)
                .arg("pages", 6);
     QString templatePath;
     for (const char *kind : {"report", "direct"}) {
@@ -144,10 +169,12 @@ int runBoth(const QString &program, int perModel)
         if (templatePath.isEmpty())
             templatePath = keptTemplates(folder.path()).value(0);
         const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(' ');
-        out << QStringLiteral("%1 %2 %3 %4 %5\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                    .arg(QLatin1String(kind) == QLatin1String("report") ? "Paperloom (site report)" : "QPdfWriter (direct)",
                         -28)
                    .arg(figures.value(0).trimmed(), 8)
+                   .arg(figures.value(2).trimmed(), 8)
+                   .arg(figures.value(3).trimmed(), 8)
                    .arg(figures.value(1).trimmed().toLong() / 1024.0, 8, 'f', 1)
                    .arg(QFileInfo(pdf).size() / 1024, 8)
                    .arg(pdfPages(pdf), 6);
@@ -159,6 +186,10 @@ int runBoth(const QString &program, int perModel)
 
 int main(int argc, char **argv)
 {
+    // The program's start-up heap setting; off with CORDANE_HEAP_DEFAULT=1, to measure the C
+    // library's own heap behaviour.
+    if (qEnvironmentVariableIsEmpty("CORDANE_HEAP_DEFAULT"))
+        LoomHeapSetting::apply();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

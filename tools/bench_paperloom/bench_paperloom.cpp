@@ -2,10 +2,16 @@
 // and draws the same text and shapes straight with QPdfWriter, each run in a process of its own
 // (a first print sets up fonts and plugins, the second is measured), in turn for some rounds;
 // reports the best time and the best CPU time of each (the whole load split into loading the
-// template and printing it) and the peak memory (VmHWM) of the process.
+// template and printing it), the instructions, the minor page faults and the peak memory (VmHWM)
+// of the process.
 //
-//   bench_paperloom [pages] [rounds]     (default 50 pages, 5 rounds)
+//   bench_paperloom [pages] [rounds] [--callgrind]     (default 50 pages, 5 rounds)
+//
+// Instructions are counted by the processor's counters where the machine offers them; with
+// --callgrind each run goes once through valgrind's callgrind, which counts the measured print
+// alone, the same on a loaded machine as on an idle one.
 
+#include "loomheapsetting.h"
 #include "loomreport.h"
 
 #include <QApplication>
@@ -20,7 +26,13 @@
 #include <QTextStream>
 
 #include <functional>
-#include <ctime>
+
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 
 namespace bench_paperloom {
 
@@ -166,14 +178,61 @@ long peakMemoryKb()
     return -1;
 }
 
-// The CPU time the process has used, in milliseconds: on a loaded machine it varies less than the
-// elapsed time.
-qint64 processCpuMs()
+// The CPU time (milliseconds) and the minor page faults of the process so far: on a loaded machine
+// the CPU time varies less than the elapsed time, and the faults show the pages the heap takes
+// from the system anew.
+struct Usage
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    qint64 cpuMs = 0;
+    long minorFaults = 0;
+};
+
+Usage processUsage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const qint64 cpuUs = (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+                       + usage.ru_stime.tv_usec;
+    return {cpuUs / 1000, usage.ru_minflt};
 }
+
+// Counts the user-space instructions of the process with the processor's counter; without one (as
+// in many virtual machines) the count is -1.
+class InstructionCounter
+{
+public:
+    InstructionCounter()
+    {
+        perf_event_attr attributes{};
+        attributes.type = PERF_TYPE_HARDWARE;
+        attributes.size = sizeof(attributes);
+        attributes.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attributes.disabled = 1;
+        attributes.exclude_kernel = 1;
+        attributes.exclude_hv = 1;
+        descriptor = int(syscall(SYS_perf_event_open, &attributes, 0, -1, -1, 0));
+        if (descriptor >= 0)
+            ioctl(descriptor, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    ~InstructionCounter()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    InstructionCounter(const InstructionCounter &) = delete;
+    InstructionCounter &operator=(const InstructionCounter &) = delete;
+
+    qint64 count() const
+    {
+        qint64 instructions = -1;
+        if (descriptor < 0 || read(descriptor, &instructions, sizeof(instructions)) != sizeof(instructions))
+            return -1;
+        return instructions;
+    }
+
+private:
+    int descriptor = -1;
+};
 
 struct Contender
 {
@@ -194,61 +253,163 @@ const QVector<Contender> &contenders()
     return all;
 }
 
-// One run in this process: a first print sets up fonts and plugins, the second is measured. Prints
-// "elapsed load cpu peak" (milliseconds, peak memory in kB).
-int runOne(int contender, const QString &templatePath, const QString &pdfPath)
-{
-    const Contender &run = contenders().at(contender);
-    if (run.print(templatePath, pdfPath).totalMs < 0)
-        return 1;
-    QElapsedTimer timer;
-    timer.start();
-    const qint64 cpuStart = processCpuMs();
-    const EngineTimes times = run.print(templatePath, pdfPath);
-    if (times.totalMs < 0)
-        return 1;
-    const qint64 elapsed = timer.elapsed();
-    QTextStream(stdout) << elapsed << ' ' << times.loadMs << ' ' << processCpuMs() - cpuStart << ' '
-                        << peakMemoryKb() << '\n';
-    return 0;
-}
-
-struct Best
+// The figures of one measured print.
+struct Figures
 {
     qint64 ms = -1;
     qint64 loadMs = -1;
     qint64 cpuMs = -1;
     long peakKb = 0;
-    void take(const QList<QByteArray> &figures)
+    long minorFaults = 0;
+    qint64 instructions = -1;
+};
+
+// One run in this process: a first print sets up fonts and plugins, the second is measured (under
+// callgrind, it alone is counted). Prints "elapsed load cpu peak faults instructions" (milliseconds,
+// peak memory in kB).
+int runOne(int contender, const QString &templatePath, const QString &pdfPath)
+{
+    const Contender &run = contenders().at(contender);
+    if (run.print(templatePath, pdfPath).totalMs < 0)
+        return 1;
+    const InstructionCounter counter;
+    const qint64 instructionsBefore = counter.count();
+    const Usage before = processUsage();
+    QElapsedTimer timer;
+    timer.start();
+    CALLGRIND_TOGGLE_COLLECT;
+    const EngineTimes times = run.print(templatePath, pdfPath);
+    CALLGRIND_TOGGLE_COLLECT;
+    const qint64 elapsed = timer.elapsed();
+    const Usage after = processUsage();
+    const qint64 instructionsAfter = counter.count();
+    if (times.totalMs < 0)
+        return 1;
+    const qint64 instructions = instructionsBefore < 0 ? -1 : instructionsAfter - instructionsBefore;
+    QTextStream(stdout) << elapsed << ' ' << times.loadMs << ' ' << after.cpuMs - before.cpuMs << ' '
+                        << peakMemoryKb() << ' ' << after.minorFaults - before.minorFaults << ' ' << instructions
+                        << '\n';
+    return 0;
+}
+
+struct Best : Figures
+{
+    void take(const Figures &run)
     {
-        const qint64 elapsed = figures.at(0).toLongLong();
-        if (ms < 0 || elapsed < ms) {
-            ms = elapsed;
-            loadMs = figures.at(1).toLongLong();
+        if (ms < 0 || run.ms < ms) {
+            ms = run.ms;
+            loadMs = run.loadMs;
         }
-        const qint64 cpu = figures.at(2).toLongLong();
-        if (cpuMs < 0 || cpu < cpuMs)
-            cpuMs = cpu;
-        peakKb = qMax(peakKb, figures.at(3).toLong());
+        if (cpuMs < 0 || run.cpuMs < cpuMs)
+            cpuMs = run.cpuMs;
+        if (instructions < 0 || (run.instructions >= 0 && run.instructions < instructions))
+            instructions = run.instructions;
+        peakKb = qMax(peakKb, run.peakKb);
+        minorFaults = qMax(minorFaults, run.minorFaults);
     }
 };
 
-bool runInOwnProcess(int contender, const QString &templatePath, const QString &pdfPath, Best &best)
+// The instructions that callgrind counted, from the "totals:" line of its output file.
+qint64 callgrindTotal(const QString &outputPath)
 {
+    QFile output(outputPath);
+    if (!output.open(QIODevice::ReadOnly))
+        return -1;
+    while (!output.atEnd()) {
+        const QByteArray line = output.readLine().trimmed();
+        if (line.startsWith("totals:"))
+            return line.mid(7).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+struct RunPlace
+{
+    QString templatePath;
+    QString pdfPath;
+    // Empty, or where callgrind writes its counts.
+    QString callgrindPath;
+};
+
+bool runInOwnProcess(int contender, const RunPlace &place, Best &best)
+{
+    const QStringList own = {QStringLiteral("--run"), QString::number(contender), place.templatePath, place.pdfPath};
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList arguments = own;
+    if (!place.callgrindPath.isEmpty()) {
+        arguments = QStringList{QStringLiteral("-q"), QStringLiteral("--tool=callgrind"),
+                                QStringLiteral("--collect-atstart=no"),
+                                QStringLiteral("--callgrind-out-file=") + place.callgrindPath, program}
+                  + own;
+        program = QStringLiteral("valgrind");
+    }
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--run"), QString::number(contender), templatePath, pdfPath});
+    child.start(program, arguments);
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return false;
-    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-    if (figures.size() != 4)
+    const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
+    if (values.size() != 6)
         return false;
+    Figures figures;
+    figures.ms = values.at(0).toLongLong();
+    figures.loadMs = values.at(1).toLongLong();
+    figures.cpuMs = values.at(2).toLongLong();
+    figures.peakKb = values.at(3).toLong();
+    figures.minorFaults = values.at(4).toLong();
+    figures.instructions =
+        place.callgrindPath.isEmpty() ? values.at(5).toLongLong() : callgrindTotal(place.callgrindPath);
     best.take(figures);
     return true;
 }
 
-int run(int pages, int rounds)
+QString ratio(qint64 value, qint64 direct, int width)
+{
+    if (value < 0 || direct <= 0)
+        return QStringLiteral("-").rightJustified(width);
+    return QStringLiteral("%1").arg(double(value) / direct, width, 'f', 2);
+}
+
+void printTable(int pages, int rounds, const QVector<Best> &best, const QStringList &pdfs)
+{
+    QTextStream out(stdout);
+    out << "Pages: " << pages << ", per page " << LabelsPerPage << " bordered labels, " << ShapesPerPage
+        << " rectangles, " << ShapesPerPage << " lines; best of " << rounds << " rounds, each run in a process of its own\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
+               .arg("run", -26)
+               .arg("time ms", 8)
+               .arg("load ms", 8)
+               .arg("cpu ms", 7)
+               .arg("M instr", 8)
+               .arg("faults", 7)
+               .arg("peak MB", 8)
+               .arg("PDF kB", 7)
+               .arg("time x", 7)
+               .arg("cpu x", 6)
+               .arg("instr x", 7)
+               .arg("peak x", 7);
+    const Best &direct = best.first();
+    for (int contender = 0; contender < best.size(); ++contender) {
+        const Best &figures = best.at(contender);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
+                   .arg(contenders().at(contender).name, -26)
+                   .arg(figures.ms, 8)
+                   .arg(figures.loadMs < 0 ? QStringLiteral("-") : QString::number(figures.loadMs), 8)
+                   .arg(figures.cpuMs, 7)
+                   .arg(figures.instructions < 0 ? QStringLiteral("-")
+                                                 : QString::number(figures.instructions / 1000000),
+                        8)
+                   .arg(figures.minorFaults, 7)
+                   .arg(figures.peakKb / 1024.0, 8, 'f', 1)
+                   .arg(QFileInfo(pdfs.at(contender)).size() / 1024, 7)
+                   .arg(ratio(figures.ms, direct.ms, 7))
+                   .arg(ratio(figures.cpuMs, direct.cpuMs, 6))
+                   .arg(ratio(figures.instructions, direct.instructions, 7))
+                   .arg(ratio(figures.peakKb, direct.peakKb, 7));
+    }
+}
+
+int run(int pages, int rounds, bool callgrind)
 {
     QTemporaryDir folder;
     const QString templatePath = folder.filePath(QStringLiteral("%1.xml").arg(pages));
@@ -261,37 +422,13 @@ int run(int pages, int rounds)
         pdfs.append(folder.filePath(QStringLiteral("run%1.pdf").arg(contender)));
     for (int round = 0; round < rounds; ++round) {
         for (int contender = 0; contender < count; ++contender) {
-            if (!runInOwnProcess(contender, templatePath, pdfs.at(contender), best[contender]))
+            const QString counts =
+                callgrind ? folder.filePath(QStringLiteral("callgrind.%1").arg(contender)) : QString();
+            if (!runInOwnProcess(contender, {templatePath, pdfs.at(contender), counts}, best[contender]))
                 return 1;
         }
     }
-    QTextStream out(stdout);
-    out << "Pages: " << pages << ", per page " << LabelsPerPage << " bordered labels, " << ShapesPerPage
-        << " rectangles, " << ShapesPerPage << " lines; best of " << rounds << " rounds, each run in a process of its own\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
-               .arg("run", -26)
-               .arg("time ms", 8)
-               .arg("load ms", 8)
-               .arg("cpu ms", 7)
-               .arg("peak MB", 8)
-               .arg("PDF kB", 8)
-               .arg("time x", 7)
-               .arg("cpu x", 6)
-               .arg("peak x", 7);
-    const Best &direct = best.first();
-    for (int contender = 0; contender < count; ++contender) {
-        const Best &figures = best.at(contender);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
-                   .arg(contenders().at(contender).name, -26)
-                   .arg(figures.ms, 8)
-                   .arg(figures.loadMs < 0 ? QStringLiteral("-") : QString::number(figures.loadMs), 8)
-                   .arg(figures.cpuMs, 7)
-                   .arg(figures.peakKb / 1024.0, 8, 'f', 1)
-                   .arg(QFileInfo(pdfs.at(contender)).size() / 1024, 8)
-                   .arg(double(figures.ms) / qMax<qint64>(1, direct.ms), 7, 'f', 2)
-                   .arg(double(figures.cpuMs) / qMax<qint64>(1, direct.cpuMs), 6, 'f', 2)
-                   .arg(double(figures.peakKb) / qMax(1L, direct.peakKb), 7, 'f', 2);
-    }
+    printTable(pages, rounds, best, pdfs);
     return 0;
 }
 
@@ -299,13 +436,17 @@ int run(int pages, int rounds)
 
 int main(int argc, char **argv)
 {
+    // Off with CORDANE_HEAP_DEFAULT=1, to measure the C library's own heap behaviour.
+    if (qEnvironmentVariableIsEmpty("CORDANE_HEAP_DEFAULT"))
+        LoomHeapSetting::apply();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.value(1) == QLatin1String("--run"))
         return bench_paperloom::runOne(arguments.value(2).toInt(), arguments.value(3), arguments.value(4));
+    const bool callgrind = arguments.contains(QStringLiteral("--callgrind"));
     const int pages = arguments.value(1).toInt();
-    const int rounds = arguments.value(2).toInt();
-    return bench_paperloom::run(pages > 0 ? pages : 50, rounds > 0 ? rounds : 5);
+    const int rounds = callgrind ? 1 : arguments.value(2).toInt();
+    return bench_paperloom::run(pages > 0 ? pages : 50, rounds > 0 ? rounds : 5, callgrind);
 }
