@@ -1,11 +1,13 @@
 #ifndef LOOMHEAPSETTING_H
 #define LOOMHEAPSETTING_H
 
+#include "paperloom_export.h"
+
 // The C library's heap set once at start-up for printing. The PDF writer takes two large
 // compression buffers for every page and frees them at the page's end; with the library's own
 // moving thresholds the heap grows for them, is faulted in and is trimmed back on every page.
 // With fixed thresholds the buffers come from the heap and the freed room stays for the next page.
-class LoomHeapSetting
+class PAPERLOOM_EXPORT LoomHeapSetting
 {
 public:
     // Blocks up to this size come from the heap, not from a mapping of their own.
