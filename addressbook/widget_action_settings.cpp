@@ -1,5 +1,6 @@
 #include "widget_action_settings.h"
 
+#include "WidgetStyleSheet.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
 #include "ui_widget_action_settings.h"
@@ -312,7 +313,7 @@ void widget_action_settings::SetWidgetParameters_IoModule(quint16 deviceId, cons
 
 void widget_action_settings::ShowEntry()
 {
-    ui->cmbAction->setStyleSheet(QString());
+    WidgetStyleSheet::Apply(ui->cmbAction, QString());
     quint16 kind = edited.Get_ActionType();
     const int row = RowOfKind(kind);
     if (row >= 0)

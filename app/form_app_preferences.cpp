@@ -1,6 +1,8 @@
 #include "form_app_preferences.h"
 #include "ui_form_app_preferences.h"
 
+#include "WidgetStyleSheet.h"
+
 #include "BoundedIntValidator.h"
 #include "genlib_ipaddress.h"
 #include "genlib_network_adapters.h"
@@ -69,7 +71,7 @@ void form_app_preferences::showEvent(QShowEvent *event)
     ConnectEditSignals(false);
     ConnectCardListSignal(false);
     for (QLineEdit *edit : ParameterLineEdits())
-        edit->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(edit, QString());
 
     LoadDefaultsForNewDevices();
     LoadAdvancedSettings();
@@ -199,7 +201,7 @@ void form_app_preferences::on_chkWorkOffline_clicked()
 
 bool form_app_preferences::MarkField(QLineEdit *field, bool valid)
 {
-    field->setStyleSheet(valid ? QString() : QStringLiteral("QLineEdit { background: red;}"));
+    WidgetStyleSheet::Apply(field, valid ? QString() : QStringLiteral("QLineEdit { background: red;}"));
     return valid;
 }
 
@@ -212,7 +214,7 @@ void form_app_preferences::OnTextBoxParameter_TextChanged(QString /*text*/)
 {
     for (QLineEdit *edit : ParameterLineEdits())
         if (edit != ui->txtDefaultSubnetForNewDevices)
-            edit->setStyleSheet(QString());
+            WidgetStyleSheet::Apply(edit, QString());
     ui->btnSavePreferences->setEnabled(true);
 
     QLineEdit *dns[] = {ui->txtDefaultDNS_1_ForNewDevices, ui->txtDefaultDNS_2_ForNewDevices};

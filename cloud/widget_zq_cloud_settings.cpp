@@ -1,5 +1,6 @@
 #include "widget_zq_cloud_settings.h"
 
+#include "WidgetStyleSheet.h"
 #include "Eeprom_IO_Module_Bilo.h"
 #include "QueltCloudClient.h"
 #include "appsettings.h"
@@ -114,7 +115,7 @@ void widget_zq_cloud_settings::SetWidgetParameters(unsigned char *editedImage, u
 void widget_zq_cloud_settings::ShowLinkBadge(bool linked)
 {
     form->lblQueltCloudStatus->setText(linked ? tr("Linked to the Quelt Cloud") : tr("Not Linked to the Quelt Cloud"));
-    form->lblQueltCloudStatus->setStyleSheet(linked ? kLinkedStyle : kNotLinkedStyle);
+    WidgetStyleSheet::Apply(form->lblQueltCloudStatus, linked ? kLinkedStyle : kNotLinkedStyle);
     form->btnDisconnectFromQueltCloud->setEnabled(linked);
 }
 
@@ -127,7 +128,7 @@ void widget_zq_cloud_settings::ResetQrCodeAndWarnings()
     form->btnCreateQrCodePdf->hide();
     form->lblUdpPorts__Warnings->hide();
     for (QLineEdit *edit : PortEdits())
-        edit->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(edit, QString());
 }
 
 // The device's local TCP ports: 50 from 20000 + 50 x the last MAC byte.
@@ -256,7 +257,7 @@ void widget_zq_cloud_settings::HighlightChangedParameters()
     bool changed = false;
     for (int index = 0; index < edits.size(); ++index) {
         const bool differs = edited[index] != asRead[index];
-        edits[index]->setStyleSheet(differs ? kChangedPortStyle : QString());
+        WidgetStyleSheet::Apply(edits[index], differs ? kChangedPortStyle : QString());
         changed = changed || differs;
     }
     emit EepromSection__ZqCloudParametersChanged(changed, true);

@@ -1,6 +1,7 @@
 // Construction, fill, showing and closing of the door-panel dialogs.
 #include "DoorPanelOptionsDialog.h"
 
+#include "WidgetStyleSheet.h"
 #include "PanelMessageBox.h"
 #include "QueltDevices.h"
 #include "appsettings.h"
@@ -80,7 +81,7 @@ void DoorPanelOptionsDialog::Build()
     setFixedSize(size());
     WindowWidth = width();
     WindowWidthWithCascade = WindowWidth + 135;
-    gatewayOrDnsWarnings->setStyleSheet(RedLabelStyle);
+    WidgetStyleSheet::Apply(gatewayOrDnsWarnings, RedLabelStyle);
     CreatePanels();
     connect(outputsPanel, &widget_device_outputs_settings::TrigRemoteRelay, this,
             &DoorPanelOptionsDialog::OnTrigRemoteRelay);

@@ -2,6 +2,7 @@
 // and the write result.
 #include "DoorPanelOptionsDialog.h"
 
+#include "WidgetStyleSheet.h"
 #include "QueltDevices.h"
 #include "eeprom__section_outputs_settings.h"
 #include "eeprom__section_sip_settings.h"
@@ -204,7 +205,7 @@ void DoorPanelOptionsDialog::CheckSpecificDeviceParameters__AndMarkChangedFields
 
 void DoorPanelOptionsDialog::MarkMqttField(QLineEdit *edit, bool differs)
 {
-    edit->setStyleSheet(differs ? ChangedLineEditStyle : QString());
+    WidgetStyleSheet::Apply(edit, differs ? ChangedLineEditStyle : QString());
 }
 
 void DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited(QString)
@@ -240,7 +241,7 @@ void DoorPanelOptionsDialog::LoadMqttGroup()
     connect(mqttTopic, &QLineEdit::textEdited, this, &DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited);
     connect(mqttEnabled, &QCheckBox::clicked, this, &DoorPanelOptionsDialog::OnCheckBoxParameter_Changed);
     for (QLabel *warning : {mqttBrokerIpWarnings, mqttBrokerPortWarnings}) {
-        warning->setStyleSheet(QStringLiteral("QLabel { color : red }"));
+        WidgetStyleSheet::Apply(warning, QStringLiteral("QLabel { color : red }"));
         warning->hide();
     }
 }
@@ -263,7 +264,7 @@ void DoorPanelOptionsDialog::OnWrite_EepromAndFiles_Esit(unsigned short deviceId
         return;
     flags.Reset();
     for (QLineEdit *edit : {mqttBrokerIp, mqttBrokerPort, mqttTopic})
-        edit->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(edit, QString());
     CopyRelayNamesToRegistry();
     ReloadPanelsAfterWrite();
     pFileManager->Copy_AllFilesLocal_ToRemote();

@@ -1,5 +1,6 @@
 #include "IntercomGeneralFields.h"
 
+#include "WidgetStyleSheet.h"
 #include "Eeprom_VideoIntercom.h"
 #include "widget_settings_panel.h"
 
@@ -22,7 +23,7 @@ const char *const PrivacyPrefixes[eeprom__intercom_fields::PRIVACY_TIME_COUNT] =
 void RefillList(QComboBox *list, const QStringList &items)
 {
     list->clear();
-    list->setStyleSheet(QString());
+    WidgetStyleSheet::Apply(list, QString());
     list->addItems(items);
 }
 }
@@ -41,11 +42,11 @@ void IntercomGeneralFields::SetModels(Eeprom_VideoIntercom *editedModel, Eeprom_
 void IntercomGeneralFields::PrepareWidgets()
 {
     const QString red = QStringLiteral("QLabel { color : red }");
-    w.bindingCodeWarning->setStyleSheet(red);
+    WidgetStyleSheet::Apply(w.bindingCodeWarning, red);
     w.bindingCodeWarning->setText(
         QCoreApplication::translate("IntercomGeneralFields", "TOPIC LEN MUST BE %1").arg(BindingCodeLength));
     w.bindingCodeWarning->hide();
-    w.adminPasswordWarning->setStyleSheet(red);
+    WidgetStyleSheet::Apply(w.adminPasswordWarning, red);
     w.adminPasswordWarning->hide();
     w.bindingCode->setMaxLength(BindingCodeLength);
     w.adminPassword->setValidator(new QIntValidator(0, 9999, w.adminPassword));
@@ -117,7 +118,7 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     }
     LoadPrivacyTime(w.privacyTime, *edited);
     for (QLineEdit *text : {w.bindingCode, w.adminPassword})
-        text->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(text, QString());
     w.bindingCode->setText(edited->Get_DeviceBindingCode());
     w.bindingCodeWarning->hide();
     w.adminPassword->setText(edited->Get_AdminPassword());
@@ -219,7 +220,7 @@ bool IntercomGeneralFields::BindingCodeRefused() const
 void IntercomGeneralFields::ClearHighlights()
 {
     for (QComboBox *list : {w.rings, w.ringTone, w.language, w.style, w.privacyTime})
-        list->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(list, QString());
 }
 
 QList<QWidget *> IntercomGeneralFields::Controls() const

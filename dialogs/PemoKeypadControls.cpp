@@ -1,4 +1,6 @@
 #include "PemoKeypadControls.h"
+
+#include "WidgetStyleSheet.h"
 #include "ui_form_change_device_options_pdc_pemo.h"
 
 #include "Eeprom_OutdoorPanel__Pemo.h"
@@ -89,7 +91,7 @@ void PemoKeypadControls::LoadKey(const KeyControls &key, const QString &stored)
     const QSignalBlocker quietText(key.apartment);
     key.enabled->setChecked(!stored.isEmpty());
     key.apartment->setText(stored);
-    key.apartment->setStyleSheet(QString());
+    WidgetStyleSheet::Apply(key.apartment, QString());
     key.label->setVisible(!stored.isEmpty());
     key.apartment->setVisible(!stored.isEmpty());
 }
@@ -114,8 +116,8 @@ void PemoKeypadControls::LoadHomeScreen()
         rows[row]->setText(texts[row]);
         // A size byte that no item stands for selects nothing.
         lists[row]->setCurrentIndex(sizes[row] <= SizeMedium ? sizes[row] : -1);
-        rows[row]->setStyleSheet(QString());
-        lists[row]->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(rows[row], QString());
+        WidgetStyleSheet::Apply(lists[row], QString());
     }
 }
 
@@ -261,7 +263,7 @@ bool PemoKeypadControls::MarkDifferences()
 bool PemoKeypadControls::Mark(QWidget *widget, bool differs)
 {
     const bool list = qobject_cast<QComboBox *>(widget) != nullptr;
-    widget->setStyleSheet(differs ? (list ? ChangedComboBoxStyle : ChangedLineEditStyle) : QString());
+    WidgetStyleSheet::Apply(widget, differs ? (list ? ChangedComboBoxStyle : ChangedLineEditStyle) : QString());
     return differs;
 }
 
@@ -271,5 +273,5 @@ void PemoKeypadControls::ClearChangeMarks()
              bell.apartment, enter.apartment,
              ui->txtHomeScreenRow1_Text, ui->txtHomeScreenRow2_Text, ui->txtHomeScreenRow3_Text,
              ui->cmbHomeScreenRow1_TextSize, ui->cmbHomeScreenRow2_TextSize, ui->cmbHomeScreenRow3_TextSize})
-        widget->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(widget, QString());
 }

@@ -1,5 +1,6 @@
 #include "VideoIntercomDialog.h"
 
+#include "WidgetStyleSheet.h"
 #include "AddressBookTable.h"
 #include "Eeprom_VideoIntercom.h"
 #include "widget_advanced_network_settings.h"
@@ -213,7 +214,7 @@ void VideoIntercomDialog::ClearOwnHighlights()
     general->ClearHighlights();
     for (QWidget *control : ExtraControls())
         if (qobject_cast<QComboBox *>(control))
-            control->setStyleSheet(QString());
+            WidgetStyleSheet::Apply(control, QString());
 }
 
 void VideoIntercomDialog::RefillPanelsAfterWrite()
@@ -228,7 +229,7 @@ void VideoIntercomDialog::LoadRingToneLists(QComboBox *intercom, QComboBox *loca
     for (const auto &entry : {std::make_pair(intercom, ADDRESS_RING_TONE_INTERCOM),
                               std::make_pair(local, ADDRESS_RING_TONE_LOCAL)}) {
         entry.first->clear();
-        entry.first->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(entry.first, QString());
         entry.first->addItems(tones);
         IntercomGeneralFields::SelectIfPresent(entry.first, edited->Get_ByteOnEEPROM(entry.second));
     }

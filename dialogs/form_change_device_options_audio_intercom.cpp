@@ -1,4 +1,6 @@
 #include "form_change_device_options_audio_intercom.h"
+
+#include "WidgetStyleSheet.h"
 #include "ui_form_change_device_options_audio_intercom.h"
 
 #include "IntercomGeneralFields.h"
@@ -66,7 +68,7 @@ form_change_device_options_audio_intercom::form_change_device_options_audio_inte
     setFixedSize(size());
     SetModels(&editedModel, &asReadModel);
     for (QLabel *label : {ui->lblGatewayOrDnsWarnings, ui->lblAdminPasswordWarnings})
-        label->setStyleSheet(QStringLiteral("QLabel { color : red }"));
+        WidgetStyleSheet::Apply(label, QStringLiteral("QLabel { color : red }"));
     ui->lblAdminPasswordWarnings->hide();
     ui->txtDeviceAdminPassword->setValidator(new QIntValidator(0, 9999, this));
     ui->txtDeviceAdminPassword->setMaxLength(CorvPasswordLength);
@@ -202,12 +204,12 @@ void form_change_device_options_audio_intercom::FillOwnControls()
     };
     for (const auto &entry : lists) {
         entry.list->clear();
-        entry.list->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(entry.list, QString());
         entry.list->addItems(entry.items);
         IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
     }
     IntercomGeneralFields::LoadPrivacyTime(ui->cmbPrivacyTime, editedModel);
-    ui->txtDeviceAdminPassword->setStyleSheet(QString());
+    WidgetStyleSheet::Apply(ui->txtDeviceAdminPassword, QString());
     ui->txtDeviceAdminPassword->setText(editedModel.Get_AdminPassword());
     ui->lblAdminPasswordWarnings->hide();
     SetOwnControlsConnected(controls, true);
@@ -288,7 +290,7 @@ void form_change_device_options_audio_intercom::ClearOwnHighlights()
 {
     ownChanged = false;
     for (QComboBox *list : Combos())
-        list->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(list, QString());
 }
 
 void form_change_device_options_audio_intercom::RefillPanelsAfterWrite()

@@ -1,5 +1,6 @@
 #include "form_change_device_options_intercom_kebo.h"
 
+#include "WidgetStyleSheet.h"
 #include "AddressBookTable.h"
 #include "ui_form_change_device_options_intercom_kebo.h"
 #include "widget_settings_panel.h"
@@ -71,7 +72,7 @@ void form_change_device_options_intercom_kebo::LoadExtraControls()
     };
     for (const auto &entry : lists) {
         entry.list->clear();
-        entry.list->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(entry.list, QString());
         entry.list->addItems(entry.items);
         IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
     }

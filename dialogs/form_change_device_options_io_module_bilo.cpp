@@ -1,4 +1,6 @@
 #include "form_change_device_options_io_module_bilo.h"
+
+#include "WidgetStyleSheet.h"
 #include "ui_form_change_device_options_io_module_bilo.h"
 
 #include "QueltDevices.h"
@@ -188,7 +190,7 @@ void form_change_device_options_io_module_bilo::FillMqttGroup()
     ui->txtMqttBrokerListenPort->setText(QString::number(editedModel.Get_MqttBrokerListenPort()));
     ui->txtMqttDeviceTopic->setText(editedModel.Get_MqttTopic());
     for (QLabel *warning : {ui->lblMqttBrokerIpWarnings, ui->lblMqttBrokerListenPortWarnings}) {
-        warning->setStyleSheet(QStringLiteral("QLabel { color : red }"));
+        WidgetStyleSheet::Apply(warning, QStringLiteral("QLabel { color : red }"));
         warning->hide();
     }
 }

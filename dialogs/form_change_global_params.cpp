@@ -1,5 +1,6 @@
 #include "form_change_global_params.h"
 
+#include "WidgetStyleSheet.h"
 #include "DialogPlacement.h"
 #include "ui_form_change_global_params.h"
 
@@ -31,7 +32,7 @@ void SelectValue(QComboBox *combo, quint16 value)
 bool Highlight(QComboBox *combo, quint16 working, quint16 stored)
 {
     const bool changed = working != stored;
-    combo->setStyleSheet(changed ? changedComboStyle : "");
+    WidgetStyleSheet::Apply(combo, changed ? changedComboStyle : "");
     return changed;
 }
 
@@ -139,8 +140,8 @@ void form_change_global_params::SendRequest(bool bOnlyDateTime)
 
 void form_change_global_params::on_btnApplyGlobalParams_clicked()
 {
-    ui->cmbCallingMaxTime->setStyleSheet("");
-    ui->cmbRingingMaxTime->setStyleSheet("");
+    WidgetStyleSheet::Apply(ui->cmbCallingMaxTime, "");
+    WidgetStyleSheet::Apply(ui->cmbRingingMaxTime, "");
     SendRequest(false);
 }
 

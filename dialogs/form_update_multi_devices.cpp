@@ -1,4 +1,6 @@
 #include "form_update_multi_devices.h"
+
+#include "WidgetStyleSheet.h"
 #include "ui_form_update_multi_devices.h"
 
 #include "QueltDevices.h"
@@ -54,14 +56,14 @@ QList<form_update_multi_devices::ModelRow> form_update_multi_devices::Rows() con
 
 void form_update_multi_devices::ShowStatus(QLabel *status, const char *colour)
 {
-    status->setStyleSheet(QStringLiteral("QLabel#%1{background-color: %2}")
+    WidgetStyleSheet::Apply(status, QStringLiteral("QLabel#%1{background-color: %2}")
                               .arg(status->objectName(), QLatin1String(colour)));
 }
 
 void form_update_multi_devices::ShowAllRed()
 {
     for (const ModelRow &row : Rows())
-        row.status->setStyleSheet(QStringLiteral("QLabel{background-color: red}"));
+        WidgetStyleSheet::Apply(row.status, QStringLiteral("QLabel{background-color: red}"));
 }
 
 void form_update_multi_devices::OnAddDeviceToUpdateMultiDevicesForm(QueltDevices *devices)

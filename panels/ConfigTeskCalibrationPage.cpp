@@ -1,4 +1,6 @@
 #include "ConfigTeskCalibrationPage.h"
+
+#include "WidgetStyleSheet.h"
 #include "ui_ConfigTeskCalibrationPage.h"
 
 ConfigTeskCalibrationPage::ConfigTeskCalibrationPage(QWidget *parent)
@@ -36,7 +38,7 @@ void ConfigTeskCalibrationPage::OnStopCalibration()
 
 void ConfigTeskCalibrationPage::OnEchoAmplitudeReceived(uint16_t amplitude)
 {
-    ui->lblCalibrationBar->setStyleSheet(BarStyle(amplitude));
+    WidgetStyleSheet::Apply(ui->lblCalibrationBar, BarStyle(amplitude));
     ui->lblCalibrationValue->setText(QString::number(amplitude));
 }
 

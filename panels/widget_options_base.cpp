@@ -1,4 +1,6 @@
 #include "widget_options_base.h"
+
+#include "WidgetStyleSheet.h"
 #include "ui_widget_options_base.h"
 
 #include "Eeprom_Audio_Intercom.h"
@@ -167,7 +169,7 @@ void widget_options_base::SetWidgetParameters(uint16_t *deviceId, unsigned char 
     for (QLabel *label : {ui->lblDeviceID__Warnings, ui->lblDeviceIP__Warnings, ui->lblDeviceDescription__Warnings,
                           ui->lblGatewayIP__Warnings, ui->lblSubnetMask__Warnings, ui->lblDNS_1_IP__Warnings,
                           ui->lblDNS_2_IP__Warnings}) {
-        label->setStyleSheet(QStringLiteral("QLabel { color : red }"));
+        WidgetStyleSheet::Apply(label, QStringLiteral("QLabel { color : red }"));
         label->hide();
     }
     std::fill(std::begin(valid), std::end(valid), true);

@@ -1,4 +1,6 @@
 #include "widget_rfid_settings.h"
+
+#include "WidgetStyleSheet.h"
 #include "ui_widget_rfid_settings.h"
 
 #include "DeviceTableView.h"
@@ -83,7 +85,7 @@ void widget_rfid_settings::SetWidgetParameters(uint16_t deviceId, QWidget *, uns
     views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
     ResetEditorControls();
     Files = files;
-    ui->cmbNumberOfBytesPerKey->setStyleSheet(QString());
+    WidgetStyleSheet::Apply(ui->cmbNumberOfBytesPerKey, QString());
     ui->chkTagDetection->setChecked(false);
     OfflineMode = offlineMode;
     {

@@ -1,5 +1,6 @@
 #include "widget_settings_panel.h"
 
+#include "WidgetStyleSheet.h"
 #include "PanelMessageBox.h"
 #include "PressGate.h"
 #include "appsettings.h"
@@ -204,16 +205,16 @@ void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t stored)
 bool widget_settings_panel::MarkChange(QWidget *widget, bool differs)
 {
     if (qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget))
-        widget->setStyleSheet(differs ? ChangedStyleSheet(widget) : QString());
+        WidgetStyleSheet::Apply(widget, differs ? ChangedStyleSheet(widget) : QString());
     return differs;
 }
 
 void widget_settings_panel::ClearChangeMarks()
 {
     for (QComboBox *combo : findChildren<QComboBox *>())
-        combo->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(combo, QString());
     for (QLineEdit *edit : findChildren<QLineEdit *>())
-        edit->setStyleSheet(QString());
+        WidgetStyleSheet::Apply(edit, QString());
 }
 
 void widget_settings_panel::HideWarningLabels()

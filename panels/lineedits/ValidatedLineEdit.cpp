@@ -1,5 +1,7 @@
 #include "ValidatedLineEdit.h"
 
+#include "WidgetStyleSheet.h"
+
 #include <QRegExp>
 #include <QRegExpValidator>
 
@@ -15,7 +17,7 @@ ValidatedLineEdit::ValidatedLineEdit(const QString &validStyle, const QString &i
 
 bool ValidatedLineEdit::applyValidity(bool isValid)
 {
-    setStyleSheet(isValid ? validStyle : invalidStyle);
+    WidgetStyleSheet::Apply(this, isValid ? validStyle : invalidStyle);
     const bool flipped = valid != isValid;
     valid = isValid;
     return flipped;

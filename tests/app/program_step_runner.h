@@ -1,11 +1,8 @@
 #ifndef PROGRAM_STEP_RUNNER_H
 #define PROGRAM_STEP_RUNNER_H
 
-#include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QRegularExpression>
-#include <QTimer>
 #include <functional>
 
 #include "CordaneStartup.h"
@@ -13,52 +10,47 @@
 #include "TestLanBench.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 
-// Closes the program's main window; a dialog left open would keep it from closing.
-inline void closeProgramWindow(MainWindow *window)
-{
-    for (QWidget *shown : QApplication::topLevelWidgets())
-        if (shown != window && qobject_cast<QDialog *>(shown))
-            shown->hide();
-    window->close();
-}
-
-// Runs the real program; each step is tried every 50 ms until it answers true. Message boxes are
-// recorded in `messages` (cleared first) and answered with OK. The program ends after the last
-// step or when its time is up; a step not reached is noted in the messages.
-inline void runProgramSteps(CordaneStartup &startup, const QList<std::function<bool()>> &steps, QStringList *messages,
-                            const char *what)
+// Tries each step every 50 ms in the running program until it answers true. Message boxes are
+// recorded in `messages` (cleared first) and answered with OK. True when every step was done; a
+// step not reached is noted in the messages. The main window stays open.
+inline bool driveProgramSteps(TestLanProgram &program, const QList<std::function<bool()>> &steps,
+                              QStringList *messages, const char *what)
 {
     messages->clear();
     int step = 0;
-    QElapsedTimer running;
-    running.start();
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        MainWindow *window = startup.GetMainWindow();
-        if (!window || !window->isVisible())
-            return;
-        if (QMessageBox *box = visibleMessageBox()) {
-            *messages << box->text();
-            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-            return;
-        }
-        if (running.elapsed() > TestLanRunLimitMs || step == steps.size()) {
-            closeProgramWindow(window);
-            return;
-        }
-        if (steps.at(step)())
-            ++step;
-    });
-    driver.start(50);
-    const DeadlockWatchdog watchdog(what, TestLanDeadlockLimit);
-    startup.Run(QByteArray());
-    driver.stop();
+    const bool done = program.drive(
+        [&] {
+            if (QMessageBox *box = visibleMessageBox()) {
+                *messages << box->text();
+                answerWithOk(box);
+                return false;
+            }
+            if (step == steps.size())
+                return true;
+            if (steps.at(step)())
+                ++step;
+            return false;
+        },
+        what);
     if (step != steps.size())
         *messages << QStringLiteral("stopped at step %1").arg(step);
+    return done;
+}
+
+// Runs the real program from its start to its end: the steps in between, as above.
+inline void runProgramSteps(TestLanProgram &program, const QList<std::function<bool()>> &steps, QStringList *messages,
+                            const char *what)
+{
+    messages->clear();
+    if (!program.start()) {
+        *messages << QStringLiteral("the program did not start");
+        return;
+    }
+    driveProgramSteps(program, steps, messages, what);
+    if (const int exitCode = program.finish())
+        *messages << QStringLiteral("exit code %1").arg(exitCode);
 }
 
 // The bytes of the simulator's answer to a `dump` or `file` control line.

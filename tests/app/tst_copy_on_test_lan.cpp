@@ -158,7 +158,8 @@ private slots:
         const QByteArray expected = expectedTarget(source, target);
         QVERIFY(expected != target);
 
-        CordaneStartup startup(place->realMachine());
+        TestLanProgram run(*place);
+        CordaneStartup &startup = run.program();
         auto dialog = [&startup] { return startup.CopyDeviceSettingForm(); };
         auto child = [dialog](const char *name) { return dialog()->findChild<QWidget *>(name); };
         auto list = [dialog](const char *name) { return dialog()->findChild<QListWidget *>(name); };
@@ -211,7 +212,7 @@ private slots:
                 finishedClosed = !dialog()->isVisible();
                 return finishedClosed;
             }};
-        runProgramSteps(startup, steps, &messages, "the copy run");
+        runProgramSteps(run, steps, &messages, "the copy run");
 
         QCOMPARE(messages, QStringList{"Copy of devices completed successfully"});
         targetRows.sort();

@@ -12,6 +12,7 @@
 
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
+#include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
@@ -30,6 +31,8 @@ class TestDoorPanelsOnTestLan : public QObject
     Q_OBJECT
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
+    // The program the online cases share; each case starts with no device listed.
+    std::unique_ptr<TestLanProgram> shared;
     // The texts of the message boxes of the current run, in order.
     QStringList messages;
 
@@ -98,11 +101,10 @@ class TestDoorPanelsOnTestLan : public QObject
         return simulatorReply(lan, QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
     }
 
-    // The program ends after the last step or when its time is up.
-    QStringList runSteps(CordaneStartup &startup, const QList<std::function<bool()>> &steps)
+    // The steps in the shared program, which stays open after the last one.
+    void driveSteps(const QList<std::function<bool()>> &steps)
     {
-        runProgramSteps(startup, steps, &messages, "a door-panel dialog run");
-        return messages;
+        driveProgramSteps(*shared, steps, &messages, "a door-panel dialog run");
     }
 
     static QTableWidget *devicesTable(CordaneStartup &startup)
@@ -147,6 +149,14 @@ class TestDoorPanelsOnTestLan : public QObject
                     return false;
             return true;
         };
+    }
+    // Whether the spied relay of live tags has carried one from the device.
+    static bool sentBy(const QSignalSpy &tags, int id)
+    {
+        for (const QList<QVariant> &tag : tags)
+            if (tag.at(1).toInt() == id)
+                return true;
+        return false;
     }
     static QPushButton *applyButton(CordaneStartup &startup)
     {
@@ -206,14 +216,23 @@ private slots:
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
+        startSharedProgram(shared, *place);
     }
 
-    void cleanupTestCase() { lan.stop(); }
+    void cleanupTestCase()
+    {
+        endSharedProgram(shared);
+        lan.stop();
+    }
 
-    // Every case starts from the site as described, in the normal working mode.
+    // Every case starts from the site as described, with no device listed.
     void init()
     {
-        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
+        if (shared)
+            releaseListedDevices(shared->window());
+        if (QTest::currentTestFailed())
+            return;
         const int from = lan.lines().size();
         lan.control("reset *");
         QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
@@ -227,12 +246,12 @@ private slots:
         QCOMPARE(expected.size(), 32768);
         const int record = PadoEditedRecord;
 
-        CordaneStartup startup(place->realMachine());
-        // The dialogs exist once the program has started.
+        CordaneStartup &startup = shared->program();
         auto dialog = [&startup] { return startup.PadoDialog(); };
         int relayLine = 0;
         QString tagFromOther;
         QString tag;
+        const QSignalSpy tagsRelayed(startup.OptionsBase(), &widget_options_base::NewRfidTagDetectedFromDevice);
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
         steps << filled(dialog) << padoEdits(startup) << [this, dialog, &startup, &relayLine] {
             if (applyButton(startup)->isEnabled())
@@ -251,8 +270,10 @@ private slots:
             dialog()->findChild<QCheckBox *>("chkTagDetection")->click();
             lan.control("send 111 591 327687");
             return true;
-        } << [this, dialog, &tagFromOther] {
-            QTest::qWait(300);
+        } << [this, dialog, &tagFromOther, &tagsRelayed] {
+            // The other device's tag has reached the dialog, which leaves it out.
+            if (!sentBy(tagsRelayed, 111))
+                return false;
             tagFromOther = dialog()->findChild<QLineEdit *>("txtTagUserCode")->text();
             lan.control("send 110 591 327687");
             return true;
@@ -264,7 +285,7 @@ private slots:
             dialog()->close();
             return true;
         };
-        runSteps(startup, steps);
+        driveSteps(steps);
         QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
         QCOMPARE(tagFromOther, QString());
         QCOMPARE(tag, QString("7/5"));
@@ -288,20 +309,30 @@ private slots:
         QByteArray expected = image(112, 131072);
         expected.replace(0x110, 4, QByteArray::fromHex("ac141a7a"));
         expected.replace(0x130, 7, QByteArray("Side 2\0", 7));
-        CordaneStartup startup(place->realMachine());
-        // The dialogs exist once the program has started.
+        CordaneStartup &startup = shared->program();
         auto dialog = [&startup] { return startup.PafeDialog(); };
         QStringList row;
         QString identifiedAfterOther = QStringLiteral("none");
         QString identified;
+        // Queued after the dialog's own connection, so it runs once the dialog has taken the press.
+        int pressesOfOther = 0;
+        const QMetaObject::Connection pressHeard = connect(
+            startup.Socket(), &QueltNetworkSocket::ViewDevicePropertiesWindow, dialog(),
+            [&pressesOfOther](ushort id, ushort) {
+                if (id == 111)
+                    ++pressesOfOther;
+            },
+            Qt::QueuedConnection);
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 112);
         // A button pressed on the device while identifying; another device's press first.
         steps << filled(dialog) << [this, dialog] {
             dialog()->findChild<QPushButton *>("btnIdentifyButton")->click();
             lan.control("send 111 580 5");
             return true;
-        } << [this, dialog, &identifiedAfterOther] {
-            QTest::qWait(300);
+        } << [this, dialog, &identifiedAfterOther, &pressesOfOther] {
+            // The other device's press has reached the dialog, which leaves it out.
+            if (pressesOfOther == 0)
+                return false;
             identifiedAfterOther = dialog()->findChild<QLabel *>("lbl_identifyButton")->text();
             lan.control("send 112 580 7");
             return true;
@@ -325,7 +356,8 @@ private slots:
             dialog()->close();
             return true;
         };
-        runSteps(startup, steps);
+        driveSteps(steps);
+        disconnect(pressHeard);
         QCOMPARE(messages.value(0), QString("Device Correctly Updated"));
         QCOMPARE(row, QStringList({"172.20.26.122", "Side 2"}));
         QCOMPARE(identifiedAfterOther, QString());
@@ -345,8 +377,7 @@ private slots:
         QByteArray expectedAction = actionFile();
         expectedAction[160] = 1; // the kind "Disabled", low byte first
         const QString actionName = DoorPanelOptionsDialog::ActionFileNames[0];
-        CordaneStartup startup(place->realMachine());
-        // The dialogs exist once the program has started.
+        CordaneStartup &startup = shared->program();
         auto dialog = [&startup] { return startup.PavaDialog(); };
         bool applyKept = false;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 113);
@@ -374,7 +405,7 @@ private slots:
             dialog()->close();
             return true;
         };
-        runSteps(startup, steps);
+        driveSteps(steps);
         QCOMPARE(messages.join('|'), QString("Error Updating Device|Device Correctly Updated"));
         QVERIFY(applyKept);
         const QByteArray written = image(113, 131072);
@@ -389,13 +420,16 @@ private slots:
     // changes only the registry's copies, and the main window's offline apply writes the edit.
     void padoOfflineApply()
     {
+        // The main window takes the working mode at its start: this case runs a program of its own.
+        endSharedProgram(shared);
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "1");
         const QList<QPair<int, int>> devices = {{110, 32768}, {111, 32768}, {112, 131072}, {113, 131072}};
         QHash<int, QByteArray> before;
         for (const auto &device : devices)
             before.insert(device.first, image(device.first, device.second));
         const QByteArray usersBefore = file(110, "users_table");
-        CordaneStartup startup(place->realMachine());
+        TestLanProgram offline(*place);
+        CordaneStartup &startup = offline.program();
         auto dialog = [&startup] { return startup.PadoDialog(); };
         QByteArray imageAfterDialog;
         QByteArray usersAfterDialog;
@@ -414,7 +448,7 @@ private slots:
             apply->click();
             return true;
         } << [this] { return messages.size() == 2; };
-        runSteps(startup, steps);
+        runProgramSteps(offline, steps, &messages, "the offline door-panel run");
         QCOMPARE(messages.join('|'), QString("Settings Changed (Apply these settings to the device from main window)|"
                                              "Devices correctly updated with the new settings"));
         QCOMPARE(imageAfterDialog, before.value(110));

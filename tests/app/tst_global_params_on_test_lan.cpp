@@ -11,6 +11,7 @@
 #include "form_change_global_params.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "TestRegistry.h"
 
 // The global-parameters dialog driven from the real main window on the private test LAN: the
@@ -63,7 +64,9 @@ private slots:
 
     void callingTimeThenPcDateReachEveryDevice()
     {
-        CordaneStartup startup(place->realMachine());
+        TestLanProgram run(*place);
+        QVERIFY(run.start());
+        CordaneStartup &startup = run.program();
         enum Step { Discover, Listed, Open, Applied, DateOnly, Done } step = Discover;
         int fromLine = 0;
         int dateLine = 0;
@@ -72,20 +75,13 @@ private slots:
         QStringList messages;
         bool closedAfterApply = false;
         bool openAfterDateOnly = false;
-        QElapsedTimer running;
-        running.start();
         auto stored = [&] {
             const DevicesGlobalParams params = startup.Registry()->GetDevicesGlobalParams();
             return qMakePair(int(params.Get_CallingMaxTime()), int(params.Get_RingingMaxTime()));
         };
 
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
+        run.drive([&] {
             MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (running.elapsed() > TestLanRunLimitMs)
-                window->close();
             form_change_global_params *dialog = startup.GlobalParamsForm();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -95,7 +91,7 @@ private slots:
                     ok->click();
                 else
                     box->reject();
-                return;
+                return false;
             }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             switch (step) {
@@ -133,17 +129,14 @@ private slots:
                     openAfterDateOnly = dialog->isVisible();
                     dialog->close();
                     step = Done;
-                    window->close();
                 }
                 break;
             case Done:
                 break;
             }
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("the global-parameters run", TestLanDeadlockLimit);
-        QCOMPARE(startup.Run(QByteArray()), 0);
-        driver.stop();
+            return step == Done;
+        }, "the global-parameters run");
+        QCOMPARE(run.finish(), 0);
 
         QCOMPARE(int(step), int(Done));
         QCOMPARE(storedBeforeAnswer, qMakePair(60, 60));

@@ -14,6 +14,7 @@
 #include "form_change_device_options_intercom_kebo.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "widget_options_base.h"
 #include "../addressbook/action_test_support.h"
 #include "../panels/panel_test_support.h"
@@ -27,6 +28,8 @@ class TestIntercomDialogsOnTestLan : public QObject
     Q_OBJECT
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
+    // The program every case drives; each case starts with no device listed.
+    std::unique_ptr<TestLanProgram> program;
     // The texts of the message boxes the run answered, in order.
     QStringList messages;
 
@@ -150,27 +153,20 @@ class TestIntercomDialogsOnTestLan : public QObject
 
     void run(const Scenario &scenario)
     {
-        CordaneStartup startup(place->realMachine());
+        CordaneStartup &startup = program->program();
         enum Step { Discover, Listed, Open, Edit, Applied, Dump, Check, Done } step = Discover;
         messages.clear();
         QByteArray imageBefore, imageAfter, fileBefore, fileAfter;
         int dumpLine = 0;
         int applyLine = 0;
         quint16 shownModel = 0;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
+        program->drive([&] {
             MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (running.elapsed() > TestLanRunLimitMs)
-                window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
                 QAbstractButton *ok = box->button(QMessageBox::Ok);
                 (ok ? ok : box->button(QMessageBox::Yes))->click();
-                return;
+                return false;
             }
             OptionsDialogFrame *dialog = scenario.dialog(startup);
             switch (step) {
@@ -229,19 +225,14 @@ class TestIntercomDialogsOnTestLan : public QObject
                 }
                 break;
             case Check:
-                if (!dialog->isVisible()) {
+                if (!dialog->isVisible())
                     step = Done;
-                    window->close();
-                }
                 break;
             case Done:
                 break;
             }
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("the intercom dialog run", TestLanDeadlockLimit);
-        QCOMPARE(startup.Run(QByteArray()), 0);
-        driver.stop();
+            return step == Done;
+        }, "the intercom dialog run");
 
         QCOMPARE(int(step), int(Done));
         QCOMPARE(shownModel, scenario.model);
@@ -277,9 +268,16 @@ private slots:
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+        startSharedProgram(program, *place);
     }
 
-    void cleanupTestCase() { lan.stop(); }
+    void init() { releaseListedDevices(program->window()); }
+
+    void cleanupTestCase()
+    {
+        endSharedProgram(program);
+        lan.stop();
+    }
 
     void meskRingsAndAnIntercomInItsBook()
     {

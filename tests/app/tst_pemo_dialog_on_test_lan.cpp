@@ -32,6 +32,8 @@ class TestPemoDialogOnTestLan : public QObject
 {
     Q_OBJECT
     std::unique_ptr<StartupTestPlace> place;
+    // The program both cases drive; each case starts with no device listed.
+    std::unique_ptr<TestLanProgram> program;
     TestLanBench lan;
 
     static constexpr const char *KeypadMac = "02:00:00:00:03:00";
@@ -142,13 +144,20 @@ private slots:
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+        startSharedProgram(program, *place);
     }
 
-    void cleanupTestCase() { lan.stop(); }
+    void init() { releaseListedDevices(program->window()); }
+
+    void cleanupTestCase()
+    {
+        endSharedProgram(program);
+        lan.stop();
+    }
 
     void flatCodeAndHomeScreenReachTheKeypad()
     {
-        CordaneStartup startup(place->realMachine());
+        CordaneStartup &startup = program->program();
         enum Step { Discover, Listed, Opened, Rfid, Armed, ForeignTagSent, TagSent, Flats, Composed, Codes, CodeSaved, Home, Applied, Written,
                     Read, Done };
         Step step = Discover;
@@ -160,18 +169,13 @@ private slots:
         running.start();
         const QString memPrefix = QStringLiteral("MEM %1 0 ").arg(KeypadMac);
 
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
+        program->drive([&] {
             MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (running.elapsed() > TestLanRunLimitMs)
-                window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
                 QAbstractButton *ok = box->button(QMessageBox::Ok);
                 (ok ? ok : box->buttons().constFirst())->click();
-                return;
+                return false;
             }
             form_change_device_options_pdc_pemo *dialog = startup.PemoDialog();
             auto find = [&](const char *name) { return dialog->findChild<QWidget *>(QLatin1String(name)); };
@@ -295,16 +299,12 @@ private slots:
                 break;
             case Read:
                 step = Done;
-                window->close();
                 break;
             case Done:
                 break;
             }
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("the keypad dialog run", TestLanDeadlockLimit);
-        QCOMPARE(startup.Run(QByteArray()), 0);
-        driver.stop();
+            return step == Done;
+        }, "the keypad dialog run");
 
         QCOMPARE(int(step), int(Done));
         QCOMPARE(tagCodesSeen, QStringList{"77"});
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(imageBefore.size(), 32768);
         QCOMPARE(imageBefore.at(BellAddress), '\0');
         QCOMPARE(simulatorReply(lan, QStringLiteral("dump 300 %1 3").arg(BellAddress), "MEM"), QByteArray("12", 3));
-        CordaneStartup startup(place->realMachine());
+        CordaneStartup &startup = program->program();
         auto dialog = [&startup] { return startup.PemoDialog(); };
         auto find = [dialog](const char *name) { return dialog()->findChild<QWidget *>(QLatin1String(name)); };
         // Shown, with the action files it reads when it opens.
@@ -407,7 +407,7 @@ private slots:
                 dialog()->close();
                 return true;
             }};
-        runProgramSteps(startup, steps, &messages, "the second keypad's dialog run");
+        driveProgramSteps(*program, steps, &messages, "the second keypad's dialog run");
         QCOMPARE(messages, QStringList{"Device Correctly Updated"});
         QByteArray expected = imageBefore;
         expected.replace(HomeScreenRow3Address, 5, QByteArray("NEXT", 5));

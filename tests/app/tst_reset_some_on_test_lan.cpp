@@ -7,6 +7,7 @@
 #include "form_reset_one_or_more_devices.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -49,34 +50,21 @@ private slots:
         const QByteArray biloBefore = bench.simulatorImage(Bilo.mac(), 0, imageSizeOf(Bilo));
         const QList<unsigned short> chosen = {Mesk.id};
         const int from = bench.lineCount();
-        CordaneStartup startup(place->realMachine());
+        TestLanProgram run(*place);
+        QVERIFY(run.start());
+        CordaneStartup &startup = run.program();
         enum Step { Discover, Listed, Dialog, Running, Done } step = Discover;
         QStringList messages;
         QStringList listed;
-        int rowsAfter = -1;
-        QString discoveryText;
-        QElapsedTimer running;
-        running.start();
 
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
+        run.drive([&] {
             MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (running.elapsed() > TestLanRunLimitMs)
-                window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
                 box->button(box->text().startsWith("Are you sure") ? QMessageBox::Yes : QMessageBox::Ok)->click();
-                if (messages.last().startsWith(QLatin1String("Device(s) correctly resetted"))) {
+                if (messages.last().startsWith(QLatin1String("Device(s) correctly resetted")))
                     step = Done;
-                    QTimer::singleShot(500, window, [&, window] {
-                        rowsAfter = window->findChild<QTableWidget *>("tableQueltDevices")->rowCount();
-                        discoveryText = window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->text();
-                        window->close();
-                    });
-                }
-                return;
+                return false;
             }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             auto *dialog = window->findChild<form_reset_one_or_more_devices *>();
@@ -109,11 +97,14 @@ private slots:
             case Done:
                 break;
             }
-        });
-        driver.start(20);
-        const DeadlockWatchdog watchdog("the reset of chosen devices", TestLanDeadlockLimit);
-        QCOMPARE(startup.Run(QByteArray()), 0);
-        driver.stop();
+            return step == Done;
+        }, "the reset of chosen devices", 20);
+        // After the last message the window empties for a new discovery.
+        MainWindow *window = startup.GetMainWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QTableWidget *>("tableQueltDevices")->rowCount(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->text(),
+                                  QStringLiteral("Detect Quelt Devices"), 30000);
+        QCOMPARE(run.finish(), 0);
 
         QCOMPARE(step, Done);
         listed.sort();
@@ -131,8 +122,6 @@ private slots:
         QVERIFY(withoutReferences(OldPado, oldPadoBefore, chosen) != oldPadoBefore);
         QCOMPARE(bench.simulatorImage(Bilo.mac(), 0, imageSizeOf(Bilo)).toHex(), biloBefore.toHex());
         QVERIFY(!bench.received(from, 523).isEmpty());
-        QCOMPARE(rowsAfter, 0);
-        QCOMPARE(discoveryText, QStringLiteral("Detect Quelt Devices"));
     }
 };
 

@@ -82,11 +82,9 @@ class TestRestoreOnTestLan : public QObject
 
     void startProgram()
     {
-        startup = std::make_unique<CordaneStartup>(place->realMachine());
-        bool running = false;
-        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
-        QVERIFY2(!seen.shown(), qPrintable(seen.text));
-        QVERIFY(running);
+        startCordane(startup, *place);
+        if (QTest::currentTestFailed())
+            return;
         QueltNetwork *engine = startup->Engine();
         QMetaObject::invokeMethod(
             engine,
@@ -99,15 +97,9 @@ class TestRestoreOnTestLan : public QObject
                 timings.kenuPauseMs = 20;
                 timings.siteSettleWaitMs = 500;
                 engine->SetRestoreTimings(timings);
-                QueltNetwork::Timings waits = engine->GetTimings();
-                waits.arpResetPauseMs = 5;
-                waits.arpResetSettleMs = 5;
-                waits.macAnnouncePauseMs = 80;
-                waits.discoverListenMs = 150;
-                waits.discoveryReplyWaitMs = 1000;
-                engine->SetTimings(waits);
             },
             Qt::BlockingQueuedConnection);
+        useTestLanDiscoveryWaits(engine, 150);
         // Each discovery gives the Kenu a new configuration address, on which the simulator starts its FTP
         // server a moment later (a device's own server would already listen): the upload waits for it.
         QueltFtpClient *ftp = startup->FtpClient();

@@ -14,6 +14,7 @@
 #include "form_report_filter.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "TestRegistry.h"
 
 using namespace SiteReportSite;
@@ -60,26 +61,12 @@ class TestSiteReportOnTestLan : public QObject
         }
     }
 
-    void startAndDiscover()
+    // The devices listed anew in the program the cases share.
+    void discoverAgain()
     {
-        startup = std::make_unique<CordaneStartup>(place->realMachine());
-        bool running = false;
-        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
-        QVERIFY2(!seen.shown(), qPrintable(seen.text));
-        QVERIFY(running);
-        QueltNetwork *engine = startup->Engine();
-        QMetaObject::invokeMethod(
-            engine,
-            [engine] {
-                QueltNetwork::Timings waits = engine->GetTimings();
-                waits.arpResetPauseMs = 5;
-                waits.arpResetSettleMs = 5;
-                waits.macAnnouncePauseMs = 80;
-                waits.discoverListenMs = 150;
-                waits.discoveryReplyWaitMs = 1000;
-                engine->SetTimings(waits);
-            },
-            Qt::BlockingQueuedConnection);
+        releaseListedDevices(window());
+        if (QTest::currentTestFailed())
+            return;
         QTest::mouseClick(window()->findChild<QPushButton *>("btnDiscoveryQueltDevices"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(), QString("4"),
                                   30000);
@@ -125,24 +112,24 @@ private slots:
         QVERIFY2(lan.start(siteJson(Site), &reason), qPrintable(reason));
         connect(&installer, &QTimer::timeout, this, &TestSiteReportOnTestLan::actAsInstaller);
         installer.start(5);
+        startCordane(startup, *place);
+        if (QTest::currentTestFailed())
+            return;
+        useTestLanDiscoveryWaits(startup->Engine(), 150);
     }
 
     void init()
     {
         boxes.clear();
         fileDialogs = 0;
-        startAndDiscover();
-    }
-
-    void cleanup()
-    {
-        if (startup)
-            window()->close();
-        startup.reset();
+        discoverAgain();
     }
 
     void cleanupTestCase()
     {
+        if (startup)
+            window()->close();
+        startup.reset();
         installer.stop();
         lan.stop();
     }

@@ -79,11 +79,9 @@ private:
     void startProgram(bool offline)
     {
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, offline ? "1" : "0");
-        startup = std::make_unique<CordaneStartup>(place->realMachine());
-        bool running = false;
-        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
-        QVERIFY2(!seen.shown(), qPrintable(seen.text));
-        QVERIFY(running);
+        startCordane(startup, *place);
+        if (QTest::currentTestFailed())
+            return;
         QueltNetwork *engine = startup->Engine();
         QMetaObject::invokeMethod(
             engine,
@@ -94,15 +92,9 @@ private:
                 timings.rediscoveryPauseMs = 20;
                 timings.lateAnswersWaitMs = 300;
                 engine->SetBatchUpdateTimings(timings);
-                QueltNetwork::Timings waits = engine->GetTimings();
-                waits.arpResetPauseMs = 5;
-                waits.arpResetSettleMs = 5;
-                waits.macAnnouncePauseMs = 80;
-                waits.discoverListenMs = 150;
-                waits.discoveryReplyWaitMs = 1000;
-                engine->SetTimings(waits);
             },
             Qt::BlockingQueuedConnection);
+        useTestLanDiscoveryWaits(engine, 150);
     }
 
     void discover()

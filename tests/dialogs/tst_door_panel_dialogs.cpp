@@ -1,4 +1,5 @@
 #include "door_panel_dialog_bench.h"
+#include "../panels/style_change_recorder.h"
 
 #include "../panels/table_panel_support.h"
 #include "eeprom__button_panel_calls.h"
@@ -160,6 +161,20 @@ private slots:
         QTest::keyClick(bench.dialog.get(), Qt::Key_Escape);
         QVERIFY(bench.dialog->isVisible());
         QCOMPARE(bench.base.parentWidget(), bench.find<QWidget>("widgetOptionsBase"));
+    }
+
+    // Showing the dialog again, for the same device, restyles none of its widgets.
+    void reopeningRestylesNothing_data() { addModels(); }
+    void reopeningRestylesNothing()
+    {
+        QFETCH(int, model);
+        DoorPanelBench bench{quint16(model)};
+        bench.open();
+        bench.dialog->hide();
+        const StyleChangeRecorder recorder(bench.dialog.get());
+        bench.open();
+        QVERIFY(bench.dialog->isVisible());
+        QCOMPARE(recorder.restyled(), QString());
     }
 
     void placedOverTheMainWindow_data()

@@ -9,6 +9,7 @@
 #include "eeprom__section_rfid_reader_settings.h"
 #include "panel_button_click.h"
 #include "panel_test_support.h"
+#include "style_change_recorder.h"
 #include "table_panel_support.h"
 #include "widget_rfid_settings.h"
 #include "TestRegistry.h"
@@ -98,6 +99,17 @@ private slots:
         PanelTest::TypeText(fixture.User(), user);
         QCOMPARE(fixture.Warning(), warning);
         QCOMPARE(fixture.Button("btnSaveTag")->isEnabled(), valid);
+    }
+
+    // Loading another device's tags restyles none of the panel's widgets.
+    void reloadRestylesNothing()
+    {
+        RfidFixture fixture({TagRow(3, 40, 7)});
+        fixture.Load();
+        const StyleChangeRecorder recorder(&fixture.panel);
+        fixture.Load();
+        QCOMPARE(recorder.restyled(), QString());
+        QCOMPARE(RowTexts(fixture.Table(), 0).mid(0, 2), (QStringList{"3", "40"}));
     }
 
     void savedTagRowLayout()

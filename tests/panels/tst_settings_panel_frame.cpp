@@ -11,6 +11,7 @@
 #include "genlib_ipaddress.h"
 #include "panel_section_views.h"
 #include "panel_test_support.h"
+#include "style_change_recorder.h"
 #include "widget_settings_panel.h"
 #include "TestRegistry.h"
 
@@ -179,6 +180,28 @@ private slots:
         QCOMPARE(f.panel.txtAddress->styleSheet(), QString());
         QCOMPARE(f.panel.cmbMode->styleSheet(), QString());
         QVERIFY(f.panel.lblAddress__Warnings->isHidden());
+    }
+
+    // A load restyles only the fields whose change mark it takes off.
+    void reloadRestylesOnlyMarkedFields_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("nothing marked") << QString();
+        QTest::newRow("line edit marked") << "txtAddress";
+        QTest::newRow("combo box marked") << "cmbMode";
+    }
+    void reloadRestylesOnlyMarkedFields()
+    {
+        QFETCH(QString, marked);
+        FrameFixture f;
+        f.Load();
+        if (!marked.isEmpty()) {
+            QWidget *field = f.panel.findChild<QWidget *>(marked);
+            widget_settings_panel::MarkChange(field, true);
+        }
+        const StyleChangeRecorder recorder(&f.panel);
+        f.Load();
+        QCOMPARE(recorder.restyled(), marked);
     }
 
     void editAndEditBack_data()

@@ -1,0 +1,217 @@
+#include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTableWidget>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "MainWindow.h"
+#include "TestLanBench.h"
+#include "messagebox_watcher.h"
+#include "startup_test_support.h"
+#include "test_lan_program.h"
+
+namespace {
+
+// The process's CPU time (every thread) in milliseconds.
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+struct Model
+{
+    int model;
+    const char *name;
+    const char *firmware;
+    int submodel;
+};
+
+// One device of every model that has an options dialog.
+const Model Models[] = {{16, "Pado", "2.5.0", 128}, {25, "Pafe", "1.1.0", 128}, {28, "Pava", "1.1.0", 128},
+                        {18, "Pemo", "2.5.0", 1},   {17, "Mesk", "2.1.0", 0},   {19, "Mavo", "2.1.0", 0},
+                        {21, "Moru", "1.0.0", 0},   {27, "Kebo", "1.0.0", 0},   {24, "Kenu", "1.4.0", 0},
+                        {22, "Corv", "1.2.0", 0},   {20, "Bilo", "1.2.0", 0},   {23, "Tarm", "1.0.0", 0}};
+constexpr int FirstId = 500;
+constexpr int SettingsColumn = 6;
+
+QByteArray SiteJson()
+{
+    QJsonArray devices;
+    int index = 0;
+    for (const Model &model : Models) {
+        const int id = FirstId + index;
+        // Subnet mask 255.255.0.0, which the base settings need to be valid.
+        devices.append(QJsonObject{{"model", model.model},
+                                   {"mac", QStringLiteral("02:00:00:00:05:%1").arg(index, 2, 16, QLatin1Char('0'))},
+                                   {"id", id},
+                                   {"ip", QStringLiteral("172.20.5.%1").arg(100 + index)},
+                                   {"description", QLatin1String(model.name)},
+                                   {"firmware", QLatin1String(model.firmware)},
+                                   {"submodel", model.submodel},
+                                   {"memory", QJsonArray{QJsonObject{{"at", 352}, {"hex", "ffff0000"}}}}});
+        ++index;
+    }
+    return QJsonDocument(QJsonObject{{"devices", devices}}).toJson(QJsonDocument::Compact);
+}
+
+QPushButton *SettingsButton(MainWindow *window, int id)
+{
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableQueltDevices"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(id))
+            return qobject_cast<QPushButton *>(table->cellWidget(row, SettingsColumn));
+    return nullptr;
+}
+
+QDialog *ShownDialog(const CordaneStartup &startup)
+{
+    for (QDialog *dialog : startup.OptionsDialogs())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// Keeps the program's own debug lines and warnings out of the figures.
+QtMessageHandler TestOutput = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        TestOutput(type, context, text);
+}
+
+double Median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+// Benchmark, run by hand (as root): the time from the program's start to its shown main window,
+// and from the settings button of a device's row to its shown options dialog (the first opening
+// of every model's dialog), on the test LAN. Before each opening the engine is left to finish the
+// file reads of the dialog before, until the simulator has logged nothing for a while.
+class BenchStartup : public QObject
+{
+    Q_OBJECT
+    TestLanBench lan;
+
+private slots:
+    void startAndFirstOpenings()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
+        TestOutput = qInstallMessageHandler(QuietHandler);
+        QVector<double> startMs, startCpuMs;
+        for (int start = 1; start <= Starts; ++start) {
+            const StartupTestPlace place;
+            TestLanProgram program(place);
+            QElapsedTimer clock;
+            clock.start();
+            const double cpuBefore = CpuMs();
+            QVERIFY(program.start());
+            startMs << double(clock.elapsed());
+            startCpuMs << CpuMs() - cpuBefore;
+            if (start == Starts)
+                openEveryDialog(program);
+            QCOMPARE(program.finish(), 0);
+        }
+        std::printf("start to the shown main window, %d starts: median %.0f ms (%.0f-%.0f), CPU median %.0f ms "
+                    "(%.0f-%.0f)\n",
+                    startMs.size(), Median(startMs), *std::min_element(startMs.begin(), startMs.end()),
+                    *std::max_element(startMs.begin(), startMs.end()), Median(startCpuMs),
+                    *std::min_element(startCpuMs.begin(), startCpuMs.end()),
+                    *std::max_element(startCpuMs.begin(), startCpuMs.end()));
+        qInstallMessageHandler(TestOutput);
+        lan.stop();
+    }
+
+private:
+    static constexpr int Starts = 5;
+    static constexpr qint64 QuietMs = 3000;
+
+    void openEveryDialog(TestLanProgram &program)
+    {
+        useTestLanDiscoveryWaits(program.program().Engine(), 1000);
+        auto *discovery = program.window()->findChild<QPushButton *>(QStringLiteral("btnDiscoveryQueltDevices"));
+        QVERIFY(program.drive(
+            [&] {
+                if (QMessageBox *box = visibleMessageBox())
+                    answerWithOk(box);
+                else if (discovery->isEnabled() && discovery->text() == QLatin1String("Detect Quelt Devices"))
+                    discovery->click();
+                return SettingsButton(program.window(), FirstId + int(std::size(Models)) - 1) != nullptr;
+            },
+            "the discovery"));
+        for (int index = 0; index < int(std::size(Models)); ++index) {
+            waitForQuietEngine(program);
+            openDialog(program, Models[index].name, FirstId + index);
+        }
+    }
+
+    void waitForQuietEngine(TestLanProgram &program)
+    {
+        int lines = -1;
+        QElapsedTimer quiet;
+        QVERIFY(program.drive(
+            [&] {
+                if (QMessageBox *box = visibleMessageBox())
+                    answerWithOk(box);
+                if (lan.lines().size() != lines) {
+                    lines = lan.lines().size();
+                    quiet.start();
+                }
+                return quiet.elapsed() > QuietMs;
+            },
+            "the engine's rest"));
+    }
+
+    void openDialog(TestLanProgram &program, const char *name, int id)
+    {
+        CordaneStartup &startup = program.program();
+        QElapsedTimer clock;
+        double cpuBefore = 0;
+        qint64 shownMs = -1;
+        double shownCpuMs = 0;
+        QVERIFY(program.drive(
+            [&] {
+                if (QMessageBox *box = visibleMessageBox()) {
+                    answerWithOk(box);
+                    return false;
+                }
+                QDialog *dialog = ShownDialog(startup);
+                if (!clock.isValid()) {
+                    clock.start();
+                    cpuBefore = CpuMs();
+                    SettingsButton(program.window(), id)->click();
+                } else if (dialog && shownMs < 0) {
+                    shownMs = clock.elapsed();
+                    shownCpuMs = CpuMs() - cpuBefore;
+                    dialog->close();
+                }
+                return shownMs >= 0 && !dialog;
+            },
+            name, 5));
+        std::printf("%s options dialog shown after %lld ms (CPU %.0f ms)\n", name, static_cast<long long>(shownMs),
+                    shownCpuMs);
+        std::fflush(stdout);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The openings after the start take longer than QtTest's five minutes on a loaded machine.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
+    QApplication application(argc, argv);
+    BenchStartup bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+#include "bench_startup.moc"
