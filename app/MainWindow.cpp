@@ -20,6 +20,8 @@
 #include <QProgressDialog>
 #include <QResizeEvent>
 #include <QSettings>
+#include <QStyle>
+#include <QtMath>
 
 // The maker's software-download page, the target of the new-version link.
 const char MainWindow::SoftwareDownloadPage[] = "https://www.quelt.example/software/cordane";
@@ -122,10 +124,29 @@ void MainWindow::MarkCurrentLanguage()
     ui->actionEnglish->setIcon(QIcon(QStringLiteral(":/images/IconKeys/uk.svg")));
 }
 
+// The width that shows the longest device type name whole: its text, the item's text margins and
+// the grid line.
+int MainWindow::TypeColumnWidth(const QTableWidget *table)
+{
+    const QFontMetricsF metrics(table->font());
+    qreal widest = 0;
+    for (const uint8_t type : {QueltDevices::TYPE_DOOR_PANEL, QueltDevices::TYPE_VIDEO_INTERCOM,
+                               QueltDevices::TYPE_IO_MODULE, QueltDevices::TYPE_AUDIO_INTERCOM,
+                               QueltDevices::TYPE_IP_INTERFACE})
+        widest = qMax(widest, metrics.horizontalAdvance(DeviceTypeText(type)));
+    const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    return qCeil(widest) + 2 * textMargin + 1;
+}
+
 void MainWindow::InitDevicesTable()
 {
-    static const int columnWidths[COLUMN_COUNT] = {80, 100, 120, 250, 110, 60, 110};
+    int columnWidths[COLUMN_COUNT] = {80, 100, 120, 250, 110, 60, 110};
     QTableWidget *table = ui->tableQueltDevices;
+    table->ensurePolished();
+    // The type column takes what its longest name needs in this language from the description's.
+    const int typeWidth = qMax(columnWidths[COLUMN_TYPE], TypeColumnWidth(table));
+    columnWidths[COLUMN_DESCRIPTION] -= typeWidth - columnWidths[COLUMN_TYPE];
+    columnWidths[COLUMN_TYPE] = typeWidth;
     table->setColumnCount(COLUMN_COUNT);
     for (int column = 0; column < table->columnCount(); ++column)
         table->setColumnWidth(column, columnWidths[column]);

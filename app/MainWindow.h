@@ -26,6 +26,7 @@ class QMessageBox;
 class QProgressDialog;
 class QPushButton;
 class QSignalMapper;
+class QTableWidget;
 class QTableWidgetItem;
 class QueltDevices;
 struct QueltDevice;
@@ -229,6 +230,7 @@ private:
     QPushButton *MakeSettingsButton(uint8_t firmwareStatus, bool oldFirmwareListed, int row);
     static QString TypeText(const QueltDevice &device, const QString &modelName);
     static QString DeviceTypeText(uint8_t type);
+    static int TypeColumnWidth(const QTableWidget *table);
     static QColor TypeColour(uint8_t type);
     static QTableWidgetItem *CentredItem(const QString &text);
     QString CellText(int row, int column) const;

@@ -1,4 +1,5 @@
 #include "widget_zq_cloud_settings.h"
+#include "VisibleWithin.h"
 
 #include "WidgetStyleSheet.h"
 #include "Eeprom_IO_Module_Bilo.h"
@@ -108,8 +109,17 @@ void widget_zq_cloud_settings::SetWidgetParameters(unsigned char *editedImage, u
         }
         form->groupBox->setFixedHeight(height);
         setFixedHeight(height);
+        ShowRowsWithin(height);
     }
     ownerDialog = owner;
+}
+
+// The group's rows below its height are hidden, not left cut away; the QR code's buttons and the
+// port warnings keep their own rules.
+void widget_zq_cloud_settings::ShowRowsWithin(int height)
+{
+    VisibleWithin::Show(form->groupBox, QRect(0, 0, form->groupBox->width(), height),
+                        {form->btn__QR_Code_Size, form->btnCreateQrCodePdf, form->lblUdpPorts__Warnings});
 }
 
 void widget_zq_cloud_settings::ShowLinkBadge(bool linked)

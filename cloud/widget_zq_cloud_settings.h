@@ -47,6 +47,7 @@ protected:
     virtual QString ChooseSheetFile(const QString &startFolder);
 
 private:
+    void ShowRowsWithin(int height);
     void ShowLinkBadge(bool linked);
     void ResetQrCodeAndWarnings();
     void ShowLocalPortRange(uint16_t model, const DeviceIdentity &identity);

@@ -249,9 +249,9 @@ void form_change_device_options_pdc_pemo::OnCascadeIsEnabled_OnCurrentSelectedFl
 
 void form_change_device_options_pdc_pemo::ShowCascadePanel(bool shown)
 {
-    // The narrow window leaves the cascade panel out; a part of it would show cut at the edge.
+    // The designed width leaves the cascade panel out; a part of it would show cut at the edge.
     apartmentsPanel->findChild<QWidget *>(QStringLiteral("widgetCascadeSettings"))->setVisible(shown);
-    setFixedWidth(shown ? WindowWidthWithCascadePanel : WindowWidthButtonsTab);
+    setFixedWidth(shown ? WindowWidthWithCascadePanel : WindowWidth);
 }
 
 bool form_change_device_options_pdc_pemo::IsModelFile(const QString &name) const

@@ -25,7 +25,6 @@ public:
     static constexpr int CodesTab = 6;
     static constexpr int SipTab = 7;
     static constexpr int ServersTab = 8;
-    static constexpr int WindowWidthButtonsTab = 865;
     static constexpr int WindowWidthWithCascadePanel = 1305;
 
     form_change_device_options_pdc_pemo(QWidget *parent, widget_options_base *optionsBase);

@@ -3,6 +3,7 @@
 
 #include "BackupAnalyzingBox.h"
 #include "BackupFileChoice.h"
+#include "VisibleWithin.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -80,6 +81,7 @@ void form_replace_device::SetLayout(Layout chosen, QScreen *centreOn)
     ui->pbSelectFile->move(row.selectButton);
     if (!row.line.isEmpty())
         ui->line->resize(row.line);
+    VisibleWithin::Show(this, QRect(QPoint(0, 0), row.size), {ui->lblErrBackup, ui->lblErrScan});
     if (centreOn) {
         const QRect screen = centreOn->geometry();
         move(screen.left() + screen.width() / 2 - row.centring.x(),

@@ -3,11 +3,37 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace DeviceTableView {
 
 namespace {
 constexpr int TableRowHeight = 18;
+
+// The designed widths, each widened to its title; the widest column pays for the widening where
+// the row would no longer fit the table.
+QList<int> FittedWidths(const QTableWidget *table, QList<int> widths)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    int widened = 0;
+    for (int column = 0; column < widths.size(); ++column) {
+        const int title = header->sectionSizeHint(column);
+        widened += qMax(0, title - widths.at(column));
+        widths[column] = qMax(widths.at(column), title);
+    }
+    const int rowHeader = table->verticalHeader()->isHidden() ? 0 : table->verticalHeader()->sizeHint().width();
+    const int room = table->width() - 2 * table->frameWidth() - rowHeader;
+    int total = 0;
+    for (const int width : qAsConst(widths))
+        total += width;
+    const auto widest = std::max_element(widths.begin(), widths.end());
+    if (widened > 0 && total > room && widest != widths.end()) {
+        const int column = int(widest - widths.begin());
+        *widest = qMax(header->sectionSizeHint(column), *widest - qMin(widened, total - room));
+    }
+    return widths;
 }
+} // namespace
 
 void Init(QTableWidget *table, const QStringList &headers, const QList<int> &widths)
 {
@@ -17,8 +43,9 @@ void Init(QTableWidget *table, const QStringList &headers, const QList<int> &wid
     table->setColumnCount(headers.size());
     table->setHorizontalHeaderLabels(headers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
+    const QList<int> fitted = FittedWidths(table, widths);
+    for (int column = 0; column < fitted.size(); ++column)
+        table->setColumnWidth(column, fitted.at(column));
     table->verticalHeader()->setDefaultSectionSize(TableRowHeight);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -6,7 +6,8 @@
 
 class QTableWidget;
 
-// The look the table panels share: fixed columns, whole single rows, 18-pixel rows, centred
+// The look the table panels share: fixed columns at least as wide as their titles (the widest
+// column gives way so the row still fits the table), whole single rows, 18-pixel rows, centred
 // read-only cells, no keyboard focus; empty and disabled until it is filled.
 namespace DeviceTableView {
 

@@ -45,7 +45,7 @@ form_report_filter::form_report_filter(QWidget *parent, QueltDevices *registry)
     connect(ipRangePanel, &RangeFilterPanel::CloseWindow, this, &form_report_filter::OnCloseWindow);
     connect(idRangePanel, &RangeFilterPanel::CloseWindow, this, &form_report_filter::OnCloseWindow);
     connect(selectDevicesPanel, &widget_filter_select_devices::CloseWindow, this, &form_report_filter::OnCloseWindow);
-    ui->pushButton->setGeometry(300, 38, 25, 25);
+    ui->pushButton->setGeometry(300, 38, 26, 25);
 }
 
 form_report_filter::~form_report_filter()

@@ -119,6 +119,8 @@ int widget_filter_select_devices::GetWidgetHeight() const
 void widget_filter_select_devices::AddDeviceRow(QueltDevice device, quint8 target)
 {
     auto *row = new QListWidgetItem(QStringLiteral("  %1 - %2").arg(device.DeviceID).arg(device.Description));
+    // A long description is elided by the list; the tool tip shows it whole.
+    row->setToolTip(row->text());
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
     row->setData(Qt::UserRole, QVariant::fromValue(device));
     row->setIcon(QIcon(QPixmap(modelIcon(device.ModelID))));

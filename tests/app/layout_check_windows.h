@@ -28,6 +28,8 @@
 #include "form_copy_device_setting.h"
 #include "form_login.h"
 #include "form_replace_device.h"
+#include "form_QueltPDFReport.h"
+#include "form_report_filter.h"
 #include "form_reset_one_or_more_devices.h"
 #include "form_restore_one_or_more_devices.h"
 #include "form_restore_system_backup.h"
@@ -35,7 +37,10 @@
 #include "form_update_one_or_more_devices.h"
 #include "mainwindow_test_support.h"
 #include "window_layout_check.h"
+#include "widget_filter_select_devices.h"
 #include "Wizard__LinkSiteToQueltCloud.h"
+
+#include <QComboBox>
 
 // Opens a window at its default size, hands it to the check and closes it again.
 using WindowRun = std::function<void(const std::function<void(QWidget *)> &check)>;
@@ -122,14 +127,55 @@ inline WindowRun GlobalParameters()
     };
 }
 
-inline WindowRun MainWindowRun()
+// A site of every kind of device, with descriptions as long as the table and the pick list take.
+inline void AddListedSite(QueltDevices &registry)
 {
-    return [](const std::function<void(QWidget *)> &check) {
+    MainWindowTestSupport::addMixedSite(registry);
+    MainWindowTestSupport::addDevice(registry, {0x17, 205, 25, 31, "PEDESTRIAN GATE KEYPAD NORTH 01", "1.0.0"});
+    MainWindowTestSupport::addDevice(registry, {0x18, 32, 18, 32, "Video panel of the garage ramp", "2.5.0"});
+}
+
+inline WindowRun MainWindowRun(bool listedSite)
+{
+    return [=](const std::function<void(QWidget *)> &check) {
         DevicesTestSupport::SettingsInTemporaryFolder settings;
         QueltDevices registry;
         MainWindowUnderTest window(&registry);
         window.show();
+        if (listedSite) {
+            AddListedSite(registry);
+            answerMessageBoxes([&] { window.UpdateFormDeviceTableAfterDeviceDiscovery(0); }, pressOk);
+        }
         check(&window);
+    };
+}
+
+inline WindowRun SiteReportDialog()
+{
+    return [](const std::function<void(QWidget *)> &check) {
+        QueltDevices registry;
+        QWidget mainWindow;
+        form_QueltPDFReport dialog(&mainWindow, &registry);
+        dialog.show();
+        check(&dialog);
+    };
+}
+
+// The report filter showing one kind; the pick list holds the site, one device already picked.
+inline WindowRun ReportFilter(int kind)
+{
+    return [=](const std::function<void(QWidget *)> &check) {
+        DevicesTestSupport::SettingsInTemporaryFolder settings;
+        QueltDevices registry;
+        AddListedSite(registry);
+        QWidget mainWindow;
+        form_report_filter dialog(&mainWindow, &registry);
+        dialog.show();
+        dialog.findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(kind);
+        auto *pickList = dialog.findChild<widget_filter_select_devices *>();
+        pickList->AddDeviceRow(registry.GetDeviceInfo(MainWindowTestSupport::macOf(0x17)),
+                               widget_filter_select_devices::ToList);
+        check(&dialog);
     };
 }
 
@@ -146,7 +192,8 @@ inline WindowRun LinkWizard()
 
 
 // One row per window: every options dialog (one device of every model), every maintenance and
-// cloud dialog, the preferences and the main window.
+// cloud dialog, the preferences, the site report with each kind of its filter, and the main window
+// empty and with a listed site.
 inline void AddRows()
 {
     QTest::addColumn<WindowRun>("run");
@@ -181,7 +228,11 @@ inline void AddRows()
     QTest::newRow("login") << PlainWindow<form_login>();
     QTest::newRow("link site wizard") << LinkWizard();
     QTest::newRow("preferences") << PlainWindow<form_app_preferences>();
-    QTest::newRow("main window") << MainWindowRun();
+    QTest::newRow("site report") << SiteReportDialog();
+    for (const auto &[kind, name] : {std::pair{0, "no filter"}, {1, "IP range"}, {2, "ID range"}, {3, "picked devices"}})
+        QTest::newRow(qPrintable(QStringLiteral("report filter, %1").arg(name))) << ReportFilter(kind);
+    QTest::newRow("main window") << MainWindowRun(false);
+    QTest::newRow("main window with a site") << MainWindowRun(true);
 }
 
 // Opens the row's window and lists its layout faults; fails the test when there are any. With

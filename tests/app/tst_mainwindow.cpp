@@ -22,6 +22,7 @@
 #include "MainWindow.h"
 #include "QueltNetwork.h"
 #include "TaskbarButton.h"
+#include "WindowFonts.h"
 #include "TaskbarProgress.h"
 #include "appsettings.h"
 #include "messagebox_watcher.h"
@@ -131,6 +132,8 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // The program's own font, for which the table's columns are sized.
+        WindowFonts::Install();
         QVERIFY(settingsDir.isValid());
         AppSettings::Set_StoreDirectory(settingsDir.path());
     }

@@ -10,28 +10,36 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMap>
 #include <QMovie>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 #include "messagebox_watcher.h"
 
 // Walks a shown window, every page of every tab widget in turn, and lists what a person cannot
-// read or use: a control in sight (not hidden, not wholly cut away) that is smaller than its
-// minimum size hint (an editor: than one line of its text in its frame), that its parents cut, a
-// combo box whose current text is cut, a word-wrapped label cut at the bottom, a tab whose text is
-// wider than the tab. Each fault names the widget by its path of object names (class names where
-// a widget has none) and gives its size and what it needs. Tabs are switched as the installer
-// switches them (a window may resize itself for a page); a box a page shows on the way is
-// answered with OK.
+// read or use: a visible control that is 0 px or smaller than its minimum size hint in either
+// direction (an editor: than one line of its text in its frame), that its parents cut, that lies
+// across the top line of its group's frame, a combo box whose current text is cut, a word-wrapped
+// label cut at the bottom, a tab whose text is wider than the tab, a table header or item text
+// wider than its column (unless the view elides it and the item's tool tip holds the whole text),
+// a window of fixed size that changes its size for a page. Only a hidden control, or one scrolled
+// out of a scroll area's viewport, is out of sight. Each fault names the widget by its path of
+// object names (class names where a widget has none) and gives its size and what it needs. Tabs
+// are switched as the installer switches them (a window may resize itself for a page); a box a
+// page shows on the way is answered with OK.
 class WindowLayoutCheck
 {
 public:
@@ -44,11 +52,16 @@ public:
         QMap<QString, QString> faults;
         CollectFaults(window, faults);
         SaveShot(window, shotsFolder, name);
+        const QSize fixedSize = window->minimumSize() == window->maximumSize() ? window->size() : QSize();
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
             const int shown = tabs->currentIndex();
             for (int page = 0; page < tabs->count(); ++page) {
                 answerMessageBoxes([&] { tabs->setCurrentIndex(page); }, pressOk);
                 CollectFaults(window, faults);
+                if (fixedSize.isValid() && window->size() != fixedSize)
+                    faults.insert(tabs->objectName() + tabs->tabText(page),
+                                  QStringLiteral("a window of fixed size %1 is %2 on page \"%3\" of %4")
+                                      .arg(Size(fixedSize), Size(window->size()), tabs->tabText(page), tabs->objectName()));
                 if (tabs->isVisible())
                     SaveShot(window, shotsFolder, QStringLiteral("%1 %2 %3").arg(name, tabs->objectName()).arg(page));
             }
@@ -67,6 +80,30 @@ public:
         return names.join(QLatin1Char('/'));
     }
 
+    // The size a control needs to be read and used; invalid where its controls tell for it.
+    static QSize NeededSize(QWidget *widget)
+    {
+        // Containers are squeezed only through their controls, which tell for themselves.
+        if (qobject_cast<QGroupBox *>(widget) || qobject_cast<QTabWidget *>(widget)
+            || qobject_cast<QAbstractScrollArea *>(widget))
+            return QSize();
+        QSize needed = widget->minimumSizeHint();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->hasScaledContents())
+                return QSize();
+            if (label->wordWrap())
+                needed = QSize(0, label->heightForWidth(label->width()));
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            needed.setWidth(ComboNeededWidth(combo));
+        // An editor needs room for one line of its text inside its frame; Qt's hint adds margins
+        // of its own taste on top.
+        if (qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
+            || qobject_cast<QAbstractSpinBox *>(widget))
+            needed.setHeight(widget->fontMetrics().height() + 2 * EditorFrame);
+        return needed;
+    }
+
 private:
     static void SaveShot(QWidget *window, const QString &folder, const QString &name)
     {
@@ -78,13 +115,13 @@ private:
     {
         QApplication::processEvents();
         for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (!widget->isVisible() || !IsControlOfTheForm(widget, window) || !IsControl(widget))
+            if (!widget->isVisible() || !IsControlOfTheForm(widget, window) || !IsControl(widget)
+                || IsScrolledAway(widget, window))
                 continue;
             const QRect shown = ShownPart(widget, window);
-            if (shown.isEmpty())
-                continue; // wholly out of sight, as if hidden
             const QString path = PathOf(widget, window);
-            for (const QString &fault : {SizeFault(widget), PlacementFault(widget, window, shown), TabTextFault(widget)})
+            for (const QString &fault : {SizeFault(widget), PlacementFault(widget, window, shown), TabTextFault(widget),
+                                         HeaderTextFault(widget), ItemTextFault(widget), GroupFrameFault(widget)})
                 if (!fault.isEmpty())
                     faults.insert(path + fault, path + QStringLiteral(": ") + fault);
         }
@@ -110,24 +147,11 @@ private:
 
     static QString SizeFault(QWidget *widget)
     {
-        // Containers are squeezed only through their controls, which tell for themselves.
-        if (qobject_cast<QGroupBox *>(widget) || qobject_cast<QTabWidget *>(widget)
-            || qobject_cast<QAbstractScrollArea *>(widget))
+        if (auto *label = qobject_cast<QLabel *>(widget); label && IsEmpty(label))
             return QString();
-        QSize needed = widget->minimumSizeHint();
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            if (label->hasScaledContents() || IsEmpty(label))
-                return QString();
-            if (label->wordWrap())
-                needed = QSize(0, label->heightForWidth(label->width()));
-        }
-        if (auto *combo = qobject_cast<QComboBox *>(widget))
-            needed.setWidth(ComboNeededWidth(combo));
-        // An editor needs room for one line of its text inside its frame; Qt's hint adds margins
-        // of its own taste on top.
-        if (qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
-            || qobject_cast<QAbstractSpinBox *>(widget))
-            needed.setHeight(widget->fontMetrics().height() + 2 * EditorFrame);
+        if (widget->width() <= 0 || widget->height() <= 0)
+            return QStringLiteral("is %1, squashed away").arg(Size(widget->size()));
+        const QSize needed = NeededSize(widget);
         if (!needed.isValid() || (widget->width() >= needed.width() && widget->height() >= needed.height()))
             return QString();
         return QStringLiteral("is %1, needs %2").arg(Size(widget->size()), Size(needed));
@@ -159,6 +183,17 @@ private:
         return shown;
     }
 
+    // A widget inside a scroll area's viewport that lies wholly outside the viewport's rectangle.
+    static bool IsScrolledAway(QWidget *widget, QWidget *window)
+    {
+        for (QWidget *step = widget; step != window; step = step->parentWidget()) {
+            QWidget *viewport = step->parentWidget();
+            if (qobject_cast<QAbstractScrollArea *>(viewport->parentWidget()))
+                return !QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()).intersects(viewport->rect());
+        }
+        return false;
+    }
+
     static bool IsEmpty(const QLabel *label)
     {
         return label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie();
@@ -183,6 +218,125 @@ private:
                || qobject_cast<const QTabWidget *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
                || qobject_cast<const QProgressBar *>(widget) || qobject_cast<const QCalendarWidget *>(widget)
                || qobject_cast<const QTabBar *>(widget);
+    }
+
+    // The group's frame draws its top line two pixels above the room it gives its contents; a
+    // control may touch that line but not lie across it.
+    static QString GroupFrameFault(QWidget *widget)
+    {
+        auto *group = qobject_cast<QGroupBox *>(widget->parentWidget());
+        if (!group)
+            return QString();
+        if (auto *label = qobject_cast<QLabel *>(widget); label && IsEmpty(label))
+            return QString();
+        const int frameLine = group->contentsRect().top() - 2;
+        if (widget->y() >= frameLine || widget->geometry().bottom() < frameLine)
+            return QString();
+        return QStringLiteral("is %1 at %2, %3, across the top line of %4's frame at %5")
+            .arg(Size(widget->size())).arg(widget->x()).arg(widget->y()).arg(group->objectName()).arg(frameLine);
+    }
+
+    // A text the view cuts is whole only where it elides and the tool tip shows the whole text.
+    static bool ShowsWholeTextElsewhere(const QAbstractItemView *view, const QString &text, const QVariant &toolTip)
+    {
+        return view->textElideMode() != Qt::ElideNone && toolTip.toString() == text;
+    }
+
+    static QHeaderView *HorizontalHeader(QWidget *widget)
+    {
+        if (auto *table = qobject_cast<QTableView *>(widget))
+            return table->horizontalHeader();
+        if (auto *tree = qobject_cast<QTreeView *>(widget))
+            return tree->header();
+        return nullptr;
+    }
+
+    // Each column title needs the width Qt's header gives it when it sizes the column to it.
+    static QString HeaderTextFault(QWidget *widget)
+    {
+        QHeaderView *header = HorizontalHeader(widget);
+        if (!header || header->isHidden() || !header->model())
+            return QString();
+        QStringList cut;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            const QVariant toolTip = header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole);
+            const int needed = header->sectionSizeHint(section);
+            if (header->sectionSize(section) < needed && !ShowsWholeTextElsewhere(header, text, toolTip))
+                cut << QStringLiteral("\"%1\" is %2 wide, needs %3").arg(text).arg(header->sectionSize(section)).arg(needed);
+        }
+        return cut.isEmpty() ? QString() : QStringLiteral("column title cut: ") + cut.join(QStringLiteral("; "));
+    }
+
+    // Each item's text on one line, or wrapped where the view wraps and the row is tall enough.
+    static QString ItemTextFault(QWidget *widget)
+    {
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (!view || qobject_cast<QHeaderView *>(widget) || !view->model())
+            return QString();
+        QStringList cut;
+        ForEachItem(view, view->rootIndex(), [&](const QModelIndex &index) {
+            const QString text = index.data().toString();
+            const QRect cell = view->visualRect(index);
+            if (text.isEmpty() || cell.isEmpty() || view->indexWidget(index)
+                || ShowsWholeTextElsewhere(view, text, index.data(Qt::ToolTipRole)))
+                return;
+            const QRect room = TextRoom(view, index, cell);
+            const QFontMetrics metrics(index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>()
+                                                                           : view->font());
+            const int flags = WrapsText(view) ? int(Qt::TextWordWrap) : 0;
+            const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), QSize(room.width(), 10000)), flags, text);
+            if (needed.width() > room.width() || needed.height() > room.height())
+                cut << QStringLiteral("\"%1\" needs %2, has %3").arg(text, Size(needed.size()), Size(room.size()));
+        });
+        return cut.isEmpty() ? QString() : QStringLiteral("item text cut: ") + cut.join(QStringLiteral("; "));
+    }
+
+    static bool WrapsText(const QAbstractItemView *view)
+    {
+        if (auto *table = qobject_cast<const QTableView *>(view))
+            return table->wordWrap();
+        if (auto *tree = qobject_cast<const QTreeView *>(view))
+            return tree->wordWrap();
+        if (auto *list = qobject_cast<const QListView *>(view))
+            return list->wordWrap();
+        return false;
+    }
+
+    template <class Visit> static void ForEachItem(QAbstractItemView *view, const QModelIndex &parent, const Visit &visit)
+    {
+        const QAbstractItemModel *model = view->model();
+        auto *tree = qobject_cast<QTreeView *>(view);
+        for (int row = 0; row < model->rowCount(parent); ++row)
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex index = model->index(row, column, parent);
+                visit(index);
+                if (column == 0 && tree && tree->isExpanded(index))
+                    ForEachItem(view, index, visit);
+            }
+    }
+
+    // Where the item's text goes: the cell less its icon and check box, less the text's margins.
+    static QRect TextRoom(QAbstractItemView *view, const QModelIndex &index, const QRect &cell)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = cell;
+        option.text = index.data().toString();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        if (!icon.isNull()) {
+            option.features |= QStyleOptionViewItem::HasDecoration;
+            option.icon = icon;
+            const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+            option.decorationSize = icon.actualSize(view->iconSize().isValid() ? view->iconSize() : QSize(small, small));
+        }
+        if (index.data(Qt::CheckStateRole).isValid())
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        return view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view).adjusted(margin, 0, -margin, 0);
     }
 
     static QString TabTextFault(QWidget *widget)

@@ -18,6 +18,8 @@ using TablePanelTest::TableFile;
 
 namespace {
 
+// The form's width, which the dialog keeps on every tab while no cascade panel shows.
+constexpr int DesignedWidth = 851;
 const QString Users = QStringLiteral("users_table");
 const QString Codes = QStringLiteral("access_codes_table");
 const QString Flats = QStringLiteral("apartments_table");
@@ -197,7 +199,7 @@ private slots:
         QCOMPARE(Requests(requests), requested);
         QCOMPARE(requests.at(0).at(2).toBool(), true);
         QCOMPARE(requests.at(0).at(3).value<unsigned char>(), uchar(2));
-        QCOMPARE(bench.dialog->width(), form_change_device_options_pdc_pemo::WindowWidthButtonsTab);
+        QCOMPARE(bench.dialog->width(), DesignedWidth);
         auto *table = bench.dialog->findChild<QTableWidget *>("tableApartments");
         QVERIFY(!table->isEnabled());
         bench.answer(Flats, TableFile({FlatRow("101", "Rossi", 300, 30)}, 172, 4));
@@ -225,7 +227,7 @@ private slots:
         bench.answer(Sip, TableFile({}, 48, 4));
         bench.answer(Cascades, TableFile({}, 68, 4));
         auto *table = bench.dialog->findChild<QTableWidget *>("tableApartments");
-        QCOMPARE(bench.dialog->width(), form_change_device_options_pdc_pemo::WindowWidthButtonsTab);
+        QCOMPARE(bench.dialog->width(), DesignedWidth);
         table->item(0, 3)->setCheckState(Qt::Checked);
         QCOMPARE(bench.dialog->width(), form_change_device_options_pdc_pemo::WindowWidthWithCascadePanel);
         QVERIFY(bench.base.IsApplyChangesButtonEnabled());
@@ -295,7 +297,7 @@ private slots:
         PemoBench bench(true);
         {
             std::lock_guard<std::recursive_mutex> lock(bench.registry.GetMutex());
-            QueltDevice_FileManager *files = bench.registry.GetDeviceParameter_OfflineMode_FileManager(ShownId);
+            QueltDevice_FileManager *files = bench.registry.GetDeviceParameter_OfflineMode_FileManager(PemoDialogTest::ShownId);
             files->Add_File(Users, TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 4));
             files->Add_File(Codes, TableFile({TablePanelTest::CodeRow("2580", 1)}, 32, 4));
             files->Add_File(Flats, TableFile({FlatRow("101", "Rossi", 300, 30)}, 172, 4));
@@ -368,7 +370,7 @@ private slots:
         bench.find<QComboBox>("cmbHomeScreenRow3_TextSize")->setCurrentIndex(1);
         QCOMPARE(bench.find<QComboBox>("cmbHomeScreenRow3_TextSize")->styleSheet().isEmpty(), false);
         const SeenMessageBox seen =
-            answerMessageBoxes([&] { bench.dialog->OnWrite_EepromAndFiles_Esit(ShownId, true); }, pressOk);
+            answerMessageBoxes([&] { bench.dialog->OnWrite_EepromAndFiles_Esit(PemoDialogTest::ShownId, true); }, pressOk);
         QCOMPARE(seen.texts.filter("Some apartment numbers begin with 0").size(), notes);
         QCOMPARE(bench.find<QComboBox>("cmbHomeScreenRow3_TextSize")->styleSheet(), QString());
         QVERIFY(!bench.base.IsApplyChangesButtonEnabled());

@@ -337,7 +337,8 @@ private slots:
         QCOMPARE(idsOf(*registry.GetDevicesHash()), QList<quint16>({7, 49, 50}));
     }
 
-    // The grouped fill: three headers, each group's devices, no IP interface.
+    // The grouped fill: three headers, each group's devices, no IP interface; a device row that
+    // the list cuts shows its whole text as its tool tip.
     void pickListRows()
     {
         widget_filter_select_devices panel(nullptr, &registry);
@@ -354,6 +355,8 @@ private slots:
         QCOMPARE(from->item(0)->background().color(), QColor(220, 220, 220));
         QCOMPARE(from->item(1)->flags(), Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
         QCOMPARE(from->item(1)->sizeHint(), QSize(0, 30));
+        QCOMPARE(from->item(1)->toolTip(), from->item(1)->text());
+        QCOMPARE(from->textElideMode(), Qt::ElideRight);
         QVERIFY(child<QRadioButton>(&panel, "rb_order_by_Model")->isChecked());
     }
 
