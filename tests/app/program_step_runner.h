@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <functional>
 
 #include "CordaneStartup.h"
@@ -61,6 +62,34 @@ inline QByteArray simulatorReply(TestLanBench &lan, const QString &control, cons
     const QRegularExpressionMatch match = lan.waitForLine(
         QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 30000, from);
     return QByteArray::fromHex(match.captured(1).toLatin1());
+}
+
+// A control line for the device side; true once it has been carried out.
+inline bool controlSimulator(TestLanBench &lan, const QString &line)
+{
+    const int from = lan.lines().size();
+    lan.control(line);
+    return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 30000, from).hasMatch();
+}
+
+// Once true, every line the simulator logged before the call has come through: its lines come
+// through a pipe, so a frame's answer may reach the program before them.
+inline bool syncSimulatorLog(TestLanBench &lan) { return controlSimulator(lan, QStringLiteral("sync")); }
+
+// The simulator's lines from line `from` on, every line it logged before the call included.
+inline QStringList syncedLines(TestLanBench &lan, int from)
+{
+    syncSimulatorLog(lan);
+    return lan.lines().mid(from);
+}
+
+// Whether the spied relay of live tags has carried one from the device.
+inline bool tagRelayedFrom(const QSignalSpy &tags, int id)
+{
+    for (const QList<QVariant> &tag : tags)
+        if (tag.at(1).toInt() == id)
+            return true;
+    return false;
 }
 
 #endif

@@ -132,6 +132,13 @@ inline void startSharedProgram(std::unique_ptr<TestLanProgram> &program, const S
     QVERIFY(program->start());
 }
 
+// The shared program, started with no message on the way.
+inline void startSharedProgramSilently(std::unique_ptr<TestLanProgram> &program, const StartupTestPlace &place)
+{
+    const SeenMessageBox seen = answerMessageBoxes([&] { startSharedProgram(program, place); }, pressOk);
+    QVERIFY2(!seen.shown(), qPrintable(seen.text));
+}
+
 // Ends the shared program, if it runs; its exit code must be 0.
 inline void endSharedProgram(std::unique_ptr<TestLanProgram> &program)
 {

@@ -12,7 +12,9 @@
 #include "form_replace_device.h"
 #include "form_restore_one_or_more_devices.h"
 #include "form_restore_system_backup.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "TestRegistry.h"
 
 // The end of a failed backup or restore from Cordane's real start-up on the private test LAN: the
@@ -28,7 +30,8 @@ public:
 private:
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
-    std::unique_ptr<CordaneStartup> startup;
+    // The program every case shares; each case lists the devices and ends with the window empty.
+    std::unique_ptr<TestLanProgram> shared;
 
     static QString mac(int id) { return QStringLiteral("02:00:00:00:07:%1").arg(id); }
     static QByteArray siteJson()
@@ -40,11 +43,12 @@ private:
             .toLatin1();
     }
 
-    MainWindow *window() { return startup->GetMainWindow(); }
+    CordaneStartup &startup() { return shared->program(); }
+    MainWindow *window() { return shared->window(); }
     QList<QWidget *> backupDialogs()
     {
-        return {startup->BackupSystemForm(), startup->RestoreSystemBackupForm(), startup->RestoreDevicesForm(),
-                startup->ReplaceDeviceForm(), startup->BackupViewerForm()};
+        return {startup().BackupSystemForm(), startup().RestoreSystemBackupForm(), startup().RestoreDevicesForm(),
+                startup().ReplaceDeviceForm(), startup().BackupViewerForm()};
     }
     QString detectedCount() { return window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(); }
 
@@ -52,17 +56,17 @@ private:
     void sendError(const QString &source, int code, const QString &text)
     {
         if (source == QLatin1String("engine")) {
-            QueltNetwork *engine = startup->Engine();
+            QueltNetwork *engine = startup().Engine();
             QMetaObject::invokeMethod(engine, [engine, code, text] { emit engine->BackupError(code, text); });
         } else {
-            BackupManager *manager = startup->GetBackupManager();
+            BackupManager *manager = startup().GetBackupManager();
             QMetaObject::invokeMethod(manager, [manager, code, text] { emit manager->BackupManagerError(code, text); });
         }
     }
 
     int releaseBroadcasts(int from)
     {
-        return lan.lines().mid(from).filter(QRegularExpression("^RX \\S+ \\S+ broadcast code=523 dst=65535 ")).size();
+        return syncedLines(lan, from).filter(QRegularExpression("^RX \\S+ \\S+ broadcast code=523 dst=65535 ")).size();
     }
     bool releasedBoth(int from)
     {
@@ -78,26 +82,30 @@ private slots:
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+        startSharedProgramSilently(shared, *place);
+        if (QTest::currentTestFailed())
+            return;
+        useTestLanDiscoveryWaits(startup().Engine(), 150);
     }
 
     void init()
     {
-        startCordane(startup, *place);
-        if (QTest::currentTestFailed())
-            return;
-        useTestLanDiscoveryWaits(startup->Engine(), 150);
         QTest::mouseClick(window()->findChild<QPushButton *>("btnDiscoveryQueltDevices"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(detectedCount(), QString("2"), 30000);
     }
 
+    // A failed case may leave dialogs open or devices listed.
     void cleanup()
     {
-        if (startup)
-            window()->close();
-        startup.reset();
+        closeDialogs(window());
+        releaseListedDevices(window());
     }
 
-    void cleanupTestCase() { lan.stop(); }
+    void cleanupTestCase()
+    {
+        endSharedProgram(shared);
+        lan.stop();
+    }
 
     void everyCodeClosesReleasesAndShowsItsMessage_data()
     {

@@ -16,7 +16,9 @@
 #include "TestLanBench.h"
 #include "form_backup_system.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "TestRegistry.h"
 
 // The system backup from Cordane's real start-up on the private test LAN: the installer discovers,
@@ -32,7 +34,8 @@ public:
 private:
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
-    std::unique_ptr<CordaneStartup> startup;
+    // The program every case shares; each case lists the devices and ends with the window empty.
+    std::unique_ptr<TestLanProgram> shared;
     QTemporaryDir backupFolder;
     QString backupPath;
 
@@ -68,13 +71,14 @@ private:
     }
     static QByteArray block(char fill, int size) { return QByteArray(size, fill); }
 
-    MainWindow *window() { return startup->GetMainWindow(); }
-    form_backup_system *backupDialog() { return startup->BackupSystemForm(); }
+    CordaneStartup &startup() { return shared->program(); }
+    MainWindow *window() { return shared->window(); }
+    form_backup_system *backupDialog() { return startup().BackupSystemForm(); }
     QAction *backupAction() { return window()->findChild<QAction *>("actionCreateSystemBackup"); }
 
     void actAsInstaller()
     {
-        if (!startup || !window())  // the program is still starting
+        if (!shared || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
             files->selectFile(backupPath);
@@ -98,11 +102,10 @@ private:
 
     void startProgram()
     {
-        startCordane(startup, *place);
+        startSharedProgramSilently(shared, *place);
         if (QTest::currentTestFailed())
             return;
-        setEngineWaits(150);
-        QueltFirmwareUpdater *updater = startup->FirmwareUpdater();
+        QueltFirmwareUpdater *updater = startup().FirmwareUpdater();
         updater->SetAnswer(QueltFirmwareUpdater::Backup, true);
         updater->SetBackupData(block('f', 3000), block('e', 1024), block('q', 5000));
         QueltFirmwareUpdater::StatusCall reading;
@@ -118,7 +121,7 @@ private:
     // a loaded machine time to deliver them all).
     void setEngineWaits(int discoveryListenMs)
     {
-        QueltNetwork *engine = startup->Engine();
+        QueltNetwork *engine = startup().Engine();
         QMetaObject::invokeMethod(
             engine,
             [engine, discoveryListenMs] {
@@ -147,7 +150,7 @@ private:
     QList<quint16> runOrder()
     {
         QList<quint16> order;
-        QueltDevices *registry = startup->Registry();
+        QueltDevices *registry = startup().Registry();
         std::lock_guard<std::recursive_mutex> lock(registry->GetMutex());
         const QHash<QString, QueltDevice> *devices = registry->GetDevicesHash();
         for (auto device = devices->cbegin(); device != devices->cend(); ++device)
@@ -162,7 +165,7 @@ private:
         for (quint16 id : runOrder())
             if (id != 83)
                 answers << !failing.contains(id);
-        startup->FirmwareUpdater()->QueueAnswers(QueltFirmwareUpdater::Backup, answers);
+        startup().FirmwareUpdater()->QueueAnswers(QueltFirmwareUpdater::Backup, answers);
     }
 
     // The installer's road: the command, the file, the start. An older file at that path is put
@@ -185,21 +188,9 @@ private:
 
     QMap<QString, SystemBackupReader::Record> readBackFile() { return readBackupFileRecords(backupPath); }
 
-    QByteArray simulatorLine(const QString &control, const char *kind)
-    {
-        const int from = lan.lines().size();
-        lan.control(control);
-        const QRegularExpressionMatch match =
-            lan.waitForLine(QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ([0-9a-f]*)$").arg(kind)), 30000, from);
-        return QByteArray::fromHex(match.captured(1).toLatin1());
-    }
-    bool control(const QString &line)
-    {
-        const int from = lan.lines().size();
-        lan.control(line);
-        return lan.waitForLine(QRegularExpression(QStringLiteral("^OK ")), 30000, from).hasMatch();
-    }
-    QStringList events(int from, const QString &text) { return lan.lines().mid(from).filter(text); }
+    QByteArray simulatorLine(const QString &control, const char *kind) { return simulatorReply(lan, control, kind); }
+    bool control(const QString &line) { return controlSimulator(lan, line); }
+    QStringList events(int from, const QString &text) { return syncedLines(lan, from).filter(text); }
     void silenceTwins()
     {
         for (int twin : {91, 92})
@@ -208,7 +199,7 @@ private:
     // Release broadcasts the devices received.
     int releaseBroadcasts(int from)
     {
-        return lan.lines().mid(from).filter(QRegularExpression("^RX \\S+ \\S+ broadcast code=523 dst=65535 ")).size();
+        return syncedLines(lan, from).filter(QRegularExpression("^RX \\S+ \\S+ broadcast code=523 dst=65535 ")).size();
     }
 
     static QStringList logRows()
@@ -241,8 +232,10 @@ private slots:
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
         connect(&installer, &QTimer::timeout, this, &TestBackupOnTestLan::actAsInstaller);
         installer.start(5);
+        startProgram();
     }
 
+    // Each case starts from the updater's first answers, the short waits and no device listed.
     void init()
     {
         boxes.clear();
@@ -250,19 +243,23 @@ private slots:
         QFile::remove(backupPath);
         QVERIFY(control("clear-faults"));
         silenceTwins();
-        startProgram();
+        setEngineWaits(150);
+        QueltFirmwareUpdater *updater = startup().FirmwareUpdater();
+        updater->QueueAnswers(QueltFirmwareUpdater::Backup, {});
+        updater->ClearRecord();
     }
 
+    // A failed case may leave dialogs open or devices listed.
     void cleanup()
     {
         control(QStringLiteral("ftp %1 resume").arg(mac(83)));
-        if (startup)
-            window()->close();
-        startup.reset();
+        closeDialogs(window());
+        releaseListedDevices(window());
     }
 
     void cleanupTestCase()
     {
+        endSharedProgram(shared);
         installer.stop();
         lan.stop();
     }
@@ -271,7 +268,7 @@ private slots:
     {
         discover(6);
         const QList<quint16> order = runOrder();
-        QSignalSpy estimates(startup->Engine(), &QueltNetwork::CalculateTimeToFinish);
+        QSignalSpy estimates(startup().Engine(), &QueltNetwork::CalculateTimeToFinish);
         const QByteArray kenuImage = simulatorLine(QStringLiteral("dump %1 0 131072").arg(mac(83)), "MEM");
         QCOMPARE(kenuImage.size(), 131072);
         const int from = lan.lines().size();
@@ -280,8 +277,8 @@ private slots:
 
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(backupPath), qPrintable(boxes.join('|')), 120000);
         verifyAtRest();
-        // Each device counted once, the last one too, whatever its model.
-        QTest::qWait(1000);
+        // The run's end is reported once it is whole: each device counted once, the last one too.
+        QTRY_VERIFY2_WITH_TIMEOUT(!boxes.isEmpty(), "the end of the run was reported", 30000);
         QVERIFY2(boxes == QStringList{"System Backup completed"}, qPrintable(boxes.join('|')));
         // Pado 17, Mavo 122, Kenu 2, Bilo 17: each figure holds the device's 2 seconds of set-up.
         QCOMPARE(estimates.size(), 1);
@@ -313,7 +310,7 @@ private slots:
             if (id != order.first())
                 QVERIFY2(!events(from, mac(id) + " released").isEmpty(), qPrintable(mac(id)));
         QVERIFY(!events(from, mac(83) + " released").isEmpty());
-        QCOMPARE(startup->FirmwareUpdater()->Requests().size(), 3);
+        QCOMPARE(startup().FirmwareUpdater()->Requests().size(), 3);
 
         const QMap<QString, SystemBackupReader::Record> records = readBackFile();
         QCOMPARE(records.keys(), (QStringList{mac(81), mac(82), mac(83), mac(86)}));
@@ -414,8 +411,8 @@ private slots:
                                         "the device/s with last firmware version."});
         verifyAtRest();
         QVERIFY(!QFile::exists(backupPath));
-        QVERIFY(lan.lines().mid(from).filter(QRegularExpression(" code=590 ")).isEmpty());
-        QVERIFY(startup->FirmwareUpdater()->Requests().isEmpty());
+        QVERIFY(syncedLines(lan, from).filter(QRegularExpression(" code=590 ")).isEmpty());
+        QVERIFY(startup().FirmwareUpdater()->Requests().isEmpty());
     }
 
     void unreachableNextDeviceAbortsTheRun()
@@ -457,7 +454,7 @@ private slots:
         for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
             QVERIFY(!progress->isVisible());
         // The first device was read; nothing was written and the second device was never put in boot mode.
-        QCOMPARE(startup->FirmwareUpdater()->Requests().size(), 1);
+        QCOMPARE(startup().FirmwareUpdater()->Requests().size(), 1);
         QFile file(backupPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), oldFile);

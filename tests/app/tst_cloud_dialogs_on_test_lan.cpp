@@ -8,6 +8,7 @@
 #include "form_login.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "widget_zq_cloud_settings.h"
 
 #include <QLabel>
@@ -64,6 +65,8 @@ class TestCloudDialogsOnTestLan : public QObject
     std::unique_ptr<StartupTestPlace> place;
     EngineBench bench;
     CloudPeer peer;
+    // The program every case shares; each case starts with no device listed and logged out.
+    std::unique_ptr<TestLanProgram> shared;
 
     // What the unlink of the device left wrong: its image against the image before with the
     // cloud link cleared, byte for byte, and the peer's removal of its code.
@@ -94,10 +97,14 @@ private slots:
         place = std::make_unique<StartupTestPlace>();
         START_ENGINE_BENCH(bench, siteJson(idsOf(Linkable), LinkedSite));
         QVERIFY(prepareForProgram(bench, peer));
+        startSharedProgram(shared, *place);
     }
+
+    void init() { releaseListedDevices(shared->window()); }
 
     void cleanupTestCase()
     {
+        endSharedProgram(shared);
         QueltCloudClient::Logout();
         bench.stop();
     }
@@ -109,31 +116,22 @@ private slots:
             QTest::newRow(qPrintable(device.description)) << device.id;
     }
 
-    // A fresh program each time, so the panel asks for the login every time.
+    // Logged out first, so the panel asks for the login every time.
     void unlinkFromItsDialog()
     {
         QFETCH(quint16, id);
         const Device device = byId(id);
         QueltCloudClient::Logout();
         peer.takeRequests();
-        CordaneStartup startup(place->realMachine());
+        CordaneStartup &startup = shared->program();
         enum Step { Discover, Listed, Open, Unlinking, Closing, Done } step = Discover;
         std::unique_ptr<CloudLinkImage> expected;
         QStringList faults;
         int questions = 0;
         int loginsShown = 0;
-        QElapsedTimer running;
-        running.start();
 
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
+        const bool done = shared->drive([&] {
             MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (running.elapsed() > TestLanRunLimitMs) {
-                faults << QStringLiteral("unfinished at step %1").arg(int(step));
-                window->close();
-            }
             if (QMessageBox *box = visibleMessageBox()) {
                 if (box->text() == QLatin1String("Are you sure you want to unlink from the Quelt Cloud?")) {
                     ++questions;
@@ -146,9 +144,9 @@ private slots:
                 } else {
                     faults << QStringLiteral("message %1").arg(box->text());
                     box->reject();
-                    window->close();
+                    return true;
                 }
-                return;
+                return false;
             }
             QDialog *dialog = visibleOptionsDialog(startup);
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
@@ -195,19 +193,16 @@ private slots:
                 }
                 break;
             case Closing:
-                if (!dialog && window->isEnabled()) {
+                if (!dialog && window->isEnabled())
                     step = Done;
-                    window->close();
-                }
                 break;
             case Done:
                 break;
             }
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("the cloud dialog run", TestLanDeadlockLimit);
-        QCOMPARE(startup.Run(QByteArray()), 0);
-        driver.stop();
+            return step == Done;
+        }, "the cloud dialog run");
+        if (!done)
+            faults << QStringLiteral("unfinished at step %1").arg(int(step));
 
         QCOMPARE(faults, QStringList());
         QCOMPARE(step, Done);

@@ -10,6 +10,7 @@
 #include "form_login.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,7 +102,7 @@ private slots:
     void linkThenUnlinkTheSiteFromTheMenu()
     {
         peer.takeRequests();
-        CordaneStartup startup(place->realMachine());
+        TestLanProgram program(*place);
         enum Step { Discover, Listed, Intro, Authenticate, LoggingIn, Conflicts, SiteInfo, Final, Linked, Unlink,
                     Login, Unlinked, Done } step = Discover;
         QStringList messages;
@@ -112,16 +113,10 @@ private slots:
         bool linkedAfterLink = false;
         bool loginShown = false;
         bool commandsEnabled = true;
-        QElapsedTimer running;
-        running.start();
 
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
-                return;
-            if (running.elapsed() > 360000)
-                window->close();
+        QVERIFY(program.start());
+        program.drive([&] {
+            MainWindow *window = program.window();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
                 if (box->text().startsWith("Are you sure"))
@@ -135,9 +130,8 @@ private slots:
                     step = Unlink;
                 } else if (messages.last() == QLatin1String("Devices Correctly Unlinked From the Quelt Cloud")) {
                     step = Done;
-                    window->close();
                 }
-                return;
+                return step == Done;
             }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             form_login *login = window->findChild<form_login *>();
@@ -230,11 +224,9 @@ private slots:
             case Done:
                 break;
             }
-        });
-        driver.start(20);
-        const DeadlockWatchdog watchdog("the cloud run", std::chrono::seconds(420));
-        QCOMPARE(startup.Run(QByteArray()), 0);
-        driver.stop();
+            return false;
+        }, "the cloud run", 20);
+        QCOMPARE(program.finish(), 0);
 
         QCOMPARE(step, Done);
         QVERIFY(commandsEnabled);

@@ -150,14 +150,6 @@ class TestDoorPanelsOnTestLan : public QObject
             return true;
         };
     }
-    // Whether the spied relay of live tags has carried one from the device.
-    static bool sentBy(const QSignalSpy &tags, int id)
-    {
-        for (const QList<QVariant> &tag : tags)
-            if (tag.at(1).toInt() == id)
-                return true;
-        return false;
-    }
     static QPushButton *applyButton(CordaneStartup &startup)
     {
         return startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
@@ -272,7 +264,7 @@ private slots:
             return true;
         } << [this, dialog, &tagFromOther, &tagsRelayed] {
             // The other device's tag has reached the dialog, which leaves it out.
-            if (!sentBy(tagsRelayed, 111))
+            if (!tagRelayedFrom(tagsRelayed, 111))
                 return false;
             tagFromOther = dialog()->findChild<QLineEdit *>("txtTagUserCode")->text();
             lan.control("send 110 591 327687");
@@ -292,7 +284,7 @@ private slots:
         // The relay is linked: the intercom's relay follows the panel's.
         QVERIFY(lan.waitForLine(QRegularExpression("^EV \\d+ 02:00:00:00:26:11 relay 2$"), 30000, relayLine).hasMatch());
         QStringList relays;
-        for (const QString &line : lan.lines().mid(relayLine))
+        for (const QString &line : syncedLines(lan, relayLine))
             if (line.contains(QRegularExpression("^EV \\d+ \\S+ relay \\d$")))
                 relays << line.section(' ', 2, -1);
         QCOMPARE(relays, (QStringList{"02:00:00:00:26:10 relay 1", "02:00:00:00:26:11 relay 2"}));

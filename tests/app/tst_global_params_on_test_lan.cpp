@@ -10,6 +10,7 @@
 #include "TestLanBench.h"
 #include "form_change_global_params.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "TestRegistry.h"
@@ -144,6 +145,7 @@ private slots:
         QCOMPARE(messages, QStringList({"Devices Global Parameters Updated!", "Devices Date And Time Updated!"}));
         QVERIFY(closedAfterApply);
         QVERIFY(openAfterDateOnly);
+        QVERIFY(syncSimulatorLog(lan));
         QVERIFY(everyDeviceLogged("global-param 1 120", fromLine));
         QVERIFY(everyDeviceLogged("global-param 2 60", fromLine));
         QVERIFY(everyDeviceLogged("datetime [0-9a-f]{16}", fromLine));

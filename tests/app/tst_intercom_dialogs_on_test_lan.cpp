@@ -13,6 +13,7 @@
 #include "form_change_device_options_intercom.h"
 #include "form_change_device_options_intercom_kebo.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "widget_options_base.h"
@@ -252,7 +253,7 @@ class TestIntercomDialogsOnTestLan : public QObject
         const bool fileChanged = bool(scenario.fileChange);
         QCOMPARE(ActionTest::Hex(fileAfter), ActionTest::Hex(fileChanged ? scenario.fileChange(fileBefore) : fileBefore));
         // The file took the model's road: FTP, or the device's own file commands.
-        const QStringList written = lan.lines().mid(applyLine);
+        const QStringList written = syncedLines(lan, applyLine);
         const QString mac = QRegularExpression::escape(scenario.mac);
         QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + mac + " file-written " + scenario.file + " ")).size(),
                  fileChanged && !scenario.overFtp ? 1 : 0);
@@ -372,7 +373,7 @@ private slots:
         QCOMPARE(messages, QStringList{"Error Reading Settings (address_book__intercoms)"});
         QCOMPARE(firstPageAfterFailure, 0);
         QStringList relays;
-        for (const QString &line : lan.lines().mid(relayLine))
+        for (const QString &line : syncedLines(lan, relayLine))
             if (line.contains(meskRelay) || line.contains(mavoRelay))
                 relays << line.section(' ', 2, -1);
         relays.sort();
@@ -413,7 +414,7 @@ private slots:
         run(scenario);
         QVERIFY(messages.contains("The device will be put in firmware update mode, are you sure to continue?"));
         const QStringList installed =
-            lan.lines().mid(startLine).filter(QRegularExpression("^EV \\d+ 02:00:00:00:03:01 firmware-installed "));
+            syncedLines(lan, startLine).filter(QRegularExpression("^EV \\d+ 02:00:00:00:03:01 firmware-installed "));
         QCOMPARE(installed.size(), 1);
         QVERIFY(installed.first().endsWith("firmware-installed kebo_update.tgz 2000"));
     }

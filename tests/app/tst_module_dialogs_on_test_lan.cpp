@@ -427,7 +427,7 @@ private slots:
         QVERIFY2(messages.contains("The firmware update has been successfully completed"), qPrintable(messages.join('|')));
         QVERIFY(messages.contains("The device will be put in firmware update mode, are you sure to continue?"));
         const QStringList installed =
-            lan.lines().mid(startLine).filter(QRegularExpression("^EV \\d+ " + QString(KenuMac) + " firmware-installed "));
+            syncedLines(lan, startLine).filter(QRegularExpression("^EV \\d+ " + QString(KenuMac) + " firmware-installed "));
         QCOMPARE(installed.size(), 1);
         QVERIFY(installed.first().endsWith("firmware-installed kenu_update.tgz 3000"));
     }

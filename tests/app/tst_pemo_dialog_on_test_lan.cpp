@@ -163,10 +163,7 @@ private slots:
         Step step = Discover;
         QStringList messages;
         QStringList tagCodesSeen;
-        int foreignTagLine = 0;
-        qint64 foreignTagTime = 0;
-        QElapsedTimer running;
-        running.start();
+        const QSignalSpy tagsRelayed(startup.OptionsBase(), &widget_options_base::NewRfidTagDetectedFromDevice);
         const QString memPrefix = QStringLiteral("MEM %1 0 ").arg(KeypadMac);
 
         program->drive([&] {
@@ -221,19 +218,16 @@ private slots:
                 // The editor waits for a new tag: first the intercom's, which must be left out.
                 if (!findTag("btnCreateNewTag")->isEnabled()) {
                     lan.control(QStringLiteral("send 301 591 %1").arg((6u << 16) | 88u));
-                    foreignTagLine = lan.lines().size();
                     step = ForeignTagSent;
                 }
                 break;
             case ForeignTagSent:
                 tagCodesSeen << qobject_cast<QLineEdit *>(findTag("txtTagUserCode"))->text();
                 tagCodesSeen.removeAll(QString());
-                if (!lan.lines().mid(foreignTagLine).filter(QRegularExpression("^OK send$")).isEmpty()
-                    && running.elapsed() - foreignTagTime > 500) {
+                // The intercom's tag has reached the dialog, which left it out.
+                if (tagRelayedFrom(tagsRelayed, 301)) {
                     lan.control(QStringLiteral("send 300 591 %1").arg((5u << 16) | 77u));
                     step = TagSent;
-                } else if (foreignTagTime == 0) {
-                    foreignTagTime = running.elapsed();
                 }
                 break;
             case TagSent: {

@@ -16,7 +16,9 @@
 #include "form_replace_device.h"
 #include "form_restore_one_or_more_devices.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "TestRegistry.h"
 
 using namespace RestoreTestSite;
@@ -30,7 +32,8 @@ class TestRestoreOnTestLan : public QObject
     Q_OBJECT
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
-    std::unique_ptr<CordaneStartup> startup;
+    // The program every case shares; each case lists the devices and ends with no dialog open.
+    std::unique_ptr<TestLanProgram> shared;
     QTemporaryDir folder;
     QString backupPath;
     QByteArray ring = QByteArray("ring of the saved site ").repeated(30);
@@ -39,13 +42,14 @@ class TestRestoreOnTestLan : public QObject
     QStringList progressTexts;
     QTimer installer;
 
-    MainWindow *window() { return startup->GetMainWindow(); }
+    CordaneStartup &startup() { return shared->program(); }
+    MainWindow *window() { return shared->window(); }
     QAction *action(const char *name) { return window()->findChild<QAction *>(QLatin1String(name)); }
 
     // Answers as the installer would: Yes to questions, Ok to the rest, the backup in file dialogs.
     void actAsInstaller()
     {
-        if (!startup || !window())  // the program is still starting
+        if (!shared || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
             files->selectFile(backupPath);
@@ -66,15 +70,7 @@ class TestRestoreOnTestLan : public QObject
         box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
     }
 
-    // A line of the simulator's answer to a control line, as bytes.
-    QByteArray simulatorBytes(const QString &control, const char *tag)
-    {
-        const int from = lan.lines().size();
-        lan.control(control);
-        const QRegularExpressionMatch answer = lan.waitForLine(
-            QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 30000, from);
-        return QByteArray::fromHex(answer.captured(1).toLatin1());
-    }
+    QByteArray simulatorBytes(const QString &control, const char *tag) { return simulatorReply(lan, control, tag); }
     QByteArray currentImage(int id)
     {
         return simulatorBytes(QStringLiteral("dump %1 0 %2").arg(mac(id)).arg(imageSize(modelOf(id))), "MEM");
@@ -82,10 +78,10 @@ class TestRestoreOnTestLan : public QObject
 
     void startProgram()
     {
-        startCordane(startup, *place);
+        startSharedProgramSilently(shared, *place);
         if (QTest::currentTestFailed())
             return;
-        QueltNetwork *engine = startup->Engine();
+        QueltNetwork *engine = startup().Engine();
         QMetaObject::invokeMethod(
             engine,
             [engine] {
@@ -102,7 +98,7 @@ class TestRestoreOnTestLan : public QObject
         useTestLanDiscoveryWaits(engine, 150);
         // Each discovery gives the Kenu a new configuration address, on which the simulator starts its FTP
         // server a moment later (a device's own server would already listen): the upload waits for it.
-        QueltFtpClient *ftp = startup->FtpClient();
+        QueltFtpClient *ftp = startup().FtpClient();
         QObject::disconnect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, ftp, nullptr);
         QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, engine,
                          [](QString address) { RestoreEngineBench::ftpPortOpen(address); }, Qt::DirectConnection);
@@ -113,8 +109,8 @@ class TestRestoreOnTestLan : public QObject
         // Every request of the updater ends with its finishing status call.
         QueltFirmwareUpdater::StatusCall finished;
         finished.finished = true;
-        startup->FirmwareUpdater()->SetStatusScript(QueltFirmwareUpdater::Restore, {finished});
-        startup->FirmwareUpdater()->SetAnswer(QueltFirmwareUpdater::Restore, true);
+        startup().FirmwareUpdater()->SetStatusScript(QueltFirmwareUpdater::Restore, {finished});
+        startup().FirmwareUpdater()->SetAnswer(QueltFirmwareUpdater::Restore, true);
     }
 
     void discover()
@@ -127,7 +123,7 @@ class TestRestoreOnTestLan : public QObject
     // The saved site as the program's backup manager writes it.
     void writeBackup(const QList<int> &ids, const QString &savedMacOf = QString())
     {
-        BackupManager *manager = startup->GetBackupManager();
+        BackupManager *manager = startup().GetBackupManager();
         QList<QByteArray> images;
         for (int id : ids)
             images << savedImage(id, currentImage(id));
@@ -175,22 +171,23 @@ private slots:
             lan.control(QStringLiteral("fault %1 501 drop").arg(mac(twin)));
         connect(&installer, &QTimer::timeout, this, &TestRestoreOnTestLan::actAsInstaller);
         installer.start(5);
+        startProgram();
     }
     void init()
     {
         boxes.clear();
         progressTexts.clear();
-        startProgram();
+        startup().FirmwareUpdater()->ClearRecord();
         discover();
     }
     void cleanup()
     {
-        if (startup)
-            window()->close();
-        startup.reset();
+        closeDialogs(window());
+        releaseListedDevices(window());
     }
     void cleanupTestCase()
     {
+        endSharedProgram(shared);
         installer.stop();
         lan.stop();
     }
@@ -217,12 +214,12 @@ private slots:
         for (int id : saved)
             current.insert(id, currentImage(id));
         writeBackup(saved);
-        QSignalSpy links(startup->Engine(), &QueltNetwork::LinkSiteToQueltCloud);
-        QSignalSpy estimates(startup->Engine(), &QueltNetwork::CalculateTimeToFinish);
+        QSignalSpy links(startup().Engine(), &QueltNetwork::LinkSiteToQueltCloud);
+        QSignalSpy estimates(startup().Engine(), &QueltNetwork::CalculateTimeToFinish);
         const int from = lan.lines().size();
 
         action(qPrintable(command))->trigger();
-        form_restore_one_or_more_devices *dialog = startup->RestoreDevicesForm();
+        form_restore_one_or_more_devices *dialog = startup().RestoreDevicesForm();
         QVERIFY(dialog->isVisible());
         QTest::mouseClick(dialog->findChild<QPushButton *>("pbSelectFile"), Qt::LeftButton);
         auto *table = dialog->findChild<QTableWidget *>("table");
@@ -253,21 +250,21 @@ private slots:
         for (int id : {Unit::PemoV, Unit::Tarm, Unit::Bilo, Unit::Pado, Unit::Mesk})
             if (ticked.contains(id))
                 written << id;
-        const QList<QueltFirmwareUpdater::Request> requests = startup->FirmwareUpdater()->Requests();
+        const QList<QueltFirmwareUpdater::Request> requests = startup().FirmwareUpdater()->Requests();
         QCOMPARE(requests.size(), written.size());
+        const QStringList lines = syncedLines(lan, from);
         for (int index = 0; index < written.size(); ++index) {
             const int id = written.at(index);
             const QueltFirmwareUpdater::Request &request = requests.at(index);
             QCOMPARE(request.writeFlash, !fast);
             QCOMPARE(request.writeQspi, id != Unit::Bilo && id != Unit::Tarm);
             QCOMPARE(request.eeprom, preparedImage(modelOf(id), current.value(id), savedImage(id, current.value(id))));
-            QVERIFY(!lan.lines().mid(from).filter(mac(id) + " command 590 0").isEmpty());
+            QVERIFY(!lines.filter(mac(id) + " command 590 0").isEmpty());
         }
         // One boot-mode frame for each device written by the updater, none for the others.
-        QCOMPARE(lan.lines().mid(from).filter(QRegularExpression("^RX .* code=590 dst=65535 A=00000000 ")).size(),
-                 written.size());
+        QCOMPARE(lines.filter(QRegularExpression("^RX .* code=590 dst=65535 A=00000000 ")).size(), written.size());
         if (ticked.contains(Unit::Kenu)) {
-            QCOMPARE(lan.lines().mid(from).filter(mac(Unit::Kenu) + " command 590 2").size(), 1);
+            QCOMPARE(lines.filter(mac(Unit::Kenu) + " command 590 2").size(), 1);
             QCOMPARE(simulatorBytes(QStringLiteral("file %1 KENU_BACKUP").arg(mac(Unit::Kenu)), "FILE"), kenuBackup(ring));
         }
     }
@@ -277,11 +274,11 @@ private slots:
         const QString oldMac = "02:00:00:00:09:21";
         const QByteArray current = currentImage(Unit::Pado);
         writeBackup({Unit::Pado}, oldMac);
-        QSignalSpy links(startup->Engine(), &QueltNetwork::LinkSiteToQueltCloud);
+        QSignalSpy links(startup().Engine(), &QueltNetwork::LinkSiteToQueltCloud);
         const int from = lan.lines().size();
 
         action("actionReplaceDevice")->trigger();
-        form_replace_device *dialog = startup->ReplaceDeviceForm();
+        form_replace_device *dialog = startup().ReplaceDeviceForm();
         QVERIFY(dialog->isVisible());
         QTest::mouseClick(dialog->findChild<QPushButton *>("pbSelectFile"), Qt::LeftButton);
         auto *saved = dialog->findChild<QTableWidget *>("tableBackup");
@@ -296,12 +293,12 @@ private slots:
         QTRY_VERIFY(boxes.contains("It's recommended to remake a backup of the system since you've replaced one device."));
         QCOMPARE(boxes.filter("System restored from backup completed").size(), 1);
         QVERIFY(!dialog->isVisible());
-        const QList<QueltFirmwareUpdater::Request> requests = startup->FirmwareUpdater()->Requests();
+        const QList<QueltFirmwareUpdater::Request> requests = startup().FirmwareUpdater()->Requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().eeprom, preparedImage(16, current, savedImage(Unit::Pado, current)));
         // Same firmware as saved: the FLASH block is not written.
         QVERIFY(!requests.first().writeFlash);
-        QCOMPARE(lan.lines().mid(from).filter(QRegularExpression("^RX .* code=590 dst=65535 A=00000000 ")).size(), 1);
+        QCOMPARE(syncedLines(lan, from).filter(QRegularExpression("^RX .* code=590 dst=65535 A=00000000 ")).size(), 1);
     }
 };
 

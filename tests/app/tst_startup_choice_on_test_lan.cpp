@@ -13,6 +13,7 @@
 #include "form_backup_viewer.h"
 #include "form_restore_system_backup.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "TestRegistry.h"
 
@@ -84,7 +85,7 @@ private:
     QString detectedCount() { return window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(); }
     int discoveries(int from)
     {
-        return lan.lines().mid(from).filter(QRegularExpression("^RX .* broadcast code=500 ")).size();
+        return syncedLines(lan, from).filter(QRegularExpression("^RX .* broadcast code=500 ")).size();
     }
 
 private slots:
@@ -179,7 +180,8 @@ private slots:
         const int from = lan.lines().size();
         choice()->close();
         QVERIFY(window()->isVisible());
-        QTest::qWait(700);
+        // The close has been handled; a discovery it started would be in the synced log.
+        QCoreApplication::processEvents();
         QCOMPARE(discoveries(from), 0);
     }
 };

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSemaphore>
 #include <QPushButton>
 #include <QSettings>
 #include <QSharedMemory>
@@ -18,6 +19,7 @@
 #include "SignalWiring.h"
 #include "TestLanBench.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
 
 #include <qpa/qwindowsysteminterface.h>
@@ -72,20 +74,14 @@ class TestStartupOnTestLan : public QObject
             lan.control(QStringLiteral("fault * %1 delay=600").arg(code));
     }
 
-    // Holds the calling worker thread until the flag is set or the time is up.
-    static void waitUntil(const std::atomic<bool> &flag, int limitMs)
-    {
-        QElapsedTimer held;
-        held.start();
-        while (!flag && held.elapsed() < limitMs)
-            QThread::msleep(5);
-    }
+    // Holds the calling worker thread until the gate is opened (released) or the time is up.
+    static void waitUntil(QSemaphore &gate, int limitMs) { gate.tryAcquire(1, limitMs); }
 
     QList<QRegularExpressionMatch> releasesSince(int fromLine)
     {
         QList<QRegularExpressionMatch> found;
         const QRegularExpression release(R"(^RX (\d+) \S+ \S+ code=523 )");
-        const QStringList lines = lan.lines().mid(fromLine);
+        const QStringList lines = syncedLines(lan, fromLine);
         for (const QString &line : lines)
             if (const QRegularExpressionMatch match = release.match(line); match.hasMatch())
                 found << match;
@@ -96,10 +92,20 @@ class TestStartupOnTestLan : public QObject
     void verifyOneReleaseAfter(int fromLine, qint64 workEnd)
     {
         QVERIFY(lan.waitForLine(QRegularExpression(R"(^RX \d+ \S+ \S+ code=523 )"), 30000, fromLine).hasMatch());
-        QTest::qWait(300);
         const QList<QRegularExpressionMatch> releases = releasesSince(fromLine);
         QCOMPARE(releases.size(), 1);
         QVERIFY(releases.first().captured(1).toLongLong() >= workEnd);
+    }
+
+    // The program started, with no message on the way, for a case that drives it from its start;
+    // the cases that run it whole start their own.
+    void startProgram()
+    {
+        startup = std::make_unique<CordaneStartup>(place->realMachine());
+        bool running = false;
+        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
+        QVERIFY2(!seen.shown(), qPrintable(seen.text));
+        QVERIFY(running);
     }
 
 private slots:
@@ -110,15 +116,6 @@ private slots:
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
-    }
-
-    void init()
-    {
-        startup = std::make_unique<CordaneStartup>(place->realMachine());
-        bool running = false;
-        const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
-        QVERIFY2(!seen.shown(), qPrintable(seen.text));
-        QVERIFY(running);
     }
 
     void cleanup()
@@ -133,11 +130,14 @@ private slots:
 
     void closingWhileTheEngineCallsTheGuiWaitsForItsWorkThenReleases()
     {
+        startProgram();
+        if (QTest::currentTestFailed())
+            return;
         const int fromLine = lan.lines().size();
         connectEngine();
         std::atomic<int> steps{0};
         std::atomic<qint64> workEnd{0};
-        std::atomic<bool> closed{false};
+        QSemaphore closed;
         QueltNetwork *engine = startup->Engine();
         inEngine([&, engine] {
             for (int step = 0; step < 10; ++step) {
@@ -156,7 +156,7 @@ private slots:
         const DeadlockWatchdog watchdog("closing while the engine works", TestLanDeadlockLimit);
         QVERIFY(startup->GetMainWindow()->close());
         QVERIFY2(steps < 10, "the close does not wait on the engine");
-        closed = true;
+        closed.release();
         const QList<QThread *> threads = workerThreads(*startup);
         startup->Finish();
         QCOMPARE(steps.load(), 10);
@@ -179,7 +179,6 @@ private slots:
     void closingDuringADiscoveryReleasesAndEndsOnceTheEngineIsFree()
     {
         QFETCH(bool, toProgressDialog);
-        cleanup();
         slowDownIdentityReads();
         startup = std::make_unique<CordaneStartup>(place->realMachine());
         int closeLine = -1;
@@ -238,8 +237,7 @@ private slots:
         QVERIFY2(strayWindows.isEmpty(), qPrintable(strayWindows.join(", ")));
         // One release, after the last identity read; the keep-alives ended with the program.
         QVERIFY(lan.waitForLine(QRegularExpression(R"(^RX \d+ \S+ \S+ code=523 )"), 30000, closeLine).hasMatch());
-        QTest::qWait(300);
-        const QStringList after = lan.lines().mid(closeLine);
+        const QStringList after = syncedLines(lan, closeLine);
         QCOMPARE(releasesSince(closeLine).size(), 1);
         int release = 0;
         while (!after.at(release).contains(QRegularExpression(R"(^RX \d+ \S+ \S+ code=523 )")))
@@ -289,16 +287,21 @@ private slots:
 
     void closingBeforeAnyDiscoverySendsNothing()
     {
+        startProgram();
+        if (QTest::currentTestFailed())
+            return;
         const int fromLine = lan.lines().size();
         QVERIFY(startup->GetMainWindow()->close());
         startup->Finish();
         QVERIFY(startup->EngineRelay()->IsShutdownFinished());
-        QTest::qWait(300);
         QVERIFY(releasesSince(fromLine).isEmpty());
     }
 
     void closingInsideAQuestionOfTheEngineEndsWithoutDeadlock()
     {
+        startProgram();
+        if (QTest::currentTestFailed())
+            return;
         const int fromLine = lan.lines().size();
         connectEngine();
         std::atomic<int> answer{-1};
@@ -334,6 +337,9 @@ private slots:
 
     void descriptionTypedInTheTableReachesTheDevice()
     {
+        startProgram();
+        if (QTest::currentTestFailed())
+            return;
         QueltDevice gate;
         const QByteArray mac = QByteArray::fromHex("020000000100");
         std::memcpy(gate.MacAddress, mac.constData(), 6);
@@ -355,8 +361,11 @@ private slots:
 
     void configurationAddressIsAnsweredAtOnceWhileTheEngineWorks()
     {
+        startProgram();
+        if (QTest::currentTestFailed())
+            return;
         std::atomic<bool> working{false};
-        std::atomic<bool> answered{false};
+        QSemaphore answered;
         std::atomic<bool> done{false};
         QueltNetwork *engine = startup->Engine();
         inEngine([&, engine] {
@@ -373,7 +382,7 @@ private slots:
         // The LAN's only card has the configuration address.
         QVERIFY(emit window->CheckIfCurrentNetworkCardHasTheZqMagicIP());
         QVERIFY(!done);
-        answered = true;
+        answered.release();
 
         startup->EngineRelay()->OnDevicesDetected(7);
         QVERIFY(!emit window->CheckIfCurrentNetworkCardHasTheZqMagicIP());
@@ -394,7 +403,6 @@ private slots:
                                          false)
                     .isValid())
             QSKIP("the discovery of the engine and of the main window's table is not built yet");
-        cleanup();
         startup = std::make_unique<CordaneStartup>(place->realMachine());
         const int fromLine = lan.lines().size();
         QStringList listed;

@@ -16,7 +16,9 @@
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "messagebox_watcher.h"
+#include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "TestRegistry.h"
 
 // The firmware update of many devices from Cordane's real start-up on the private test LAN: the
@@ -32,7 +34,9 @@ public:
 private:
     std::unique_ptr<StartupTestPlace> place;
     TestLanBench lan;
-    std::unique_ptr<CordaneStartup> startup;
+    // The online program the cases share; a refusal ends it and starts one of its own.
+    std::unique_ptr<TestLanProgram> shared;
+    std::unique_ptr<CordaneStartup> ownStartup;
     QTemporaryDir firmwareFolder;
 
     // What the installer saw, answered as the installer would: Yes to questions, Ok to the rest,
@@ -51,12 +55,13 @@ private:
     }
     static QString mac(int id) { return QStringLiteral("02:00:00:00:07:%1").arg(id - 70, 2, 10, QLatin1Char('0')); }
 
-    MainWindow *window() { return startup->GetMainWindow(); }
+    CordaneStartup &startup() { return shared ? shared->program() : *ownStartup; }
+    MainWindow *window() { return startup().GetMainWindow(); }
     QAction *updateAction() { return window()->findChild<QAction *>("actionUpdateOneOrMoreDevices"); }
 
     void actAsInstaller()
     {
-        if (!startup || !window())  // the program is still starting
+        if ((!shared && !ownStartup) || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
             files->selectFile(firmwarePath);
@@ -76,13 +81,34 @@ private:
             box->button(QMessageBox::Ok)->click();
     }
 
-    void startProgram(bool offline)
+    // The shared online program, started by the first case that needs it.
+    void useSharedProgram()
     {
-        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, offline ? "1" : "0");
-        startCordane(startup, *place);
+        if (shared)
+            return;
+        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
+        startSharedProgramSilently(shared, *place);
         if (QTest::currentTestFailed())
             return;
-        QueltNetwork *engine = startup->Engine();
+        setEngineWaits();
+    }
+
+    // A program of the case's own, once the shared one has ended.
+    void startOwnProgram(bool offline)
+    {
+        endSharedProgram(shared);
+        if (QTest::currentTestFailed())
+            return;
+        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, offline ? "1" : "0");
+        startCordane(ownStartup, *place);
+        if (QTest::currentTestFailed())
+            return;
+        setEngineWaits();
+    }
+
+    void setEngineWaits()
+    {
+        QueltNetwork *engine = startup().Engine();
         QMetaObject::invokeMethod(
             engine,
             [engine] {
@@ -133,15 +159,21 @@ private slots:
         progressTexts.clear();
     }
 
+    // The shared program is left with no dialog open and no device listed.
     void cleanup()
     {
-        if (startup)
+        if (ownStartup)
             window()->close();
-        startup.reset();
+        ownStartup.reset();
+        if (!shared)
+            return;
+        closeDialogs(window());
+        releaseListedDevices(window());
     }
 
     void cleanupTestCase()
     {
+        endSharedProgram(shared);
         installer.stop();
         lan.stop();
     }
@@ -161,51 +193,23 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, multiModel);
         QFETCH(QString, title);
-        startProgram(false);
+        useSharedProgram();
         discover();
         triggerHolding(Qt::KeyboardModifiers(modifiers));
-        QDialog *opened = multiModel ? static_cast<QDialog *>(startup->UpdateMultiDevicesForm())
-                                     : static_cast<QDialog *>(startup->UpdateOneOrMoreDevicesForm());
-        QDialog *other = multiModel ? static_cast<QDialog *>(startup->UpdateOneOrMoreDevicesForm())
-                                    : static_cast<QDialog *>(startup->UpdateMultiDevicesForm());
+        QDialog *opened = multiModel ? static_cast<QDialog *>(startup().UpdateMultiDevicesForm())
+                                     : static_cast<QDialog *>(startup().UpdateOneOrMoreDevicesForm());
+        QDialog *other = multiModel ? static_cast<QDialog *>(startup().UpdateOneOrMoreDevicesForm())
+                                    : static_cast<QDialog *>(startup().UpdateMultiDevicesForm());
         QVERIFY(opened->isVisible());
         QVERIFY(!other->isVisible());
         QCOMPARE(opened->windowTitle(), title);
         QVERIFY(boxes.isEmpty());
     }
 
-    void refusals_data()
-    {
-        QTest::addColumn<bool>("offline");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("offline mode") << true
-                                      << "this feature is not available while in OFFLINE MODE, please disable offline "
-                                         "mode in application preferences and try again";
-        QTest::newRow("no card with 172.20.0.1 in use")
-            << false << "For use this feature you must select/change the ip of network interface with: 172.20.0.1";
-    }
-    void refusals()
-    {
-        QFETCH(bool, offline);
-        QFETCH(QString, message);
-        // The card's own address is moved off the configuration network for the second case.
-        const bool moved = !offline && DiscoveryProbe::setPcAddress(lan, "172.20.0.1/16", "172.20.0.2/16");
-        QVERIFY(offline || moved);
-        startProgram(offline);
-        updateAction()->trigger();
-        QTRY_COMPARE(boxes, QStringList{message});
-        QVERIFY(!startup->UpdateOneOrMoreDevicesForm()->isVisible());
-        if (moved) {
-            window()->close();
-            startup.reset();
-            QVERIFY(DiscoveryProbe::setPcAddress(lan, "172.20.0.2/16", "172.20.0.1/16"));
-        }
-    }
-
     void batchOfThreeWithTheSecondFailing()
     {
-        startProgram(false);
-        QueltFirmwareUpdater *updater = startup->FirmwareUpdater();
+        useSharedProgram();
+        QueltFirmwareUpdater *updater = startup().FirmwareUpdater();
         updater->QueueAnswers(QueltFirmwareUpdater::Update, {true, false, true});
         QueltFirmwareUpdater::StatusCall writing;
         writing.maximum = 100;
@@ -222,7 +226,7 @@ private slots:
         const int from = lan.lines().size();
 
         updateAction()->trigger();
-        auto *dialog = startup->UpdateOneOrMoreDevicesForm();
+        auto *dialog = startup().UpdateOneOrMoreDevicesForm();
         QVERIFY(dialog->isVisible());
         // The batch goes in the list's order; the updater fails the second device.
         QList<int> order;
@@ -248,7 +252,7 @@ private slots:
         QVERIFY(progressTexts.filter("3/3").isEmpty());
         QCOMPARE(updater->Requests().size(), 3);
 
-        const QStringList lines = lan.lines().mid(from);
+        const QStringList lines = syncedLines(lan, from);
         const auto indexes = [&lines](const QString &pattern) {
             QList<int> found;
             for (int index = 0; index < lines.size(); ++index)
@@ -268,6 +272,34 @@ private slots:
         const QStringList rows = QString::fromLatin1(csv.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 2);
         QVERIFY2(rows.at(1).startsWith(QStringLiteral("%1;").arg(order[1])), qPrintable(rows.at(1)));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("offline mode") << true
+                                      << "this feature is not available while in OFFLINE MODE, please disable offline "
+                                         "mode in application preferences and try again";
+        QTest::newRow("no card with 172.20.0.1 in use")
+            << false << "For use this feature you must select/change the ip of network interface with: 172.20.0.1";
+    }
+    void refusals()
+    {
+        QFETCH(bool, offline);
+        QFETCH(QString, message);
+        // The card's own address is moved off the configuration network for the second case.
+        const bool moved = !offline && DiscoveryProbe::setPcAddress(lan, "172.20.0.1/16", "172.20.0.2/16");
+        QVERIFY(offline || moved);
+        startOwnProgram(offline);
+        updateAction()->trigger();
+        QTRY_COMPARE(boxes, QStringList{message});
+        QVERIFY(!startup().UpdateOneOrMoreDevicesForm()->isVisible());
+        if (moved) {
+            window()->close();
+            ownStartup.reset();
+            QVERIFY(DiscoveryProbe::setPcAddress(lan, "172.20.0.2/16", "172.20.0.1/16"));
+        }
     }
 };
 
