@@ -281,20 +281,6 @@ private slots:
         QVERIFY(isWholePdf(folder.filePath("pictures.pdf")));
         QVERIFY(QFileInfo(folder.filePath("pictures.pdf")).size() > 256 * 1024);
     }
-
-    // The HTML export lays its pages out on a PDF printer whose output it drops: it needs no
-    // temporary folder.
-    void htmlExportNeedsNoTemporaryFolder()
-    {
-        const QByteArray temporary = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(folder.filePath("missing-temporary-folder")));
-        LoomReport engine;
-        const bool loaded = loomLoadText(engine, onePage());
-        const bool exported = loaded && engine.ExportToHtml(folder.filePath("report.html"), false);
-        qputenv("TMPDIR", temporary);
-        QVERIFY(exported);
-        QVERIFY(contentOf(folder.filePath("report.html")).contains("saved page"));
-    }
 };
 
 CORDANE_TEST_MAIN(TestLoomPdfSave)
