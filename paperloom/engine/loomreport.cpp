@@ -8,6 +8,7 @@
 #include "loompage.h"
 #include "loompagereader.h"
 #include "loompaintertarget.h"
+#include "loompdffile.h"
 #include "loomrendertarget.h"
 #include "loomscriptfunctions.h"
 #include "loomscriptlimit.h"
@@ -18,9 +19,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLocale>
@@ -30,14 +29,12 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QScriptEngine>
-#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTime>
 #include <QToolBar>
 #include <QUrl>
 
 #include <cmath>
-#include <cstdio>
 
 LoomReport::LoomReport(QObject *parent)
     : QObject(parent), document(QStringLiteral("Reports"))
@@ -872,18 +869,15 @@ bool LoomReport::eventFilter(QObject *watched, QEvent *event)
 bool LoomReport::PrintToPdfFile(const QString &path, bool open)
 {
     mode = Pdf;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    if (!renderReport(&printer) || QFileInfo(path).size() == 0)
+    if (!LoomPdfFile::save(path, [this](QPrinter *printer) { return renderReport(printer); }))
         return false;
     if (open)
         QDesktopServices::openUrl(QUrl(QStringLiteral("file:") + path));
     return true;
 }
 
-// The HTML export lays the report out on a scratch PDF printer, an owner-only temporary file,
-// so that labels measure as printed.
+// The HTML export lays the report out on a PDF printer whose output is dropped, so that labels
+// measure as printed.
 bool LoomReport::ExportToHtml(const QString &path, bool open)
 {
     mode = Html;
@@ -892,15 +886,7 @@ bool LoomReport::ExportToHtml(const QString &path, bool open)
         qDebug() << "LoomReport: no report page to export";
         return false;
     }
-    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/loomreport-html-XXXXXX.pdf"));
-    if (!scratch.open()) {
-        qDebug() << "LoomReport: no scratch file for the HTML export";
-        return false;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(scratch.fileName());
-    if (!renderReport(&printer))
+    if (!LoomPdfFile::discard([this](QPrinter *printer) { return renderReport(printer); }))
         return false;
     htmlText += QStringLiteral("</BODY></HTML>");
     QFile file(path);
@@ -957,28 +943,12 @@ bool LoomReport::runPrintJob(QPrinter *printer, bool firstPass, const LayoutPass
     return complete && ended && !pageSetupFailed;
 }
 
-// Printed beside its place and moved there only when whole, so that a print that fails (a file
-// found broken part-way, a page that cannot be drawn) leaves no PDF at the path.
 bool LoomReport::printTemplateFileToPdf(const QString &templatePath, const QString &pdfPath)
 {
     mode = Pdf;
-    QTemporaryFile partial(QFileInfo(pdfPath).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!partial.open()) {
-        qDebug() << "LoomReport: cannot write beside" << pdfPath;
-        return false;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(partial.fileName());
-    if (!renderTemplateFile(templatePath, &printer) || QFileInfo(partial.fileName()).size() == 0)
-        return false;
-    const QByteArray from = QFile::encodeName(partial.fileName());
-    if (std::rename(from.constData(), QFile::encodeName(pdfPath).constData()) != 0) {
-        qDebug() << "LoomReport: cannot write" << pdfPath;
-        return false;
-    }
-    partial.setAutoRemove(false);
-    return true;
+    return LoomPdfFile::save(pdfPath, [this, &templatePath](QPrinter *printer) {
+        return renderTemplateFile(templatePath, printer);
+    });
 }
 
 bool LoomReport::renderTemplateFile(const QString &templatePath, QPrinter *printer)

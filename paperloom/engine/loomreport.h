@@ -65,7 +65,7 @@ public:
     // Replaces the loaded template; no page is left loaded afterwards. A file found broken part-way
     // fails the print after the pages before it were drawn.
     bool renderTemplateFile(const QString &templatePath, QPrinter *printer);
-    // The PDF is written beside its path and moved there only when the print succeeds.
+    // Saved as LoomPdfFile::save does: the path changes only when the whole PDF is written.
     bool printTemplateFileToPdf(const QString &templatePath, const QString &pdfPath);
     void setPageSettings(QPrinter *printer, int reportPage);
     void drawBackground(QPainter *painter);

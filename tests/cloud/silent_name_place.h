@@ -1,14 +1,12 @@
 #ifndef SILENT_NAME_PLACE_H
 #define SILENT_NAME_PLACE_H
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QUdpSocket>
+#include "TestInChild.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,10 +18,10 @@
 class SilentNamePlace
 {
 public:
-    enum class Entry { Unavailable, Failed, RanInChild, Inside };
+    using Entry = TestInChild::Entry;
 
     // The test's name in its folder's test program (its source file's name).
-    explicit SilentNamePlace(const QString &testName) : testName(testName) {}
+    explicit SilentNamePlace(const QString &testName) : child(testName, "CORDANE_SILENT_NAME_PARENT_NETNS") {}
 
     // What a lookup in the place waits for at least: the resolver asks once, with this time-out.
     static constexpr int LookupSeconds = 30;
@@ -33,7 +31,7 @@ public:
     // the place and starts the name server (Inside, or Failed).
     Entry enter(QString *reason)
     {
-        if (qEnvironmentVariableIsSet(ParentNamespaceVariable))
+        if (!child.markerValue().isEmpty())
             return enterInside(reason);
         if (::geteuid() != 0) {
             *reason = "making network namespaces needs root";
@@ -53,8 +51,6 @@ public:
     }
 
 private:
-    static constexpr const char *ParentNamespaceVariable = "CORDANE_SILENT_NAME_PARENT_NETNS";
-
     static QByteArray networkNamespace()
     {
         struct stat status = {};
@@ -72,14 +68,6 @@ private:
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
 
-    // The test function and its data row, as QtTest takes them on its command line.
-    static QString currentCase()
-    {
-        const QString function = QString::fromLatin1(QTest::currentTestFunction());
-        const char *row = QTest::currentDataTag();
-        return row ? function + ':' + QString::fromLatin1(row) : function;
-    }
-
     bool runChild(QString *reason)
     {
         // Names are looked up in /etc/hosts and then by DNS only, never through another service.
@@ -88,26 +76,11 @@ private:
             *reason = "could not write the resolver's files";
             return false;
         }
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(ParentNamespaceVariable, networkNamespace());
-        child.setProcessEnvironment(environment);
         const QString script = "ip link set lo up && mount --bind \"$1\" /etc/resolv.conf"
                                " && mount --bind \"$2\" /etc/nsswitch.conf && shift 2 && exec \"$@\"";
-        child.start("unshare", {"--net", "--mount", "--", "sh", "-c", script, "sh", files.filePath("resolv.conf"),
-                                files.filePath("nsswitch.conf"), QCoreApplication::applicationFilePath(), testName,
-                                currentCase()});
-        const bool ended = child.waitForFinished(2 * LookupSeconds * 1000);
-        if (!ended)
-            child.kill();
-        child.waitForFinished(5000);
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        if (ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
-            return true;
-        *reason = QStringLiteral("the test in the silent name place %1:\n%2")
-                      .arg(ended ? QStringLiteral("failed") : QStringLiteral("did not end"), output);
-        return false;
+        return child.run({"unshare", "--net", "--mount", "--", "sh", "-c", script, "sh", files.filePath("resolv.conf"),
+                          files.filePath("nsswitch.conf")},
+                         networkNamespace(), 2 * LookupSeconds * 1000, reason);
     }
 
     Entry enterInside(QString *reason)
@@ -116,7 +89,7 @@ private:
         for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces())
             interfaces << interface.name();
         QFile resolver("/etc/resolv.conf");
-        if (networkNamespace() == qgetenv(ParentNamespaceVariable) || interfaces != QStringList{"lo"}
+        if (networkNamespace() == child.markerValue() || interfaces != QStringList{"lo"}
             || !resolver.open(QIODevice::ReadOnly) || resolver.readAll() != resolverConfiguration()) {
             *reason = "not in a place of its own: interfaces " + interfaces.join(' ');
             return Entry::Failed;
@@ -128,26 +101,10 @@ private:
         return Entry::Inside;
     }
 
-    const QString testName;
+    const TestInChild child;
     QTemporaryDir files;
     QUdpSocket nameServer;
     int received = 0;
 };
-
-// At the top of a test function: the function runs again in the place, and there goes on.
-#define ENTER_SILENT_NAME_PLACE(place)                                                                   \
-    do {                                                                                                 \
-        QString reason;                                                                                  \
-        switch ((place).enter(&reason)) {                                                                \
-        case SilentNamePlace::Entry::Unavailable:                                                        \
-            QSKIP(qPrintable(reason));                                                                   \
-        case SilentNamePlace::Entry::Failed:                                                             \
-            QFAIL(qPrintable(reason));                                                                   \
-        case SilentNamePlace::Entry::RanInChild:                                                         \
-            return;                                                                                      \
-        case SilentNamePlace::Entry::Inside:                                                             \
-            break;                                                                                       \
-        }                                                                                                \
-    } while (false)
 
 #endif

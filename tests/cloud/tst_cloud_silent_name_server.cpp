@@ -28,7 +28,7 @@ private slots:
 
     void requestReturnsOnItsTimeOut()
     {
-        ENTER_SILENT_NAME_PLACE(place);
+        ENTER_CHILD_PLACE(place);
         QFETCH(bool, form);
         const int timeoutMs = 2000;
         CloudHttpExchange exchange(QUrl("https://service.cordane.test/products"));
@@ -58,7 +58,7 @@ private slots:
     // The program ends while the version check's first request waits for its lookup.
     void versionCheckEndsWithoutTheLookup()
     {
-        ENTER_SILENT_NAME_PLACE(place);
+        ENTER_CHILD_PLACE(place);
         qputenv("CORDANE_CLOUD_HOST", "service.cordane.test");
         qputenv("CORDANE_CLOUD_PROBE_URL", "http://probe.cordane.test/");
         QueltCloudClient::SetTimeoutOverride(SilentNamePlace::LookupSeconds * 1000 / 2);

@@ -257,12 +257,11 @@ private slots:
         LoomReport engine;
         LoomTestHost host(engine);
         QVERIFY(loadRows(engine, host, 60, "footer"));
-        // While the export runs, its scratch file is readable by its owner only.
-        QSet<QFileDevice::Permissions> scratchPermissions;
-        connect(&engine, &LoomReport::setValue, [&scratchPermissions](int, QString, QVariant &, int) {
-            const QDir temporary(QDir::tempPath());
-            for (const QFileInfo &file : temporary.entryInfoList({"loomreport-html-*.pdf"}, QDir::Files))
-                scratchPermissions.insert(file.permissions());
+        // While the export runs, it lays out on a printer without a file: no scratch PDF appears.
+        QSet<QString> scratchFiles;
+        connect(&engine, &LoomReport::setValue, [&scratchFiles](int, QString, QVariant &, int) {
+            for (const QString &name : QDir(QDir::tempPath()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden))
+                scratchFiles.insert(name);
         });
         const QString path = folder.filePath("rows.html");
         QVERIFY(engine.ExportToHtml(path, false));
@@ -272,9 +271,7 @@ private slots:
             QRegularExpression("top: (\\d+);[^>]*>row59<").match(engine.html());
         QVERIFY(last.hasMatch());
         QVERIFY(qAbs(last.captured(1).toInt() - 59 * 30) <= 1);
-        QCOMPARE(scratchPermissions.values(),
-                 QList<QFileDevice::Permissions>({QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ReadUser | QFileDevice::WriteUser}));
+        QCOMPARE(scratchFiles.values(), QStringList());
     }
 
     void previewOpensRendersAndExports()

@@ -47,9 +47,10 @@ class TestSiteReportRun : public QObject
     int runs = 0;
     QHash<quint16, quint16> registeredModels;
 
-    // Registers the devices as a discovery would, runs one report and returns its PDF path.
+    // Registers the devices as a discovery would, runs one report and returns its PDF path (in
+    // the given folder below the test's own, which need not exist).
     QString runReport(const QList<quint16> &ids, const Paperloom::CHOICE_REPORT &choice,
-                      QHash<QString, QueltDevice> *chosen = nullptr)
+                      QHash<QString, QueltDevice> *chosen = nullptr, const QString &subFolder = QString())
     {
         bench.rebuildEngine();
         QObject::connect(bench.engine.get(), &QueltNetwork::ViewMessageBox, bench.engine.get(),
@@ -64,7 +65,7 @@ class TestSiteReportRun : public QObject
         }
         bench.clearProgress();
         messages.clear();
-        const QString pdf = work.filePath(QStringLiteral("report%1.pdf").arg(++runs));
+        const QString pdf = work.filePath(subFolder + QStringLiteral("report%1.pdf").arg(++runs));
         bench.inEngine([&] { bench.engine->OnStartSiteReportCreation_Pdf(pdf, choice, chosen); });
         return pdf;
     }
@@ -294,6 +295,17 @@ private slots:
         QCOMPARE(logLines(".csv"), QStringList{"earlier run"});
         QCOMPARE(messagesSeen(), QStringList{"3 I cannot access to file!"});
         QCOMPARE(bench.progressCalls().last(), QString("main 0 Quelt Cordane  0 0 0"));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A PDF that cannot be written (its folder is missing; a full disk fails the same way): the
+    // devices are read and the run ends with the write-failure message.
+    void reportNotWritten()
+    {
+        const int from = bench.lineCount();
+        const QString pdf = runReport({14}, allSections(), nullptr, QStringLiteral("missing-folder/"));
+        QVERIFY(memoryReads(from, 14) > 0);
+        QCOMPARE(messagesSeen(), QStringList{"3 The report could not be written!"});
         QVERIFY(!QFile::exists(pdf));
     }
 };

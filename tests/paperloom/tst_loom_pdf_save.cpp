@@ -1,0 +1,287 @@
+#include <QtTest>
+
+#include "loom_test_support.h"
+#include "small_file_system.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include "TestRegistry.h"
+
+namespace {
+
+// The engine's entries that save a PDF file.
+enum class LoomSaveEntry { WholeDocument, DirectPrint, TemplateFile };
+
+// Sets the process's umask for its lifetime.
+class LoomScopedUmask
+{
+public:
+    explicit LoomScopedUmask(mode_t mask) : previous(::umask(mask)) {}
+    ~LoomScopedUmask() { ::umask(previous); }
+
+private:
+    const mode_t previous;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(LoomSaveEntry)
+
+// A saved PDF as an editor's save leaves a file: its mode, a symbolic link at its path, a print or
+// a write that fails (a full file system) and leaves the path as it was.
+class TestLoomPdfSave : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir folder;
+    SmallFileSystem smallFileSystem{"tst_loom_pdf_save", 256};
+
+    static QString reportOf(const QStringList &pagesFields, const QString &size = "pageHeight='1188' pageWidth='840'")
+    {
+        QString pages;
+        for (const QString &fields : pagesFields)
+            pages += "<Report " + size + " marginsLeft='40' marginsRight='40' marginsTop='40' marginsBottom='40'"
+                     " orientation='0'><ReportBand type='ReportTitle' height='900'>" + fields + "</ReportBand></Report>";
+        return "<Reports>" + pages + "</Reports>";
+    }
+    static QString label(const QString &value)
+    {
+        return "<TContainerField type='label' left='40' top='0' width='400' height='40' fontSize='12' value='" + value
+             + "'/>";
+    }
+    // A picture of noise, which no compression makes small; each seed gives another.
+    static QString noisePicture(quint32 seed)
+    {
+        QImage picture(160, 160, QImage::Format_RGB32);
+        QRandomGenerator noise(seed);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, noise.generate());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return "<TContainerField type='image' left='40' top='100' width='600' height='600' imgFormat='PNG' picture='"
+             + QString::fromLatin1(bytes.toBase64()) + "'/>";
+    }
+    static QString onePage() { return reportOf({label("saved page")}); }
+    // Thirty pages of pictures: a PDF of about a mebibyte.
+    static QString picturePages()
+    {
+        QStringList pages;
+        for (int number = 0; number < 30; ++number)
+            pages << label(QStringLiteral("picture %1").arg(number)) + noisePicture(quint32(number + 1));
+        return reportOf(pages);
+    }
+    // A good page, then one without a printable area: the print fails after a page is written.
+    static QString failingLater()
+    {
+        return reportOf({label("good")}).replace("</Reports>", "")
+             + "<Report><ReportBand type='ReportTitle' height='50'>" + label("x") + "</ReportBand></Report></Reports>";
+    }
+
+    static bool writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static int modeOf(const QString &path)
+    {
+        struct stat status = {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    }
+    static QStringList entriesOf(const QString &path)
+    {
+        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    static bool isWholePdf(const QString &path)
+    {
+        bool ok = false;
+        const QString info = loomRunTool("pdfinfo", {path}, &ok);
+        return ok && info.contains(QRegularExpression("Pages:\\s+[1-9]"));
+    }
+
+    static bool print(LoomSaveEntry entry, const QString &xml, const QString &pdfPath, const QString &templatePath)
+    {
+        if (!writeFile(templatePath, xml.toUtf8()))
+            return false;
+        LoomReport engine;
+        if (entry == LoomSaveEntry::TemplateFile)
+            return engine.printTemplateFileToPdf(templatePath, pdfPath);
+        if (!engine.LoadReportFromFile(templatePath))
+            return false;
+        return entry == LoomSaveEntry::DirectPrint ? engine.PrintReport(false, true, QString(), pdfPath)
+                                                   : engine.PrintToPdfFile(pdfPath, false);
+    }
+    // The template goes into the test's own folder, never beside the PDF.
+    bool print(LoomSaveEntry entry, const QString &xml, const QString &pdfPath) const
+    {
+        return print(entry, xml, pdfPath, folder.filePath("template.xml"));
+    }
+
+    // A row for each saving entry, named after it and the case.
+    template <typename... Values>
+    static void addEntryRows(const char *caseName, Values... values)
+    {
+        const QList<QPair<const char *, LoomSaveEntry>> entries = {{"whole document", LoomSaveEntry::WholeDocument},
+                                                                   {"direct print", LoomSaveEntry::DirectPrint},
+                                                                   {"template file", LoomSaveEntry::TemplateFile}};
+        for (const auto &entry : entries)
+            ((QTest::addRow("%s, %s", entry.first, caseName) << entry.second) << ... << values);
+    }
+    // An empty folder of its own for the current row.
+    QString rowFolder(const QString &name) const
+    {
+        const QString path = folder.filePath(QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-")
+                                             + '/' + name);
+        return QDir().mkpath(path) ? path : QString();
+    }
+
+private slots:
+    void newFileFollowsTheUmask_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        addEntryRows("umask 022", 022, 0644);
+        addEntryRows("umask 002", 002, 0664);
+        addEntryRows("umask 077", 077, 0600);
+    }
+    void newFileFollowsTheUmask()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        const QString place = rowFolder("out");
+        const QString pdf = place + "/report.pdf";
+        {
+            const LoomScopedUmask scopedMask{mode_t(mask)};
+            QVERIFY(print(entry, onePage(), pdf));
+        }
+        QCOMPARE(QString::number(modeOf(pdf), 8), QString::number(mode, 8));
+        QVERIFY(isWholePdf(pdf));
+        QCOMPARE(entriesOf(place), QStringList{"report.pdf"});
+    }
+
+    // The new PDF takes the replaced file's mode. It is a new file, as an editor's save makes it,
+    // so that a failed print leaves the old one whole: the old file's hard links keep the old content.
+    void replacedFileKeepsItsMode_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        QTest::addColumn<int>("mode");
+        addEntryRows("shared 0664", 0664);
+        addEntryRows("private 0600", 0600);
+    }
+    void replacedFileKeepsItsMode()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        QFETCH(int, mode);
+        const QString place = rowFolder("out");
+        const QString pdf = place + "/report.pdf";
+        QVERIFY(writeFile(pdf, "old"));
+        QCOMPARE(::link(QFile::encodeName(pdf).constData(), QFile::encodeName(place + "/hard.pdf").constData()), 0);
+        QCOMPARE(::chmod(QFile::encodeName(pdf).constData(), mode_t(mode)), 0);
+        {
+            const LoomScopedUmask scopedMask{022};
+            QVERIFY(print(entry, onePage(), pdf));
+        }
+        QCOMPARE(QString::number(modeOf(pdf), 8), QString::number(mode, 8));
+        QVERIFY(isWholePdf(pdf));
+        QCOMPARE(contentOf(place + "/hard.pdf"), QByteArray("old"));
+        QCOMPARE(entriesOf(place), QStringList({"hard.pdf", "report.pdf"}));
+    }
+    // The link stays and the PDF goes to its target, written beside the target.
+    void symbolicLinkIsWrittenThrough_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        QTest::addColumn<int>("targetMode");
+        addEntryRows("to a 0664 file", 0664);
+        addEntryRows("to no file yet", 0);
+    }
+    void symbolicLinkIsWrittenThrough()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        QFETCH(int, targetMode);
+        const QString links = rowFolder("links");
+        const QString targets = rowFolder("targets");
+        const QString target = targets + "/report.pdf";
+        if (targetMode != 0) {
+            QVERIFY(writeFile(target, "old"));
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(targetMode)), 0);
+        }
+        const QByteArray linkText = "../targets/report.pdf";
+        const QString link = links + "/report.pdf";
+        QCOMPARE(::symlink(linkText.constData(), QFile::encodeName(link).constData()), 0);
+        {
+            const LoomScopedUmask scopedMask{022};
+            QVERIFY(print(entry, onePage(), link));
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::encodeName(QFileInfo(link).symLinkTarget()), QFile::encodeName(target));
+        QVERIFY(isWholePdf(target));
+        QCOMPARE(QString::number(modeOf(target), 8), QString::number(targetMode != 0 ? targetMode : 0644, 8));
+        QCOMPARE(entriesOf(links), QStringList{"report.pdf"});
+        QCOMPARE(entriesOf(targets), QStringList{"report.pdf"});
+    }
+
+    // A print that fails after a page was written leaves the path as it was.
+    void failedPrintLeavesThePathAlone_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        QTest::addColumn<bool>("oldFile");
+        addEntryRows("over an old file", true);
+        addEntryRows("at a new path", false);
+    }
+    void failedPrintLeavesThePathAlone()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        QFETCH(bool, oldFile);
+        const QString place = rowFolder("out");
+        const QString pdf = place + "/report.pdf";
+        if (oldFile)
+            QVERIFY(writeFile(pdf, "old"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("has no printable area"));
+        QVERIFY(!print(entry, failingLater(), pdf));
+        QCOMPARE(QFile::exists(pdf), oldFile);
+        QCOMPARE(contentOf(pdf), QByteArray(oldFile ? "old" : ""));
+        QCOMPARE(entriesOf(place), oldFile ? QStringList{"report.pdf"} : QStringList());
+    }
+
+    // On a file system of 256 KiB a PDF of about a mebibyte cannot be written: the print answers
+    // false, makes no file and leaves an old one whole; a small PDF is saved there as anywhere.
+    void fullFileSystem_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        addEntryRows("256 KiB");
+    }
+    void fullFileSystem()
+    {
+        ENTER_CHILD_PLACE(smallFileSystem);
+        QFETCH(LoomSaveEntry, entry);
+        const QString place = smallFileSystem.folder();
+        QVERIFY(print(entry, onePage(), place + "/small.pdf"));
+        QVERIFY(isWholePdf(place + "/small.pdf"));
+        QVERIFY(QFile::remove(place + "/small.pdf"));
+        const QString old = place + "/old.pdf";
+        QVERIFY(writeFile(old, "old"));
+        const QString pictures = picturePages();
+        QVERIFY(!print(entry, pictures, old));
+        QCOMPARE(contentOf(old), QByteArray("old"));
+        QVERIFY(!print(entry, pictures, place + "/new.pdf"));
+        QCOMPARE(entriesOf(place), QStringList{"old.pdf"});
+        // The same pictures fit where there is room.
+        QVERIFY(print(entry, pictures, folder.filePath("pictures.pdf")));
+        QVERIFY(isWholePdf(folder.filePath("pictures.pdf")));
+        QVERIFY(QFileInfo(folder.filePath("pictures.pdf")).size() > 256 * 1024);
+    }
+};
+
+CORDANE_TEST_MAIN(TestLoomPdfSave)
+#include "tst_loom_pdf_save.moc"
