@@ -51,6 +51,12 @@ QString ListText(const QString &code)
     return kinds.at(code.toInt() - 1);
 }
 
+// A message entry: "door" to the second logger, 10.0.0.9 port 4000.
+Entry MessageEntry()
+{
+    return Kind(12).text(4, "door").u8(133, 1).u16(138, 4000).ip(148, 10, 0, 0, 9);
+}
+
 // One editor in file mode over a one-entry action file, with a registry of a few devices, in a
 // window of its own as in a dialog.
 struct EditorBench
@@ -395,7 +401,7 @@ void TestActionEditor::imageModeEmitsOnlyItsSectionSignal()
     QByteArray editedImage(8192, '\0');
     editedImage[0x20] = 0;
     editedImage[0x21] = 20;
-    Entry in2 = Kind(12).text(4, "door").u8(133, 1).u16(138, 4000).ip(148, 10, 0, 0, 9);
+    Entry in2 = MessageEntry();
     editedImage.replace(0x1500, ENTRY_SIZE, in2.bytes);
     QByteArray imageAsRead = editedImage;
 
@@ -493,7 +499,7 @@ void TestActionEditor::kindOnlyPanelsReportKindDifference()
 void TestActionEditor::panelsAreBuiltWhenFirstNeeded()
 {
     const Entry sipCall = Kind(7).text(2, "100").text(130, "Desk").u8(258, 1);
-    const Entry message = Kind(12).text(4, "door").u8(133, 1).u16(138, 4000).ip(148, 10, 0, 0, 9);
+    const Entry message = MessageEntry();
     EditorBench bench(17, true, sipCall);
     QVERIFY(bench.editor.findChildren<ActionPanel *>().isEmpty());
     bench.load();
@@ -525,7 +531,7 @@ void TestActionEditor::panelsAreBuiltWhenFirstNeeded()
 // a panel built at the load and for one built at a later choice.
 void TestActionEditor::tabWalksTheShownPanelAfterTheKindList()
 {
-    const Entry message = Kind(12).text(4, "door").u8(133, 1).u16(138, 4000).ip(148, 10, 0, 0, 9);
+    const Entry message = MessageEntry();
     EditorBench bench(17, true, message);
     auto *layout = new QVBoxLayout(&bench.window);
     layout->addWidget(&bench.editor);
