@@ -367,7 +367,7 @@ Panel *widget_action_settings::Built(Panel *&panel)
 {
     if (panel)
         return panel;
-    // Made on the editor and then moved into place, as the panels' looks were settled.
+    // Made on the editor, then moved into place: the fonts its labels take depend on that order.
     panel = new Panel(this);
     connect(panel, SIGNAL(ActionParameters_Changed(bool,bool)), this, SLOT(OnActionParameters_Changed(bool,bool)));
     panel->hide();
