@@ -63,31 +63,6 @@ widget_action_settings::widget_action_settings(QWidget *parent)
     ui->lblActionFile__Warnings->hide();
     offline = IsOfflineMode();
 
-    localOutputPanel = new widget_action__trig_local_relay_settings(this);
-    remoteOutputPanel = new widget_action__trig_remote_relay_settings(this);
-    disabledPanel = new widget_action__disabled_settings(this);
-    cameraRecallPanel = new widget_action__start_camera_recall_settings(this);
-    intercomCallPanel = new widget_action__start_intercom_call_settings(this);
-    sipCallPanel = new widget_action__start_sip_call_settings(this);
-    sipDirectCallPanel = new widget_action__start_sip_direct_call_settings(this);
-    currentDoorPanelOutputPanel = new widget_action__trig_current_door_panel_relay_settings(this);
-    privacyPanel = new widget_action__enable_disable_privacy_settings(this);
-    dtmfPanel = new widget_action__send_dtmf_settings(this);
-    messagePanel = new widget_action__send_message_to_tessaly_logger_settings(this);
-    acceptCallPanel = new widget_action__accept_incoming_call_close_conversation_settings(this);
-    rejectCallPanel = new widget_action__reject_incoming_call_close_conversation_settings(this);
-    aptIdPanel = new widget_action__call_apt_id_settings(this);
-    aptIdxPanel = new widget_action__call_apt_idx_settings(this);
-    panels = {disabledPanel, localOutputPanel, remoteOutputPanel, cameraRecallPanel, intercomCallPanel,
-              sipCallPanel, sipDirectCallPanel, currentDoorPanelOutputPanel, privacyPanel, dtmfPanel,
-              messagePanel, acceptCallPanel, rejectCallPanel, aptIdPanel, aptIdxPanel};
-
-    for (QWidget *panel : qAsConst(panels)) {
-        connect(panel, SIGNAL(ActionParameters_Changed(bool,bool)), this, SLOT(OnActionParameters_Changed(bool,bool)));
-        panel->hide();
-        panel->setParent(ui->widget_action_specific_settings);
-        panel->move(0, 0);
-    }
     // The kind list lies above the panels.
     ui->cmbAction->setParent(this);
     ui->cmbAction->show();
@@ -387,76 +362,112 @@ void widget_action_settings::WriteDefaultEntry(quint16 kind)
     }
 }
 
+template <class Panel>
+Panel *widget_action_settings::Built(Panel *&panel)
+{
+    if (panel)
+        return panel;
+    // Made on the editor, then moved into place: the fonts its labels take depend on that order.
+    panel = new Panel(this);
+    connect(panel, SIGNAL(ActionParameters_Changed(bool,bool)), this, SLOT(OnActionParameters_Changed(bool,bool)));
+    panel->hide();
+    panel->setParent(ui->widget_action_specific_settings);
+    panel->move(0, 0);
+    PlaceInFocusChain(panel);
+    panels.append(panel);
+    return panel;
+}
+
+// A new widget joins the end of its window's focus chain; the panel's fields belong after the
+// kind list and the fields of the panels built before it.
+void widget_action_settings::PlaceInFocusChain(QWidget *panel)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget = nextInFocusChain(); isAncestorOf(widget) && !panel->isAncestorOf(widget) && widget != panel;
+         widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() != Qt::NoFocus)
+            previous = widget;
+    QList<QWidget *> fields;
+    for (QWidget *widget = panel->nextInFocusChain(); panel->isAncestorOf(widget); widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() != Qt::NoFocus)
+            fields.append(widget);
+    for (QWidget *field : qAsConst(fields)) {
+        setTabOrder(previous, field);
+        previous = field;
+    }
+}
+
 void widget_action_settings::LoadPanel(quint16 kind)
 {
     QWidget *panel = nullptr;
     switch (kind) {
     case ACTION_TYPE_DISABLED:
-        disabledPanel->SetWidgetParameters(edited.Get_Params_Disabled(), stored.Get_Params_Disabled());
+        Built(disabledPanel)->SetWidgetParameters(edited.Get_Params_Disabled(), stored.Get_Params_Disabled());
         panel = disabledPanel;
         break;
     case ACTION_TYPE_TRIG_LOCAL_OUTPUT:
-        localOutputPanel->SetWidgetParameters(edited.Get_Params_TrigLocalOutput(), stored.Get_Params_TrigLocalOutput());
+        Built(localOutputPanel)->SetWidgetParameters(edited.Get_Params_TrigLocalOutput(),
+                                                     stored.Get_Params_TrigLocalOutput());
         panel = localOutputPanel;
         break;
     case ACTION_TYPE_TRIG_REMOTE_OUTPUT:
-        remoteOutputPanel->SetWidgetParameters(edited.Get_Params_TrigRemoteOutput(), stored.Get_Params_TrigRemoteOutput(),
-                                               outputDevices);
+        Built(remoteOutputPanel)->SetWidgetParameters(edited.Get_Params_TrigRemoteOutput(),
+                                                      stored.Get_Params_TrigRemoteOutput(), outputDevices);
         panel = remoteOutputPanel;
         break;
     case ACTION_TYPE_TRIG_CURRENT_DOOR_PANEL_OUTPUT:
-        currentDoorPanelOutputPanel->SetWidgetParameters(edited.Get_Params_TrigCurrentDoorPanelOutput(),
-                                                         stored.Get_Params_TrigCurrentDoorPanelOutput());
+        Built(currentDoorPanelOutputPanel)->SetWidgetParameters(edited.Get_Params_TrigCurrentDoorPanelOutput(),
+                                                                stored.Get_Params_TrigCurrentDoorPanelOutput());
         panel = currentDoorPanelOutputPanel;
         break;
     case ACTION_TYPE_START_CAMERA_RECALL:
-        cameraRecallPanel->SetWidgetParameters(edited.Get_Params_StartCameraRecall(),
-                                               stored.Get_Params_StartCameraRecall(), doorStations);
+        Built(cameraRecallPanel)->SetWidgetParameters(edited.Get_Params_StartCameraRecall(),
+                                                      stored.Get_Params_StartCameraRecall(), doorStations);
         panel = cameraRecallPanel;
         break;
     case ACTION_TYPE_START_INTERCOM_CALL:
-        intercomCallPanel->SetWidgetParameters(edited.Get_Params_StartIntercomCall(),
-                                               stored.Get_Params_StartIntercomCall(), intercoms);
+        Built(intercomCallPanel)->SetWidgetParameters(edited.Get_Params_StartIntercomCall(),
+                                                      stored.Get_Params_StartIntercomCall(), intercoms);
         panel = intercomCallPanel;
         break;
     case ACTION_TYPE_START_SIP_CALL:
-        sipCallPanel->SetWidgetParameters(edited.Get_Params_StartSipCall(), stored.Get_Params_StartSipCall());
+        Built(sipCallPanel)->SetWidgetParameters(edited.Get_Params_StartSipCall(), stored.Get_Params_StartSipCall());
         panel = sipCallPanel;
         break;
     case ACTION_TYPE_ENABLE_OR_DISABLE_PRIVACY:
-        privacyPanel->SetWidgetParameters(edited.Get_Params_EnableOrDisablePrivacy(),
-                                          stored.Get_Params_EnableOrDisablePrivacy());
+        Built(privacyPanel)->SetWidgetParameters(edited.Get_Params_EnableOrDisablePrivacy(),
+                                                 stored.Get_Params_EnableOrDisablePrivacy());
         panel = privacyPanel;
         break;
     case ACTION_TYPE_SEND_DTMF:
-        dtmfPanel->SetWidgetParameters(edited.Get_Params_SendDtmf(), stored.Get_Params_SendDtmf());
+        Built(dtmfPanel)->SetWidgetParameters(edited.Get_Params_SendDtmf(), stored.Get_Params_SendDtmf());
         panel = dtmfPanel;
         break;
     case ACTION_TYPE_ACCEPT_INCOMING_CALL_OR_CLOSE_CONVERSATION:
-        acceptCallPanel->SetWidgetParameters(edited.Get_Params_AcceptIncomingCallOrCloseConversation(),
-                                             stored.Get_Params_AcceptIncomingCallOrCloseConversation());
+        Built(acceptCallPanel)->SetWidgetParameters(edited.Get_Params_AcceptIncomingCallOrCloseConversation(),
+                                                    stored.Get_Params_AcceptIncomingCallOrCloseConversation());
         panel = acceptCallPanel;
         break;
     case ACTION_TYPE_REJECT_INCOMING_CALL_OR_CLOSE_CONVERSATION:
-        rejectCallPanel->SetWidgetParameters(edited.Get_Params_RejectIncomingCallOrCloseConversation(),
-                                             stored.Get_Params_RejectIncomingCallOrCloseConversation());
+        Built(rejectCallPanel)->SetWidgetParameters(edited.Get_Params_RejectIncomingCallOrCloseConversation(),
+                                                    stored.Get_Params_RejectIncomingCallOrCloseConversation());
         panel = rejectCallPanel;
         break;
     case ACTION_TYPE_SEND_MESSAGE:
-        messagePanel->SetWidgetParameters(edited.Get_Params_SendMessage(), stored.Get_Params_SendMessage());
+        Built(messagePanel)->SetWidgetParameters(edited.Get_Params_SendMessage(), stored.Get_Params_SendMessage());
         panel = messagePanel;
         break;
     case ACTION_TYPE_CALL_APT_ID:
-        aptIdPanel->SetWidgetParameters(edited.Get_Params_CallAptId(), stored.Get_Params_CallAptId());
+        Built(aptIdPanel)->SetWidgetParameters(edited.Get_Params_CallAptId(), stored.Get_Params_CallAptId());
         panel = aptIdPanel;
         break;
     case ACTION_TYPE_CALL_APT_IDX:
-        aptIdxPanel->SetWidgetParameters(edited.Get_Params_CallAptIdx(), stored.Get_Params_CallAptIdx());
+        Built(aptIdxPanel)->SetWidgetParameters(edited.Get_Params_CallAptIdx(), stored.Get_Params_CallAptIdx());
         panel = aptIdxPanel;
         break;
     case ACTION_TYPE_START_SIP_DIRECT_CALL:
-        sipDirectCallPanel->SetWidgetParameters(edited.Get_Params_StartSipDirectCall(),
-                                                stored.Get_Params_StartSipDirectCall());
+        Built(sipDirectCallPanel)->SetWidgetParameters(edited.Get_Params_StartSipDirectCall(),
+                                                       stored.Get_Params_StartSipDirectCall());
         panel = sipDirectCallPanel;
         break;
     default:

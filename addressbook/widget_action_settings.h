@@ -32,7 +32,8 @@ class widget_action_settings;
 
 // What a device does on one event in one state: one 512-byte action entry, either the first row of
 // an action file (file mode) or 512 bytes of the I/O module's image (image mode). A list of the
-// kinds the model offers, and below it the parameter panel of the entry's kind.
+// kinds the model offers, and below it the parameter panel of the entry's kind, built when that
+// kind is first loaded or chosen.
 class widget_action_settings : public widget_settings_panel
 {
     Q_OBJECT
@@ -83,6 +84,10 @@ private:
     QString Refusal(quint16 kind) const;
     void WriteDefaultEntry(quint16 kind);
     void LoadPanel(quint16 kind);
+    // The kind's panel, built on first use.
+    template <class Panel>
+    Panel *Built(Panel *&panel);
+    void PlaceInFocusChain(QWidget *panel);
     bool Choose(quint16 kind);
     void MarkKindChange();
 
@@ -93,21 +98,22 @@ private:
     quint32 entryAreaSize = 0;
     QueltDevice_FileManager *files = nullptr;
 
-    widget_action__trig_local_relay_settings *localOutputPanel;
-    widget_action__trig_remote_relay_settings *remoteOutputPanel;
-    widget_action__disabled_settings *disabledPanel;
-    widget_action__start_camera_recall_settings *cameraRecallPanel;
-    widget_action__start_intercom_call_settings *intercomCallPanel;
-    widget_action__start_sip_call_settings *sipCallPanel;
-    widget_action__start_sip_direct_call_settings *sipDirectCallPanel;
-    widget_action__trig_current_door_panel_relay_settings *currentDoorPanelOutputPanel;
-    widget_action__enable_disable_privacy_settings *privacyPanel;
-    widget_action__send_dtmf_settings *dtmfPanel;
-    widget_action__send_message_to_tessaly_logger_settings *messagePanel;
-    widget_action__accept_incoming_call_close_conversation_settings *acceptCallPanel;
-    widget_action__reject_incoming_call_close_conversation_settings *rejectCallPanel;
-    widget_action__call_apt_id_settings *aptIdPanel;
-    widget_action__call_apt_idx_settings *aptIdxPanel;
+    widget_action__trig_local_relay_settings *localOutputPanel = nullptr;
+    widget_action__trig_remote_relay_settings *remoteOutputPanel = nullptr;
+    widget_action__disabled_settings *disabledPanel = nullptr;
+    widget_action__start_camera_recall_settings *cameraRecallPanel = nullptr;
+    widget_action__start_intercom_call_settings *intercomCallPanel = nullptr;
+    widget_action__start_sip_call_settings *sipCallPanel = nullptr;
+    widget_action__start_sip_direct_call_settings *sipDirectCallPanel = nullptr;
+    widget_action__trig_current_door_panel_relay_settings *currentDoorPanelOutputPanel = nullptr;
+    widget_action__enable_disable_privacy_settings *privacyPanel = nullptr;
+    widget_action__send_dtmf_settings *dtmfPanel = nullptr;
+    widget_action__send_message_to_tessaly_logger_settings *messagePanel = nullptr;
+    widget_action__accept_incoming_call_close_conversation_settings *acceptCallPanel = nullptr;
+    widget_action__reject_incoming_call_close_conversation_settings *rejectCallPanel = nullptr;
+    widget_action__call_apt_id_settings *aptIdPanel = nullptr;
+    widget_action__call_apt_idx_settings *aptIdxPanel = nullptr;
+    // The panels built so far, in the order they were built.
     QList<QWidget *> panels;
 
     QVector<DeviceLinkInfo> outputDevices;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -45,7 +46,9 @@ QString ButtonPanelOptionsDialog::DeviceRowText(ushort deviceId, const QString &
 void ButtonPanelOptionsDialog::BuildButtonPanel(const QString &serversTabText)
 {
     Build();
-    chooseButton = findChild<QComboBox *>(QStringLiteral("cmbChooseButton"));
+    // The page's own list: the action panel for a call button has one of the same name.
+    auto *buttonsGroup = findChild<QGroupBox *>(QStringLiteral("groupBox_Buttons"));
+    chooseButton = buttonsGroup->findChild<QComboBox *>(QStringLiteral("cmbChooseButton"));
     availableDevices = findChild<QComboBox *>(QStringLiteral("cmbIntercomsAvailableToAdd"));
     linkedDevices = findChild<QTableWidget *>(QStringLiteral("tableDevicesLinkedToAButton"));
     addDevice = findChild<QPushButton *>(QStringLiteral("btnAddIntercomToButton"));

@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QLabel>
 #include <QSignalSpy>
@@ -49,13 +51,21 @@ QString ListText(const QString &code)
     return kinds.at(code.toInt() - 1);
 }
 
-// One editor in file mode over a one-entry action file, with a registry of a few devices.
+// A message entry: "door" to the second logger, 10.0.0.9 port 4000.
+Entry MessageEntry()
+{
+    return Kind(12).text(4, "door").u8(133, 1).u16(138, 4000).ip(148, 10, 0, 0, 9);
+}
+
+// One editor in file mode over a one-entry action file, with a registry of a few devices, in a
+// window of its own as in a dialog.
 struct EditorBench
 {
     DevicesTestSupport::SettingsInTemporaryFolder settings;
     QueltDevices registry;
     QueltDevice_FileManager files;
-    widget_action_settings editor;
+    QWidget window;
+    widget_action_settings editor{&window};
     QByteArray modelImage;
 
     EditorBench(quint16 model, bool standby, const Entry &stored, bool withDevices = true)
@@ -84,6 +94,15 @@ struct EditorBench
         QByteArray local, remote;
         files.Get_File_Copy(FILE_NAME, true, false, local, remote);
         return local.mid(FILE_HEAD, ENTRY_SIZE);
+    }
+
+    // Class names of the editor's action panels, in the order they were made.
+    QStringList builtPanels() const
+    {
+        QStringList built;
+        for (const ActionPanel *panel : editor.findChildren<ActionPanel *>())
+            built << panel->metaObject()->className();
+        return built;
     }
 
     QString visiblePanel() const
@@ -127,6 +146,8 @@ private slots:
     void unusableFileLeavesEditorDisabled();
     void kindOnlyPanelsReportKindDifference_data();
     void kindOnlyPanelsReportKindDifference();
+    void panelsAreBuiltWhenFirstNeeded();
+    void tabWalksTheShownPanelAfterTheKindList();
 };
 
 void TestActionEditor::kindLists_data()
@@ -380,7 +401,7 @@ void TestActionEditor::imageModeEmitsOnlyItsSectionSignal()
     QByteArray editedImage(8192, '\0');
     editedImage[0x20] = 0;
     editedImage[0x21] = 20;
-    Entry in2 = Kind(12).text(4, "door").u8(133, 1).u16(138, 4000).ip(148, 10, 0, 0, 9);
+    Entry in2 = MessageEntry();
     editedImage.replace(0x1500, ENTRY_SIZE, in2.bytes);
     QByteArray imageAsRead = editedImage;
 
@@ -471,6 +492,78 @@ void TestActionEditor::kindOnlyPanelsReportKindDifference()
     QCOMPARE(PanelTest::Reports(spy), QStringList{report});
     QCOMPARE(Hex(edited.bytes), Hex(Kind(quint16(panelKind)).bytes));
     QVERIFY(!panel->findChild<QComboBox *>(QStringLiteral("cmbActionDummy"))->isVisibleTo(panel.get()));
+}
+
+// No panel before a kind is needed; one built for an entry loaded while the editor is hidden shows
+// that entry's values and writes it as before.
+void TestActionEditor::panelsAreBuiltWhenFirstNeeded()
+{
+    const Entry sipCall = Kind(7).text(2, "100").text(130, "Desk").u8(258, 1);
+    const Entry message = MessageEntry();
+    EditorBench bench(17, true, sipCall);
+    QVERIFY(bench.editor.findChildren<ActionPanel *>().isEmpty());
+    bench.load();
+    QCOMPARE(bench.builtPanels(), QStringList{"widget_action__start_sip_call_settings"});
+
+    const QString otherFile = QStringLiteral("action_settings__in2__status_changed_to_on__standby_state");
+    bench.files.Add_File(otherFile, ActionFile(message.bytes));
+    bench.editor.SetWidgetParameters(5, OWN_IP, otherFile, &bench.registry, &bench.files);
+    QCOMPARE(bench.builtPanels(), QStringList({"widget_action__start_sip_call_settings",
+                                               "widget_action__send_message_to_tessaly_logger_settings"}));
+    bench.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+    QCOMPARE(bench.list()->currentText(), QString("Message"));
+    QCOMPARE(bench.visiblePanel(), QString("widget_action__send_message_to_tessaly_logger_settings"));
+    auto *text = bench.editor.findChild<QLineEdit *>(QStringLiteral("txtMessageToSend"));
+    QCOMPARE(text->text(), QString("door"));
+    QVERIFY(bench.editor.findChild<QCheckBox *>(QStringLiteral("chkEnable_Sw2"))->isChecked());
+    QCOMPARE(bench.editor.findChild<QLineEdit *>(QStringLiteral("txtSw2_IpAddress"))->text(), QString("10.0.0.9"));
+    QCOMPARE(bench.editor.findChild<QLineEdit *>(QStringLiteral("txtSw2_ListenPort"))->text(), QString("4000"));
+
+    PanelTest::TypeText(text, "gate");
+    QByteArray local, remote;
+    bench.files.Get_File_Copy(otherFile, true, false, local, remote);
+    QCOMPARE(Hex(local.mid(FILE_HEAD, ENTRY_SIZE)), Hex(Entry(message).text(4, "gate").bytes));
+    QCOMPARE(Hex(bench.editedEntry()), Hex(sipCall.bytes));
+}
+
+// Tab goes from the kind list through the shown panel's fields before it leaves the editor, for
+// a panel built at the load and for one built at a later choice.
+void TestActionEditor::tabWalksTheShownPanelAfterTheKindList()
+{
+    const Entry message = MessageEntry();
+    EditorBench bench(17, true, message);
+    auto *layout = new QVBoxLayout(&bench.window);
+    layout->addWidget(&bench.editor);
+    QPushButton after(QStringLiteral("after"), &bench.window);
+    after.setObjectName(QStringLiteral("after"));
+    layout->addWidget(&after);
+    bench.load();
+    bench.window.show();
+    QApplication::setActiveWindow(&bench.window);
+    QVERIFY(QTest::qWaitForWindowActive(&bench.window));
+    for (const QString &kind : {QString(), QStringLiteral("Start SIP (Voip) Call")}) {
+        if (!kind.isEmpty())
+            bench.choose(bench.rowOf(kind));
+        // The shown panel's fields in the order its form makes them.
+        QStringList expected{"cmbAction"};
+        for (ActionPanel *panel : bench.editor.findChildren<ActionPanel *>()) {
+            if (!panel->isVisible())
+                continue;
+            for (QWidget *field : panel->findChildren<QWidget *>())
+                if (field->isVisible() && field->isEnabled() && (field->focusPolicy() & Qt::TabFocus))
+                    expected << field->objectName();
+        }
+        QVERIFY(expected.size() > 2);
+        expected << "after";
+        bench.list()->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        for (int step = 0; step < expected.size(); ++step) {
+            walked << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(walked, expected);
+    }
 }
 
 CORDANE_TEST_MAIN(TestActionEditor)

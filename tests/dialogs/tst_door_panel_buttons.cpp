@@ -67,6 +67,16 @@ QByteArray record(const DoorPanelBench &bench, int button)
     return QByteArray(reinterpret_cast<const char *>(bench.edited()) + 0x480 + button * 97, 97);
 }
 
+// The button list of the BUTTONS page, shown as the installer opens the page.
+QComboBox *shownChooseButton(DoorPanelBench &bench)
+{
+    bench.tabs()->setCurrentIndex(1);
+    for (QComboBox *combo : bench.tabs()->currentWidget()->findChildren<QComboBox *>(QStringLiteral("cmbChooseButton")))
+        if (combo->isVisible())
+            return combo;
+    return nullptr;
+}
+
 void addChosen(DoorPanelBench &bench, const QString &text)
 {
     auto *available = bench.find<QComboBox>("cmbIntercomsAvailableToAdd");
@@ -81,6 +91,8 @@ class TestDoorPanelButtons : public QObject
     Q_OBJECT
 
 private slots:
+    // The page's own list holds the buttons; an action panel for a call button has a list of the
+    // same name.
     void freshDialogShowsInternalButtonOne()
     {
         DoorPanelBench bench(16);
@@ -88,7 +100,8 @@ private slots:
         QByteArray image = DoorPanelImage(16);
         putEntries(image, InternalOne, {12, 99});
         bench.open(image);
-        auto *choose = bench.find<QComboBox>("cmbChooseButton");
+        auto *choose = shownChooseButton(bench);
+        QVERIFY(choose);
         QCOMPARE(choose->count(), 42);
         QCOMPARE(choose->itemText(0), QString("BUTTON EXT. 1"));
         QCOMPARE(choose->itemText(41), QString("BUTTON INT. 2"));
@@ -266,7 +279,8 @@ private slots:
         eeprom__section_sip_settings(reinterpret_cast<unsigned char *>(image.data()), uint32_t(image.size()), 0x3700)
             .Set_SipSettings__ClientIsEnabled(true);
         bench.open(image);
-        auto *choose = bench.find<QComboBox>("cmbChooseButton");
+        auto *choose = shownChooseButton(bench);
+        QVERIFY(choose);
         choose->setCurrentIndex(3);
         QWidget *sipCall = bench.find<QWidget>("widgetDoorPanelSipCallSettings");
         auto *kind = sipCall->findChildren<QComboBox *>().value(0);
@@ -316,7 +330,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(bench.dialog.get(), "OnOutdoorPanelButtonPressed",
                                           Q_ARG(unsigned short, quint16(sender)), Q_ARG(unsigned short, quint16(code))));
         QCOMPARE(bench.find<QLabel>("lbl_identifyButton")->text(), label);
-        QCOMPARE(bench.find<QComboBox>("cmbChooseButton")->currentIndex(), selected);
+        QCOMPARE(shownChooseButton(bench)->currentIndex(), selected);
         QCOMPARE(identifyButton->isEnabled(), !label.isEmpty());
         if (!label.isEmpty())
             QCOMPARE(identifyButton->text(), QString("Identify Another Button"));
