@@ -20,13 +20,11 @@ public:
     QSize minimumSizeHint() const override;
     void showPopup() override;
 
-    // Whether the popup list has been made.
-    bool HasPopup() const;
-
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    bool HasPopup() const;
     bool CanPassChangeBy() const;
     bool StyleGivesNoLayoutItemMargins() const;
 
