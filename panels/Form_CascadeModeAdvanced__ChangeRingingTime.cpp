@@ -1,15 +1,15 @@
 #include "Form_CascadeModeAdvanced__ChangeRingingTime.h"
 
+#include "LazyPopupComboBox.h"
 #include "widget_settings_panel.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 Form_CascadeModeAdvanced__ChangeRingingTime::Form_CascadeModeAdvanced__ChangeRingingTime(QWidget *parent)
     : QDialog(parent),
       lblChooseRingingTime(new QLabel(tr("Edit Calling Time (s):"), this)),
-      cmbChooseRingingTime(new QComboBox(this)),
+      cmbChooseRingingTime(new LazyPopupComboBox(this)),
       btnConfirm_ForThisStage(new QPushButton(tr("Change For This Stage"), this)),
       btnConfirm_ForAllStages(new QPushButton(tr("Change For All Stages"), this))
 {

@@ -1,9 +1,9 @@
 #include "widget_door_panel_cascade_settings.h"
 
 #include "Form_CascadeModeAdvanced__ChangeRingingTime.h"
+#include "LazyPopupComboBox.h"
 #include "genlib_cascadeflats.h"
 
-#include <QComboBox>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,7 +48,7 @@ void widget_door_panel_cascade_settings::BuildForm()
         return created;
     };
     auto combo = [this](const char *name, const QRect &place) {
-        auto *created = new QComboBox(this);
+        auto *created = new LazyPopupComboBox(this);
         created->setObjectName(QLatin1String(name));
         created->setGeometry(place);
         return created;

@@ -1,13 +1,13 @@
 #include "widget_door_panel_sip_call_settings.h"
 
+#include "LazyPopupComboBox.h"
 #include "genlib_ipaddress.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 widget_door_panel_sip_call_settings::widget_door_panel_sip_call_settings(QWidget *parent)
     : widget_settings_panel(parent),
-      cmbSipCallType(new QComboBox(this)),
+      cmbSipCallType(new LazyPopupComboBox(this)),
       txtSip_IdOrIp_ToCall(new QLineEdit(this))
 {
     resize(181, 50);

@@ -1,9 +1,9 @@
 #include "InsertSiteInfoPage.h"
 
+#include "LazyPopupComboBox.h"
 #include "Wizard__LinkSiteToQueltCloud.h"
 #include "genlib_languages.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,7 @@ InsertSiteInfoPage::InsertSiteInfoPage(QWidget *parent) : QWizardPage(parent), g
     setSubTitle(tr("Please fill both fields."));
     QLineEdit *name = AddLineEdit(0, tr("Site Name (*):"), 100, "txtSiteName");
     QLineEdit *description = AddLineEdit(1, tr("Site Description:"), 200, "txtSiteDescription");
-    auto *country = new QComboBox;
+    auto *country = new LazyPopupComboBox;
     grid->addWidget(new QLabel(tr("Site Country:")), 2, 0);
     grid->addWidget(country, 2, 1);
     QLineEdit *city = AddLineEdit(3, tr("City (*):"), 100, "txtCity");

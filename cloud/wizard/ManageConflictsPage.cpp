@@ -1,9 +1,9 @@
 #include "ManageConflictsPage.h"
 
+#include "LazyPopupComboBox.h"
 #include "Wizard__LinkSiteToQueltCloud.h"
 #include "genlib_models.h"
 
-#include <QComboBox>
 #include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
@@ -50,7 +50,7 @@ ManageConflictsPage::ManageConflictsPage(QWizard *wizard, QVector<wizard_upload_
                                     "devices (this will disconnect any app from devices)"),
                                  this);
     rbNewSite->setObjectName("rbNewSite");
-    cmbSites = new QComboBox;
+    cmbSites = new LazyPopupComboBox;
     cmbSites->setObjectName("cmbSites");
     cmbSites->setFixedWidth(320);
     lblDetails = new QLabel(tr("Please select a site to view details:"));

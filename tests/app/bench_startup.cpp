@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QComboBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,6 +93,55 @@ double Median(QVector<double> values)
     return values.at(values.size() / 2);
 }
 
+void PrintFigures(const char *what, const QVector<double> &values)
+{
+    std::printf("%s: median %.0f ms (%.0f-%.0f)\n", what, Median(values), *std::min_element(values.begin(), values.end()),
+                *std::max_element(values.begin(), values.end()));
+}
+
+// The process's resident memory (VmRSS) in MiB.
+double ResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// Whether the widget is a combo box's popup or lies inside one.
+bool InComboPopup(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget->inherits("QComboBoxPrivateContainer"))
+            return true;
+    return false;
+}
+
+// The widgets alive: how many, the most frequent classes, and how many belong to combo boxes' popups.
+void PrintWidgets()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    QHash<QByteArray, int> byClass;
+    int inPopups = 0;
+    int combos = 0;
+    for (const QWidget *widget : widgets) {
+        ++byClass[widget->metaObject()->className()];
+        inPopups += InComboPopup(widget) ? 1 : 0;
+        combos += qobject_cast<const QComboBox *>(widget) ? 1 : 0;
+    }
+    QVector<QPair<int, QByteArray>> counts;
+    for (auto entry = byClass.cbegin(); entry != byClass.cend(); ++entry)
+        counts.append({entry.value(), entry.key()});
+    std::sort(counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::printf("widgets alive after the start: %d, %d of them in the popups of %d combo boxes; by class:",
+                int(widgets.size()), inPopups, combos);
+    for (int index = 0; index < std::min(12, int(counts.size())); ++index)
+        std::printf(" %s %d%s", counts.at(index).second.constData(), counts.at(index).first, index < 11 ? "," : "\n");
+}
+
 } // namespace
 
 // Benchmark, run by hand (as root): the time from the program's start to its shown main window,
@@ -120,16 +171,16 @@ private slots:
             QVERIFY(program.start());
             startMs << double(clock.elapsed());
             startCpuMs << CpuMs() - cpuBefore;
-            if (start == Starts)
+            std::printf("start %d to the shown main window: %.0f ms (CPU %.0f ms)\n", start, startMs.last(),
+                        startCpuMs.last());
+            std::fflush(stdout);
+            if (start == Starts) {
+                printStartFigures(startMs, startCpuMs);
+                measureIdle(program);
                 openEveryDialog(program);
+            }
             QCOMPARE(program.finish(), 0);
         }
-        std::printf("start to the shown main window, %d starts: median %.0f ms (%.0f-%.0f), CPU median %.0f ms "
-                    "(%.0f-%.0f)\n",
-                    startMs.size(), Median(startMs), *std::min_element(startMs.begin(), startMs.end()),
-                    *std::max_element(startMs.begin(), startMs.end()), Median(startCpuMs),
-                    *std::min_element(startCpuMs.begin(), startCpuMs.end()),
-                    *std::max_element(startCpuMs.begin(), startCpuMs.end()));
         qInstallMessageHandler(TestOutput);
         lan.stop();
     }
@@ -137,6 +188,28 @@ private slots:
 private:
     static constexpr int Starts = 5;
     static constexpr qint64 QuietMs = 3000;
+    static constexpr qint64 IdleMs = 10000;
+
+    static void printStartFigures(const QVector<double> &startMs, const QVector<double> &startCpuMs)
+    {
+        std::printf("start to the shown main window, %d starts:\n", int(startMs.size()));
+        PrintFigures("  time", startMs);
+        PrintFigures("  CPU time (all threads)", startCpuMs);
+        PrintWidgets();
+        std::printf("resident memory after the start: %.1f MiB\n", ResidentMiB());
+        std::fflush(stdout);
+    }
+
+    // The resident memory once the program has waited for the installer for a while.
+    static void measureIdle(TestLanProgram &program)
+    {
+        QElapsedTimer idle;
+        idle.start();
+        QVERIFY(program.drive([&] { return idle.elapsed() > IdleMs; }, "the idle wait"));
+        std::printf("resident memory at idle (%lld s after the start): %.1f MiB\n",
+                    static_cast<long long>(IdleMs / 1000), ResidentMiB());
+        std::fflush(stdout);
+    }
 
     void openEveryDialog(TestLanProgram &program)
     {

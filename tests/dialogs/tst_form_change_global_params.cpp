@@ -86,8 +86,8 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("calling") << "cmbCallingMaxTime" << "QComboBox" << "" << QRect(20, 80, 61, 22);
-        QTest::newRow("ringing") << "cmbRingingMaxTime" << "QComboBox" << "" << QRect(20, 150, 61, 22);
+        QTest::newRow("calling") << "cmbCallingMaxTime" << "LazyPopupComboBox" << "" << QRect(20, 80, 61, 22);
+        QTest::newRow("ringing") << "cmbRingingMaxTime" << "LazyPopupComboBox" << "" << QRect(20, 150, 61, 22);
         QTest::newRow("calling label") << "lblCallingMaxTime" << "QLabel" << "Conversation Max Time"
                                        << QRect(20, 50, 291, 21);
         QTest::newRow("ringing label") << "lblRingingMaxTime" << "QLabel" << "Ringing Max Time"

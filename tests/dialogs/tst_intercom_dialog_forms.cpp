@@ -76,15 +76,15 @@ class TestIntercomDialogForms : public QObject
         Row(f, "chkStartCameraRecallMute", "QCheckBox", "groupBox_7", "Camera Recall With Mic Muted");
         Row(f, "chkEnableNoiseAttenuation", "QCheckBox", "groupBox_7", "Noise Attenuation");
         Row(f, "label_13", "QLabel", "groupBox_7", "Number Of Rings:");
-        Row(f, "cmbNumberOfRings", "QComboBox", "groupBox_7");
-        Row(f, "cmbRingTone", "QComboBox", "groupBox_7");
+        Row(f, "cmbNumberOfRings", "LazyPopupComboBox", "groupBox_7");
+        Row(f, "cmbRingTone", "LazyPopupComboBox", "groupBox_7");
         Row(f, "widgetRingtoneRepeaterSettings", "QWidget", "tab_7");
         Row(f, "groupBox_11", "QGroupBox", "tab_7", "OTHER");
-        Row(f, "cmbSystemLanguage", "QComboBox", "groupBox_11");
+        Row(f, "cmbSystemLanguage", "LazyPopupComboBox", "groupBox_11");
         Row(f, "label_16", "QLabel", "groupBox_11", "UI Style:");
-        Row(f, "cmbUI_Style", "QComboBox", "groupBox_11");
+        Row(f, "cmbUI_Style", "LazyPopupComboBox", "groupBox_11");
         Row(f, "label_12", "QLabel", "groupBox_11", "Privacy Time:");
-        Row(f, "cmbPrivacyTime", "QComboBox", "groupBox_11");
+        Row(f, "cmbPrivacyTime", "LazyPopupComboBox", "groupBox_11");
         Row(f, "grpKardelSettings", "QGroupBox", "tab_7", "KARDEL SETTINGS");
         Row(f, "chkEnableKardelMenu", "QCheckBox", "grpKardelSettings", "Enable KARDEL Menu");
         Row(f, "txtKardelPort", "QLineEdit", "grpKardelSettings");
@@ -146,14 +146,14 @@ private slots:
         Row("kebo", "widgetIntegrationsAddressBook", "QWidget", "tab_14");
         Row("kebo", "groupBox", "QGroupBox", "tab_7", "ZQDorr BUS SETTINGS");
         Row("kebo", "label_19", "QLabel", "groupBox", "Videophone Address:");
-        Row("kebo", "cmbZQDorr_VideophoneAddress", "QComboBox", "groupBox");
+        Row("kebo", "cmbZQDorr_VideophoneAddress", "LazyPopupComboBox", "groupBox");
         Row("kebo", "label_21", "QLabel", "groupBox", "Extension Number:");
-        Row("kebo", "cmbZQDorr_ExtensionNumber", "QComboBox", "groupBox");
+        Row("kebo", "cmbZQDorr_ExtensionNumber", "LazyPopupComboBox", "groupBox");
         Row("kebo", "label_14", "QLabel", "groupBox_7", "Ringtone Cameras:");
         Row("kebo", "label_17", "QLabel", "groupBox_7", "Ringtone Intercoms:");
-        Row("kebo", "cmbRingToneIntercom", "QComboBox", "groupBox_7");
+        Row("kebo", "cmbRingToneIntercom", "LazyPopupComboBox", "groupBox_7");
         Row("kebo", "label_18", "QLabel", "groupBox_7", "Ringtone Local:");
-        Row("kebo", "cmbRingToneLocal", "QComboBox", "groupBox_7");
+        Row("kebo", "cmbRingToneLocal", "LazyPopupComboBox", "groupBox_7");
     }
 
     void objectsOfTheForms()

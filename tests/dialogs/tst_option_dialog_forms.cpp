@@ -93,9 +93,9 @@ private slots:
         QTest::newRow("Kenu audio group") << kenu << "groupBox_7" << "QGroupBox" << "tab_7" << "AUDIO SETTINGS";
         QTest::newRow("Kenu mute") << kenu << "chkStartCameraRecallMute" << "QCheckBox" << "groupBox_7"
                                    << "Camera Recall With Mic Muted";
-        QTest::newRow("Kenu rings") << kenu << "cmbNumberOfRings" << "QComboBox" << "groupBox_7" << "";
+        QTest::newRow("Kenu rings") << kenu << "cmbNumberOfRings" << "LazyPopupComboBox" << "groupBox_7" << "";
         QTest::newRow("Kenu intercom tone") << kenu << "label_17" << "QLabel" << "groupBox_7" << "Ringtone Intercoms:";
-        QTest::newRow("Kenu local tone") << kenu << "cmbRingToneLocal" << "QComboBox" << "groupBox_7" << "";
+        QTest::newRow("Kenu local tone") << kenu << "cmbRingToneLocal" << "LazyPopupComboBox" << "groupBox_7" << "";
         QTest::newRow("Kenu other") << kenu << "groupBox_11" << "QGroupBox" << "tab_7" << "OTHER";
         QTest::newRow("Kenu kardel") << kenu << "grpKardelSettings" << "QGroupBox" << "tab_7" << "KARDEL SETTINGS";
         QTest::newRow("Kenu recall page") << kenu << "tab_15" << "QWidget" << "qt_tabwidget_stackedwidget" << "RECALL";

@@ -91,7 +91,7 @@ private slots:
                 {"groupBox", "QGroupBox", "VOICE ANNUNCIATIONS"},
                 {"chkEnableNoiseAttenuation", "QCheckBox", "Noise Attenuation"},
                 {"lblSystemLanguage", "QLabel", "Language:"},
-                {"cmbVoiceAnnunciationsLanguage", "QComboBox", ""},
+                {"cmbVoiceAnnunciationsLanguage", "LazyPopupComboBox", ""},
             };
             for (const auto &row : rows)
                 QTest::addRow("%s %s", common.first, row.name) << common.second << row.name << row.kind << row.text;
@@ -99,7 +99,7 @@ private slots:
         const auto padoPemo = Make<widget_door_panel_pado_pemo_common_settings>();
         QTest::newRow("camera name warning") << padoPemo << "lblBuiltinCameraName__Warnings" << "QLabel" << "!!";
         QTest::newRow("camera name") << padoPemo << "txtExtCameraName" << "QLineEdit" << "";
-        QTest::newRow("default camera") << padoPemo << "cmbDefaultCamera" << "QComboBox" << "";
+        QTest::newRow("default camera") << padoPemo << "cmbDefaultCamera" << "LazyPopupComboBox" << "";
         const auto flats = Make<widget_apartments_settings>();
         const struct { const char *name, *kind, *text; } flatRows[] = {
             {"groupCreateNewApartment", "QGroupBox", "CREATE APARTMENT"},
@@ -116,7 +116,7 @@ private slots:
             {"label_7", "QLabel", "Available Intercoms:"},
             {"btnAddIntercomToFlat", "QPushButton", "+"},
             {"lblIntercomsCalledBy", "QLabel", "Call Intercoms:"},
-            {"cmbAvailableIntercomsToAddToAFlat", "QComboBox", ""},
+            {"cmbAvailableIntercomsToAddToAFlat", "LazyPopupComboBox", ""},
             {"widgetDoorPanelSipCallSettings", "QWidget", ""},
             {"widgetCascadeSettings", "QWidget", ""},
         };
