@@ -20,6 +20,7 @@
 #include "wizard_upload_to_cloud_dev_tables.h"
 #include "reportscreen.h"
 #include "SignalWiring.h"
+#include "SingleInstanceGuard.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
@@ -52,7 +53,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QSplashScreen>
 #include <QThread>
 #include <QTranslator>
@@ -251,19 +251,20 @@ void CordaneStartup::RegisterListTypes()
 
 bool CordaneStartup::AnotherInstanceRuns()
 {
-    // A segment left behind by an instance that crashed has no process attached: attaching and
-    // detaching removes it, while a running instance keeps its own segment.
-    QSharedMemory(machine.instanceKey).attach(QSharedMemory::ReadOnly);
-
-    instanceGuard = std::make_unique<QSharedMemory>(machine.instanceKey);
-    if (instanceGuard->attach(QSharedMemory::ReadOnly)) {
-        instanceGuard->detach();
-        QMessageBox::information(mainWindow.get(), QStringLiteral("Information"),
-                                 QStringLiteral("The Cordane is already running!"), QMessageBox::Ok);
-        return true;
+    instanceGuard = std::make_unique<SingleInstanceGuard>(machine.instanceKey);
+    const SingleInstanceGuard::Outcome outcome = instanceGuard->Acquire();
+    if (outcome == SingleInstanceGuard::Held)
+        return false;
+    if (outcome == SingleInstanceGuard::Unavailable) {
+        // The installer can still work; only a second instance would go unnoticed.
+        qWarning().noquote() << "No single-instance guard:" << instanceGuard->ErrorText();
+        instanceGuard.reset();
+        return false;
     }
-    instanceGuard->create(1, QSharedMemory::ReadWrite);
-    return false;
+    instanceGuard.reset();
+    QMessageBox::information(mainWindow.get(), QStringLiteral("Information"),
+                             QStringLiteral("The Cordane is already running!"), QMessageBox::Ok);
+    return true;
 }
 
 template <class Dialog>

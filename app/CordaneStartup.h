@@ -14,7 +14,6 @@ class EngineRequestRelay;
 class MainWindow;
 class QMutex;
 class QSettings;
-class QSharedMemory;
 class QSplashScreen;
 class QThread;
 class QVariant;
@@ -26,6 +25,7 @@ class QueltFtpClient;
 class QueltNetwork;
 class QueltNetworkSocket;
 class QueltNetworkTimer;
+class SingleInstanceGuard;
 class QDialog;
 class form_change_device_options_pdc_pado;
 class form_change_device_options_pdc_pafe;
@@ -202,7 +202,7 @@ private:
     // Held by whichever options dialog shows a device; destroyed after the main window.
     std::unique_ptr<widget_options_base> optionsBase;
     std::unique_ptr<MainWindow> mainWindow;
-    std::unique_ptr<QSharedMemory> instanceGuard;
+    std::unique_ptr<SingleInstanceGuard> instanceGuard;
     // The options dialogs, children of the main window; every one is in optionsDialogs.
     std::unique_ptr<form_change_device_options_pdc_pado> padoDialog;
     std::unique_ptr<form_change_device_options_pdc_pafe> pafeDialog;

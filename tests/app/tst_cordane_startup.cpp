@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QSharedMemory>
 #include <QSplashScreen>
+#include <dlfcn.h>
 #include <memory>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -15,6 +16,35 @@
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 #include "TestRegistry.h"
+
+// Two key files share a system key when their inode numbers agree in the low 16 bits, which a
+// test cannot arrange: it names the key file that gets another file's system key here.
+namespace StartupSystemKeys {
+QString sharingFile;
+key_t sharedKey = -1;
+
+// Gives the key file the system key (-1: none) while it lives.
+class Sharing
+{
+public:
+    Sharing(const QString &file, key_t key)
+    {
+        sharingFile = file;
+        sharedKey = key;
+    }
+    ~Sharing() { sharingFile.clear(); }
+};
+} // namespace StartupSystemKeys
+
+// The system key of a file for Qt's shared memory, as the C library makes it but for the file named above.
+extern "C" key_t ftok(const char *path, int id) noexcept
+{
+    if (!StartupSystemKeys::sharingFile.isEmpty() && QFile::decodeName(path) == StartupSystemKeys::sharingFile)
+        return StartupSystemKeys::sharedKey;
+    using SystemKey = key_t (*)(const char *, int);
+    static const auto systemKey = reinterpret_cast<SystemKey>(dlsym(RTLD_NEXT, "ftok"));
+    return systemKey(path, id);
+}
 
 // The start-up sequence in-process: command line, language, single instance, fatal checks, the
 // shown main window and the stopped workers.
@@ -51,6 +81,29 @@ class TestCordaneStartup : public QObject
         keyFile.close();
         const key_t systemKey = ftok(QFile::encodeName(probe.nativeKey()).constData(), 'Q');
         return shmget(systemKey, 1, 0600 | IPC_CREAT | IPC_EXCL);
+    }
+
+    static bool segmentExists(int id)
+    {
+        shmid_ds state;
+        return shmctl(id, IPC_STAT, &state) == 0;
+    }
+
+    // The key files of the single-instance guard and of its lock in the temporary folder.
+    static QStringList guardFiles()
+    {
+        return QDir(QDir::tempPath()).entryList({"qipc_*"}, QDir::Files | QDir::System | QDir::Hidden);
+    }
+
+    // Starts and ends the program; true when it ran without a message.
+    bool runsWithoutAMessage()
+    {
+        CordaneStartup startup(place->passingMachine());
+        bool running = false;
+        const SeenMessageBox seen = start(startup, &running);
+        if (running)
+            startup.GetMainWindow()->close();
+        return running && !seen.shown();
     }
 
 private slots:
@@ -270,18 +323,55 @@ private slots:
     {
         const int staleId = leaveStaleSegment(StartupTestPlace::instanceKey());
         QVERIFY(staleId >= 0);
-        QVERIFY2(QSharedMemory(StartupTestPlace::instanceKey()).attach(), "the stale segment is in place");
-        bool running = false;
+        const bool ran = runsWithoutAMessage();
+        const bool staleLeft = segmentExists(staleId);
+        shmctl(staleId, IPC_RMID, nullptr);
+        QVERIFY(ran);
+        QVERIFY(!staleLeft);
+        // Closing the program releases its segment.
+        QVERIFY(!QSharedMemory(StartupTestPlace::instanceKey()).attach());
+        QCOMPARE(guardFiles(), QStringList());
+    }
+
+    // A segment no process holds, under the system key that the new key file gets (a crashed
+    // instance's, whose key file had the same low inode bits), is removed, and the program holds
+    // its own segment until it ends.
+    void staleSegmentUnderTheSameSystemKeyIsReplaced()
+    {
+        QTemporaryFile crashedKeyFile;
+        QVERIFY(crashedKeyFile.open());
+        const key_t systemKey = ftok(QFile::encodeName(crashedKeyFile.fileName()).constData(), 'Q');
+        const int staleId = shmget(systemKey, 1, 0600 | IPC_CREAT | IPC_EXCL);
+        QVERIFY(staleId >= 0);
+        bool staleLeft = true;
+        int heldId = -1;
         {
+            const StartupSystemKeys::Sharing sharing(QSharedMemory(StartupTestPlace::instanceKey()).nativeKey(),
+                                                     systemKey);
             CordaneStartup startup(place->passingMachine());
+            bool running = false;
             const SeenMessageBox seen = start(startup, &running);
+            staleLeft = segmentExists(staleId);
+            heldId = shmget(systemKey, 0, 0);
+            QVERIFY(running);
             QVERIFY(!seen.shown());
             startup.GetMainWindow()->close();
         }
-        shmctl(staleId, IPC_RMID, nullptr);
-        QVERIFY(running);
-        // Closing the program releases its segment.
-        QVERIFY(!QSharedMemory(StartupTestPlace::instanceKey()).attach());
+        if (staleLeft)
+            shmctl(staleId, IPC_RMID, nullptr);
+        QVERIFY(!staleLeft);
+        QVERIFY(heldId >= 0);
+        QVERIFY(!segmentExists(heldId));
+        QCOMPARE(guardFiles(), QStringList());
+    }
+
+    // Without a segment the installer can still work: the program runs and says why in its log.
+    void startWithoutASystemKeyRunsUnguarded()
+    {
+        const StartupSystemKeys::Sharing sharing(QSharedMemory(StartupTestPlace::instanceKey()).nativeKey(), -1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No single-instance guard: .*ftok"));
+        QVERIFY(runsWithoutAMessage());
+        QCOMPARE(guardFiles(), QStringList());
     }
 
     void fatalChecks_data()

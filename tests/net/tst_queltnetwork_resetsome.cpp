@@ -232,7 +232,6 @@ private slots:
         // The peer runs in the PC's namespace, on its loopback.
         QVERIFY(peer.start());
         QVERIFY(peer.control("user installer secret"));
-        QueltCloudClient::SetTimeoutOverride(10000);
         QVERIFY(bench.waitForFtpServer(Kenu.ip()));
     }
 
@@ -246,6 +245,7 @@ private slots:
     {
         QueltCloudClient::Logout();
         peer.reachInternet(true);
+        QueltCloudClient::SetTimeoutOverride(CloudPeer::AnswerTimeoutMs);
     }
 
     // Chosen devices get command 585 after all were read; every other device gets one 604 per
@@ -524,8 +524,11 @@ private slots:
         const bool secondFails = action == "second fails";
         if (!body.isNull())
             QVERIFY(peer.script("delete_device", 200, body, QByteArray()));
-        else if (action == "silent")
+        else if (action == "silent") {
+            // The only case that waits for the client's time-out.
+            QueltCloudClient::SetTimeoutOverride(CloudPeer::TimeOutCaseMs);
             QVERIFY(peer.control("script delete_device action=silent"));
+        }
         else if (secondFails)
             QVERIFY(peer.control("script delete_device delay=2000"));
         QList<PeerRequest> requests;
