@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <functional>
 
 #include "WindowFonts.h"
@@ -162,6 +163,30 @@ private slots:
         QCOMPARE(faults.size(), 1);
         QVERIFY2(faults.first().startsWith(QStringLiteral("%1 and %2 draw over each other").arg(overlapping[0], overlapping[1])),
                  qPrintable(faults.first()));
+    }
+
+    // A page of a tab widget on a page of another is checked with both pages shown.
+    void nestedTabPagesAreChecked()
+    {
+        QWidget form;
+        form.resize(300, 200);
+        auto *outer = Place<QTabWidget>(&form, "outer", QRect(0, 0, 300, 200));
+        outer->addTab(new QWidget, QStringLiteral("First"));
+        auto *inner = new QTabWidget;
+        inner->setObjectName(QStringLiteral("inner"));
+        outer->addTab(inner, QStringLiteral("Second"));
+        inner->addTab(new QWidget, QStringLiteral("One"));
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("page"));
+        PlaceLabel(page, "nameLabel", QStringLiteral("Name:"), QRect(10, 10, 80, 24));
+        Place<QLineEdit>(page, "nameEdit", QRect(20, 10, 160, 24));
+        inner->addTab(page, QStringLiteral("Two"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QStringList faults = WindowLayoutCheck::Faults(&form);
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.first().contains(QStringLiteral("page/nameEdit and ")), qPrintable(faults.first()));
+        QVERIFY2(faults.first().contains(QStringLiteral("page/nameLabel draw over each other")), qPrintable(faults.first()));
     }
 };
 

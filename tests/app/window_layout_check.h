@@ -30,18 +30,18 @@
 #include "drawn_area.h"
 #include "messagebox_watcher.h"
 
-// Walks a shown window, every page of every tab widget in turn, and lists what a person cannot read
-// or use: a visible control that is 0 px or smaller than its minimum size hint in either direction
-// (an editor: than one line of its text in its frame), that its parents cut, that lies across the
-// top line of its group's frame, a combo box whose current text is cut, a word-wrapped label cut at
-// the bottom, a tab whose text is wider than the tab, a table header or item text wider than its
-// column (unless the view elides it and the item's tool tip holds the whole text), two controls
-// that draw text or take input drawing over each other (by what they draw: DrawnArea), a window
-// of fixed size that changes its size for a page. Only a hidden control, or one scrolled out of a
-// scroll area's viewport, is out of sight. Each fault names the widget by its path of object names
-// (class names where a widget has none) and gives its size and what it needs. Tabs are switched as
-// the installer switches them (a window may resize itself for a page); a box a page shows on the
-// way is answered with OK.
+// Walks a shown window, every page of every tab widget in turn (a tab widget on a page with that
+// page shown), and lists what a person cannot read or use: a visible control that is 0 px or
+// smaller than its minimum size hint in either direction (an editor: than one line of its text in
+// its frame), that its parents cut, that lies across the top line of its group's frame, a combo box
+// whose current text is cut, a word-wrapped label cut at the bottom, a tab whose text is wider than
+// the tab, a table header or item text wider than its column (unless the view elides it and the
+// item's tool tip holds the whole text), two controls that draw text or take input drawing over
+// each other (by what they draw: DrawnArea), a window of fixed size that changes its size for a
+// page. Only a hidden control, or one scrolled out of a scroll area's viewport, is out of sight.
+// Each fault names the widget by its path of object names (class names where a widget has none) and
+// gives its size and what it needs. Tabs are switched as the installer switches them (a window may
+// resize itself for a page); a box a page shows on the way is answered with OK.
 class WindowLayoutCheck
 {
 public:
@@ -55,20 +55,7 @@ public:
         CollectFaults(window, faults);
         SaveShot(window, shotsFolder, name);
         const QSize fixedSize = window->minimumSize() == window->maximumSize() ? window->size() : QSize();
-        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-            const int shown = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page) {
-                answerMessageBoxes([&] { tabs->setCurrentIndex(page); }, pressOk);
-                CollectFaults(window, faults);
-                if (fixedSize.isValid() && window->size() != fixedSize)
-                    faults.insert(tabs->objectName() + tabs->tabText(page),
-                                  QStringLiteral("a window of fixed size %1 is %2 on page \"%3\" of %4")
-                                      .arg(Size(fixedSize), Size(window->size()), tabs->tabText(page), tabs->objectName()));
-                if (tabs->isVisible())
-                    SaveShot(window, shotsFolder, QStringLiteral("%1 %2 %3").arg(name, tabs->objectName()).arg(page));
-            }
-            answerMessageBoxes([&] { tabs->setCurrentIndex(shown); }, pressOk);
-        }
+        WalkTabWidgetsIn(window, window, {fixedSize, shotsFolder, name}, faults);
         return faults.values();
     }
 
@@ -107,6 +94,51 @@ public:
     }
 
 private:
+    struct Walk
+    {
+        QSize fixedSize;
+        QString shotsFolder;
+        QString name;
+    };
+
+    // Every page of every tab widget in the widget, and in each page the tab widgets in it.
+    static void WalkTabWidgetsIn(QWidget *window, QWidget *widget, const Walk &walk, QMap<QString, QString> &faults)
+    {
+        if (auto *tabs = qobject_cast<QTabWidget *>(widget); tabs && widget != window) {
+            WalkTabPages(window, tabs, walk, faults);
+            return;
+        }
+        for (QTabWidget *tabs : widget->findChildren<QTabWidget *>())
+            if (!OuterTabWidget(tabs, widget))
+                WalkTabPages(window, tabs, walk, faults);
+    }
+
+    static void WalkTabPages(QWidget *window, QTabWidget *tabs, const Walk &walk, QMap<QString, QString> &faults)
+    {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            answerMessageBoxes([&] { tabs->setCurrentIndex(page); }, pressOk);
+            CollectFaults(window, faults);
+            if (walk.fixedSize.isValid() && window->size() != walk.fixedSize)
+                faults.insert(tabs->objectName() + tabs->tabText(page),
+                              QStringLiteral("a window of fixed size %1 is %2 on page \"%3\" of %4")
+                                  .arg(Size(walk.fixedSize), Size(window->size()), tabs->tabText(page), tabs->objectName()));
+            if (tabs->isVisible())
+                SaveShot(window, walk.shotsFolder, QStringLiteral("%1 %2 %3").arg(walk.name, tabs->objectName()).arg(page));
+            WalkTabWidgetsIn(window, tabs->widget(page), walk, faults);
+        }
+        answerMessageBoxes([&] { tabs->setCurrentIndex(shown); }, pressOk);
+    }
+
+    // Whether a tab widget lies between the tab widget and the widget.
+    static bool OuterTabWidget(const QWidget *tabs, const QWidget *widget)
+    {
+        for (const QWidget *owner = tabs->parentWidget(); owner != widget; owner = owner->parentWidget())
+            if (qobject_cast<const QTabWidget *>(owner))
+                return true;
+        return false;
+    }
+
     static void SaveShot(QWidget *window, const QString &folder, const QString &name)
     {
         if (!folder.isEmpty())
