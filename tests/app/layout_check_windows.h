@@ -40,6 +40,7 @@
 #include "widget_filter_select_devices.h"
 #include "Wizard__LinkSiteToQueltCloud.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 // Opens a window at its default size, hands it to the check and closes it again.
@@ -76,6 +77,18 @@ inline WindowRun PemoDialog()
     return [](const std::function<void(QWidget *)> &check) {
         PemoDialogTest::PemoBench bench;
         bench.open(PemoDialogTest::KeypadImage(2, 5, 0));
+        check(bench.dialog.get());
+    };
+}
+
+// The keypad with its bell and enter keys turned on and no flat typed: each shows its warning.
+inline WindowRun PemoDialogWithFlatWarnings()
+{
+    return [](const std::function<void(QWidget *)> &check) {
+        PemoDialogTest::PemoBench bench;
+        bench.open(PemoDialogTest::KeypadImage(2, 5, 0));
+        for (const char *key : {"chkBellButtonEnabled", "chkEnterButtonEnabled"})
+            bench.dialog->findChild<QCheckBox *>(QLatin1String(key))->click();
         check(bench.dialog.get());
     };
 }
@@ -191,9 +204,9 @@ inline WindowRun LinkWizard()
 }
 
 
-// One row per window: every options dialog (one device of every model), every maintenance and
-// cloud dialog, the preferences, the site report with each kind of its filter, and the main window
-// empty and with a listed site.
+// One row per window: every options dialog (one device of every model; the keypad also with its
+// keys' warnings), every maintenance and cloud dialog, the preferences, the site report with each
+// kind of its filter, and the main window empty and with a listed site.
 inline void AddRows()
 {
     QTest::addColumn<WindowRun>("run");
@@ -201,6 +214,7 @@ inline void AddRows()
     QTest::newRow("Pafe") << DoorPanelDialog(25);
     QTest::newRow("Pava") << DoorPanelDialog(28);
     QTest::newRow("PemoV") << PemoDialog();
+    QTest::newRow("PemoV, flat warnings") << PemoDialogWithFlatWarnings();
     for (const quint16 model : {17, 19, 21})
         QTest::newRow(qPrintable(QStringLiteral("video intercom %1").arg(model)))
             << OptionsDialog<form_change_device_options_intercom>(model, Eeprom_Intercom::EEPROM_SIZE, 2, 1,
