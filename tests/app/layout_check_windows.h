@@ -36,6 +36,7 @@
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "mainwindow_test_support.h"
+#include "preferences_test_adapters.h"
 #include "window_layout_check.h"
 #include "widget_filter_select_devices.h"
 #include "Wizard__LinkSiteToQueltCloud.h"
@@ -127,6 +128,22 @@ template <class Window> WindowRun WindowOverRegistry()
     };
 }
 
+// The preferences with the card chosen by hand, a wireless one: its warning shows.
+inline WindowRun PreferencesWithWirelessCard()
+{
+    return [](const std::function<void(QWidget *)> &check) {
+        DevicesTestSupport::SettingsInTemporaryFolder settings;
+        PreferencesTestAdapters adapters;
+        adapters.cards = {{QStringLiteral("wlan0"), QStringLiteral("10.0.0.5"), false, true}};
+        QWidget mainWindow;
+        form_app_preferences window(&mainWindow);
+        window.SetNetworkAdapterSource(&adapters);
+        window.show();
+        window.findChild<QCheckBox *>(QStringLiteral("chkLetTheProgramDecideNetworkCardToUse"))->click();
+        check(&window);
+    };
+}
+
 inline WindowRun GlobalParameters()
 {
     return [](const std::function<void(QWidget *)> &check) {
@@ -205,8 +222,9 @@ inline WindowRun LinkWizard()
 
 
 // One row per window: every options dialog (one device of every model; the keypad also with its
-// keys' warnings), every maintenance and cloud dialog, the preferences, the site report with each
-// kind of its filter, and the main window empty and with a listed site.
+// keys' warnings), every maintenance and cloud dialog, the preferences (also with a wireless card
+// chosen), the site report with each kind of its filter, and the main window empty and with a
+// listed site.
 inline void AddRows()
 {
     QTest::addColumn<WindowRun>("run");
@@ -242,6 +260,7 @@ inline void AddRows()
     QTest::newRow("login") << PlainWindow<form_login>();
     QTest::newRow("link site wizard") << LinkWizard();
     QTest::newRow("preferences") << PlainWindow<form_app_preferences>();
+    QTest::newRow("preferences, a wireless card") << PreferencesWithWirelessCard();
     QTest::newRow("site report") << SiteReportDialog();
     for (const auto &[kind, name] : {std::pair{0, "no filter"}, {1, "IP range"}, {2, "ID range"}, {3, "picked devices"}})
         QTest::newRow(qPrintable(QStringLiteral("report filter, %1").arg(name))) << ReportFilter(kind);
