@@ -165,10 +165,11 @@ inline void AddListedSite(QueltDevices &registry)
     MainWindowTestSupport::addDevice(registry, {0x18, 32, 18, 32, "Video panel of the garage ramp", "2.5.0"});
 }
 
-inline WindowRun MainWindowRun(bool listedSite)
+inline WindowRun MainWindowRun(bool listedSite, bool offline = false)
 {
     return [=](const std::function<void(QWidget *)> &check) {
         DevicesTestSupport::SettingsInTemporaryFolder settings;
+        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, offline ? "1" : "0");
         QueltDevices registry;
         MainWindowUnderTest window(&registry);
         window.show();
@@ -223,8 +224,8 @@ inline WindowRun LinkWizard()
 
 // One row per window: every options dialog (one device of every model; the keypad also with its
 // keys' warnings), every maintenance and cloud dialog, the preferences (also with a wireless card
-// chosen), the site report with each kind of its filter, and the main window empty and with a
-// listed site.
+// chosen), the site report with each kind of its filter, and the main window empty, with a listed
+// site and working offline.
 inline void AddRows()
 {
     QTest::addColumn<WindowRun>("run");
@@ -266,6 +267,7 @@ inline void AddRows()
         QTest::newRow(qPrintable(QStringLiteral("report filter, %1").arg(name))) << ReportFilter(kind);
     QTest::newRow("main window") << MainWindowRun(false);
     QTest::newRow("main window with a site") << MainWindowRun(true);
+    QTest::newRow("main window working offline") << MainWindowRun(false, true);
 }
 
 // Opens the row's window and lists its layout faults; fails the test when there are any. With
