@@ -29,9 +29,8 @@
 // Where a control that draws text or takes input draws, in its own coordinates: a label its
 // text, placed by its alignment, wrap, margin and indent; a check box or radio button its
 // indicator and its text; a group box its title; a tab bar its tabs; any other such control its
-// whole rectangle. A
-// label that shows a picture, or nothing, draws no text: controls laid over a picture are the
-// picture's caption.
+// whole rectangle. A label that shows a picture, or nothing, draws no text: controls laid over a
+// picture are the picture's caption.
 class DrawnArea
 {
 public:
