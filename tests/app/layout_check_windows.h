@@ -36,10 +36,12 @@
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
 #include "mainwindow_test_support.h"
+#include "preferences_test_adapters.h"
 #include "window_layout_check.h"
 #include "widget_filter_select_devices.h"
 #include "Wizard__LinkSiteToQueltCloud.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 // Opens a window at its default size, hands it to the check and closes it again.
@@ -80,6 +82,18 @@ inline WindowRun PemoDialog()
     };
 }
 
+// The keypad with its bell and enter keys turned on and no flat typed: each shows its warning.
+inline WindowRun PemoDialogWithFlatWarnings()
+{
+    return [](const std::function<void(QWidget *)> &check) {
+        PemoDialogTest::PemoBench bench;
+        bench.open(PemoDialogTest::KeypadImage(2, 5, 0));
+        for (const char *key : {"chkBellButtonEnabled", "chkEnterButtonEnabled"})
+            bench.dialog->findChild<QCheckBox *>(QLatin1String(key))->click();
+        check(bench.dialog.get());
+    };
+}
+
 inline WindowRun TarmDialog()
 {
     return [](const std::function<void(QWidget *)> &check) {
@@ -114,6 +128,22 @@ template <class Window> WindowRun WindowOverRegistry()
     };
 }
 
+// The preferences with the card chosen by hand, a wireless one: its warning shows.
+inline WindowRun PreferencesWithWirelessCard()
+{
+    return [](const std::function<void(QWidget *)> &check) {
+        DevicesTestSupport::SettingsInTemporaryFolder settings;
+        PreferencesTestAdapters adapters;
+        adapters.cards = {{QStringLiteral("wlan0"), QStringLiteral("10.0.0.5"), false, true}};
+        QWidget mainWindow;
+        form_app_preferences window(&mainWindow);
+        window.SetNetworkAdapterSource(&adapters);
+        window.show();
+        window.findChild<QCheckBox *>(QStringLiteral("chkLetTheProgramDecideNetworkCardToUse"))->click();
+        check(&window);
+    };
+}
+
 inline WindowRun GlobalParameters()
 {
     return [](const std::function<void(QWidget *)> &check) {
@@ -135,10 +165,11 @@ inline void AddListedSite(QueltDevices &registry)
     MainWindowTestSupport::addDevice(registry, {0x18, 32, 18, 32, "Video panel of the garage ramp", "2.5.0"});
 }
 
-inline WindowRun MainWindowRun(bool listedSite)
+inline WindowRun MainWindowRun(bool listedSite, bool offline = false)
 {
     return [=](const std::function<void(QWidget *)> &check) {
         DevicesTestSupport::SettingsInTemporaryFolder settings;
+        AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, offline ? "1" : "0");
         QueltDevices registry;
         MainWindowUnderTest window(&registry);
         window.show();
@@ -191,9 +222,10 @@ inline WindowRun LinkWizard()
 }
 
 
-// One row per window: every options dialog (one device of every model), every maintenance and
-// cloud dialog, the preferences, the site report with each kind of its filter, and the main window
-// empty and with a listed site.
+// One row per window: every options dialog (one device of every model; the keypad also with its
+// keys' warnings), every maintenance and cloud dialog, the preferences (also with a wireless card
+// chosen), the site report with each kind of its filter, and the main window empty, with a listed
+// site and working offline.
 inline void AddRows()
 {
     QTest::addColumn<WindowRun>("run");
@@ -201,6 +233,7 @@ inline void AddRows()
     QTest::newRow("Pafe") << DoorPanelDialog(25);
     QTest::newRow("Pava") << DoorPanelDialog(28);
     QTest::newRow("PemoV") << PemoDialog();
+    QTest::newRow("PemoV, flat warnings") << PemoDialogWithFlatWarnings();
     for (const quint16 model : {17, 19, 21})
         QTest::newRow(qPrintable(QStringLiteral("video intercom %1").arg(model)))
             << OptionsDialog<form_change_device_options_intercom>(model, Eeprom_Intercom::EEPROM_SIZE, 2, 1,
@@ -228,11 +261,13 @@ inline void AddRows()
     QTest::newRow("login") << PlainWindow<form_login>();
     QTest::newRow("link site wizard") << LinkWizard();
     QTest::newRow("preferences") << PlainWindow<form_app_preferences>();
+    QTest::newRow("preferences, a wireless card") << PreferencesWithWirelessCard();
     QTest::newRow("site report") << SiteReportDialog();
     for (const auto &[kind, name] : {std::pair{0, "no filter"}, {1, "IP range"}, {2, "ID range"}, {3, "picked devices"}})
         QTest::newRow(qPrintable(QStringLiteral("report filter, %1").arg(name))) << ReportFilter(kind);
     QTest::newRow("main window") << MainWindowRun(false);
     QTest::newRow("main window with a site") << MainWindowRun(true);
+    QTest::newRow("main window working offline") << MainWindowRun(false, true);
 }
 
 // Opens the row's window and lists its layout faults; fails the test when there are any. With

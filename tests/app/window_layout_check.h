@@ -27,19 +27,21 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include "drawn_area.h"
 #include "messagebox_watcher.h"
 
-// Walks a shown window, every page of every tab widget in turn, and lists what a person cannot
-// read or use: a visible control that is 0 px or smaller than its minimum size hint in either
-// direction (an editor: than one line of its text in its frame), that its parents cut, that lies
-// across the top line of its group's frame, a combo box whose current text is cut, a word-wrapped
-// label cut at the bottom, a tab whose text is wider than the tab, a table header or item text
-// wider than its column (unless the view elides it and the item's tool tip holds the whole text),
-// a window of fixed size that changes its size for a page. Only a hidden control, or one scrolled
-// out of a scroll area's viewport, is out of sight. Each fault names the widget by its path of
-// object names (class names where a widget has none) and gives its size and what it needs. Tabs
-// are switched as the installer switches them (a window may resize itself for a page); a box a
-// page shows on the way is answered with OK.
+// Walks a shown window, every page of every tab widget in turn (a tab widget on a page with that
+// page shown), and lists what a person cannot read or use: a visible control that is 0 px or
+// smaller than its minimum size hint in either direction (an editor: than one line of its text in
+// its frame), that its parents cut, that lies across the top line of its group's frame, a combo box
+// whose current text is cut, a word-wrapped label cut at the bottom, a tab whose text is wider than
+// the tab, a table header or item text wider than its column (unless the view elides it and the
+// item's tool tip holds the whole text), two controls that draw text or take input drawing over
+// each other (by what they draw: DrawnArea), a window of fixed size that changes its size for a
+// page. Only a hidden control, or one scrolled out of a scroll area's viewport, is out of sight.
+// Each fault names the widget by its path of object names (class names where a widget has none) and
+// gives its size and what it needs. Tabs are switched as the installer switches them (a window may
+// resize itself for a page); a box a page shows on the way is answered with OK.
 class WindowLayoutCheck
 {
 public:
@@ -53,20 +55,7 @@ public:
         CollectFaults(window, faults);
         SaveShot(window, shotsFolder, name);
         const QSize fixedSize = window->minimumSize() == window->maximumSize() ? window->size() : QSize();
-        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-            const int shown = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page) {
-                answerMessageBoxes([&] { tabs->setCurrentIndex(page); }, pressOk);
-                CollectFaults(window, faults);
-                if (fixedSize.isValid() && window->size() != fixedSize)
-                    faults.insert(tabs->objectName() + tabs->tabText(page),
-                                  QStringLiteral("a window of fixed size %1 is %2 on page \"%3\" of %4")
-                                      .arg(Size(fixedSize), Size(window->size()), tabs->tabText(page), tabs->objectName()));
-                if (tabs->isVisible())
-                    SaveShot(window, shotsFolder, QStringLiteral("%1 %2 %3").arg(name, tabs->objectName()).arg(page));
-            }
-            answerMessageBoxes([&] { tabs->setCurrentIndex(shown); }, pressOk);
-        }
+        WalkTabWidgetsIn(window, window, {fixedSize, shotsFolder, name}, faults);
         return faults.values();
     }
 
@@ -105,6 +94,51 @@ public:
     }
 
 private:
+    struct Walk
+    {
+        QSize fixedSize;
+        QString shotsFolder;
+        QString name;
+    };
+
+    // Every page of every tab widget in the widget, and in each page the tab widgets in it.
+    static void WalkTabWidgetsIn(QWidget *window, QWidget *widget, const Walk &walk, QMap<QString, QString> &faults)
+    {
+        if (auto *tabs = qobject_cast<QTabWidget *>(widget); tabs && widget != window) {
+            WalkTabPages(window, tabs, walk, faults);
+            return;
+        }
+        for (QTabWidget *tabs : widget->findChildren<QTabWidget *>())
+            if (!OuterTabWidget(tabs, widget))
+                WalkTabPages(window, tabs, walk, faults);
+    }
+
+    static void WalkTabPages(QWidget *window, QTabWidget *tabs, const Walk &walk, QMap<QString, QString> &faults)
+    {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            answerMessageBoxes([&] { tabs->setCurrentIndex(page); }, pressOk);
+            CollectFaults(window, faults);
+            if (walk.fixedSize.isValid() && window->size() != walk.fixedSize)
+                faults.insert(tabs->objectName() + tabs->tabText(page),
+                              QStringLiteral("a window of fixed size %1 is %2 on page \"%3\" of %4")
+                                  .arg(Size(walk.fixedSize), Size(window->size()), tabs->tabText(page), tabs->objectName()));
+            if (tabs->isVisible())
+                SaveShot(window, walk.shotsFolder, QStringLiteral("%1 %2 %3").arg(walk.name, tabs->objectName()).arg(page));
+            WalkTabWidgetsIn(window, tabs->widget(page), walk, faults);
+        }
+        answerMessageBoxes([&] { tabs->setCurrentIndex(shown); }, pressOk);
+    }
+
+    // Whether a tab widget lies between the tab widget and the widget.
+    static bool OuterTabWidget(const QWidget *tabs, const QWidget *widget)
+    {
+        for (const QWidget *owner = tabs->parentWidget(); owner != widget; owner = owner->parentWidget())
+            if (qobject_cast<const QTabWidget *>(owner))
+                return true;
+        return false;
+    }
+
     static void SaveShot(QWidget *window, const QString &folder, const QString &name)
     {
         if (!folder.isEmpty())
@@ -114,10 +148,13 @@ private:
     static void CollectFaults(QWidget *window, QMap<QString, QString> &faults)
     {
         QApplication::processEvents();
+        QList<QWidget *> drawing;
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             if (!widget->isVisible() || !IsControlOfTheForm(widget, window) || !IsControl(widget)
                 || IsScrolledAway(widget, window))
                 continue;
+            if (DrawnArea::DrawsTextOrTakesInput(widget))
+                drawing << widget;
             const QRect shown = ShownPart(widget, window);
             const QString path = PathOf(widget, window);
             for (const QString &fault : {SizeFault(widget), PlacementFault(widget, window, shown), TabTextFault(widget),
@@ -125,6 +162,37 @@ private:
                 if (!fault.isEmpty())
                     faults.insert(path + fault, path + QStringLiteral(": ") + fault);
         }
+        InsertOverlapFaults(drawing, window, faults);
+    }
+
+    // No two controls that draw text or take input draw over each other, siblings or not.
+    static void InsertOverlapFaults(const QList<QWidget *> &controls, QWidget *window, QMap<QString, QString> &faults)
+    {
+        QVector<QRegion> drawn;
+        for (QWidget *control : controls)
+            drawn << DrawnInWindow(control, window);
+        for (int first = 0; first < controls.size(); ++first)
+            for (int second = first + 1; second < controls.size(); ++second) {
+                const QRect common = (drawn[first] & drawn[second]).boundingRect();
+                if (common.isEmpty())
+                    continue;
+                QStringList pair{PathOf(controls[first], window), PathOf(controls[second], window)};
+                pair.sort();
+                faults.insert(pair.join(QLatin1Char('+')),
+                              QStringLiteral("%1 and %2 draw over each other: %3 at %4, %5")
+                                  .arg(pair[0], pair[1], Size(common.size())).arg(common.x()).arg(common.y()));
+            }
+    }
+
+    // What the control draws, in the window's coordinates, less what its parents cut.
+    static QRegion DrawnInWindow(QWidget *control, QWidget *window)
+    {
+        QRegion drawn = DrawnArea::Of(control);
+        for (QWidget *step = control; step != window; step = step->parentWidget()) {
+            drawn &= step->rect();
+            drawn.translate(step->pos());
+        }
+        return drawn;
     }
 
     // Parts that complex widgets build for themselves are their own business.
