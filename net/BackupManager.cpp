@@ -4,6 +4,7 @@
 #include "SystemBackupFile.h"
 #include "SystemBackupReader.h"
 #include "genlib_crc.h"
+#include "wholewrite.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -117,13 +118,19 @@ void BackupManager::OnBackupProcessInitHeader(int DeviceNumber)
 
 void BackupManager::ResetTemporaryFile()
 {
-    const bool written = OpenOwnerOnly(*temporaryFile, QIODevice::ReadWrite) && temporaryFile->resize(0)
-                         && temporaryFile->write(headerImage) == headerImage.size();
-    temporaryFile->close();
-    if (!written) {
+    if (!WriteTemporaryFile(QIODevice::ReadWrite | QIODevice::Truncate, headerImage)) {
         runFailed = true;
         ReportError(ErrorDamaged);
     }
+}
+
+bool BackupManager::WriteTemporaryFile(QIODevice::OpenMode mode, const QByteArray &bytes)
+{
+    // Closing flushes what the file still buffers without telling whether it reached the file.
+    const bool written = OpenOwnerOnly(*temporaryFile, mode) && WholeWrite::Write(*temporaryFile, bytes)
+                         && temporaryFile->flush();
+    temporaryFile->close();
+    return written;
 }
 
 void BackupManager::OnAddDeviceToSystemBackup(QString MacAddr, bool ReadFlash, QByteArray Flash, bool ReadEeprom,
@@ -160,10 +167,7 @@ bool BackupManager::AppendRecord(const QString &macText, const QByteArray &eepro
     SystemBackupFile::SetTableEntry(headerImage, entry, quint32(offset));
     recordBuffer = SystemBackupFile::BuildRecord(macText, eeprom, qspi, flash);
 
-    const bool appended = OpenOwnerOnly(*temporaryFile, QIODevice::WriteOnly | QIODevice::Append)
-                          && temporaryFile->write(recordBuffer) == recordBuffer.size();
-    temporaryFile->close();
-    return appended;
+    return WriteTemporaryFile(QIODevice::WriteOnly | QIODevice::Append, recordBuffer);
 }
 
 void BackupManager::OnBackupModifyInitHeader(int NewDeviceNumber)
@@ -173,10 +177,7 @@ void BackupManager::OnBackupModifyInitHeader(int NewDeviceNumber)
         SystemBackupFile::SetDeviceCount(headerImage, quint16(NewDeviceNumber));
     if (!temporaryFile)
         temporaryFile = std::make_unique<QFile>(TemporaryFilePath());
-    const bool written = OpenOwnerOnly(*temporaryFile, QIODevice::ReadWrite) && temporaryFile->seek(0)
-                         && temporaryFile->write(headerImage) == headerImage.size();
-    temporaryFile->close();
-    if (!written)
+    if (!WriteTemporaryFile(QIODevice::ReadWrite, headerImage))
         ReportError(ErrorDamaged);
 }
 
@@ -201,30 +202,33 @@ void BackupManager::OnBackupCompleted(QString path)
 
 bool BackupManager::WriteBackupFile(const QString &path)
 {
-    // An existing backup is replaced only by a complete new one.
+    // An existing backup is replaced only by a complete new one that has reached the disk.
     QSaveFile output(path);
     if (!output.open(QIODevice::WriteOnly))
         return false;
     output.setPermissions(BackupOwnerOnly);
-    if (!temporaryFile->open(QIODevice::ReadOnly)) {
-        output.cancelWriting();
+    if (CopyRunInto(output) && WholeWrite::FlushToDisk(output) && output.commit())
+        return true;
+    output.cancelWriting();
+    return false;
+}
+
+bool BackupManager::CopyRunInto(QIODevice &output)
+{
+    if (!temporaryFile->open(QIODevice::ReadOnly))
         return false;
-    }
     if (headerImage.size() != SystemBackupFile::HeaderSize)
         qDebug().noquote() << "SIZE OF HEADER WRONG!!";
-    output.write(headerImage);
-    if (temporaryFile->seek(SystemBackupFile::HeaderSize)) {
-        for (QByteArray chunk = temporaryFile->read(BackupCopyChunkSize); !chunk.isEmpty();
-             chunk = temporaryFile->read(BackupCopyChunkSize))
-            output.write(chunk);
+    bool written = WholeWrite::Write(output, headerImage) && temporaryFile->seek(SystemBackupFile::HeaderSize);
+    while (written) {
+        const QByteArray chunk = temporaryFile->read(BackupCopyChunkSize);
+        if (chunk.isEmpty())
+            break;
+        written = WholeWrite::Write(output, chunk);
     }
-    const bool copied = temporaryFile->error() == QFileDevice::NoError;
+    const bool copied = written && temporaryFile->error() == QFileDevice::NoError;
     temporaryFile->close();
-    if (!copied) {
-        output.cancelWriting();
-        return false;
-    }
-    return output.commit();
+    return copied;
 }
 
 QFile *BackupManager::OnGetBackupData()

@@ -4,6 +4,7 @@
 #include "BackupDeviceRecords.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -65,7 +66,11 @@ private:
     void ResetTemporaryFile();
     bool AppendRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,
                       const QByteArray &flash);
+    // Opens "temp.o" in mode, writes bytes at the position the mode gives and closes it.
+    bool WriteTemporaryFile(QIODevice::OpenMode mode, const QByteArray &bytes);
     bool WriteBackupFile(const QString &path);
+    // Writes the header in memory and the records of "temp.o" into output.
+    bool CopyRunInto(QIODevice &output);
     // Reading.
     bool ReadDeviceList(const QString &path, QList<BackupDeviceEntry> *entries);
     // The same, reporting a failed reading as damage (after what the reading itself reported).

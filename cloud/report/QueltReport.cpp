@@ -6,9 +6,10 @@
 #include "genlib_ipaddress.h"
 #include "genlib_text.h"
 #include "genlib_versions.h"
+#include "wholewrite.h"
 
 #include <QDebug>
-#include <QFile>
+#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -174,13 +175,12 @@ QByteArray QueltReport::Write_ReportEnd()
 void QueltReport::Write_ReportEndToFile(const QString &path)
 {
     const QByteArray document = Write_ReportEnd();
-    outputFile = std::make_unique<QFile>(path);
-    // A file that cannot be opened or written is left as it is; nothing is reported.
-    if (outputFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        outputFile->write(document);
-        outputFile->close();
-    }
-    outputFile.reset();
+    // The file is replaced only by the whole document; one that cannot be written is left as it
+    // is, and nothing is reported.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || !WholeWrite::Write(file, document)
+        || !WholeWrite::FlushToDisk(file) || !file.commit())
+        qDebug() << "QueltReport: the report is not saved at" << path;
 }
 
 bool QueltReport::DeviceVersion::AtLeast(uint8_t requiredMajor, uint8_t requiredMinor, uint8_t requiredPatch) const

@@ -14,7 +14,6 @@ class Eeprom_Intercom_Kebo;
 class Eeprom_OutdoorPanel;
 class Eeprom_OutdoorPanel__Pemo;
 class Eeprom_VideoIntercom;
-class QFile;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class QueltDevice_FileManager;
@@ -248,7 +247,6 @@ private:
     QByteArray output;
     QByteArray documentToRead;
     QueltDevices *devices;
-    std::unique_ptr<QFile> outputFile;
     std::unique_ptr<QXmlStreamWriter> writer;
     std::unique_ptr<QXmlStreamReader> reader;
     uint16_t NextLocalPort;

@@ -1,5 +1,7 @@
 #include "loompdffile.h"
 
+#include "wholewrite.h"
+
 #include <QDebug>
 #include <QPrinter>
 #include <QSaveFile>
@@ -17,7 +19,7 @@ bool LoomPdfFile::save(const QString &path, const Print &print)
         qDebug() << "LoomReport: cannot write" << path << file.errorString();
         return false;
     }
-    if (printInto(&file, print) && file.flush() && synced(file) && file.commit())
+    if (printInto(&file, print) && WholeWrite::FlushToDisk(file) && file.commit())
         return true;
     qDebug() << "LoomReport: the PDF is not saved at" << path;
     file.cancelWriting();
@@ -65,13 +67,6 @@ bool LoomPdfFile::copyPipe(int from, QIODevice *sink)
         if (count < 0 && errno != EINTR)
             return false;
         if (count > 0 && written && sink)
-            written = sink->write(buffer.data(), count) == count;
+            written = WholeWrite::Write(*sink, buffer.data(), count);
     }
-}
-
-// A file system may report a failed write only when the data reaches the disk; one that cannot
-// sync this file is taken at its word.
-bool LoomPdfFile::synced(QSaveFile &file)
-{
-    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS;
 }

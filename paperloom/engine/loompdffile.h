@@ -7,7 +7,6 @@
 
 class QIODevice;
 class QPrinter;
-class QSaveFile;
 
 // Gives a print a high-resolution PDF printer and keeps what the printer writes. The printer
 // writes into a pipe, so that every byte passes through a write that is checked: Qt's PDF writer
@@ -30,7 +29,6 @@ private:
 
     static bool printInto(QIODevice *sink, const Print &print);
     static bool copyPipe(int from, QIODevice *sink);
-    static bool synced(QSaveFile &file);
 };
 
 #endif

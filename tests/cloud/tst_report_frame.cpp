@@ -1,7 +1,9 @@
 // The document frame, GeneralInfo and BaseSettings of the site report.
 #include "site_report_support.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include "SmallFileSystem.h"
 #include "TestRegistry.h"
 
 class TestReportFrame : public QObject
@@ -9,6 +11,8 @@ class TestReportFrame : public QObject
     Q_OBJECT
 
 private:
+    SmallFileSystem smallFileSystem{"tst_report_frame", 256};
+
     static QStringList nineTexts()
     {
         return {QStringLiteral("0"), QStringLiteral("Condominio Aurora"), QStringLiteral("Two towers"),
@@ -281,6 +285,31 @@ private slots:
         unwritable.Write_ReportStart(QueltReport::REPORT_TYPE_XML_SITE_REPORT);
         unwritable.Write_ReportEndToFile(dir.filePath(QStringLiteral("missing/folder/Report.xml")));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/folder/Report.xml"))));
+    }
+
+    // A document larger than the file system leaves an old file whole and no new one.
+    void reportEndToFullFileSystem()
+    {
+        ENTER_CHILD_PLACE(smallFileSystem);
+        const QDir place(smallFileSystem.folder());
+        QFile old(place.filePath("Report.xml"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        const auto fillReport = [](QueltReport &report) {
+            report.Write_GeneralInfo(nineTexts());
+            for (int parameter = 0; parameter < 400; ++parameter)
+                report.Write_Parameter(QStringLiteral("Note"), QString(1000, QLatin1Char('n')));
+        };
+        for (const QString &name : {QStringLiteral("Report.xml"), QStringLiteral("New.xml")}) {
+            QueltReport report;
+            report.Write_ReportStart(QueltReport::REPORT_TYPE_XML_SITE_REPORT);
+            fillReport(report);
+            report.Write_ReportEndToFile(place.filePath(name));
+        }
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(place.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"Report.xml"});
     }
 };
 

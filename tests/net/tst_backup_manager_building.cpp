@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "BackupManager.h"
+#include "SmallFileSystem.h"
 #include "backup_test_support.h"
 #include "TestRegistry.h"
 
@@ -20,6 +21,10 @@ class TestBackupManagerBuilding : public QObject
 
     QTemporaryDir folder;
     std::unique_ptr<BackupManagerBench> bench;
+    // Smaller than a backup's header.
+    SmallFileSystem belowHeader{"tst_backup_manager_building", 256};
+    // The header and 8,170 bytes more: 66 pages of 4 KiB, the header's 262,166 bytes filling 65.
+    SmallFileSystem headerAndAPage{"tst_backup_manager_building", 264};
 
     // Walks the file as the layout defines it, with nothing of Cordane's code.
     static constexpr char IndependentReader[] = R"PY(
@@ -131,6 +136,10 @@ print(json.dumps(out))
     }
 
     QString path(const QString &name) const { return folder.filePath(name); }
+    static QStringList entriesOf(const QString &path)
+    {
+        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
     static bool temporaryFileExists() { return QFile::exists(BackupManager::TemporaryFilePath()); }
     static int permissionBits(const QString &file)
     {
@@ -320,6 +329,71 @@ private slots:
         QCOMPARE(bench->recorder->errors, QList<int>{256});
         verifyFile(path("second-try.sbkq"), 2, sampleDevices());
         QCOMPARE(permissionBits(path("second-try.sbkq")), 0600);
+        QVERIFY(!temporaryFileExists());
+    }
+
+    // A run saved onto a full file system: Qt's file answers a write cut short only by its count
+    // and keeps a buffered tail that the disk refuses to itself, so each row ends its file with a
+    // write of another kind (the header alone, a buffered tail, a direct write after the disk is full).
+    void fullFileSystemKeepsThePathAsItWas_data()
+    {
+        QTest::addColumn<QList<TestDevice>>("devices");
+        QTest::newRow("no devices") << QList<TestDevice>();
+        QTest::newRow("small records") << sampleDevices();
+        QTest::newRow("large record") << QList<TestDevice>{recordOfExactly(100000)};
+    }
+    void fullFileSystemKeepsThePathAsItWas()
+    {
+        ENTER_CHILD_PLACE(belowHeader);
+        QFETCH(QList<TestDevice>, devices);
+        const QString place = belowHeader.folder();
+        bench->engine->backupRun(devices.size(), devices, devices.size());
+        completeInto(place + "/new.sbkq");
+        QCOMPARE(bench->recorder->errors, QList<int>{256});
+        QCOMPARE(entriesOf(place), QStringList());
+
+        const QString old = place + "/old.sbkq";
+        QVERIFY(TestBackupFile::write(old, "old"));
+        QVERIFY(QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        completeInto(old);
+        QCOMPARE(bench->recorder->errors, (QList<int>{256, 256}));
+        QCOMPARE(TestBackupFile::read(old), QByteArray("old"));
+        QCOMPARE(permissionBits(old), 0640);
+        QCOMPARE(entriesOf(place), QStringList{"old.sbkq"});
+
+        // The run is kept, and saved whole where there is room.
+        completeInto(path("site.sbkq"));
+        QCOMPARE(bench->recorder->errors, (QList<int>{256, 256}));
+        verifyFile(path("site.sbkq"), devices.size(), devices);
+        QCOMPARE(permissionBits(path("site.sbkq")), 0600);
+        QVERIFY(!temporaryFileExists());
+    }
+
+    // "temp.o" on a full file system: a record it cannot take ends the run with the failure, and
+    // no file is saved from it. Small records are buffered, so only the flush finds the disk full.
+    void fullFileSystemForTheRunSavesNoFile_data()
+    {
+        QTest::addColumn<QList<TestDevice>>("devices");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("records that fit") << sampleDevices() << true;
+        QTest::newRow("buffered record over the room") << QList<TestDevice>{recordOfExactly(12000)} << false;
+        QTest::newRow("large record over the room") << QList<TestDevice>{recordOfExactly(30000)} << false;
+    }
+    void fullFileSystemForTheRunSavesNoFile()
+    {
+        ENTER_CHILD_PLACE(headerAndAPage);
+        QFETCH(QList<TestDevice>, devices);
+        QFETCH(bool, fits);
+        bench.reset();
+        bench = std::make_unique<BackupManagerBench>(headerAndAPage.folder());
+        bench->engine->backupRun(devices.size(), devices, devices.size());
+        bench->dialog->settle();
+        QCOMPARE(bench->recorder->errors, fits ? QList<int>() : QList<int>{256});
+        completeInto(path("site.sbkq"));
+        QCOMPARE(bench->recorder->errors, fits ? QList<int>() : (QList<int>{256, 256}));
+        QCOMPARE(QFile::exists(path("site.sbkq")), fits);
+        if (fits)
+            verifyFile(path("site.sbkq"), devices.size(), devices);
         QVERIFY(!temporaryFileExists());
     }
 

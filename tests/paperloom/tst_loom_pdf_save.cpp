@@ -1,12 +1,13 @@
 #include <QtTest>
 
 #include "loom_test_support.h"
-#include "small_file_system.h"
+#include "SmallFileSystem.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include "TestRegistry.h"
 
 namespace {
