@@ -1,9 +1,11 @@
 #include "queltdeviceconfigfile.h"
+#include "wholewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <cstring>
 
 QueltDeviceConfigFile::QueltDeviceConfigFile() : QObject(nullptr)
@@ -18,18 +20,15 @@ bool QueltDeviceConfigFile::SaveEepromImageToFile(const unsigned char *image, ui
     if (fileName.isEmpty())
         return true;
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowError(tr("Error Creating File"));
-        return false;
-    }
-    const qint64 written = file.write(reinterpret_cast<const char *>(image), imageSize);
-    file.close();
-    if (written != qint64(imageSize) || file.error() != QFileDevice::NoError) {
-        ShowError(tr("Error Creating File"));
-        return false;
-    }
-    return true;
+    // An existing file is replaced only by a whole new one.
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly)
+        && WholeWrite::Write(file, reinterpret_cast<const char *>(image), imageSize)
+        && WholeWrite::FlushToDisk(file) && file.commit())
+        return true;
+    file.cancelWriting();
+    ShowError(tr("Error Creating File"));
+    return false;
 }
 
 bool QueltDeviceConfigFile::LoadEepromImageFromFile(unsigned char *buffer, uint32_t imageSize)

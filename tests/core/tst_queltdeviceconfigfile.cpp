@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QTemporaryDir>
 #include "queltdeviceconfigfile.h"
+#include "SmallFileSystem.h"
 #include "TestRegistry.h"
 
 // Answers the file dialogs with scripted names and records the error messages.
@@ -33,6 +34,7 @@ class TestQueltDeviceConfigFile : public QObject
 {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> directory;
+    SmallFileSystem smallFileSystem{"tst_queltdeviceconfigfile", 256};
 
     static QByteArray Image(int size)
     {
@@ -77,6 +79,26 @@ private slots:
         ScriptedConfigFile loader(PathOf("pado.zqc"));
         QVERIFY(loader.LoadEepromImageFromFile(reinterpret_cast<unsigned char *>(loaded.data()), 32768));
         QCOMPARE(loaded, image);
+    }
+
+    // An image larger than the disk's room fails and leaves an old file whole and no new one.
+    void saveToFullFileSystemKeepsTheOldFile()
+    {
+        ENTER_CHILD_PLACE(smallFileSystem);
+        const QDir place(smallFileSystem.folder());
+        QFile old(place.filePath("pado.zqc"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        const QByteArray image = Image(300 * 1024);
+        for (const QString &name : {QStringLiteral("pado.zqc"), QStringLiteral("new.zqc")}) {
+            ScriptedConfigFile saver(place.filePath(name));
+            QVERIFY(!saver.SaveEepromImageToFile(Bytes(image), uint32_t(image.size()), "pado"));
+            QCOMPARE(saver.errors, QStringList{"Error Creating File"});
+        }
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(place.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"pado.zqc"});
     }
 
     void saveOffersDefaultNameInTheHomeFolder()
