@@ -663,6 +663,53 @@ private slots:
         QCOMPARE(links.paths, logs);
     }
 
+    void boxBelowGetsTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("upperKey");
+        QTest::addColumn<QString>("lowerKey");
+        QTest::newRow("Return, then Return") << "Return" << "Return";
+        QTest::newRow("Return, then Escape") << "Return" << "Escape";
+        QTest::newRow("Escape, then Enter") << "Escape" << "Enter";
+    }
+
+    // A system backup that skipped a Bilo and failed on other devices ends with two errors: the
+    // Bilo's box opens over the failed-devices box. Once a key closed the upper box, the keys
+    // reach the one below.
+    void boxBelowGetsTheKeyboardBack()
+    {
+        QFETCH(QString, upperKey);
+        QFETCH(QString, lowerKey);
+        const QString failed = QueltNetwork::FailureLogMessage(QString::fromLatin1(QueltNetwork::BackupErrorLogName));
+        const QString bilo = "An error occurred during the backup creation on Bilo devices!";
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
+        // The engine's second error, delivered while the first one's box waits.
+        QMetaObject::invokeMethod(
+            window.get(), [&] { window->OnBackupError(QueltNetwork::BackupErrorIoModuleSkipped, QString()); },
+            Qt::QueuedConnection);
+        QStringList answered; // the boxes a key was pressed on, in order
+        QStringList leftOpen; // those the key did not close
+        bool answering = false;
+        answerMessageBoxes([&] { window->OnBackupError(QueltNetwork::BackupErrorSomeFailed, failed); },
+                           [&](QMessageBox *) {
+                               auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                               if (answering || !box || (box->text() == failed && answered.isEmpty()))
+                                   return;
+                               answering = true;
+                               if (answered.contains(box->text())) {
+                                   leftOpen << box->text();
+                                   pressOk(box);
+                               } else {
+                                   answered << box->text();
+                                   answerFailedDevicesBox(box, answered.size() == 1 ? upperKey : lowerKey);
+                               }
+                               answering = false;
+                           });
+        QCOMPARE(answered, QStringList({bilo, failed}));
+        QCOMPARE(leftOpen, QStringList());
+        QVERIFY(!visibleMessageBox());
+    }
+
     void yesOrNo_data()
     {
         QTest::addColumn<int>("kind");
