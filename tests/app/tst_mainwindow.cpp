@@ -665,11 +665,11 @@ private slots:
 
     void boxBelowGetsTheKeyboardBack_data()
     {
-        QTest::addColumn<QString>("upperKey");
-        QTest::addColumn<QString>("lowerKey");
-        QTest::newRow("Return, then Return") << "Return" << "Return";
-        QTest::newRow("Return, then Escape") << "Return" << "Escape";
-        QTest::newRow("Escape, then Enter") << "Escape" << "Enter";
+        QTest::addColumn<int>("upperKey");
+        QTest::addColumn<int>("lowerKey");
+        QTest::newRow("Return, then Return") << int(Qt::Key_Return) << int(Qt::Key_Return);
+        QTest::newRow("Return, then Escape") << int(Qt::Key_Return) << int(Qt::Key_Escape);
+        QTest::newRow("Escape, then Enter") << int(Qt::Key_Escape) << int(Qt::Key_Enter);
     }
 
     // A system backup that skipped a Bilo and failed on other devices ends with two errors: the
@@ -677,8 +677,8 @@ private slots:
     // reach the one below.
     void boxBelowGetsTheKeyboardBack()
     {
-        QFETCH(QString, upperKey);
-        QFETCH(QString, lowerKey);
+        QFETCH(int, upperKey);
+        QFETCH(int, lowerKey);
         const QString failed = QueltNetwork::FailureLogMessage(QString::fromLatin1(QueltNetwork::BackupErrorLogName));
         const QString bilo = "An error occurred during the backup creation on Bilo devices!";
         window->show();
@@ -687,26 +687,11 @@ private slots:
         QMetaObject::invokeMethod(
             window.get(), [&] { window->OnBackupError(QueltNetwork::BackupErrorIoModuleSkipped, QString()); },
             Qt::QueuedConnection);
-        QStringList answered; // the boxes a key was pressed on, in order
-        QStringList leftOpen; // those the key did not close
-        bool answering = false;
-        answerMessageBoxes([&] { window->OnBackupError(QueltNetwork::BackupErrorSomeFailed, failed); },
-                           [&](QMessageBox *) {
-                               auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                               if (answering || !box || (box->text() == failed && answered.isEmpty()))
-                                   return;
-                               answering = true;
-                               if (answered.contains(box->text())) {
-                                   leftOpen << box->text();
-                                   pressOk(box);
-                               } else {
-                                   answered << box->text();
-                                   answerFailedDevicesBox(box, answered.size() == 1 ? upperKey : lowerKey);
-                               }
-                               answering = false;
-                           });
-        QCOMPARE(answered, QStringList({bilo, failed}));
-        QCOMPARE(leftOpen, QStringList());
+        const StackedBoxAnswers answers = answerStackedBoxes(
+            [&] { window->OnBackupError(QueltNetwork::BackupErrorSomeFailed, failed); }, failed, Qt::Key(upperKey),
+            Qt::Key(lowerKey));
+        QCOMPARE(answers.answered, QStringList({bilo, failed}));
+        QCOMPARE(answers.leftOpen, QStringList());
         QVERIFY(!visibleMessageBox());
     }
 
