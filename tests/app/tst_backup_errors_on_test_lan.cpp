@@ -186,14 +186,17 @@ private slots:
     {
         const QString failed = QueltNetwork::FailureLogMessage(QString::fromLatin1(QueltNetwork::BackupErrorLogName));
         QueltNetwork *engine = startup().Engine();
-        bool opened = false;
+        // Queued after both errors: it is delivered while their boxes wait, and the wait below
+        // resumes once they closed.
+        bool delivered = false;
         const StackedBoxAnswers answers = answerStackedBoxes(
             [&] {
-                QMetaObject::invokeMethod(engine, [engine, failed] {
+                QMetaObject::invokeMethod(engine, [this, engine, failed, &delivered] {
                     emit engine->BackupError(QueltNetwork::BackupErrorSomeFailed, failed);
                     emit engine->BackupError(QueltNetwork::BackupErrorIoModuleSkipped, QString());
+                    QMetaObject::invokeMethod(window(), [&delivered] { delivered = true; });
                 });
-                QTRY_VERIFY_WITH_TIMEOUT((opened = opened || visibleMessageBox()) && !visibleMessageBox(), 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(delivered, 60000);
             },
             failed, Qt::Key_Return, Qt::Key_Escape);
         QCOMPARE(answers.answered,
