@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "PanelMessageBox.h"
 #include "TaskbarButton.h"
 #include "TaskbarProgress.h"
 #include "form_QueltPDFReport.h"
@@ -16,7 +17,6 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QResizeEvent>
 #include <QSettings>
@@ -346,14 +346,6 @@ void MainWindow::OnChangeStatusLabelText(QString text)
     ui->lblStatus->setText(text);
 }
 
-int MainWindow::RunMessageBox(QMessageBox *box)
-{
-    QPointer<QMessageBox> guard(box);
-    const int result = box->exec();
-    delete guard.data();
-    return result;
-}
-
 void MainWindow::OnViewMessageBox(QString text, unsigned char kind)
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
@@ -369,7 +361,7 @@ void MainWindow::OnViewMessageBox(QString text, unsigned char kind)
                                     QMessageBox::Ok, this);
         box->setTextFormat(Qt::PlainText);
         box->setWindowModality(Qt::ApplicationModal);
-        RunMessageBox(box);
+        PanelMessageBox::Run(box);
     } else if (kind >= 4 && kind <= 6) {
         auto *box = new QMessageBox(this);
         // Untitled, the box would show the program file's name.
@@ -381,7 +373,7 @@ void MainWindow::OnViewMessageBox(QString text, unsigned char kind)
         box->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         box->setStandardButtons(QMessageBox::Ok);
         box->setIcon(icons[kind - 4]);
-        RunMessageBox(box);
+        PanelMessageBox::Run(box);
     }
 }
 
@@ -397,7 +389,7 @@ bool MainWindow::OnViewMessageBox_YesOrNo(QString title, QString text, unsigned 
     auto *box = new QMessageBox(icons[kind - 1], title, text, QMessageBox::Yes | QMessageBox::No, this);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
-    return RunMessageBox(box) == QMessageBox::Yes;
+    return PanelMessageBox::Run(box) == QMessageBox::Yes;
 }
 
 int MainWindow::OnCalculateTimeToFinish(int seconds)

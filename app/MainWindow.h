@@ -22,7 +22,6 @@ namespace Ui {
 class MainWindow;
 }
 class QColor;
-class QMessageBox;
 class QProgressDialog;
 class QPushButton;
 class QSignalMapper;
@@ -208,8 +207,6 @@ private:
     void MarkCurrentLanguage();
     void ReadOfflineMode();
     void ShowTaskbarProgress(int minimum, int maximum, int value);
-    // Runs a modal box and deletes it, unless it went with its parent meanwhile.
-    static int RunMessageBox(QMessageBox *box);
     void CreateProgressDialog(const QString &title, const QString &text, uint32_t minimum, uint32_t maximum,
                               uint32_t value);
     void LockContentsForProgress(bool locked);

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "PanelMessageBox.h"
 #include "QueltDevices.h"
 #include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
@@ -505,7 +506,7 @@ QByteArray MainWindow::Extract_TheFourNumbersFromIpAddress(const QString &text)
                                     QStringLiteral("ERROR IN Extract_TheFourNumbersFromIpAddress"), QMessageBox::Ok,
                                     this);
         box->setWindowModality(Qt::WindowModal);
-        RunMessageBox(box);
+        PanelMessageBox::Run(box);
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "form_login.h"
 
+#include "PanelMessageBox.h"
 #include "QueltCloudClient.h"
 #include "genlib_text.h"
 #include "ui_form_login.h"
@@ -74,7 +75,7 @@ void form_login::on_btnLogin_clicked()
         emit QueltCloud_LoginEsit(false);
         return;
     }
-    QMessageBox::information(this, tr("Quelt Cordane"), text, QMessageBox::Ok);
+    PanelMessageBox::Run(new QMessageBox(QMessageBox::Information, tr("Quelt Cordane"), text, QMessageBox::Ok, this));
     emit QueltCloud_LoginEsit(true);
     close();
 }

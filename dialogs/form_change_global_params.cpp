@@ -2,6 +2,7 @@
 
 #include "WidgetStyleSheet.h"
 #include "DialogPlacement.h"
+#include "PanelMessageBox.h"
 #include "ui_form_change_global_params.h"
 
 #include <QCloseEvent>
@@ -36,10 +37,10 @@ bool Highlight(QComboBox *combo, quint16 working, quint16 stored)
     return changed;
 }
 
+// The engine's answer may come while another box waits: Run gives that box the keyboard back.
 void ShowInformation(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, "Quelt Cordane", text, QMessageBox::Ok, parent);
-    box.exec();
+    PanelMessageBox::Run(new QMessageBox(QMessageBox::Information, "Quelt Cordane", text, QMessageBox::Ok, parent));
 }
 }
 

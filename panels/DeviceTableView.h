@@ -6,9 +6,9 @@
 
 class QTableWidget;
 
-// The look the table panels share: fixed columns at least as wide as their titles (the widest
-// column gives way so the row still fits the table), whole single rows, 18-pixel rows, centred
-// read-only cells, no keyboard focus; empty and disabled until it is filled.
+// The look the table panels share: fixed columns that fit the table's width (`TableColumnFit`),
+// whole single rows, 18-pixel rows, centred read-only cells with their text as tool tip, no
+// keyboard focus; empty and disabled until it is filled.
 namespace DeviceTableView {
 
 void Init(QTableWidget *table, const QStringList &headers, const QList<int> &widths);

@@ -1,6 +1,6 @@
 #include "PanelMessageBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -13,14 +13,10 @@ bool IsKnownKind(unsigned char kind)
 
 int RunModal(QMessageBox *box)
 {
-    // The parent may go away while the nested loop runs; the guard keeps the delete safe.
-    QPointer<QMessageBox> guard(box);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     box->setDefaultButton(static_cast<QPushButton *>(nullptr));
-    const int answer = box->exec();
-    delete guard.data();
-    return answer;
+    return PanelMessageBox::Run(box);
 }
 
 } // namespace
@@ -45,4 +41,16 @@ bool PanelMessageBox::AskYesOrNo(QWidget *parent, const QString &title, const QS
         return false;
     return RunModal(new QMessageBox(icons[kind - 1], title, text, QMessageBox::Yes | QMessageBox::No, parent))
            == QMessageBox::Yes;
+}
+
+int PanelMessageBox::Run(QMessageBox *box)
+{
+    // The window below may close while the nested loop runs, and the parent may delete the box.
+    const QPointer<QWidget> below = QApplication::activeModalWidget();
+    QPointer<QMessageBox> guard(box);
+    const int answer = box->exec();
+    delete guard.data();
+    if (below && below->isVisible())
+        below->activateWindow();
+    return answer;
 }

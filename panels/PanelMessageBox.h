@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // The message boxes of panels and dialogs, in one place. Both are modal, parented to the caller
@@ -16,6 +17,10 @@ public:
 
     // Kind 1 question, 2 warning, 3 critical; Yes and No. True only when Yes was pressed.
     static bool AskYesOrNo(QWidget *parent, const QString &title, const QString &text, unsigned char kind);
+
+    // Runs a box modally, deletes it and returns its answer. A box that opened over another modal
+    // window hands that window the keyboard back when it closes.
+    static int Run(QMessageBox *box);
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "AutenticateUserPage.h"
 
+#include "PanelMessageBox.h"
 #include "Wizard__LinkSiteToQueltCloud.h"
 
 #include <QDebug>
@@ -132,8 +133,8 @@ void AutenticateUserPage::OnBtnLoginPressed()
         SetReady(true);
         return;
     }
-    QMessageBox::critical(this, tr("Quelt Cordane"), tr("LOADING INFO FROM ZQ CLOUD ERROR %1").arg(loading),
-                          QMessageBox::Ok);
+    PanelMessageBox::Run(new QMessageBox(QMessageBox::Critical, tr("Quelt Cordane"),
+                                         tr("LOADING INFO FROM ZQ CLOUD ERROR %1").arg(loading), QMessageBox::Ok, this));
 }
 
 void AutenticateUserPage::ShowLoginResult(unsigned char result)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -64,6 +65,41 @@ inline SeenMessageBox answerMessageBoxes(const std::function<void()> &call,
 inline void pressOk(QMessageBox *box)
 {
     box->button(QMessageBox::Ok)->click();
+}
+
+// The boxes a key was pressed on, in order, and those the key left open (then closed with Ok).
+struct StackedBoxAnswers
+{
+    QStringList answered;
+    QStringList leftOpen;
+};
+
+// Runs `call`, in which the box with the text `lower` waits while another opens over it: presses
+// `upperKey` on the upper box, then `lowerKey` on the lower one, each where the keyboard focus is
+// once the box is the active window and holds the focus, as on a desktop.
+inline StackedBoxAnswers answerStackedBoxes(const std::function<void()> &call, const QString &lower, Qt::Key upperKey,
+                                            Qt::Key lowerKey)
+{
+    StackedBoxAnswers result;
+    bool answering = false;
+    answerMessageBoxes(call, [&](QMessageBox *) {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (answering || !box || (box->text() == lower && result.answered.isEmpty()))
+            return;
+        answering = true;
+        if (result.answered.contains(box->text())) {
+            result.leftOpen << box->text();
+            pressOk(box);
+        } else {
+            result.answered << box->text();
+            if (QTest::qWaitFor(
+                    [&] { return QApplication::activeWindow() == box && box->isAncestorOf(QApplication::focusWidget()); },
+                    30000))
+                QTest::keyClick(QApplication::focusWidget(), result.answered.size() == 1 ? upperKey : lowerKey);
+        }
+        answering = false;
+    });
+    return result;
 }
 
 #endif

@@ -178,6 +178,31 @@ private slots:
         QCOMPARE(int(seen.format), format);
         QCOMPARE(seen.modality, format == Qt::RichText ? Qt::WindowModal : Qt::ApplicationModal);
     }
+
+    // A backup that failed on some devices and skipped a Bilo ends with both errors, sent as the
+    // engine sends them: the Bilo's box opens over the failed-devices box, and once Return closed
+    // it, Escape reaches the failed-devices box.
+    void biloBoxOverTheFailedDevicesBox()
+    {
+        const QString failed = QueltNetwork::FailureLogMessage(QString::fromLatin1(QueltNetwork::BackupErrorLogName));
+        QueltNetwork *engine = startup().Engine();
+        // Queued after both errors: it is delivered while their boxes wait, and the wait below
+        // resumes once they closed.
+        bool delivered = false;
+        const StackedBoxAnswers answers = answerStackedBoxes(
+            [&] {
+                QMetaObject::invokeMethod(engine, [this, engine, failed, &delivered] {
+                    emit engine->BackupError(QueltNetwork::BackupErrorSomeFailed, failed);
+                    emit engine->BackupError(QueltNetwork::BackupErrorIoModuleSkipped, QString());
+                    QMetaObject::invokeMethod(window(), [&delivered] { delivered = true; });
+                });
+                QTRY_VERIFY_WITH_TIMEOUT(delivered, 60000);
+            },
+            failed, Qt::Key_Return, Qt::Key_Escape);
+        QCOMPARE(answers.answered,
+                 QStringList({"An error occurred during the backup creation on Bilo devices!", failed}));
+        QCOMPARE(answers.leftOpen, QStringList());
+    }
 };
 
 CORDANE_TEST_MAIN(TestBackupErrorsOnTestLan)

@@ -663,6 +663,38 @@ private slots:
         QCOMPARE(links.paths, logs);
     }
 
+    void boxBelowGetsTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("upperKey");
+        QTest::addColumn<int>("lowerKey");
+        QTest::newRow("Return, then Return") << int(Qt::Key_Return) << int(Qt::Key_Return);
+        QTest::newRow("Return, then Escape") << int(Qt::Key_Return) << int(Qt::Key_Escape);
+        QTest::newRow("Escape, then Enter") << int(Qt::Key_Escape) << int(Qt::Key_Enter);
+    }
+
+    // A system backup that skipped a Bilo and failed on other devices ends with two errors: the
+    // Bilo's box opens over the failed-devices box. Once a key closed the upper box, the keys
+    // reach the one below.
+    void boxBelowGetsTheKeyboardBack()
+    {
+        QFETCH(int, upperKey);
+        QFETCH(int, lowerKey);
+        const QString failed = QueltNetwork::FailureLogMessage(QString::fromLatin1(QueltNetwork::BackupErrorLogName));
+        const QString bilo = "An error occurred during the backup creation on Bilo devices!";
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
+        // The engine's second error, delivered while the first one's box waits.
+        QMetaObject::invokeMethod(
+            window.get(), [&] { window->OnBackupError(QueltNetwork::BackupErrorIoModuleSkipped, QString()); },
+            Qt::QueuedConnection);
+        const StackedBoxAnswers answers = answerStackedBoxes(
+            [&] { window->OnBackupError(QueltNetwork::BackupErrorSomeFailed, failed); }, failed, Qt::Key(upperKey),
+            Qt::Key(lowerKey));
+        QCOMPARE(answers.answered, QStringList({bilo, failed}));
+        QCOMPARE(answers.leftOpen, QStringList());
+        QVERIFY(!visibleMessageBox());
+    }
+
     void yesOrNo_data()
     {
         QTest::addColumn<int>("kind");

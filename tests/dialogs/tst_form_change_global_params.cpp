@@ -271,6 +271,21 @@ private slots:
         QVERIFY(sent >= before.addMSecs(-1) && sent <= QDateTime::currentDateTime());
     }
 
+    // The engine's answer may come while another box waits (one of the main window's, here a
+    // plain one): once a key closed the answer's box, the keys reach the box below again.
+    void boxBelowGetsTheKeyboardBack()
+    {
+        ShownDialog shown(60, 30);
+        QVERIFY(QTest::qWaitForWindowActive(&shown.dialog, 30000));
+        auto *below = new QMessageBox(QMessageBox::Warning, "Quelt Cordane", "Waiting", QMessageBox::Ok, &shown.parent);
+        QMetaObject::invokeMethod(&shown.dialog, [&] { shown.dialog.OnGlobalParamsUpdated(true); }, Qt::QueuedConnection);
+        const StackedBoxAnswers answers =
+            answerStackedBoxes([&] { below->exec(); }, "Waiting", Qt::Key_Return, Qt::Key_Return);
+        delete below;
+        QCOMPARE(answers.answered, QStringList({"Devices Date And Time Updated!", "Waiting"}));
+        QCOMPARE(answers.leftOpen, QStringList());
+    }
+
     void escapeKeepsItOpenAndCloseHides()
     {
         ShownDialog shown(60, 30);

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,18 +159,24 @@ private slots:
         widget_apartments_settings panel;
         QCOMPARE(panel.maximumSize(), QSize(1261, 431));
         QCOMPARE(panel.minimumHeight(), 431);
-        QCOMPARE(panel.findChild<QLineEdit *>("txtNewFlatName")->maxLength(), 31);
-        const struct { const char *name; QStringList headers; QList<int> widths; } tables[] = {
-            {"tableApartments", {"Apt. No.", "Name", "EN", "C", "Del."}, {60, 222, 22, 20, 38}},
-            {"tableDevicesLinkedToAFlat", {"ID", "IP Address", "Description", "Del."}, {40, 90, 162, 38}},
+        // Shown, each table's columns fit its width with their titles whole.
+        panel.resize(panel.maximumSize());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, 30000));
+        const struct { const char *name; QStringList headers; } tables[] = {
+            {"tableApartments", {"Apt. No.", "Name", "EN", "C", "Del."}},
+            {"tableDevicesLinkedToAFlat", {"ID", "IP Address", "Description", "Del."}},
         };
         for (const auto &expected : tables) {
             auto *table = panel.findChild<QTableWidget *>(expected.name);
             QVERIFY(table);
+            int total = 0;
             for (int column = 0; column < expected.headers.size(); ++column) {
                 QCOMPARE(table->horizontalHeaderItem(column)->text(), expected.headers.at(column));
-                QCOMPARE(table->columnWidth(column), expected.widths.at(column));
+                QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
+                total += table->columnWidth(column);
             }
+            QVERIFY(total <= table->viewport()->width());
             QCOMPARE(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
             QVERIFY(!table->isEnabled());

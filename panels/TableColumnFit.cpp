@@ -1,0 +1,112 @@
+#include "TableColumnFit.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
+#include <QVector>
+
+#include <numeric>
+
+namespace {
+
+// Narrows the widest column that is still above its floor, a pixel at a time, until the widths
+// fit the room or every column is at its floor.
+void GiveWay(QList<int> &widths, const QList<int> &floors, int room)
+{
+    int excess = std::accumulate(widths.begin(), widths.end(), 0) - room;
+    while (excess > 0) {
+        int widest = -1;
+        for (int column = 0; column < widths.size(); ++column)
+            if (widths.at(column) > floors.at(column) && (widest < 0 || widths.at(column) > widths.at(widest)))
+                widest = column;
+        if (widest < 0)
+            return;
+        --widths[widest];
+        --excess;
+    }
+}
+
+// Qt 5's header elides a title that leaves less than this many pixels of its label's room free.
+constexpr int HeaderElideSlack = 4;
+
+// The width at which the header shows the whole title: its size hint, or more where the header
+// would still elide the title at that width.
+int TitleWidth(const QHeaderView *header, int column)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(0, 0, header->sectionSizeHint(column), header->height());
+    option.section = column;
+    option.text = header->model()->headerData(column, Qt::Horizontal).toString();
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    const int frame = option.rect.width() - label.width() + HeaderElideSlack;
+    return qMax(option.rect.width(), header->fontMetrics().horizontalAdvance(option.text) + frame);
+}
+
+} // namespace
+
+void TableColumnFit::Install(QTableWidget *table, const QList<int> &widths)
+{
+    auto *fit = table->findChild<TableColumnFit *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fit)
+        fit = new TableColumnFit(table, widths);
+    fit->designed = widths;
+    fit->Fit();
+}
+
+TableColumnFit::TableColumnFit(QTableWidget *table, const QList<int> &widths)
+    : QObject(table), table(table), designed(widths)
+{
+    table->viewport()->installEventFilter(this);
+    const QAbstractItemModel *model = table->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TableColumnFit::FitLater);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TableColumnFit::FitLater);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TableColumnFit::FitLater);
+    connect(model, &QAbstractItemModel::modelReset, this, &TableColumnFit::FitLater);
+}
+
+bool TableColumnFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        Fit();
+    return QObject::eventFilter(watched, event);
+}
+
+void TableColumnFit::FitLater()
+{
+    if (fitPending)
+        return;
+    fitPending = true;
+    QMetaObject::invokeMethod(this, &TableColumnFit::Fit, Qt::QueuedConnection);
+}
+
+void TableColumnFit::Fit()
+{
+    fitPending = false;
+    const QHeaderView *header = table->horizontalHeader();
+    // The widest text of the rows (Qt reads up to the header's precision, a thousand rows).
+    const QAbstractItemView *view = table;
+    const int columns = qMin(designed.size(), table->columnCount());
+    const int least = header->minimumSectionSize();
+    QList<int> titles;
+    QList<int> texts;
+    QList<int> wholes;
+    QList<int> widths;
+    for (int column = 0; column < columns; ++column) {
+        titles << TitleWidth(header, column);
+        texts << (table->rowCount() > 0 ? qMax(least, view->sizeHintForColumn(column)) : least);
+        wholes << qMax(titles.last(), texts.last());
+        widths << qMax(designed.at(column), wholes.last());
+    }
+    const int room = table->viewport()->width();
+    GiveWay(widths, wholes, room);
+    GiveWay(widths, texts, room);
+    GiveWay(widths, QVector<int>(columns, least).toList(), room);
+    for (int column = 0; column < columns; ++column) {
+        table->setColumnWidth(column, widths.at(column));
+        if (QTableWidgetItem *title = table->horizontalHeaderItem(column))
+            title->setToolTip(widths.at(column) < titles.at(column) ? title->text() : QString());
+    }
+}
