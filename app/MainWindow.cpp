@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "QueltDevices.h"
 #include "TaskbarButton.h"
 #include "TaskbarProgress.h"
 #include "form_QueltPDFReport.h"
