@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "PanelMessageBox.h"
+#include "QueltDevices.h"
 #include "TaskbarButton.h"
 #include "TaskbarProgress.h"
 #include "form_QueltPDFReport.h"

@@ -16,7 +16,7 @@ archive_name=fontsource-fira-sans-5.2.7.tgz
 sums=$tools/fira-sans.sha256
 target=$tools/../resources/fonts/fira-sans
 # npm alone may retry for minutes without a network, and say nothing while a name server drops
-# its questions: one try, and the whole fetch bounded.
+# its questions: one try, and every npm step within one bound for the whole fetch.
 fetch_limit_s=40
 declare -A faces=([Regular]=400-normal [Italic]=400-italic [Bold]=700-normal [BoldItalic]=700-italic)
 
@@ -46,12 +46,19 @@ merge() {
     fi
 }
 
+# npm_until DEADLINE ARGUMENTS...: runs npm, ended when the shell's SECONDS reach DEADLINE.
+npm_until() {
+    local left=$(($1 - SECONDS))
+    [ "$left" -gt 0 ] || return 124
+    timeout --kill-after=5 "$left" npm --no-update-notifier "${@:2}"
+}
+
 fetch() {
-    local registry
-    registry=$(npm config get registry)
+    local deadline=$((SECONDS + fetch_limit_s)) registry
+    registry=$(npm_until "$deadline" config get registry) || registry="npm's registry"
     echo "Fetching $package from $registry (at most $fetch_limit_s s)"
-    if ! (cd "$work" && timeout --kill-after=5 "$fetch_limit_s" npm pack --silent --prefer-offline \
-            --fetch-retries=0 --fetch-timeout=$((fetch_limit_s * 1000)) "$package" >/dev/null); then
+    if ! (cd "$work" && npm_until "$deadline" pack --silent --prefer-offline --fetch-retries=0 \
+            --fetch-timeout=$((fetch_limit_s * 1000)) "$package" >/dev/null); then
         cat >&2 <<MESSAGE
 error: could not fetch $package from $registry within $fetch_limit_s s.
 Connect this machine to the network (or name a reachable registry or proxy: npm config set

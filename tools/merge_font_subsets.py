@@ -21,7 +21,8 @@ def main(arguments):
         sys.exit(__doc__)
     output, *subsets = arguments[1:]
     font = Merger().merge(subsets)
-    del font["GSUB"]
+    if "GSUB" in font:
+        del font["GSUB"]
     source = TTFont(subsets[0])["head"]
     font["head"].created = source.created
     font["head"].modified = source.modified

@@ -1,4 +1,5 @@
 #include "CloudHttpExchange.h"
+#include "QueltCloudClient.h"
 #include "QueltUpdate.h"
 #include "silent_name_place.h"
 

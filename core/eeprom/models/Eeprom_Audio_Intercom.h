@@ -51,7 +51,7 @@ private:
     static const Addresses FIELD_ADDRESSES;
 
     eeprom__input_sections input_settings;
-    unsigned char eeprom_image[EEPROM_SIZE];
+    unsigned char eeprom_image[EEPROM_SIZE] = {};
 };
 
 #endif

@@ -105,7 +105,7 @@ private:
 
     eeprom__input_sections input_settings;
     eeprom__output_sections output_settings;
-    unsigned char eeprom_image[EEPROM_SIZE];
+    unsigned char eeprom_image[EEPROM_SIZE] = {};
 };
 
 #endif

@@ -27,7 +27,7 @@ public:
     ~Eeprom_Intercom() override;
 
 private:
-    unsigned char eeprom_image[EEPROM_SIZE];
+    unsigned char eeprom_image[EEPROM_SIZE] = {};
 };
 
 #endif

@@ -30,7 +30,7 @@ public:
     void Set_ZQDorr_ExtensionNumber(uint8_t number);
 
 private:
-    unsigned char eeprom_image[EEPROM_SIZE];
+    unsigned char eeprom_image[EEPROM_SIZE] = {};
 };
 
 #endif

@@ -17,7 +17,7 @@ public:
     ~Eeprom_Intercom_Kenu() override;
 
 private:
-    unsigned char eeprom_image[EEPROM_SIZE];
+    unsigned char eeprom_image[EEPROM_SIZE] = {};
 };
 
 #endif

@@ -16,7 +16,7 @@ public:
     ~Eeprom_Ip_Interface_Tarm();
 
 private:
-    unsigned char eeprom_image[EEPROM_SIZE];
+    unsigned char eeprom_image[EEPROM_SIZE] = {};
 };
 
 #endif

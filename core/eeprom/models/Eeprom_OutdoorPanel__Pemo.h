@@ -101,7 +101,7 @@ public:
 
 private:
     eeprom__input_sections input_settings;
-    unsigned char eeprom_image[EEPROM_SIZE];
+    unsigned char eeprom_image[EEPROM_SIZE] = {};
 };
 
 #endif

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Compiles each of the project's sources on its own, syntax only, with its target's flags.
+
+A unity build compiles several sources as one unit, so a source that lacks an include still
+builds when an earlier source of its unit has it. This check reads the build's
+compile_commands.json (a unity unit's sources are the files it includes) and fails on every
+source that does not compile alone. It prints the CPU time it took.
+
+With --since REVISION (a commit at which every source compiled alone) it compiles only the
+sources that may have changed since: a source that differs from that commit, or that includes,
+directly or not, a header or form that does; every source when a build file changed or the
+commit is not in the history.
+Usage: check_includes.py SOURCE_DIR BUILD_DIR [--jobs N] [--since REVISION]
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import resource
+import shlex
+import subprocess
+import sys
+
+UNITY_UNIT = re.compile(r"unity_\d+_cxx\.cxx$")
+UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
+PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+BUILD_FILE = re.compile(r"(^|/)CMakeLists\.txt$|\.cmake$")
+LAUNCHERS = {"ccache", "sccache"}
+
+
+def inside(path, folder):
+    return os.path.commonpath([path, folder]) == folder
+
+
+def unit_sources(entry):
+    """The sources an entry compiles: a unity unit's included files, or the entry's own file."""
+    path = os.path.join(entry["directory"], entry["file"])
+    if not UNITY_UNIT.search(path):
+        return [os.path.normpath(path)]
+    with open(path) as unit:
+        return [os.path.normpath(os.path.join(os.path.dirname(path), name))
+                for name in UNITY_INCLUDE.findall(unit.read())]
+
+
+def syntax_command(entry, source):
+    """The entry's compiler command, checking the syntax of source alone and writing nothing."""
+    arguments = entry.get("arguments") or shlex.split(entry["command"])
+    if os.path.basename(arguments[0]) in LAUNCHERS:
+        arguments = arguments[1:]
+    own_file = {entry["file"], os.path.join(entry["directory"], entry["file"])}
+    command, skip_next = [], False
+    for argument in arguments:
+        if skip_next:
+            skip_next = False
+        elif argument == "-o":
+            skip_next = True
+        elif argument != "-c" and argument not in own_file:
+            command.append(argument)
+    return command + ["-fsyntax-only", source]
+
+
+def checks(source_dir, build_dir):
+    """{source: (directory, command)} for every project source of the build."""
+    with open(os.path.join(build_dir, "compile_commands.json")) as database:
+        entries = json.load(database)
+    found = {}
+    for entry in entries:
+        for source in unit_sources(entry):
+            if inside(source, source_dir) and not inside(source, build_dir) and source not in found:
+                found[source] = (entry["directory"], syntax_command(entry, source))
+    return found
+
+
+def git(source_dir, *arguments):
+    return subprocess.run(["git", "-C", source_dir, *arguments], capture_output=True, text=True)
+
+
+def changed_names(source_dir, revision):
+    """The file names changed since the revision (tracked or new), or None when all may have."""
+    if git(source_dir, "cat-file", "-e", f"{revision}^{{commit}}").returncode != 0:
+        print(f"{revision} is not in the history: every source is compiled alone")
+        return None
+    changed = (git(source_dir, "diff", "--name-only", revision, "--").stdout.split()
+               + git(source_dir, "ls-files", "--others", "--exclude-standard").stdout.split())
+    if any(BUILD_FILE.search(path) for path in changed):
+        print("a build file changed: every source is compiled alone")
+        return None
+    return {os.path.basename(path) for path in changed}
+
+
+def included_names(path):
+    """The names a file includes in quotes; a form's header stands for the form."""
+    try:
+        with open(path, errors="replace") as text:
+            names = {os.path.basename(name) for name in PROJECT_INCLUDE.findall(text.read())}
+    except OSError:
+        return set()
+    return names | {name[3:-2] + ".ui" for name in names if name.startswith("ui_") and name.endswith(".h")}
+
+
+def touched_by(changed, sources, source_dir):
+    """The sources whose own file, or a file they include directly or not, has a changed name."""
+    includers = {}
+    for path in git(source_dir, "ls-files").stdout.split():
+        for name in included_names(os.path.join(source_dir, path)):
+            includers.setdefault(name, set()).add(os.path.basename(path))
+    reached, waiting = set(changed), list(changed)
+    while waiting:
+        for includer in includers.get(waiting.pop(), ()):
+            if includer not in reached:
+                reached.add(includer)
+                waiting.append(includer)
+    return {source for source in sources if os.path.basename(source) in reached}
+
+
+def main(arguments):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("source_dir")
+    parser.add_argument("build_dir")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--since", metavar="REVISION")
+    options = parser.parse_args(arguments)
+    source_dir, build_dir = os.path.realpath(options.source_dir), os.path.realpath(options.build_dir)
+    found = checks(source_dir, build_dir)
+    chosen = set(found)
+    if options.since:
+        changed = changed_names(source_dir, options.since)
+        if changed is not None:
+            chosen = touched_by(changed, found, source_dir)
+
+    def compile_alone(source):
+        directory, command = found[source]
+        return source, subprocess.run(command, cwd=directory, capture_output=True, text=True)
+
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        for source, result in pool.map(compile_alone, sorted(chosen)):
+            if result.returncode != 0:
+                failed += 1
+                print(f"{os.path.relpath(source, source_dir)} does not compile alone:\n{result.stderr}")
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
+    print(f"{len(chosen)} of {len(found)} sources compiled alone, {failed} failed; "
+          f"CPU time {used.ru_utime + used.ru_stime:.0f} s")
+    return 1 if failed or not found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
