@@ -3,6 +3,7 @@
 // start linked to a site; the first unlink asks for the login through the panel's own dialog.
 #include "../net/cloud_link_site.h"
 
+#include "FaultList.h"
 #include "MainWindow.h"
 #include "QueltCloudClient.h"
 #include "form_login.h"
@@ -204,7 +205,7 @@ private slots:
         if (!done)
             faults << QStringLiteral("unfinished at step %1").arg(int(step));
 
-        QCOMPARE(faults, QStringList());
+        CORDANE_VERIFY_NO_FAULTS(faults);
         QCOMPARE(step, Done);
         QCOMPARE(questions, 1);
         QCOMPARE(loginsShown, 1);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "FaultList.h"
 #include "MainWindow.h"
 #include "QueltDevice_FileManager.h"
 #include "TestLanBench.h"
@@ -238,7 +239,7 @@ class TestIntercomDialogsOnTestLan : public QObject
         QCOMPARE(int(step), int(Done));
         QCOMPARE(shownModel, scenario.model);
         if (!scenario.edit) {
-            QCOMPARE(messages, QStringList());
+            CORDANE_VERIFY_NO_FAULTS(messages);
             return;
         }
         if (!scenario.applies)

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "FaultList.h"
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
 #include "TestLanBench.h"
@@ -409,7 +410,7 @@ private slots:
         QCOMPARE(imageAfter.mid(BellAddress, 8).toHex(), expected.mid(BellAddress, 8).toHex());
         QCOMPARE(imageAfter, expected);
         QCOMPARE(note, QStringLiteral("The file \"rfid_tags_table\" is missing or damaged: the tags cannot be edited."));
-        QCOMPARE(usable, QStringList());
+        CORDANE_VERIFY_NO_FAULTS(usable);
         QCOMPARE(simulatorReply(lan, QStringLiteral("file %1 rfid_tags_table").arg(plain), "FILE").toHex(),
                  HalfRowTagFile().toHex());
     }
