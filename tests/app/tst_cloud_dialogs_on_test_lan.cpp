@@ -54,6 +54,13 @@ QString badgeOf(QDialog *dialog)
     return dialog->findChild<widget_zq_cloud_settings *>()->findChild<QLabel *>("lblQueltCloudStatus")->text();
 }
 
+// The main window's progress as the engine shows and hides it during a discovery.
+void showDiscoveryProgress(MainWindow *window, bool show)
+{
+    window->OnShow_ProgramMainWindow_ProgressDialog(show, QStringLiteral("Quelt Cordane"), true,
+                                                    QStringLiteral("Reading Settings.."), 0, 100, 99);
+}
+
 QByteArray bytesOf(CloudLinkImage &image)
 {
     return QByteArray(reinterpret_cast<const char *>(image.Buffer()), int(image.Size()));
@@ -130,6 +137,7 @@ private slots:
         QStringList faults;
         int questions = 0;
         int loginsShown = 0;
+        int progressTicks = -1;
 
         const bool done = shared->drive([&] {
             MainWindow *window = startup.GetMainWindow();
@@ -157,11 +165,21 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == Linkable.size() && window->isEnabled())
-                    if (QPushButton *settings = settingsButtonOf(table, device.id)) {
-                        settings->click();
-                        step = Open;
-                    }
+                if (table->rowCount() != Linkable.size() || !window->isEnabled())
+                    break;
+                // The engine's last progress of the discovery may end after the rows are in; here
+                // it always does: a progress shows for the first ticks with the rows listed.
+                if (progressTicks < 0) {
+                    showDiscoveryProgress(window, true);
+                    progressTicks = 2;
+                }
+                if (clickWhenEnabled(settingsButtonOf(table, device.id))) {
+                    if (progressTicks > 0)
+                        faults << QStringLiteral("the settings button took a click under the progress");
+                    step = Open;
+                } else if (progressTicks > 0 && --progressTicks == 0) {
+                    showDiscoveryProgress(window, false);
+                }
                 break;
             case Open:
                 if (dialog && dialog->isEnabled() && badgeOf(dialog) == QLatin1String("Linked to the Quelt Cloud")) {

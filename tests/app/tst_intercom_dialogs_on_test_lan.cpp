@@ -177,7 +177,8 @@ class TestIntercomDialogsOnTestLan : public QObject
                 step = Listed;
                 break;
             case Listed:
-                if (window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 4) {
+                if (window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 4
+                    && SettingsButton(window, scenario.id)->isEnabled()) {
                     dumpLine = lan.lines().size();
                     lan.control(QString("dump %1 0 %2").arg(scenario.mac).arg(scenario.imageSize));
                     lan.control(QString("file %1 %2").arg(scenario.mac, scenario.file));

@@ -129,12 +129,7 @@ class TestPemoDialogOnTestLan : public QObject
     }
     static std::function<bool()> open(CordaneStartup &startup, const char *mac)
     {
-        return [&startup, mac] {
-            QPushButton *settings = settingsButton(startup.GetMainWindow(), mac);
-            if (settings)
-                settings->click();
-            return settings != nullptr;
-        };
+        return [&startup, mac] { return clickWhenEnabled(settingsButton(startup.GetMainWindow(), mac)); };
     }
 
 private slots:
