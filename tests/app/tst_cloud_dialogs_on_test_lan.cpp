@@ -54,6 +54,16 @@ QString badgeOf(QDialog *dialog)
     return dialog->findChild<widget_zq_cloud_settings *>()->findChild<QLabel *>("lblQueltCloudStatus")->text();
 }
 
+// What a login dialog that stays open after its login says; empty while it is not shown, before
+// its login and while the login runs.
+QString loginRefusal(form_login *login)
+{
+    if (!login || !login->isVisible())
+        return QString();
+    const QString status = login->findChild<QLabel *>("lblLoginStatus")->text();
+    return status == QLatin1String("Login into Quelt Cloud..") ? QString() : status;
+}
+
 // The main window's progress as the engine shows and hides it during a discovery.
 void showDiscoveryProgress(MainWindow *window, bool show)
 {
@@ -201,6 +211,11 @@ private slots:
                     login->findChild<QLineEdit *>("txtUsername")->setText("installer");
                     login->findChild<QLineEdit *>("txtPassword")->setText("secret");
                     QTimer::singleShot(0, login->findChild<QPushButton *>("btnLogin"), &QPushButton::click);
+                } else if (const QString refusal = loginRefusal(login); !refusal.isEmpty()) {
+                    // The failed login stays open in its own event loop: it is closed, and the run ends.
+                    faults << QStringLiteral("login: %1").arg(refusal);
+                    QTimer::singleShot(0, login->findChild<QPushButton *>("btnCancel"), &QPushButton::click);
+                    return true;
                 } else if (dialog && dialog->isEnabled()
                            && badgeOf(dialog) == QLatin1String("Not Linked to the Quelt Cloud")) {
                     auto *tabs = dialog->findChild<QTabWidget *>("tabWidget");
