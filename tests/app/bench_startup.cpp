@@ -262,6 +262,9 @@ private:
                 }
                 QDialog *dialog = ShownDialog(startup);
                 if (!clock.isValid()) {
+                    // The table takes no click while the discovery's progress shows.
+                    if (!SettingsButton(program.window(), id)->isEnabled())
+                        return false;
                     clock.start();
                     cpuBefore = CpuMs();
                     SettingsButton(program.window(), id)->click();

@@ -41,6 +41,17 @@ inline void answerWithOk(QMessageBox *box)
         box->reject();
 }
 
+// Clicks the button as the user does, only when it takes a click: a click on a disabled button is
+// lost, and the main window disables its table's buttons while the engine's progress shows, which
+// may end after the devices are listed. True when clicked.
+inline bool clickWhenEnabled(QAbstractButton *button)
+{
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
 // Ends the devices' listing as the user does (the release goes on in the engine), so that a case
 // starts from an empty main window.
 inline void releaseListedDevices(MainWindow *window)

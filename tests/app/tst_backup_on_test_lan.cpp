@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "FaultList.h"
 #include "LogMessageError.h"
 #include "MainWindow.h"
 #include "QueltDevices.h"
@@ -332,7 +333,7 @@ private slots:
             if (id != 86)
                 QCOMPARE(qUncompress(record.qspiBlock), block('q', 5000));
         }
-        QCOMPARE(logRows(), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(logRows());
     }
 
     void failuresAreReported_data()

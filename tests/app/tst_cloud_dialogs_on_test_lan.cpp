@@ -3,6 +3,7 @@
 // start linked to a site; the first unlink asks for the login through the panel's own dialog.
 #include "../net/cloud_link_site.h"
 
+#include "FaultList.h"
 #include "MainWindow.h"
 #include "QueltCloudClient.h"
 #include "form_login.h"
@@ -51,6 +52,23 @@ QDialog *visibleOptionsDialog(const CordaneStartup &startup)
 QString badgeOf(QDialog *dialog)
 {
     return dialog->findChild<widget_zq_cloud_settings *>()->findChild<QLabel *>("lblQueltCloudStatus")->text();
+}
+
+// What a login dialog that stays open after its login says; empty while it is not shown, before
+// its login and while the login runs.
+QString loginRefusal(form_login *login)
+{
+    if (!login || !login->isVisible())
+        return QString();
+    const QString status = login->findChild<QLabel *>("lblLoginStatus")->text();
+    return status == QLatin1String("Login into Quelt Cloud..") ? QString() : status;
+}
+
+// The main window's progress as the engine shows and hides it during a discovery.
+void showDiscoveryProgress(MainWindow *window, bool show)
+{
+    window->OnShow_ProgramMainWindow_ProgressDialog(show, QStringLiteral("Quelt Cordane"), true,
+                                                    QStringLiteral("Reading Settings.."), 0, 100, 99);
 }
 
 QByteArray bytesOf(CloudLinkImage &image)
@@ -129,6 +147,7 @@ private slots:
         QStringList faults;
         int questions = 0;
         int loginsShown = 0;
+        int progressTicks = -1;
 
         const bool done = shared->drive([&] {
             MainWindow *window = startup.GetMainWindow();
@@ -156,11 +175,21 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == Linkable.size() && window->isEnabled())
-                    if (QPushButton *settings = settingsButtonOf(table, device.id)) {
-                        settings->click();
-                        step = Open;
-                    }
+                if (table->rowCount() != Linkable.size() || !window->isEnabled())
+                    break;
+                // The engine's last progress of the discovery may end after the rows are in; here
+                // it always does: a progress shows for the first ticks with the rows listed.
+                if (progressTicks < 0) {
+                    showDiscoveryProgress(window, true);
+                    progressTicks = 2;
+                }
+                if (clickWhenEnabled(settingsButtonOf(table, device.id))) {
+                    if (progressTicks > 0)
+                        faults << QStringLiteral("the settings button took a click under the progress");
+                    step = Open;
+                } else if (progressTicks > 0 && --progressTicks == 0) {
+                    showDiscoveryProgress(window, false);
+                }
                 break;
             case Open:
                 if (dialog && dialog->isEnabled() && badgeOf(dialog) == QLatin1String("Linked to the Quelt Cloud")) {
@@ -182,6 +211,11 @@ private slots:
                     login->findChild<QLineEdit *>("txtUsername")->setText("installer");
                     login->findChild<QLineEdit *>("txtPassword")->setText("secret");
                     QTimer::singleShot(0, login->findChild<QPushButton *>("btnLogin"), &QPushButton::click);
+                } else if (const QString refusal = loginRefusal(login); !refusal.isEmpty()) {
+                    // The failed login stays open in its own event loop: it is closed, and the run ends.
+                    faults << QStringLiteral("login: %1").arg(refusal);
+                    QTimer::singleShot(0, login->findChild<QPushButton *>("btnCancel"), &QPushButton::click);
+                    return true;
                 } else if (dialog && dialog->isEnabled()
                            && badgeOf(dialog) == QLatin1String("Not Linked to the Quelt Cloud")) {
                     auto *tabs = dialog->findChild<QTabWidget *>("tabWidget");
@@ -204,7 +238,7 @@ private slots:
         if (!done)
             faults << QStringLiteral("unfinished at step %1").arg(int(step));
 
-        QCOMPARE(faults, QStringList());
+        CORDANE_VERIFY_NO_FAULTS(faults);
         QCOMPARE(step, Done);
         QCOMPARE(questions, 1);
         QCOMPARE(loginsShown, 1);

@@ -4,6 +4,7 @@
 // page), then the unlink of the whole site with the login the engine asks for.
 #include "../net/cloud_link_site.h"
 
+#include "FaultList.h"
 #include "MainWindow.h"
 #include "QueltCloudClient.h"
 #include "Wizard__LinkSiteToQueltCloud.h"
@@ -236,7 +237,7 @@ private slots:
         QCOMPARE(report.second, Linkable.size());
         QVERIFY(report.first.contains("<Name>Harbour</Name>"));
         QVERIFY(linkedAfterLink);
-        QCOMPARE(withoutReply, QStringList());
+        CORDANE_VERIFY_NO_FAULTS(withoutReply);
         QCOMPARE(messages.size(), 4);
         QVERIFY(loginShown);
         QVERIFY(messages.contains(QStringLiteral("Site is now linked to the Quelt Cloud!")));

@@ -130,11 +130,7 @@ class TestDoorPanelsOnTestLan : public QObject
                     const int row = rowOf(startup, id);
                     if (devicesTable(startup)->rowCount() < 4 || row < 0)
                         return false;
-                    auto *settings = qobject_cast<QPushButton *>(devicesTable(startup)->cellWidget(row, 6));
-                    if (!settings)
-                        return false;
-                    settings->click();
-                    return true;
+                    return clickWhenEnabled(qobject_cast<QPushButton *>(devicesTable(startup)->cellWidget(row, 6)));
                 }};
     }
     // The dialog is shown with its action files read.

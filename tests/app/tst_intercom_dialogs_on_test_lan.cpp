@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "FaultList.h"
 #include "MainWindow.h"
 #include "QueltDevice_FileManager.h"
 #include "TestLanBench.h"
@@ -176,7 +177,8 @@ class TestIntercomDialogsOnTestLan : public QObject
                 step = Listed;
                 break;
             case Listed:
-                if (window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 4) {
+                if (window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 4
+                    && SettingsButton(window, scenario.id)->isEnabled()) {
                     dumpLine = lan.lines().size();
                     lan.control(QString("dump %1 0 %2").arg(scenario.mac).arg(scenario.imageSize));
                     lan.control(QString("file %1 %2").arg(scenario.mac, scenario.file));
@@ -238,7 +240,7 @@ class TestIntercomDialogsOnTestLan : public QObject
         QCOMPARE(int(step), int(Done));
         QCOMPARE(shownModel, scenario.model);
         if (!scenario.edit) {
-            QCOMPARE(messages, QStringList());
+            CORDANE_VERIFY_NO_FAULTS(messages);
             return;
         }
         if (!scenario.applies)

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "FaultList.h"
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
 #include "TestLanBench.h"
@@ -128,12 +129,7 @@ class TestPemoDialogOnTestLan : public QObject
     }
     static std::function<bool()> open(CordaneStartup &startup, const char *mac)
     {
-        return [&startup, mac] {
-            QPushButton *settings = settingsButton(startup.GetMainWindow(), mac);
-            if (settings)
-                settings->click();
-            return settings != nullptr;
-        };
+        return [&startup, mac] { return clickWhenEnabled(settingsButton(startup.GetMainWindow(), mac)); };
     }
 
 private slots:
@@ -409,7 +405,7 @@ private slots:
         QCOMPARE(imageAfter.mid(BellAddress, 8).toHex(), expected.mid(BellAddress, 8).toHex());
         QCOMPARE(imageAfter, expected);
         QCOMPARE(note, QStringLiteral("The file \"rfid_tags_table\" is missing or damaged: the tags cannot be edited."));
-        QCOMPARE(usable, QStringList());
+        CORDANE_VERIFY_NO_FAULTS(usable);
         QCOMPARE(simulatorReply(lan, QStringLiteral("file %1 rfid_tags_table").arg(plain), "FILE").toHex(),
                  HalfRowTagFile().toHex());
     }

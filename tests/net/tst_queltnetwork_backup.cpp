@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "FaultList.h"
 #include "discovery_probe.h"
 
 
@@ -242,7 +243,7 @@ private slots:
 
         runBackup();
 
-        QCOMPARE(takeReports(), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(takeReports());
         // The engine counts the Kenu for the status display; the library counts the others.
         QCOMPARE(statusCalls, 1);
         // Pado 17, Mavo 122, Kenu 2, Bilo 17: each figure holds the device's 2 seconds of set-up.
@@ -273,7 +274,7 @@ private slots:
             if (id != 16)
                 QCOMPARE(qUncompress(record.qspiBlock), block('q', 5000));
         }
-        QCOMPARE(logRows(), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(logRows());
         QCOMPARE(bench.progressCalls().first(), QString("main 1 Quelt Cordane Please, wait... 0 0 0"));
         QVERIFY(bench.progressCalls().last().startsWith("main 0"));
     }

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "restore_engine_bench.h"
+#include "FaultList.h"
 #include "TestRegistry.h"
 
 using namespace RestoreTestSite;
@@ -72,7 +73,7 @@ private slots:
         const RestoreEngineBench::SavedDevice saved = savedDevice(id, savedVersion);
         const int from = site.bench.lineCount();
 
-        QCOMPARE(replaceAndRecord(id, savedVersion, fast), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(replaceAndRecord(id, savedVersion, fast));
 
         const QList<QueltFirmwareUpdater::Request> requests = site.updater->Requests();
         QCOMPARE(requests.size(), 1);
@@ -95,7 +96,7 @@ private slots:
     {
         const int from = site.bench.lineCount();
 
-        QCOMPARE(replaceAndRecord(Unit::Kenu, QByteArray("\x00\x04\x01", 3), true), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(replaceAndRecord(Unit::Kenu, QByteArray("\x00\x04\x01", 3), true));
 
         QCOMPARE(site.updater->Requests().size(), 0);
         QCOMPARE(site.bench.events(from, mac(Unit::Kenu) + " command 590 0").size(), 0);
@@ -187,7 +188,7 @@ private slots:
         if (deviceStaysAway)
             QVERIFY(site.bench.control(QStringLiteral("fault %1 501 drop").arg(mac(Unit::Tarm))));
 
-        QCOMPARE(replaceAndRecord(Unit::Pado, QByteArray("\x00\x05\x02", 3), false), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(replaceAndRecord(Unit::Pado, QByteArray("\x00\x05\x02", 3), false));
 
         QCOMPARE(site.seen(), ending);
         QCOMPARE(site.probe->events().filter("question 1 Quelt Cordane Site settings have been found").size(), 1);

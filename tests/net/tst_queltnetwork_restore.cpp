@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "restore_engine_bench.h"
+#include "FaultList.h"
 #include "TestRegistry.h"
 
 using namespace RestoreTestSite;
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(site.bench.events(from, mac(Unit::Kenu) + " command 590 2").size(), 1);
         QCOMPARE(site.bench.simulatorFile(mac(Unit::Kenu), "KENU_BACKUP"), kenuBackup(ring));
         QCOMPARE(site.bench.simulatorFile(mac(Unit::Kenu), "ring.wav"), ring);
-        QCOMPARE(RestoreEngineBench::csvRows(), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(RestoreEngineBench::csvRows());
         QVERIFY(!site.bench.engine->IsFastRestore());
         // The Pado is linked: the site is found again whole before the relink or unlink.
         QCOMPARE(site.probe->events().filter("question 1 Quelt Cordane Site settings have been found").size(), 1);
@@ -221,7 +222,7 @@ private slots:
         } else {
             QCOMPARE(site.seen(), QStringList{"close"});
         }
-        QCOMPARE(site.takeReports(), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(site.takeReports());
     }
 
     // A MAC text that is no MAC is not shown as it stands.
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(site.takeReports(), QStringList{"8 "});
         QCOMPARE(restoreRequests().size(), 0);
         QCOMPARE(site.bench.received(from, 590).size(), 0);
-        QCOMPARE(RestoreEngineBench::csvRows(), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(RestoreEngineBench::csvRows());
         QVERIFY(!site.bench.engine->IsFastRestore());
     }
 
@@ -288,7 +289,7 @@ private slots:
         QCOMPARE(site.seen().first(), QString("count 2"));
         QCOMPARE(site.takeEstimates(), QList<int>{180 + 2 + 46 + 2});
         QCOMPARE(site.bench.received(from, 590).size(), 2);
-        QCOMPARE(RestoreEngineBench::csvRows(), QStringList());
+        CORDANE_VERIFY_NO_FAULTS(RestoreEngineBench::csvRows());
     }
 
     // Records that cannot be written onto the device are not sent; the device is logged.
