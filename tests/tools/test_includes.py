@@ -93,7 +93,7 @@ class IncludeCheckTest(unittest.TestCase):
             ("a source changed", {"b.cpp": "int b, more;\n"}, 1),
             ("a header a source includes changed", {"record.h": '#include "base.h"\n' + RECORD + "int more;\n"}, 1),
             ("a header a source includes through another changed", {"base.h": "int base, more;\n"}, 1),
-            ("a build file changed", {"CMakeLists.txt": ""}, 2),
+            ("only a build file changed", {"CMakeLists.txt": ""}, 0),
         ]
         for what, change, compiled in cases:
             with self.subTest(what):

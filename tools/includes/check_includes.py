@@ -8,8 +8,9 @@ source that does not compile alone. It prints the CPU time it took.
 
 With --since REVISION (a commit at which every source compiled alone) it compiles only the
 sources that may have changed since: a source that differs from that commit, or that includes,
-directly or not, a header or form that does; every source when a build file changed or the
-commit is not in the history.
+directly or not, a header or form that does; every source when the commit is not in the
+history. A changed build file alone compiles nothing more: a full run costs too much to follow
+every change of a CMakeLists.txt.
 Usage: check_includes.py SOURCE_DIR BUILD_DIR [--jobs N] [--since REVISION]
 """
 import argparse
@@ -25,7 +26,6 @@ import sys
 UNITY_UNIT = re.compile(r"unity_\d+_cxx\.cxx$")
 UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
-BUILD_FILE = re.compile(r"(^|/)CMakeLists\.txt$|\.cmake$")
 LAUNCHERS = {"ccache", "sccache"}
 
 
@@ -83,9 +83,6 @@ def changed_names(source_dir, revision):
         return None
     changed = (git(source_dir, "diff", "--name-only", revision, "--").stdout.split()
                + git(source_dir, "ls-files", "--others", "--exclude-standard").stdout.split())
-    if any(BUILD_FILE.search(path) for path in changed):
-        print("a build file changed: every source is compiled alone")
-        return None
     return {os.path.basename(path) for path in changed}
 
 
