@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build git
     qtbase5-dev qtbase5-private-dev qtscript5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
     libqt5svg5-dev libqt5sql5-sqlite libcurl4-openssl-dev
-    qttranslations5-l10n zbar-tools poppler-utils libxml2-utils vsftpd python3 python3-pyftpdlib iproute2 procps openssl xvfb libcap2-bin
+    qttranslations5-l10n zbar-tools poppler-utils libxml2-utils vsftpd python3 python3-pyftpdlib iproute2 procps openssl xvfb x11-utils libcap2-bin
     python3-fonttools valgrind
 )
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
