@@ -142,12 +142,19 @@ void PrintWidgets()
         std::printf(" %s %d%s", counts.at(index).second.constData(), counts.at(index).first, index < 11 ? "," : "\n");
 }
 
+// A line of the program's keep-alive broadcast (command 584) or of a device taking it.
+bool IsKeepAlive(const QString &line)
+{
+    return line.contains(QLatin1String(" code=584 ")) || line.endsWith(QLatin1String(" command 584"));
+}
+
 } // namespace
 
 // Benchmark, run by hand (as root): the time from the program's start to its shown main window,
 // and from the settings button of a device's row to its shown options dialog (the first opening
 // of every model's dialog), on the test LAN. Before each opening the engine is left to finish the
-// file reads of the dialog before, until the simulator has logged nothing for a while.
+// file reads of the dialog before, until the simulator has logged nothing for a while but the
+// program's keep-alive broadcasts, which go on every few seconds once devices are listed.
 class BenchStartup : public QObject
 {
     Q_OBJECT
@@ -232,16 +239,17 @@ private:
 
     void waitForQuietEngine(TestLanProgram &program)
     {
-        int lines = -1;
+        int lines = 0;
         QElapsedTimer quiet;
+        quiet.start();
         QVERIFY(program.drive(
             [&] {
                 if (QMessageBox *box = visibleMessageBox())
                     answerWithOk(box);
-                if (lan.lines().size() != lines) {
-                    lines = lan.lines().size();
-                    quiet.start();
-                }
+                const QStringList &logged = lan.lines();
+                for (; lines < logged.size(); ++lines)
+                    if (!IsKeepAlive(logged.at(lines)))
+                        quiet.start();
                 return quiet.elapsed() > QuietMs;
             },
             "the engine's rest"));
