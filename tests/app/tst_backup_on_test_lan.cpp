@@ -16,6 +16,7 @@
 #include "../net/backup_file_records.h"
 #include "TestLanBench.h"
 #include "form_backup_system.h"
+#include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
@@ -82,8 +83,7 @@ private:
         if (!shared || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            files->selectFile(backupPath);
-            static_cast<QDialog *>(files)->accept();
+            answerFileDialog(files, backupPath);
             return;
         }
         for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())

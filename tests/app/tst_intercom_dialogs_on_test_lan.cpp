@@ -13,6 +13,7 @@
 #include "TestLanBench.h"
 #include "form_change_device_options_intercom.h"
 #include "form_change_device_options_intercom_kebo.h"
+#include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
@@ -407,8 +408,7 @@ private slots:
                 return false;
             }
             if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-                files->selectFile(path);
-                static_cast<QDialog *>(files)->accept();
+                answerFileDialog(files, path);
                 return false;
             }
             return messages.contains("The firmware update has been successfully completed");

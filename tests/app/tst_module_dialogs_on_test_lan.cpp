@@ -22,6 +22,7 @@
 #include "form_change_device_options_intercom_kenu.h"
 #include "form_change_device_options_io_module_bilo.h"
 #include "form_change_device_options_ip_interface_tarm.h"
+#include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
@@ -384,8 +385,7 @@ private slots:
                 return;
             }
             if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-                files->selectFile(path);
-                static_cast<QDialog *>(files)->accept();
+                answerFileDialog(files, path);
                 return;
             }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");

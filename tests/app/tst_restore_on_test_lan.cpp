@@ -15,6 +15,7 @@
 #include "TestLanBench.h"
 #include "form_replace_device.h"
 #include "form_restore_one_or_more_devices.h"
+#include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
@@ -52,8 +53,7 @@ class TestRestoreOnTestLan : public QObject
         if (!shared || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            files->selectFile(backupPath);
-            static_cast<QDialog *>(files)->accept();
+            answerFileDialog(files, backupPath);
             return;
         }
         for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())

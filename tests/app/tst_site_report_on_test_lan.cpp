@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "form_QueltPDFReport.h"
 #include "form_report_filter.h"
+#include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
@@ -51,8 +52,7 @@ class TestSiteReportOnTestLan : public QObject
                 files->reject();
                 return;
             }
-            files->selectFile(reportPath);
-            static_cast<QDialog *>(files)->accept();
+            answerFileDialog(files, reportPath);
             return;
         }
         if (QMessageBox *box = visibleMessageBox()) {

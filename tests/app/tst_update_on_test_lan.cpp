@@ -15,6 +15,7 @@
 #include "../net/discovery_probe.h"
 #include "form_update_multi_devices.h"
 #include "form_update_one_or_more_devices.h"
+#include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
@@ -64,8 +65,7 @@ private:
         if ((!shared && !ownStartup) || !window())  // the program is still starting
             return;
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            files->selectFile(firmwarePath);
-            static_cast<QDialog *>(files)->accept();
+            answerFileDialog(files, firmwarePath);
             return;
         }
         for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
