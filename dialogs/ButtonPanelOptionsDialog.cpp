@@ -398,7 +398,7 @@ void ButtonPanelOptionsDialog::on_btnIdentifyButton_clicked()
 void ButtonPanelOptionsDialog::OnOutdoorPanelButtonPressed(unsigned short DevID, unsigned short ButtonNumber)
 {
     // Only the buttons the list shows can be selected.
-    if (!bIdentifyButtonMode || DevID != CurrentDeviceID || ButtonNumber < 1 || ButtonNumber > ListedButtons)
+    if (!IsBuilt() || !bIdentifyButtonMode || DevID != CurrentDeviceID || ButtonNumber < 1 || ButtonNumber > ListedButtons)
         return;
     const QString name = ButtonNumber > FirstInternalButton
                              ? tr("INT. %1").arg(ButtonNumber - FirstInternalButton)

@@ -58,6 +58,17 @@ DoorPanelOptionsDialog::DoorPanelOptionsDialog(QWidget *parent, widget_options_b
     : QDialog(parent), pOptionsBase(optionsBase), pParentWindow(parent), images(std::move(pair)), profile(profile),
       flags(sections)
 {
+    setWindowModality(Qt::WindowModal);
+    bOfflineWorkingMode = AppSettings().ReadSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED) == QLatin1String("1");
+    ownFiles = std::make_unique<QueltDevice_FileManager>();
+    pFileManager = ownFiles.get();
+}
+
+void DoorPanelOptionsDialog::setVisible(bool visible)
+{
+    if (visible)
+        EnsureBuilt();
+    QDialog::setVisible(visible);
 }
 
 DoorPanelOptionsDialog::~DoorPanelOptionsDialog()
@@ -86,11 +97,6 @@ void DoorPanelOptionsDialog::Build()
     connect(outputsPanel, &widget_device_outputs_settings::TrigRemoteRelay, this,
             &DoorPanelOptionsDialog::OnTrigRemoteRelay);
     mqttTopic->setMaxLength(16);
-    setWindowModality(Qt::WindowModal);
-
-    bOfflineWorkingMode = AppSettings().ReadSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED) == QLatin1String("1");
-    ownFiles = std::make_unique<QueltDevice_FileManager>();
-    pFileManager = ownFiles.get();
     auto *baseHost = findChild<QWidget *>(QStringLiteral("widgetOptionsBase"));
     auto *baseLayout = new QGridLayout(baseHost);
     baseLayout->setContentsMargins(0, 0, 0, 0);
@@ -164,6 +170,7 @@ void DoorPanelOptionsDialog::PlaceOverParent()
 void DoorPanelOptionsDialog::SetFormParameters(ushort DeviceID, unsigned char *IpAddr, QString DeviceIP_Str,
                                                unsigned char *pDevice_Local_EEPROM)
 {
+    EnsureBuilt();
     tabWidget->setCurrentIndex(GeneralTab);
     inputTabs->setCurrentIndex(0);
     setFixedWidth(WindowWidth);
@@ -417,6 +424,8 @@ void DoorPanelOptionsDialog::OnTrigRemoteRelay(uint32_t RelayID)
 
 void DoorPanelOptionsDialog::OnNewRfidTagDetectedFromDevice(uint32_t tag, ushort sourceDeviceId)
 {
+    if (!IsBuilt())
+        return;
     rfidPanel->OnNewRfidTagDetected(tag, sourceDeviceId);
 }
 
@@ -472,7 +481,7 @@ void DoorPanelOptionsDialog::OnOperation__UnlinkDeviceFromQueltCloud__Finished(
     unsigned short deviceId, bool Esit, QString Error_Code_Msg, QByteArray DeviceEepromAfterUnlinkFromZqCloud,
     QByteArrayList)
 {
-    if (deviceId != CurrentDeviceID)
+    if (!IsBuilt() || deviceId != CurrentDeviceID)
         return;
     setEnabled(true);
     if (!Esit) {

@@ -3,6 +3,7 @@
 
 #include "DoorPanelImages.h"
 #include "DoorPanelSectionFlags.h"
+#include "FormBuiltOnFirstUse.h"
 #include "QueltDevice_FileManager.h"
 
 #include <QByteArray>
@@ -69,9 +70,9 @@ struct DoorPanelFirmwareFlags
 // The options dialog of a door panel: fills its panels from the image the engine read, tracks
 // every section's (changed, valid) pair and its own controls, drives the Apply button of the
 // shared base-settings panel, reads the device files its tabs need and takes the write result.
-// A model's dialog builds its form, gives its profile and firmware rules and adds its own
-// controls through the protected hooks.
-class DoorPanelOptionsDialog : public QDialog
+// A model's dialog builds its form in BuildForm (at its first load or showing), gives its profile
+// and firmware rules and adds its own controls through the protected hooks.
+class DoorPanelOptionsDialog : public QDialog, public FormBuiltOnFirstUse
 {
     Q_OBJECT
 public:
@@ -81,6 +82,8 @@ public:
     static constexpr int RfidTab = 5;
 
     ~DoorPanelOptionsDialog() override;
+
+    void setVisible(bool visible) override;
 
     void SetQueltDevices(QueltDevices *devices) { pQueltDevices = devices; }
     // The fill behind the show slot; also used by the unlink result.

@@ -72,7 +72,7 @@ bool DoorPanelOptionsDialog::IsDialogFile(const QString &name) const
 void DoorPanelOptionsDialog::OnFileReadedFromDevice(unsigned short deviceId, QString FileName, bool ok,
                                                     QByteArray FileContent)
 {
-    if (deviceId != CurrentDeviceID || bOfflineWorkingMode)
+    if (!IsBuilt() || deviceId != CurrentDeviceID || bOfflineWorkingMode)
         return;
     if (!ok) {
         ShowMessageBox(tr("Error Reading Settings (%1)").arg(FileName), 3);

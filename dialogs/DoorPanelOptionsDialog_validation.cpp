@@ -257,7 +257,7 @@ void DoorPanelOptionsDialog::SetMqttRowsVisible(bool visible)
 
 void DoorPanelOptionsDialog::OnWrite_EepromAndFiles_Esit(unsigned short deviceId, bool esit)
 {
-    if (deviceId != CurrentDeviceID)
+    if (!IsBuilt() || deviceId != CurrentDeviceID)
         return;
     pOptionsBase->OnWrite_EepromAndFiles_Esit(deviceId, esit);
     if (!esit)

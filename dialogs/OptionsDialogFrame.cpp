@@ -49,6 +49,13 @@ OptionsDialogFrame::~OptionsDialogFrame()
     basePanel->ReleaseFromHolder(this);
 }
 
+void OptionsDialogFrame::setVisible(bool visible)
+{
+    if (visible)
+        EnsureBuilt();
+    QDialog::setVisible(visible);
+}
+
 void OptionsDialogFrame::SetQueltDevices(QueltDevices *devices)
 {
     registry = devices;
@@ -139,6 +146,7 @@ void OptionsDialogFrame::LoadCloudPanel()
 
 void OptionsDialogFrame::ShowDevice(unsigned short id, unsigned char *ip, const QString &ipText, unsigned char *image)
 {
+    EnsureBuilt();
     SetFormParameters(id, ip, QString(ipText), image);
     show();
     PlaceBesideMainWindow();
@@ -320,7 +328,7 @@ void OptionsDialogFrame::on_tabWidget_currentChanged(int index)
 
 void OptionsDialogFrame::OnFileReadedFromDevice(unsigned short id, QString fileName, bool ok, QByteArray data)
 {
-    if (id != deviceId || offline)
+    if (!IsBuilt() || id != deviceId || offline)
         return;
     if (!ok) {
         ShowMessageBox(tr("Error Reading Settings (%1)").arg(fileName), 3);
@@ -383,7 +391,7 @@ void OptionsDialogFrame::OnTrigRemoteRelay(uint32_t relay)
 
 void OptionsDialogFrame::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok)
 {
-    if (id != deviceId)
+    if (!IsBuilt() || id != deviceId)
         return;
     basePanel->OnWrite_EepromAndFiles_Esit(id, ok);
     if (!ok)
@@ -408,7 +416,7 @@ void OptionsDialogFrame::OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsig
                                                                            QString message, QByteArray image,
                                                                            QByteArrayList)
 {
-    if (id != deviceId)
+    if (!IsBuilt() || id != deviceId)
         return;
     qDebug().noquote() << metaObject()->className() + QStringLiteral(" UNLINK FINISHED");
     setEnabled(true);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "FormBuiltOnFirstUse.h"
 #include "PressGate.h"
 
 class QGroupBox;
@@ -25,8 +26,8 @@ class widget_device_input_settings;
 class widget_options_base;
 class widget_zq_cloud_settings;
 
-// The frame of the options dialogs of the intercoms and modules. A dialog derives from it, builds
-// its form, then tells the frame where things are:
+// The frame of the options dialogs of the intercoms and modules. A dialog derives from it and, in
+// BuildForm (at its first load or showing), builds its form, then tells the frame where things are:
 //  - SetFrameWidgets: the form's main tab widget and the placeholder of the shared base panel;
 //  - SetModels: its edited and as-read model objects (held by value in the dialog);
 //  - AddActionFile / AddAddressBookFile: its device files with their panels, action files in the
@@ -36,7 +37,7 @@ class widget_zq_cloud_settings;
 // Its show slot calls ShowDevice; SetFormParameters (the load) runs BeginLoad, loads its own
 // panels and controls, calls PrepareFilePanels and ends with FinishLoad. Section slots store their
 // pair with StoreSectionState; its own controls report through SetOwnState.
-class OptionsDialogFrame : public QDialog
+class OptionsDialogFrame : public QDialog, public FormBuiltOnFirstUse
 {
     Q_OBJECT
 
@@ -68,6 +69,8 @@ public:
     // The warning "To edit this setting please update the firmware ..." of refused presses.
     static QString FirmwareGateText();
     static QString RefusedChoiceText();
+
+    void setVisible(bool visible) override;
 
 signals:
     void StartUnlinkDeviceFromQueltCloud(unsigned short deviceId);
@@ -107,7 +110,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Set-up, from the dialog's constructor.
+    // Set-up, from the dialog's BuildForm.
     void SetFrameWidgets(QTabWidget *mainTabs, QWidget *basePlaceholder);
     void SetModels(eeprom__base *editedModel, eeprom__base *asReadModel);
     // Each makes the file's panel in its placeholder; action files are requested at load in the

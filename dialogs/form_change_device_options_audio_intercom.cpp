@@ -62,7 +62,11 @@ const CorvActionFile CorvActionFiles[] = {
 
 form_change_device_options_audio_intercom::form_change_device_options_audio_intercom(QWidget *parent,
                                                                                      widget_options_base *base)
-    : OptionsDialogFrame(parent, base, QStringLiteral("INTERCOM")), ui(new Ui::form_change_device_options_audio_intercom)
+    : OptionsDialogFrame(parent, base, QStringLiteral("INTERCOM")), ui(new Ui::form_change_device_options_audio_intercom())
+{
+}
+
+void form_change_device_options_audio_intercom::BuildForm()
 {
     ui->setupUi(this);
     setFixedSize(size());

@@ -38,6 +38,7 @@ public slots:
     void CompareFormParameters__AndHighlightChanges();
 
 protected:
+    void BuildForm() override;
     void SetFormParameters(unsigned short id, unsigned char *ip, QString ipText, unsigned char *image) override;
     bool ShowsBlockingWarning() override;
     void ClearOwnHighlights() override;

@@ -12,7 +12,11 @@ constexpr uint16_t MeskModelCode = 17;
 }
 
 form_change_device_options_intercom::form_change_device_options_intercom(QWidget *parent, widget_options_base *base)
-    : VideoIntercomDialog(parent, base), ui(new Ui::form_change_device_options_intercom)
+    : VideoIntercomDialog(parent, base), ui(new Ui::form_change_device_options_intercom())
+{
+}
+
+void form_change_device_options_intercom::BuildForm()
 {
     ui->setupUi(this);
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2, SipClient,

@@ -24,6 +24,7 @@ public slots:
     void OnShow_IntercomOptionsForm(unsigned short deviceId, unsigned char *ip, QString ipText, unsigned char *image);
 
 protected:
+    void BuildForm() override;
     void SetFormParameters(unsigned short deviceId, unsigned char *ip, QString ipText, unsigned char *image) override;
     bool ShowsBlockingWarning() override;
     void RefillPanelsAfterWrite() override;

@@ -7,7 +7,11 @@
 
 form_change_device_options_intercom_kebo::form_change_device_options_intercom_kebo(QWidget *parent,
                                                                                    widget_options_base *base)
-    : VideoIntercomDialog(parent, base), ui(new Ui::form_change_device_options_intercom_kebo)
+    : VideoIntercomDialog(parent, base), ui(new Ui::form_change_device_options_intercom_kebo())
+{
+}
+
+void form_change_device_options_intercom_kebo::BuildForm()
 {
     ui->setupUi(this);
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});

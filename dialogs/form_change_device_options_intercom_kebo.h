@@ -25,6 +25,7 @@ public slots:
                                           unsigned char *image);
 
 protected:
+    void BuildForm() override;
     void SetFormParameters(unsigned short deviceId, unsigned char *ip, QString ipText, unsigned char *image) override;
     QList<QWidget *> ExtraControls() const override;
     void LoadExtraControls() override;

@@ -16,7 +16,11 @@ const char KenuCoolingBook[] = "address_book__thermostat_cold";
 
 form_change_device_options_intercom_kenu::form_change_device_options_intercom_kenu(QWidget *parent,
                                                                                    widget_options_base *base)
-    : VideoIntercomDialog(parent, base), ui(new Ui::form_change_device_options_intercom_kenu)
+    : VideoIntercomDialog(parent, base), ui(new Ui::form_change_device_options_intercom_kenu())
+{
+}
+
+void form_change_device_options_intercom_kenu::BuildForm()
 {
     ui->setupUi(this);
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});

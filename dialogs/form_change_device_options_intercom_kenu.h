@@ -25,6 +25,7 @@ public slots:
                                           unsigned char *image);
 
 protected:
+    void BuildForm() override;
     void SetFormParameters(unsigned short deviceId, unsigned char *ip, QString ipText, unsigned char *image) override;
     void on_tabWidget_currentChanged(int index) override;
     void OnEepromSection__OUT1_ParametersChanged(bool changed, bool valid) override;

@@ -26,7 +26,11 @@ constexpr int BiloTopicLength = 16;
 
 form_change_device_options_io_module_bilo::form_change_device_options_io_module_bilo(QWidget *parent,
                                                                                      widget_options_base *base)
-    : OptionsDialogFrame(parent, base, QStringLiteral("IO MODULE")), ui(new Ui::form_change_device_options_io_module_bilo)
+    : OptionsDialogFrame(parent, base, QStringLiteral("IO MODULE")), ui(new Ui::form_change_device_options_io_module_bilo())
+{
+}
+
+void form_change_device_options_io_module_bilo::BuildForm()
 {
     ui->setupUi(this);
     // The form leaves the window non-modal.

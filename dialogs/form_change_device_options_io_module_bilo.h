@@ -36,6 +36,7 @@ public slots:
     void OnEepromSection__LurvaneParametersChanged(bool changed, bool valid);
 
 protected:
+    void BuildForm() override;
     void SetFormParameters(unsigned short id, unsigned char *ip, QString ipText, unsigned char *image) override;
     void on_tabWidget_currentChanged(int index) override;
     void OnEepromDevice__BaseParametersChanged(bool changed, bool valid) override;

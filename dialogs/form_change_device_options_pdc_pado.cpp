@@ -22,7 +22,11 @@ form_change_device_options_pdc_pado::form_change_device_options_pdc_pado(QWidget
                                                                          widget_options_base *optionsBase)
     : ButtonPanelOptionsDialog(parent, optionsBase, std::make_unique<DoorPanelImagePair<Eeprom_OutdoorPanel__Pado>>(),
                                PadoProfile(), Sections(true)),
-      ui(new Ui::form_change_device_options_pdc_pado)
+      ui(new Ui::form_change_device_options_pdc_pado())
+{
+}
+
+void form_change_device_options_pdc_pado::BuildForm()
 {
     ui->setupUi(this);
     BuildButtonPanel(tr("RTSP\nHTTP"));

@@ -23,7 +23,11 @@ form_change_device_options_pdc_pafe::form_change_device_options_pdc_pafe(QWidget
                                                                          widget_options_base *optionsBase)
     : ButtonPanelOptionsDialog(parent, optionsBase, std::make_unique<DoorPanelImagePair<Eeprom_OutdoorPanel__Pafe>>(),
                                PafeProfile(), Sections(true)),
-      ui(new Ui::form_change_device_options_pdc_pafe)
+      ui(new Ui::form_change_device_options_pdc_pafe())
+{
+}
+
+void form_change_device_options_pdc_pafe::BuildForm()
 {
     ui->setupUi(this);
     BuildButtonPanel(tr("RTSP\nHTTP"));

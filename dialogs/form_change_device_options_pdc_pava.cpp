@@ -20,7 +20,11 @@ form_change_device_options_pdc_pava::form_change_device_options_pdc_pava(QWidget
                                                                          widget_options_base *optionsBase)
     : ButtonPanelOptionsDialog(parent, optionsBase, std::make_unique<DoorPanelImagePair<Eeprom_OutdoorPanel__Pava>>(),
                                PavaProfile(), Sections(false)),
-      ui(new Ui::form_change_device_options_pdc_pava)
+      ui(new Ui::form_change_device_options_pdc_pava())
+{
+}
+
+void form_change_device_options_pdc_pava::BuildForm()
 {
     ui->setupUi(this);
     BuildButtonPanel(tr("HTTP"));

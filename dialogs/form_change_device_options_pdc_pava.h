@@ -22,6 +22,7 @@ public slots:
                                      unsigned char *pDevice_Local_EEPROM);
 
 protected:
+    void BuildForm() override;
     DoorPanelFirmwareFlags FirmwareFlags() const override;
 
 private:

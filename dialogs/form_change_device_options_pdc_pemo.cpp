@@ -64,7 +64,11 @@ form_change_device_options_pdc_pemo::form_change_device_options_pdc_pemo(QWidget
                               DoorPanelSectionFlags::Dtmf, DoorPanelSectionFlags::Codec, DoorPanelSectionFlags::Camera,
                               DoorPanelSectionFlags::Network, DoorPanelSectionFlags::Cloud, DoorPanelSectionFlags::Rtsp,
                               DoorPanelSectionFlags::Http, DoorPanelSectionFlags::Wiegand})),
-      ui(new Ui::form_change_device_options_pdc_pemo)
+      ui(new Ui::form_change_device_options_pdc_pemo())
+{
+}
+
+void form_change_device_options_pdc_pemo::BuildForm()
 {
     ui->setupUi(this);
     Build();

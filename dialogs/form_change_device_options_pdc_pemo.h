@@ -40,6 +40,7 @@ public slots:
     void OnCascadeIsEnabled_OnCurrentSelectedFlat(bool bEnabled);
 
 protected:
+    void BuildForm() override;
     DoorPanelFirmwareFlags FirmwareFlags() const override;
     void FillModelControls() override;
     void LoadModelPanels() override;

@@ -137,16 +137,23 @@ class TestItalianStartup : public QObject
     std::unique_ptr<StartupTestPlace> place;
     std::unique_ptr<CordaneStartup> startup;
 
+    // An options dialog builds its form when first needed.
+    template <class Dialog> static Dialog *built(Dialog *dialog)
+    {
+        dialog->EnsureBuilt();
+        return dialog;
+    }
+
     QWidget *window(const QString &name) const
     {
         if (name == "main window")
             return startup->GetMainWindow();
         if (name == "Pado options")
-            return startup->PadoDialog();
+            return built(startup->PadoDialog());
         if (name == "Pafe options")
-            return startup->PafeDialog();
+            return built(startup->PafeDialog());
         if (name == "Pemo options")
-            return startup->PemoDialog();
+            return built(startup->PemoDialog());
         if (name == "preferences")
             return startup->GetMainWindow()->findChild<form_app_preferences *>();
         if (name == "system backup")
@@ -442,7 +449,7 @@ private slots:
         else if (shownBy == "backup table")
             shown = backupTableGroups();
         else if (shownBy == "intercom")
-            shown = startup->IntercomOptionsForm()->findChild<QLabel *>("lblMqttTopicWarnings")->text();
+            shown = built(startup->IntercomOptionsForm())->findChild<QLabel *>("lblMqttTopicWarnings")->text();
         else if (shownBy.startsWith("device ID"))
             shown = baseFieldWarning("txtDeviceID", shownBy.section(' ', -1), "lblDeviceID__Warnings");
         else

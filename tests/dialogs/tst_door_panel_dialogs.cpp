@@ -103,6 +103,7 @@ private slots:
         QFETCH(QString, serversTab);
         QFETCH(bool, cameraAndRtsp);
         DoorPanelBench bench{quint16(model)};
+        bench.dialog->EnsureBuilt();
         QCOMPARE(bench.dialog->objectName(), formName);
         QCOMPARE(bench.dialog->windowTitle(), QString("Outdoor Panel Settings"));
         QCOMPARE(bench.dialog->size(), QSize(851, 731));

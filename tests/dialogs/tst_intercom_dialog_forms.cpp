@@ -126,6 +126,8 @@ private slots:
     {
         intercom = std::make_unique<form_change_device_options_intercom>(&mainWindow, &base);
         kebo = std::make_unique<form_change_device_options_intercom_kebo>(&mainWindow, &base);
+        intercom->EnsureBuilt();
+        kebo->EnsureBuilt();
     }
 
     void objectsOfTheForms_data()

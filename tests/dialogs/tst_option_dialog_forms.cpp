@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "QueltDevices.h"
+#include "FormBuiltOnFirstUse.h"
 #include "appsettings.h"
 #include "form_change_device_options_audio_intercom.h"
 #include "form_change_device_options_intercom_kenu.h"
@@ -30,6 +31,13 @@ struct FormDialogs
     std::unique_ptr<QDialog> audio{new form_change_device_options_audio_intercom(&mainWindow, &base)};
     std::unique_ptr<QDialog> bilo{new form_change_device_options_io_module_bilo(&mainWindow, &base)};
     std::unique_ptr<QDialog> tarm{new form_change_device_options_ip_interface_tarm(&mainWindow, &base)};
+
+    // The forms as the first opening builds them.
+    FormDialogs()
+    {
+        for (QDialog *dialog : {kenu.get(), audio.get(), bilo.get()})
+            dynamic_cast<FormBuiltOnFirstUse &>(*dialog).EnsureBuilt();
+    }
 
     QDialog *dialog(FormDialog which) const
     {

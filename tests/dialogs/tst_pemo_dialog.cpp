@@ -96,6 +96,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QString, text);
         PemoBench bench;
+        bench.dialog->EnsureBuilt();
         // Panels have children of the same names: the form's widget is the one under its parent.
         QWidget *widget = nullptr;
         for (QWidget *candidate : bench.dialog->findChildren<QWidget *>(name))
@@ -114,6 +115,7 @@ private slots:
     void formPagesAndLimits()
     {
         PemoBench bench;
+        bench.dialog->EnsureBuilt();
         QStringList titles;
         for (int page = 0; page < bench.tabs()->count(); ++page)
             titles << bench.tabs()->tabText(page);
