@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QToolButton>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
+#include "progress_text_recorder.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "TestRegistry.h"
@@ -41,9 +41,8 @@ private:
     QTemporaryDir firmwareFolder;
 
     // What the installer saw, answered as the installer would: Yes to questions, Ok to the rest,
-    // the firmware file in file dialogs; and every text the progress dialog showed.
+    // the firmware file in file dialogs.
     QStringList boxes;
-    QStringList progressTexts;
     QString firmwarePath;
     QTimer installer;
 
@@ -68,9 +67,6 @@ private:
             answerFileDialog(files, firmwarePath);
             return;
         }
-        for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
-            if (progress->isVisible() && (progressTexts.isEmpty() || progressTexts.last() != progress->labelText()))
-                progressTexts << progress->labelText();
         QMessageBox *box = visibleMessageBox();
         if (!box)
             return;
@@ -156,7 +152,6 @@ private slots:
     void init()
     {
         boxes.clear();
-        progressTexts.clear();
     }
 
     // The shared program is left with no dialog open and no device listed.
@@ -224,6 +219,7 @@ private slots:
         firmwarePath = file.fileName();
         discover();
         const int from = lan.lines().size();
+        const ProgressTextRecorder progress(window());
 
         updateAction()->trigger();
         auto *dialog = startup().UpdateOneOrMoreDevicesForm();
@@ -247,9 +243,9 @@ private slots:
         QVERIFY(boxes.filter("Some devices failed the procedure.").first().contains(
             LogMessageError::GetLogFilePath("update_batch_error", ".csv")));
         QVERIFY(!dialog->isVisible());
-        QVERIFY(progressTexts.contains("Writing\n\nUpgrade device : 1/3"));
-        QVERIFY(progressTexts.contains("Writing\n\nUpgrade device : 2/3"));
-        QVERIFY(progressTexts.filter("3/3").isEmpty());
+        QVERIFY(progress.texts.contains("Writing\n\nUpgrade device : 1/3"));
+        QVERIFY(progress.texts.contains("Writing\n\nUpgrade device : 2/3"));
+        QVERIFY(progress.texts.filter("3/3").isEmpty());
         QCOMPARE(updater->Requests().size(), 3);
 
         const QStringList lines = syncedLines(lan, from);
