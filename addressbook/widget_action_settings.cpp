@@ -1,5 +1,6 @@
 #include "widget_action_settings.h"
 
+#include "FocusChainPlacement.h"
 #include "WidgetStyleSheet.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
@@ -373,28 +374,9 @@ Panel *widget_action_settings::Built(Panel *&panel)
     panel->hide();
     panel->setParent(ui->widget_action_specific_settings);
     panel->move(0, 0);
-    PlaceInFocusChain(panel);
+    FocusChainPlacement::AfterOwnFields(this, panel);
     panels.append(panel);
     return panel;
-}
-
-// A new widget joins the end of its window's focus chain; the panel's fields belong after the
-// kind list and the fields of the panels built before it.
-void widget_action_settings::PlaceInFocusChain(QWidget *panel)
-{
-    QWidget *previous = nullptr;
-    for (QWidget *widget = nextInFocusChain(); isAncestorOf(widget) && !panel->isAncestorOf(widget) && widget != panel;
-         widget = widget->nextInFocusChain())
-        if (widget->focusPolicy() != Qt::NoFocus)
-            previous = widget;
-    QList<QWidget *> fields;
-    for (QWidget *widget = panel->nextInFocusChain(); panel->isAncestorOf(widget); widget = widget->nextInFocusChain())
-        if (widget->focusPolicy() != Qt::NoFocus)
-            fields.append(widget);
-    for (QWidget *field : qAsConst(fields)) {
-        setTabOrder(previous, field);
-        previous = field;
-    }
 }
 
 void widget_action_settings::LoadPanel(quint16 kind)

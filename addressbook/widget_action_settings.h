@@ -87,7 +87,6 @@ private:
     // The kind's panel, built on first use.
     template <class Panel>
     Panel *Built(Panel *&panel);
-    void PlaceInFocusChain(QWidget *panel);
     bool Choose(quint16 kind);
     void MarkKindChange();
 

@@ -1,6 +1,7 @@
 #include "widget_address_book.h"
 
 #include "FieldText.h"
+#include "FocusChainPlacement.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
 #include "genlib_ipaddress.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QtEndian>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace BookList {
@@ -120,33 +122,66 @@ widget_address_book::widget_address_book(QWidget *parent, bool smallForm) : widg
     offline = IsOfflineMode();
     ResetAddressBookList();
     ClearElementTypeComboBox();
-
-    intercomPanel = new widget_address_book__add_quelt_intercom(this);
-    doorPanelPanel = new widget_address_book__add_quelt_door_panel(this);
-    singleOutputPanel = new widget_address_book__add_quelt_device_single_output(this);
-    sipDevicePanel = new widget_address_book__add_sip_device(this);
-    rtspCameraPanel = new widget_address_book__add_rtsp_camera(this);
-    webPagePanel = new widget_address_book__add_web_page(this);
-    sipDirectPanel = new widget_address_book__add_sip_device_direct(this);
-    localOutputPanel = new widget_address_book__add_local_output(this);
-    for (AddressBookPanel *panel : std::initializer_list<AddressBookPanel *>{
-             intercomPanel, doorPanelPanel, singleOutputPanel, sipDevicePanel, rtspCameraPanel, webPagePanel,
-             sipDirectPanel, localOutputPanel}) {
-        connect(panel, &AddressBookPanel::AddressBook_ElementAddedOrEdited, this, &widget_address_book::OnAddressBook_Updated);
-        panel->hide();
-    }
-    for (AddressBookEditablePanel *panel : EditablePanels())
-        connect(panel, &AddressBookPanel::AddressBook_Table_Deselect, this,
-                &widget_address_book::OnAddressBook_Table_Deselect);
     localOutputNames[0] = QStringLiteral("OUTPUT 1");
     localOutputNames[1] = QStringLiteral("OUTPUT 2");
 }
 
 widget_address_book::~widget_address_book() = default;
 
+template <class Panel>
+Panel *widget_address_book::Built(Panel *&panel)
+{
+    if (panel)
+        return panel;
+    // Made on the book, hidden, and moved into place when chosen.
+    panel = new Panel(this);
+    connect(panel, &AddressBookPanel::AddressBook_ElementAddedOrEdited, this, &widget_address_book::OnAddressBook_Updated);
+    if constexpr (std::is_base_of_v<AddressBookEditablePanel, Panel>)
+        connect(panel, &AddressBookPanel::AddressBook_Table_Deselect, this,
+                &widget_address_book::OnAddressBook_Table_Deselect);
+    panel->hide();
+    FocusChainPlacement::AfterOwnFields(this, panel);
+    return panel;
+}
+
+QWidget *widget_address_book::BuiltPanelFor(quint16 type)
+{
+    switch (type) {
+    case AddressBookTable::QueltVideoDoorPanel: return Built(doorPanelPanel);
+    case AddressBookTable::QueltIntercom: return Built(intercomPanel);
+    case AddressBookTable::QueltDeviceSingleOutput: return Built(singleOutputPanel);
+    case AddressBookTable::LocalOutput: return Built(localOutputPanel);
+    case AddressBookTable::SipDevice: return Built(sipDevicePanel);
+    case AddressBookTable::RtspCamera: return Built(rtspCameraPanel);
+    case AddressBookTable::ThirdPartyWebIntegration: return Built(webPagePanel);
+    case AddressBookTable::SipDeviceDirect: return Built(sipDirectPanel);
+    default: return nullptr;
+    }
+}
+
+bool widget_address_book::HasPanel(quint16 type)
+{
+    switch (type) {
+    case AddressBookTable::QueltVideoDoorPanel:
+    case AddressBookTable::QueltIntercom:
+    case AddressBookTable::QueltDeviceSingleOutput:
+    case AddressBookTable::LocalOutput:
+    case AddressBookTable::SipDevice:
+    case AddressBookTable::RtspCamera:
+    case AddressBookTable::ThirdPartyWebIntegration:
+    case AddressBookTable::SipDeviceDirect: return true;
+    default: return false;
+    }
+}
+
 QList<AddressBookEditablePanel *> widget_address_book::EditablePanels() const
 {
-    return {sipDevicePanel, rtspCameraPanel, webPagePanel, sipDirectPanel};
+    QList<AddressBookEditablePanel *> built;
+    for (AddressBookEditablePanel *panel : std::initializer_list<AddressBookEditablePanel *>{
+             sipDevicePanel, rtspCameraPanel, webPagePanel, sipDirectPanel})
+        if (panel)
+            built.append(panel);
+    return built;
 }
 
 AddressBookEditablePanel *widget_address_book::EditablePanelFor(quint16 type) const
@@ -180,7 +215,8 @@ QString widget_address_book::ElementTypeText(quint16 type)
 void widget_address_book::HideAllPanels()
 {
     for (quint16 type : {1, 2, 3, 4, 5, 6, 16, 17})
-        PanelFor(type)->hide();
+        if (QWidget *panel = PanelFor(type))
+            panel->hide();
 }
 
 void widget_address_book::SetLocalOutputNames()
@@ -450,6 +486,8 @@ void widget_address_book::ShowCount()
 
 void widget_address_book::LoadListPanel(quint16 type)
 {
+    if (!PanelFor(type))
+        return;
     switch (type) {
     case AddressBookTable::QueltVideoDoorPanel:
         doorPanelPanel->SetWidgetParameters(doorPanels.constData(), quint32(doorPanels.size()), rows, capacity,
@@ -541,7 +579,7 @@ void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
     if (index < 0 || index >= elementTypeCount)
         return;
     const quint16 type = elementTypes[index];
-    QWidget *panel = PanelFor(type);
+    QWidget *panel = BuiltPanelFor(type);
     if (!panel)
         return;
     panel->setParent(widgets.widgetAddOrEdit_Element);
@@ -580,8 +618,9 @@ void widget_address_book::OnAddressBook__ItemClicked()
     }
     qDebug() << "OnAddressBook__ItemClicked()   EDIT";
     const quint16 type = AddressBookTable(rows, capacity, &numberOfElements).Type(quint32(row));
-    if (type > AddressBookTable::SipDeviceDirect || !PanelFor(type))
+    if (!HasPanel(type))
         return;
+    BuiltPanelFor(type);
     int typeRow = -1;
     for (int i = 0; i < elementTypeCount && typeRow < 0; ++i)
         if (elementTypes[i] == type)
@@ -594,6 +633,8 @@ void widget_address_book::OnAddressBook__ItemClicked()
 
 void widget_address_book::TellPanelOfRemoval(quint16 type)
 {
+    if (!PanelFor(type))
+        return;
     switch (type) {
     case AddressBookTable::QueltVideoDoorPanel: doorPanelPanel->UpdateAvailableElements(); break;
     case AddressBookTable::QueltIntercom: intercomPanel->UpdateAvailableElements(); break;
@@ -665,7 +706,7 @@ void widget_address_book::on_btnEmptyAddressBook_clicked()
     AddressBookTable table(rows, capacity, &numberOfElements);
     for (quint32 row = 0; row < capacity; ++row) {
         const quint16 type = table.Type(row);
-        if (PanelFor(type) && !EditablePanelFor(type) && !removed.contains(type))
+        if (HasPanel(type) && !removed.contains(type))
             removed << type;
         std::memset(table.Row(row), 0, AddressBookTable::ROW_SIZE);
     }

@@ -100,6 +100,11 @@ private:
     void LoadListPanel(quint16 type);
     void ResetEditablePanels();
     void TellPanelOfRemoval(quint16 type);
+    // Entry panels are made when their type is first chosen or an element of it edited; until
+    // then a type's panel is null and has nothing to load, reset or hide.
+    template <class Panel> Panel *Built(Panel *&panel);
+    QWidget *BuiltPanelFor(quint16 type);
+    static bool HasPanel(quint16 type);
     QList<AddressBookEditablePanel *> EditablePanels() const;
     AddressBookEditablePanel *EditablePanelFor(quint16 type) const;
     QWidget *PanelFor(quint16 type) const;
@@ -108,14 +113,14 @@ private:
     std::unique_ptr<Ui::widget_address_book__small_ui> compactForm;
     CommonWidgets widgets = {};
 
-    widget_address_book__add_quelt_intercom *intercomPanel;
-    widget_address_book__add_quelt_door_panel *doorPanelPanel;
-    widget_address_book__add_quelt_device_single_output *singleOutputPanel;
-    widget_address_book__add_sip_device *sipDevicePanel;
-    widget_address_book__add_rtsp_camera *rtspCameraPanel;
-    widget_address_book__add_web_page *webPagePanel;
-    widget_address_book__add_sip_device_direct *sipDirectPanel;
-    widget_address_book__add_local_output *localOutputPanel;
+    widget_address_book__add_quelt_intercom *intercomPanel = nullptr;
+    widget_address_book__add_quelt_door_panel *doorPanelPanel = nullptr;
+    widget_address_book__add_quelt_device_single_output *singleOutputPanel = nullptr;
+    widget_address_book__add_sip_device *sipDevicePanel = nullptr;
+    widget_address_book__add_rtsp_camera *rtspCameraPanel = nullptr;
+    widget_address_book__add_web_page *webPagePanel = nullptr;
+    widget_address_book__add_sip_device_direct *sipDirectPanel = nullptr;
+    widget_address_book__add_local_output *localOutputPanel = nullptr;
 
     QString localOutputNames[2];
     bool offline = false;

@@ -1,5 +1,6 @@
 #include "address_book_test_support.h"
 
+#include "AddressBookPanel.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
 #include "widget_address_book.h"
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 #include "TestRegistry.h"
@@ -96,6 +98,16 @@ struct BookBench
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, inViewport);
     }
 
+    // The entry panels made so far, by class.
+    QStringList panelClasses() const
+    {
+        QStringList classes;
+        for (AddressBookPanel *panel : editor.findChildren<AddressBookPanel *>())
+            classes << panel->metaObject()->className();
+        classes.sort();
+        return classes;
+    }
+
     QWidget *shownPanel() const
     {
         for (QWidget *panel : editor.findChild<QWidget *>("widgetAddOrEdit_Element")->findChildren<QWidget *>(
@@ -137,6 +149,8 @@ private slots:
     void deletionReturnsOpenedElementToCreateMode_data();
     void deletionReturnsOpenedElementToCreateMode();
     void compactLayout();
+    void entryPanelsMadeWhenFirstNeeded();
+    void tabWalksTheShownPanelAfterTheBookFields();
 };
 
 void TestAddressBookEditor::rowsCountedToFirstZeroRow_data()
@@ -428,6 +442,61 @@ void TestAddressBookEditor::compactLayout()
     auto *outputs = bench.editor.findChild<QComboBox *>("cmbChooseOutput");
     QCOMPARE(outputs->count(), 2);
     QCOMPARE(outputs->itemText(1), QString("1 -  OUTPUT 1"));
+}
+
+// A book makes a type's entry panel when that type is first chosen or an element of it opened.
+void TestAddressBookEditor::entryPanelsMadeWhenFirstNeeded()
+{
+    {
+        widget_address_book fresh(nullptr, false);
+        QVERIFY(fresh.findChildren<AddressBookPanel *>().isEmpty());
+    }
+    BookBench bench({SipDirectRow(10, 0, 0, 7, 5060, "Lobby")}, 3);
+    QCOMPARE(bench.panelClasses(), QStringList{"widget_address_book__add_quelt_intercom"});
+    bench.types()->setCurrentIndex(1);
+    QCOMPARE(QString(bench.shownPanel()->metaObject()->className()), QString("widget_address_book__add_sip_device"));
+    bench.clickItem(0, 60);
+    QWidget *direct = bench.shownPanel();
+    QCOMPARE(QString(direct->metaObject()->className()), QString("widget_address_book__add_sip_device_direct"));
+    QCOMPARE(direct->findChild<QLineEdit *>("txtSipDeviceDescription")->text(), QString("Lobby"));
+    QCOMPARE(bench.panelClasses(), QStringList({"widget_address_book__add_quelt_intercom",
+                                                "widget_address_book__add_sip_device",
+                                                "widget_address_book__add_sip_device_direct"}));
+    QCOMPARE(bench.changes.count(), 0);
+}
+
+// Tab goes through the book's own fields, then the shown panel's, before it leaves the book, also
+// for a panel made after the book joined its window.
+void TestAddressBookEditor::tabWalksTheShownPanelAfterTheBookFields()
+{
+    QWidget window; // made first: the book, reparented into it, goes first
+    BookBench bench(Five(), 6);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(&bench.editor);
+    QPushButton after(QStringLiteral("after"), &window);
+    after.setObjectName(QStringLiteral("after"));
+    layout->addWidget(&after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    bench.types()->setCurrentIndex(1);
+    QWidget *panel = bench.shownPanel();
+    QCOMPARE(QString(panel->metaObject()->className()), QString("widget_address_book__add_sip_device"));
+    QStringList panelFields;
+    for (QWidget *field : panel->findChildren<QWidget *>())
+        if (field->isVisible() && field->isEnabled() && (field->focusPolicy() & Qt::TabFocus))
+            panelFields << field->objectName();
+    QCOMPARE(panelFields, QStringList({"txtSipIdToCall", "txtSipDeviceDescription"}));
+
+    bench.types()->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    while (walked.size() < 40 && !walked.contains(QStringLiteral("after"))) {
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(walked.last(), QStringLiteral("after"));
+    const QStringList walkedInPanel = walked.mid(walked.size() - 1 - panelFields.size(), panelFields.size());
+    QCOMPARE(walkedInPanel, panelFields);
 }
 
 CORDANE_TEST_MAIN(TestAddressBookEditor)
