@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -69,6 +70,16 @@ void showDiscoveryProgress(MainWindow *window, bool show)
 {
     window->OnShow_ProgramMainWindow_ProgressDialog(show, QStringLiteral("Quelt Cordane"), true,
                                                     QStringLiteral("Reading Settings.."), 0, 100, 99);
+}
+
+// Whether the main window shows a progress: the engine's and the test's share the one dialog, so
+// the engine's end of the discovery may close the one the test opened.
+bool progressShows(MainWindow *window)
+{
+    for (QProgressDialog *progress : window->findChildren<QProgressDialog *>())
+        if (progress->isVisible())
+            return true;
+    return false;
 }
 
 QByteArray bytesOf(CloudLinkImage &image)
@@ -174,23 +185,26 @@ private slots:
                 window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
                 step = Listed;
                 break;
-            case Listed:
+            case Listed: {
                 if (table->rowCount() != Linkable.size() || !window->isEnabled())
                     break;
                 // The engine's last progress of the discovery may end after the rows are in; here
-                // it always does: a progress shows for the first ticks with the rows listed.
+                // it always does: a progress shows for the first ticks with the rows listed, unless
+                // the engine's own end closes it first.
                 if (progressTicks < 0) {
                     showDiscoveryProgress(window, true);
                     progressTicks = 2;
                 }
+                const bool underProgress = progressShows(window);
                 if (clickWhenEnabled(settingsButtonOf(table, device.id))) {
-                    if (progressTicks > 0)
+                    if (underProgress)
                         faults << QStringLiteral("the settings button took a click under the progress");
                     step = Open;
                 } else if (progressTicks > 0 && --progressTicks == 0) {
                     showDiscoveryProgress(window, false);
                 }
                 break;
+            }
             case Open:
                 if (dialog && dialog->isEnabled() && badgeOf(dialog) == QLatin1String("Linked to the Quelt Cloud")) {
                     expected = simulatorImage(bench, device);
