@@ -17,9 +17,10 @@ class TestDeviceSimFaults : public QObject
     // Asks the device for its model; returns the answer's bytes and how long it took (-1: none).
     QByteArray askModel(int timeoutMs, qint64 *elapsed)
     {
-        pc->writeDatagram(DeviceSimFrame::make(0, 5, 527, 0, 0).toBytes(), QHostAddress("172.20.0.5"), 1002);
+        // The clock starts before the request leaves: the device may take it at once.
         QElapsedTimer clock;
         clock.start();
+        pc->writeDatagram(DeviceSimFrame::make(0, 5, 527, 0, 0).toBytes(), QHostAddress("172.20.0.5"), 1002);
         *elapsed = -1;
         while (clock.elapsed() < timeoutMs) {
             if (pc->hasPendingDatagrams() || pc->waitForReadyRead(20)) {
