@@ -28,11 +28,9 @@ void GiveWay(QList<int> &widths, const QList<int> &floors, int room)
     }
 }
 
-// Qt 5's header elides a title that leaves less than this many pixels of its label's room free.
-constexpr int HeaderElideSlack = 4;
-
-// The width at which the header shows the whole title: its size hint, or more where the header
-// would still elide the title at that width.
+// The width at which the header draws the whole title: its size hint, or more where the header
+// would still elide the title at that width. The header elides a title with its own font to its
+// label's room less a header margin on either side.
 int TitleWidth(const QHeaderView *header, int column)
 {
     QStyleOptionHeader option;
@@ -40,9 +38,15 @@ int TitleWidth(const QHeaderView *header, int column)
     option.rect = QRect(0, 0, header->sectionSizeHint(column), header->height());
     option.section = column;
     option.text = header->model()->headerData(column, Qt::Horizontal).toString();
-    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-    const int frame = option.rect.width() - label.width() + HeaderElideSlack;
-    return qMax(option.rect.width(), header->fontMetrics().horizontalAdvance(option.text) + frame);
+    const QStyle *style = header->style();
+    const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int frame = option.rect.width() - label.width() + 2 * margin;
+    // The advance is rounded; the header compares the exact width with the room.
+    int room = option.fontMetrics.horizontalAdvance(option.text);
+    while (option.fontMetrics.elidedText(option.text, header->textElideMode(), room) != option.text)
+        ++room;
+    return qMax(option.rect.width(), room + frame);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <functional>
 
 #include "WindowFonts.h"
@@ -90,7 +91,8 @@ FormChange Then(const FormChange &first, const FormChange &second)
 } // namespace
 
 // The layout check's own faults, on a small form: controls that draw text or take input must not
-// draw over each other; what they draw counts, not their widget's rectangle.
+// draw over each other; what they draw counts, not their widget's rectangle. A table's column
+// title the header elides must be whole in its tool tip.
 class TestWindowLayoutCheck : public QObject
 {
     Q_OBJECT
@@ -163,6 +165,45 @@ private slots:
         QCOMPARE(faults.size(), 1);
         QVERIFY2(faults.first().startsWith(QStringLiteral("%1 and %2 draw over each other").arg(overlapping[0], overlapping[1])),
                  qPrintable(faults.first()));
+    }
+
+    // A column title the header draws elided is cut, however few pixels the column lacks (at the
+    // header's own size hint, a bold title lacks a header margin on either side), unless the item's
+    // tool tip holds the whole title.
+    void elidedColumnTitles_data()
+    {
+        QTest::addColumn<int>("beyondHint");
+        QTest::addColumn<bool>("toolTip");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("at the size hint") << 0 << false << true;
+        QTest::newRow("at the size hint, whole in the tool tip") << 0 << true << false;
+        QTest::newRow("wide enough for the whole title") << 20 << false << false;
+    }
+    void elidedColumnTitles()
+    {
+        QFETCH(int, beyondHint);
+        QFETCH(bool, toolTip);
+        QFETCH(bool, cut);
+        QWidget form;
+        form.resize(300, 120);
+        auto *table = Place<QTableWidget>(&form, "table", QRect(10, 10, 280, 100));
+        table->setStyleSheet(QStringLiteral("QHeaderView { font: bold 11px \"MS Shell Dlg 2\"; }"));
+        table->setColumnCount(1);
+        table->setHorizontalHeaderLabels({QStringLiteral("Site Code")});
+        if (toolTip)
+            table->horizontalHeaderItem(0)->setToolTip(QStringLiteral("Site Code"));
+        QHeaderView *header = table->horizontalHeader();
+        header->setTextElideMode(Qt::ElideRight);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        header->resizeSection(0, header->sectionSizeHint(0) + beyondHint);
+        const QStringList faults = WindowLayoutCheck::Faults(&form);
+        if (!cut) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.first().startsWith(QStringLiteral("table: column title cut: \"Site Code\"")), qPrintable(faults.first()));
     }
 
     // A page of a tab widget on a page of another is checked with both pages shown.

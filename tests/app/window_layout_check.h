@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -35,13 +36,14 @@
 // smaller than its minimum size hint in either direction (an editor: than one line of its text in
 // its frame), that its parents cut, that lies across the top line of its group's frame, a combo box
 // whose current text is cut, a word-wrapped label cut at the bottom, a tab whose text is wider than
-// the tab, a table header or item text wider than its column (unless the view elides it and the
-// item's tool tip holds the whole text), two controls that draw text or take input drawing over
-// each other (by what they draw: DrawnArea), a window of fixed size that changes its size for a
-// page. Only a hidden control, or one scrolled out of a scroll area's viewport, is out of sight.
-// Each fault names the widget by its path of object names (class names where a widget has none) and
-// gives its size and what it needs. Tabs are switched as the installer switches them (a window may
-// resize itself for a page); a box a page shows on the way is answered with OK.
+// the tab, a table header or item text wider than its column or a header title the header draws
+// elided (unless the view elides it and the item's tool tip holds the whole text), two controls
+// that draw text or take input drawing over each other (by what they draw: DrawnArea), a window of
+// fixed size that changes its size for a page. Only a hidden control, or one scrolled out of a
+// scroll area's viewport, is out of sight. Each fault names the widget by its path of object names
+// (class names where a widget has none) and gives its size and what it needs. Tabs are switched as
+// the installer switches them (a window may resize itself for a page); a box a page shows on the
+// way is answered with OK.
 class WindowLayoutCheck
 {
 public:
@@ -91,6 +93,28 @@ public:
             || qobject_cast<QAbstractSpinBox *>(widget))
             needed.setHeight(widget->fontMetrics().height() + 2 * EditorFrame);
         return needed;
+    }
+
+    // The column titles the header cuts without the whole title in a tool tip: a section narrower
+    // than the width Qt's header gives it when it sizes the column to it, or one the header draws
+    // elided.
+    static QStringList CutTitles(QHeaderView *header)
+    {
+        QStringList cut;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            const QVariant toolTip = header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole);
+            if (ShowsWholeTextElsewhere(header, text, toolTip))
+                continue;
+            const int size = header->sectionSize(section);
+            if (const int needed = header->sectionSizeHint(section); size < needed)
+                cut << QStringLiteral("\"%1\" is %2 wide, needs %3").arg(text).arg(size).arg(needed);
+            else if (DrawsTitleElided(header, section))
+                cut << QStringLiteral("\"%1\" is %2 wide, drawn elided").arg(text).arg(size);
+        }
+        return cut;
     }
 
 private:
@@ -319,23 +343,29 @@ private:
         return nullptr;
     }
 
-    // Each column title needs the width Qt's header gives it when it sizes the column to it.
     static QString HeaderTextFault(QWidget *widget)
     {
         QHeaderView *header = HorizontalHeader(widget);
         if (!header || header->isHidden() || !header->model())
             return QString();
-        QStringList cut;
-        for (int section = 0; section < header->count(); ++section) {
-            if (header->isSectionHidden(section))
-                continue;
-            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
-            const QVariant toolTip = header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole);
-            const int needed = header->sectionSizeHint(section);
-            if (header->sectionSize(section) < needed && !ShowsWholeTextElsewhere(header, text, toolTip))
-                cut << QStringLiteral("\"%1\" is %2 wide, needs %3").arg(text).arg(header->sectionSize(section)).arg(needed);
-        }
+        const QStringList cut = CutTitles(header);
         return cut.isEmpty() ? QString() : QStringLiteral("column title cut: ") + cut.join(QStringLiteral("; "));
+    }
+
+    // Whether the header draws the section's title elided: drawn as the header elides, the section
+    // differs from the section drawn with the whole title.
+    static bool DrawsTitleElided(QHeaderView *header, int section)
+    {
+        const Qt::TextElideMode elide = header->textElideMode();
+        if (elide == Qt::ElideNone)
+            return false;
+        const QRect rect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
+                         header->viewport()->height());
+        const QImage drawn = header->viewport()->grab(rect).toImage();
+        header->setTextElideMode(Qt::ElideNone);
+        const QImage whole = header->viewport()->grab(rect).toImage();
+        header->setTextElideMode(elide);
+        return drawn != whole;
     }
 
     // Each item's text on one line, or wrapped where the view wraps and the row is tall enough.

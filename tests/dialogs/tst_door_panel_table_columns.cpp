@@ -2,6 +2,7 @@
 #include "pemo_dialog_bench.h"
 
 #include "WindowFonts.h"
+#include "../app/window_layout_check.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -53,20 +54,6 @@ void PutOfflineFiles(QueltDevices &registry, quint16 id, const QString &fill)
         files->Add_File(table.key(), table.value());
 }
 
-// The titles the table cuts without showing them whole in a tool tip.
-QStringList CutTitles(const QTableWidget *table)
-{
-    QStringList cut;
-    const QHeaderView *header = table->horizontalHeader();
-    for (int column = 0; column < table->columnCount(); ++column) {
-        const QString title = table->horizontalHeaderItem(column)->text();
-        if (header->sectionSize(column) < header->sectionSizeHint(column)
-            && (header->textElideMode() == Qt::ElideNone || table->horizontalHeaderItem(column)->toolTip() != title))
-            cut << title;
-    }
-    return cut;
-}
-
 } // namespace
 
 // Every table page of the door panels' dialogs at the dialog's own size, in English and Italian:
@@ -95,7 +82,7 @@ class TestDoorPanelTableColumns : public QObject
             checked << name;
             if (const int scroll = table->horizontalScrollBar()->maximum(); scroll != 0)
                 faults << QStringLiteral("%1 scrolls sideways by %2").arg(name).arg(scroll);
-            if (const QStringList cut = CutTitles(table); !cut.isEmpty())
+            if (const QStringList cut = WindowLayoutCheck::CutTitles(table->horizontalHeader()); !cut.isEmpty())
                 faults << QStringLiteral("%1 cuts %2").arg(name, cut.join(QStringLiteral(", ")));
         }
     }
