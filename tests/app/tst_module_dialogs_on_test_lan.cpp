@@ -78,6 +78,7 @@ QString MemoryText(int at, const char *text)
 // Subnet mask 255.255.0.0, which the base settings need to be valid.
 const QString Mask = QStringLiteral(R"({"at": 352, "hex": "ffff0000"})");
 
+// The Kenu's OUT2 has no name; its thermostat books name it "Door".
 QByteArray SiteJson()
 {
     QStringList kenuFiles;
@@ -90,9 +91,8 @@ QByteArray SiteJson()
         corvFiles << FileEntry(name, DisabledActionFile());
     const QString devices = QStringList{
         QStringLiteral(R"({"model": 24, "mac": "%1", "id": 424, "ip": "172.20.4.124", "description": "Flat",
-             "firmware": "1.4.0", "files": [%2], "memory": [%3, %4, %5, %6]})")
-            .arg(KenuMac, kenuFiles.join(','), Mask, MemoryText(0x2E34, "1234"), MemoryText(0x3506, "Gate"),
-                 MemoryText(0x3556, "Door")),
+             "firmware": "1.4.0", "files": [%2], "memory": [%3, %4, %5]})")
+            .arg(KenuMac, kenuFiles.join(','), Mask, MemoryText(0x2E34, "1234"), MemoryText(0x3506, "Gate")),
         QStringLiteral(R"({"model": 22, "mac": "%1", "id": 422, "ip": "172.20.4.122", "description": "Porch",
              "firmware": "1.2.0", "files": [%2], "memory": [%3, %4]})")
             .arg(CorvMac, corvFiles.join(','), Mask, MemoryText(0x540, "1234")),
@@ -200,6 +200,7 @@ class TestModuleDialogsOnTestLan : public QObject
     QStringList drive(const QList<DialogRun> &runs)
     {
         int answersBeforeApply = 0;
+        bool edited = false;
         CordaneStartup startup(place->realMachine());
         enum Step { Discover, Listed, Open, Applied, Closing } step = Discover;
         int current = 0;
@@ -237,8 +238,12 @@ class TestModuleDialogsOnTestLan : public QObject
                 break;
             case Open:
                 if (dialog->isVisible() && dialog->isEnabled() && HoldsFiles(dialog, runs[current].filesToWaitFor)) {
+                    if (apply->isEnabled() && !edited)
+                        messages << QStringLiteral("apply on at opening ") + runs[current].mac;
+                    edited = true;
                     runs[current].edit(dialog);
                     if (apply->isEnabled()) {
+                        edited = false;
                         answersBeforeApply = messages.count(QStringLiteral("Device Correctly Updated"));
                         apply->click();
                         step = Applied;
@@ -297,7 +302,7 @@ private slots:
 
         const QList<DialogRun> runs = {
             {KenuMac, Find<form_change_device_options_intercom_kenu>, RenameOut1,
-             {"address_book__thermostat_heat", "address_book__thermostat_cold"}},
+             KenuActionFiles + QStringList{"address_book__thermostat_heat", "address_book__thermostat_cold"}},
             {CorvMac, Find<form_change_device_options_audio_intercom>,
              [](QDialog *dialog) {
                  dialog->findChild<QCheckBox *>("chkEnableNoiseAttenuation")->click();
@@ -326,6 +331,8 @@ private slots:
         // The registry holds the module's new output name once the write has succeeded.
         QVERIFY(messages.contains(QStringLiteral("closed %1 outputs Garage").arg(BiloMac)));
         QCOMPARE(messages.filter("unfinished").size(), 0);
+        // No dialog offers Apply before its edit, with every file it reads at opening held.
+        QCOMPARE(messages.filter("apply on at opening"), QStringList());
 
         // Kenu: the name in the image, and the local output of both thermostat books over FTP.
         QCOMPARE(image(KenuMac, 0x20000).toHex(), WithBytes(kenuBefore, 0x3506, "Garage").toHex());

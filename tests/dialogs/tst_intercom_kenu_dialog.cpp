@@ -132,15 +132,30 @@ private slots:
         QCOMPARE(bench.Requests(), QStringList({"address_book__integrations+"}));
     }
 
-    // A new name for OUT1 reaches the local outputs of both thermostat books, never the others.
+    void outputRenameRewritesThermostatBooks_data()
+    {
+        QTest::addColumn<KenuSetup>("setup");
+        QTest::newRow("both outputs named") << KenuSetup();
+        QTest::newRow("OUT2 empty") << KenuSetup([](Eeprom_Intercom_Kenu &kenu) {
+            kenu.Set_ByteOnEEPROM(Eeprom_VideoIntercom::BASE_OUTPUT2 + 6, 0);
+        });
+        QTest::newRow("OUT2 spaces") << KenuSetup([](Eeprom_Intercom_Kenu &kenu) {
+            kenu.Set_StringOnEEPROM(Eeprom_VideoIntercom::BASE_OUTPUT2 + 6, QStringLiteral("   "));
+        });
+    }
+    // The load leaves the books as read; a new name for OUT1 reaches the local outputs of both
+    // thermostat books, never the others. A blank output name, which the output page never
+    // takes, is no name for a row.
     void outputRenameRewritesThermostatBooks()
     {
-        KenuDialogBench bench(KenuImage(4, 0));
+        QFETCH(KenuSetup, setup);
+        KenuDialogBench bench(KenuImage(4, 0, setup));
         bench.show();
         const QByteArray intercoms = BookTest::BookFile({BookTest::LocalOutputRow(1, "Gate")}, 4);
         bench.answer(HeatBook, ThermostatBook());
         bench.answer(ColdBook, ThermostatBook());
         bench.answer(IntercomsBook, intercoms);
+        QCOMPARE(bench.localRows(HeatBook).toHex(), ThermostatBook().mid(160, 4 * 1024).toHex());
         QVERIFY(!bench.ApplyButton()->isEnabled());
         auto *name = bench.child<QWidget>("widgetOUT1_Settings")->findChild<QLineEdit *>("txtOutputName");
         PanelTest::TypeText(name, "Garage");
