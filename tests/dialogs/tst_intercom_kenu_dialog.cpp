@@ -10,6 +10,7 @@
 #include "Eeprom_Intercom_Kenu.h"
 #include "options_dialog_bench.h"
 #include "form_change_device_options_intercom_kenu.h"
+#include "widget_address_book.h"
 #include "widget_device_output_settings.h"
 #include "widget_options_base.h"
 #include "TestRegistry.h"
@@ -164,6 +165,33 @@ private slots:
         QCOMPARE(bench.localRows(HeatBook).toHex(), expected.toHex());
         QCOMPARE(bench.localRows(ColdBook).toHex(), expected.toHex());
         QCOMPARE(bench.localRows(IntercomsBook).toHex(), intercoms.mid(160, 4 * 1024).toHex());
+        QVERIFY(bench.ApplyButton()->isEnabled());
+    }
+
+    // At a later opening the thermostat books wait for this load's files: an output renamed before
+    // they arrive changes no book (their rows of the opening before are freed; valgrind shows the
+    // reads and writes there), and reaches both once they are read.
+    void renameBeforeTheBooksArriveAgain()
+    {
+        KenuDialogBench bench(KenuImage(4, 0));
+        bench.show();
+        bench.answer(HeatBook, ThermostatBook());
+        bench.answer(ColdBook, ThermostatBook());
+        bench.dialog->close();
+        bench.show();
+        QStringList changed;
+        for (widget_address_book *book : bench.dialog->findChildren<widget_address_book *>())
+            QObject::connect(book, &widget_address_book::FileChanged, [&](const QString &name) { changed << name; });
+        PanelTest::TypeText(bench.child<QWidget>("widgetOUT2_Settings")->findChild<QLineEdit *>("txtOutputName"),
+                            "Porch");
+        QCOMPARE(changed, QStringList());
+        bench.answer(HeatBook, ThermostatBook());
+        bench.answer(ColdBook, ThermostatBook());
+        QCOMPARE(changed, QStringList({HeatBook, ColdBook}));
+        const QByteArray expected =
+            BookTest::Rows({BookTest::LocalOutputRow(1, "Gate"), BookTest::LocalOutputRow(2, "Porch")}, 4);
+        QCOMPARE(bench.localRows(HeatBook).toHex(), expected.toHex());
+        QCOMPARE(bench.localRows(ColdBook).toHex(), expected.toHex());
         QVERIFY(bench.ApplyButton()->isEnabled());
     }
 
