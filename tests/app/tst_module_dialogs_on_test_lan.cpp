@@ -171,8 +171,9 @@ QByteArray WithBytes(QByteArray image, int at, const QByteArray &bytes)
 } // namespace
 
 // The four module dialogs driven from the real main window on the private test LAN: each device's
-// dialog opens from its row, takes one change through its widgets and writes it; the simulator's
-// image and files then differ from what they were by that change alone.
+// dialog opens from its row with Apply off, takes one change through its widgets and writes it (the
+// Kenu's twice); the simulator's image and files then differ from what they were by those changes
+// alone.
 class TestModuleDialogsOnTestLan : public QObject
 {
     Q_OBJECT
@@ -324,18 +325,24 @@ private slots:
                  port->insert(QStringLiteral("5070"));
              },
              {}},
+            // The Kenu once more, after its write: the microphone muted at camera recall alone.
+            {KenuMac, Find<form_change_device_options_intercom_kenu>,
+             [](QDialog *dialog) { dialog->findChild<QCheckBox *>("chkStartCameraRecallMute")->click(); },
+             KenuActionFiles + QStringList{"address_book__thermostat_heat", "address_book__thermostat_cold"}},
         };
         const QStringList messages = drive(runs);
-        QCOMPARE(messages.filter("Device Correctly Updated").size(), 4);
-        QCOMPARE(messages.filter("closed").size(), 4);
+        QCOMPARE(messages.filter("Device Correctly Updated").size(), runs.size());
+        QCOMPARE(messages.filter("closed").size(), runs.size());
         // The registry holds the module's new output name once the write has succeeded.
         QVERIFY(messages.contains(QStringLiteral("closed %1 outputs Garage").arg(BiloMac)));
         QCOMPARE(messages.filter("unfinished").size(), 0);
         // No dialog offers Apply before its edit, with every file it reads at opening held.
         QCOMPARE(messages.filter("apply on at opening"), QStringList());
 
-        // Kenu: the name in the image, and the local output of both thermostat books over FTP.
-        QCOMPARE(image(KenuMac, 0x20000).toHex(), WithBytes(kenuBefore, 0x3506, "Garage").toHex());
+        // Kenu: the name and the mute in the image, and the local output of both thermostat books
+        // over FTP.
+        QCOMPARE(image(KenuMac, 0x20000).toHex(),
+                 WithBytes(WithBytes(kenuBefore, 0x3506, "Garage"), 0x2DF2, QByteArray(1, '\1')).toHex());
         QCOMPARE(file(KenuMac, "address_book__thermostat_heat").toHex(), ThermostatBook("Garage").toHex());
         QCOMPARE(file(KenuMac, "address_book__thermostat_cold").toHex(), ThermostatBook("Garage").toHex());
         QCOMPARE(file(KenuMac, KenuActionFiles[0]).toHex(), DisabledActionFile().toHex());
