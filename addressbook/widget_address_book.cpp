@@ -5,6 +5,7 @@
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
 #include "genlib_ipaddress.h"
+#include "genlib_text.h"
 #include "ui_widget_address_book.h"
 #include "ui_widget_address_book__small_ui.h"
 #include "widget_address_book__add_local_output.h"
@@ -741,7 +742,8 @@ void widget_address_book::UpdateLocalOutputEntries(const QString &name1, const Q
         if (table.Type(row) != AddressBookTable::LocalOutput)
             continue;
         const quint32 output = qFromLittleEndian<quint32>(table.Row(row) + BookList::OUTPUT_NUMBER_OFFSET);
-        if (output != 1 && output != 2)
+        // A blank output name is no name (the output page refuses one): the row keeps its own.
+        if ((output != 1 && output != 2) || GENLIB__IsStringBlank(localOutputNames[output - 1]))
             continue;
         // The name as the field would hold it: an unchanged name (also one cut to the field) is
         // never rewritten.

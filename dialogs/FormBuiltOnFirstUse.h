@@ -9,14 +9,18 @@ class FormBuiltOnFirstUse
 public:
     virtual ~FormBuiltOnFirstUse() = default;
 
-    // Builds the form, once.
+    // Builds the form, once. A call made while BuildForm runs (a showing or load it causes) returns
+    // at once.
     void EnsureBuilt()
     {
-        if (built)
+        if (built || building)
             return;
-        built = true;
+        building = true;
         BuildForm();
+        building = false;
+        built = true;
     }
+    // True once BuildForm has finished: the form's widgets and panels all exist.
     bool IsBuilt() const { return built; }
 
 protected:
@@ -24,6 +28,7 @@ protected:
 
 private:
     bool built = false;
+    bool building = false;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "form_change_device_options_intercom_kenu.h"
 
 #include "AddressBookTable.h"
+#include "QueltDevice_FileManager.h"
 #include "ui_form_change_device_options_intercom_kenu.h"
 #include "genlib_versions.h"
 #include "widget_address_book.h"
@@ -98,9 +99,11 @@ void form_change_device_options_intercom_kenu::UpdateThermostatOutputs(widget_ad
 {
     const QString out1 = edited.Get_OutputSettings(0)->Get_OutputSettings__Name();
     const QString out2 = edited.Get_OutputSettings(1)->Get_OutputSettings__Name();
-    for (widget_address_book *book : {coolingBook, heatingBook})
-        if (!only || book == only)
+    for (widget_address_book *book : {coolingBook, heatingBook}) {
+        const QLatin1String file(book == heatingBook ? KenuHeatingBook : KenuCoolingBook);
+        if ((!only || book == only) && FileManager()->Is_FilePresent(file))
             book->UpdateLocalOutputEntries(out1, out2);
+    }
 }
 
 void form_change_device_options_intercom_kenu::OnEepromSection__OUT1_ParametersChanged(bool changed, bool valid)

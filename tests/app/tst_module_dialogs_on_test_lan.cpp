@@ -78,6 +78,7 @@ QString MemoryText(int at, const char *text)
 // Subnet mask 255.255.0.0, which the base settings need to be valid.
 const QString Mask = QStringLiteral(R"({"at": 352, "hex": "ffff0000"})");
 
+// The Kenu's OUT2 has no name; its thermostat books name it "Door".
 QByteArray SiteJson()
 {
     QStringList kenuFiles;
@@ -90,9 +91,8 @@ QByteArray SiteJson()
         corvFiles << FileEntry(name, DisabledActionFile());
     const QString devices = QStringList{
         QStringLiteral(R"({"model": 24, "mac": "%1", "id": 424, "ip": "172.20.4.124", "description": "Flat",
-             "firmware": "1.4.0", "files": [%2], "memory": [%3, %4, %5, %6]})")
-            .arg(KenuMac, kenuFiles.join(','), Mask, MemoryText(0x2E34, "1234"), MemoryText(0x3506, "Gate"),
-                 MemoryText(0x3556, "Door")),
+             "firmware": "1.4.0", "files": [%2], "memory": [%3, %4, %5]})")
+            .arg(KenuMac, kenuFiles.join(','), Mask, MemoryText(0x2E34, "1234"), MemoryText(0x3506, "Gate")),
         QStringLiteral(R"({"model": 22, "mac": "%1", "id": 422, "ip": "172.20.4.122", "description": "Porch",
              "firmware": "1.2.0", "files": [%2], "memory": [%3, %4]})")
             .arg(CorvMac, corvFiles.join(','), Mask, MemoryText(0x540, "1234")),
@@ -171,8 +171,9 @@ QByteArray WithBytes(QByteArray image, int at, const QByteArray &bytes)
 } // namespace
 
 // The four module dialogs driven from the real main window on the private test LAN: each device's
-// dialog opens from its row, takes one change through its widgets and writes it; the simulator's
-// image and files then differ from what they were by that change alone.
+// dialog opens from its row with Apply off, takes one change through its widgets and writes it (the
+// Kenu's twice); the simulator's image and files then differ from what they were by those changes
+// alone.
 class TestModuleDialogsOnTestLan : public QObject
 {
     Q_OBJECT
@@ -200,6 +201,7 @@ class TestModuleDialogsOnTestLan : public QObject
     QStringList drive(const QList<DialogRun> &runs)
     {
         int answersBeforeApply = 0;
+        bool edited = false;
         CordaneStartup startup(place->realMachine());
         enum Step { Discover, Listed, Open, Applied, Closing } step = Discover;
         int current = 0;
@@ -237,8 +239,12 @@ class TestModuleDialogsOnTestLan : public QObject
                 break;
             case Open:
                 if (dialog->isVisible() && dialog->isEnabled() && HoldsFiles(dialog, runs[current].filesToWaitFor)) {
+                    if (apply->isEnabled() && !edited)
+                        messages << QStringLiteral("apply on at opening ") + runs[current].mac;
+                    edited = true;
                     runs[current].edit(dialog);
                     if (apply->isEnabled()) {
+                        edited = false;
                         answersBeforeApply = messages.count(QStringLiteral("Device Correctly Updated"));
                         apply->click();
                         step = Applied;
@@ -297,7 +303,7 @@ private slots:
 
         const QList<DialogRun> runs = {
             {KenuMac, Find<form_change_device_options_intercom_kenu>, RenameOut1,
-             {"address_book__thermostat_heat", "address_book__thermostat_cold"}},
+             KenuActionFiles + QStringList{"address_book__thermostat_heat", "address_book__thermostat_cold"}},
             {CorvMac, Find<form_change_device_options_audio_intercom>,
              [](QDialog *dialog) {
                  dialog->findChild<QCheckBox *>("chkEnableNoiseAttenuation")->click();
@@ -319,16 +325,24 @@ private slots:
                  port->insert(QStringLiteral("5070"));
              },
              {}},
+            // The Kenu once more, after its write: the microphone muted at camera recall alone.
+            {KenuMac, Find<form_change_device_options_intercom_kenu>,
+             [](QDialog *dialog) { dialog->findChild<QCheckBox *>("chkStartCameraRecallMute")->click(); },
+             KenuActionFiles + QStringList{"address_book__thermostat_heat", "address_book__thermostat_cold"}},
         };
         const QStringList messages = drive(runs);
-        QCOMPARE(messages.filter("Device Correctly Updated").size(), 4);
-        QCOMPARE(messages.filter("closed").size(), 4);
+        QCOMPARE(messages.filter("Device Correctly Updated").size(), runs.size());
+        QCOMPARE(messages.filter("closed").size(), runs.size());
         // The registry holds the module's new output name once the write has succeeded.
         QVERIFY(messages.contains(QStringLiteral("closed %1 outputs Garage").arg(BiloMac)));
         QCOMPARE(messages.filter("unfinished").size(), 0);
+        // No dialog offers Apply before its edit, with every file it reads at opening held.
+        QCOMPARE(messages.filter("apply on at opening"), QStringList());
 
-        // Kenu: the name in the image, and the local output of both thermostat books over FTP.
-        QCOMPARE(image(KenuMac, 0x20000).toHex(), WithBytes(kenuBefore, 0x3506, "Garage").toHex());
+        // Kenu: the name and the mute in the image, and the local output of both thermostat books
+        // over FTP.
+        QCOMPARE(image(KenuMac, 0x20000).toHex(),
+                 WithBytes(WithBytes(kenuBefore, 0x3506, "Garage"), 0x2DF2, QByteArray(1, '\1')).toHex());
         QCOMPARE(file(KenuMac, "address_book__thermostat_heat").toHex(), ThermostatBook("Garage").toHex());
         QCOMPARE(file(KenuMac, "address_book__thermostat_cold").toHex(), ThermostatBook("Garage").toHex());
         QCOMPARE(file(KenuMac, KenuActionFiles[0]).toHex(), DisabledActionFile().toHex());

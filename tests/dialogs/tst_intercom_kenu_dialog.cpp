@@ -10,6 +10,7 @@
 #include "Eeprom_Intercom_Kenu.h"
 #include "options_dialog_bench.h"
 #include "form_change_device_options_intercom_kenu.h"
+#include "widget_address_book.h"
 #include "widget_device_output_settings.h"
 #include "widget_options_base.h"
 #include "TestRegistry.h"
@@ -132,15 +133,30 @@ private slots:
         QCOMPARE(bench.Requests(), QStringList({"address_book__integrations+"}));
     }
 
-    // A new name for OUT1 reaches the local outputs of both thermostat books, never the others.
+    void outputRenameRewritesThermostatBooks_data()
+    {
+        QTest::addColumn<KenuSetup>("setup");
+        QTest::newRow("both outputs named") << KenuSetup();
+        QTest::newRow("OUT2 empty") << KenuSetup([](Eeprom_Intercom_Kenu &kenu) {
+            kenu.Set_ByteOnEEPROM(Eeprom_VideoIntercom::BASE_OUTPUT2 + 6, 0);
+        });
+        QTest::newRow("OUT2 spaces") << KenuSetup([](Eeprom_Intercom_Kenu &kenu) {
+            kenu.Set_StringOnEEPROM(Eeprom_VideoIntercom::BASE_OUTPUT2 + 6, QStringLiteral("   "));
+        });
+    }
+    // The load leaves the books as read; a new name for OUT1 reaches the local outputs of both
+    // thermostat books, never the others. A blank output name, which the output page never
+    // takes, is no name for a row.
     void outputRenameRewritesThermostatBooks()
     {
-        KenuDialogBench bench(KenuImage(4, 0));
+        QFETCH(KenuSetup, setup);
+        KenuDialogBench bench(KenuImage(4, 0, setup));
         bench.show();
         const QByteArray intercoms = BookTest::BookFile({BookTest::LocalOutputRow(1, "Gate")}, 4);
         bench.answer(HeatBook, ThermostatBook());
         bench.answer(ColdBook, ThermostatBook());
         bench.answer(IntercomsBook, intercoms);
+        QCOMPARE(bench.localRows(HeatBook).toHex(), ThermostatBook().mid(160, 4 * 1024).toHex());
         QVERIFY(!bench.ApplyButton()->isEnabled());
         auto *name = bench.child<QWidget>("widgetOUT1_Settings")->findChild<QLineEdit *>("txtOutputName");
         PanelTest::TypeText(name, "Garage");
@@ -149,6 +165,33 @@ private slots:
         QCOMPARE(bench.localRows(HeatBook).toHex(), expected.toHex());
         QCOMPARE(bench.localRows(ColdBook).toHex(), expected.toHex());
         QCOMPARE(bench.localRows(IntercomsBook).toHex(), intercoms.mid(160, 4 * 1024).toHex());
+        QVERIFY(bench.ApplyButton()->isEnabled());
+    }
+
+    // At a later opening the thermostat books wait for this load's files: an output renamed before
+    // they arrive changes no book (their rows of the opening before are freed; valgrind shows the
+    // reads and writes there), and reaches both once they are read.
+    void renameBeforeTheBooksArriveAgain()
+    {
+        KenuDialogBench bench(KenuImage(4, 0));
+        bench.show();
+        bench.answer(HeatBook, ThermostatBook());
+        bench.answer(ColdBook, ThermostatBook());
+        bench.dialog->close();
+        bench.show();
+        QStringList changed;
+        for (widget_address_book *book : bench.dialog->findChildren<widget_address_book *>())
+            QObject::connect(book, &widget_address_book::FileChanged, [&](const QString &name) { changed << name; });
+        PanelTest::TypeText(bench.child<QWidget>("widgetOUT2_Settings")->findChild<QLineEdit *>("txtOutputName"),
+                            "Porch");
+        QCOMPARE(changed, QStringList());
+        bench.answer(HeatBook, ThermostatBook());
+        bench.answer(ColdBook, ThermostatBook());
+        QCOMPARE(changed, QStringList({HeatBook, ColdBook}));
+        const QByteArray expected =
+            BookTest::Rows({BookTest::LocalOutputRow(1, "Gate"), BookTest::LocalOutputRow(2, "Porch")}, 4);
+        QCOMPARE(bench.localRows(HeatBook).toHex(), expected.toHex());
+        QCOMPARE(bench.localRows(ColdBook).toHex(), expected.toHex());
         QVERIFY(bench.ApplyButton()->isEnabled());
     }
 

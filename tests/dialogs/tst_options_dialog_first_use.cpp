@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Eeprom_Audio_Intercom.h"
+#include "FormBuiltOnFirstUse.h"
 #include "Eeprom_IO_Module_Bilo.h"
 #include "Eeprom_Intercom.h"
 #include "Eeprom_Intercom_Kebo.h"
@@ -72,6 +73,23 @@ struct Opened
     std::function<void()> open;
 };
 using MakeOpened = std::function<Opened()>;
+
+// A form whose building, part way, meets what a real dialog's building may meet: an engine answer
+// that asks whether the form is there, and a showing that asks for the form again.
+class FormMetWhileBuilding : public FormBuiltOnFirstUse
+{
+public:
+    int builds = 0;
+    bool builtSeenMidway = true;
+
+protected:
+    void BuildForm() override
+    {
+        ++builds;
+        builtSeenMidway = IsBuilt();
+        EnsureBuilt();
+    }
+};
 
 template <class Dialog>
 MakeOpened FrameDialog(quint16 model, uint32_t size, int major, int minor, const char *showSlot)
@@ -151,6 +169,19 @@ private slots:
         QVERIFY(late.form->IsBuilt());
         QVERIFY(late.dialog->isVisible());
         QCOMPARE(Seen(late.dialog), Seen(early.dialog));
+    }
+
+    // While the form is being built it is not yet built, and asking for it again does not build it
+    // a second time; once built, it stays so.
+    void builtOnlyOnceBuildingEnds()
+    {
+        FormMetWhileBuilding form;
+        form.EnsureBuilt();
+        QCOMPARE(form.builds, 1);
+        QVERIFY(!form.builtSeenMidway);
+        QVERIFY(form.IsBuilt());
+        form.EnsureBuilt();
+        QCOMPARE(form.builds, 1);
     }
 
     // What the engine sends every dialog (write results, file answers, the cloud's unlink, live
