@@ -1,13 +1,19 @@
 #include "loompdffile.h"
 
+#include "loombrokenpipeguard.h"
 #include "wholewrite.h"
 
 #include <QDebug>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -39,19 +45,58 @@ bool LoomPdfFile::printInto(QIODevice *sink, const Print &print)
         return false;
     }
     bool copied = false;
-    std::thread reader([&copied, from = ends[0], sink] { copied = copyPipe(from, sink); });
+    std::thread reader;
+    try {
+        reader = std::thread([&copied, from = ends[0], sink] { copied = drainPipe(from, sink); });
+    } catch (const std::system_error &error) {
+        qDebug() << "LoomReport: no reader for the PDF printer:" << error.what();
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return false;
+    }
     bool printed = false;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(ends[1]));
-        printed = print(&printer);
+    try {
+        printed = printToPipe(ends[1], print);
+    } catch (const std::exception &error) {
+        qDebug() << "LoomReport: the print stopped:" << error.what();
+    } catch (...) {
+        qDebug() << "LoomReport: the print stopped on an exception";
     }
     // The printer has closed the end it opened; with this one closed the reader meets the pipe's end.
     ::close(ends[1]);
     reader.join();
-    ::close(ends[0]);
     return printed && copied;
+}
+
+// A painter that a throwing print leaves on the printer is ended, so that the printer writes its
+// end and closes the file it opened on the pipe.
+bool LoomPdfFile::printToPipe(int to, const Print &print)
+{
+    const LoomBrokenPipeGuard brokenPipe;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(to));
+    try {
+        return print(&printer);
+    } catch (...) {
+        if (printer.paintingActive())
+            printer.paintEngine()->painter()->end();
+        throw;
+    }
+}
+
+// Copies the pipe and closes its read end, also when the copy stops early: the printer's writes then
+// fail at once instead of waiting on a full pipe.
+bool LoomPdfFile::drainPipe(int from, QIODevice *sink)
+{
+    bool copied = false;
+    try {
+        copied = copyPipe(from, sink);
+    } catch (...) {
+        qDebug() << "LoomReport: the PDF cannot be kept";
+    }
+    ::close(from);
+    return copied;
 }
 
 // Reads the pipe to its end, so that the printer never waits on it; what it reads goes to the
@@ -64,8 +109,10 @@ bool LoomPdfFile::copyPipe(int from, QIODevice *sink)
         const ssize_t count = ::read(from, buffer.data(), buffer.size());
         if (count == 0)
             return written;
-        if (count < 0 && errno != EINTR)
+        if (count < 0 && errno != EINTR) {
+            qDebug() << "LoomReport: the PDF printer's pipe cannot be read:" << std::strerror(errno);
             return false;
+        }
         if (count > 0 && written && sink)
             written = WholeWrite::Write(*sink, buffer.data(), count);
     }

@@ -20,6 +20,7 @@ public:
     // beside a symbolic link's target, and moved there only when the print and every write
     // succeeded; otherwise nothing at the path changes. A new file follows the umask, a replaced
     // one keeps its permissions; it is a new file, so the old one's hard links keep the old PDF.
+    // A print that throws is a failed print.
     static bool save(const QString &path, const Print &print);
     // Drops what the printer writes: for a print that lays its pages out only to measure them.
     static bool discard(const Print &print);
@@ -28,6 +29,8 @@ private:
     static constexpr int ChunkBytes = 64 * 1024;
 
     static bool printInto(QIODevice *sink, const Print &print);
+    static bool printToPipe(int to, const Print &print);
+    static bool drainPipe(int from, QIODevice *sink);
     static bool copyPipe(int from, QIODevice *sink);
 };
 

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "TestRegistry.h"
@@ -111,9 +112,11 @@ private:
 
     static bool print(LoomSaveEntry entry, const QString &xml, const QString &pdfPath, const QString &templatePath)
     {
-        if (!writeFile(templatePath, xml.toUtf8()))
-            return false;
         LoomReport engine;
+        return writeFile(templatePath, xml.toUtf8()) && print(engine, entry, templatePath, pdfPath);
+    }
+    static bool print(LoomReport &engine, LoomSaveEntry entry, const QString &templatePath, const QString &pdfPath)
+    {
         if (entry == LoomSaveEntry::TemplateFile)
             return engine.printTemplateFileToPdf(templatePath, pdfPath);
         if (!engine.LoadReportFromFile(templatePath))
@@ -253,6 +256,38 @@ private slots:
         QCOMPARE(QFile::exists(pdf), oldFile);
         QCOMPARE(contentOf(pdf), QByteArray(oldFile ? "old" : ""));
         QCOMPARE(entriesOf(place), oldFile ? QStringList{"report.pdf"} : QStringList());
+    }
+
+    // A host that throws while the page is printed fails the print: the entry answers false and
+    // leaves the path as it was, and the same engine prints again.
+    void throwingHostFailsThePrint_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        addEntryRows("on its first value");
+    }
+    void throwingHostFailsThePrint()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        const QString place = rowFolder("out");
+        const QString pdf = place + "/report.pdf";
+        const QString templatePath = rowFolder("template") + "/template.xml";
+        QVERIFY(writeFile(pdf, "old"));
+        QVERIFY(writeFile(templatePath, reportOf({label("[n]"), label("second")}).toUtf8()));
+        LoomReport engine;
+        bool throwing = true;
+        QObject::connect(&engine, &LoomReport::setValue, [&throwing](int, QString, QVariant &value, int) {
+            if (throwing)
+                throw std::runtime_error("the host failed");
+            value = QStringLiteral("answered");
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("the print stopped: the host failed"));
+        QVERIFY(!print(engine, entry, templatePath, pdf));
+        QCOMPARE(contentOf(pdf), QByteArray("old"));
+        QCOMPARE(entriesOf(place), QStringList{"report.pdf"});
+        throwing = false;
+        QVERIFY(print(engine, entry, templatePath, pdf));
+        QVERIFY(isWholePdf(pdf));
+        QVERIFY(loomRunTool("pdftotext", {pdf, "-"}).contains("answered"));
     }
 
     // On a file system of 256 KiB a PDF of about a mebibyte cannot be written: the print answers
