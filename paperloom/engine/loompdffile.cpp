@@ -3,7 +3,10 @@
 #include "loombrokenpipeguard.h"
 #include "wholewrite.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
@@ -20,6 +23,17 @@
 
 bool LoomPdfFile::save(const QString &path, const Print &print)
 {
+    const QFileInfo target(path);
+    return target.exists() && !target.isFile() ? writeInPlace(path, print) : saveWhole(path, print);
+}
+
+bool LoomPdfFile::discard(const Print &print)
+{
+    return printInto(nullptr, print);
+}
+
+bool LoomPdfFile::saveWhole(const QString &path, const Print &print)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "LoomReport: cannot write" << path << file.errorString();
@@ -32,9 +46,26 @@ bool LoomPdfFile::save(const QString &path, const Print &print)
     return false;
 }
 
-bool LoomPdfFile::discard(const Print &print)
+// The PDF is kept until the print has succeeded, so that a failed print writes nothing there and a
+// reader of a FIFO gets one whole PDF.
+bool LoomPdfFile::writeInPlace(const QString &path, const Print &print)
 {
-    return printInto(nullptr, print);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!printInto(&pdf, print)) {
+        qDebug() << "LoomReport: the PDF is not written to" << path;
+        return false;
+    }
+    const LoomBrokenPipeGuard brokenPipe;
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
+        qDebug() << "LoomReport: cannot write" << path << target.errorString();
+        return false;
+    }
+    if (WholeWrite::Write(target, pdf.data()) && WholeWrite::FlushToDisk(target))
+        return true;
+    qDebug() << "LoomReport: the PDF is not written whole to" << path << target.errorString();
+    return false;
 }
 
 bool LoomPdfFile::printInto(QIODevice *sink, const Print &print)
