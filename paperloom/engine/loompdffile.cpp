@@ -1,18 +1,38 @@
 #include "loompdffile.h"
 
+#include "loombrokenpipeguard.h"
 #include "wholewrite.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 bool LoomPdfFile::save(const QString &path, const Print &print)
+{
+    const QFileInfo target(path);
+    return target.exists() && !target.isFile() ? writeInPlace(path, print) : saveWhole(path, print);
+}
+
+bool LoomPdfFile::discard(const Print &print)
+{
+    return printInto(nullptr, print);
+}
+
+bool LoomPdfFile::saveWhole(const QString &path, const Print &print)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -26,9 +46,26 @@ bool LoomPdfFile::save(const QString &path, const Print &print)
     return false;
 }
 
-bool LoomPdfFile::discard(const Print &print)
+// The PDF is kept until the print has succeeded, so that a failed print writes nothing there and a
+// reader of a FIFO gets one whole PDF.
+bool LoomPdfFile::writeInPlace(const QString &path, const Print &print)
 {
-    return printInto(nullptr, print);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!printInto(&pdf, print)) {
+        qDebug() << "LoomReport: the PDF is not written to" << path;
+        return false;
+    }
+    const LoomBrokenPipeGuard brokenPipe;
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
+        qDebug() << "LoomReport: cannot write" << path << target.errorString();
+        return false;
+    }
+    if (WholeWrite::Write(target, pdf.data()) && WholeWrite::FlushToDisk(target))
+        return true;
+    qDebug() << "LoomReport: the PDF is not written whole to" << path << target.errorString();
+    return false;
 }
 
 bool LoomPdfFile::printInto(QIODevice *sink, const Print &print)
@@ -39,19 +76,58 @@ bool LoomPdfFile::printInto(QIODevice *sink, const Print &print)
         return false;
     }
     bool copied = false;
-    std::thread reader([&copied, from = ends[0], sink] { copied = copyPipe(from, sink); });
+    std::thread reader;
+    try {
+        reader = std::thread([&copied, from = ends[0], sink] { copied = drainPipe(from, sink); });
+    } catch (const std::system_error &error) {
+        qDebug() << "LoomReport: no reader for the PDF printer:" << error.what();
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return false;
+    }
     bool printed = false;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(ends[1]));
-        printed = print(&printer);
+    try {
+        printed = printToPipe(ends[1], print);
+    } catch (const std::exception &error) {
+        qDebug() << "LoomReport: the print stopped:" << error.what();
+    } catch (...) {
+        qDebug() << "LoomReport: the print stopped on an exception";
     }
     // The printer has closed the end it opened; with this one closed the reader meets the pipe's end.
     ::close(ends[1]);
     reader.join();
-    ::close(ends[0]);
     return printed && copied;
+}
+
+// A painter that a throwing print leaves on the printer is ended, so that the printer writes its
+// end and closes the file it opened on the pipe.
+bool LoomPdfFile::printToPipe(int to, const Print &print)
+{
+    const LoomBrokenPipeGuard brokenPipe;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(to));
+    try {
+        return print(&printer);
+    } catch (...) {
+        if (printer.paintingActive())
+            printer.paintEngine()->painter()->end();
+        throw;
+    }
+}
+
+// Copies the pipe and closes its read end, also when the copy stops early: the printer's writes then
+// fail at once instead of waiting on a full pipe.
+bool LoomPdfFile::drainPipe(int from, QIODevice *sink)
+{
+    bool copied = false;
+    try {
+        copied = copyPipe(from, sink);
+    } catch (...) {
+        qDebug() << "LoomReport: the PDF cannot be kept";
+    }
+    ::close(from);
+    return copied;
 }
 
 // Reads the pipe to its end, so that the printer never waits on it; what it reads goes to the
@@ -64,8 +140,10 @@ bool LoomPdfFile::copyPipe(int from, QIODevice *sink)
         const ssize_t count = ::read(from, buffer.data(), buffer.size());
         if (count == 0)
             return written;
-        if (count < 0 && errno != EINTR)
+        if (count < 0 && errno != EINTR) {
+            qDebug() << "LoomReport: the PDF printer's pipe cannot be read:" << std::strerror(errno);
             return false;
+        }
         if (count > 0 && written && sink)
             written = WholeWrite::Write(*sink, buffer.data(), count);
     }

@@ -20,6 +20,9 @@ public:
     // beside a symbolic link's target, and moved there only when the print and every write
     // succeeded; otherwise nothing at the path changes. A new file follows the umask, a replaced
     // one keeps its permissions; it is a new file, so the old one's hard links keep the old PDF.
+    // A path that is, or links to, something other than a regular file (a device, a FIFO) gets
+    // the printed PDF written in place, as a plain write gives it.
+    // A print that throws is a failed print.
     static bool save(const QString &path, const Print &print);
     // Drops what the printer writes: for a print that lays its pages out only to measure them.
     static bool discard(const Print &print);
@@ -27,7 +30,11 @@ public:
 private:
     static constexpr int ChunkBytes = 64 * 1024;
 
+    static bool saveWhole(const QString &path, const Print &print);
+    static bool writeInPlace(const QString &path, const Print &print);
     static bool printInto(QIODevice *sink, const Print &print);
+    static bool printToPipe(int to, const Print &print);
+    static bool drainPipe(int from, QIODevice *sink);
     static bool copyPipe(int from, QIODevice *sink);
 };
 

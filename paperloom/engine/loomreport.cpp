@@ -946,14 +946,19 @@ bool LoomReport::runPrintJob(QPrinter *printer, bool firstPass, const LayoutPass
 bool LoomReport::printTemplateFileToPdf(const QString &templatePath, const QString &pdfPath)
 {
     mode = Pdf;
-    return LoomPdfFile::save(pdfPath, [this, &templatePath](QPrinter *printer) {
-        return renderTemplateFile(templatePath, printer);
-    });
+    // Each job saves a PDF of its own: a job stopped for the first pass leaves nothing at the path.
+    return renderTemplateJobs(templatePath,
+                              [&pdfPath](const PrinterJob &job) { return LoomPdfFile::save(pdfPath, job); });
 }
 
 bool LoomReport::renderTemplateFile(const QString &templatePath, QPrinter *printer)
 {
-    const bool printed = printTemplateFile(templatePath, printer);
+    return renderTemplateJobs(templatePath, [printer](const PrinterJob &job) { return job(printer); });
+}
+
+bool LoomReport::renderTemplateJobs(const QString &templatePath, const JobOutput &output)
+{
+    const bool printed = printTemplateFile(templatePath, output);
     clearPages();
     document = QDomDocument(QStringLiteral("Reports"));
     pictures.clear();
@@ -961,8 +966,9 @@ bool LoomReport::renderTemplateFile(const QString &templatePath, QPrinter *print
 }
 
 // One read of the file where the pages allow: they are drawn as they are read. A page that turns
-// out to need the first pass ends that job; the file is then printed anew with both passes.
-bool LoomReport::printTemplateFile(const QString &templatePath, QPrinter *printer)
+// out to need the first pass ends that job; the file is then printed anew with both passes, in a
+// job of its own.
+bool LoomReport::printTemplateFile(const QString &templatePath, const JobOutput &output)
 {
     registers.clear();
     LoomPageReader reader(templatePath);
@@ -974,13 +980,16 @@ bool LoomReport::printTemplateFile(const QString &templatePath, QPrinter *printe
     if (!loadStreamedPage(std::move(firstPage), 0))
         return false;
     if (!reader.needsFirstPass()) {
-        const bool printed = runPrintJob(printer, false, [this, &reader](LoomRenderTarget *target, bool draw) {
-            return streamedPass(reader, target, draw, false);
+        const bool printed = output([this, &reader](QPrinter *printer) {
+            return runPrintJob(printer, false, [this, &reader](LoomRenderTarget *target, bool draw) {
+                return streamedPass(reader, target, draw, false);
+            });
         });
         if (!reader.needsFirstPass())
             return printed;
+        qDebug() << "LoomReport: a later page needs the first pass; the template is printed anew";
     }
-    return renderWithFirstPass(templatePath, printer);
+    return output([this, &templatePath](QPrinter *printer) { return renderWithFirstPass(templatePath, printer); });
 }
 
 // Both passes, each reading the file anew.

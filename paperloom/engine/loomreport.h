@@ -140,6 +140,9 @@ public slots:
 private:
     enum class PreviewGeometry { Desktop, OwnGeometry };
     using LayoutPass = std::function<bool(LoomRenderTarget *target, bool draw)>;
+    using PrinterJob = std::function<bool(QPrinter *printer)>;
+    // Runs a print job on a printer it gives: one printer for every job, or a PDF file each.
+    using JobOutput = std::function<bool(const PrinterJob &job)>;
     bool buildCheckedPages();
     bool runPrintJob(QPrinter *printer, bool firstPass, const LayoutPass &pass);
     bool runPreview(QPrinter *printer, bool maximum, QWidget *parentWidget, PreviewGeometry geometry);
@@ -150,7 +153,8 @@ private:
 
     bool picturesAllowed();
     bool loadStreamedPage(std::unique_ptr<LoomPage> page, int reportPage);
-    bool printTemplateFile(const QString &templatePath, QPrinter *printer);
+    bool renderTemplateJobs(const QString &templatePath, const JobOutput &output);
+    bool printTemplateFile(const QString &templatePath, const JobOutput &output);
     bool renderWithFirstPass(const QString &templatePath, QPrinter *printer);
     bool streamedPass(LoomPageReader &reader, LoomRenderTarget *target, bool draw, bool afterFirstPass);
     void layoutPassPage(int reportPage, bool draw);

@@ -11,10 +11,12 @@
 #include "loomreport.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPair>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 // Answers setValue from a table of (row, name) -> value; a row of -1 answers every row.
@@ -103,6 +105,32 @@ inline QString loomRunTool(const QString &program, const QStringList &arguments,
     if (ok)
         *ok = finished;
     return finished ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
+
+// What keeps a PDF file from being one document that a strict reader takes as it is: another
+// header, a last startxref that does not point at the cross-reference table, or qpdf's check
+// failing. Empty when nothing does.
+inline QString loomPdfStructureFault(const QString &pdfPath)
+{
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be read");
+    const QByteArray pdf = file.readAll();
+    const int headers = pdf.count("%PDF-");
+    if (headers != 1 || !pdf.startsWith("%PDF-"))
+        return QStringLiteral("%1 headers").arg(headers);
+    const QRegularExpression trailer(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch last = trailer.match(QString::fromLatin1(pdf.right(64)));
+    if (!last.hasMatch())
+        return QStringLiteral("no startxref at the end");
+    const int offset = last.captured(1).toInt();
+    if (pdf.mid(offset, 4) != "xref")
+        return QStringLiteral("startxref %1 points at \"%2\"").arg(offset).arg(QString::fromLatin1(pdf.mid(offset, 9)));
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdfPath});
+    if (!check.waitForFinished(30000) || check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
+        return QStringLiteral("qpdf --check: ") + QString::fromUtf8(check.readAll() + check.readAllStandardError());
+    return QString();
 }
 
 // Renders one page of a PDF file into a picture, grey unless asked for colour.

@@ -3,10 +3,15 @@
 #include "loom_test_support.h"
 #include "SmallFileSystem.h"
 
+#include <QPrinter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <stdexcept>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include "TestRegistry.h"
 
@@ -26,12 +31,30 @@ private:
     const mode_t previous;
 };
 
+// Gives SIGPIPE its default action, which ends the program, for its lifetime.
+class LoomScopedDefaultPipeSignal
+{
+public:
+    LoomScopedDefaultPipeSignal()
+    {
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGPIPE, &action, &previous);
+    }
+    ~LoomScopedDefaultPipeSignal() { ::sigaction(SIGPIPE, &previous, nullptr); }
+
+private:
+    struct sigaction previous = {};
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(LoomSaveEntry)
 
 // A saved PDF as an editor's save leaves a file: its mode, a symbolic link at its path, a print or
-// a write that fails (a full file system) and leaves the path as it was.
+// a write that fails (a full file system) and leaves the path as it was; a device or a FIFO at the
+// path written in place.
 class TestLoomPdfSave : public QObject
 {
     Q_OBJECT
@@ -76,6 +99,8 @@ private:
             pages << label(QStringLiteral("picture %1").arg(number)) + noisePicture(quint32(number + 1));
         return reportOf(pages);
     }
+    // A page that needs no first pass, then one that does: the page-by-page print starts anew.
+    static QString laterFirstPass() { return reportOf({label("first"), label("second of &lt;TotalPages&gt;")}); }
     // A good page, then one without a printable area: the print fails after a page is written.
     static QString failingLater()
     {
@@ -111,9 +136,11 @@ private:
 
     static bool print(LoomSaveEntry entry, const QString &xml, const QString &pdfPath, const QString &templatePath)
     {
-        if (!writeFile(templatePath, xml.toUtf8()))
-            return false;
         LoomReport engine;
+        return writeFile(templatePath, xml.toUtf8()) && print(engine, entry, templatePath, pdfPath);
+    }
+    static bool print(LoomReport &engine, LoomSaveEntry entry, const QString &templatePath, const QString &pdfPath)
+    {
         if (entry == LoomSaveEntry::TemplateFile)
             return engine.printTemplateFileToPdf(templatePath, pdfPath);
         if (!engine.LoadReportFromFile(templatePath))
@@ -136,6 +163,18 @@ private:
                                                                    {"template file", LoomSaveEntry::TemplateFile}};
         for (const auto &entry : entries)
             ((QTest::addRow("%s, %s", entry.first, caseName) << entry.second) << ... << values);
+    }
+    static bool isNode(const QString &path, mode_t type)
+    {
+        struct stat status = {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+    }
+    // A symbolic link to the node, beside it.
+    static QString linkTo(const QString &node)
+    {
+        const QString link = node + ".link";
+        const QByteArray target = QFile::encodeName(QFileInfo(node).fileName());
+        return ::symlink(target.constData(), QFile::encodeName(link).constData()) == 0 ? link : QString();
     }
     // An empty folder of its own for the current row.
     QString rowFolder(const QString &name) const
@@ -253,6 +292,128 @@ private slots:
         QCOMPARE(QFile::exists(pdf), oldFile);
         QCOMPARE(contentOf(pdf), QByteArray(oldFile ? "old" : ""));
         QCOMPARE(entriesOf(place), oldFile ? QStringList{"report.pdf"} : QStringList());
+    }
+
+    // A device or a FIFO at the path, or at a link's end, is written in place as a plain write
+    // writes it, and the answer is that write's; the node and the link stay.
+    void fullDiskDeviceFailsInPlace_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        QTest::addColumn<bool>("throughLink");
+        addEntryRows("the device", false);
+        addEntryRows("a link to the device", true);
+    }
+    void fullDiskDeviceFailsInPlace()
+    {
+        if (::geteuid() != 0)
+            QSKIP("making a device node needs root");
+        QFETCH(LoomSaveEntry, entry);
+        QFETCH(bool, throughLink);
+        const QString place = rowFolder("out");
+        const QString node = place + "/full";
+        QCOMPARE(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+        const QString path = throughLink ? linkTo(node) : node;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not written whole"));
+        QVERIFY(!print(entry, onePage(), path));
+        struct stat status = {};
+        QCOMPARE(::lstat(QFile::encodeName(node).constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+        QCOMPARE(status.st_rdev, makedev(1, 7));
+        QCOMPARE(isNode(path, S_IFLNK), throughLink);
+        QCOMPARE(entriesOf(place), throughLink ? QStringList({"full", "full.link"}) : QStringList{"full"});
+    }
+
+    // A FIFO's reader gets one whole PDF, also from a page-by-page print that starts anew.
+    void fifoReaderGetsThePdf_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<QString>("xml");
+        addEntryRows("the FIFO", false, onePage());
+        addEntryRows("a link to the FIFO", true, onePage());
+        addEntryRows("the first pass found on a later page", false, laterFirstPass());
+    }
+    void fifoReaderGetsThePdf()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        QFETCH(bool, throughLink);
+        QFETCH(QString, xml);
+        const QString place = rowFolder("out");
+        const QString fifo = place + "/report.pdf";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString path = throughLink ? linkTo(fifo) : fifo;
+        const QString received = rowFolder("received") + "/report.pdf";
+        QProcess reader;
+        reader.setStandardOutputFile(received);
+        reader.start("cat", {fifo});
+        QVERIFY(reader.waitForStarted(30000));
+        QVERIFY(print(entry, xml, path));
+        QVERIFY(reader.waitForFinished(30000));
+        QVERIFY(isNode(fifo, S_IFIFO));
+        QCOMPARE(isNode(path, S_IFLNK), throughLink);
+        const QString fault = loomPdfStructureFault(received);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(isWholePdf(received));
+        QCOMPARE(entriesOf(place),
+                 throughLink ? QStringList({"report.pdf", "report.pdf.link"}) : QStringList{"report.pdf"});
+    }
+
+    // A FIFO's reader that leaves before the PDF is written whole fails the write, and the
+    // program, with SIGPIPE's default action, goes on.
+    void fifoReaderThatLeavesFailsTheWrite_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        addEntryRows("after a byte");
+    }
+    void fifoReaderThatLeavesFailsTheWrite()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        const QString fifo = rowFolder("out") + "/report.pdf";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess reader;
+        reader.setStandardOutputFile(QProcess::nullDevice());
+        reader.start("head", {"-c", "1", fifo});
+        QVERIFY(reader.waitForStarted(30000));
+        // Set once a process and a printer were made: Qt's processes and the printing system's
+        // library ignore SIGPIPE when first used.
+        const QPrinter firstPrinter(QPrinter::HighResolution);
+        const LoomScopedDefaultPipeSignal pipeSignal;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not written whole"));
+        QVERIFY(!print(entry, picturePages(), fifo));
+        QVERIFY(reader.waitForFinished(30000));
+        QVERIFY(isNode(fifo, S_IFIFO));
+    }
+
+    // A host that throws while the page is printed fails the print: the entry answers false and
+    // leaves the path as it was, and the same engine prints again.
+    void throwingHostFailsThePrint_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        addEntryRows("on its first value");
+    }
+    void throwingHostFailsThePrint()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        const QString place = rowFolder("out");
+        const QString pdf = place + "/report.pdf";
+        const QString templatePath = rowFolder("template") + "/template.xml";
+        QVERIFY(writeFile(pdf, "old"));
+        QVERIFY(writeFile(templatePath, reportOf({label("[n]"), label("second")}).toUtf8()));
+        LoomReport engine;
+        bool throwing = true;
+        QObject::connect(&engine, &LoomReport::setValue, [&throwing](int, QString, QVariant &value, int) {
+            if (throwing)
+                throw std::runtime_error("the host failed");
+            value = QStringLiteral("answered");
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("the print stopped: the host failed"));
+        QVERIFY(!print(engine, entry, templatePath, pdf));
+        QCOMPARE(contentOf(pdf), QByteArray("old"));
+        QCOMPARE(entriesOf(place), QStringList{"report.pdf"});
+        throwing = false;
+        QVERIFY(print(engine, entry, templatePath, pdf));
+        QVERIFY(isWholePdf(pdf));
+        QVERIFY(loomRunTool("pdftotext", {pdf, "-"}).contains("answered"));
     }
 
     // On a file system of 256 KiB a PDF of about a mebibyte cannot be written: the print answers

@@ -387,7 +387,8 @@ private slots:
     }
 
     // The same template printed whole and page by page: the same text and the same pages, with the
-    // whole-document features (total pages, data bands, aggregates, groups) and without them.
+    // whole-document features (total pages, data bands, aggregates, groups) and without them; each
+    // PDF one document whose cross-reference offsets a strict reader takes.
     void pageByPageMatchesWholeDocument_data()
     {
         QTest::addColumn<QString>("xml");
@@ -461,6 +462,10 @@ private slots:
         engine.recordCount = rows;
         QVERIFY(engine.printTemplateFileToPdf(templatePath, byPage));
         QVERIFY(engine.pageList.isEmpty());
+        for (const QString &pdf : {whole, byPage}) {
+            const QString fault = loomPdfStructureFault(pdf);
+            QVERIFY2(fault.isEmpty(), qPrintable(pdf + ": " + fault));
+        }
         const QString text = pdfText(byPage);
         QVERIFY2(text.contains(expected), qPrintable(text));
         QCOMPARE(text, pdfText(whole));

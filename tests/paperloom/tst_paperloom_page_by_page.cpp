@@ -1,5 +1,6 @@
 // The builder prints page by page; the same kept template printed as a whole document (the
-// engine's load of the whole template) gives the same text and the same pages.
+// engine's load of the whole template) gives the same text and the same pages, in one document
+// each.
 #include "report_fixture_devices.h"
 
 #include "reportscreen.h"
@@ -92,6 +93,10 @@ private slots:
         QVERIFY(engine.LoadReportFromFile(keptTemplate()));
         QVERIFY(engine.PrintReport(false, true, QString(), whole));
 
+        for (const QString &pdf : {byPage, whole}) {
+            const QString fault = loomPdfStructureFault(pdf);
+            QVERIFY2(fault.isEmpty(), qPrintable(pdf + ": " + fault));
+        }
         const QString text = pdfText(byPage);
         QVERIFY(!text.isEmpty());
         QCOMPARE(text, pdfText(whole));
