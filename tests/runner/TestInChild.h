@@ -19,6 +19,9 @@ public:
 
     // In the child: the marker's value; empty in the test process.
     QByteArray markerValue() const;
+    // In the test process: true when the place command makes its place and runs a program there;
+    // otherwise reason holds what went wrong.
+    bool canMake(const QStringList &placeCommand, QString *reason) const;
     // In the test process: true when the child passed; otherwise reason holds what it printed.
     bool run(const QStringList &placeCommand, const QByteArray &markerValue, int timeoutMs, QString *reason) const;
 
