@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MissingFacility.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -40,7 +42,7 @@ private:
         QString reason;                                                                                  \
         switch ((place).enter(&reason)) {                                                                \
         case TestInChild::Entry::Unavailable:                                                            \
-            QSKIP(qPrintable(reason));                                                                   \
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));                                               \
         case TestInChild::Entry::Failed:                                                                 \
             QFAIL(qPrintable(reason));                                                                   \
         case TestInChild::Entry::RanInChild:                                                             \
