@@ -45,6 +45,8 @@ endfunction()
 # still a CTest test of its own, <folder>_tst_<name>, which runs `<folder>_tests tst_<name>`.
 # OWN_TEMP_DIR: each test runs with a temporary folder of its own and fails when it leaves
 # anything there.
+# A test program ends with the status CORDANE_TEST_SKIP_EXIT_CODE names when a test function
+# could not run on the machine and none failed (MissingFacility); CTest shows the test as skipped.
 function(cordane_add_tests)
     cmake_parse_arguments(ARG "OWN_TEMP_DIR" "" "LIBS;SOURCES" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -63,6 +65,7 @@ function(cordane_add_tests)
     target_compile_definitions(${program} PRIVATE
         CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    set(skip_exit_code 77)
     foreach(test_source ${tests})
         get_filename_component(test_name ${test_source} NAME_WE)
         set(test ${folder}_${test_name})
@@ -75,7 +78,9 @@ function(cordane_add_tests)
         # Test LAN runs on a loaded machine take minutes; a hang is still cut off, by QtTest
         # per test function and by CTest per test.
         set_tests_properties(${test} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=900000"
+            ENVIRONMENT
+                "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=900000;CORDANE_TEST_SKIP_EXIT_CODE=${skip_exit_code}"
+            SKIP_RETURN_CODE ${skip_exit_code}
             TIMEOUT 1200)
     endforeach()
 endfunction()

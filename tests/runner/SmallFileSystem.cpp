@@ -14,23 +14,30 @@ TestInChild::Entry SmallFileSystem::enter(QString *reason)
 {
     if (!child.markerValue().isEmpty())
         return isSmallFileSystem(folder()) ? TestInChild::Entry::Inside : failed(reason, "no small file system here");
-    if (::geteuid() != 0) {
-        *reason = "mounting a file system needs root";
-        return TestInChild::Entry::Unavailable;
-    }
     mountPoint = std::make_unique<QTemporaryDir>();
     if (!mountPoint->isValid())
         return failed(reason, "no folder to mount on");
-    const QString script = "mount -t tmpfs -o size=\"$1\" tmpfs \"$2\" && shift 2 && exec \"$@\"";
-    const QString size = QStringLiteral("%1k").arg(kibibytes);
-    const bool passed = child.run({"unshare", "--mount", "--", "sh", "-c", script, "sh", size, mountPoint->path()},
-                                  QFile::encodeName(mountPoint->path()), 10 * 60 * 1000, reason);
+    const QStringList place = placeCommand();
+    // Root always can; another user needs user namespaces, which the machine may not allow.
+    if (::geteuid() != 0 && !child.canMake(place, reason))
+        return TestInChild::Entry::Unavailable;
+    const bool passed = child.run(place, QFile::encodeName(mountPoint->path()), 10 * 60 * 1000, reason);
     return passed ? TestInChild::Entry::RanInChild : TestInChild::Entry::Failed;
 }
 
 QString SmallFileSystem::folder() const
 {
     return QFile::decodeName(child.markerValue());
+}
+
+QStringList SmallFileSystem::placeCommand() const
+{
+    // Another user is root in a user namespace of its own, where its files are root's.
+    const QStringList namespaces = ::geteuid() == 0 ? QStringList{"--mount"}
+                                                    : QStringList{"--user", "--map-root-user", "--mount"};
+    const QString script = "mount -t tmpfs -o size=\"$1\" tmpfs \"$2\" && shift 2 && exec \"$@\"";
+    const QString size = QStringLiteral("%1k").arg(kibibytes);
+    return QStringList{"unshare"} + namespaces + QStringList{"--", "sh", "-c", script, "sh", size, mountPoint->path()};
 }
 
 bool SmallFileSystem::isSmallFileSystem(const QString &path) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MissingFacility.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,9 @@ public:
 
     // In the child: the marker's value; empty in the test process.
     QByteArray markerValue() const;
+    // In the test process: true when the place command makes its place and runs a program there;
+    // otherwise reason holds what went wrong.
+    bool canMake(const QStringList &placeCommand, QString *reason) const;
     // In the test process: true when the child passed; otherwise reason holds what it printed.
     bool run(const QStringList &placeCommand, const QByteArray &markerValue, int timeoutMs, QString *reason) const;
 
@@ -37,7 +42,7 @@ private:
         QString reason;                                                                                  \
         switch ((place).enter(&reason)) {                                                                \
         case TestInChild::Entry::Unavailable:                                                            \
-            QSKIP(qPrintable(reason));                                                                   \
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));                                               \
         case TestInChild::Entry::Failed:                                                                 \
             QFAIL(qPrintable(reason));                                                                   \
         case TestInChild::Entry::RanInChild:                                                             \

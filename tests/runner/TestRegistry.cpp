@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "MissingFacility.h"
 #include "TestFunctionWatchdog.h"
 
 #include <QFileInfo>
@@ -77,5 +78,5 @@ int TestRegistry::Execute(QObject *test, int argc, char **argv)
     const TestFunctionWatchdog watchdog(test);
     const int status = QTest::qRun();
     QTest::qCleanup();
-    return status;
+    return MissingFacility::exitStatus(status);
 }

@@ -16,7 +16,8 @@ public:
 
     static bool Add(const char *sourceFile, const char *testObject, Runner runner);
     static int Run(int argc, char **argv);
-    // QTest::qExec with each test function's time limit kept by TestFunctionWatchdog.
+    // QTest::qExec with each test function's time limit kept by TestFunctionWatchdog, ending with
+    // MissingFacility's exit status.
     static int Execute(QObject *test, int argc, char **argv);
 
     // What QTest's own main macros do, for one test class.

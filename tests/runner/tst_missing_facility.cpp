@@ -1,0 +1,89 @@
+#include "FaultList.h"
+#include "TestRegistry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+// A test program where a function cannot run on the machine ends with the status CTest takes for a
+// skip, unless a function failed; the CTest test of every test file takes that status as a skip.
+class TestMissingFacility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitStatus_data()
+    {
+        QTest::addColumn<QString>("skipStatus");
+        QTest::addColumn<QStringList>("functions");
+        QTest::addColumn<int>("status");
+        QTest::newRow("cannot run, the others pass") << "77" << QStringList{"cannotRun", "passes"} << 77;
+        QTest::newRow("cannot run, another fails") << "77" << QStringList{"cannotRun", "fails"} << 1;
+        QTest::newRow("a skip by the function's choice") << "77" << QStringList{"skipsByChoice", "passes"} << 0;
+        QTest::newRow("cannot run, outside CTest") << "" << QStringList{"cannotRun", "passes"} << 0;
+    }
+
+    void exitStatus()
+    {
+        QFETCH(QString, skipStatus);
+        QFETCH(QStringList, functions);
+        QFETCH(int, status);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("CORDANE_TEST_SKIP_EXIT_CODE");
+        if (!skipStatus.isEmpty())
+            environment.insert("CORDANE_TEST_SKIP_EXIT_CODE", skipStatus);
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(RUNNER_MISSING_FACILITY), QStringList{"missing_facility"} + functions);
+        QVERIFY(program.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(program.readAll());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == status, qPrintable(output));
+    }
+
+    void everyTestTakesTheSkipStatus()
+    {
+        QProcess ctest;
+        ctest.setWorkingDirectory(QStringLiteral(CORDANE_BINARY_DIR));
+        ctest.start(QStringLiteral(CTEST_COMMAND), {"--show-only=json-v1"});
+        QVERIFY(ctest.waitForFinished(60000));
+        QVERIFY2(ctest.exitCode() == 0, ctest.readAllStandardError().constData());
+        const QJsonArray tests =
+            QJsonDocument::fromJson(ctest.readAllStandardOutput()).object().value("tests").toArray();
+        QStringList faults;
+        int testFiles = 0;
+        for (const QJsonValue &test : tests) {
+            // A test file's test is <folder>_tst_<name>; the others run the project's tools.
+            const QString name = test.toObject().value("name").toString();
+            if (!name.contains("_tst_"))
+                continue;
+            ++testFiles;
+            if (!takesTheSkipStatus(test.toObject().value("properties").toArray()))
+                faults << name;
+        }
+        QVERIFY(testFiles > 0);
+        CORDANE_VERIFY_NO_FAULTS(faults);
+    }
+
+private:
+    // The test's program is told its skip status, and CTest shows that status as a skip.
+    static bool takesTheSkipStatus(const QJsonArray &properties)
+    {
+        QJsonValue skipStatus;
+        QJsonArray environment;
+        for (const QJsonValue &property : properties) {
+            const QString name = property.toObject().value("name").toString();
+            if (name == "SKIP_RETURN_CODE")
+                skipStatus = property.toObject().value("value");
+            else if (name == "ENVIRONMENT")
+                environment = property.toObject().value("value").toArray();
+        }
+        return skipStatus.isDouble()
+            && environment.contains(QStringLiteral("CORDANE_TEST_SKIP_EXIT_CODE=%1").arg(skipStatus.toInt()));
+    }
+};
+
+CORDANE_TEST_GUILESS_MAIN(TestMissingFacility)
+#include "tst_missing_facility.moc"
