@@ -508,22 +508,22 @@ void TestAddressBookEditor::elementOfATypeNeverChosenOpens_data()
     QTest::addColumn<QList<quint16>>("types");
     QTest::addColumn<bool>("directAllowed");
     QTest::addColumn<quint16>("type");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<quint16>("shownType");
     QTest::addColumn<QString>("refusal");
+    using Types = QList<quint16>;
     const QString firmware = "The device current firmware version does not support this feature, please update to "
                              "the latest firmware";
-    const QString intercom = PanelClassOf(2);
-    QTest::newRow("direct SIP, refused by the firmware") << QList<quint16>{2, 5, 17} << false << quint16(17) << intercom << firmware;
-    QTest::newRow("direct SIP, listed second") << QList<quint16>{1, 17} << true << quint16(17) << PanelClassOf(17) << QString();
-    QTest::newRow("direct SIP, not listed") << QList<quint16>{2} << true << quint16(17) << intercom << QString();
-    QTest::newRow("direct SIP, not listed nor allowed") << QList<quint16>{2} << false << quint16(17) << intercom << QString();
-    QTest::newRow("camera, not listed") << QList<quint16>{1, 5, 17} << true << quint16(4) << PanelClassOf(1) << QString();
-    QTest::newRow("SIP, not listed") << QList<quint16>{3} << true << quint16(5) << PanelClassOf(3) << QString();
-    QTest::newRow("web page, not listed") << QList<quint16>{2} << true << quint16(16) << intercom << QString();
-    QTest::newRow("door panel, not listed") << QList<quint16>{2} << true << quint16(1) << intercom << QString();
-    QTest::newRow("intercom, not listed") << QList<quint16>{5, 17} << true << quint16(2) << PanelClassOf(5) << QString();
-    QTest::newRow("output, not listed") << QList<quint16>{2} << true << quint16(3) << intercom << QString();
-    QTest::newRow("local output, not listed") << QList<quint16>{2} << true << quint16(6) << intercom << QString();
+    QTest::newRow("direct SIP, refused by the firmware") << Types{2, 5, 17} << false << quint16(17) << quint16(2) << firmware;
+    QTest::newRow("direct SIP, listed second") << Types{1, 17} << true << quint16(17) << quint16(17) << QString();
+    QTest::newRow("direct SIP, not listed") << Types{2} << true << quint16(17) << quint16(2) << QString();
+    QTest::newRow("direct SIP, not listed nor allowed") << Types{2} << false << quint16(17) << quint16(2) << QString();
+    QTest::newRow("camera, not listed") << Types{1, 5, 17} << true << quint16(4) << quint16(1) << QString();
+    QTest::newRow("SIP, not listed") << Types{3} << true << quint16(5) << quint16(3) << QString();
+    QTest::newRow("web page, not listed") << Types{2} << true << quint16(16) << quint16(2) << QString();
+    QTest::newRow("door panel, not listed") << Types{2} << true << quint16(1) << quint16(2) << QString();
+    QTest::newRow("intercom, not listed") << Types{5, 17} << true << quint16(2) << quint16(5) << QString();
+    QTest::newRow("output, not listed") << Types{2} << true << quint16(3) << quint16(2) << QString();
+    QTest::newRow("local output, not listed") << Types{2} << true << quint16(6) << quint16(2) << QString();
 }
 
 // An element whose type was never chosen opens as it did when every panel was made with the book:
@@ -534,7 +534,7 @@ void TestAddressBookEditor::elementOfATypeNeverChosenOpens()
     QFETCH(QList<quint16>, types);
     QFETCH(bool, directAllowed);
     QFETCH(quint16, type);
-    QFETCH(QString, shown);
+    QFETCH(quint16, shownType);
     QFETCH(QString, refusal);
     const QList<BookRow> rows{SipRow("1", "one"), ElementOfType(type)};
     BookBench atLoad(rows, 3, {type});
@@ -546,7 +546,7 @@ void TestAddressBookEditor::elementOfATypeNeverChosenOpens()
     const QByteArray before = bench.rowArea();
     const SeenMessageBox seen = answerMessageBoxes([&] { bench.clickItem(1, 60); }, pressOk);
     QCOMPARE(seen.texts, refusal.isEmpty() ? QStringList() : QStringList{refusal});
-    QCOMPARE(QString(bench.shownPanel()->metaObject()->className()), shown);
+    QCOMPARE(QString(bench.shownPanel()->metaObject()->className()), PanelClassOf(shownType));
     QWidget *late = bench.panelOfClass(PanelClassOf(type));
     QVERIFY(late);
     QCOMPARE(ActionTest::FieldStates(late), expected);
