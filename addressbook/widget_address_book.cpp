@@ -130,10 +130,8 @@ widget_address_book::widget_address_book(QWidget *parent, bool smallForm) : widg
 widget_address_book::~widget_address_book() = default;
 
 template <class Panel>
-Panel *widget_address_book::Built(Panel *&panel)
+void widget_address_book::Make(Panel *&panel)
 {
-    if (panel)
-        return panel;
     // Made on the book, hidden, and moved into place when chosen.
     panel = new Panel(this);
     connect(panel, &AddressBookPanel::AddressBook_ElementAddedOrEdited, this, &widget_address_book::OnAddressBook_Updated);
@@ -142,22 +140,26 @@ Panel *widget_address_book::Built(Panel *&panel)
                 &widget_address_book::OnAddressBook_Table_Deselect);
     panel->hide();
     FocusChainPlacement::AfterOwnFields(this, panel);
-    return panel;
 }
 
 QWidget *widget_address_book::BuiltPanelFor(quint16 type)
 {
+    QWidget *panel = PanelFor(type);
+    if (panel || !HasPanel(type))
+        return panel;
     switch (type) {
-    case AddressBookTable::QueltVideoDoorPanel: return Built(doorPanelPanel);
-    case AddressBookTable::QueltIntercom: return Built(intercomPanel);
-    case AddressBookTable::QueltDeviceSingleOutput: return Built(singleOutputPanel);
-    case AddressBookTable::LocalOutput: return Built(localOutputPanel);
-    case AddressBookTable::SipDevice: return Built(sipDevicePanel);
-    case AddressBookTable::RtspCamera: return Built(rtspCameraPanel);
-    case AddressBookTable::ThirdPartyWebIntegration: return Built(webPagePanel);
-    case AddressBookTable::SipDeviceDirect: return Built(sipDirectPanel);
-    default: return nullptr;
+    case AddressBookTable::QueltVideoDoorPanel: Make(doorPanelPanel); break;
+    case AddressBookTable::QueltIntercom: Make(intercomPanel); break;
+    case AddressBookTable::QueltDeviceSingleOutput: Make(singleOutputPanel); break;
+    case AddressBookTable::LocalOutput: Make(localOutputPanel); break;
+    case AddressBookTable::SipDevice: Make(sipDevicePanel); break;
+    case AddressBookTable::RtspCamera: Make(rtspCameraPanel); break;
+    case AddressBookTable::ThirdPartyWebIntegration: Make(webPagePanel); break;
+    case AddressBookTable::SipDeviceDirect: Make(sipDirectPanel); break;
     }
+    // Made after the load, it takes the book as the load gave it to the panels made by then.
+    LoadPanel(type);
+    return PanelFor(type);
 }
 
 bool widget_address_book::HasPanel(quint16 type)
@@ -511,13 +513,25 @@ void widget_address_book::LoadListPanel(quint16 type)
     }
 }
 
+void widget_address_book::ResetEditablePanel(AddressBookEditablePanel *panel)
+{
+    panel->SetAddressBookTable(rows, capacity, &numberOfElements);
+    panel->SetCreateNewElementMode();
+}
+
 void widget_address_book::ResetEditablePanels()
 {
     // No later Save may overwrite a row other than the one that was opened.
-    for (AddressBookEditablePanel *panel : EditablePanels()) {
-        panel->SetAddressBookTable(rows, capacity, &numberOfElements);
-        panel->SetCreateNewElementMode();
-    }
+    for (AddressBookEditablePanel *panel : EditablePanels())
+        ResetEditablePanel(panel);
+}
+
+void widget_address_book::LoadPanel(quint16 type)
+{
+    if (AddressBookEditablePanel *panel = EditablePanelFor(type))
+        ResetEditablePanel(panel);
+    else
+        LoadListPanel(type);
 }
 
 void widget_address_book::SetWidgetParameters(quint16 deviceId, const unsigned char *deviceIp,
@@ -585,18 +599,7 @@ void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
         return;
     panel->setParent(widgets.widgetAddOrEdit_Element);
     panel->move(0, 0);
-    switch (type) {
-    case AddressBookTable::QueltVideoDoorPanel:
-    case AddressBookTable::QueltIntercom:
-    case AddressBookTable::QueltDeviceSingleOutput:
-    case AddressBookTable::LocalOutput:
-        LoadListPanel(type);
-        break;
-    default:
-        EditablePanelFor(type)->SetAddressBookTable(rows, capacity, &numberOfElements);
-        EditablePanelFor(type)->SetCreateNewElementMode();
-        break;
-    }
+    LoadPanel(type);
     panel->show();
 }
 
@@ -619,9 +622,8 @@ void widget_address_book::OnAddressBook__ItemClicked()
     }
     qDebug() << "OnAddressBook__ItemClicked()   EDIT";
     const quint16 type = AddressBookTable(rows, capacity, &numberOfElements).Type(quint32(row));
-    if (!HasPanel(type))
+    if (!BuiltPanelFor(type))
         return;
-    BuiltPanelFor(type);
     int typeRow = -1;
     for (int i = 0; i < elementTypeCount && typeRow < 0; ++i)
         if (elementTypes[i] == type)

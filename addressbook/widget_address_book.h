@@ -98,11 +98,15 @@ private:
     void ShowCount();
     void HideAllPanels();
     void LoadListPanel(quint16 type);
+    void ResetEditablePanel(AddressBookEditablePanel *panel);
     void ResetEditablePanels();
+    // Gives a made panel the book: a list panel its offer, an editable panel the table in create mode.
+    void LoadPanel(quint16 type);
     void TellPanelOfRemoval(quint16 type);
     // Entry panels are made when their type is first chosen or an element of it edited; until
-    // then a type's panel is null and has nothing to load, reset or hide.
-    template <class Panel> Panel *Built(Panel *&panel);
+    // then a type's panel is null and has nothing to load, reset or hide. A panel made late is
+    // loaded at once, as the load did the panels made by then.
+    template <class Panel> void Make(Panel *&panel);
     QWidget *BuiltPanelFor(quint16 type);
     static bool HasPanel(quint16 type);
     QList<AddressBookEditablePanel *> EditablePanels() const;

@@ -5,8 +5,13 @@
 #include "../core/devices_test_support.h"
 #include "../panels/panel_test_support.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
 
 // Action entries and address-book rows built byte by byte as the devices lay them out,
@@ -107,6 +112,44 @@ inline DeviceLinkInfo Link(quint16 id, quint8 ipTail, const QString &description
     link.OutputName[1] = name2;
     link.NumberOfOutputs = 2;
     return link;
+}
+
+// The owner's descendant of exactly the given class, or null.
+template <class Base>
+Base *ChildOfClass(const QObject *owner, const QString &className)
+{
+    for (Base *child : owner->findChildren<Base *>())
+        if (className == QLatin1String(child->metaObject()->className()))
+            return child;
+    return nullptr;
+}
+
+// What a panel's fields hold and how they stand: texts, lists, checks, the texts of shown labels,
+// enabled and shown.
+inline QStringList FieldStates(const QWidget *panel)
+{
+    QStringList states;
+    for (const QWidget *field : panel->findChildren<QWidget *>()) {
+        QString value;
+        if (const auto *edit = qobject_cast<const QLineEdit *>(field)) {
+            value = edit->text();
+        } else if (const auto *list = qobject_cast<const QComboBox *>(field)) {
+            for (int item = 0; item < list->count(); ++item)
+                value += list->itemText(item) + '|';
+            value += QString::number(list->currentIndex());
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(field)) {
+            value = button->isChecked() ? "checked" : "unchecked";
+        } else if (const auto *label = qobject_cast<const QLabel *>(field); label && label->isVisibleTo(panel)) {
+            value = label->text();
+        }
+        states << QStringLiteral("%1 %2 enabled=%3 shown=%4 style=%5 %6")
+                      .arg(field->objectName())
+                      .arg(field->metaObject()->className())
+                      .arg(field->isEnabled())
+                      .arg(field->isVisibleTo(panel))
+                      .arg(field->styleSheet(), value);
+    }
+    return states;
 }
 
 } // namespace ActionTest

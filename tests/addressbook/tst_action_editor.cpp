@@ -105,6 +105,8 @@ struct EditorBench
         return built;
     }
 
+    ActionPanel *panelOfClass(const QString &className) const { return ChildOfClass<ActionPanel>(&editor, className); }
+
     QString visiblePanel() const
     {
         QStringList shown;
@@ -147,6 +149,8 @@ private slots:
     void kindOnlyPanelsReportKindDifference_data();
     void kindOnlyPanelsReportKindDifference();
     void panelsAreBuiltWhenFirstNeeded();
+    void entryOfAKindNeverChosenOpens_data();
+    void entryOfAKindNeverChosenOpens();
     void tabWalksTheShownPanelAfterTheKindList();
 };
 
@@ -525,6 +529,75 @@ void TestActionEditor::panelsAreBuiltWhenFirstNeeded()
     bench.files.Get_File_Copy(otherFile, true, false, local, remote);
     QCOMPARE(Hex(local.mid(FILE_HEAD, ENTRY_SIZE)), Hex(Entry(message).text(4, "gate").bytes));
     QCOMPARE(Hex(bench.editedEntry()), Hex(sipCall.bytes));
+}
+
+void TestActionEditor::entryOfAKindNeverChosenOpens_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("standby");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("panel");
+
+    // Door panel "Door A" (ID 10, 192.168.1.1) and intercom "Flat 1" (ID 20, 192.168.1.2) are in the registry.
+    QTest::newRow("1 Disabled") << 17 << true << Kind(1).bytes << "widget_action__disabled_settings";
+    QTest::newRow("2 local output") << 16 << true << Kind(2).u32(4, 2).bytes << "widget_action__trig_local_relay_settings";
+    QTest::newRow("3 remote output") << 16 << true
+                                     << Kind(3).u16(2, 10).u32(4, 2).ip(8, 192, 168, 1, 1).text(12, "Door A")
+                                            .text(140, "Gate").u16(268, 1002).bytes
+                                     << "widget_action__trig_remote_relay_settings";
+    QTest::newRow("4 current door panel") << 17 << false << Kind(4).u32(4, 2).bytes
+                                          << "widget_action__trig_current_door_panel_relay_settings";
+    QTest::newRow("5 camera recall") << 17 << true
+                                     << Kind(5).u16(2, 10).ip(4, 192, 168, 1, 1).text(8, "Door A").u16(136, 1002).bytes
+                                     << "widget_action__start_camera_recall_settings";
+    QTest::newRow("6 intercom call") << 17 << true
+                                     << Kind(6).u16(2, 20).ip(4, 192, 168, 1, 2).text(8, "Flat 1").u16(136, 1002).bytes
+                                     << "widget_action__start_intercom_call_settings";
+    QTest::newRow("7 SIP call") << 17 << true << Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).u8(259, 1).bytes
+                                << "widget_action__start_sip_call_settings";
+    QTest::newRow("8 privacy") << 17 << true << Kind(8).bytes << "widget_action__enable_disable_privacy_settings";
+    QTest::newRow("9 DTMF") << 17 << false << Kind(9).text(2, "12#").text(130, "Gate code").bytes
+                            << "widget_action__send_dtmf_settings";
+    QTest::newRow("10 accept") << 19 << false << Kind(10).bytes
+                               << "widget_action__accept_incoming_call_close_conversation_settings";
+    QTest::newRow("11 reject") << 19 << false << Kind(11).bytes
+                               << "widget_action__reject_incoming_call_close_conversation_settings";
+    QTest::newRow("12 message") << 16 << true << MessageEntry().bytes
+                                << "widget_action__send_message_to_tessaly_logger_settings";
+    QTest::newRow("13 apartment number") << 18 << true << Kind(13).text(4, "A12").bytes
+                                         << "widget_action__call_apt_id_settings";
+    QTest::newRow("14 call button") << 16 << true << Kind(14).u16(2, 3).bytes << "widget_action__call_apt_idx_settings";
+    QTest::newRow("15 direct call") << 17 << true
+                                    << Kind(15).ip(2, 10, 0, 0, 7).u16(6, 5060).text(8, "Lobby").u8(136, 1).u8(137, 1).bytes
+                                    << "widget_action__start_sip_direct_call_settings";
+}
+
+// An entry loaded into an editor that never showed its kind gets the kind's panel in the state a
+// panel made earlier (by the loads of every kind's entry) takes from the same load.
+void TestActionEditor::entryOfAKindNeverChosenOpens()
+{
+    QFETCH(int, model);
+    QFETCH(bool, standby);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, panel);
+    Entry entry;
+    entry.bytes = stored;
+
+    EditorBench made(quint16(model), standby, entry);
+    for (quint16 kind = 1; kind <= 15; ++kind) {
+        const QString other = QStringLiteral("action_settings__kind_%1").arg(kind);
+        made.files.Add_File(other, ActionFile(Kind(kind).bytes));
+        made.editor.SetWidgetParameters(5, OWN_IP, other, &made.registry, &made.files);
+    }
+    made.load();
+    QCOMPARE(made.visiblePanel(), panel);
+
+    EditorBench late(quint16(model), standby, entry);
+    late.load();
+    QCOMPARE(late.builtPanels(), QStringList{panel});
+    QCOMPARE(late.visiblePanel(), panel);
+    QCOMPARE(Hex(late.editedEntry()), Hex(stored));
+    QCOMPARE(FieldStates(late.panelOfClass(panel)), FieldStates(made.panelOfClass(panel)));
 }
 
 // Tab goes from the kind list through the shown panel's fields before it leaves the editor, for

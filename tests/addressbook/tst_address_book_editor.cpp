@@ -108,6 +108,12 @@ struct BookBench
         return classes;
     }
 
+    // The entry panel of the given class, made or not.
+    QWidget *panelOfClass(const QString &className) const
+    {
+        return ActionTest::ChildOfClass<AddressBookPanel>(&editor, className);
+    }
+
     QWidget *shownPanel() const
     {
         for (QWidget *panel : editor.findChild<QWidget *>("widgetAddOrEdit_Element")->findChildren<QWidget *>(
@@ -117,6 +123,36 @@ struct BookBench
         return nullptr;
     }
 };
+
+// The entry panel of each type, by class.
+QString PanelClassOf(quint16 type)
+{
+    switch (type) {
+    case 1: return "widget_address_book__add_quelt_door_panel";
+    case 2: return "widget_address_book__add_quelt_intercom";
+    case 3: return "widget_address_book__add_quelt_device_single_output";
+    case 4: return "widget_address_book__add_rtsp_camera";
+    case 5: return "widget_address_book__add_sip_device";
+    case 6: return "widget_address_book__add_local_output";
+    case 16: return "widget_address_book__add_web_page";
+    default: return "widget_address_book__add_sip_device_direct";
+    }
+}
+
+// An element of each type, with something in every field its panel shows.
+BookRow ElementOfType(quint16 type)
+{
+    switch (type) {
+    case 1: return DeviceRow(1, 11, 31, "Door B");
+    case 2: return DeviceRow(2, 21, 22, "Flat 2");
+    case 3: return OutputRow(12, 30, "Module", 2, "Out B");
+    case 4: return LinkRow(4, "rtsp://10.0.0.9/live", "Yard", "viewer", "secret");
+    case 5: return SipRow("204", "Reception", 1);
+    case 6: return LocalOutputRow(2, "OUTPUT 2");
+    case 16: return LinkRow(16, "http://10.0.0.8/", "Heating", "admin", "pass");
+    default: return SipDirectRow(10, 0, 0, 7, 5060, "Lobby", 1);
+    }
+}
 
 QList<BookRow> Five()
 {
@@ -150,6 +186,8 @@ private slots:
     void deletionReturnsOpenedElementToCreateMode();
     void compactLayout();
     void entryPanelsMadeWhenFirstNeeded();
+    void elementOfATypeNeverChosenOpens_data();
+    void elementOfATypeNeverChosenOpens();
     void tabWalksTheShownPanelAfterTheBookFields();
 };
 
@@ -462,6 +500,57 @@ void TestAddressBookEditor::entryPanelsMadeWhenFirstNeeded()
     QCOMPARE(bench.panelClasses(), QStringList({"widget_address_book__add_quelt_intercom",
                                                 "widget_address_book__add_sip_device",
                                                 "widget_address_book__add_sip_device_direct"}));
+    QCOMPARE(bench.changes.count(), 0);
+}
+
+void TestAddressBookEditor::elementOfATypeNeverChosenOpens_data()
+{
+    QTest::addColumn<QList<quint16>>("types");
+    QTest::addColumn<bool>("directAllowed");
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<quint16>("shownType");
+    QTest::addColumn<QString>("refusal");
+    using Types = QList<quint16>;
+    const QString firmware = "The device current firmware version does not support this feature, please update to "
+                             "the latest firmware";
+    QTest::newRow("direct SIP, refused by the firmware") << Types{2, 5, 17} << false << quint16(17) << quint16(2) << firmware;
+    QTest::newRow("direct SIP, listed second") << Types{1, 17} << true << quint16(17) << quint16(17) << QString();
+    QTest::newRow("direct SIP, not listed") << Types{2} << true << quint16(17) << quint16(2) << QString();
+    QTest::newRow("direct SIP, not listed nor allowed") << Types{2} << false << quint16(17) << quint16(2) << QString();
+    QTest::newRow("camera, not listed") << Types{1, 5, 17} << true << quint16(4) << quint16(1) << QString();
+    QTest::newRow("SIP, not listed") << Types{3} << true << quint16(5) << quint16(3) << QString();
+    QTest::newRow("web page, not listed") << Types{2} << true << quint16(16) << quint16(2) << QString();
+    QTest::newRow("door panel, not listed") << Types{2} << true << quint16(1) << quint16(2) << QString();
+    QTest::newRow("intercom, not listed") << Types{5, 17} << true << quint16(2) << quint16(5) << QString();
+    QTest::newRow("output, not listed") << Types{2} << true << quint16(3) << quint16(2) << QString();
+    QTest::newRow("local output, not listed") << Types{2} << true << quint16(6) << quint16(2) << QString();
+}
+
+// An element whose type was never chosen opens as it did when every panel was made with the book:
+// the firmware's refusal or the type shown before, and the type's panel, made now, in the state of
+// one made at the load that opened the element.
+void TestAddressBookEditor::elementOfATypeNeverChosenOpens()
+{
+    QFETCH(QList<quint16>, types);
+    QFETCH(bool, directAllowed);
+    QFETCH(quint16, type);
+    QFETCH(quint16, shownType);
+    QFETCH(QString, refusal);
+    const QList<BookRow> rows{SipRow("1", "one"), ElementOfType(type)};
+    BookBench atLoad(rows, 3, {type});
+    atLoad.clickItem(1, 60);
+    const QStringList expected = ActionTest::FieldStates(atLoad.panelOfClass(PanelClassOf(type)));
+
+    BookBench bench(rows, 3, types, false, directAllowed);
+    QCOMPARE(bench.panelOfClass(PanelClassOf(type)), nullptr);
+    const QByteArray before = bench.rowArea();
+    const SeenMessageBox seen = answerMessageBoxes([&] { bench.clickItem(1, 60); }, pressOk);
+    QCOMPARE(seen.texts, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(QString(bench.shownPanel()->metaObject()->className()), PanelClassOf(shownType));
+    QWidget *late = bench.panelOfClass(PanelClassOf(type));
+    QVERIFY(late);
+    QCOMPARE(ActionTest::FieldStates(late), expected);
+    QCOMPARE(Hex(bench.rowArea()), Hex(before));
     QCOMPARE(bench.changes.count(), 0);
 }
 

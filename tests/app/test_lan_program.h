@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -50,6 +51,18 @@ inline bool clickWhenEnabled(QAbstractButton *button)
         return false;
     button->click();
     return true;
+}
+
+// The settings button in the main window's row that shows the MAC text; null before the row is listed.
+inline QPushButton *editButtonOfRow(QTableWidget *table, const QString &mac)
+{
+    const QList<QTableWidgetItem *> found = table->findItems(mac, Qt::MatchExactly);
+    if (found.isEmpty())
+        return nullptr;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (auto *button = qobject_cast<QPushButton *>(table->cellWidget(found.first()->row(), column)))
+            return button;
+    return nullptr;
 }
 
 // Ends the devices' listing as the user does (the release goes on in the engine), so that a case

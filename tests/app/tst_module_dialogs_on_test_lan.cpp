@@ -26,6 +26,7 @@
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_program.h"
 #include "widget_concierge_server_settings.h"
 #include "widget_device_output_settings.h"
 #include "widget_options_base.h"
@@ -150,18 +151,6 @@ void ChooseAction(QWidget *placeholder, const QString &kind)
     kinds->setCurrentIndex(kinds->findText(kind));
 }
 
-// The button in the row that shows the MAC text.
-QPushButton *EditButtonOfRow(QTableWidget *table, const QString &mac)
-{
-    const QList<QTableWidgetItem *> found = table->findItems(mac, Qt::MatchExactly);
-    if (found.isEmpty())
-        return nullptr;
-    for (int column = 0; column < table->columnCount(); ++column)
-        if (auto *button = qobject_cast<QPushButton *>(table->cellWidget(found.first()->row(), column)))
-            return button;
-    return nullptr;
-}
-
 QByteArray WithBytes(QByteArray image, int at, const QByteArray &bytes)
 {
     image.replace(at, bytes.size(), bytes);
@@ -231,7 +220,7 @@ class TestModuleDialogsOnTestLan : public QObject
                 break;
             case Listed:
                 if (table->rowCount() == 4 && window->isEnabled()) {
-                    if (QPushButton *edit = EditButtonOfRow(table, runs[current].mac)) {
+                    if (QPushButton *edit = editButtonOfRow(table, runs[current].mac)) {
                         edit->click();
                         step = Open;
                     }
@@ -411,7 +400,7 @@ private slots:
                 break;
             case Listed:
                 if (table->rowCount() == 4 && window->isEnabled()) {
-                    if (QPushButton *edit = EditButtonOfRow(table, KenuMac)) {
+                    if (QPushButton *edit = editButtonOfRow(table, KenuMac)) {
                         edit->click();
                         step = Open;
                     }

@@ -1,0 +1,321 @@
+#include <QtTest>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include "../addressbook/action_test_support.h"
+#include "../addressbook/address_book_test_support.h"
+#include "FaultList.h"
+#include "MainWindow.h"
+#include "OptionsDialogFrame.h"
+#include "QueltDevice_FileManager.h"
+#include "TestLanBench.h"
+#include "form_change_device_options_intercom.h"
+#include "form_change_device_options_intercom_kenu.h"
+#include "program_step_runner.h"
+#include "startup_test_support.h"
+#include "test_lan_program.h"
+#include "widget_address_book.h"
+#include "widget_options_base.h"
+#include "TestRegistry.h"
+
+// Address-book elements of a type the book does not offer, or that the firmware refuses, opened
+// with a click from the real main window on the private test LAN: the refusal or the type shown
+// before, as when every entry panel was made with the book, and the simulated device's image and
+// books byte for byte as they were, or with exactly the element added afterwards.
+class TestAddressBookElementsOnTestLan : public QObject
+{
+    Q_OBJECT
+    static constexpr char OldMeskMac[] = "02:00:00:00:05:10";
+    static constexpr char MeskMac[] = "02:00:00:00:05:11";
+    static constexpr char KenuMac[] = "02:00:00:00:05:24";
+    static constexpr int BookCapacity = 4;
+    static QString FirmwareRefusal()
+    {
+        return QStringLiteral(
+            "The device current firmware version does not support this feature, please update to the latest firmware");
+    }
+
+    static QByteArray DirectSipBook()
+    {
+        return BookTest::BookFile({BookTest::SipDirectRow(172, 20, 9, 9, 5060, "Door SIP")}, BookCapacity);
+    }
+
+    static QByteArray CameraBook()
+    {
+        return BookTest::BookFile({BookTest::LinkRow(4, "rtsp://172.20.9.8/live", "Yard")}, BookCapacity);
+    }
+
+    static QByteArray SipBook()
+    {
+        return BookTest::BookFile({BookTest::SipRow("204", "Reception")}, BookCapacity);
+    }
+
+    static QByteArray EmptyBook()
+    {
+        return BookTest::BookFile({}, BookCapacity);
+    }
+
+    static QString BookFileEntry(const QString &name, const QByteArray &contents)
+    {
+        return QStringLiteral(R"({"name": "%1", "hex": "%2"})").arg(name, QString::fromLatin1(contents.toHex()));
+    }
+
+    // Both states of the four buttons and two inputs, each "Disabled"; then the books.
+    static QString DeviceFiles(const QList<QPair<QString, QByteArray>> &books)
+    {
+        QStringList files;
+        for (const char *trigger : {"button_answer__short_pressure", "button_key__short_pressure",
+                                    "button_privacy__short_pressure", "button_service__short_pressure",
+                                    "in1__status_changed_to_on", "in2__status_changed_to_on"})
+            for (const char *state : {"__standby_state", "__conversation_and_ringing_state"})
+                files << BookFileEntry(
+                    QStringLiteral("action_settings__%1%2").arg(QLatin1String(trigger), QLatin1String(state)),
+                    ActionTest::ActionFile(ActionTest::Kind(1).bytes));
+        for (const auto &book : books)
+            files << BookFileEntry(book.first, book.second);
+        return files.join(", ");
+    }
+
+    // A Mesk on firmware 2.0.0 with a direct-SIP element in its intercoms book, a Mesk on 2.1.0 with a
+    // camera in its cameras book and a SIP device in its services book, and a Kenu with a direct-SIP
+    // element in its intercoms book. Subnet mask 255.255.0.0 and administrator password "1234".
+    static QByteArray SiteJson()
+    {
+        const QString device = QStringLiteral(R"({"model": %1, "mac": "%2", "id": %3, "ip": "%4", "description": "%5",
+            "firmware": "%6", "files": [%7], "memory": [{"at": 352, "hex": "ffff0000"}, {"at": 11828, "text": "1234"}]})");
+        const QStringList devices{
+            device.arg("17", OldMeskMac, "510", "172.20.5.110", "Hall", "2.0.0",
+                       DeviceFiles({{"address_book__intercoms", DirectSipBook()}})),
+            device.arg("17", MeskMac, "511", "172.20.5.111", "Porter", "2.1.0",
+                       DeviceFiles({{"address_book__cameras", CameraBook()}, {"address_book__outputs", SipBook()}})),
+            device.arg("24", KenuMac, "524", "172.20.5.124", "Flat", "1.3.0",
+                       DeviceFiles({{"address_book__intercoms", DirectSipBook()},
+                                    {"address_book__cameras", EmptyBook()},
+                                    {"address_book__outputs", EmptyBook()}}))};
+        return QStringLiteral(R"({"devices": [%1]})").arg(devices.join(", ")).toLatin1();
+    }
+
+    // The class of the entry panel the book shows, empty when it shows none.
+    static QString ShownPanelClass(const widget_address_book *book)
+    {
+        const auto *place = book->findChild<QWidget *>(QStringLiteral("widgetAddOrEdit_Element"));
+        for (const QWidget *panel : place->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (panel->isVisibleTo(book))
+                return QLatin1String(panel->metaObject()->className());
+        return QString();
+    }
+
+    std::unique_ptr<StartupTestPlace> place;
+    TestLanBench lan;
+    std::unique_ptr<TestLanProgram> program;
+
+    QByteArray image(const QString &mac, int size)
+    {
+        return simulatorReply(lan, QStringLiteral("dump %1 0 %2").arg(mac).arg(size), "MEM");
+    }
+    QByteArray file(const QString &mac, const QString &name)
+    {
+        return simulatorReply(lan, QStringLiteral("file %1 %2").arg(mac, name), "FILE");
+    }
+
+    OptionsDialogFrame *dialogOf(const QString &mac) const
+    {
+        if (mac == QLatin1String(KenuMac))
+            return program->program().KenuOptionsForm();
+        return program->program().IntercomOptionsForm();
+    }
+
+    // Discovery, then the device's settings button, up to its loaded dialog.
+    QList<std::function<bool()>> openSteps(const QString &mac)
+    {
+        MainWindow *window = program->window();
+        auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableQueltDevices"));
+        auto *discovery = window->findChild<QPushButton *>(QStringLiteral("btnDiscoveryQueltDevices"));
+        return {
+            [discovery] { return clickWhenEnabled(discovery); },
+            [=] { return table->rowCount() == 3 && clickWhenEnabled(editButtonOfRow(table, mac)); },
+            [=] {
+                OptionsDialogFrame *dialog = dialogOf(mac);
+                return dialog && dialog->isVisible() && dialog->isEnabled()
+                       && dialog->FileManager()->Get_NumberOfFiles() >= 12;
+            },
+        };
+    }
+
+    // The book's page chosen and its books read (the dialog then holds `files`), then a click on
+    // the book's one element left of the delete strip; the click runs apart from the driver, which
+    // answers the box it may bring.
+    QList<std::function<bool()>> openElementSteps(const QString &mac, const QString &page, const QString &bookName,
+                                                  int files, QString *shown)
+    {
+        auto clicked = std::make_shared<bool>(false);
+        return {
+            [=] {
+                auto *tabs = dialogOf(mac)->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+                tabs->setCurrentIndex(tabs->indexOf(dialogOf(mac)->findChild<QWidget *>(page)));
+                return true;
+            },
+            [=] {
+                auto *book = dialogOf(mac)->findChild<QWidget *>(bookName)->findChild<widget_address_book *>();
+                auto *list = book->findChild<QListWidget *>(QStringLiteral("listAddressBook"));
+                if (dialogOf(mac)->FileManager()->Get_NumberOfFiles() != files || !dialogOf(mac)->isEnabled()
+                    || list->count() != 1 || !list->isVisible())
+                    return false;
+                const QRect item = list->visualItemRect(list->item(0));
+                const QPoint at(list->viewport()->mapFrom(list, QPoint(list->width() - 60, 0)).x(), item.center().y());
+                QTimer::singleShot(0, list, [=] {
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                    *clicked = true;
+                });
+                return true;
+            },
+            [=] {
+                if (!*clicked)
+                    return false;
+                auto *book = dialogOf(mac)->findChild<QWidget *>(bookName)->findChild<widget_address_book *>();
+                const bool opened = book->findChild<QListWidget *>(QStringLiteral("listAddressBook"))->currentRow() == 0;
+                *shown = opened ? ShownPanelClass(book) : QStringLiteral("no element opened");
+                return true;
+            },
+        };
+    }
+
+    QList<std::function<bool()>> closeSteps(const QString &mac)
+    {
+        return {
+            // A question on closing would run apart from the driver too.
+            [=] {
+                QTimer::singleShot(0, dialogOf(mac), &QWidget::close);
+                return true;
+            },
+            [=] { return !dialogOf(mac)->isVisible() && program->window()->isEnabled(); },
+        };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString reason;
+        if (!TestLanBench::available(&reason))
+            QSKIP(qPrintable(reason));
+        place = std::make_unique<StartupTestPlace>();
+        QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
+        QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.5.124$"), 30000).hasMatch());
+        startSharedProgram(program, *place);
+    }
+
+    void init() { releaseListedDevices(program->window()); }
+
+    void cleanupTestCase()
+    {
+        endSharedProgram(program);
+        lan.stop();
+    }
+
+    void elementOpensWithoutAChange_data()
+    {
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<int>("imageSize");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("Mesk 2.0.0, direct SIP in INTERCOMS")
+            << OldMeskMac << 0x8000 << "Intercom" << "widgetIntercomsAddressBook" << "address_book__intercoms" << 13
+            << "widget_address_book__add_quelt_intercom" << QStringList{FirmwareRefusal()};
+        QTest::newRow("Mesk, camera in CAMERAS")
+            << MeskMac << 0x8000 << "tab_5" << "widgetCamerasAddressBook" << "address_book__cameras" << 13
+            << "widget_address_book__add_quelt_door_panel" << QStringList();
+        QTest::newRow("Mesk, SIP device in SERVICES")
+            << MeskMac << 0x8000 << "tab_4" << "widgetOutputsAddressBook" << "address_book__outputs" << 13
+            << "widget_address_book__add_quelt_device_single_output" << QStringList();
+        QTest::newRow("Kenu, direct SIP in INTERCOMS")
+            << KenuMac << 0x20000 << "tab_17" << "widgetIntercomsAddressBook" << "address_book__intercoms" << 15
+            << "widget_address_book__add_quelt_intercom" << QStringList();
+    }
+
+    // Opened and closed again: nothing is written.
+    void elementOpensWithoutAChange()
+    {
+        QFETCH(QString, mac);
+        QFETCH(int, imageSize);
+        QFETCH(QString, page);
+        QFETCH(QString, book);
+        QFETCH(QString, fileName);
+        QFETCH(int, files);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, boxes);
+        const QByteArray imageBefore = image(mac, imageSize);
+        const QByteArray fileBefore = file(mac, fileName);
+        QCOMPARE(imageBefore.size(), imageSize);
+        const int startLine = lan.lines().size();
+
+        QString shownAfterClick;
+        QStringList messages;
+        QVERIFY(driveProgramSteps(*program,
+                                  openSteps(mac) + openElementSteps(mac, page, book, files, &shownAfterClick)
+                                      + closeSteps(mac),
+                                  &messages, "an address-book element opened"));
+        QCOMPARE(messages, boxes);
+        QCOMPARE(shownAfterClick, shown);
+        QCOMPARE(ActionTest::Hex(image(mac, imageSize)), ActionTest::Hex(imageBefore));
+        QCOMPARE(ActionTest::Hex(file(mac, fileName)), ActionTest::Hex(fileBefore));
+        const QStringList written = syncedLines(lan, startLine);
+        CORDANE_VERIFY_NO_FAULTS(written.filter(QRegularExpression(" (file-written|ftp-upload-notice)")));
+    }
+
+    // After the firmware's refusal the intercom panel shown adds the other Mesk; Apply writes the
+    // book with that one row added and leaves the image as it was.
+    void refusedDirectSipElementThenAnIntercomAdded()
+    {
+        const QByteArray imageBefore = image(OldMeskMac, 0x8000);
+        const QByteArray fileBefore = file(OldMeskMac, "address_book__intercoms");
+        QCOMPARE(ActionTest::Hex(fileBefore), ActionTest::Hex(DirectSipBook()));
+        const int startLine = lan.lines().size();
+
+        QString shown;
+        QStringList messages;
+        const QList<std::function<bool()>> addAndApply{
+            [this] {
+                auto *book = dialogOf(OldMeskMac)->findChild<QWidget *>(QStringLiteral("widgetIntercomsAddressBook"));
+                auto *offer = book->findChild<QComboBox *>(QStringLiteral("cmbAvailableIntercomsToAdd"));
+                offer->setCurrentIndex(offer->findText(QStringLiteral("Porter"), Qt::MatchContains));
+                book->findChild<QPushButton *>(QStringLiteral("btnAddIntercomToAddressBook"))->click();
+                return true;
+            },
+            [this] {
+                return clickWhenEnabled(
+                    program->program().OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges")));
+            },
+            [&messages] { return messages.contains(QStringLiteral("Device Correctly Updated")); },
+        };
+        QVERIFY(driveProgramSteps(*program,
+                                  openSteps(OldMeskMac)
+                                      + openElementSteps(OldMeskMac, "Intercom", "widgetIntercomsAddressBook", 13, &shown)
+                                      + addAndApply + closeSteps(OldMeskMac),
+                                  &messages, "a refused element, then an intercom added"));
+        QCOMPARE(messages, (QStringList{FirmwareRefusal(), "Device Correctly Updated"}));
+        QCOMPARE(shown, QString("widget_address_book__add_quelt_intercom"));
+        QCOMPARE(ActionTest::Hex(image(OldMeskMac, 0x8000)), ActionTest::Hex(imageBefore));
+        const ActionTest::BookRow porter =
+            ActionTest::RowOfType(2).u16(2, 511).ip(4, 172, 20, 5, 111).text(8, "Porter").u16(136, 1002);
+        QCOMPARE(ActionTest::Hex(file(OldMeskMac, "address_book__intercoms")),
+                 ActionTest::Hex(BookTest::BookFile({BookTest::SipDirectRow(172, 20, 9, 9, 5060, "Door SIP"), porter},
+                                                    BookCapacity)));
+        const QStringList written = syncedLines(lan, startLine);
+        QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + QRegularExpression::escape(OldMeskMac)
+                                                   + " file-written address_book__intercoms "))
+                     .size(),
+                 1);
+    }
+};
+
+CORDANE_TEST_MAIN(TestAddressBookElementsOnTestLan)
+#include "tst_address_book_elements_on_test_lan.moc"
