@@ -19,7 +19,7 @@
 using namespace ResetSomeSite;
 
 namespace {
-const QList<Device> Site = {Mesk, Corv110, OldPado, Bilo};
+const QList<Device> ResetSite = {Mesk, Corv110, OldPado, Bilo};
 }
 
 class TestResetSomeOnTestLan : public QObject
@@ -32,7 +32,7 @@ private slots:
     void initTestCase()
     {
         place = std::make_unique<StartupTestPlace>();
-        START_ENGINE_BENCH(bench, ResetSomeSite::siteJson(Site));
+        START_ENGINE_BENCH(bench, ResetSomeSite::siteJson(ResetSite));
         // The program under test has its own engine and socket on the PC's port.
         bench.engine.reset();
         bench.ftp.reset();
@@ -74,7 +74,7 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == Site.size()) {
+                if (table->rowCount() == ResetSite.size()) {
                     QTimer::singleShot(0, window->findChild<QAction *>(
                                               "actionReset_One_Or_More_Device_To_Factory_Settings"),
                                        &QAction::trigger);

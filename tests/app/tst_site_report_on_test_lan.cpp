@@ -22,7 +22,7 @@ using namespace SiteReportSite;
 using namespace ReportFixture;
 
 namespace {
-const QList<SimDevice> Site = {
+const QList<SimDevice> ReportSite = {
     {16, 31, "2.4.0", "Gate panel"}, {22, 32, "1.0.0", "Lobby audio"}, {20, 33, "1.2.0", "Relay box"},
     {23, 34, "1.0.0", "Bus interface"}};
 }
@@ -109,7 +109,7 @@ private slots:
             QSKIP(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         useOwnApplicationData();
-        QVERIFY2(lan.start(siteJson(Site), &reason), qPrintable(reason));
+        QVERIFY2(lan.start(SiteReportSite::siteJson(ReportSite), &reason), qPrintable(reason));
         connect(&installer, &QTimer::timeout, this, &TestSiteReportOnTestLan::actAsInstaller);
         installer.start(5);
         startCordane(startup, *place);
