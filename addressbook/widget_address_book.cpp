@@ -225,7 +225,8 @@ void widget_address_book::HideAllPanels()
 void widget_address_book::SetLocalOutputNames()
 {
     ResetAddressBookList();
-    widgets.lblElementsCount->setText(QStringLiteral("0"));
+    DetachTable();
+    ShowCount();
     HideAllPanels();
     localOutputNames[0] = QStringLiteral("OUTPUT 1");
     localOutputNames[1] = QStringLiteral("OUTPUT 2");
@@ -526,6 +527,22 @@ void widget_address_book::ResetEditablePanels()
         ResetEditablePanel(panel);
 }
 
+void widget_address_book::LoadListPanels()
+{
+    for (quint16 type : {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::QueltIntercom,
+                         AddressBookTable::QueltDeviceSingleOutput, AddressBookTable::LocalOutput})
+        LoadListPanel(type);
+}
+
+void widget_address_book::DetachTable()
+{
+    rows = nullptr;
+    capacity = 0;
+    numberOfElements = 0;
+    ResetEditablePanels();
+    LoadListPanels();
+}
+
 void widget_address_book::LoadPanel(quint16 type)
 {
     if (AddressBookEditablePanel *panel = EditablePanelFor(type))
@@ -544,10 +561,10 @@ void widget_address_book::SetWidgetParameters(quint16 deviceId, const unsigned c
     unsigned char *firstRow = nullptr;
     unsigned char *unused = nullptr;
     quint32 rowAreaLength = 0;
-    if (files && files->Get_FileTable(fileName, true, false, &firstRow, &unused, &rowAreaLength) == 0)
-        rows = firstRow;
-    capacity = files ? files->Get_FileTable_TotalNumOfRows(fileName, AddressBookTable::ROW_SIZE) : 0;
-    numberOfElements = files ? files->Get_FileTable_Local_NumberOfElements(fileName, AddressBookTable::ROW_SIZE) : 0;
+    const bool present = files && files->Get_FileTable(fileName, true, false, &firstRow, &unused, &rowAreaLength) == 0;
+    rows = present ? firstRow : nullptr;
+    capacity = present ? files->Get_FileTable_TotalNumOfRows(fileName, AddressBookTable::ROW_SIZE) : 0;
+    numberOfElements = present ? files->Get_FileTable_Local_NumberOfElements(fileName, AddressBookTable::ROW_SIZE) : 0;
     intercoms.clear();
     doorPanels.clear();
     outputs.clear();
@@ -564,9 +581,7 @@ void widget_address_book::SetWidgetParameters(quint16 deviceId, const unsigned c
     ShowCount();
     widgets.listAddressBook->removeEventFilter(this);
     widgets.listAddressBook->installEventFilter(this);
-    for (quint16 type : {AddressBookTable::QueltVideoDoorPanel, AddressBookTable::QueltIntercom,
-                         AddressBookTable::QueltDeviceSingleOutput, AddressBookTable::LocalOutput})
-        LoadListPanel(type);
+    LoadListPanels();
 }
 
 void widget_address_book::ChooseTypeQuietly(int index)

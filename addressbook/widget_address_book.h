@@ -98,6 +98,10 @@ private:
     void ShowCount();
     void HideAllPanels();
     void LoadListPanel(quint16 type);
+    void LoadListPanels();
+    // From a load's start until its file is given, no table: no control reaches the rows of the
+    // load before, and the panels made by then hold none either.
+    void DetachTable();
     void ResetEditablePanel(AddressBookEditablePanel *panel);
     void ResetEditablePanels();
     // Gives a made panel the book: a list panel its offer, an editable panel the table in create mode.

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include "TestRegistry.h"
 
@@ -25,6 +26,13 @@ using ActionTest::Hex;
 namespace {
 
 const char BOOK[] = "address_book__intercoms";
+
+QByteArray RowArea(const QueltDevice_FileManager &files)
+{
+    QByteArray local, remote;
+    files.Get_File_Copy(BOOK, true, false, local, remote);
+    return local.mid(ActionTest::FILE_HEAD, local.size() - ActionTest::FILE_HEAD - ActionTest::FILE_TAIL);
+}
 
 // One editor over a book file, with a registry of door panels 10 and 11, an I/O module 12 and
 // intercoms 20 and 21.
@@ -67,12 +75,16 @@ struct BookBench
     QString count() const { return editor.findChild<QLabel *>("lblElementsCount")->text(); }
     QComboBox *types() const { return editor.findChild<QComboBox *>("cmbElementType"); }
 
-    QByteArray rowArea() const
+    // A new load as the options dialogs begin one: the book waits for its file.
+    void beginLoad(const QList<quint16> &types)
     {
-        QByteArray local, remote;
-        files.Get_File_Copy(BOOK, true, false, local, remote);
-        return local.mid(ActionTest::FILE_HEAD, local.size() - ActionTest::FILE_HEAD - ActionTest::FILE_TAIL);
+        editor.SetLocalOutputNames();
+        editor.ClearElementTypeComboBox();
+        for (quint16 type : types)
+            editor.FillElementTypeComboBox(type);
     }
+
+    QByteArray rowArea() const { return RowArea(files); }
 
     QString itemText(int item) const
     {
@@ -189,6 +201,8 @@ private slots:
     void elementOfATypeNeverChosenOpens_data();
     void elementOfATypeNeverChosenOpens();
     void tabWalksTheShownPanelAfterTheBookFields();
+    void controlsWriteNothingBeforeTheNextBookArrives_data();
+    void controlsWriteNothingBeforeTheNextBookArrives();
 };
 
 void TestAddressBookEditor::rowsCountedToFirstZeroRow_data()
@@ -586,6 +600,108 @@ void TestAddressBookEditor::tabWalksTheShownPanelAfterTheBookFields()
     QCOMPARE(walked.last(), QStringLiteral("after"));
     const QStringList walkedInPanel = walked.mid(walked.size() - 1 - panelFields.size(), panelFields.size());
     QCOMPARE(walkedInPanel, panelFields);
+}
+
+void TestAddressBookEditor::controlsWriteNothingBeforeTheNextBookArrives_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("changes");
+    const QStringList full{"Address book is full!"};
+    const QStringList none;
+    for (const char *start : {"old tables kept", "old tables freed", "book file missing"}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", start, name) << QString(start);
+        };
+        row("empty, yes") << "empty" << quint16(0) << "" << "" << "" << QStringList{"Are you sure you want to delete "
+                                                                                   "address book?"} << 1;
+        row("add door panel") << "add" << quint16(1) << "" << "" << "btnAddDoorPanelToAddressBook" << full << 0;
+        row("add intercom") << "add" << quint16(2) << "" << "" << "btnAddIntercomToAddressBook" << full << 0;
+        row("add output") << "add" << quint16(3) << "" << "" << "btnAddOutputToAddressBook" << full << 0;
+        row("add local output") << "add" << quint16(6) << "" << "" << "btnAddLocalOutputToAddressBook" << full << 0;
+        row("save SIP") << "add" << quint16(5) << "txtSipIdToCall" << "204" << "btnSaveSipDeviceToAddressBook" << full
+                        << 0;
+        row("save direct SIP") << "add" << quint16(17) << "txtSip_IpAndPort_ToCall" << "10.0.0.7:5060"
+                               << "btnSaveSipDeviceToAddressBook" << full << 0;
+        row("save camera") << "add" << quint16(4) << "txtCameraURL" << "rtsp://cam" << "btnSaveRtspCameraToAddressBook"
+                           << full << 0;
+        row("save web page") << "add" << quint16(16) << "txtPageURL" << "http://x" << "btnSaveWebPageToAddressBook"
+                             << full << 0;
+        row("delete key") << "delete key" << quint16(0) << "" << "" << "" << none << 0;
+        row("drag") << "drag" << quint16(0) << "" << "" << "" << none << 0;
+        row("local outputs renamed") << "rename" << quint16(0) << "" << "" << "" << none << 0;
+    }
+}
+
+// From the start of a new load until its book file is given, the book holds no table: its
+// controls act as on a book whose file is missing and never reach the rows of the load before,
+// kept (another device's files) or freed (the same store cleared). The file given then shows as
+// it is.
+void TestAddressBookEditor::controlsWriteNothingBeforeTheNextBookArrives()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, control);
+    QFETCH(quint16, type);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+    QFETCH(QStringList, messages);
+    QFETCH(int, changes);
+    const QList<BookRow> old{LocalOutputRow(1, "Heater"), SipRow("1", "one"), DeviceRow(2, 20, 4, "Flat 1")};
+    BookBench bench(old, 6);
+    QueltDevice_FileManager next;
+    // A type to add with is listed second, so that a person chooses it.
+    bench.beginLoad(type ? QList<quint16>{quint16(type == 1 ? 2 : 1), type} : QList<quint16>{2, 5, 17});
+    if (start == "old tables freed")
+        bench.files.Clear_AllFiles();
+    else if (start == "book file missing")
+        bench.editor.SetWidgetParameters(5, ActionTest::OWN_IP, BOOK, &bench.registry, &next, true);
+
+    std::function<void()> use;
+    if (control == "empty") {
+        use = [&] { QTest::mouseClick(bench.editor.findChild<QPushButton *>("btnEmptyAddressBook"), Qt::LeftButton); };
+    } else if (control == "add") {
+        bench.types()->setCurrentIndex(1);
+        QWidget *panel = bench.shownPanel();
+        QVERIFY(panel);
+        QCOMPARE(QString(panel->metaObject()->className()), PanelClassOf(type));
+        if (!field.isEmpty())
+            PanelTest::TypeText(panel->findChild<QLineEdit *>(field), text);
+        use = [=] { QTest::mouseClick(panel->findChild<QPushButton *>(button), Qt::LeftButton); };
+    } else if (control == "delete key") {
+        use = [&] {
+            bench.list()->setCurrentRow(0);
+            QTest::keyClick(bench.list(), Qt::Key_Delete);
+        };
+    } else if (control == "drag") {
+        use = [&] { bench.list()->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2); };
+    } else {
+        use = [&] { bench.editor.UpdateLocalOutputEntries("Boiler", "Fan"); };
+    }
+    const SeenMessageBox seen = answerMessageBoxes(use, [](QMessageBox *box) {
+        if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+            yes->click();
+        else
+            pressOk(box);
+    });
+    if (start == "old tables kept")
+        QCOMPARE(Hex(bench.rowArea()), Hex(Rows(old, 6)));
+    QCOMPARE(seen.texts, messages);
+    QCOMPARE(bench.changes.count(), changes);
+    QCOMPARE(bench.count(), QString("0"));
+    QCOMPARE(bench.list()->count(), 0);
+
+    const QList<BookRow> arrived{SipRow("7", "seven")};
+    next.Add_File(BOOK, BookFile(arrived, 4));
+    bench.editor.SetWidgetParameters(5, ActionTest::OWN_IP, BOOK, &bench.registry, &next, true);
+    QCOMPARE(bench.itemTexts(), QStringList{"seven"});
+    QCOMPARE(bench.count(), QString("1"));
+    QCOMPARE(Hex(RowArea(next)), Hex(Rows(arrived, 4)));
 }
 
 CORDANE_TEST_MAIN(TestAddressBookEditor)

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
@@ -168,11 +169,33 @@ private slots:
         QVERIFY(bench.ApplyButton()->isEnabled());
     }
 
-    // At a later opening the thermostat books wait for this load's files: an output renamed before
-    // they arrive changes no book (their rows of the opening before are freed; valgrind shows the
-    // reads and writes there), and reaches both once they are read.
-    void renameBeforeTheBooksArriveAgain()
+    void controlsBeforeTheBooksArriveAgain_data()
     {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("changedBefore");
+        QTest::addColumn<QStringList>("changedAfter");
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<bool>("apply");
+        QTest::newRow("output renamed")
+            << "rename" << QStringList() << QStringList() << QStringList({HeatBook, ColdBook})
+            << BookTest::Rows({BookTest::LocalOutputRow(1, "Gate"), BookTest::LocalOutputRow(2, "Porch")}, 4) << true;
+        // As on a book whose file is missing: asked, then nothing to empty.
+        QTest::newRow("heating book emptied")
+            << "empty" << QStringList{"Are you sure you want to delete address book?"} << QStringList{HeatBook}
+            << QStringList{HeatBook} << ThermostatBook().mid(160, 4 * 1024) << false;
+    }
+    // At a later opening the thermostat books wait for this load's files: an output renamed or a
+    // book emptied before they arrive changes no book (their rows of the opening before are freed;
+    // valgrind shows the reads and writes there). A new name reaches both once they are read.
+    void controlsBeforeTheBooksArriveAgain()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, changedBefore);
+        QFETCH(QStringList, changedAfter);
+        QFETCH(QByteArray, rows);
+        QFETCH(bool, apply);
         KenuDialogBench bench(KenuImage(4, 0));
         bench.show();
         bench.answer(HeatBook, ThermostatBook());
@@ -182,17 +205,27 @@ private slots:
         QStringList changed;
         for (widget_address_book *book : bench.dialog->findChildren<widget_address_book *>())
             QObject::connect(book, &widget_address_book::FileChanged, [&](const QString &name) { changed << name; });
-        PanelTest::TypeText(bench.child<QWidget>("widgetOUT2_Settings")->findChild<QLineEdit *>("txtOutputName"),
-                            "Porch");
-        QCOMPARE(changed, QStringList());
+        const SeenMessageBox seen = answerMessageBoxes(
+            [&] {
+                if (control == "rename") {
+                    PanelTest::TypeText(
+                        bench.child<QWidget>("widgetOUT2_Settings")->findChild<QLineEdit *>("txtOutputName"), "Porch");
+                } else {
+                    bench.tabs()->setCurrentIndex(6);
+                    QTest::mouseClick(
+                        bench.child<QWidget>("widgetThermostatHeatAddressBook")->findChild<QPushButton *>("btnEmptyAddressBook"),
+                        Qt::LeftButton);
+                }
+            },
+            [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        QCOMPARE(seen.texts, messages);
+        QCOMPARE(changed, changedBefore);
         bench.answer(HeatBook, ThermostatBook());
         bench.answer(ColdBook, ThermostatBook());
-        QCOMPARE(changed, QStringList({HeatBook, ColdBook}));
-        const QByteArray expected =
-            BookTest::Rows({BookTest::LocalOutputRow(1, "Gate"), BookTest::LocalOutputRow(2, "Porch")}, 4);
-        QCOMPARE(bench.localRows(HeatBook).toHex(), expected.toHex());
-        QCOMPARE(bench.localRows(ColdBook).toHex(), expected.toHex());
-        QVERIFY(bench.ApplyButton()->isEnabled());
+        QCOMPARE(changed, changedAfter);
+        QCOMPARE(bench.localRows(HeatBook).toHex(), rows.toHex());
+        QCOMPARE(bench.localRows(ColdBook).toHex(), rows.toHex());
+        QCOMPARE(bench.ApplyButton()->isEnabled(), apply);
     }
 
     void listsShowStoredValues_data()
