@@ -19,8 +19,8 @@ public:
                 Qt::QueuedConnection);
     }
 
-    // Every emission so far, the oldest first: also those whose call still waits in this thread's
-    // queue, such as the ones of a blocking call into the emitting thread.
+    // Every emission posted so far, the oldest first: also those whose call still waits in this
+    // thread's queue, such as the ones made during a blocking call into the emitting thread.
     QList<QList<QVariant>> calls()
     {
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
