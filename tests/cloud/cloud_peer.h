@@ -39,9 +39,9 @@ struct PeerRequest
 class CloudPeer
 {
 public:
-    // The client's wait for the peer: long enough for a loaded machine and the sanitizers' slow
-    // TLS hand-shake.
-    static constexpr int AnswerTimeoutMs = 30000;
+    // The client's wait for the peer: long enough for the sanitizers' slow TLS hand-shake with
+    // five such tests at once on a loaded machine, where 30 s was seen to run out.
+    static constexpr int AnswerTimeoutMs = 60000;
     // The wait of a case that waits for the client's time-out, which the peer makes by holding its
     // answer for ten minutes: no shorter, or a slow hand-shake ends it before the request is sent.
     static constexpr int TimeOutCaseMs = AnswerTimeoutMs;
