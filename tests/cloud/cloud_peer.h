@@ -31,6 +31,7 @@ struct PeerRequest
     QString method;
     QString path;
     QList<PeerPart> parts;
+    int port;
 };
 
 // Our local stand-in of the cloud service (tools/cloudpeer) on loopback, with a throw-away CA and
@@ -38,10 +39,12 @@ struct PeerRequest
 class CloudPeer
 {
 public:
-    // The client's wait for the peer: long enough for a loaded machine and the sanitizers' slow
-    // TLS hand-shake. Only the cases that wait for a time-out take the short one.
-    static constexpr int AnswerTimeoutMs = 30000;
-    static constexpr int TimeOutCaseMs = 8000;
+    // The client's wait for the peer: long enough for the sanitizers' slow TLS hand-shake with
+    // five such tests at once on a loaded machine, where 30 s was seen to run out.
+    static constexpr int AnswerTimeoutMs = 60000;
+    // The wait of a case that waits for the client's time-out, which the peer makes by holding its
+    // answer for ten minutes: no shorter, or a slow hand-shake ends it before the request is sent.
+    static constexpr int TimeOutCaseMs = AnswerTimeoutMs;
 
     ~CloudPeer()
     {
@@ -63,16 +66,19 @@ public:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start("python3", {QStringLiteral(CORDANE_SOURCE_DIR "/tools/cloudpeer/cloudpeer.py"), "--bind",
                                   "127.0.0.1", "--cert", path("server.pem"), "--key", path("server.key")});
-        const QByteArray ready = nextLine();
-        QRegularExpressionMatch match = QRegularExpression("^READY https=(\\d+) http=(\\d+)$").match(ready);
-        if (!match.hasMatch())
-            return fail("peer did not start: " + ready);
-        httpsPort = match.captured(1).toInt();
-        httpPort = match.captured(2).toInt();
-        reachInternet(true);
+        if (!takePorts())
+            return false;
         trustPeerCa();
         QueltCloudClient::SetTimeoutOverride(AnswerTimeoutMs);
         return true;
+    }
+
+    // Moves the peer to new ports, with the probe reachable: a request that reaches the earlier
+    // ones later, such as one a case before gave up on, is not taken with this case's requests.
+    bool listenAnew()
+    {
+        process.write("listen\n");
+        return takePorts();
     }
 
     // Points the probe at the peer, or at a closed loopback port.
@@ -109,14 +115,17 @@ public:
         return control(line);
     }
 
-    // Every request received since the last call.
+    // Every request received on the present ports since the last call.
     QList<PeerRequest> takeRequests()
     {
         while (process.waitForReadyRead(100)) {
         }
         readLines();
         QList<PeerRequest> taken;
-        taken.swap(requests);
+        for (const PeerRequest &request : qAsConst(requests))
+            if (request.port == httpsPort || request.port == httpPort)
+                taken.append(request);
+        requests.clear();
         return taken;
     }
 
@@ -136,6 +145,19 @@ private:
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
+
+    // Reads the peer's READY line and points the client at its ports.
+    bool takePorts()
+    {
+        const QByteArray ready = nextLine();
+        QRegularExpressionMatch match = QRegularExpression("^READY https=(\\d+) http=(\\d+)$").match(ready);
+        if (!match.hasMatch())
+            return fail("no ports from the peer: " + ready);
+        httpsPort = match.captured(1).toInt();
+        httpPort = match.captured(2).toInt();
+        reachInternet(true);
+        return true;
+    }
 
     bool openssl(const QStringList &arguments)
     {
@@ -191,7 +213,8 @@ private:
     static PeerRequest parseRequest(const QByteArray &json)
     {
         const QJsonObject object = QJsonDocument::fromJson(json).object();
-        PeerRequest request{object["operation"].toString(), object["method"].toString(), object["path"].toString(), {}};
+        PeerRequest request{object["operation"].toString(), object["method"].toString(), object["path"].toString(), {},
+                            object["port"].toInt()};
         for (const QJsonValue &value : object["parts"].toArray()) {
             const QJsonObject part = value.toObject();
             request.parts.append({part["name"].toString(), part["filename"].toString(),

@@ -21,7 +21,7 @@ private:
     }
 
     // Scripts the probe and the operation for one case; an empty operation action leaves the
-    // peer's own answer. The wait is short only in the cases that wait for its end.
+    // peer's own answer.
     void scriptCase(const QByteArray &operation, const QByteArray &probeAction, int status, const QByteArray &body,
                     const QByteArray &action)
     {
@@ -74,10 +74,12 @@ private slots:
         QVERIFY(peer.control("user installer s3cret"));
     }
 
+    // Each case on new ports: a request the case before gave up on may reach the peer late.
     void init()
     {
         QueltCloudClient::Logout();
         QueltCloudClient::SetTimeoutOverride(CloudPeer::AnswerTimeoutMs);
+        QVERIFY(peer.listenAnew());
     }
 
     void login_data()

@@ -3,9 +3,9 @@
 
 #include <QMutex>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include "SignalRecorder.h"
 #include "TestRegistry.h"
 
 using Rows = QVector<quelt_update__product_last_version_row>;
@@ -168,16 +168,16 @@ private slots:
         takeLog();
 
         auto *update = new QueltUpdate(nullptr);
-        QSignalSpy spy(update, &QueltUpdate::QueltUpdate__CurrentSwVersionsReceivedFromServer);
+        SignalRecorder received(update, &QueltUpdate::QueltUpdate__CurrentSwVersionsReceivedFromServer);
         int asked = 0;
         QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
         QCOMPARE(asked, 1);
         if (signalCount)
-            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), signalCount, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(received.count(), signalCount, 30000);
         QTest::qWait(1000);
-        QCOMPARE(spy.count(), signalCount);
+        QCOMPARE(received.count(), signalCount);
         if (signalCount)
-            QCOMPARE(rowTexts(spy.first().first().value<Rows>()), rows);
+            QCOMPARE(rowTexts(received.calls().first().first().value<Rows>()), rows);
         QCOMPARE(countOf(peer.takeRequests(), "products"), 0);
         QStringList checkLines;
         for (const QString &line : takeLog())
@@ -195,20 +195,20 @@ private slots:
         QVERIFY(peer.script("products", 200, products(product("Pado", "1.0.0")), "answer"));
         takeLog();
         auto *update = new QueltUpdate(nullptr);
-        QSignalSpy spy(update, &QueltUpdate::QueltUpdate__CurrentSwVersionsReceivedFromServer);
+        SignalRecorder received(update, &QueltUpdate::QueltUpdate__CurrentSwVersionsReceivedFromServer);
         QTest::qWait(1200);
-        QVERIFY(spy.isEmpty());
+        QCOMPARE(received.count(), 0);
         QVERIFY2(takeLog().count("NO ANSWER") >= 2, "the check did not come back");
         QVERIFY(peer.script("products", 404, "gone", "answer"));
         peer.reachInternet(true);
         int asked = 0;
         QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
-        QVERIFY(spy.isEmpty());
+        QCOMPARE(received.count(), 0);
         QVERIFY(peer.script("products", 200, products(product("Pado", "1.0.0")), "answer"));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
         QTest::qWait(800);
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(rowTexts(spy.first().first().value<Rows>()), QStringList({"Pado 0.0.1"}));
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(rowTexts(received.calls().first().first().value<Rows>()), QStringList({"Pado 0.0.1"}));
         delete update;
     }
 

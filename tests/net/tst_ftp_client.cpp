@@ -1,8 +1,8 @@
 #include <QtTest>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include "QueltFtpClient.h"
+#include "SignalRecorder.h"
 #include "loopback_ftp_server.h"
 #include "TestRegistry.h"
 
@@ -207,16 +207,17 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, mainWindowSteps);
         QFETCH(int, settingsWindowSteps);
-        QSignalSpy mainWindow(client, &QueltFtpClient::Show_ProgramMainWindow_ProgressDialog);
-        QSignalSpy settingsWindow(client, &QueltFtpClient::Show_DeviceSettingsWindow_ProgressDialog);
+        SignalRecorder mainWindow(client, &QueltFtpClient::Show_ProgramMainWindow_ProgressDialog);
+        SignalRecorder settingsWindow(client, &QueltFtpClient::Show_DeviceSettingsWindow_ProgressDialog);
         QVERIFY(upload("progress.bin", "x", uchar(kind), true));
         QCOMPARE(mainWindow.count(), mainWindowSteps);
         QCOMPARE(settingsWindow.count(), settingsWindowSteps);
         if (mainWindowSteps) {
-            QCOMPARE(mainWindow.at(0).at(3).toString(), QString("Writing Settings.."));
-            QCOMPARE(mainWindow.at(0).at(6).toUInt(), 10u);
-            QCOMPARE(mainWindow.at(1).at(6).toUInt(), 90u);
-            QCOMPARE(mainWindow.at(2).at(0).toBool(), false);
+            const QList<QList<QVariant>> steps = mainWindow.calls();
+            QCOMPARE(steps.at(0).at(3).toString(), QString("Writing Settings.."));
+            QCOMPARE(steps.at(0).at(6).toUInt(), 10u);
+            QCOMPARE(steps.at(1).at(6).toUInt(), 90u);
+            QCOMPARE(steps.at(2).at(0).toBool(), false);
         }
     }
 
@@ -241,16 +242,17 @@ private slots:
         QFETCH(int, a);
         QFETCH(int, b);
         QFETCH(bool, complete);
-        QSignalSpy status(client, &QueltFtpClient::UpdateDeviceProcess_NewStatus);
+        SignalRecorder status(client, &QueltFtpClient::UpdateDeviceProcess_NewStatus);
         QMetaObject::invokeMethod(client, [&]() { client->OnDownloadProgress(done, total); },
                                   Qt::BlockingQueuedConnection);
         QCOMPARE(status.count(), delayed ? 0 : 1);
         if (delayed)
             QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 30000);
-        QCOMPARE(status.at(0).at(1).toInt(), a);
-        QCOMPARE(status.at(0).at(2).toInt(), b);
-        QCOMPARE(status.at(0).at(6).toBool(), complete);
-        QCOMPARE(status.at(0).at(7).toBool(), complete);
+        const QList<QVariant> reported = status.calls().at(0);
+        QCOMPARE(reported.at(1).toInt(), a);
+        QCOMPARE(reported.at(2).toInt(), b);
+        QCOMPARE(reported.at(6).toBool(), complete);
+        QCOMPARE(reported.at(7).toBool(), complete);
     }
 };
 

@@ -78,6 +78,16 @@ class TestQueltNetworkMemory : public QObject
         return ok;
     }
 
+    // Requests of a code the devices received since log line `lines`, less the resends the engine
+    // logged since debug line `debugFrom`: on a loaded machine an answer may come after the
+    // engine's wait, and the engine asks again.
+    int firstRequests(int lines, int debugFrom, int code)
+    {
+        const QStringList resends =
+            EngineBench::debugLinesFrom(debugFrom).filter(QRegularExpression("^RITRASMISSIONE COMANDO "));
+        return bench.received(lines, code).size() - resends.size();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -97,19 +107,37 @@ private slots:
             QTest::addRow("model %d, %d bytes", simulated.model, simulated.size) << simulated.id;
     }
 
-    void wholeImageIsReadInBlocks_data() { sizeClasses_data(); }
+    // The last row answers the first block late, after the engine's wait: the engine asks again.
+    void wholeImageIsReadInBlocks_data()
+    {
+        QTest::addColumn<quint16>("id");
+        QTest::addColumn<int>("lateAnswerMs");
+        for (const Simulated &simulated : devices())
+            QTest::addRow("model %d, %d bytes", simulated.model, simulated.size) << simulated.id << 0;
+        QTest::newRow("first answer late") << quint16(16) << 1000;
+    }
     void wholeImageIsReadInBlocks()
     {
         QFETCH(quint16, id);
+        QFETCH(int, lateAnswerMs);
         const Simulated simulated = device(id);
+        if (lateAnswerMs)
+            QVERIFY(bench.control(QStringLiteral("fault %1 576 delay=%2 1").arg(simulated.mac).arg(lateAnswerMs)));
         const int lines = bench.lineCount();
+        const int debugFrom = EngineBench::debugLineCount();
         QByteArray image;
         QVERIFY(readImage(id, &image));
         QCOMPARE(image, bench.simulatorImage(simulated.mac, 0, simulated.size));
-        const QStringList requests = bench.received(lines, 576);
-        QCOMPARE(requests.size(), simulated.size / 1024);
-        QVERIFY(requests.last().contains(QStringLiteral("A=%1 B=00000400").arg(simulated.size - 1024, 8, 16,
-                                                                                 QChar('0'))));
+        QTRY_COMPARE_WITH_TIMEOUT(firstRequests(lines, debugFrom, 576), simulated.size / 1024, 30000);
+        QStringList blocks;
+        const QRegularExpression block("A=\\w+ B=\\w+");
+        for (const QString &request : bench.received(lines, 576))
+            blocks << block.match(request).captured();
+        blocks.removeDuplicates();
+        QStringList expected;
+        for (int offset = 0; offset < simulated.size; offset += 1024)
+            expected << QStringLiteral("A=%1 B=00000400").arg(offset, 8, 16, QChar('0'));
+        QCOMPARE(blocks, expected);
     }
 
     void editedImageIsWrittenBackByteExact_data() { sizeClasses_data(); }
@@ -193,6 +221,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, requests);
         const int lines = bench.lineCount();
+        const int debugFrom = EngineBench::debugLineCount();
         QByteArray area(int(qMax(length, 1u)), '\0');
         bool read = !ok;
         bench.inEngine([&] {
@@ -200,7 +229,7 @@ private slots:
                                                       reinterpret_cast<unsigned char *>(area.data()));
         });
         QCOMPARE(read, ok);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.received(lines, 576).size(), requests, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(firstRequests(lines, debugFrom, 576), requests, 30000);
         if (ok && length > 0)
             QCOMPARE(area, bench.simulatorImage("02:00:00:00:00:16", int(offset), int(length)));
     }

@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "QueltDevices.h"
 #include "QueltNetworkSocket.h"
+#include "SignalRecorder.h"
 #include "TestLanBench.h"
 #include "socket_bench_support.h"
 
@@ -369,39 +370,40 @@ private slots:
 
     void deviceRequestsReachTheUserInterface()
     {
-        QSignalSpy properties(worker.get(), &QueltNetworkSocket::ViewDevicePropertiesWindow);
-        QSignalSpy tags(worker.get(), &QueltNetworkSocket::NewRfidTagDetected);
-        QSignalSpy tagsFrom(worker.get(), &QueltNetworkSocket::NewRfidTagDetectedFromDevice);
+        SignalRecorder properties(worker.get(), &QueltNetworkSocket::ViewDevicePropertiesWindow);
+        SignalRecorder tags(worker.get(), &QueltNetworkSocket::NewRfidTagDetected);
+        SignalRecorder tagsFrom(worker.get(), &QueltNetworkSocket::NewRfidTagDetectedFromDevice);
         bench.control(QStringLiteral("send 100 580 %1").arg(0x00050007));
-        QTRY_COMPARE_WITH_TIMEOUT(properties.size(), 1, 30000);
-        QCOMPARE(properties.at(0).at(0).value<ushort>(), ushort(100));
-        QCOMPARE(properties.at(0).at(1).value<ushort>(), ushort(7));
+        QTRY_COMPARE_WITH_TIMEOUT(properties.count(), 1, 30000);
+        QCOMPARE(properties.calls().at(0).at(0).value<ushort>(), ushort(100));
+        QCOMPARE(properties.calls().at(0).at(1).value<ushort>(), ushort(7));
         bench.control(QStringLiteral("send 100 591 123456789"));
-        QTRY_COMPARE_WITH_TIMEOUT(tags.size(), 1, 30000);
-        QCOMPARE(tags.at(0).at(0).value<uint32_t>(), 123456789u);
-        QTRY_COMPARE_WITH_TIMEOUT(tagsFrom.size(), 1, 30000);
-        QCOMPARE(tagsFrom.at(0).at(0).value<uint32_t>(), 123456789u);
-        QCOMPARE(tagsFrom.at(0).at(1).value<ushort>(), ushort(100));
+        QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 1, 30000);
+        QCOMPARE(tags.calls().at(0).at(0).value<uint32_t>(), 123456789u);
+        QTRY_COMPARE_WITH_TIMEOUT(tagsFrom.count(), 1, 30000);
+        QCOMPARE(tagsFrom.calls().at(0).at(0).value<uint32_t>(), 123456789u);
+        QCOMPARE(tagsFrom.calls().at(0).at(1).value<ushort>(), ushort(100));
 
         // The module has no configuration address in the registry: its requests are refused.
         bench.control(QStringLiteral("send 200 580 1"));
         bench.control(QStringLiteral("send 200 591 1"));
         QTest::qWait(400);
-        QCOMPARE(properties.size(), 1);
-        QCOMPARE(tags.size(), 1);
-        QCOMPARE(tagsFrom.size(), 1);
+        QCOMPARE(properties.count(), 1);
+        QCOMPARE(tags.count(), 1);
+        QCOMPARE(tagsFrom.count(), 1);
     }
 
     void failedBindIsReported()
     {
         QueltNetworkSocket second(&registry, &reply, &lastCommand, &condition, &mutex);
-        QSignalSpy messages(&second, &QueltNetworkSocket::ViewMessageBox);
+        SignalRecorder messages(&second, &QueltNetworkSocket::ViewMessageBox);
         QVERIFY(!startClient(&second, TestLanBench::pcAddress()));
         QVERIFY(!startClient(&second, "172.20.99.99"));
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.at(0).at(0).toString().startsWith("I cannot bind socket with IP: 172.20.0.1 and port: 1002"));
-        QCOMPARE(messages.at(0).at(1).value<uchar>(), uchar(3));
-        QVERIFY(messages.at(1).at(0).toString().startsWith("I cannot bind socket with IP: 172.20.99.99 and port: 1002"));
+        const QList<QList<QVariant>> shown = messages.calls();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.at(0).at(0).toString().startsWith("I cannot bind socket with IP: 172.20.0.1 and port: 1002"));
+        QCOMPARE(shown.at(0).at(1).value<uchar>(), uchar(3));
+        QVERIFY(shown.at(1).at(0).toString().startsWith("I cannot bind socket with IP: 172.20.99.99 and port: 1002"));
         QVERIFY(QMetaObject::invokeMethod(&second, "OnStopClient", Qt::BlockingQueuedConnection));
         QVERIFY(QMetaObject::invokeMethod(&second, "OnStopClient", Qt::BlockingQueuedConnection));
     }

@@ -7,6 +7,7 @@
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
 #include "QueltNetworkSocket.h"
+#include "SignalRecorder.h"
 #include "TestLanBench.h"
 #include "socket_bench_support.h"
 #include "widget_options_base.h"
@@ -102,17 +103,17 @@ private slots:
     void tagsOfOtherSendersDoNotReachTheEditor()
     {
         // The other door panel is registered: the socket hands its tag on, the page drops it.
-        QSignalSpy accepted(worker.get(), &QueltNetworkSocket::NewRfidTagDetectedFromDevice);
+        SignalRecorder accepted(worker.get(), &QueltNetworkSocket::NewRfidTagDetectedFromDevice);
         bench.control(QStringLiteral("send 101 591 %1").arg((7u << 16) | 11u));
-        QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 30000);
-        QCOMPARE(accepted.at(0).at(1).value<ushort>(), ushort(101));
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 30000);
+        QCOMPARE(accepted.calls().at(0).at(1).value<ushort>(), ushort(101));
         Command foreign;
         foreign.SetSourceID(100);
         foreign.SetCommandCode(Command::RFID_TAG_DETECTED);
         foreign.SetParamA((8u << 16) | 12u);
         bench.control(QStringLiteral("raw 172.20.5.5 1002 %1").arg(QString::fromLatin1(foreign.ToByteArray().toHex())));
         QTest::qWait(600);
-        QCOMPARE(accepted.size(), 1);
+        QCOMPARE(accepted.count(), 1);
         QCOMPARE(Edit("txtTagUserCode")->text(), QString());
         QCOMPARE(Edit("txtTagSiteCode")->text(), QString());
     }

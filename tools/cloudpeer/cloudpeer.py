@@ -3,7 +3,8 @@
 
 Serves HTTPS (the service endpoint and the products list) and a plain-HTTP probe page, on the
 address given with --bind. Prints "READY https=PORT http=PORT" once both listen, then one
-"REQUEST {json}" line per request with the parts of its form as parsed here.
+"REQUEST {json}" line per request with the parts of its form as parsed here and the port it came
+in on.
 
 Control lines on standard input, each answered with "OK" (or "ERR text"):
   script OPERATION [status=N] [body=BASE64] [delay=MS] [action=answer|silent|close]
@@ -16,6 +17,8 @@ Control lines on standard input, each answered with "OK" (or "ERR text"):
   user NAME PASSWORD         an account the login and the site query accept
   site ID NAME DESCRIPTION COUNTRY CITY ZIP STREET   (each text in base64)
   fill NAME=VALUE ...        values the upload answer puts in place of the placeholder
+  listen                     serves on two new ports, answered with a READY line; the earlier
+                             ones stop listening, and a request they still take keeps its port
   quit
 """
 import argparse
@@ -135,8 +138,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def answer(self, operation, parts):
-        emit("REQUEST " + json.dumps({"operation": operation, "path": self.path,
-                                      "method": self.command, "parts": parts}))
+        emit("REQUEST " + json.dumps({"operation": operation, "path": self.path, "method": self.command,
+                                      "parts": parts, "port": self.server.server_address[1]}))
         with lock:
             script = dict(scripts.get(operation, {}))
         status, body = default_answer(operation, parts)
@@ -208,13 +211,8 @@ def control(words):
         raise ValueError("unknown command " + command)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bind", default="127.0.0.1")
-    parser.add_argument("--cert", required=True)
-    parser.add_argument("--key", required=True)
-    args = parser.parse_args()
-
+def open_servers(args):
+    """The HTTPS server and the plain-HTTP probe server, both serving."""
     secure = Server((args.bind, 0), Handler)
     secure.plain = False
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -225,13 +223,33 @@ def main():
     for server in (secure, plain):
         threading.Thread(target=server.serve_forever, daemon=True).start()
     emit("READY https=%d http=%d" % (secure.server_address[1], plain.server_address[1]))
+    return secure, plain
 
+
+def close_servers(servers):
+    for server in servers:
+        server.shutdown()
+        server.server_close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bind", default="127.0.0.1")
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    args = parser.parse_args()
+
+    servers = open_servers(args)
     for line in sys.stdin:
         words = line.split()
         if not words:
             continue
         if words[0] == "quit":
             break
+        if words[0] == "listen":
+            threading.Thread(target=close_servers, args=(servers,), daemon=True).start()
+            servers = open_servers(args)
+            continue
         try:
             with lock:
                 control(words)
