@@ -11,6 +11,7 @@
 #include "../addressbook/address_book_test_support.h"
 #include "FaultList.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "OptionsDialogFrame.h"
 #include "QueltDevice_FileManager.h"
 #include "TestLanBench.h"
@@ -202,7 +203,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
         QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.5.124$"), 30000).hasMatch());

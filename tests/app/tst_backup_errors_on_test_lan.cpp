@@ -6,6 +6,7 @@
 
 #include "BackupManager.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "TestLanBench.h"
 #include "form_backup_system.h"
 #include "form_backup_viewer.h"
@@ -79,7 +80,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
         startSharedProgramSilently(shared, *place);

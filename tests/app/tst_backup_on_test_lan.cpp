@@ -11,6 +11,7 @@
 #include "FaultList.h"
 #include "LogMessageError.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "QueltDevices.h"
 #include "QueltFirmwareUpdater.h"
 #include "../net/backup_file_records.h"
@@ -226,7 +227,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY(backupFolder.isValid());
         backupPath = backupFolder.filePath("site.sbkq");
         place = std::make_unique<StartupTestPlace>();

@@ -12,6 +12,7 @@
 #include "../panels/table_panel_support.h"
 #include "Eeprom_OutdoorPanel__Pado.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "TestLanBench.h"
 #include "form_copy_device_setting.h"
 #include "messagebox_watcher.h"
@@ -141,7 +142,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
     }

@@ -12,6 +12,7 @@
 
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
 #include "form_change_device_options_pdc_pado.h"
@@ -201,7 +202,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "QueltDevices.h"
 #include "TestLanBench.h"
 #include "form_change_global_params.h"
@@ -56,7 +57,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
     }

@@ -9,6 +9,7 @@
 
 #include "FaultList.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "QueltDevice_FileManager.h"
 #include "TestLanBench.h"
 #include "form_change_device_options_intercom.h"
@@ -269,7 +270,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
         startSharedProgram(program, *place);

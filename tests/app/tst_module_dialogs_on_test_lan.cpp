@@ -13,6 +13,7 @@
 #include "../addressbook/action_test_support.h"
 #include "../addressbook/address_book_test_support.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "QLineEditPort.h"
 #include "OptionsDialogFrame.h"
 #include "QueltDevice_FileManager.h"
@@ -273,7 +274,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
         QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.4.124$"), 30000).hasMatch());

@@ -15,6 +15,7 @@
 #include "FaultList.h"
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "TestLanBench.h"
 #include "form_change_device_options_pdc_pemo.h"
 #include "messagebox_watcher.h"
@@ -137,7 +138,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
         startSharedProgram(program, *place);

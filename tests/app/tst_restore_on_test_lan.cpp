@@ -9,6 +9,7 @@
 
 #include "BackupManager.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "QueltFirmwareUpdater.h"
 #include "QueltFtpClient.h"
 #include "../net/restore_engine_bench.h"
@@ -163,7 +164,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         backupPath = folder.filePath("saved.sbkq");
         QVERIFY2(lan.start(restoreSiteJson(), &reason), qPrintable(reason));

@@ -14,6 +14,7 @@
 #include "form_report_filter.h"
 #include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
+#include "MissingFacility.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "TestRegistry.h"
@@ -106,7 +107,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         useOwnApplicationData();
         QVERIFY2(lan.start(SiteReportSite::siteJson(ReportSite), &reason), qPrintable(reason));

@@ -8,6 +8,7 @@
 
 #include "BackupManager.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "TestLanBench.h"
 #include "form_backup_choose_on_application_startup.h"
 #include "form_backup_viewer.h"
@@ -93,7 +94,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY(backupFolder.isValid());
         backupPath = backupFolder.filePath("plant.sbkq");
         place = std::make_unique<StartupTestPlace>();

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "QueltDevices.h"
-#include "SignalWiring.h"
 #include "TestLanBench.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
@@ -113,7 +113,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
     }
@@ -398,11 +398,6 @@ private slots:
 
     void discoveryFromTheMainWindowListsEveryDeviceAndTheProgramEndsCleanly()
     {
-        if (!SignalWiring::FindMethod(&QueltNetwork::staticMetaObject, "OnStartDiscoveryProcedure()", false).isValid()
-            || !SignalWiring::FindMethod(&MainWindow::staticMetaObject, "UpdateFormDeviceTableAfterDeviceDiscovery(int)",
-                                         false)
-                    .isValid())
-            QSKIP("the discovery of the engine and of the main window's table is not built yet");
         startup = std::make_unique<CordaneStartup>(place->realMachine());
         const int fromLine = lan.lines().size();
         QStringList listed;

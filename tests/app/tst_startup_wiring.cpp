@@ -564,9 +564,8 @@ private slots:
         QObject *receiver = objects.value(receiverName);
         const QMetaMethod signalMethod = SignalWiring::FindMethod(sender->metaObject(), signal, true);
         const QMetaMethod slotMethod = SignalWiring::FindMethod(receiver->metaObject(), slot, false);
-        if (!signalMethod.isValid() || !slotMethod.isValid())
-            QSKIP(qPrintable(QString("not declared yet: %1").arg(!signalMethod.isValid() ? senderName + "::" + signal
-                                                                                          : receiverName + "::" + slot)));
+        QVERIFY2(signalMethod.isValid(), qPrintable("no such signal: " + senderName + "::" + signal));
+        QVERIFY2(slotMethod.isValid(), qPrintable("no such slot: " + receiverName + "::" + slot));
         QList<InspectedConnection> matching;
         for (const InspectedConnection &connection : connectionsOf(sender, signalMethod))
             if (connection.receiver == receiver && connection.methodIndex == slotMethod.methodIndex())

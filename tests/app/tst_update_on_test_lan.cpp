@@ -9,6 +9,7 @@
 
 #include "LogMessageError.h"
 #include "MainWindow.h"
+#include "MissingFacility.h"
 #include "QueltFirmwareUpdater.h"
 #include "TestLanBench.h"
 #include "../net/discovery_probe.h"
@@ -141,7 +142,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY(firmwareFolder.isValid());
         place = std::make_unique<StartupTestPlace>();
         QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));

@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <unistd.h>
+#include "MissingFacility.h"
 #include "SystemNetworkAdapterSource.h"
 #include "genlib_network_adapters.h"
 #include "TestRegistry.h"
@@ -164,7 +165,7 @@ private slots:
     void cardsOfThisMachineInANamespace()
     {
         if (geteuid() != 0 || QStandardPaths::findExecutable("ip").isEmpty())
-            QSKIP("needs root and iproute2 to make a network namespace");
+            SKIP_FOR_MISSING_FACILITY("needs root and iproute2 to make a network namespace");
         TestNetworkNamespace ns;
         QVERIFY(ns.created);
         QVERIFY(ns.inside({"link", "add", "cfgA", "type", "veth", "peer", "name", "cfgB"}));

@@ -2,6 +2,7 @@
 #define QUELTNETWORK_BENCH_H
 
 #include "Command.h"
+#include "MissingFacility.h"
 #include "QueltDevices.h"
 #include "QueltFtpClient.h"
 #include "QueltNetwork.h"
@@ -23,7 +24,7 @@
     do {                                                                                                 \
         QString reason;                                                                                  \
         if (!TestLanBench::available(&reason))                                                           \
-            QSKIP(qPrintable(reason));                                                                   \
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));                                               \
         QVERIFY2((bench).start((site), &reason), qPrintable(reason));                                    \
     } while (false)
 

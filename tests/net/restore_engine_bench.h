@@ -2,6 +2,7 @@
 #define RESTORE_ENGINE_BENCH_H
 
 #include "discovery_probe.h"
+#include "MissingFacility.h"
 #include "restore_test_site.h"
 
 #include "BackupManager.h"
@@ -15,7 +16,7 @@
     do {                                                                                                 \
         QString reason;                                                                                  \
         if (!TestLanBench::available(&reason))                                                           \
-            QSKIP(qPrintable(reason));                                                                   \
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));                                               \
         QVERIFY2((site).start(&reason), qPrintable(reason));                                             \
     } while (false)
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QProcess>
 #include "ArpCacheFlusher.h"
+#include "MissingFacility.h"
 #include "TestRegistry.h"
 
 // Runs the real "ip" inside a throwaway network namespace, so the machine's own table is untouched.
@@ -19,7 +20,7 @@ private slots:
     {
         namespaceName = QString("cordane-arp-%1").arg(QCoreApplication::applicationPid());
         if (runIp({"netns", "add", namespaceName}) != 0)
-            QSKIP("network namespaces need root");
+            SKIP_FOR_MISSING_FACILITY("network namespaces need root");
     }
     void cleanupTestCase()
     {

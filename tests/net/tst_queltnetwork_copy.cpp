@@ -2,6 +2,7 @@
 
 #include "ActionSettings_Entry.h"
 #include "copy_test_site.h"
+#include "MissingFacility.h"
 #include "TestRegistry.h"
 
 using namespace CopyTestSite;
@@ -65,7 +66,7 @@ class TestQueltNetworkCopy : public QObject
             return;
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.startWith(devices(), &reason), qPrintable(reason));
         lanStarted = true;
     }

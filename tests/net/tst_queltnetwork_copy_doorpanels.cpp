@@ -2,6 +2,7 @@
 
 #include "copy_expected_images.h"
 #include "copy_test_site.h"
+#include "MissingFacility.h"
 #include "TestRegistry.h"
 
 using namespace CopyTestSite;
@@ -123,7 +124,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.startWith(devices(), &reason), qPrintable(reason));
     }
     void cleanupTestCase() { bench.stop(); }

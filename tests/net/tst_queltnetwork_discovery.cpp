@@ -2,6 +2,7 @@
 #include "discovery_probe.h"
 #include "genlib_models.h"
 #include "genlib_network_adapters.h"
+#include "MissingFacility.h"
 #include "TestRegistry.h"
 
 // Discovery on the configuration network (the PC at 172.20.0.1) of a site with every model:
@@ -115,7 +116,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
         probe = std::make_unique<DiscoveryProbe>(&bench);
         probe->attach();

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "discovery_probe.h"
+#include "MissingFacility.h"
 #include "TestRegistry.h"
 
 // Discovery of a site of fifty devices of every model on the configuration network.
@@ -16,7 +17,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.start(DiscoveryProbe::largeSite(DeviceCount), &reason), qPrintable(reason));
         probe = std::make_unique<DiscoveryProbe>(&bench);
         probe->attach();

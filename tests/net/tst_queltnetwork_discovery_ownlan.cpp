@@ -2,6 +2,7 @@
 #include "discovery_probe.h"
 #include "genlib_models.h"
 #include "genlib_network_adapters.h"
+#include "MissingFacility.h"
 #include "TestRegistry.h"
 
 // Discovery on an ordinary card (the PC at 172.20.0.2/24, not the configuration address): device
@@ -95,7 +96,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.start(siteWithFiles(), &reason), qPrintable(reason));
         QVERIFY(DiscoveryProbe::setPcAddress(bench.lan, "172.20.0.1/16", "172.20.0.2/24"));
         useOfflineMode(false);

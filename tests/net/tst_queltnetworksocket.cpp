@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "Command.h"
+#include "MissingFacility.h"
 #include "QueltDevices.h"
 #include "QueltNetworkSocket.h"
 #include "SignalRecorder.h"
@@ -124,7 +125,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
         qRegisterMetaType<uint32_t>("uint32_t");
         qInstallMessageHandler(collectDebug);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "Command.h"
+#include "MissingFacility.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
 #include "QueltNetworkSocket.h"
@@ -59,7 +60,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.start(siteJson(), &reason), qPrintable(reason));
         qRegisterMetaType<uint32_t>("uint32_t");
         worker = std::make_unique<QueltNetworkSocket>(&registry, &reply, &lastCommand, &condition, &mutex);

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "loom_test_support.h"
+#include "MissingFacility.h"
 #include "SmallFileSystem.h"
 
 #include <QPrinter>
@@ -306,7 +307,7 @@ private slots:
     void fullDiskDeviceFailsInPlace()
     {
         if (::geteuid() != 0)
-            QSKIP("making a device node needs root");
+            SKIP_FOR_MISSING_FACILITY("making a device node needs root");
         QFETCH(LoomSaveEntry, entry);
         QFETCH(bool, throughLink);
         const QString place = rowFolder("out");

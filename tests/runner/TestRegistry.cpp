@@ -69,7 +69,7 @@ int TestRegistry::Run(int argc, char **argv)
         return PrintUsage(argv[0]);
     // The test sees its own options only, as when it was a program of its own.
     argv[1] = argv[0];
-    return runner(argc - 1, argv + 1);
+    return MissingFacility::exitStatus(runner(argc - 1, argv + 1));
 }
 
 int TestRegistry::Execute(QObject *test, int argc, char **argv)
@@ -78,5 +78,5 @@ int TestRegistry::Execute(QObject *test, int argc, char **argv)
     const TestFunctionWatchdog watchdog(test);
     const int status = QTest::qRun();
     QTest::qCleanup();
-    return MissingFacility::exitStatus(status);
+    return status;
 }

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "DeviceSimFrame.h"
+#include "MissingFacility.h"
 #include "TestLanBench.h"
 
 #include <QNetworkDatagram>
@@ -42,7 +43,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.start(R"({"devices": [{"model": 23, "mac": "02:00:00:00:00:23", "id": 5, "ip": "172.20.0.5"}],
                                  "faults": [{"device": "*", "code": 528, "action": "drop", "count": 1}]})",
                              &reason),

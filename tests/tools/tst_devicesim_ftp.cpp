@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "MissingFacility.h"
 #include "TestLanBench.h"
 
 #include <QProcess>
@@ -54,7 +55,7 @@ private slots:
     {
         QString reason;
         if (!TestLanBench::available(&reason))
-            QSKIP(qPrintable(reason));
+            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
         QVERIFY2(bench.start(R"({"devices": [{"model": 27, "mac": "02:00:00:00:00:27", "id": 27, "ip": "172.20.0.27",
                                  "files": [{"name": "users_table", "text": "first version"}]}]})",
                              &reason),
