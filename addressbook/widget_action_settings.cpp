@@ -146,7 +146,15 @@ void widget_action_settings::ClearActionsList()
     DisconnectList();
     ui->cmbAction->clear();
     ConnectList();
-    HideAllActionWidgets();
+    DetachEntry();
+}
+
+void widget_action_settings::DetachEntry()
+{
+    edited = ActionSettings_Entry();
+    stored = ActionSettings_Entry();
+    entryAreaSize = 0;
+    SetEntryAvailable(false);
 }
 
 void widget_action_settings::ResetActionsList()
