@@ -684,29 +684,17 @@ void TestActionEditor::controlsWriteNothingBeforeTheNextFileArrives()
     else if (start == "action file missing")
         bench.editor.SetWidgetParameters(5, OWN_IP, FILE_NAME, &bench.registry, &next);
 
-    bench.choose(bench.rowOf(kind));
-    // Whatever panel shows, the installer edits.
-    QWidget *control = field.isEmpty() ? nullptr : bench.editor.findChild<QWidget *>(field);
-    if (control && control->isVisibleTo(&bench.editor)) {
-        if (auto *edit = qobject_cast<QLineEdit *>(control))
-            PanelTest::TypeText(edit, text);
-        else
-            QTest::mouseClick(control, Qt::LeftButton);
-    }
+    UseActionControls(&bench.editor, kind, field, text);
     if (start == "old rows kept")
         QCOMPARE(Hex(bench.editedEntry()), Hex(MessageEntry().bytes));
     QCOMPARE(changes.count(), 0);
-    QVERIFY(!bench.editor.isEnabled());
-    auto *note = bench.editor.findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"));
-    QVERIFY(note->isVisibleTo(&bench.editor));
-    QVERIFY(note->text().contains(FILE_NAME));
-    QCOMPARE(bench.visiblePanel(), QString());
+    QVERIFY(StandsAsWithoutFile(&bench.editor, FILE_NAME));
 
     const Entry arrived = Kind(7).text(2, "301");
     next.Add_File(FILE_NAME, ActionFile(arrived.bytes));
     bench.editor.SetWidgetParameters(5, OWN_IP, FILE_NAME, &bench.registry, &next);
     QVERIFY(bench.editor.isEnabled());
-    QVERIFY(!note->isVisibleTo(&bench.editor));
+    QVERIFY(!bench.editor.findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"))->isVisibleTo(&bench.editor));
     QCOMPARE(bench.list()->currentText(), QString("Start SIP (Voip) Call"));
     QCOMPARE(bench.editor.findChild<QLineEdit *>(QStringLiteral("txtSipIdToCall"))->text(), QString("301"));
     QByteArray local, remote;
