@@ -146,7 +146,15 @@ void widget_action_settings::ClearActionsList()
     DisconnectList();
     ui->cmbAction->clear();
     ConnectList();
-    HideAllActionWidgets();
+    DetachEntry();
+}
+
+void widget_action_settings::DetachEntry()
+{
+    edited = ActionSettings_Entry();
+    stored = ActionSettings_Entry();
+    entryAreaSize = 0;
+    SetEntryAvailable(false);
 }
 
 void widget_action_settings::ResetActionsList()
@@ -216,6 +224,11 @@ void widget_action_settings::FillActionsList__ConversationAndRingingState(const 
 void widget_action_settings::SetFirmwareSupportFlag(bool supportsDirectCall)
 {
     firmwareSupportsDirectCall = supportsDirectCall;
+}
+
+void widget_action_settings::SetFileName(const QString &actionFileName)
+{
+    fileName = actionFileName;
 }
 
 void widget_action_settings::LoadDeviceLists(quint16 deviceId, const unsigned char *deviceIp)

@@ -53,6 +53,8 @@ public:
                                       unsigned char *imageAsRead, quint32 imageSize, quint32 entryAddress,
                                       bool offline, QueltDevices *devices);
     void SetFirmwareSupportFlag(bool supportsDirectCall);
+    // The file of a file-mode editor, named by its note until the file is given.
+    void SetFileName(const QString &actionFileName);
 
     // The kinds offered to the model in a state, in list order; 0 stands for the SIP group header.
     static QVector<quint16> KindsOffered(quint16 model, bool standby);
@@ -80,6 +82,9 @@ private:
     void LoadDeviceLists(quint16 deviceId, const unsigned char *deviceIp);
     void ShowEntry();
     void SetEntryAvailable(bool available);
+    // From a load's start until its file is given, no entry: the editor stands as over a missing
+    // file and no control reaches the rows of the load before.
+    void DetachEntry();
     // The condition's refusal text, empty when the kind may be chosen.
     QString Refusal(quint16 kind) const;
     void WriteDefaultEntry(quint16 kind);

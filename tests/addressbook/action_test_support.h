@@ -152,6 +152,33 @@ inline QStringList FieldStates(const QWidget *panel)
     return states;
 }
 
+// Chooses the kind in an action editor's list as the installer does, then edits the field if a
+// shown panel holds it: types the text into a line edit, clicks anything else.
+inline void UseActionControls(QWidget *editor, const QString &kind, const QString &field, const QString &text)
+{
+    auto *kinds = editor->findChild<QComboBox *>(QStringLiteral("cmbAction"));
+    answerMessageBoxes([&] { kinds->setCurrentIndex(kinds->findText(kind)); }, pressOk);
+    QWidget *control = field.isEmpty() ? nullptr : editor->findChild<QWidget *>(field);
+    if (!control || !control->isVisibleTo(editor))
+        return;
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        PanelTest::TypeText(edit, text);
+    else
+        QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// An action editor as over a missing file: disabled, its note naming the file, no panel shown.
+inline bool StandsAsWithoutFile(const QWidget *editor, const QString &name)
+{
+    const auto *note = editor->findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"));
+    if (editor->isEnabled() || !note->isVisibleTo(editor) || !note->text().contains(name))
+        return false;
+    for (const QWidget *child : editor->findChildren<QWidget *>())
+        if (child->inherits("ActionPanel") && child->isVisibleTo(editor))
+            return false;
+    return true;
+}
+
 } // namespace ActionTest
 
 Q_DECLARE_METATYPE(QList<ActionTest::BookRow>)

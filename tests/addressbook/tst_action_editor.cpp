@@ -87,6 +87,13 @@ struct EditorBench
 
     void load() { editor.SetWidgetParameters(5, OWN_IP, FILE_NAME, &registry, &files); }
 
+    // A new load as the options dialogs begin one: the editor waits for its file.
+    void beginLoad()
+    {
+        editor.ClearActionsList();
+        editor.FillActionsList__StandbyState(reinterpret_cast<const unsigned char *>(modelImage.constData()));
+    }
+
     QComboBox *list() const { return editor.findChild<QComboBox *>(QStringLiteral("cmbAction")); }
 
     QByteArray editedEntry() const
@@ -152,6 +159,8 @@ private slots:
     void entryOfAKindNeverChosenOpens_data();
     void entryOfAKindNeverChosenOpens();
     void tabWalksTheShownPanelAfterTheKindList();
+    void controlsWriteNothingBeforeTheNextFileArrives_data();
+    void controlsWriteNothingBeforeTheNextFileArrives();
 };
 
 void TestActionEditor::kindLists_data()
@@ -637,6 +646,60 @@ void TestActionEditor::tabWalksTheShownPanelAfterTheKindList()
         }
         QCOMPARE(walked, expected);
     }
+}
+
+void TestActionEditor::controlsWriteNothingBeforeTheNextFileArrives_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    for (const char *start : {"old rows kept", "old rows freed", "action file missing"}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", start, name) << QString(start);
+        };
+        row("kind chosen") << "Trig Local Output" << "" << "";
+        row("message typed") << "Message" << "txtMessageToSend" << "gate";
+        row("logger ticked") << "Message" << "chkEnable_Sw2" << "";
+        row("SIP number typed") << "Start SIP (Voip) Call" << "txtSipIdToCall" << "204";
+    }
+}
+
+// From the start of a new load until its action file is given, the editor holds no entry: it
+// stands as over a missing file and never reaches the rows of the load before, kept (another
+// device's files) or freed (the same store cleared). The file given then shows as it is.
+void TestActionEditor::controlsWriteNothingBeforeTheNextFileArrives()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, kind);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    EditorBench bench(17, true, MessageEntry());
+    bench.load();
+    QSignalSpy changes(&bench.editor, SIGNAL(FileChanged(QString)));
+    QueltDevice_FileManager next;
+    bench.beginLoad();
+    if (start == "old rows freed")
+        bench.files.Clear_AllFiles();
+    else if (start == "action file missing")
+        bench.editor.SetWidgetParameters(5, OWN_IP, FILE_NAME, &bench.registry, &next);
+
+    UseActionControls(&bench.editor, kind, field, text);
+    if (start == "old rows kept")
+        QCOMPARE(Hex(bench.editedEntry()), Hex(MessageEntry().bytes));
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(StandsAsWithoutFile(&bench.editor, FILE_NAME));
+
+    const Entry arrived = Kind(7).text(2, "301");
+    next.Add_File(FILE_NAME, ActionFile(arrived.bytes));
+    bench.editor.SetWidgetParameters(5, OWN_IP, FILE_NAME, &bench.registry, &next);
+    QVERIFY(bench.editor.isEnabled());
+    QVERIFY(!bench.editor.findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"))->isVisibleTo(&bench.editor));
+    QCOMPARE(bench.list()->currentText(), QString("Start SIP (Voip) Call"));
+    QCOMPARE(bench.editor.findChild<QLineEdit *>(QStringLiteral("txtSipIdToCall"))->text(), QString("301"));
+    QByteArray local, remote;
+    next.Get_File_Copy(FILE_NAME, true, false, local, remote);
+    QCOMPARE(Hex(local), Hex(ActionFile(arrived.bytes)));
 }
 
 CORDANE_TEST_MAIN(TestActionEditor)

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
@@ -230,6 +231,48 @@ private slots:
                      ->isEnabled(),
                  in1Enabled);
         QVERIFY(bench.child<QGroupBox>("groupBox_IN2_StatusChangedToOn_StandbyState_Action_Settings")->isEnabled());
+    }
+
+    void actionControlsBeforeTheFilesArriveAgain_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kind chosen") << "Enable/Disable Privacy Mode" << "" << "";
+        QTest::newRow("message typed") << "Message" << "txtMessageToSend" << "gate";
+        QTest::newRow("SIP number typed") << "Start SIP (Voip) Call" << "txtSipIdToCall" << "204";
+    }
+    // At each opening an action editor waits for this load's file, disabled with its note naming
+    // the file. At a later opening a kind chosen or a field typed before it arrives changes no file
+    // (its rows of the opening before are freed; valgrind shows the reads and writes there). The
+    // file read then shows as it is.
+    void actionControlsBeforeTheFilesArriveAgain()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        CorvDialogBench bench;
+        bench.show();
+        const QString name = CorvFiles.at(2);
+        auto *editor = bench.child<QWidget>("widgetButtonS1_ShortPressure_StandbyState_Action_Settings")
+                           ->findChild<widget_action_settings *>();
+        QVERIFY(ActionTest::StandsAsWithoutFile(editor, name));
+        bench.answerFile(name);
+        bench.dialog->close();
+        bench.show();
+        QSignalSpy changes(editor, SIGNAL(FileChanged(QString)));
+        ActionTest::UseActionControls(editor, kind, field, text);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(ActionTest::StandsAsWithoutFile(editor, name));
+        QVERIFY(!bench.Files()->Is_FilePresent(name));
+
+        bench.answerFile(name);
+        QVERIFY(editor->isEnabled());
+        QCOMPARE(editor->findChild<QComboBox *>("cmbAction")->currentText(), widget_action_settings::KindText(1));
+        QByteArray local, remote;
+        bench.Files()->Get_File_Copy(name, true, false, local, remote);
+        QCOMPARE(local.toHex(), OptionsDialogBench::ActionFileOfKind(1).toHex());
+        QVERIFY(!bench.applyEnabled());
     }
 };
 

@@ -1,10 +1,12 @@
 #include "door_panel_dialog_bench.h"
+#include "../addressbook/action_test_support.h"
 #include "../panels/style_change_recorder.h"
 
 #include "../panels/table_panel_support.h"
 #include "eeprom__button_panel_calls.h"
 #include "eeprom__section_sip_settings.h"
 #include "genlib_cascadeflats.h"
+#include "widget_action_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -537,6 +539,52 @@ private slots:
         QCOMPARE(seen.count, 0);
         QVERIFY(!bench.dialog->isVisible());
         QVERIFY(!bench.base.parentWidget());
+    }
+
+    void actionControlsBeforeTheFilesArriveAgain_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kind chosen") << "Trig Local Output" << "" << "";
+        QTest::newRow("message typed") << "Message" << "txtMessageToSend" << "gate";
+    }
+    // At each opening an input's action editor waits for this load's file, disabled with its note
+    // naming the file. At a later opening a kind chosen or a field typed before it arrives changes
+    // no file (its rows of the opening before are freed; valgrind shows the reads and writes
+    // there). The file read then shows as it is.
+    void actionControlsBeforeTheFilesArriveAgain()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        DoorPanelBench bench(16);
+        const QString name = DoorPanelOptionsDialog::ActionFileNames[0];
+        const QByteArray file = ActionTest::ActionFile(ActionTest::Kind(1).bytes);
+        const auto answer = [&] {
+            QVERIFY(QMetaObject::invokeMethod(bench.dialog.get(), "OnFileReadedFromDevice",
+                                              Q_ARG(unsigned short, ShownId), Q_ARG(QString, name), Q_ARG(bool, true),
+                                              Q_ARG(QByteArray, file)));
+        };
+        bench.open();
+        auto *editor = bench.find<QWidget>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings")
+                           ->findChild<widget_action_settings *>();
+        QVERIFY(ActionTest::StandsAsWithoutFile(editor, name));
+        answer();
+        bench.open();
+        QSignalSpy changes(editor, SIGNAL(FileChanged(QString)));
+        ActionTest::UseActionControls(editor, kind, field, text);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(ActionTest::StandsAsWithoutFile(editor, name));
+        QVERIFY(!bench.dialog->FileManager()->Is_FilePresent(name));
+
+        answer();
+        QVERIFY(editor->isEnabled());
+        QCOMPARE(editor->findChild<QComboBox *>("cmbAction")->currentText(), widget_action_settings::KindText(1));
+        QByteArray local, remote;
+        bench.dialog->FileManager()->Get_File_Copy(name, true, false, local, remote);
+        QCOMPARE(local.toHex(), file.toHex());
+        QVERIFY(!bench.applyEnabled());
     }
 
     void secondOpeningConnectsNothingTwice()
