@@ -226,11 +226,6 @@ void widget_action_settings::SetFirmwareSupportFlag(bool supportsDirectCall)
     firmwareSupportsDirectCall = supportsDirectCall;
 }
 
-void widget_action_settings::SetFileName(const QString &actionFileName)
-{
-    fileName = actionFileName;
-}
-
 void widget_action_settings::LoadDeviceLists(quint16 deviceId, const unsigned char *deviceIp)
 {
     outputDevices.clear();

@@ -53,8 +53,6 @@ public:
                                       unsigned char *imageAsRead, quint32 imageSize, quint32 entryAddress,
                                       bool offline, QueltDevices *devices);
     void SetFirmwareSupportFlag(bool supportsDirectCall);
-    // The file of a file-mode editor, named by its note until the file is given.
-    void SetFileName(const QString &actionFileName);
 
     // The kinds offered to the model in a state, in list order; 0 stands for the SIP group header.
     static QVector<quint16> KindsOffered(quint16 model, bool standby);

@@ -141,10 +141,8 @@ void DoorPanelOptionsDialog::CreatePanels()
     rfidPanel = CreatePanel("widgetRfidSettings", new widget_rfid_settings(this));
     usersPanel = CreatePanel("widgetUsersSettings", new widget_users_settings(profile.usersLinkApartments, this));
     httpPanel = CreatePanel("widgetHttpServerSettings", new widget_http_server_settings(this));
-    for (int action = 0; action < 4; ++action) {
+    for (int action = 0; action < 4; ++action)
         actionPanels[action] = CreatePanel(ActionHostNames[action], new widget_action_settings(this));
-        actionPanels[action]->SetFileName(QLatin1String(ActionFileNames[action]));
-    }
 }
 
 void DoorPanelOptionsDialog::ShowForDevice(ushort deviceId, unsigned char *ip, const QString &ipText,

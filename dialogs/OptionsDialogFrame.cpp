@@ -90,7 +90,6 @@ widget_action_settings *OptionsDialogFrame::AddActionFile(const QString &name, Q
     FileBinding file;
     file.name = name;
     file.action = new widget_action_settings(this);
-    file.action->SetFileName(name);
     file.standby = standby;
     PlaceInto(file.action, placeholder);
     files.append(file);

@@ -242,10 +242,10 @@ private slots:
         QTest::newRow("message typed") << "Message" << "txtMessageToSend" << "gate";
         QTest::newRow("SIP number typed") << "Start SIP (Voip) Call" << "txtSipIdToCall" << "204";
     }
-    // At each opening an action editor waits for this load's file, disabled with its note naming
-    // the file. At a later opening a kind chosen or a field typed before it arrives changes no file
-    // (its rows of the opening before are freed; valgrind shows the reads and writes there). The
-    // file read then shows as it is.
+    // At a later opening an action editor waits for this load's file, disabled with its note: a
+    // kind chosen or a field typed before it arrives changes no file (its rows of the opening
+    // before are freed; valgrind shows the reads and writes there). The file read then shows as
+    // it is.
     void actionControlsBeforeTheFilesArriveAgain()
     {
         QFETCH(QString, kind);
@@ -254,12 +254,11 @@ private slots:
         CorvDialogBench bench;
         bench.show();
         const QString name = CorvFiles.at(2);
-        auto *editor = bench.child<QWidget>("widgetButtonS1_ShortPressure_StandbyState_Action_Settings")
-                           ->findChild<widget_action_settings *>();
-        QVERIFY(ActionTest::StandsAsWithoutFile(editor, name));
         bench.answerFile(name);
         bench.dialog->close();
         bench.show();
+        auto *editor = bench.child<QWidget>("widgetButtonS1_ShortPressure_StandbyState_Action_Settings")
+                           ->findChild<widget_action_settings *>();
         QSignalSpy changes(editor, SIGNAL(FileChanged(QString)));
         ActionTest::UseActionControls(editor, kind, field, text);
         QCOMPARE(changes.count(), 0);

@@ -549,10 +549,10 @@ private slots:
         QTest::newRow("kind chosen") << "Trig Local Output" << "" << "";
         QTest::newRow("message typed") << "Message" << "txtMessageToSend" << "gate";
     }
-    // At each opening an input's action editor waits for this load's file, disabled with its note
-    // naming the file. At a later opening a kind chosen or a field typed before it arrives changes
-    // no file (its rows of the opening before are freed; valgrind shows the reads and writes
-    // there). The file read then shows as it is.
+    // At a later opening an input's action editor waits for this load's file, disabled with its
+    // note: a kind chosen or a field typed before it arrives changes no file (its rows of the
+    // opening before are freed; valgrind shows the reads and writes there). The file read then
+    // shows as it is.
     void actionControlsBeforeTheFilesArriveAgain()
     {
         QFETCH(QString, kind);
@@ -567,11 +567,10 @@ private slots:
                                               Q_ARG(QByteArray, file)));
         };
         bench.open();
-        auto *editor = bench.find<QWidget>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings")
-                           ->findChild<widget_action_settings *>();
-        QVERIFY(ActionTest::StandsAsWithoutFile(editor, name));
         answer();
         bench.open();
+        auto *editor = bench.find<QWidget>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings")
+                           ->findChild<widget_action_settings *>();
         QSignalSpy changes(editor, SIGNAL(FileChanged(QString)));
         ActionTest::UseActionControls(editor, kind, field, text);
         QCOMPARE(changes.count(), 0);
