@@ -155,6 +155,8 @@ void widget_action_settings::DetachEntry()
     stored = ActionSettings_Entry();
     entryAreaSize = 0;
     SetEntryAvailable(false);
+    // The file is on its way, not missing.
+    ui->lblActionFile__Warnings->hide();
 }
 
 void widget_action_settings::ResetActionsList()

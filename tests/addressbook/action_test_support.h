@@ -167,11 +167,10 @@ inline void UseActionControls(QWidget *editor, const QString &kind, const QStrin
         QTest::mouseClick(control, Qt::LeftButton);
 }
 
-// An action editor as over a missing file: disabled, its note naming the file, no panel shown.
-inline bool StandsAsWithoutFile(const QWidget *editor, const QString &name)
+// An action editor with no entry to edit: disabled, no panel shown.
+inline bool HoldsNoEntry(const QWidget *editor)
 {
-    const auto *note = editor->findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"));
-    if (editor->isEnabled() || !note->isVisibleTo(editor) || !note->text().contains(name))
+    if (editor->isEnabled())
         return false;
     for (const QWidget *child : editor->findChildren<QWidget *>())
         if (child->inherits("ActionPanel") && child->isVisibleTo(editor))

@@ -666,7 +666,7 @@ void TestActionEditor::controlsWriteNothingBeforeTheNextFileArrives_data()
 }
 
 // From the start of a new load until its action file is given, the editor holds no entry: it
-// stands as over a missing file and never reaches the rows of the load before, kept (another
+// is disabled with no panel shown and never reaches the rows of the load before, kept (another
 // device's files) or freed (the same store cleared). The file given then shows as it is.
 void TestActionEditor::controlsWriteNothingBeforeTheNextFileArrives()
 {
@@ -688,7 +688,9 @@ void TestActionEditor::controlsWriteNothingBeforeTheNextFileArrives()
     if (start == "old rows kept")
         QCOMPARE(Hex(bench.editedEntry()), Hex(MessageEntry().bytes));
     QCOMPARE(changes.count(), 0);
-    QVERIFY(StandsAsWithoutFile(&bench.editor, FILE_NAME));
+    QVERIFY(HoldsNoEntry(&bench.editor));
+    const auto *note = bench.editor.findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"));
+    QCOMPARE(note->isVisibleTo(&bench.editor), start == "action file missing");
 
     const Entry arrived = Kind(7).text(2, "301");
     next.Add_File(FILE_NAME, ActionFile(arrived.bytes));

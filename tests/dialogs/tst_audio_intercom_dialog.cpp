@@ -262,7 +262,8 @@ private slots:
         QSignalSpy changes(editor, SIGNAL(FileChanged(QString)));
         ActionTest::UseActionControls(editor, kind, field, text);
         QCOMPARE(changes.count(), 0);
-        QVERIFY(ActionTest::StandsAsWithoutFile(editor, name));
+        QVERIFY(ActionTest::HoldsNoEntry(editor));
+        QVERIFY(!editor->findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"))->isVisibleTo(editor));
         QVERIFY(!bench.Files()->Is_FilePresent(name));
 
         bench.answerFile(name);

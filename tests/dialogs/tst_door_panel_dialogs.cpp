@@ -574,7 +574,8 @@ private slots:
         QSignalSpy changes(editor, SIGNAL(FileChanged(QString)));
         ActionTest::UseActionControls(editor, kind, field, text);
         QCOMPARE(changes.count(), 0);
-        QVERIFY(ActionTest::StandsAsWithoutFile(editor, name));
+        QVERIFY(ActionTest::HoldsNoEntry(editor));
+        QVERIFY(!editor->findChild<QLabel *>(QStringLiteral("lblActionFile__Warnings"))->isVisibleTo(editor));
         QVERIFY(!bench.dialog->FileManager()->Is_FilePresent(name));
 
         answer();
