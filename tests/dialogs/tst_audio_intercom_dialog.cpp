@@ -242,9 +242,9 @@ private slots:
         QTest::newRow("message typed") << "Message" << "txtMessageToSend" << "gate";
         QTest::newRow("SIP number typed") << "Start SIP (Voip) Call" << "txtSipIdToCall" << "204";
     }
-    // At a later opening an action editor waits for this load's file, disabled with its note: a
-    // kind chosen or a field typed before it arrives changes no file (its rows of the opening
-    // before are freed; valgrind shows the reads and writes there). The file read then shows as
+    // At a later opening an action editor waits for this load's file, disabled and without the missing
+    // file's note: a kind chosen or a field typed before it arrives changes no file (its rows of the
+    // opening before are freed; valgrind shows the reads and writes there). The file read then shows as
     // it is.
     void actionControlsBeforeTheFilesArriveAgain()
     {

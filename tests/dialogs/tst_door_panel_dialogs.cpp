@@ -549,9 +549,9 @@ private slots:
         QTest::newRow("kind chosen") << "Trig Local Output" << "" << "";
         QTest::newRow("message typed") << "Message" << "txtMessageToSend" << "gate";
     }
-    // At a later opening an input's action editor waits for this load's file, disabled with its
-    // note: a kind chosen or a field typed before it arrives changes no file (its rows of the
-    // opening before are freed; valgrind shows the reads and writes there). The file read then
+    // At a later opening an input's action editor waits for this load's file, disabled and without the
+    // missing file's note: a kind chosen or a field typed before it arrives changes no file (its rows
+    // of the opening before are freed; valgrind shows the reads and writes there). The file read then
     // shows as it is.
     void actionControlsBeforeTheFilesArriveAgain()
     {
