@@ -11,7 +11,6 @@
 #include "../addressbook/address_book_test_support.h"
 #include "FaultList.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "OptionsDialogFrame.h"
 #include "QueltDevice_FileManager.h"
 #include "TestLanBench.h"
@@ -20,6 +19,7 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "widget_address_book.h"
 #include "widget_options_base.h"
 #include "TestRegistry.h"
@@ -28,7 +28,7 @@
 // with a click from the real main window on the private test LAN: the refusal or the type shown
 // before, as when every entry panel was made with the book, and the simulated device's image and
 // books byte for byte as they were, or with exactly the element added afterwards.
-class TestAddressBookElementsOnTestLan : public QObject
+class TestAddressBookElementsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
     static constexpr char OldMeskMac[] = "02:00:00:00:05:10";
@@ -111,10 +111,6 @@ class TestAddressBookElementsOnTestLan : public QObject
         return QString();
     }
 
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
-    std::unique_ptr<TestLanProgram> program;
-
     QByteArray image(const QString &mac, int size)
     {
         return simulatorReply(lan, QStringLiteral("dump %1 0 %2").arg(mac).arg(size), "MEM");
@@ -127,14 +123,14 @@ class TestAddressBookElementsOnTestLan : public QObject
     OptionsDialogFrame *dialogOf(const QString &mac) const
     {
         if (mac == QLatin1String(KenuMac))
-            return program->program().KenuOptionsForm();
-        return program->program().IntercomOptionsForm();
+            return shared->program().KenuOptionsForm();
+        return shared->program().IntercomOptionsForm();
     }
 
     // Discovery, then the device's settings button, up to its loaded dialog.
     QList<std::function<bool()>> openSteps(const QString &mac)
     {
-        MainWindow *window = program->window();
+        MainWindow *window = shared->window();
         auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableQueltDevices"));
         auto *discovery = window->findChild<QPushButton *>(QStringLiteral("btnDiscoveryQueltDevices"));
         return {
@@ -194,29 +190,22 @@ class TestAddressBookElementsOnTestLan : public QObject
                 QTimer::singleShot(0, dialogOf(mac), &QWidget::close);
                 return true;
             },
-            [=] { return !dialogOf(mac)->isVisible() && program->window()->isEnabled(); },
+            [=] { return !dialogOf(mac)->isVisible() && shared->window()->isEnabled(); },
         };
     }
 
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
+        if (!startLan(SiteJson()))
+            return;
         QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.5.124$"), 30000).hasMatch());
-        startSharedProgram(program, *place);
+        startSharedProgram(shared, *place);
     }
 
-    void init() { releaseListedDevices(program->window()); }
+    void init() { releaseListedDevices(shared->window()); }
 
-    void cleanupTestCase()
-    {
-        endSharedProgram(program);
-        lan.stop();
-    }
+    void cleanupTestCase() { stopLan(); }
 
     void elementOpensWithoutAChange_data()
     {
@@ -260,7 +249,7 @@ private slots:
 
         QString shownAfterClick;
         QStringList messages;
-        QVERIFY(driveProgramSteps(*program,
+        QVERIFY(driveProgramSteps(*shared,
                                   openSteps(mac) + openElementSteps(mac, page, book, files, &shownAfterClick)
                                       + closeSteps(mac),
                                   &messages, "an address-book element opened"));
@@ -293,11 +282,11 @@ private slots:
             },
             [this] {
                 return clickWhenEnabled(
-                    program->program().OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges")));
+                    shared->program().OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges")));
             },
             [&messages] { return messages.contains(QStringLiteral("Device Correctly Updated")); },
         };
-        QVERIFY(driveProgramSteps(*program,
+        QVERIFY(driveProgramSteps(*shared,
                                   openSteps(OldMeskMac)
                                       + openElementSteps(OldMeskMac, "Intercom", "widgetIntercomsAddressBook", 13, &shown)
                                       + addAndApply + closeSteps(OldMeskMac),

@@ -6,7 +6,6 @@
 
 #include "BackupManager.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "TestLanBench.h"
 #include "form_backup_system.h"
 #include "form_backup_viewer.h"
@@ -16,12 +15,13 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "TestRegistry.h"
 
 // The end of a failed backup or restore from Cordane's real start-up on the private test LAN: the
 // error arrives from the engine's or the backup manager's thread while every backup dialog is open;
 // the dialogs close, the window empties, the release reaches every device and the code's message shows.
-class TestBackupErrorsOnTestLan : public QObject
+class TestBackupErrorsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
 
@@ -29,11 +29,6 @@ public:
     static void initMain() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private:
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
-    // The program every case shares; each case lists the devices and ends with the window empty.
-    std::unique_ptr<TestLanProgram> shared;
-
     static QString mac(int id) { return QStringLiteral("02:00:00:00:07:%1").arg(id); }
     static QByteArray siteJson()
     {
@@ -76,13 +71,11 @@ private:
     }
 
 private slots:
+    // The program every case shares; each case lists the devices and ends with the window empty.
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+        if (!startLan(siteJson()))
+            return;
         startSharedProgramSilently(shared, *place);
         if (QTest::currentTestFailed())
             return;
@@ -102,11 +95,7 @@ private slots:
         releaseListedDevices(window());
     }
 
-    void cleanupTestCase()
-    {
-        endSharedProgram(shared);
-        lan.stop();
-    }
+    void cleanupTestCase() { stopLan(); }
 
     void everyCodeClosesReleasesAndShowsItsMessage_data()
     {

@@ -11,7 +11,6 @@
 #include "FaultList.h"
 #include "LogMessageError.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "QueltDevices.h"
 #include "QueltFirmwareUpdater.h"
 #include "../net/backup_file_records.h"
@@ -22,12 +21,13 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "TestRegistry.h"
 
 // The system backup from Cordane's real start-up on the private test LAN: the installer discovers,
 // opens the backup dialog, names the file and starts the run; the updater stand-in reads the
 // models it reads, everything else goes to the simulated devices, and the file is read back.
-class TestBackupOnTestLan : public QObject
+class TestBackupOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
 
@@ -35,10 +35,6 @@ public:
     static void initMain() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private:
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
-    // The program every case shares; each case lists the devices and ends with the window empty.
-    std::unique_ptr<TestLanProgram> shared;
     QTemporaryDir backupFolder;
     QString backupPath;
 
@@ -223,15 +219,13 @@ private:
     }
 
 private slots:
+    // The program every case shares; each case lists the devices and ends with the window empty.
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
+        if (!startLan(siteJson()))
+            return;
         QVERIFY(backupFolder.isValid());
         backupPath = backupFolder.filePath("site.sbkq");
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
         connect(&installer, &QTimer::timeout, this, &TestBackupOnTestLan::actAsInstaller);
         installer.start(5);
         startProgram();
@@ -261,9 +255,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        endSharedProgram(shared);
+        stopLan();
         installer.stop();
-        lan.stop();
     }
 
     void wholeSiteIsBackedUpAndReadBack()

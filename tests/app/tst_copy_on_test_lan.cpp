@@ -12,22 +12,20 @@
 #include "../panels/table_panel_support.h"
 #include "Eeprom_OutdoorPanel__Pado.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "TestLanBench.h"
 #include "form_copy_device_setting.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_test_base.h"
 #include "TestRegistry.h"
 
 // The copy of settings driven from the real main window on the private test LAN: the copy
 // command opens the dialog, the installer picks the Pado model, its source, Buttons and Users,
 // and one target; the simulator's target then holds exactly the copied settings.
-class TestCopyOnTestLan : public QObject
+class TestCopyOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
     QStringList messages;
 
     static constexpr int SourceId = 120;
@@ -138,16 +136,9 @@ class TestCopyOnTestLan : public QObject
     static void clickBox(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
 
 private slots:
-    void initTestCase()
-    {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
-    }
+    void initTestCase() { startLan(siteJson()); }
 
-    void cleanupTestCase() { lan.stop(); }
+    void cleanupTestCase() { stopLan(); }
 
     void padoButtonsAndUsersReachTheTarget()
     {

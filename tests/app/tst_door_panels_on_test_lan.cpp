@@ -12,7 +12,6 @@
 
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
 #include "form_change_device_options_pdc_pado.h"
@@ -21,19 +20,16 @@
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_test_base.h"
 #include "widget_options_base.h"
 #include "TestRegistry.h"
 
 // The button door panels' options dialogs driven from the real main window on the private test
 // LAN: the row's settings button opens the dialog over the simulated device's image, edits go
 // through the widgets, Apply writes, and the simulator's image and files hold exactly the edit.
-class TestDoorPanelsOnTestLan : public QObject
+class TestDoorPanelsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
-    // The program the online cases share; each case starts with no device listed.
-    std::unique_ptr<TestLanProgram> shared;
     // The texts of the message boxes of the current run, in order.
     QStringList messages;
 
@@ -198,22 +194,16 @@ class TestDoorPanelsOnTestLan : public QObject
     }
 
 private slots:
+    // The program the online cases share; each case starts with no device listed.
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+        if (!startLan(siteJson()))
+            return;
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
         startSharedProgram(shared, *place);
     }
 
-    void cleanupTestCase()
-    {
-        endSharedProgram(shared);
-        lan.stop();
-    }
+    void cleanupTestCase() { stopLan(); }
 
     // Every case starts from the site as described, with no device listed.
     void init()

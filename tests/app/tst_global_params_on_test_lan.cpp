@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "QueltDevices.h"
 #include "TestLanBench.h"
 #include "form_change_global_params.h"
@@ -14,15 +13,14 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "TestRegistry.h"
 
 // The global-parameters dialog driven from the real main window on the private test LAN: the
 // times and the date reach every simulated device, and the registry follows only the answer.
-class TestGlobalParamsOnTestLan : public QObject
+class TestGlobalParamsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
 
     static QByteArray siteJson()
     {
@@ -53,16 +51,9 @@ class TestGlobalParamsOnTestLan : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
-    }
+    void initTestCase() { startLan(siteJson()); }
 
-    void cleanupTestCase() { lan.stop(); }
+    void cleanupTestCase() { stopLan(); }
 
     void callingTimeThenPcDateReachEveryDevice()
     {

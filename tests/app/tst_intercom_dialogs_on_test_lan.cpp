@@ -9,7 +9,6 @@
 
 #include "FaultList.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "QueltDevice_FileManager.h"
 #include "TestLanBench.h"
 #include "form_change_device_options_intercom.h"
@@ -19,6 +18,7 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "widget_options_base.h"
 #include "../addressbook/action_test_support.h"
 #include "../panels/panel_test_support.h"
@@ -27,13 +27,9 @@
 // The video intercom dialogs driven from the real main window on the private test LAN: discovery,
 // the row's settings button, one edit through the widgets, Apply, and the simulated device's image
 // and file compared byte for byte (Kebo's files travel over FTP).
-class TestIntercomDialogsOnTestLan : public QObject
+class TestIntercomDialogsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
-    // The program every case drives; each case starts with no device listed.
-    std::unique_ptr<TestLanProgram> program;
     // The texts of the message boxes the run answered, in order.
     QStringList messages;
 
@@ -157,14 +153,14 @@ class TestIntercomDialogsOnTestLan : public QObject
 
     void run(const Scenario &scenario)
     {
-        CordaneStartup &startup = program->program();
+        CordaneStartup &startup = shared->program();
         enum Step { Discover, Listed, Open, Edit, Applied, Dump, Check, Done } step = Discover;
         messages.clear();
         QByteArray imageBefore, imageAfter, fileBefore, fileAfter;
         int dumpLine = 0;
         int applyLine = 0;
         quint16 shownModel = 0;
-        program->drive([&] {
+        shared->drive([&] {
             MainWindow *window = startup.GetMainWindow();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -266,23 +262,16 @@ class TestIntercomDialogsOnTestLan : public QObject
     }
 
 private slots:
+    // The program every case drives; each case starts with no device listed.
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
-        startSharedProgram(program, *place);
+        if (startLan(siteJson()))
+            startSharedProgram(shared, *place);
     }
 
-    void init() { releaseListedDevices(program->window()); }
+    void init() { releaseListedDevices(shared->window()); }
 
-    void cleanupTestCase()
-    {
-        endSharedProgram(program);
-        lan.stop();
-    }
+    void cleanupTestCase() { stopLan(); }
 
     void meskRingsAndAnIntercomInItsBook()
     {

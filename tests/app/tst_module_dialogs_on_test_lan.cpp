@@ -13,7 +13,6 @@
 #include "../addressbook/action_test_support.h"
 #include "../addressbook/address_book_test_support.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "QLineEditPort.h"
 #include "OptionsDialogFrame.h"
 #include "QueltDevice_FileManager.h"
@@ -28,6 +27,7 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "widget_concierge_server_settings.h"
 #include "widget_device_output_settings.h"
 #include "widget_options_base.h"
@@ -164,11 +164,9 @@ QByteArray WithBytes(QByteArray image, int at, const QByteArray &bytes)
 // dialog opens from its row with Apply off, takes one change through its widgets and writes it (the
 // Kenu's twice); the simulator's image and files then differ from what they were by those changes
 // alone.
-class TestModuleDialogsOnTestLan : public QObject
+class TestModuleDialogsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
 
     QByteArray simulatorLine(const QString &control, const QString &kind, const QString &mac, const QString &key)
     {
@@ -272,15 +270,12 @@ class TestModuleDialogsOnTestLan : public QObject
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(SiteJson(), &reason), qPrintable(reason));
+        if (!startLan(SiteJson()))
+            return;
         QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.4.124$"), 30000).hasMatch());
     }
 
-    void cleanupTestCase() { lan.stop(); }
+    void cleanupTestCase() { stopLan(); }
 
     void eachDialogWritesItsChangeAlone()
     {

@@ -15,12 +15,12 @@
 #include "FaultList.h"
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "TestLanBench.h"
 #include "form_change_device_options_pdc_pemo.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_test_base.h"
 #include "widget_options_base.h"
 #include "TestRegistry.h"
 
@@ -30,13 +30,9 @@ using TablePanelTest::TableFile;
 // tag of the keypad reaches its RFID editor and the intercom's does not; a flat with its SIP call
 // target, an access code and a home-screen row reach the simulated keypad's files and image, and
 // nothing else changes.
-class TestPemoDialogOnTestLan : public QObject
+class TestPemoDialogOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    // The program both cases drive; each case starts with no device listed.
-    std::unique_ptr<TestLanProgram> program;
-    TestLanBench lan;
 
     static constexpr const char *KeypadMac = "02:00:00:00:03:00";
     static constexpr int SipClientEnabledAddress = 0x2A00 + 0x23C;
@@ -134,27 +130,20 @@ class TestPemoDialogOnTestLan : public QObject
     }
 
 private slots:
+    // The program both cases drive; each case starts with no device listed.
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
-        startSharedProgram(program, *place);
+        if (startLan(siteJson()))
+            startSharedProgram(shared, *place);
     }
 
-    void init() { releaseListedDevices(program->window()); }
+    void init() { releaseListedDevices(shared->window()); }
 
-    void cleanupTestCase()
-    {
-        endSharedProgram(program);
-        lan.stop();
-    }
+    void cleanupTestCase() { stopLan(); }
 
     void flatCodeAndHomeScreenReachTheKeypad()
     {
-        CordaneStartup &startup = program->program();
+        CordaneStartup &startup = shared->program();
         enum Step { Discover, Listed, Opened, Rfid, Armed, ForeignTagSent, TagSent, Flats, Composed, Codes, CodeSaved, Home, Applied, Written,
                     Read, Done };
         Step step = Discover;
@@ -163,7 +152,7 @@ private slots:
         const QSignalSpy tagsRelayed(startup.OptionsBase(), &widget_options_base::NewRfidTagDetectedFromDevice);
         const QString memPrefix = QStringLiteral("MEM %1 0 ").arg(KeypadMac);
 
-        program->drive([&] {
+        shared->drive([&] {
             MainWindow *window = startup.GetMainWindow();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -337,7 +326,7 @@ private slots:
         QCOMPARE(imageBefore.size(), 32768);
         QCOMPARE(imageBefore.at(BellAddress), '\0');
         QCOMPARE(simulatorReply(lan, QStringLiteral("dump 300 %1 3").arg(BellAddress), "MEM"), QByteArray("12", 3));
-        CordaneStartup &startup = program->program();
+        CordaneStartup &startup = shared->program();
         auto dialog = [&startup] { return startup.PemoDialog(); };
         auto find = [dialog](const char *name) { return dialog()->findChild<QWidget *>(QLatin1String(name)); };
         // Shown, with the action files it reads when it opens.
@@ -398,7 +387,7 @@ private slots:
                 dialog()->close();
                 return true;
             }};
-        driveProgramSteps(*program, steps, &messages, "the second keypad's dialog run");
+        driveProgramSteps(*shared, steps, &messages, "the second keypad's dialog run");
         QCOMPARE(messages, QStringList{"Device Correctly Updated"});
         QByteArray expected = imageBefore;
         expected.replace(HomeScreenRow3Address, 5, QByteArray("NEXT", 5));

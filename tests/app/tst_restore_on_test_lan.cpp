@@ -9,7 +9,6 @@
 
 #include "BackupManager.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "QueltFirmwareUpdater.h"
 #include "QueltFtpClient.h"
 #include "../net/restore_engine_bench.h"
@@ -21,6 +20,7 @@
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "TestRegistry.h"
 
 using namespace RestoreTestSite;
@@ -29,13 +29,9 @@ using namespace RestoreTestSite;
 // the private test LAN: the main window's commands open their dialogs, the installer chooses the
 // file and the devices, the program's backup manager reads the file and the engine restores; the
 // updater stand-in records what it was asked, the simulated devices what they were sent.
-class TestRestoreOnTestLan : public QObject
+class TestRestoreOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
-    // The program every case shares; each case lists the devices and ends with no dialog open.
-    std::unique_ptr<TestLanProgram> shared;
     QTemporaryDir folder;
     QString backupPath;
     QByteArray ring = QByteArray("ring of the saved site ").repeated(30);
@@ -160,14 +156,12 @@ class TestRestoreOnTestLan : public QObject
     }
 
 private slots:
+    // The program every case shares; each case lists the devices and ends with no dialog open.
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
+        if (!startLan(restoreSiteJson()))
+            return;
         backupPath = folder.filePath("saved.sbkq");
-        QVERIFY2(lan.start(restoreSiteJson(), &reason), qPrintable(reason));
         for (int twin : {Unit::TwinNewer, Unit::TwinSame})
             lan.control(QStringLiteral("fault %1 501 drop").arg(mac(twin)));
         connect(&installer, &QTimer::timeout, this, &TestRestoreOnTestLan::actAsInstaller);
@@ -188,9 +182,8 @@ private slots:
     }
     void cleanupTestCase()
     {
-        endSharedProgram(shared);
+        stopLan();
         installer.stop();
-        lan.stop();
     }
 
     void chosenDevicesAreRestored_data()

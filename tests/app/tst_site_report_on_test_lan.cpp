@@ -14,9 +14,9 @@
 #include "form_report_filter.h"
 #include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
-#include "MissingFacility.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "TestRegistry.h"
 
 using namespace SiteReportSite;
@@ -28,11 +28,9 @@ const QList<SimDevice> ReportSite = {
     {23, 34, "1.0.0", "Bus interface"}};
 }
 
-class TestSiteReportOnTestLan : public QObject
+class TestSiteReportOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
     std::unique_ptr<CordaneStartup> startup;
     QTemporaryDir work;
     QStringList boxes;
@@ -105,12 +103,9 @@ class TestSiteReportOnTestLan : public QObject
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
+        if (!startLan(SiteReportSite::siteJson(ReportSite)))
+            return;
         useOwnApplicationData();
-        QVERIFY2(lan.start(SiteReportSite::siteJson(ReportSite), &reason), qPrintable(reason));
         connect(&installer, &QTimer::timeout, this, &TestSiteReportOnTestLan::actAsInstaller);
         installer.start(5);
         startCordane(startup, *place);
@@ -132,7 +127,7 @@ private slots:
             window()->close();
         startup.reset();
         installer.stop();
-        lan.stop();
+        stopLan();
     }
 
     // Without a filter every device but the IP interface is in the report; the table empties.

@@ -8,7 +8,6 @@
 
 #include "BackupManager.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "TestLanBench.h"
 #include "form_backup_choose_on_application_startup.h"
 #include "form_backup_viewer.h"
@@ -16,12 +15,13 @@
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_test_base.h"
 #include "TestRegistry.h"
 
 // Cordane started with a backup file on the private test LAN: the start-up choice shows instead of
 // the main window, and each choice reaches its dialog with the file, after a discovery where the
 // action needs the devices.
-class TestStartupChoiceOnTestLan : public QObject
+class TestStartupChoiceOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
 
@@ -29,8 +29,6 @@ public:
     static void initMain() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private:
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
     std::unique_ptr<CordaneStartup> startup;
     QTemporaryDir backupFolder;
     QString backupPath;
@@ -92,13 +90,10 @@ private:
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
+        if (!startLan(siteJson()))
+            return;
         QVERIFY(backupFolder.isValid());
         backupPath = backupFolder.filePath("plant.sbkq");
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
         connect(&watcher, &QTimer::timeout, this, [this] {
             if (qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
                 fileDialogSeen = true;
@@ -130,7 +125,7 @@ private slots:
     void cleanupTestCase()
     {
         watcher.stop();
-        lan.stop();
+        stopLan();
     }
 
     void choiceOpensItsDialogWithTheFile_data()

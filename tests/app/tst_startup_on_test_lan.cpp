@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "QueltDevices.h"
 #include "TestLanBench.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
+#include "test_lan_test_base.h"
 
 #include <qpa/qwindowsysteminterface.h>
 #include "TestRegistry.h"
@@ -28,11 +28,9 @@
 // Cordane's real start-up on the private test LAN with simulated devices: the fatal checks pass
 // on their own, and closing the window or asking for the configuration address never leaves the
 // GUI thread waiting on an engine that may itself be waiting on the GUI thread.
-class TestStartupOnTestLan : public QObject
+class TestStartupOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
     std::unique_ptr<CordaneStartup> startup;
 
     static QByteArray siteJson()
@@ -109,14 +107,7 @@ class TestStartupOnTestLan : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
-    }
+    void initTestCase() { startLan(siteJson()); }
 
     void cleanup()
     {
@@ -126,7 +117,7 @@ private slots:
         lan.control("clear-faults");
     }
 
-    void cleanupTestCase() { lan.stop(); }
+    void cleanupTestCase() { stopLan(); }
 
     void closingWhileTheEngineCallsTheGuiWaitsForItsWorkThenReleases()
     {

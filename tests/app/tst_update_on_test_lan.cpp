@@ -9,7 +9,6 @@
 
 #include "LogMessageError.h"
 #include "MainWindow.h"
-#include "MissingFacility.h"
 #include "QueltFirmwareUpdater.h"
 #include "TestLanBench.h"
 #include "../net/discovery_probe.h"
@@ -21,12 +20,13 @@
 #include "progress_text_recorder.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 #include "TestRegistry.h"
 
 // The firmware update of many devices from Cordane's real start-up on the private test LAN: the
 // main window's gestures and refusals, and a batch whose updater answers are scripted while
 // everything Cordane sends itself goes to the simulated devices.
-class TestUpdateOnTestLan : public QObject
+class TestUpdateOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
 
@@ -34,10 +34,7 @@ public:
     static void initMain() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private:
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
-    // The online program the cases share; a refusal ends it and starts one of its own.
-    std::unique_ptr<TestLanProgram> shared;
+    // The program of a refusal's case, which ends the online program the cases share.
     std::unique_ptr<CordaneStartup> ownStartup;
     QTemporaryDir firmwareFolder;
 
@@ -140,12 +137,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
+        if (!startLan(siteJson()))
+            return;
         QVERIFY(firmwareFolder.isValid());
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
         connect(&installer, &QTimer::timeout, this, &TestUpdateOnTestLan::actAsInstaller);
         installer.start(5);
     }
@@ -169,9 +163,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        endSharedProgram(shared);
+        stopLan();
         installer.stop();
-        lan.stop();
     }
 
     void gesturesOpenTheirDialog_data()
