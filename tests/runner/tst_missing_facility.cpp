@@ -7,7 +7,8 @@
 #include <QProcess>
 
 // A test program where a function cannot run on the machine ends with the status CTest takes for a
-// skip, unless a function failed; the CTest test of every test file takes that status as a skip.
+// skip, unless a function failed, also when the failures number that status; the CTest test of every
+// test file takes that status as a skip.
 class TestMissingFacility : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ private slots:
         QTest::newRow("cannot run, the others pass") << "77" << QStringList{"cannotRun", "passes"} << 77;
         QTest::newRow("cannot run, another fails") << "77" << QStringList{"cannotRun", "fails"} << 1;
         QTest::newRow("a skip by the function's choice") << "77" << QStringList{"skipsByChoice", "passes"} << 0;
+        QTest::newRow("77 failures") << "77" << QStringList{"failsRows"} << 1;
+        QTest::newRow("cannot run, 77 failures") << "77" << QStringList{"cannotRun", "failsRows"} << 1;
         QTest::newRow("cannot run, outside CTest") << "" << QStringList{"cannotRun", "passes"} << 0;
     }
 
