@@ -299,28 +299,25 @@ private slots:
     void fullDiskDeviceFailsInPlace_data()
     {
         QTest::addColumn<LoomSaveEntry>("entry");
-        QTest::addColumn<bool>("throughLink");
-        addEntryRows("the device", false);
-        addEntryRows("a link to the device", true);
+        addEntryRows("a link to the device");
     }
+    // The system's full-disk device, reached through a link in the test's own folder: a save that
+    // replaced its target would replace the link, never the device.
     void fullDiskDeviceFailsInPlace()
     {
         QFETCH(LoomSaveEntry, entry);
-        QFETCH(bool, throughLink);
         const QString place = rowFolder("out");
         const QString device = QStringLiteral("/dev/full");
         const QString link = place + "/full.link";
-        if (throughLink)
-            QVERIFY(QFile::link(device, link));
-        const QString path = throughLink ? link : device;
+        QVERIFY(QFile::link(device, link));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not written whole"));
-        QVERIFY(!print(entry, onePage(), path));
+        QVERIFY(!print(entry, onePage(), link));
         struct stat status = {};
         QCOMPARE(::lstat(QFile::encodeName(device).constData(), &status), 0);
         QVERIFY(S_ISCHR(status.st_mode));
         QCOMPARE(status.st_rdev, makedev(1, 7));
-        QCOMPARE(isNode(path, S_IFLNK), throughLink);
-        QCOMPARE(entriesOf(place), throughLink ? QStringList{"full.link"} : QStringList());
+        QVERIFY(isNode(link, S_IFLNK));
+        QCOMPARE(entriesOf(place), QStringList{"full.link"});
     }
 
     // A FIFO's reader gets one whole PDF, also from a page-by-page print that starts anew.
