@@ -46,7 +46,8 @@ endfunction()
 # OWN_TEMP_DIR: each test runs with a temporary folder of its own and fails when it leaves
 # anything there.
 # A test program ends with the status CORDANE_TEST_SKIP_EXIT_CODE names when a test function
-# could not run on the machine and none failed (MissingFacility); CTest shows the test as skipped.
+# could not run on the machine and none failed (MissingFacility), and with 1 when its failures
+# number that status; CTest shows the test as skipped only in the first case.
 function(cordane_add_tests)
     cmake_parse_arguments(ARG "OWN_TEMP_DIR" "" "LIBS;SOURCES" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -65,7 +66,6 @@ function(cordane_add_tests)
     target_compile_definitions(${program} PRIVATE
         CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    set(skip_exit_code 77)
     foreach(test_source ${tests})
         get_filename_component(test_name ${test_source} NAME_WE)
         set(test ${folder}_${test_name})
@@ -77,10 +77,31 @@ function(cordane_add_tests)
         endif()
         # Test LAN runs on a loaded machine take minutes; a hang is still cut off, by QtTest
         # per test function and by CTest per test.
-        set_tests_properties(${test} PROPERTIES
-            ENVIRONMENT
-                "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=900000;CORDANE_TEST_SKIP_EXIT_CODE=${skip_exit_code}"
-            SKIP_RETURN_CODE ${skip_exit_code}
-            TIMEOUT 1200)
+        cordane_test_environment(${test} QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=900000)
+        set_tests_properties(${test} PROPERTIES TIMEOUT 1200)
     endforeach()
+endfunction()
+
+# cordane_add_python_test(<name> <test file> [INTERPRETER <python>] [ENVIRONMENT <variable>=<value>...])
+# A CTest test that runs the file's unittest tests through tests/runner/run_unittest.py, which ends
+# with the skip status when a test skipped and none failed. INTERPRETER defaults to the target
+# Python3::Interpreter, which the caller finds.
+function(cordane_add_python_test name test_file)
+    cmake_parse_arguments(ARG "" "INTERPRETER" "ENVIRONMENT" ${ARGN})
+    if(NOT ARG_INTERPRETER)
+        set(ARG_INTERPRETER Python3::Interpreter)
+    endif()
+    add_test(NAME ${name} COMMAND ${ARG_INTERPRETER} ${PROJECT_SOURCE_DIR}/tests/runner/run_unittest.py
+             ${test_file} -v)
+    cordane_test_environment(${name} ${ARG_ENVIRONMENT})
+endfunction()
+
+# cordane_test_environment(<test> <variable>=<value>...)
+# The test's environment, to which CORDANE_TEST_SKIP_EXIT_CODE is added, and that status as the
+# test's SKIP_RETURN_CODE, so that CTest shows a test ending with it as skipped.
+function(cordane_test_environment test)
+    set(skip_exit_code 77)
+    set_tests_properties(${test} PROPERTIES
+        ENVIRONMENT "${ARGN};CORDANE_TEST_SKIP_EXIT_CODE=${skip_exit_code}"
+        SKIP_RETURN_CODE ${skip_exit_code})
 endfunction()

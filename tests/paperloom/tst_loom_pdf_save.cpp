@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "loom_test_support.h"
-#include "MissingFacility.h"
 #include "SmallFileSystem.h"
 
 #include <QPrinter>
@@ -300,28 +299,25 @@ private slots:
     void fullDiskDeviceFailsInPlace_data()
     {
         QTest::addColumn<LoomSaveEntry>("entry");
-        QTest::addColumn<bool>("throughLink");
-        addEntryRows("the device", false);
-        addEntryRows("a link to the device", true);
+        addEntryRows("a link to the device");
     }
+    // The system's full-disk device, reached through a link in the test's own folder: a save that
+    // replaced its target would replace the link, never the device.
     void fullDiskDeviceFailsInPlace()
     {
-        if (::geteuid() != 0)
-            SKIP_FOR_MISSING_FACILITY("making a device node needs root");
         QFETCH(LoomSaveEntry, entry);
-        QFETCH(bool, throughLink);
         const QString place = rowFolder("out");
-        const QString node = place + "/full";
-        QCOMPARE(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
-        const QString path = throughLink ? linkTo(node) : node;
+        const QString device = QStringLiteral("/dev/full");
+        const QString link = place + "/full.link";
+        QVERIFY(QFile::link(device, link));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not written whole"));
-        QVERIFY(!print(entry, onePage(), path));
+        QVERIFY(!print(entry, onePage(), link));
         struct stat status = {};
-        QCOMPARE(::lstat(QFile::encodeName(node).constData(), &status), 0);
+        QCOMPARE(::lstat(QFile::encodeName(device).constData(), &status), 0);
         QVERIFY(S_ISCHR(status.st_mode));
         QCOMPARE(status.st_rdev, makedev(1, 7));
-        QCOMPARE(isNode(path, S_IFLNK), throughLink);
-        QCOMPARE(entriesOf(place), throughLink ? QStringList({"full", "full.link"}) : QStringList{"full"});
+        QVERIFY(isNode(link, S_IFLNK));
+        QCOMPARE(entriesOf(place), QStringList{"full.link"});
     }
 
     // A FIFO's reader gets one whole PDF, also from a page-by-page print that starts anew.

@@ -19,5 +19,10 @@ int MissingFacility::exitStatus(int testStatus)
 {
     bool isNumber = false;
     const int skipStatus = qEnvironmentVariableIntValue("CORDANE_TEST_SKIP_EXIT_CODE", &isNumber);
-    return testStatus == 0 && MissingFacilityNoted() && isNumber ? skipStatus : testStatus;
+    if (!isNumber)
+        return testStatus;
+    if (testStatus == 0)
+        return MissingFacilityNoted() ? skipStatus : 0;
+    // QtTest's status is the number of failures, which may be the skip status.
+    return testStatus == skipStatus ? 1 : testStatus;
 }

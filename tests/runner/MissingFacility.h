@@ -5,7 +5,8 @@
 // Test functions that cannot run on this machine because it lacks what they need (root, user
 // namespaces, a command). QtTest counts such a skip as a pass; under CTest, which names the exit
 // status it takes for a skip in CORDANE_TEST_SKIP_EXIT_CODE, a program where one happened and
-// nothing failed ends with that status instead, and CTest shows the test as not run.
+// nothing failed ends with that status instead, and CTest shows the test as not run. A program
+// whose status would be that status for another reason (QtTest's count of failures) ends with 1.
 class MissingFacility
 {
 public:

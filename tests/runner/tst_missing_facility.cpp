@@ -7,7 +7,8 @@
 #include <QProcess>
 
 // A test program where a function cannot run on the machine ends with the status CTest takes for a
-// skip, unless a function failed; the CTest test of every test file takes that status as a skip.
+// skip, unless a function failed, whatever the number of failures; the Python tests' runner follows
+// the same rule, and every CTest test takes that status as a skip.
 class TestMissingFacility : public QObject
 {
     Q_OBJECT
@@ -21,26 +22,35 @@ private slots:
         QTest::newRow("cannot run, the others pass") << "77" << QStringList{"cannotRun", "passes"} << 77;
         QTest::newRow("cannot run, another fails") << "77" << QStringList{"cannotRun", "fails"} << 1;
         QTest::newRow("a skip by the function's choice") << "77" << QStringList{"skipsByChoice", "passes"} << 0;
+        QTest::newRow("77 failures") << "77" << QStringList{"failsRows"} << 1;
+        QTest::newRow("cannot run, 77 failures") << "77" << QStringList{"cannotRun", "failsRows"} << 1;
         QTest::newRow("cannot run, outside CTest") << "" << QStringList{"cannotRun", "passes"} << 0;
     }
 
     void exitStatus()
     {
-        QFETCH(QString, skipStatus);
         QFETCH(QStringList, functions);
-        QFETCH(int, status);
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("CORDANE_TEST_SKIP_EXIT_CODE");
-        if (!skipStatus.isEmpty())
-            environment.insert("CORDANE_TEST_SKIP_EXIT_CODE", skipStatus);
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(RUNNER_MISSING_FACILITY), QStringList{"missing_facility"} + functions);
-        QVERIFY(program.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(program.readAll());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == status, qPrintable(output));
+        verifyExitStatus(QStringLiteral(RUNNER_MISSING_FACILITY), QStringList{"missing_facility"} + functions);
+    }
+
+    // The Python tests' runner follows the same rule.
+    void unittestExitStatus_data()
+    {
+        QTest::addColumn<QString>("skipStatus");
+        QTest::addColumn<QStringList>("tests");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a skip, the others pass") << "77" << QStringList{"Cases.test_skips", "Cases.test_passes"} << 77;
+        QTest::newRow("a skip, another fails") << "77" << QStringList{"Cases.test_skips", "Cases.test_fails"} << 1;
+        QTest::newRow("all pass") << "77" << QStringList{"Cases.test_passes"} << 0;
+        QTest::newRow("a skip, outside CTest") << "" << QStringList{"Cases.test_skips", "Cases.test_passes"} << 0;
+    }
+
+    void unittestExitStatus()
+    {
+        QFETCH(QStringList, tests);
+        const QString runner = QStringLiteral(CORDANE_SOURCE_DIR "/tests/runner/");
+        verifyExitStatus(QStringLiteral(PYTHON_COMMAND),
+                         QStringList{runner + "run_unittest.py", runner + "fixture/unittest_cases.py"} + tests);
     }
 
     void everyTestTakesTheSkipStatus()
@@ -53,21 +63,34 @@ private slots:
         const QJsonArray tests =
             QJsonDocument::fromJson(ctest.readAllStandardOutput()).object().value("tests").toArray();
         QStringList faults;
-        int testFiles = 0;
         for (const QJsonValue &test : tests) {
-            // A test file's test is <folder>_tst_<name>; the others run the project's tools.
-            const QString name = test.toObject().value("name").toString();
-            if (!name.contains("_tst_"))
-                continue;
-            ++testFiles;
             if (!takesTheSkipStatus(test.toObject().value("properties").toArray()))
-                faults << name;
+                faults << test.toObject().value("name").toString();
         }
-        QVERIFY(testFiles > 0);
+        QVERIFY(!tests.isEmpty());
         CORDANE_VERIFY_NO_FAULTS(faults);
     }
 
 private:
+    // The program ends with the row's status when CTest's skip status is the row's.
+    static void verifyExitStatus(const QString &command, const QStringList &arguments)
+    {
+        QFETCH(QString, skipStatus);
+        QFETCH(int, status);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("CORDANE_TEST_SKIP_EXIT_CODE");
+        if (!skipStatus.isEmpty())
+            environment.insert("CORDANE_TEST_SKIP_EXIT_CODE", skipStatus);
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(command, arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(program.readAll());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == status, qPrintable(output));
+    }
+
     // The test's program is told its skip status, and CTest shows that status as a skip.
     static bool takesTheSkipStatus(const QJsonArray &properties)
     {

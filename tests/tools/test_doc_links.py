@@ -1,7 +1,9 @@
 """README.md and docs/: every relative link resolves, every document is on the README's list and the
-layout table names each folder once. A small tree shows what the check refuses."""
+layout table names each top-level folder that git tracks once, and no folder that does not exist.
+A small tree shows what the check refuses."""
 import os
 import re
+import subprocess
 import tempfile
 import unittest
 
@@ -88,15 +90,31 @@ def layout_rows(readme):
     return [row for row in rows[1:] if not set(row) <= set("-: ")]
 
 
+def top_folders(root):
+    """The top-level folders that hold a file tracked by git, hidden ones left out."""
+    tracked = subprocess.run(["git", "-C", root, "ls-files", "-z"], capture_output=True, text=True, check=True)
+    return {path.split("/")[0] for path in tracked.stdout.split("\0")
+            if "/" in path and not path.startswith(".")}
+
+
+def layout_faults(root, rows):
+    if not rows:
+        return ["README.md: no layout table under the heading Layout"]
+    faults = [f"README.md: layout row {row} appears {rows.count(row)} times"
+              for row in sorted(set(rows)) if rows.count(row) > 1]
+    folders = {row: row.strip("`").rstrip("/") for row in rows}
+    faults += [f"README.md: layout row {row} names no folder"
+               for row in sorted(set(rows)) if not os.path.isdir(os.path.join(root, folders[row]))]
+    faults += [f"README.md: the layout table lacks `{folder}/`"
+               for folder in sorted(top_folders(root) - set(folders.values()))]
+    return faults
+
+
 def doc_faults(root):
     paths = documents(root)
     faults = [fault for path in paths for fault in link_faults(root, path)]
     readme = read(paths[0])
-    rows = layout_rows(readme)
-    if not rows:
-        faults.append("README.md: no layout table under the heading Layout")
-    faults += [f"README.md: layout row {row} appears {rows.count(row)} times"
-               for row in sorted(set(rows)) if rows.count(row) > 1]
+    faults += layout_faults(root, layout_rows(readme))
     listed = {os.path.normpath(os.path.join(root, target.partition("#")[0]))
               for _, target in links(readme) if not EXTERNAL.match(target)}
     faults += [f"README.md: does not list {os.path.relpath(path, root)}"
@@ -111,6 +129,7 @@ README = """# Tool
 | folder | what it holds |
 |---|---|
 | `core/` | the core |
+| `docs/` | the documents |
 | `tools/` | scripts |
 
 See [design](docs/design.md), [the layers](docs/design.md#the-layers-and-what-each-may-use)
@@ -129,14 +148,21 @@ Back to the [layout](../README.md#layout); `[not a link](nowhere.md)`.
 """
 
 
+# Beside the documents: the folders of the table, a hidden folder and a build folder git ignores.
+OTHER_FILES = {"core/core.cpp": "", "tools/x.sh": "", ".ci/run": "", ".gitignore": "build/\n",
+               "build/CMakeCache.txt": ""}
+
+
 def small_tree_faults(files):
-    """The faults of a tree holding the given files."""
+    """The faults of a git tree holding the given files, all tracked that git does not ignore."""
     with tempfile.TemporaryDirectory() as folder:
         for path, text in files.items():
             full = os.path.join(folder, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as out:
                 out.write(text)
+        subprocess.run(["git", "init", "-q", folder], check=True)
+        subprocess.run(["git", "-C", folder, "add", "-A"], check=True)
         return doc_faults(folder)
 
 
@@ -149,9 +175,9 @@ class DocLinksTest(unittest.TestCase):
             # (what, README, design document, fault expected or None)
             ("links resolve", README, DESIGN, None),
             ("missing file", README.replace("docs/design.md)", "docs/desing.md)"), DESIGN,
-             "README.md:10: docs/desing.md: no such file"),
+             "README.md:11: docs/desing.md: no such file"),
             ("missing anchor", README.replace("#the-layers", "#layers"), DESIGN,
-             "README.md:10: docs/design.md#layers-and-what-each-may-use: no heading with that anchor"),
+             "README.md:11: docs/design.md#layers-and-what-each-may-use: no heading with that anchor"),
             ("anchor back to the README", README, DESIGN.replace("#layout", "#folders"),
              "docs/design.md:5: ../README.md#folders: no heading with that anchor"),
             ("a row twice", README.replace("| `tools/` | scripts |", "| `tools/` | scripts |\n| `tools/` | tests |"),
@@ -161,10 +187,15 @@ class DocLinksTest(unittest.TestCase):
              DESIGN, "README.md: does not list docs/design.md"),
             ("no layout table", README.replace("## Layout", "## Folders"), DESIGN,
              "README.md: no layout table under the heading Layout"),
+            ("a row for a missing folder",
+             README.replace("| `tools/` | scripts |", "| `tools/` | scripts |\n| `gone/` | none |"), DESIGN,
+             "README.md: layout row `gone/` names no folder"),
+            ("a folder not in the table", README.replace("| `core/` | the core |\n", ""), DESIGN,
+             "README.md: the layout table lacks `core/`"),
         ]
         for what, readme, design, fault in cases:
             with self.subTest(what):
-                faults = small_tree_faults({"README.md": readme, "docs/design.md": design, "tools/x.sh": ""})
+                faults = small_tree_faults({"README.md": readme, "docs/design.md": design, **OTHER_FILES})
                 if fault is None:
                     self.assertEqual(faults, [])
                 else:

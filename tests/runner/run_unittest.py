@@ -1,0 +1,38 @@
+"""Runs the unittest tests of one test file, as the CTest test of that file.
+
+Under CTest, which names the exit status it takes for a skip in CORDANE_TEST_SKIP_EXIT_CODE, a run
+where a test skipped and none failed ends with that status, so CTest shows the test as not run; a
+run where one failed ends with 1, skips or not.
+Usage: run_unittest.py TEST_FILE [unittest options and test names]"""
+import importlib.util
+import os
+import sys
+import unittest
+
+
+def load(path):
+    """The test file as a module, which imports the files beside it as its own run would."""
+    name = os.path.splitext(os.path.basename(path))[0]
+    sys.path.insert(0, os.path.dirname(os.path.abspath(path)))
+    spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(spec)
+    sys.modules[name] = module
+    spec.loader.exec_module(module)
+    return module
+
+
+def exit_status(result):
+    if not result.wasSuccessful():
+        return 1
+    skip_status = os.environ.get("CORDANE_TEST_SKIP_EXIT_CODE", "")
+    return int(skip_status) if result.skipped and skip_status.isdigit() else 0
+
+
+def main(arguments):
+    module = load(arguments[0])
+    program = unittest.main(module=module, argv=arguments, exit=False)
+    return exit_status(program.result)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
