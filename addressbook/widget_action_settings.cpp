@@ -517,6 +517,7 @@ void widget_action_settings::MarkKindChange()
 
 void widget_action_settings::OnActionParameters_Changed(bool changed, bool valid)
 {
+    entryRefused = !valid;
     if (imageMode) {
         emit EepromSection__ActionParametersChanged(changed, valid);
         return;

@@ -262,6 +262,7 @@ private:
     bool IsDialogFile(const QString &name) const;
     void LoadArrivedFile(const QString &name);
     void Report(DoorPanelSectionFlags::Section section, bool changed, bool valid);
+    void MarkPagesOfRefusedEntries();
 
     QTabWidget *tabWidget = nullptr;
     QTabWidget *inputTabs = nullptr;

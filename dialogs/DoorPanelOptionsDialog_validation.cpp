@@ -2,6 +2,7 @@
 // and the write result.
 #include "DoorPanelOptionsDialog.h"
 
+#include "InvalidPageMarks.h"
 #include "WidgetStyleSheet.h"
 #include "QueltDevices.h"
 #include "eeprom__section_outputs_settings.h"
@@ -140,6 +141,7 @@ void DoorPanelOptionsDialog::OnComboBoxParameter_CurrentIndexChanged(int)
 
 void DoorPanelOptionsDialog::ValidateAllDeviceParameters__AndEnableApplyChangesButton()
 {
+    MarkPagesOfRefusedEntries();
     gatewayOrDnsWarnings->hide();
     bool blocked = false;
     eeprom__section_sip_settings &sip = images->EditedSip();
@@ -171,6 +173,16 @@ void DoorPanelOptionsDialog::ValidateAllDeviceParameters__AndEnableApplyChangesB
     }
     const bool imageChanged = flags.AnyChanged();
     pOptionsBase->EnableApplyChangesButton(imageChanged || pFileManager->Is_AnyFileChanged(), imageChanged);
+}
+
+void DoorPanelOptionsDialog::MarkPagesOfRefusedEntries()
+{
+    // After an edit, a refused action entry elsewhere shows why Apply waits.
+    const bool changed = flags.AnyChanged() || pFileManager->Is_AnyFileChanged();
+    if (changed && pFileManager->Is_AnyFileLocal_ContainingErrors())
+        InvalidPageMarks::Mark(this, {});
+    else
+        InvalidPageMarks::Clear(this);
 }
 
 bool DoorPanelOptionsDialog::MqttFieldsInvalid() const

@@ -1,21 +1,32 @@
 #include "InvalidPageMarks.h"
 
+#include "widget_action_settings.h"
+
 #include <QTabBar>
 #include <QTabWidget>
 
 const QColor InvalidPageMarks::MarkColour(255, 0, 0);
 
-void InvalidPageMarks::Mark(QTabWidget *tabs, const QList<QWidget *> &refusedFields)
+void InvalidPageMarks::Mark(QWidget *dialog, const QList<QWidget *> &refusedFields)
 {
-    if (!tabs)
-        return;
-    for (int page = 0; page < tabs->count(); ++page)
-        tabs->tabBar()->setTabTextColor(page, QColor());
-    for (QWidget *field : refusedFields) {
-        const int page = field->isHidden() ? -1 : PageOf(tabs, field);
-        if (page >= 0)
-            tabs->tabBar()->setTabTextColor(page, MarkColour);
-    }
+    Clear(dialog);
+    QList<QWidget *> fields = refusedFields;
+    for (widget_action_settings *editor : dialog->findChildren<widget_action_settings *>())
+        if (editor->HoldsRefusedFileEntry())
+            fields << editor;
+    for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>())
+        for (QWidget *field : qAsConst(fields)) {
+            const int page = field->isHidden() ? -1 : PageOf(tabs, field);
+            if (page >= 0)
+                tabs->tabBar()->setTabTextColor(page, MarkColour);
+        }
+}
+
+void InvalidPageMarks::Clear(QWidget *dialog)
+{
+    for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>())
+        for (int page = 0; page < tabs->count(); ++page)
+            tabs->tabBar()->setTabTextColor(page, QColor());
 }
 
 bool InvalidPageMarks::IsMarked(const QTabWidget *tabs, int page)

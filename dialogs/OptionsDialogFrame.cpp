@@ -433,7 +433,7 @@ void OptionsDialogFrame::ResetSectionStates()
 {
     for (SectionState &state : sections)
         state = SectionState();
-    InvalidPageMarks::Mark(mainTabs, {});
+    InvalidPageMarks::Clear(this);
 }
 
 void OptionsDialogFrame::StoreSectionState(int section, bool changed, bool valid, const char *debugName)
@@ -469,9 +469,11 @@ void OptionsDialogFrame::ValidateAllDeviceParameters__AndEnableApplyChangesButto
         allValid = allValid && state.valid;
     const bool imageChanged = AnySectionChanged();
     const bool filesChanged = fileManager && fileManager->Is_AnyFileChanged();
-    // After an edit, a refused field elsewhere shows why Apply waits.
-    InvalidPageMarks::Mark(mainTabs, !allValid && (imageChanged || filesChanged) ? RevealRefusedFields()
-                                                                                  : QList<QWidget *>());
+    // After an edit, a refused field or action entry elsewhere shows why Apply waits.
+    if (!allValid && (imageChanged || filesChanged))
+        InvalidPageMarks::Mark(this, RevealRefusedFields());
+    else
+        InvalidPageMarks::Clear(this);
     if (!allValid) {
         basePanel->EnableApplyChangesButton(false, true);
         return;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "../panels/table_panel_support.h"
+#include "InvalidPageMarks.h"
 #include "MainWindow.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
@@ -34,15 +35,23 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
     QStringList messages;
 
     static QByteArray actionFile() { return QByteArray(160, '\x11') + QByteArray(512, '\0') + QByteArray(11, '\x22'); }
+    // A Send DTMF entry without digits, as other tools or older firmware leave one: its panel refuses it.
+    static QByteArray refusedActionFile()
+    {
+        QByteArray file = actionFile();
+        file[160] = 9;
+        return file;
+    }
     static QByteArray usersFile()
     {
         return TablePanelTest::TableFile({}, 44, 20);
     }
-    static QByteArray filesJson()
+    static QByteArray filesJson(const QString &refusedActionName = QString())
     {
         QStringList files;
         for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
-            files << QStringLiteral(R"({"name": "%1", "hex": "%2"})").arg(name, QString(actionFile().toHex()));
+            files << QStringLiteral(R"({"name": "%1", "hex": "%2"})")
+                         .arg(name, QString((name == refusedActionName ? refusedActionFile() : actionFile()).toHex()));
         files << QStringLiteral(R"({"name": "users_table", "hex": "%1"})").arg(QString(usersFile().toHex()));
         files << QStringLiteral(R"({"name": "rfid_tags_table", "hex": "%1"})")
                      .arg(QString(TablePanelTest::TableFile({}, 32, 20).toHex()));
@@ -86,8 +95,14 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
              "files": [)" + filesJson() + R"(]},
             {"model": 28, "mac": "02:00:00:00:26:13", "id": 113, "ip": "172.20.26.113", "description": "Back",
              "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(, )" + httpServer + R"(],
-             "files": [)" + filesJson() + R"(]}]})";
+             "files": [)" + filesJson() + R"(]},
+            {"model": 16, "mac": "02:00:00:00:26:14", "id": 114, "ip": "172.20.26.114", "description": "Porch",
+             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
+             "files": [)" + filesJson(RefusedInput2Action) + R"(]}]})";
     }
+    static constexpr int SiteDevices = 5;
+    // The Porch panel's IN2 standby entry is refused.
+    static constexpr const char *RefusedInput2Action = "action_settings__in2__status_changed_to_on__standby_state";
 
     QByteArray image(int id, int size)
     {
@@ -125,7 +140,7 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                 },
                 [&startup, id] {
                     const int row = rowOf(startup, id);
-                    if (devicesTable(startup)->rowCount() < 4 || row < 0)
+                    if (devicesTable(startup)->rowCount() < SiteDevices || row < 0)
                         return false;
                     return clickWhenEnabled(qobject_cast<QPushButton *>(devicesTable(startup)->cellWidget(row, 6)));
                 }};
@@ -395,6 +410,48 @@ private slots:
         QCOMPARE(action, expectedAction);
     }
 
+    // A Pado whose IN2 holds a refused stored entry: an edit on IN1 leaves Apply off, and the INPUTS
+    // tab and the IN2 sub-tab are drawn red with the entry's warning shown. Closing writes nothing.
+    void padoRefusedEntryElsewhereIsShown()
+    {
+        const QByteArray imageBefore = image(114, 32768);
+        QHash<QString, QByteArray> filesBefore;
+        for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
+            filesBefore.insert(name, file(114, name));
+        QCOMPARE(filesBefore.value(RefusedInput2Action).toHex(), refusedActionFile().toHex());
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        QStringList marked;
+        bool applyEnabled = true;
+        bool warningShown = false;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 114);
+        steps << filled(dialog) << [dialog] {
+            QWidget *host = dialog()->findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings");
+            auto *kinds = host->findChild<QComboBox *>("cmbAction");
+            kinds->setCurrentIndex(kinds->findText("Trig Local Output"));
+            return true;
+        } << [dialog, &startup, &marked, &applyEnabled, &warningShown] {
+            for (QTabWidget *tabs : dialog()->findChildren<QTabWidget *>())
+                for (int page = 0; page < tabs->count(); ++page)
+                    if (InvalidPageMarks::IsMarked(tabs, page))
+                        marked << tabs->tabText(page);
+            applyEnabled = applyButton(startup)->isEnabled();
+            QWidget *host = dialog()->findChild<QWidget *>("widgetIN2_StatusChangedToOn_StandbyState_Action_Settings");
+            warningShown = !host->findChild<QLabel *>("lblDtmf__Warnings")->isHidden();
+            dialog()->close();
+            return true;
+        } << [dialog] { return !dialog()->isVisible(); };
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString());
+        QVERIFY(!applyEnabled);
+        marked.sort();
+        QCOMPARE(marked, QStringList({"IN2", "INPUTS"}));
+        QVERIFY(warningShown);
+        QCOMPARE(image(114, 32768), imageBefore);
+        for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
+            QCOMPARE(file(114, name).toHex(), filesBefore.value(name).toHex());
+    }
+
     // Offline working mode: discovery reads every device's image and files, the dialog's Apply
     // changes only the registry's copies, and the main window's offline apply writes the edit.
     void padoOfflineApply()
@@ -402,7 +459,7 @@ private slots:
         // The main window takes the working mode at its start: this case runs a program of its own.
         endSharedProgram(shared);
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "1");
-        const QList<QPair<int, int>> devices = {{110, 32768}, {111, 32768}, {112, 131072}, {113, 131072}};
+        const QList<QPair<int, int>> devices = {{110, 32768}, {111, 32768}, {112, 131072}, {113, 131072}, {114, 32768}};
         QHash<int, QByteArray> before;
         for (const auto &device : devices)
             before.insert(device.first, image(device.first, device.second));

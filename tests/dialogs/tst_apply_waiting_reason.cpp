@@ -2,12 +2,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
 
 #include "../core/model_image_check.h"
+#include "Eeprom_Audio_Intercom.h"
 #include "Eeprom_Intercom.h"
 #include "Eeprom_Intercom_Kebo.h"
 #include "Eeprom_Intercom_Kenu.h"
@@ -15,20 +17,30 @@
 #include "InvalidPageMarks.h"
 #include "QLineEditPort.h"
 #include "TarmPageStyles.h"
+#include "door_panel_dialog_bench.h"
+#include "form_change_device_options_audio_intercom.h"
 #include "form_change_device_options_intercom.h"
 #include "form_change_device_options_intercom_kebo.h"
 #include "form_change_device_options_intercom_kenu.h"
 #include "options_dialog_bench.h"
+#include "pemo_dialog_bench.h"
 #include "tarm_dialog_bench.h"
+#include "widget_action_settings.h"
 #include "widget_concierge_server_settings.h"
 #include "widget_ip_interface_tarm_advanced_settings.h"
 #include "TestRegistry.h"
 
-// Shows an intercom dialog over a bench: the stored administrator password and binding code are
-// given; the test body gets the shown dialog and the base panel.
-using IntercomRun = std::function<void(const QString &password, const QString &bindingCode,
-                                       const std::function<void(QDialog &, widget_options_base &)> &body)>;
+// Shows a dialog with its device's image; the test body gets the shown dialog and the base panel.
+using DialogBody = std::function<void(QDialog &, widget_options_base &)>;
+using DialogRun = std::function<void(const DialogBody &body)>;
+// Shows an intercom dialog over a bench: the stored administrator password and binding code are given.
+using IntercomRun = std::function<void(const QString &password, const QString &bindingCode, const DialogBody &body)>;
 Q_DECLARE_METATYPE(IntercomRun)
+using DialogEdit = std::function<void(QDialog &)>;
+using FileAnswers = QMap<QString, QByteArray>;
+Q_DECLARE_METATYPE(DialogRun)
+Q_DECLARE_METATYPE(DialogEdit)
+Q_DECLARE_METATYPE(FileAnswers)
 
 namespace {
 
@@ -36,8 +48,7 @@ constexpr uint32_t KenuBindingCode = 0x2E90;
 
 template <class Model, class Dialog> IntercomRun Intercom(quint16 model, int major, int minor, const char *showSlot)
 {
-    return [=](const QString &password, const QString &bindingCode,
-               const std::function<void(QDialog &, widget_options_base &)> &body) {
+    return [=](const QString &password, const QString &bindingCode, const DialogBody &body) {
         auto device = std::make_unique<Model>();
         const QByteArray zeroed = OptionsDialogBench::Image(Model::EEPROM_SIZE, model, major, minor, 0);
         device->Load_EepromImage(reinterpret_cast<const unsigned char *>(zeroed.constData()));
@@ -55,6 +66,45 @@ template <class Model, class Dialog> IntercomRun Intercom(quint16 model, int maj
     };
 }
 
+// An intercom with a valid password.
+template <class Model, class Dialog> DialogRun IntercomShown(quint16 model, int major, int minor, const char *showSlot)
+{
+    const IntercomRun run = Intercom<Model, Dialog>(model, major, minor, showSlot);
+    return [=](const DialogBody &body) { run(QStringLiteral("1234"), QString(), body); };
+}
+
+DialogRun PadoShown()
+{
+    return [](const DialogBody &body) {
+        DoorPanelDialogTest::DoorPanelBench bench(16);
+        bench.open();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get(), 30000));
+        body(*bench.dialog, bench.base);
+    };
+}
+
+DialogRun PemoShown()
+{
+    return [](const DialogBody &body) {
+        PemoDialogTest::PemoBench bench;
+        bench.open(PemoDialogTest::KeypadImage(2, 5, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get(), 30000));
+        body(*bench.dialog, bench.base);
+    };
+}
+
+// The marked tabs of every tab widget of the dialog, each as "tab widget:tab text".
+QStringList MarkedTabsOfDialog(const QWidget *dialog)
+{
+    QStringList marked;
+    for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>())
+        for (int page = 0; page < tabs->count(); ++page)
+            if (InvalidPageMarks::IsMarked(tabs, page))
+                marked << tabs->objectName() + ':' + tabs->tabText(page);
+    marked.sort();
+    return marked;
+}
+
 QStringList MarkedTabs(QTabWidget *tabs)
 {
     QStringList marked;
@@ -62,6 +112,47 @@ QStringList MarkedTabs(QTabWidget *tabs)
         if (InvalidPageMarks::IsMarked(tabs, page))
             marked << tabs->tabText(page);
     return marked;
+}
+
+QString StateActionFile(const char *trigger, bool standby)
+{
+    return QStringLiteral("action_settings__") + QLatin1String(trigger)
+           + (standby ? QStringLiteral("__standby_state") : QStringLiteral("__conversation_and_ringing_state"));
+}
+
+widget_action_settings *ActionEditorIn(QDialog &dialog, const QString &placeholder)
+{
+    return dialog.findChild<QWidget *>(placeholder)->findChild<widget_action_settings *>();
+}
+
+// A Send DTMF entry without digits, which its panel refuses.
+QByteArray RefusedEntryFile()
+{
+    return OptionsDialogBench::ActionFileOfKind(ACTION_TYPE_SEND_DTMF);
+}
+
+void AnswerDeviceFile(QDialog &dialog, const QString &name, const QByteArray &content)
+{
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "OnFileReadedFromDevice",
+                                      Q_ARG(unsigned short, OptionsDialogBench::DeviceId), Q_ARG(QString, name),
+                                      Q_ARG(bool, true), Q_ARG(QByteArray, content)));
+}
+
+DialogEdit ChooseTrigLocalOutput(const QString &placeholder)
+{
+    return [=](QDialog &dialog) {
+        auto *kinds = ActionEditorIn(dialog, placeholder)->findChild<QComboBox *>("cmbAction");
+        kinds->setCurrentIndex(kinds->findText(widget_action_settings::KindText(ACTION_TYPE_TRIG_LOCAL_OUTPUT)));
+    };
+}
+
+DialogEdit DeleteFirstBookElement(const char *bookPlaceholder)
+{
+    return [=](QDialog &dialog) {
+        auto *list = dialog.findChild<QWidget *>(bookPlaceholder)->findChild<QListWidget *>("listAddressBook");
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Delete);
+    };
 }
 
 void ChangeRings(QDialog &dialog)
@@ -118,6 +209,82 @@ private slots:
             QVERIFY(base.IsApplyChangesButtonEnabled());
             QVERIFY(warning->isHidden());
             QCOMPARE(MarkedTabs(tabs), QStringList());
+        });
+    }
+
+    // A stored action entry that its panel refuses (a Send DTMF without digits, as other tools or older
+    // firmware leave one) holds Apply off after an edit elsewhere: the tabs and sub-tabs holding it are
+    // marked and its warning shows. Digits typed into it let Apply follow the edit.
+    void refusedActionEntryElsewhereIsShown_data()
+    {
+        QTest::addColumn<DialogRun>("run");
+        QTest::addColumn<FileAnswers>("files");
+        QTest::addColumn<DialogEdit>("edit");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("marked");
+        const QByteArray disabled = OptionsDialogBench::ActionFileOfKind(ACTION_TYPE_DISABLED);
+        const QString in1Standby = "widgetIN1_StatusChangedToOn_StandbyState_Action_Settings";
+        const QString in2Standby = "widgetIN2_StatusChangedToOn_StandbyState_Action_Settings";
+        const FileAnswers doorPanelFiles{{StateActionFile("in1__status_changed_to_on", true), disabled},
+                                         {StateActionFile("in2__status_changed_to_on", true), RefusedEntryFile()}};
+        const QStringList in2Marks{"tabWidget:INPUTS", "tabWidgetInputsSettings:IN2"};
+        QTest::newRow("Pado, IN2 refused, IN1 edited")
+            << PadoShown() << doorPanelFiles << ChooseTrigLocalOutput(in1Standby) << QStringList{in2Standby} << in2Marks;
+        QTest::newRow("Pemo, IN2 refused, IN1 edited")
+            << PemoShown() << doorPanelFiles << ChooseTrigLocalOutput(in1Standby) << QStringList{in2Standby} << in2Marks;
+        QTest::newRow("Mavo, open button refused, book edited")
+            << IntercomShown<Eeprom_Intercom, form_change_device_options_intercom>(19, 2, 1, "OnShow_IntercomOptionsForm")
+            << FileAnswers{{StateActionFile("button_key__short_pressure", false), RefusedEntryFile()},
+                           {"address_book__intercoms", BookTest::BookFile({BookTest::SipRow("201", "Flat")}, 4)}}
+            << DialogEdit(DeleteFirstBookElement("widgetIntercomsAddressBook"))
+            << QStringList{"widgetButtonKey_ShortPressure_ConversationAndRingingState_Action_Settings"}
+            << QStringList{"tabWidget:BUTTONS", "tabWidgetButtonsSettings:OPEN"};
+        QTest::newRow("Kebo, IN1 refused, rings edited")
+            << IntercomShown<Eeprom_Intercom_Kebo, form_change_device_options_intercom_kebo>(
+                   27, 1, 0, "OnShow_Intercom_Kebo_OptionsForm")
+            << FileAnswers{{StateActionFile("in1__status_changed_to_on", true), RefusedEntryFile()}}
+            << DialogEdit(ChangeRings) << QStringList{in1Standby}
+            << QStringList{"tabWidget:INPUTS", "tabWidgetInputsSettings:IN1"};
+        QTest::newRow("Kenu, privacy button refused, rings edited")
+            << IntercomShown<Eeprom_Intercom_Kenu, form_change_device_options_intercom_kenu>(
+                   24, 1, 4, "OnShow_Intercom_Kenu_OptionsForm")
+            << FileAnswers{{StateActionFile("button_privacy__short_pressure", true), RefusedEntryFile()}}
+            << DialogEdit(ChangeRings) << QStringList{"widgetButtonPrivacy_ShortPressure_StandbyState_Action_Settings"}
+            << QStringList{"tabWidget:BUTTONS", "tabWidgetButtonsSettings:PRIVACY"};
+        QTest::newRow("Corv, buttons 3 and 4 and IN1 refused, rings edited")
+            << IntercomShown<Eeprom_Audio_Intercom, form_change_device_options_audio_intercom>(
+                   22, 1, 2, "OnShow_AudioIntercom_OptionsForm")
+            << FileAnswers{{StateActionFile("button_s3__short_pressure", true), RefusedEntryFile()},
+                           {StateActionFile("button_s4__short_pressure", false), RefusedEntryFile()},
+                           {StateActionFile("in1__status_changed_to_on", true), RefusedEntryFile()}}
+            << DialogEdit(ChangeRings)
+            << QStringList{"widgetButtonS3_ShortPressure_StandbyState_Action_Settings",
+                           "widgetButtonS4_ShortPressure_ConversationAndRingingState_Action_Settings", in1Standby}
+            << QStringList{"tabWidget:BUTTONS", "tabWidget:INPUTS", "tabWidgetButtonsSettings:3",
+                           "tabWidgetButtonsSettings:4", "tabWidgetInputsSettings:IN1"};
+    }
+    void refusedActionEntryElsewhereIsShown()
+    {
+        QFETCH(DialogRun, run);
+        QFETCH(FileAnswers, files);
+        QFETCH(DialogEdit, edit);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, marked);
+        run([&](QDialog &dialog, widget_options_base &base) {
+            for (auto file = files.cbegin(); file != files.cend(); ++file)
+                AnswerDeviceFile(dialog, file.key(), file.value());
+            QCOMPARE(MarkedTabsOfDialog(&dialog), QStringList());
+
+            edit(dialog);
+            QVERIFY(!base.IsApplyChangesButtonEnabled());
+            QCOMPARE(MarkedTabsOfDialog(&dialog), marked);
+            for (const QString &placeholder : refused)
+                QVERIFY(!ActionEditorIn(dialog, placeholder)->findChild<QLabel *>("lblDtmf__Warnings")->isHidden());
+
+            for (const QString &placeholder : refused)
+                PanelTest::PasteText(ActionEditorIn(dialog, placeholder)->findChild<QLineEdit *>("txtDtmf"), "12");
+            QVERIFY(base.IsApplyChangesButtonEnabled());
+            QCOMPARE(MarkedTabsOfDialog(&dialog), QStringList());
         });
     }
 
