@@ -1,11 +1,11 @@
 #include "loompdffile.h"
 
 #include "loombrokenpipeguard.h"
+#include "loominplacewrite.h"
 #include "wholewrite.h"
 
 #include <QBuffer>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
@@ -47,7 +47,7 @@ bool LoomPdfFile::saveWhole(const QString &path, const Print &print)
 }
 
 // The PDF is kept until the print has succeeded, so that a failed print writes nothing there and a
-// reader of a FIFO gets one whole PDF.
+// reader of a FIFO gets one whole PDF. The write never waits for good (LoomInPlaceWrite).
 bool LoomPdfFile::writeInPlace(const QString &path, const Print &print)
 {
     QBuffer pdf;
@@ -57,12 +57,12 @@ bool LoomPdfFile::writeInPlace(const QString &path, const Print &print)
         return false;
     }
     const LoomBrokenPipeGuard brokenPipe;
-    QFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
+    LoomInPlaceWrite target;
+    if (!target.open(path)) {
         qDebug() << "LoomReport: cannot write" << path << target.errorString();
         return false;
     }
-    if (WholeWrite::Write(target, pdf.data()) && WholeWrite::FlushToDisk(target))
+    if (target.write(pdf.data()))
         return true;
     qDebug() << "LoomReport: the PDF is not written whole to" << path << target.errorString();
     return false;
