@@ -32,6 +32,8 @@ bool LoomPdfFile::discard(const Print &print)
     return printInto(nullptr, print);
 }
 
+// A failed print has said why (a job stopped to be printed anew is no fault): a save logs only what
+// its own writes met.
 bool LoomPdfFile::saveWhole(const QString &path, const Print &print)
 {
     QSaveFile file(path);
@@ -39,9 +41,13 @@ bool LoomPdfFile::saveWhole(const QString &path, const Print &print)
         qDebug() << "LoomReport: cannot write" << path << file.errorString();
         return false;
     }
-    if (printInto(&file, print) && WholeWrite::FlushToDisk(file) && file.commit())
+    if (!printInto(&file, print)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (WholeWrite::FlushToDisk(file) && file.commit())
         return true;
-    qDebug() << "LoomReport: the PDF is not saved at" << path;
+    qDebug() << "LoomReport: the PDF is not saved at" << path << file.errorString();
     file.cancelWriting();
     return false;
 }
@@ -52,10 +58,8 @@ bool LoomPdfFile::writeInPlace(const QString &path, const Print &print)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!printInto(&pdf, print)) {
-        qDebug() << "LoomReport: the PDF is not written to" << path;
+    if (!printInto(&pdf, print))
         return false;
-    }
     const LoomBrokenPipeGuard brokenPipe;
     LoomInPlaceWrite target;
     if (!target.open(path)) {
@@ -144,7 +148,9 @@ bool LoomPdfFile::copyPipe(int from, QIODevice *sink)
             qDebug() << "LoomReport: the PDF printer's pipe cannot be read:" << std::strerror(errno);
             return false;
         }
-        if (count > 0 && written && sink)
-            written = WholeWrite::Write(*sink, buffer.data(), count);
+        if (count > 0 && written && sink && !WholeWrite::Write(*sink, buffer.data(), count)) {
+            qDebug() << "LoomReport: the PDF cannot be written:" << sink->errorString();
+            written = false;
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <stdexcept>
@@ -51,6 +52,41 @@ public:
 
 private:
     struct sigaction previous = {};
+};
+
+// Keeps the messages written while it lives, from any thread.
+class LoomMessageLog
+{
+public:
+    LoomMessageLog() : previous(qInstallMessageHandler(&LoomMessageLog::keep)) { lines().clear(); }
+    ~LoomMessageLog() { qInstallMessageHandler(previous); }
+    LoomMessageLog(const LoomMessageLog &) = delete;
+    LoomMessageLog &operator=(const LoomMessageLog &) = delete;
+
+    static QStringList kept()
+    {
+        const QMutexLocker lock(&mutex());
+        return lines();
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        const QMutexLocker lock(&mutex());
+        lines() << message;
+    }
+    static QStringList &lines()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static QMutex &mutex()
+    {
+        static QMutex guard;
+        return guard;
+    }
+
+    const QtMessageHandler previous;
 };
 
 // The other end of a FIFO, kept by a thread of the test. A reader opens the FIFO at once, without
@@ -495,6 +531,36 @@ private slots:
         QVERIFY2(!peer.gaveUp(), "the print waited on the FIFO until the test freed it");
         QVERIFY(!printed);
         QVERIFY(isNode(fifo, S_IFIFO));
+    }
+
+    // A page-by-page print that finds the first pass needed on a later page logs that it prints
+    // anew, and no failure: its stopped job saves nothing.
+    void restartedPrintLogsNoFailure_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a FIFO") << true;
+    }
+    void restartedPrintLogsNoFailure()
+    {
+        QFETCH(bool, fifo);
+        const QString pdf = rowFolder("out") + "/report.pdf";
+        std::optional<LoomFifoPeer> reader;
+        if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(pdf).constData(), 0600), 0);
+            reader.emplace(pdf, LoomFifoPeer::Reading::Everything);
+        }
+        QStringList messages;
+        {
+            const LoomMessageLog log;
+            QVERIFY(print(LoomSaveEntry::TemplateFile, laterFirstPass(), pdf));
+            messages = LoomMessageLog::kept();
+        }
+        if (fifo)
+            QVERIFY(writeFile(pdf + ".received", reader->finish()));
+        QCOMPARE(messages.filter("printed anew").size(), 1);
+        QVERIFY2(messages.filter(QRegularExpression("not saved|not written")).isEmpty(), qPrintable(messages.join('\n')));
+        QVERIFY(isWholePdf(fifo ? pdf + ".received" : pdf));
     }
 
     // A host that throws while the page is printed fails the print: the entry answers false and
