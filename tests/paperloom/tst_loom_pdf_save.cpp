@@ -134,7 +134,7 @@ private:
                 freeWriter();
                 break;
             }
-            ended = (reading == Reading::Everything || reading == Reading::OneByte) ? readSome() : pause();
+            ended = (reading == Reading::Everything || reading == Reading::OneByte) ? readSome() : waitAWhile();
         }
         if (end >= 0)
             ::close(end);
@@ -151,7 +151,7 @@ private:
             received.append(bytes, int(count));
         return count == 0 || (count > 0 && reading == Reading::OneByte);
     }
-    static bool pause()
+    static bool waitAWhile()
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return false;
