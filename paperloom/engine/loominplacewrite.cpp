@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 LoomInPlaceWrite::~LoomInPlaceWrite()
@@ -15,11 +16,18 @@ LoomInPlaceWrite::~LoomInPlaceWrite()
 }
 
 // Without O_NONBLOCK, opening a FIFO waits until a reader opens it; with it, a FIFO without a
-// reader answers ENXIO.
+// reader answers ENXIO. Other nodes are then written with blocking writes, as a plain write does.
 bool LoomInPlaceWrite::open(const QString &path)
 {
     descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    return descriptor >= 0 || fail(errno);
+    if (descriptor < 0)
+        return fail(errno);
+    struct stat node = {};
+    if (::fstat(descriptor, &node) != 0)
+        return fail(errno);
+    if (!S_ISFIFO(node.st_mode) && ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        return fail(errno);
+    return true;
 }
 
 bool LoomInPlaceWrite::write(const QByteArray &bytes)

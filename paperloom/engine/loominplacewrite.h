@@ -5,8 +5,8 @@
 #include <QString>
 
 // Writes into something other than a regular file (a device, a FIFO) in place, as a plain write
-// does, without ever waiting for good: the open does not wait for a FIFO's reader, so a FIFO
-// without one fails at once, and the write fails once a reader has taken nothing for StallMs.
+// does, except that a FIFO never has it wait for good: the open does not wait for a reader, so a
+// FIFO without one fails at once, and the write fails once the reader has taken nothing for StallMs.
 class LoomInPlaceWrite
 {
 public:

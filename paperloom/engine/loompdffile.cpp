@@ -53,7 +53,7 @@ bool LoomPdfFile::saveWhole(const QString &path, const Print &print)
 }
 
 // The PDF is kept until the print has succeeded, so that a failed print writes nothing there and a
-// reader of a FIFO gets one whole PDF. The write never waits for good (LoomInPlaceWrite).
+// reader of a FIFO gets one whole PDF. A FIFO never has the write wait for good (LoomInPlaceWrite).
 bool LoomPdfFile::writeInPlace(const QString &path, const Print &print)
 {
     QBuffer pdf;
