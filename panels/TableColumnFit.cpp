@@ -28,6 +28,23 @@ void GiveWay(QList<int> &widths, const QList<int> &floors, int room)
     }
 }
 
+// The room in which elidedText gives the whole title back: the title's advance, or a pixel or two
+// more, as the advance is rounded and the comparison exact. A title with length variants (split by
+// U+009C) comes back as its first variant that fits, so it is whole once the first one fits; the
+// widest variant's width, plus the rounding, bounds the search.
+int TitleRoom(const QFontMetrics &metrics, const QString &title, Qt::TextElideMode mode)
+{
+    const QStringList variants = title.split(QChar(0x9c));
+    const QString &whole = variants.constFirst();
+    int widest = 0;
+    for (const QString &variant : variants)
+        widest = qMax(widest, qMax(metrics.size(0, variant).width(), metrics.horizontalAdvance(variant) + 1));
+    int room = metrics.horizontalAdvance(whole);
+    while (room < widest && metrics.elidedText(title, mode, room) != whole)
+        ++room;
+    return room;
+}
+
 // The width at which the header draws the whole title: its size hint, or more where the header
 // would still elide the title at that width. The header elides a title with its own font to its
 // label's room less a header margin on either side.
@@ -42,11 +59,7 @@ int TitleWidth(const QHeaderView *header, int column)
     const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int frame = option.rect.width() - label.width() + 2 * margin;
-    // The advance is rounded; the header compares the exact width with the room.
-    int room = option.fontMetrics.horizontalAdvance(option.text);
-    while (option.fontMetrics.elidedText(option.text, header->textElideMode(), room) != option.text)
-        ++room;
-    return qMax(option.rect.width(), room + frame);
+    return qMax(option.rect.width(), TitleRoom(option.fontMetrics, option.text, header->textElideMode()) + frame);
 }
 
 } // namespace

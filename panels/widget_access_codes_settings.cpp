@@ -302,6 +302,8 @@ void widget_access_codes_settings::on_btnRemoveAccessCode_clicked()
 
 void widget_access_codes_settings::on_btnEmptyAccessCodesTable_clicked()
 {
+    if (!Codes.IsUsable())
+        return;
     if (!ShowMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
                                 tr("Are you sure you want to delete the Access Codes Table?"), 2))
         return;

@@ -316,6 +316,8 @@ void widget_users_settings::on_btnRemoveUser_clicked()
 
 void widget_users_settings::on_btnEmptyUsersTable_clicked()
 {
+    if (!Users.IsUsable())
+        return;
     if (!ShowMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
                                 tr("Are you sure you want to delete the Users Table? All ACCESS CODES and RFID KEYS "
                                    "will also be deleted"),
@@ -349,6 +351,8 @@ bool widget_users_settings::AskToReplaceTables()
 
 void widget_users_settings::on_btnAutofillUsersTableFromAptTable_clicked()
 {
+    if (!Users.IsUsable())
+        return;
     if (ApartmentsModel) {
         DeviceTableRows apartments;
         apartments.Load(Files, DeviceTableFiles::Apartments, ApartmentRowSize);

@@ -1,11 +1,11 @@
 #include "loompdffile.h"
 
 #include "loombrokenpipeguard.h"
+#include "loominplacewrite.h"
 #include "wholewrite.h"
 
 #include <QBuffer>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
@@ -32,6 +32,8 @@ bool LoomPdfFile::discard(const Print &print)
     return printInto(nullptr, print);
 }
 
+// A failed print has said why (a job stopped to be printed anew is no fault): a save logs only what
+// its own writes met.
 bool LoomPdfFile::saveWhole(const QString &path, const Print &print)
 {
     QSaveFile file(path);
@@ -39,30 +41,32 @@ bool LoomPdfFile::saveWhole(const QString &path, const Print &print)
         qDebug() << "LoomReport: cannot write" << path << file.errorString();
         return false;
     }
-    if (printInto(&file, print) && WholeWrite::FlushToDisk(file) && file.commit())
+    if (!printInto(&file, print)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (WholeWrite::FlushToDisk(file) && file.commit())
         return true;
-    qDebug() << "LoomReport: the PDF is not saved at" << path;
+    qDebug() << "LoomReport: the PDF is not saved at" << path << file.errorString();
     file.cancelWriting();
     return false;
 }
 
 // The PDF is kept until the print has succeeded, so that a failed print writes nothing there and a
-// reader of a FIFO gets one whole PDF.
+// reader of a FIFO gets one whole PDF. A FIFO never has the write wait for good (LoomInPlaceWrite).
 bool LoomPdfFile::writeInPlace(const QString &path, const Print &print)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!printInto(&pdf, print)) {
-        qDebug() << "LoomReport: the PDF is not written to" << path;
+    if (!printInto(&pdf, print))
         return false;
-    }
     const LoomBrokenPipeGuard brokenPipe;
-    QFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
+    LoomInPlaceWrite target;
+    if (!target.open(path)) {
         qDebug() << "LoomReport: cannot write" << path << target.errorString();
         return false;
     }
-    if (WholeWrite::Write(target, pdf.data()) && WholeWrite::FlushToDisk(target))
+    if (target.write(pdf.data()))
         return true;
     qDebug() << "LoomReport: the PDF is not written whole to" << path << target.errorString();
     return false;
@@ -144,7 +148,9 @@ bool LoomPdfFile::copyPipe(int from, QIODevice *sink)
             qDebug() << "LoomReport: the PDF printer's pipe cannot be read:" << std::strerror(errno);
             return false;
         }
-        if (count > 0 && written && sink)
-            written = WholeWrite::Write(*sink, buffer.data(), count);
+        if (count > 0 && written && sink && !WholeWrite::Write(*sink, buffer.data(), count)) {
+            qDebug() << "LoomReport: the PDF cannot be written:" << sink->errorString();
+            written = false;
+        }
     }
 }

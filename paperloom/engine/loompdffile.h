@@ -21,7 +21,9 @@ public:
     // succeeded; otherwise nothing at the path changes. A new file follows the umask, a replaced
     // one keeps its permissions; it is a new file, so the old one's hard links keep the old PDF.
     // A path that is, or links to, something other than a regular file (a device, a FIFO) gets
-    // the printed PDF written in place, as a plain write gives it.
+    // the printed PDF written in place, as a plain write gives it, except that a FIFO never has it
+    // wait for good: without a reader it fails at once, with one that stops taking the PDF after a
+    // few seconds.
     // A print that throws is a failed print.
     static bool save(const QString &path, const Print &print);
     // Drops what the printer writes: for a print that lays its pages out only to measure them.

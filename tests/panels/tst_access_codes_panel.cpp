@@ -43,6 +43,19 @@ class tst_access_codes_panel : public QObject
     Q_OBJECT
 
 private slots:
+    // Before a load the table's buttons are hidden and the panel has no files: the empty button,
+    // pressed all the same and answered yes, changes nothing.
+    void hiddenEmptyButtonDoesNothingBeforeALoad()
+    {
+        CodesFixture fixture({CodeRow("4444", 7)});
+        QSignalSpy files(&fixture.panel, &widget_access_codes_settings::FileChanged);
+        QPushButton *empty = fixture.Button("btnEmptyAccessCodesTable");
+        QVERIFY(empty->isHidden());
+        answerMessageBoxes([empty] { empty->click(); }, Answer(QMessageBox::Yes));
+        QCOMPARE(files.size(), 0);
+        QCOMPARE(fixture.Codes(), QList<QByteArray>{CodeRow("4444", 7)});
+    }
+
     void codeRules_data()
     {
         QTest::addColumn<QString>("code");

@@ -25,6 +25,11 @@ private slots:
         QTest::newRow("forms' header font, Italian") << forms << italian;
         QTest::newRow("application's font, English") << QString() << english;
         QTest::newRow("application's font, Italian") << QString() << italian;
+        // Length variants, as a translation gives them: the header draws the first one that fits.
+        const QStringList variants{QStringLiteral("Codice impianto\u009cCod. imp."), QStringLiteral("Utente\u009cUt."),
+                                   QStringLiteral("N.\u009cNumero tessera"), QStringLiteral("Attiva relè")};
+        QTest::newRow("forms' header font, length variants") << forms << variants;
+        QTest::newRow("application's font, length variants") << QString() << variants;
     }
     void everyElidedTitleHasItsToolTip()
     {

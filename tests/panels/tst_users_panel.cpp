@@ -77,6 +77,28 @@ private slots:
         QCOMPARE(RowTexts(fixture.Table(), ids.size()), (QStringList{QString::number(expected), "Rossi", "Yes"}));
     }
 
+    // Before a load the table's buttons are hidden and the panel has no files: pressed all the
+    // same and answered yes, they change nothing.
+    void hiddenTableButtonsDoNothingBeforeALoad_data()
+    {
+        QTest::addColumn<bool>("apartmentsModel");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("empty the table") << true << "btnEmptyUsersTable";
+        QTest::newRow("fill from the buttons") << false << "btnAutofillUsersTableFromAptTable";
+    }
+    void hiddenTableButtonsDoNothingBeforeALoad()
+    {
+        QFETCH(bool, apartmentsModel);
+        QFETCH(QString, button);
+        UsersFixture fixture({UserRow(1, "Rossi")}, 8, apartmentsModel);
+        QSignalSpy files(&fixture.panel, &widget_users_settings::FileChanged);
+        QPushButton *pressed = fixture.Button(qPrintable(button));
+        QVERIFY(pressed->isHidden());
+        answerMessageBoxes([pressed] { pressed->click(); }, Answer(QMessageBox::Yes));
+        QCOMPARE(files.size(), 0);
+        QCOMPARE(fixture.Users(), QList<QByteArray>{UserRow(1, "Rossi")});
+    }
+
     void removedIdIsGivenAgain()
     {
         UsersFixture fixture({UserRow(1, "A"), UserRow(2, "B"), UserRow(3, "C")});

@@ -4,14 +4,19 @@
 #include "SmallFileSystem.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
 #include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 #include "TestRegistry.h"
 
@@ -48,9 +53,129 @@ private:
     struct sigaction previous = {};
 };
 
+// Keeps the messages written while it lives, from any thread.
+class LoomMessageLog
+{
+public:
+    LoomMessageLog() : previous(qInstallMessageHandler(&LoomMessageLog::keep)) { lines().clear(); }
+    ~LoomMessageLog() { qInstallMessageHandler(previous); }
+    LoomMessageLog(const LoomMessageLog &) = delete;
+    LoomMessageLog &operator=(const LoomMessageLog &) = delete;
+
+    static QStringList kept()
+    {
+        const QMutexLocker lock(&mutex());
+        return lines();
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        const QMutexLocker lock(&mutex());
+        lines() << message;
+    }
+    static QStringList &lines()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static QMutex &mutex()
+    {
+        static QMutex guard;
+        return guard;
+    }
+
+    const QtMessageHandler previous;
+};
+
+// The other end of a FIFO, kept by a thread of the test. A reader opens the FIFO at once, without
+// waiting for a writer, so that it is there before the print opens the FIFO. After a generous
+// minute it gives up and frees a writer that still waits on the FIFO, so that such a print fails
+// the test instead of hanging it: a stalled reader then closes its end, and without a reader one is
+// opened and closed.
+class LoomFifoPeer
+{
+public:
+    enum class Reading { Everything, OneByte, Nothing, NoReader };
+
+    // A reader that reads nothing holds a pipe of one page, the least Linux gives, which a PDF
+    // does not fit.
+    LoomFifoPeer(const QString &fifo, Reading reading) : path(QFile::encodeName(fifo)), reading(reading)
+    {
+        if (reading != Reading::NoReader)
+            end = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        pipeSet = reading != Reading::Nothing || ::fcntl(end, F_SETPIPE_SZ, 4096) == 4096;
+        worker = std::thread([this] { run(); });
+    }
+    ~LoomFifoPeer() { finish(); }
+    LoomFifoPeer(const LoomFifoPeer &) = delete;
+    LoomFifoPeer &operator=(const LoomFifoPeer &) = delete;
+
+    bool isReady() const { return (reading == Reading::NoReader || end >= 0) && pipeSet; }
+    // Waits for a reader of everything to meet the writer's end; the others end now.
+    QByteArray finish()
+    {
+        released = true;
+        if (worker.joinable())
+            worker.join();
+        return received;
+    }
+    // True when the peer had to free a writer that waited on the FIFO.
+    bool gaveUp() const { return freedWriter; }
+
+private:
+    void run()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        bool ended = false;
+        while (!ended && !(released && reading != Reading::Everything)) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                freeWriter();
+                break;
+            }
+            ended = (reading == Reading::Everything || reading == Reading::OneByte) ? readSome() : waitAWhile();
+        }
+        if (end >= 0)
+            ::close(end);
+    }
+    // True once the reading has ended: the writer has come and gone, or one byte came.
+    bool readSome()
+    {
+        pollfd input = {end, POLLIN, 0};
+        if (::poll(&input, 1, 100) <= 0)
+            return false;
+        char bytes[4096];
+        const ssize_t count = ::read(end, bytes, reading == Reading::OneByte ? 1 : sizeof bytes);
+        if (count > 0)
+            received.append(bytes, int(count));
+        return count == 0 || (count > 0 && reading == Reading::OneByte);
+    }
+    static bool waitAWhile()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return false;
+    }
+    void freeWriter()
+    {
+        freedWriter = true;
+        if (reading == Reading::NoReader)
+            ::close(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+
+    const QByteArray path;
+    const Reading reading;
+    int end = -1;
+    bool pipeSet = true;
+    QByteArray received;
+    std::atomic<bool> released{false};
+    std::atomic<bool> freedWriter{false};
+    std::thread worker;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(LoomSaveEntry)
+Q_DECLARE_METATYPE(LoomFifoPeer::Reading)
 
 // A saved PDF as an editor's save leaves a file: its mode, a symbolic link at its path, a print or
 // a write that fails (a full file system) and leaves the path as it was; a device or a FIFO at the
@@ -339,13 +464,12 @@ private slots:
         const QString fifo = place + "/report.pdf";
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         const QString path = throughLink ? linkTo(fifo) : fifo;
-        const QString received = rowFolder("received") + "/report.pdf";
-        QProcess reader;
-        reader.setStandardOutputFile(received);
-        reader.start("cat", {fifo});
-        QVERIFY(reader.waitForStarted(30000));
+        LoomFifoPeer reader(fifo, LoomFifoPeer::Reading::Everything);
+        QVERIFY(reader.isReady());
         QVERIFY(print(entry, xml, path));
-        QVERIFY(reader.waitForFinished(30000));
+        const QString received = rowFolder("received") + "/report.pdf";
+        QVERIFY(writeFile(received, reader.finish()));
+        QVERIFY(!reader.gaveUp());
         QVERIFY(isNode(fifo, S_IFIFO));
         QCOMPARE(isNode(path, S_IFLNK), throughLink);
         const QString fault = loomPdfStructureFault(received);
@@ -367,18 +491,72 @@ private slots:
         QFETCH(LoomSaveEntry, entry);
         const QString fifo = rowFolder("out") + "/report.pdf";
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QProcess reader;
-        reader.setStandardOutputFile(QProcess::nullDevice());
-        reader.start("head", {"-c", "1", fifo});
-        QVERIFY(reader.waitForStarted(30000));
-        // Set once a process and a printer were made: Qt's processes and the printing system's
-        // library ignore SIGPIPE when first used.
+        LoomFifoPeer reader(fifo, LoomFifoPeer::Reading::OneByte);
+        QVERIFY(reader.isReady());
+        // Set once a printer was made: the printing system's library ignores SIGPIPE when first used.
         const QPrinter firstPrinter(QPrinter::HighResolution);
         const LoomScopedDefaultPipeSignal pipeSignal;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("not written whole"));
         QVERIFY(!print(entry, picturePages(), fifo));
-        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(reader.finish().size(), 1);
         QVERIFY(isNode(fifo, S_IFIFO));
+    }
+
+    // A FIFO without a reader fails at once, and one whose reader stops reading fails once the
+    // reader has taken nothing for a while; the program goes on and the FIFO stays.
+    void fifoWithoutAReadingReaderFails_data()
+    {
+        QTest::addColumn<LoomSaveEntry>("entry");
+        QTest::addColumn<LoomFifoPeer::Reading>("reading");
+        QTest::addColumn<QString>("message");
+        addEntryRows("no reader", LoomFifoPeer::Reading::NoReader, QStringLiteral("cannot write"));
+        addEntryRows("a reader that reads nothing", LoomFifoPeer::Reading::Nothing, QStringLiteral("not written whole"));
+    }
+    void fifoWithoutAReadingReaderFails()
+    {
+        QFETCH(LoomSaveEntry, entry);
+        QFETCH(LoomFifoPeer::Reading, reading);
+        QFETCH(QString, message);
+        const QString fifo = rowFolder("out") + "/report.pdf";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        LoomFifoPeer peer(fifo, reading);
+        QVERIFY(peer.isReady());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
+        const bool printed = print(entry, onePage(), fifo);
+        peer.finish();
+        QVERIFY2(!peer.gaveUp(), "the print waited on the FIFO until the test freed it");
+        QVERIFY(!printed);
+        QVERIFY(isNode(fifo, S_IFIFO));
+    }
+
+    // A page-by-page print that finds the first pass needed on a later page logs that it prints
+    // anew, and no failure: its stopped job saves nothing.
+    void restartedPrintLogsNoFailure_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a FIFO") << true;
+    }
+    void restartedPrintLogsNoFailure()
+    {
+        QFETCH(bool, fifo);
+        const QString pdf = rowFolder("out") + "/report.pdf";
+        std::optional<LoomFifoPeer> reader;
+        if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(pdf).constData(), 0600), 0);
+            reader.emplace(pdf, LoomFifoPeer::Reading::Everything);
+        }
+        QStringList messages;
+        {
+            const LoomMessageLog log;
+            QVERIFY(print(LoomSaveEntry::TemplateFile, laterFirstPass(), pdf));
+            messages = LoomMessageLog::kept();
+        }
+        if (fifo)
+            QVERIFY(writeFile(pdf + ".received", reader->finish()));
+        QCOMPARE(messages.filter("printed anew").size(), 1);
+        QVERIFY2(messages.filter(QRegularExpression("not saved|not written")).isEmpty(), qPrintable(messages.join('\n')));
+        QVERIFY(isWholePdf(fifo ? pdf + ".received" : pdf));
     }
 
     // A host that throws while the page is printed fails the print: the entry answers false and

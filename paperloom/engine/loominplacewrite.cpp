@@ -1,0 +1,74 @@
+#include "loominplacewrite.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+LoomInPlaceWrite::~LoomInPlaceWrite()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+// Without O_NONBLOCK, opening a FIFO waits until a reader opens it; with it, a FIFO without a
+// reader answers ENXIO. Other nodes are then written with blocking writes, as a plain write does.
+bool LoomInPlaceWrite::open(const QString &path)
+{
+    descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return fail(errno);
+    struct stat node = {};
+    if (::fstat(descriptor, &node) != 0)
+        return fail(errno);
+    if (!S_ISFIFO(node.st_mode) && ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        return fail(errno);
+    return true;
+}
+
+bool LoomInPlaceWrite::write(const QByteArray &bytes)
+{
+    const char *next = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t count = ::write(descriptor, next, left);
+        if (count > 0) {
+            next += count;
+            left -= size_t(count);
+        } else if (count == 0) {
+            return fail(EIO);
+        } else if (errno == EAGAIN) {
+            if (!waitForRoom())
+                return false;
+        } else if (errno != EINTR) {
+            return fail(errno);
+        }
+    }
+    return ::fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS || fail(errno);
+}
+
+// Waits until the node takes bytes again, at most StallMs.
+bool LoomInPlaceWrite::waitForRoom()
+{
+    pollfd room = {descriptor, POLLOUT, 0};
+    int ready;
+    do {
+        ready = ::poll(&room, 1, StallMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready > 0)
+        return true;
+    if (ready < 0)
+        return fail(errno);
+    error = QStringLiteral("nothing was taken for %1 s").arg(StallMs / 1000);
+    return false;
+}
+
+bool LoomInPlaceWrite::fail(int code)
+{
+    error = QString::fromLocal8Bit(std::strerror(code));
+    return false;
+}
