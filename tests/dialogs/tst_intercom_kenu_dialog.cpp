@@ -51,7 +51,7 @@ QByteArray KenuImage(int minor, int patch, const KenuSetup &setup = nullptr)
 
 struct KenuDialogBench : OptionsDialogBench::Bench<form_change_device_options_intercom_kenu>
 {
-    explicit KenuDialogBench(const QByteArray &image) : Bench(24, image) {}
+    explicit KenuDialogBench(const QByteArray &image, bool offline = false) : Bench(24, image, offline) {}
     void show()
     {
         dialog->OnShow_Intercom_Kenu_OptionsForm(OptionsDialogBench::DeviceId, ip, QStringLiteral("192.168.1.100"),
@@ -132,6 +132,44 @@ private slots:
         bench.reads->clear();
         bench.tabs()->setCurrentIndex(5);
         QCOMPARE(bench.Requests(), QStringList({"address_book__integrations+"}));
+    }
+
+    void thermostatBookWithoutItsFile_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("read failed") << false;
+        QTest::newRow("offline, not stored") << true;
+    }
+    // The thermostat books are asked for at the load only: one whose file cannot be read, or is
+    // not stored offline, stands as over a missing file instead of waiting for good: enabled, with
+    // no room for an element.
+    void thermostatBookWithoutItsFile()
+    {
+        QFETCH(bool, offline);
+        KenuDialogBench bench(KenuImage(4, 0), offline);
+        if (offline)
+            bench.registry.GetDeviceParameter_OfflineMode_FileManager(OptionsDialogBench::DeviceId)
+                ->Add_File(ColdBook, ThermostatBook());
+        bench.show();
+        if (!offline) {
+            bench.answer(ColdBook, ThermostatBook());
+            const SeenMessageBox failed = answerMessageBoxes(
+                [&] { bench.dialog->OnFileReadedFromDevice(OptionsDialogBench::DeviceId, HeatBook, false, {}); },
+                pressOk);
+            QCOMPARE(failed.texts, QStringList{"Error Reading Settings (" + HeatBook + ")"});
+        }
+        auto *heating = bench.child<QWidget>("widgetThermostatHeatAddressBook")->findChild<widget_address_book *>();
+        auto *cooling = bench.child<QWidget>("widgetThermostatColdAddressBook")->findChild<widget_address_book *>();
+        QVERIFY(heating->isEnabled());
+        QVERIFY(cooling->isEnabled());
+        QCOMPARE(heating->findChild<QLabel *>("lblElementsCount")->text(), QString("0"));
+        QCOMPARE(cooling->findChild<QLabel *>("lblElementsCount")->text(), QString("2"));
+        bench.tabs()->setCurrentIndex(6);
+        auto *add = heating->findChild<QPushButton *>("btnAddLocalOutputToAddressBook");
+        QVERIFY(add);
+        const SeenMessageBox added = answerMessageBoxes([&] { QTest::mouseClick(add, Qt::LeftButton); }, pressOk);
+        QCOMPARE(added.texts, QStringList{"Address book is full!"});
+        QVERIFY(!bench.Files()->Is_FilePresent(HeatBook));
     }
 
     void outputRenameRewritesThermostatBooks_data()
