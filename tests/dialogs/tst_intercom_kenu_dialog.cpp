@@ -218,14 +218,15 @@ private slots:
         QTest::newRow("output renamed")
             << "rename" << QStringList() << QStringList() << QStringList({HeatBook, ColdBook})
             << BookTest::Rows({BookTest::LocalOutputRow(1, "Gate"), BookTest::LocalOutputRow(2, "Porch")}, 4) << true;
-        // As on a book whose file is missing: asked, then nothing to empty.
+        // Disabled while it waits: Empty asks nothing and empties nothing.
         QTest::newRow("heating book emptied")
-            << "empty" << QStringList{"Are you sure you want to delete address book?"} << QStringList{HeatBook}
-            << QStringList{HeatBook} << ThermostatBook().mid(160, 4 * 1024) << false;
+            << "empty" << QStringList() << QStringList() << QStringList() << ThermostatBook().mid(160, 4 * 1024)
+            << false;
     }
-    // At a later opening the thermostat books wait for this load's files: an output renamed or a
-    // book emptied before they arrive changes no book (their rows of the opening before are freed;
-    // valgrind shows the reads and writes there). A new name reaches both once they are read.
+    // At a later opening the thermostat books wait for this load's files, disabled: an output
+    // renamed or a click on Empty before they arrive changes no book (their rows of the opening
+    // before are freed; valgrind shows the reads and writes there). A new name reaches both once
+    // they are read.
     void controlsBeforeTheBooksArriveAgain()
     {
         QFETCH(QString, control);
