@@ -83,8 +83,8 @@ private:
     void LoadDeviceLists(quint16 deviceId, const unsigned char *deviceIp);
     void ShowEntry();
     void SetEntryAvailable(bool available);
-    // From a load's start until its file is given, no entry: the editor stands as over a missing
-    // file and no control reaches the rows of the load before.
+    // From a load's start until its file is given, no entry: the editor is disabled, without the
+    // missing file's note, and no control reaches the rows of the load before.
     void DetachEntry();
     // The condition's refusal text, empty when the kind may be chosen.
     QString Refusal(quint16 kind) const;

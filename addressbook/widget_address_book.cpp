@@ -536,9 +536,13 @@ void widget_address_book::LoadListPanels()
 
 void widget_address_book::DetachTable()
 {
+    setEnabled(false);
     rows = nullptr;
     capacity = 0;
     numberOfElements = 0;
+    intercoms.clear();
+    doorPanels.clear();
+    outputs.clear();
     ResetEditablePanels();
     LoadListPanels();
 }
@@ -555,6 +559,7 @@ void widget_address_book::SetWidgetParameters(quint16 deviceId, const unsigned c
                                               const QString &bookFileName, QueltDevices *devices,
                                               QueltDevice_FileManager *deviceFiles, bool typeDirectSipAllowed)
 {
+    setEnabled(true);
     directSipAllowed = typeDirectSipAllowed;
     files = deviceFiles;
     fileName = bookFileName;

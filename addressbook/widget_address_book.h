@@ -99,8 +99,9 @@ private:
     void HideAllPanels();
     void LoadListPanel(quint16 type);
     void LoadListPanels();
-    // From a load's start until its file is given, no table: no control reaches the rows of the
-    // load before, and the panels made by then hold none either.
+    // From a load's start until its file is given, no table and no devices to offer, and the book
+    // disabled: no control reaches the rows of the load before, and the panels made by then hold
+    // none either.
     void DetachTable();
     void ResetEditablePanel(AddressBookEditablePanel *panel);
     void ResetEditablePanels();

@@ -261,6 +261,8 @@ private:
     void ReleaseOptionsBase();
     bool IsDialogFile(const QString &name) const;
     void LoadArrivedFile(const QString &name);
+    // Gives an action file, held or missing, to its editor; false for any other file.
+    bool GiveActionFile(const QString &name);
     void Report(DoorPanelSectionFlags::Section section, bool changed, bool valid);
     void MarkPagesOfRefusedEntries();
 

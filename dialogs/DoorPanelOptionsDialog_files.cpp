@@ -77,6 +77,8 @@ void DoorPanelOptionsDialog::OnFileReadedFromDevice(unsigned short deviceId, QSt
     if (!ok) {
         ShowMessageBox(tr("Error Reading Settings (%1)").arg(FileName), 3);
         tabWidget->setCurrentIndex(GeneralTab);
+        // Action files are asked for at the load only: the editor now stands as over a missing file.
+        GiveActionFile(FileName);
         return;
     }
     if (!IsDialogFile(FileName))
@@ -87,14 +89,21 @@ void DoorPanelOptionsDialog::OnFileReadedFromDevice(unsigned short deviceId, QSt
     LoadArrivedFile(FileName);
 }
 
-void DoorPanelOptionsDialog::LoadArrivedFile(const QString &name)
+bool DoorPanelOptionsDialog::GiveActionFile(const QString &name)
 {
     for (int action = 0; action < 4; ++action)
         if (name == QLatin1String(ActionFileNames[action])) {
             actionPanels[action]->SetWidgetParameters(CurrentDeviceID, CurrentDeviceIpAddr, name, pQueltDevices,
                                                       pFileManager);
-            return;
+            return true;
         }
+    return false;
+}
+
+void DoorPanelOptionsDialog::LoadArrivedFile(const QString &name)
+{
+    if (GiveActionFile(name))
+        return;
     if (name != UsersTable && name != RfidTable) {
         LoadModelFile(name);
         return;

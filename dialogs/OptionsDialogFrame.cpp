@@ -239,6 +239,7 @@ void OptionsDialogFrame::PrepareFilePanels()
             else
                 file.action->FillActionsList__ConversationAndRingingState(EditedImage());
         }
+        // Offline a file the store lacks stays missing: its panel stands as over a missing file.
         if (offline)
             GiveFileToPanel(file);
         connect(panel, changed, this, handler, Qt::UniqueConnection);
@@ -288,8 +289,6 @@ void OptionsDialogFrame::FinishLoad()
 
 void OptionsDialogFrame::GiveFileToPanel(const FileBinding &file)
 {
-    if (!fileManager->Is_FilePresent(file.name))
-        return;
     if (file.action) {
         file.action->SetWidgetParameters(deviceId, ipBytes, file.name, registry, fileManager);
         return;
@@ -330,12 +329,15 @@ void OptionsDialogFrame::OnFileReadedFromDevice(unsigned short id, QString fileN
 {
     if (!IsBuilt() || id != deviceId || offline)
         return;
+    const FileBinding *file = FindFile(fileName);
     if (!ok) {
         ShowMessageBox(tr("Error Reading Settings (%1)").arg(fileName), 3);
         mainTabs->setCurrentIndex(0);
+        // A file asked for at the load only now stands as missing; a book's page asks again.
+        if (file && !file->page)
+            GiveFileToPanel(*file);
         return;
     }
-    const FileBinding *file = FindFile(fileName);
     if (!file)
         return;
     // A file already held keeps its local copy and the edits in it.
@@ -409,7 +411,8 @@ void OptionsDialogFrame::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok)
 void OptionsDialogFrame::RefillPresentFilePanels()
 {
     for (const FileBinding &file : qAsConst(files))
-        GiveFileToPanel(file);
+        if (fileManager->Is_FilePresent(file.name))
+            GiveFileToPanel(file);
 }
 
 void OptionsDialogFrame::OnOperation__UnlinkDeviceFromQueltCloud__Finished(unsigned short id, bool ok,

@@ -40,8 +40,7 @@ protected:
 private:
     void RequestThermostatFiles();
     // Gives the local outputs of the book (all thermostat books without one) the names of OUT1 and
-    // OUT2; a book whose file this load has not read yet is left alone: it still points at the
-    // rows of the load before, which are gone.
+    // OUT2; a book whose file this load has not read yet holds no table and is left alone.
     void UpdateThermostatOutputs(widget_address_book *only = nullptr);
 
     Ui::form_change_device_options_intercom_kenu *ui;

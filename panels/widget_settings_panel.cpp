@@ -41,7 +41,8 @@ QString widget_settings_panel::HouseStyleSheet()
         "QPushButton:pressed { background-color: rgb(62,69,67); border: 1px solid rgb(62,69,67);"
         " border-radius: 6px; font-weight: bold; font-size: 11px; color: rgb(209,211,211); }\n"
         "QTableWidget { font-size: 11px; color: rgb(62,69,67); }\n"
-        "QLineEdit, QComboBox, QListWidget, QMenuBar { font-weight: bold; font-size: 11px; color: rgb(62,69,67); }\n");
+        "QLineEdit, QComboBox, QListWidget, QMenuBar { font-weight: bold; font-size: 11px; color: rgb(62,69,67); }\n"
+        "QLineEdit:disabled, QComboBox:disabled, QListWidget:disabled { color: rgb(160,164,163); }\n");
 }
 
 QString widget_settings_panel::ChangedStyleSheet(const QWidget *widget)

@@ -7,9 +7,11 @@
 
 #include <QAbstractButton>
 #include <QByteArray>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -174,6 +176,22 @@ inline bool HoldsNoEntry(const QWidget *editor)
         return false;
     for (const QWidget *child : editor->findChildren<QWidget *>())
         if (child->inherits("ActionPanel") && child->isVisibleTo(editor))
+            return false;
+    return true;
+}
+
+// The house style's text colour of an enabled field.
+const QColor FIELD_TEXT(62, 69, 67);
+
+// Whether a control's text keeps the house colour when enabled and is drawn in another colour when
+// disabled.
+inline bool DrawsDisabledTextApart(QWidget *control)
+{
+    control->ensurePolished();
+    const QPalette palette = control->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        if (palette.color(QPalette::Active, role) != FIELD_TEXT
+            || palette.color(QPalette::Disabled, role) == palette.color(QPalette::Active, role))
             return false;
     return true;
 }

@@ -161,6 +161,8 @@ private slots:
     void tabWalksTheShownPanelAfterTheKindList();
     void controlsWriteNothingBeforeTheNextFileArrives_data();
     void controlsWriteNothingBeforeTheNextFileArrives();
+    void editorWithoutEntryIsDrawnDisabled_data();
+    void editorWithoutEntryIsDrawnDisabled();
 };
 
 void TestActionEditor::kindLists_data()
@@ -702,6 +704,32 @@ void TestActionEditor::controlsWriteNothingBeforeTheNextFileArrives()
     QByteArray local, remote;
     next.Get_File_Copy(FILE_NAME, true, false, local, remote);
     QCOMPARE(Hex(local), Hex(ActionFile(arrived.bytes)));
+}
+
+void TestActionEditor::editorWithoutEntryIsDrawnDisabled_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("waiting for the load's file") << "waiting";
+    QTest::newRow("file missing") << "missing";
+}
+
+// An editor without an entry takes no click, and its kind list shows it: the text is drawn apart
+// from that of an enabled list, which keeps the house colour.
+void TestActionEditor::editorWithoutEntryIsDrawnDisabled()
+{
+    QFETCH(QString, state);
+    EditorBench bench(17, true, MessageEntry());
+    bench.load();
+    bench.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+    QVERIFY(bench.list()->isEnabled());
+    QueltDevice_FileManager none;
+    if (state == "waiting")
+        bench.beginLoad();
+    else
+        bench.editor.SetWidgetParameters(5, OWN_IP, FILE_NAME, &bench.registry, &none);
+    QVERIFY(!bench.list()->isEnabled());
+    QVERIFY(DrawsDisabledTextApart(bench.list()));
 }
 
 CORDANE_TEST_MAIN(TestActionEditor)

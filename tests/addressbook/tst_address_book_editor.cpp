@@ -20,6 +20,7 @@
 
 using namespace BookTest;
 using ActionTest::AddDevice;
+using ActionTest::DrawsDisabledTextApart;
 using ActionTest::Hex;
 
 
@@ -203,6 +204,8 @@ private slots:
     void tabWalksTheShownPanelAfterTheBookFields();
     void controlsWriteNothingBeforeTheNextBookArrives_data();
     void controlsWriteNothingBeforeTheNextBookArrives();
+    void waitingBookIsDisabledAndOffersNoDevice_data();
+    void waitingBookIsDisabledAndOffersNoDevice();
 };
 
 void TestAddressBookEditor::rowsCountedToFirstZeroRow_data()
@@ -638,10 +641,10 @@ void TestAddressBookEditor::controlsWriteNothingBeforeTheNextBookArrives_data()
     }
 }
 
-// From the start of a new load until its book file is given, the book holds no table: its
-// controls act as on a book whose file is missing and never reach the rows of the load before,
-// kept (another device's files) or freed (the same store cleared). The file given then shows as
-// it is.
+// From the start of a new load until its book file is given, the book holds no table and is
+// disabled: its controls never reach the rows of the load before, kept (another device's files)
+// or freed (the same store cleared). Over a missing file they act as on a book with no room. The
+// file given then shows as it is.
 void TestAddressBookEditor::controlsWriteNothingBeforeTheNextBookArrives()
 {
     QFETCH(QString, start);
@@ -689,10 +692,12 @@ void TestAddressBookEditor::controlsWriteNothingBeforeTheNextBookArrives()
         else
             pressOk(box);
     });
+    const bool waiting = start != "book file missing";
+    QCOMPARE(bench.editor.isEnabled(), !waiting);
     if (start == "old tables kept")
         QCOMPARE(Hex(bench.rowArea()), Hex(Rows(old, 6)));
-    QCOMPARE(seen.texts, messages);
-    QCOMPARE(bench.changes.count(), changes);
+    QCOMPARE(seen.texts, waiting ? QStringList() : messages);
+    QCOMPARE(bench.changes.count(), waiting ? 0 : changes);
     QCOMPARE(bench.count(), QString("0"));
     QCOMPARE(bench.list()->count(), 0);
 
@@ -702,6 +707,54 @@ void TestAddressBookEditor::controlsWriteNothingBeforeTheNextBookArrives()
     QCOMPARE(bench.itemTexts(), QStringList{"seven"});
     QCOMPARE(bench.count(), QString("1"));
     QCOMPARE(Hex(RowArea(next)), Hex(Rows(arrived, 4)));
+}
+
+void TestAddressBookEditor::waitingBookIsDisabledAndOffersNoDevice_data()
+{
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<bool>("madeAtTheLoadBefore");
+    QTest::addColumn<QString>("offer");
+    QTest::addColumn<QString>("placeholder");
+    const struct
+    {
+        const char *name;
+        quint16 type;
+        const char *offer;
+        const char *placeholder;
+    } types[] = {{"door panels", 1, "cmbAvailableDoorPanelsToAdd", "No Quelt door panels available"},
+                 {"intercoms", 2, "cmbAvailableIntercomsToAdd", "No Quelt intercoms available"},
+                 {"outputs", 3, "cmbOutputs_ChooseDevice", "No Quelt devices available"}};
+    for (const auto &type : types)
+        for (bool before : {true, false})
+            QTest::addRow("%s, panel made %s", type.name, before ? "at the load before" : "while waiting")
+                << type.type << before << type.offer << type.placeholder;
+}
+
+// A book waiting for this load's file is disabled, drawn so, and its panels offer none of the
+// devices of the load before, whether made then or while it waits; the file given offers them again.
+void TestAddressBookEditor::waitingBookIsDisabledAndOffersNoDevice()
+{
+    QFETCH(quint16, type);
+    QFETCH(bool, madeAtTheLoadBefore);
+    QFETCH(QString, offer);
+    QFETCH(QString, placeholder);
+    BookBench bench({}, 6, {madeAtTheLoadBefore ? type : quint16(5)});
+    QVERIFY(bench.editor.isEnabled());
+    bench.beginLoad({5, type});
+    QVERIFY(!bench.editor.isEnabled());
+    QVERIFY(DrawsDisabledTextApart(bench.types()));
+    bench.types()->setCurrentIndex(1);
+    QWidget *panel = bench.shownPanel();
+    QVERIFY(panel);
+    auto *devices = panel->findChild<QComboBox *>(offer);
+    QCOMPARE(Items(devices), QStringList{placeholder});
+    QVERIFY(!devices->isEnabled());
+
+    bench.load();
+    QVERIFY(bench.editor.isEnabled());
+    bench.types()->setCurrentIndex(1);
+    QVERIFY(devices->isEnabled());
+    QVERIFY(!Items(devices).contains(placeholder));
 }
 
 CORDANE_TEST_MAIN(TestAddressBookEditor)

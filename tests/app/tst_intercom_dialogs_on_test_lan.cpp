@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "test_lan_test_base.h"
+#include "widget_action_settings.h"
 #include "widget_options_base.h"
 #include "../addressbook/action_test_support.h"
 #include "../panels/panel_test_support.h"
@@ -41,15 +43,22 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
     }
     static QByteArray DisabledAction() { return ActionTest::ActionFile(ActionTest::Kind(1).bytes); }
 
-    static QString FilesJson(bool withBook)
+    // The Lobby's two action files that are missing.
+    static QStringList LobbyMissing()
+    {
+        return {"action_settings__button_service__short_pressure__standby_state",
+                "action_settings__in1__status_changed_to_on__conversation_and_ringing_state"};
+    }
+
+    static QString FilesJson(bool withBook, const QStringList &missing = {})
     {
         QStringList files;
         for (const char *trigger : {"button_answer__short_pressure", "button_key__short_pressure",
                                     "button_privacy__short_pressure", "button_service__short_pressure",
                                     "in1__status_changed_to_on", "in2__status_changed_to_on"})
             for (const char *state : {"__standby_state", "__conversation_and_ringing_state"})
-                files << QString(R"({"name": "action_settings__%1%2", "hex": "%3"})")
-                             .arg(trigger, state, QString(DisabledAction().toHex()));
+                if (const QString name = QString("action_settings__%1%2").arg(trigger, state); !missing.contains(name))
+                    files << QString(R"({"name": "%1", "hex": "%2"})").arg(name, QString(DisabledAction().toHex()));
         if (withBook)
             files << QString(R"({"name": "address_book__intercoms", "hex": "%1"})").arg(QString(EmptyBook().toHex()));
         return files.join(", ");
@@ -80,7 +89,9 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
             device.arg("17", "02:00:00:00:03:00", "300", "172.20.3.100", "Mesk", "2.1.0", Memory(MeskOut2), FilesJson(true)),
             device.arg("27", "02:00:00:00:03:01", "301", "172.20.3.101", "Kebo", "1.0.0", Memory(KeboBus), FilesJson(false)),
             device.arg("19", "02:00:00:00:03:02", "302", "172.20.3.102", "Mavo", "2.1.0", Memory(), FilesJson(true)),
-            device.arg("21", "02:00:00:00:03:03", "303", "172.20.3.103", "Moru", "1.0.0", Memory(MoruUnlisted), FilesJson(true))};
+            device.arg("21", "02:00:00:00:03:03", "303", "172.20.3.103", "Moru", "1.0.0", Memory(MoruUnlisted), FilesJson(true)),
+            device.arg("19", "02:00:00:00:03:04", "304", "172.20.3.104", "Lobby", "2.1.0", Memory(),
+                       FilesJson(true, LobbyMissing()))};
         return ("{\"devices\": [" + devices.join(", ") + "]}").toUtf8();
     }
 
@@ -97,6 +108,9 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
         std::function<bool(OptionsDialogFrame *)> edit;
         // Whether the edit ends with Apply and the comparison of the device's image and file.
         bool applies = true;
+        // The action files the dialog holds once open, and the boxes shown before the Apply.
+        int actionFiles = 12;
+        QStringList openingMessages;
         QString file;
         bool overFtp = false;
         QMap<int, quint8> imageChanges;
@@ -175,7 +189,7 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
                 step = Listed;
                 break;
             case Listed:
-                if (window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 4
+                if (window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 5
                     && SettingsButton(window, scenario.id)->isEnabled()) {
                     dumpLine = lan.lines().size();
                     lan.control(QString("dump %1 0 %2").arg(scenario.mac).arg(scenario.imageSize));
@@ -185,7 +199,7 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
                 }
                 break;
             case Open:
-                if (dialog->isVisible() && dialog->FileManager()->Get_NumberOfFiles() == 12) {
+                if (dialog->isVisible() && dialog->FileManager()->Get_NumberOfFiles() == scenario.actionFiles) {
                     imageBefore = dumped("MEM", scenario.mac, "0", dumpLine);
                     fileBefore = dumped("FILE", scenario.mac, scenario.file, dumpLine);
                     shownModel = startup.Registry()->GetDeviceParameterModelID(dialog->DeviceId());
@@ -243,7 +257,7 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
         }
         if (!scenario.applies)
             return;
-        QCOMPARE(messages, QStringList{"Device Correctly Updated"});
+        QCOMPARE(messages, scenario.openingMessages + QStringList{"Device Correctly Updated"});
         QCOMPARE(imageBefore.size(), scenario.imageSize);
         QByteArray expected = imageBefore;
         for (auto change = scenario.imageChanges.cbegin(); change != scenario.imageChanges.cend(); ++change)
@@ -427,6 +441,44 @@ private slots:
         scenario.imageChanges = {{0x2DF0, 6}, {H263FrameSizeAddress, 2}};
         run(scenario);
         QCOMPARE(shown, (QStringList{"Infinite", QString(), QString()}));
+    }
+
+    // Action files are asked for at the load only: each one the device lacks gives its box, then
+    // its editor names it, while another editor's edit is written as usual.
+    void missingActionFilesShowTheirNotes()
+    {
+        Scenario scenario = IntercomScenario("304", 19);
+        scenario.actionFiles = 10;
+        for (const QString &name : LobbyMissing())
+            scenario.openingMessages << "Error Reading Settings (" + name + ")";
+        QStringList notes;
+        scenario.edit = [&](OptionsDialogFrame *dialog) {
+            if (messages != scenario.openingMessages)
+                return false;
+            for (const char *placeholder : {"widgetButtonService_ShortPressure_StandbyState_Action_Settings",
+                                            "widgetIN1_StatusChangedToOn_ConversationAndRingingState_Action_Settings"}) {
+                auto *editor = dialog->findChild<QWidget *>(placeholder)->findChild<widget_action_settings *>();
+                const auto *note = editor->findChild<QLabel *>("lblActionFile__Warnings");
+                if (!editor->isEnabled() && note->isVisibleTo(editor))
+                    notes << note->text();
+            }
+            dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+            auto *kinds = dialog->findChild<QWidget *>("widgetButtonKey_ShortPressure_StandbyState_Action_Settings")
+                              ->findChild<QComboBox *>("cmbAction");
+            kinds->setCurrentIndex(kinds->findText("Enable/Disable Privacy Mode"));
+            return true;
+        };
+        scenario.file = "action_settings__button_key__short_pressure__standby_state";
+        scenario.fileChange = [](const QByteArray &before) {
+            QByteArray after = before;
+            after.replace(ActionTest::FILE_HEAD, ActionTest::ENTRY_SIZE, ActionTest::Kind(8).bytes);
+            return after;
+        };
+        run(scenario);
+        QStringList expected;
+        for (const QString &name : LobbyMissing())
+            expected << "Action file not available: " + name;
+        QCOMPARE(notes, expected);
     }
 
     void mavoAndMoruOpenToo_data()

@@ -51,7 +51,7 @@ QByteArray KenuImage(int minor, int patch, const KenuSetup &setup = nullptr)
 
 struct KenuDialogBench : OptionsDialogBench::Bench<form_change_device_options_intercom_kenu>
 {
-    explicit KenuDialogBench(const QByteArray &image) : Bench(24, image) {}
+    explicit KenuDialogBench(const QByteArray &image, bool offline = false) : Bench(24, image, offline) {}
     void show()
     {
         dialog->OnShow_Intercom_Kenu_OptionsForm(OptionsDialogBench::DeviceId, ip, QStringLiteral("192.168.1.100"),
@@ -134,6 +134,44 @@ private slots:
         QCOMPARE(bench.Requests(), QStringList({"address_book__integrations+"}));
     }
 
+    void thermostatBookWithoutItsFile_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("read failed") << false;
+        QTest::newRow("offline, not stored") << true;
+    }
+    // The thermostat books are asked for at the load only: one whose file cannot be read, or is
+    // not stored offline, stands as over a missing file instead of waiting for good: enabled, with
+    // no room for an element.
+    void thermostatBookWithoutItsFile()
+    {
+        QFETCH(bool, offline);
+        KenuDialogBench bench(KenuImage(4, 0), offline);
+        if (offline)
+            bench.registry.GetDeviceParameter_OfflineMode_FileManager(OptionsDialogBench::DeviceId)
+                ->Add_File(ColdBook, ThermostatBook());
+        bench.show();
+        if (!offline) {
+            bench.answer(ColdBook, ThermostatBook());
+            const SeenMessageBox failed = answerMessageBoxes(
+                [&] { bench.dialog->OnFileReadedFromDevice(OptionsDialogBench::DeviceId, HeatBook, false, {}); },
+                pressOk);
+            QCOMPARE(failed.texts, QStringList{"Error Reading Settings (" + HeatBook + ")"});
+        }
+        auto *heating = bench.child<QWidget>("widgetThermostatHeatAddressBook")->findChild<widget_address_book *>();
+        auto *cooling = bench.child<QWidget>("widgetThermostatColdAddressBook")->findChild<widget_address_book *>();
+        QVERIFY(heating->isEnabled());
+        QVERIFY(cooling->isEnabled());
+        QCOMPARE(heating->findChild<QLabel *>("lblElementsCount")->text(), QString("0"));
+        QCOMPARE(cooling->findChild<QLabel *>("lblElementsCount")->text(), QString("2"));
+        bench.tabs()->setCurrentIndex(6);
+        auto *add = heating->findChild<QPushButton *>("btnAddLocalOutputToAddressBook");
+        QVERIFY(add);
+        const SeenMessageBox added = answerMessageBoxes([&] { QTest::mouseClick(add, Qt::LeftButton); }, pressOk);
+        QCOMPARE(added.texts, QStringList{"Address book is full!"});
+        QVERIFY(!bench.Files()->Is_FilePresent(HeatBook));
+    }
+
     void outputRenameRewritesThermostatBooks_data()
     {
         QTest::addColumn<KenuSetup>("setup");
@@ -180,14 +218,15 @@ private slots:
         QTest::newRow("output renamed")
             << "rename" << QStringList() << QStringList() << QStringList({HeatBook, ColdBook})
             << BookTest::Rows({BookTest::LocalOutputRow(1, "Gate"), BookTest::LocalOutputRow(2, "Porch")}, 4) << true;
-        // As on a book whose file is missing: asked, then nothing to empty.
+        // Disabled while it waits: Empty asks nothing and empties nothing.
         QTest::newRow("heating book emptied")
-            << "empty" << QStringList{"Are you sure you want to delete address book?"} << QStringList{HeatBook}
-            << QStringList{HeatBook} << ThermostatBook().mid(160, 4 * 1024) << false;
+            << "empty" << QStringList() << QStringList() << QStringList() << ThermostatBook().mid(160, 4 * 1024)
+            << false;
     }
-    // At a later opening the thermostat books wait for this load's files: an output renamed or a
-    // book emptied before they arrive changes no book (their rows of the opening before are freed;
-    // valgrind shows the reads and writes there). A new name reaches both once they are read.
+    // At a later opening the thermostat books wait for this load's files, disabled: an output
+    // renamed or a click on Empty before they arrive changes no book (their rows of the opening
+    // before are freed; valgrind shows the reads and writes there). A new name reaches both once
+    // they are read.
     void controlsBeforeTheBooksArriveAgain()
     {
         QFETCH(QString, control);
