@@ -3,8 +3,8 @@
 # started ROUNDS times under Xvfb on a private test LAN without devices, each time from a fresh
 # folder of its own, alternating with the floor: an empty window of the main window's size
 # (tools/bench_empty_window). For each start it prints the wall time until each window is mapped
-# (polled every 5 ms) and their ratio, the program's CPU time (user and system, every thread, from
-# /proc) by then, and its resident memory (VmRSS) then and after IDLE seconds of waiting for the
+# (polled every 5 ms), their ratio and the CPU time (user and system, every thread, from /proc) by
+# then, and the program's resident memory (VmRSS) then and after IDLE seconds of waiting for the
 # installer; at the end the medians and their ratio. Every wait ends after WAIT_LIMIT seconds.
 #   bench_startup_program.sh [PROGRAM] [ROUNDS] [IDLE] [FLOOR]
 #   (default: build/cordane 5 10 build/tools/bench_empty_window/bench_empty_window)
@@ -87,7 +87,7 @@ stop() {
     wait "$1" 2>/dev/null || true
 }
 
-# Starts the empty window and prints the milliseconds to its mapped window.
+# Starts the empty window and prints the milliseconds to its mapped window and its CPU time by then.
 floor_ms() {
     local began
     began=$(now_us)
@@ -96,12 +96,15 @@ floor_ms() {
     local pid=$!
     local seen
     seen=$(shown_at 'Empty window' "$pid")
+    local cpu
+    cpu=$(cpu_ms "$pid")
     stop "$pid"
-    echo $(((seen - began) / 1000))
+    echo "$(((seen - began) / 1000)) $cpu"
 }
 
 for round in $(seq "$rounds"); do
-    floor_window=$(floor_ms)
+    floor_start=$(floor_ms)
+    read -r floor_window floor_cpu <<<"$floor_start"
     folder=$work/program$round
     mkdir "$folder"
     cp "$program" "$folder/cordane"
@@ -115,9 +118,9 @@ for round in $(seq "$rounds"); do
     main_window=$(((seen - began) / 1000))
     echo "$floor_window" >>"$work/floor"
     echo "$main_window" >>"$work/window"
-    echo "start $round: main window after $main_window ms, empty window after $floor_window ms" \
-        "($(ratio "$main_window" "$floor_window") times)," \
-        "CPU $(cpu_ms "$cordane") ms, resident $(rss_mib "$cordane") MiB"
+    echo "start $round: main window after $main_window ms (CPU $(cpu_ms "$cordane") ms)," \
+        "empty window after $floor_window ms (CPU $floor_cpu ms): $(ratio "$main_window" "$floor_window") times;" \
+        "resident $(rss_mib "$cordane") MiB"
     sleep "$idle"
     echo "  at idle ($idle s later): CPU $(cpu_ms "$cordane") ms, resident $(rss_mib "$cordane") MiB"
     stop "$cordane"
