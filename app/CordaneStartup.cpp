@@ -132,13 +132,13 @@ bool CordaneStartup::Start(const QByteArray &firstArgument)
                           "DEVICES CONFIGURATION FILE IS CORRUPTED, THE APPLICATION WILL BE CLOSED"))
         return false;
 
-    if (!backupFilePath.isEmpty())
-        startupChoiceForm->show();
     mainWindow->SetFirmwareUpdaterVersion(firmwareUpdater->GetQueltFirmwareUpdater_Version_Str());
-    splash->finish(mainWindow.get());
     // With a backup file the choice shows first; the main window follows the installer's choice.
-    if (!startupChoiceForm->isVisible())
-        mainWindow->show();
+    QWidget *firstWindow = backupFilePath.isEmpty() ? static_cast<QWidget *>(mainWindow.get())
+                                                    : startupChoiceForm.get();
+    firstWindow->show();
+    // The splash waits until the window it is given is exposed, so that one is shown first.
+    splash->finish(firstWindow);
     return true;
 }
 

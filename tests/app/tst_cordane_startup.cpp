@@ -1,8 +1,10 @@
 #include <QtTest>
+#include <QAbstractEventDispatcher>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QSplashScreen>
+#include <QWindow>
 #include <dlfcn.h>
 #include <memory>
 #include <sys/ipc.h>
@@ -45,6 +47,57 @@ extern "C" key_t ftok(const char *path, int id) noexcept
     static const auto systemKey = reinterpret_cast<SystemKey>(dlsym(RTLD_NEXT, "ftok"));
     return systemKey(path, id);
 }
+
+namespace {
+// The start's two first windows as they stand when the splash screen closes, with the passes of
+// the event loop since each was put on screen.
+class WindowsAtSplashClose : public QObject
+{
+public:
+    struct State
+    {
+        bool shown = false;
+        int passesSinceExposed = -1; // -1: not on screen
+    };
+
+    explicit WindowsAtSplashClose(const CordaneStartup &startup) : startup(startup)
+    {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] { ++passes; });
+        qApp->installEventFilter(this);
+    }
+    ~WindowsAtSplashClose() override { qApp->removeEventFilter(this); }
+
+    bool closed = false;
+    State mainWindow;
+    State choice;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && window && window->isExposed() && !exposedAtPass.contains(window))
+            exposedAtPass.insert(window, passes);
+        if (!closed && event->type() == QEvent::Close && qobject_cast<QSplashScreen *>(watched)) {
+            closed = true;
+            mainWindow = stateOf(startup.GetMainWindow());
+            choice = stateOf(startup.StartupChoiceForm());
+        }
+        return false;
+    }
+
+private:
+    State stateOf(const QWidget *widget) const
+    {
+        const QWindow *handle = widget->windowHandle();
+        const bool exposed = handle && exposedAtPass.contains(handle);
+        return {widget->isVisible(), exposed ? passes - exposedAtPass.value(handle) : -1};
+    }
+
+    const CordaneStartup &startup;
+    int passes = 0;
+    QHash<const QWindow *, int> exposedAtPass;
+};
+} // namespace
 
 // The start-up sequence in-process: command line, language, single instance, fatal checks, the
 // shown main window and the stopped workers.
@@ -191,6 +244,38 @@ private slots:
         startup.GetMainWindow()->close();
     }
 
+    // The splash closes once the window the installer sees first is on screen: with a backup file
+    // the choice, not the main window. Waiting on a window not shown lasts a second of event-loop
+    // passes (some 200 here); the passes once the window is on screen are the few that notice it.
+    void splashClosesOnTheShownWindow_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<bool>("choiceFirst");
+        QTest::newRow("plain start") << QByteArray() << false;
+        QTest::newRow("backup file") << QByteArray(",/sites/plant.sbkq") << true;
+    }
+
+    void splashClosesOnTheShownWindow()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(bool, choiceFirst);
+        CordaneStartup startup(place->passingMachine());
+        WindowsAtSplashClose windows(startup);
+        bool running = false;
+        start(startup, &running, argument);
+        QVERIFY(running);
+        QVERIFY(windows.closed);
+        const WindowsAtSplashClose::State &first = choiceFirst ? windows.choice : windows.mainWindow;
+        const WindowsAtSplashClose::State &other = choiceFirst ? windows.mainWindow : windows.choice;
+        QVERIFY(first.shown);
+        QVERIFY(first.passesSinceExposed >= 0);
+        QVERIFY2(first.passesSinceExposed < 10, qPrintable(QString::number(first.passesSinceExposed)));
+        QVERIFY(!other.shown);
+        if (choiceFirst)
+            startup.StartupChoiceForm()->close();
+        startup.GetMainWindow()->close();
+    }
+
     void backupTemporaryFileLivesAsLongAsTheProgram()
     {
         {
@@ -210,9 +295,11 @@ private slots:
     {
         CordaneStartup startup(place->passingMachine());
         QTimer closer;
+        // The installer closes the window after the start, once the splash has gone.
         connect(&closer, &QTimer::timeout, [&] {
-            if (startup.GetMainWindow() && startup.GetMainWindow()->isVisible())
-                startup.GetMainWindow()->close();
+            MainWindow *window = startup.GetMainWindow();
+            if (window && window->isVisible() && !startup.SplashScreen()->isVisible())
+                window->close();
         });
         closer.start(20);
         const DeadlockWatchdog watchdog("the program's run", TestLanDeadlockLimit);
