@@ -17,6 +17,7 @@ void EngineRequestRelay::OnShutdownQueltNetwork()
     if (shutdownRequested)
         return;
     shutdownRequested = true;
+    windowCalls.Close();
     QueltNetwork *target = engine;
     QMetaObject::invokeMethod(
         engine,

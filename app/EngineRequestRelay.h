@@ -2,6 +2,7 @@
 #define ENGINEREQUESTRELAY_H
 
 #include "NetworkCardInfo.h"
+#include "WindowCallGate.h"
 
 #include <QList>
 #include <QObject>
@@ -14,6 +15,8 @@ class QueltNetwork;
 // waits on it here: the shut-down is queued behind the engine's current work and the program
 // waits for it only after its event loop has ended (WaitForShutdown, which keeps serving the
 // engine's calls); the address test is answered from the card that the engine reported in use.
+// From the shut-down request on, nothing the engine or another worker answers reaches a window
+// (WindowCallGate).
 class EngineRequestRelay : public QObject
 {
     Q_OBJECT
@@ -30,7 +33,7 @@ public:
     void WaitForShutdown();
 
 public slots:
-    // Queues the engine's shut-down (once) and returns at once.
+    // Stops the calls to the windows and queues the engine's shut-down (once); returns at once.
     void OnShutdownQueltNetwork();
     bool OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const;
     void OnDevicesDetected(int cardIndex);
@@ -41,6 +44,7 @@ private:
     int cardIndex = 0;
     bool shutdownRequested = false;
     bool shutdownFinished = false;
+    WindowCallGate windowCalls;
 };
 
 #endif

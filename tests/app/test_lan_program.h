@@ -33,6 +33,23 @@ inline void closeProgramWindow(QWidget *window)
     window->close();
 }
 
+// What shows once the program's main window has closed: each visible window (a message box with
+// its text), and a modal window left hidden, which would still take the keyboard.
+inline QStringList windowsShownAfterTheClose()
+{
+    QStringList shown;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        shown << QString::fromLatin1(window->metaObject()->className());
+        if (auto *box = qobject_cast<QMessageBox *>(window))
+            shown.last() += QStringLiteral(" \"%1\"").arg(box->text());
+    }
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && !modal->isVisible())
+        shown << QStringLiteral("a hidden modal ") + modal->metaObject()->className();
+    return shown;
+}
+
 // Answers a message box with OK, or rejects it when it has no OK button.
 inline void answerWithOk(QMessageBox *box)
 {

@@ -194,11 +194,7 @@ private slots:
                 return;
             }
             if (closeLine >= 0) {
-                for (QWidget *shown : QApplication::topLevelWidgets())
-                    if (shown->isVisible())
-                        strayWindows << QString::fromLatin1(shown->metaObject()->className());
-                if (QWidget *modal = QApplication::activeModalWidget(); modal && !modal->isVisible())
-                    strayWindows << QStringLiteral("a hidden modal ") + modal->metaObject()->className();
+                strayWindows << windowsShownAfterTheClose();
                 return;
             }
             if (!window->isVisible())
