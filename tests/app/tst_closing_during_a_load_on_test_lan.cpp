@@ -7,12 +7,11 @@
 #include <memory>
 
 #include "MainWindow.h"
-#include "MissingFacility.h"
-#include "TestLanBench.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+#include "test_lan_test_base.h"
 
 #include <qpa/qwindowsysteminterface.h>
 #include "TestRegistry.h"
@@ -20,11 +19,9 @@
 // The real program closed while an options dialog loads from a device that answers slowly: the
 // load that returns afterwards opens no dialog, shows no box and asks the device for nothing more,
 // and the program ends once the engine is free.
-class TestClosingDuringALoadOnTestLan : public QObject
+class TestClosingDuringALoadOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
-    std::unique_ptr<StartupTestPlace> place;
-    TestLanBench lan;
     std::unique_ptr<CordaneStartup> startup;
 
     static constexpr char Mac[] = "02:00:00:00:03:02";
@@ -48,14 +45,7 @@ class TestClosingDuringALoadOnTestLan : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
-    }
+    void initTestCase() { startLan(siteJson()); }
 
     void cleanup()
     {
@@ -63,7 +53,7 @@ private slots:
         lan.control("clear-faults");
     }
 
-    void cleanupTestCase() { lan.stop(); }
+    void cleanupTestCase() { stopLan(); }
 
     // The close comes as the window system sends it, while the main window's "Reading Settings.."
     // box shows the dialog's image on its way: to the main window (its title bar), or to the box
