@@ -81,7 +81,10 @@ int CordaneStartup::Run(const QByteArray &firstArgument)
 {
     if (!Start(firstArgument))
         return exitCode;
-    exitCode = QApplication::exec();
+    // A close while the splash waited for the first window came before the event loop could end
+    // on it: the program ends at once.
+    if (!engineRelay->IsShutdownRequested())
+        exitCode = QApplication::exec();
     Finish();
     return exitCode;
 }

@@ -291,17 +291,25 @@ private slots:
         QVERIFY(!QFile::exists(BackupManager::TemporaryFilePath()));
     }
 
+    // The installer closes the window once the splash has gone, or while the splash still waits
+    // for the window to reach the screen (before the event loop runs).
+    void runEndsWithTheEventLoopsCodeOnceTheWindowCloses_data()
+    {
+        QTest::addColumn<bool>("beforeTheSplashHasGone");
+        QTest::newRow("after the splash") << false;
+        QTest::newRow("during the splash's wait") << true;
+    }
     void runEndsWithTheEventLoopsCodeOnceTheWindowCloses()
     {
+        QFETCH(bool, beforeTheSplashHasGone);
         CordaneStartup startup(place->passingMachine());
         QTimer closer;
-        // The installer closes the window after the start, once the splash has gone.
         connect(&closer, &QTimer::timeout, [&] {
             MainWindow *window = startup.GetMainWindow();
-            if (window && window->isVisible() && !startup.SplashScreen()->isVisible())
+            if (window && window->isVisible() && startup.SplashScreen()->isVisible() == beforeTheSplashHasGone)
                 window->close();
         });
-        closer.start(20);
+        closer.start(beforeTheSplashHasGone ? 0 : 20);
         const DeadlockWatchdog watchdog("the program's run", TestLanDeadlockLimit);
         QCOMPARE(startup.Run(QByteArray()), 0);
         closer.stop();
