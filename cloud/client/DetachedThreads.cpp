@@ -1,22 +1,52 @@
 #include "DetachedThreads.h"
 
-#include <condition_variable>
+#include <list>
 #include <mutex>
 #include <thread>
 
 namespace {
 
+struct StartedThread
+{
+    std::thread thread;
+    // Set once the work has returned; the thread's own clean-up may still be running.
+    bool workDone = false;
+};
+
+// The threads not yet joined. A thread's end is known for sure only by joining it: its
+// thread-local state is freed after its work has returned.
 struct Running
 {
-    ~Running()
+    ~Running() { JoinAll(); }
+
+    // Joins the threads whose work has returned; each is at most in its own clean-up.
+    void JoinDone()
     {
-        std::unique_lock<std::mutex> lock(mutex);
-        none.wait(lock, [this] { return count == 0; });
+        for (auto started = threads.begin(); started != threads.end();) {
+            if (started->workDone) {
+                started->thread.join();
+                started = threads.erase(started);
+            } else {
+                ++started;
+            }
+        }
+    }
+
+    // Waits for every thread, also those still at work.
+    void JoinAll()
+    {
+        std::list<StartedThread> taken;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            taken.splice(taken.end(), threads);
+        }
+        // Without the lock, which a thread takes as its work returns.
+        for (StartedThread &started : taken)
+            started.thread.join();
     }
 
     std::mutex mutex;
-    std::condition_variable none;
-    int count = 0;
+    std::list<StartedThread> threads;
 };
 
 // Made at the first start, so destroyed at exit before what was set up until then.
@@ -31,14 +61,19 @@ Running &RunningThreads()
 void DetachedThreads::Start(std::function<void()> work)
 {
     Running &running = RunningThreads();
-    // Counted once started; the thread counts itself out only after that.
     std::lock_guard<std::mutex> lock(running.mutex);
-    std::thread([&running, work = std::move(work)]() mutable {
+    running.JoinDone();
+    running.threads.emplace_back();
+    StartedThread &started = running.threads.back();
+    started.thread = std::thread([&running, &started, work = std::move(work)]() mutable {
         work();
         work = nullptr;
         std::lock_guard<std::mutex> lock(running.mutex);
-        if (--running.count == 0)
-            running.none.notify_all();
-    }).detach();
-    ++running.count;
+        started.workDone = true;
+    });
+}
+
+void DetachedThreads::WaitForAll()
+{
+    RunningThreads().JoinAll();
 }

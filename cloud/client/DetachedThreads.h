@@ -12,6 +12,10 @@ public:
     // Start the first thread only once the libraries the work uses are set up: the wait at exit
     // then comes before their own cleanup.
     static void Start(std::function<void()> work);
+
+    // Waits until every thread started so far has ended, its per-thread clean-up (thread-local
+    // state of the libraries it used) included, as the exit does.
+    static void WaitForAll();
 };
 
 #endif

@@ -45,6 +45,7 @@ struct TestHooks
     // The system's authorities and the extra ones, in PEM; empty without extra ones.
     QByteArray caBundle;
     int timeoutOverrideMs = 0;
+    int probeTimeoutOverrideMs = 0;
 };
 
 TestHooks &Hooks()
@@ -92,16 +93,23 @@ void QueltCloudClient::SetExtraCaCertificates(const QList<QSslCertificate> &cert
     Hooks().caBundle = bundle;
 }
 
-void QueltCloudClient::SetTimeoutOverride(int milliseconds)
+void QueltCloudClient::SetTimeoutOverride(int milliseconds, int probeMilliseconds)
 {
     QMutexLocker lock(&Hooks().mutex);
     Hooks().timeoutOverrideMs = milliseconds;
+    Hooks().probeTimeoutOverrideMs = probeMilliseconds > 0 ? probeMilliseconds : milliseconds;
 }
 
 int QueltCloudClient::Timeout(int milliseconds)
 {
     QMutexLocker lock(&Hooks().mutex);
     return Hooks().timeoutOverrideMs > 0 ? Hooks().timeoutOverrideMs : milliseconds;
+}
+
+int QueltCloudClient::ProbeTimeout()
+{
+    QMutexLocker lock(&Hooks().mutex);
+    return Hooks().probeTimeoutOverrideMs > 0 ? Hooks().probeTimeoutOverrideMs : kProbeTimeoutMs;
 }
 
 QueltCloudClient::Reply QueltCloudClient::Send(const QUrl &address, const QList<FormPart> &form, int timeoutMs,
@@ -155,7 +163,7 @@ QString QueltCloudClient::GetLoggedUsername()
 bool QueltCloudClient::CheckInternetConnection()
 {
     // Any byte counts, whatever the status.
-    const Reply probe = Send(ProbeUrl(), {}, Timeout(kProbeTimeoutMs), CloudHttpExchange::DefaultBodyLimit);
+    const Reply probe = Send(ProbeUrl(), {}, ProbeTimeout(), CloudHttpExchange::DefaultBodyLimit);
     return probe.outcome != Outcome::TimedOut && !probe.body.isEmpty();
 }
 

@@ -59,9 +59,10 @@ public:
     static QUrl ProbeUrl();
 
     // Test hooks: extra certificate authorities trusted besides the system's, and one time-out
-    // (ms) for every operation in place of the operation's own (0 restores them).
+    // (ms) for every operation in place of the operation's own (0 restores them); the
+    // reachability probe's own when given, else the same.
     static void SetExtraCaCertificates(const QList<QSslCertificate> &certificates);
-    static void SetTimeoutOverride(int milliseconds);
+    static void SetTimeoutOverride(int milliseconds, int probeMilliseconds = 0);
 
 public slots:
     void OnPost_Error();
@@ -85,6 +86,7 @@ private:
                qint64 bodyLimit = CloudHttpExchange::DefaultBodyLimit);
     static Reply Send(const QUrl &address, const QList<FormPart> &form, int timeoutMs, qint64 bodyLimit);
     static int Timeout(int milliseconds);
+    static int ProbeTimeout();
     static void StoreLogin(bool loggedIn, const QString &username, const QString &password);
     static unsigned char ReadSiteDocument(const QByteArray &body, zq_cloud_siteinfo_typedef *site);
 

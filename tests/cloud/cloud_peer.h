@@ -42,9 +42,12 @@ public:
     // The client's wait for the peer: long enough for the sanitizers' slow TLS hand-shake with
     // five such tests at once on a loaded machine, where 30 s was seen to run out.
     static constexpr int AnswerTimeoutMs = 60000;
-    // The wait of a case that waits for the client's time-out, which the peer makes by holding its
-    // answer for ten minutes: no shorter, or a slow hand-shake ends it before the request is sent.
+    // The wait of a case that waits for the client's time-out after its request has reached the
+    // peer, which holds its answer for ten minutes: no shorter, or a slow hand-shake ends it
+    // before the request is sent.
     static constexpr int TimeOutCaseMs = AnswerTimeoutMs;
+    // The wait for the mute port, which never answers: any length gives the time-out.
+    static constexpr int MutedTimeoutMs = 1000;
 
     ~CloudPeer()
     {
@@ -88,6 +91,21 @@ public:
         qputenv("CORDANE_CLOUD_PROBE_URL",
                 reachable ? QByteArray("http://127.0.0.1:") + QByteArray::number(httpPort) + "/"
                           : QByteArray("http://127.0.0.1:1/"));
+    }
+
+    // Points the service at the mute port, with a short time-out for its operations; the probe
+    // keeps the time-out of a normal exchange.
+    void muteService()
+    {
+        qputenv("CORDANE_CLOUD_HOST", QByteArray("127.0.0.1:") + QByteArray::number(mutePort));
+        QueltCloudClient::SetTimeoutOverride(MutedTimeoutMs, AnswerTimeoutMs);
+    }
+
+    // Points the probe at the mute port, with a short time-out for the probe alone.
+    void muteProbe()
+    {
+        qputenv("CORDANE_CLOUD_PROBE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(mutePort) + "/");
+        QueltCloudClient::SetTimeoutOverride(AnswerTimeoutMs, MutedTimeoutMs);
     }
 
     void trustPeerCa() { QueltCloudClient::SetExtraCaCertificates(QSslCertificate::fromPath(path("ca.pem"))); }
@@ -150,11 +168,13 @@ private:
     bool takePorts()
     {
         const QByteArray ready = nextLine();
-        QRegularExpressionMatch match = QRegularExpression("^READY https=(\\d+) http=(\\d+)$").match(ready);
+        QRegularExpressionMatch match =
+            QRegularExpression("^READY https=(\\d+) http=(\\d+) mute=(\\d+)$").match(ready);
         if (!match.hasMatch())
             return fail("no ports from the peer: " + ready);
         httpsPort = match.captured(1).toInt();
         httpPort = match.captured(2).toInt();
+        mutePort = match.captured(3).toInt();
         reachInternet(true);
         return true;
     }
@@ -230,6 +250,7 @@ private:
     QList<QByteArray> pending;
     int httpsPort = 0;
     int httpPort = 0;
+    int mutePort = 0;
 };
 
 #endif

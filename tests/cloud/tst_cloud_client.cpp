@@ -21,21 +21,22 @@ private:
     }
 
     // Scripts the probe and the operation for one case; an empty operation action leaves the
-    // peer's own answer.
+    // peer's own answer. "mute" sends the probe or the operation to the peer's mute port, for the
+    // client's time-out, which then needs no request to reach the peer.
     void scriptCase(const QByteArray &operation, const QByteArray &probeAction, int status, const QByteArray &body,
                     const QByteArray &action)
     {
-        if (probeAction == "silent" || action == "silent")
-            QueltCloudClient::SetTimeoutOverride(CloudPeer::TimeOutCaseMs);
         QVERIFY(peer.control("clear"));
         peer.reachInternet(probeAction != "refused");
         if (probeAction == "empty")
             QVERIFY(peer.script("probe", 200, QByteArray(""), "answer"));
         else if (probeAction == "error-page")
             QVERIFY(peer.script("probe", 404, "<html>not found</html>", "answer"));
-        else if (probeAction == "silent")
-            QVERIFY(peer.script("probe", 0, QByteArray(), "silent"));
-        if (status || !body.isNull() || !action.isEmpty())
+        else if (probeAction == "mute")
+            peer.muteProbe();
+        if (action == "mute")
+            peer.muteService();
+        else if (status || !body.isNull() || !action.isEmpty())
             QVERIFY(peer.script(operation, status, body, action));
         peer.takeRequests();
     }
@@ -93,12 +94,12 @@ private slots:
         QTest::newRow("ok with line feed") << QByteArray() << 200 << QByteArray("ok\n") << QByteArray() << "s3cret" << 2 << true;
         QTest::newRow("ok in upper case") << QByteArray() << 200 << QByteArray("OK") << QByteArray() << "s3cret" << 2 << true;
         QTest::newRow("ok with bad status") << QByteArray() << 500 << QByteArray("ok") << QByteArray() << "s3cret" << 2 << true;
-        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << "s3cret" << 2 << true;
+        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("mute") << "s3cret" << 2 << false;
         QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << "s3cret" << 2 << true;
         QTest::newRow("oversized ok") << QByteArray() << 200 << QByteArray("ok") << oversized("length") << "s3cret" << 2 << true;
         QTest::newRow("no internet") << QByteArray("refused") << 0 << QByteArray() << QByteArray() << "s3cret" << 3 << false;
         QTest::newRow("probe without bytes") << QByteArray("empty") << 0 << QByteArray() << QByteArray() << "s3cret" << 3 << false;
-        QTest::newRow("probe silent") << QByteArray("silent") << 0 << QByteArray() << QByteArray() << "s3cret" << 3 << false;
+        QTest::newRow("probe time-out") << QByteArray("mute") << 0 << QByteArray() << QByteArray() << "s3cret" << 3 << false;
         QTest::newRow("probe error page") << QByteArray("error-page") << 0 << QByteArray() << QByteArray() << "s3cret" << 1 << true;
     }
 
@@ -169,7 +170,7 @@ private slots:
         QTest::newRow("without internet still tried") << QByteArray("refused") << 0 << QByteArray() << QByteArray() << 4 << true;
         QTest::newRow("redirect") << QByteArray() << 302 << QByteArray("moved") << QByteArray() << 5 << false;
         QTest::newRow("server error") << QByteArray() << 500 << QByteArray("broken") << QByteArray() << 5 << false;
-        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << 6 << false;
+        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("mute") << 6 << false;
         QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << 5 << false;
         QTest::newRow("oversized answer") << QByteArray() << 0 << QByteArray() << oversized("length") << 5 << false;
         QTest::newRow("oversized answer without length") << QByteArray() << 0 << QByteArray() << oversized("close") << 5 << false;
@@ -197,7 +198,9 @@ private slots:
             QCOMPARE(answer, QByteArray("left alone"));
 
         const QList<PeerRequest> requests = takeRequestsOf("upload");
-        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.size(), action == "mute" ? 0 : 1);
+        if (requests.isEmpty())
+            return;
         QCOMPARE(requests[0].parts.size(), 2);
         QCOMPARE(requests[0].parts[1].name, QString("fileToUpload"));
         QCOMPARE(requests[0].parts[1].fileName, QString("Report.xml"));
@@ -217,7 +220,7 @@ private slots:
         QTest::newRow("error status with ok") << QByteArray() << 500 << QByteArray("ok") << QByteArray() << 4 << true;
         QTest::newRow("redirect with ok") << QByteArray() << 302 << QByteArray("ok") << QByteArray() << 5 << true;
         QTest::newRow("other answer") << QByteArray() << 200 << QByteArray("done") << QByteArray() << 5 << true;
-        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << 5 << true;
+        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("mute") << 5 << false;
         QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << 5 << true;
         QTest::newRow("oversized ok") << QByteArray() << 200 << QByteArray("ok") << oversized("close") << 5 << true;
         QTest::newRow("no internet") << QByteArray("refused") << 0 << QByteArray() << QByteArray() << 7 << false;
@@ -281,7 +284,7 @@ private slots:
         QTest::newRow("not xml") << QByteArray() << 200 << QByteArray("<html>maintenance") << QByteArray() << 4 << untouched;
         QTest::newRow("server error") << QByteArray() << 500 << QByteArray() << QByteArray() << 6 << untouched;
         QTest::newRow("redirect") << QByteArray() << 302 << QByteArray() << QByteArray() << 2 << untouched;
-        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << 2 << untouched;
+        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("mute") << 2 << untouched;
         QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << 6 << untouched;
         QTest::newRow("oversized document") << QByteArray() << 0 << QByteArray() << oversized("length") << 6 << untouched;
         QTest::newRow("no internet") << QByteArray("refused") << 0 << QByteArray() << QByteArray() << 5 << untouched;
@@ -310,7 +313,7 @@ private slots:
                  record);
 
         const QList<PeerRequest> requests = takeRequestsOf("get_site_info");
-        QCOMPARE(requests.size(), probe == "refused" ? 0 : 1);
+        QCOMPARE(requests.size(), probe == "refused" || action == "mute" ? 0 : 1);
         if (requests.isEmpty())
             return;
         const PeerRequest &post = requests.first();
@@ -327,7 +330,7 @@ private slots:
         QTest::addColumn<bool>("result");
         QTest::newRow("list") << QByteArray() << 200 << QByteArray("<Products/>") << QByteArray() << true;
         QTest::newRow("not found") << QByteArray() << 404 << QByteArray("none") << QByteArray() << false;
-        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("silent") << false;
+        QTest::newRow("time-out") << QByteArray() << 0 << QByteArray() << QByteArray("mute") << false;
         QTest::newRow("connection closed") << QByteArray() << 0 << QByteArray() << QByteArray("close") << false;
         QTest::newRow("oversized list") << QByteArray() << 200 << QByteArray("<Products/>") << oversized("length") << false;
         QTest::newRow("oversized list without length") << QByteArray() << 200 << QByteArray("<Products/>") << oversized("close") << false;
@@ -348,7 +351,7 @@ private slots:
         QCOMPARE(client.CheckUpdatedSoftwareVersions(list), result);
         QCOMPARE(list, result ? body : QByteArray("unchanged"));
         const QList<PeerRequest> requests = takeRequestsOf("products");
-        QCOMPARE(requests.size(), probe == "refused" ? 0 : 1);
+        QCOMPARE(requests.size(), probe == "refused" || action == "mute" ? 0 : 1);
         for (const PeerRequest &request : requests)
             QCOMPARE(request.path, QString("/cordane-installer-products"));
     }

@@ -2,7 +2,9 @@
 """Local stand-in of the cloud web service, for tests only.
 
 Serves HTTPS (the service endpoint and the products list) and a plain-HTTP probe page, on the
-address given with --bind. Prints "READY https=PORT http=PORT" once both listen, then one
+address given with --bind, and a mute port that takes connections and never sends or reads a
+byte, not even a TLS hand-shake: a client pointed at it waits for its time-out, whatever its
+length. Prints "READY https=PORT http=PORT mute=PORT" once all three listen, then one
 "REQUEST {json}" line per request with the parts of its form as parsed here and the port it came
 in on.
 
@@ -17,7 +19,7 @@ Control lines on standard input, each answered with "OK" (or "ERR text"):
   user NAME PASSWORD         an account the login and the site query accept
   site ID NAME DESCRIPTION COUNTRY CITY ZIP STREET   (each text in base64)
   fill NAME=VALUE ...        values the upload answer puts in place of the placeholder
-  listen                     serves on two new ports, answered with a READY line; the earlier
+  listen                     serves on three new ports, answered with a READY line; the earlier
                              ones stop listening, and a request they still take keeps its port
   quit
 """
@@ -192,6 +194,26 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     allow_reuse_address = True
 
 
+class MuteHandler(socketserver.BaseRequestHandler):
+    """Holds the connection without a byte either way until the server closes."""
+
+    def handle(self):
+        self.server.closed.wait()
+
+
+class MuteServer(socketserver.ThreadingMixIn, socketserver.TCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def __init__(self, address):
+        super().__init__(address, MuteHandler)
+        self.closed = threading.Event()
+
+    def server_close(self):
+        self.closed.set()
+        super().server_close()
+
+
 def control(words):
     command = words[0]
     if command == "script":
@@ -212,7 +234,7 @@ def control(words):
 
 
 def open_servers(args):
-    """The HTTPS server and the plain-HTTP probe server, both serving."""
+    """The HTTPS server, the plain-HTTP probe server and the mute server, all serving."""
     secure = Server((args.bind, 0), Handler)
     secure.plain = False
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -220,10 +242,12 @@ def open_servers(args):
     secure.socket = context.wrap_socket(secure.socket, server_side=True)
     plain = Server((args.bind, 0), Handler)
     plain.plain = True
-    for server in (secure, plain):
+    mute = MuteServer((args.bind, 0))
+    for server in (secure, plain, mute):
         threading.Thread(target=server.serve_forever, daemon=True).start()
-    emit("READY https=%d http=%d" % (secure.server_address[1], plain.server_address[1]))
-    return secure, plain
+    emit("READY https=%d http=%d mute=%d" % (secure.server_address[1], plain.server_address[1],
+                                             mute.server_address[1]))
+    return secure, plain, mute
 
 
 def close_servers(servers):
