@@ -18,5 +18,10 @@ bool WholeWrite::Write(QIODevice &device, const QByteArray &bytes)
 
 bool WholeWrite::FlushToDisk(QFileDevice &file)
 {
-    return file.flush() && (::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS);
+    return file.flush() && SyncToDisk(file.handle());
+}
+
+bool WholeWrite::SyncToDisk(int descriptor)
+{
+    return ::fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS;
 }

@@ -19,6 +19,8 @@ public:
     // Empties the file's buffer into the file and syncs the file to the disk. A file system that
     // cannot sync this file is taken at its word.
     static bool FlushToDisk(QFileDevice &file);
+    // Syncs an open file's descriptor to the disk, with the same rule.
+    static bool SyncToDisk(int descriptor);
 };
 
 #endif // WHOLEWRITE_H

@@ -1,5 +1,7 @@
 #include "loominplacewrite.h"
 
+#include "wholewrite.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -48,7 +50,7 @@ bool LoomInPlaceWrite::write(const QByteArray &bytes)
             return fail(errno);
         }
     }
-    return ::fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS || fail(errno);
+    return WholeWrite::SyncToDisk(descriptor) || fail(errno);
 }
 
 // Waits until the node takes bytes again, at most StallMs.
