@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
+#include <sys/stat.h>
 
 #include "../sitereport/site_report_bench.h"
 #include "MainWindow.h"
@@ -51,7 +52,10 @@ class TestSiteReportOnTestLan : public TestLanTestBase
                 files->reject();
                 return;
             }
-            answerFileDialog(files, reportPath);
+            // The dialog asks before it replaces what stands at the path: yes. The box shows within
+            // this call, where this timer cannot fire again.
+            answerMessageBoxes([&] { answerFileDialog(files, reportPath); },
+                               [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
             return;
         }
         if (QMessageBox *box = visibleMessageBox()) {
@@ -156,6 +160,22 @@ private slots:
         QVERIFY(text.contains("Lobby audio"));
         QVERIFY(text.contains("Relay box"));
         QVERIFY(!text.contains("Gate panel"));
+    }
+
+    // A report saved to a FIFO that nobody reads fails at once: the run ends with its failure
+    // message, the devices are released and the FIFO stays a FIFO.
+    void fifoWithoutAReaderFailsTheReport()
+    {
+        reportPath = work.filePath("nobody-reads.pdf");
+        QCOMPARE(::mkfifo(QFile::encodeName(reportPath).constData(), 0600), 0);
+        openReportDialog();
+        QTest::mouseClick(reportDialog()->findChild<QPushButton *>("createReportButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.contains("The report could not be written!"), 60000);
+        QVERIFY(!boxes.contains("Report Creation Completed!\n "));
+        QTRY_COMPARE(window()->findChild<QLabel *>("lblDetectedDevicesNumber")->text(), QString("0"));
+        struct stat status = {};
+        QCOMPARE(::lstat(QFile::encodeName(reportPath).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 
     // Cancelling the save dialog gives the registry back every device the filter took out.
