@@ -240,6 +240,11 @@ void widget_action_settings::LoadDeviceLists(quint16 deviceId, const unsigned ch
     intercoms = devices->GetListOfIntercoms(deviceId, deviceIp, offline);
 }
 
+bool widget_action_settings::HoldsRefusedFileEntry() const
+{
+    return entryAvailable && !imageMode && files && files->Is_FileLocal_ContainingErrors(fileName);
+}
+
 void widget_action_settings::SetEntryAvailable(bool available)
 {
     entryAvailable = available;
@@ -517,7 +522,6 @@ void widget_action_settings::MarkKindChange()
 
 void widget_action_settings::OnActionParameters_Changed(bool changed, bool valid)
 {
-    entryRefused = !valid;
     if (imageMode) {
         emit EepromSection__ActionParametersChanged(changed, valid);
         return;

@@ -55,7 +55,7 @@ public:
     void SetFirmwareSupportFlag(bool supportsDirectCall);
     // The file's entry holds a value its panel refuses (its warning shows there), which marks the
     // file as containing errors. An image entry's refusal is its host's section state.
-    bool HoldsRefusedFileEntry() const { return entryAvailable && !imageMode && entryRefused; }
+    bool HoldsRefusedFileEntry() const;
 
     // The kinds offered to the model in a state, in list order; 0 stands for the SIP group header.
     static QVector<quint16> KindsOffered(quint16 model, bool standby);
@@ -128,7 +128,6 @@ private:
     ActionSettings_Entry edited;
     ActionSettings_Entry stored;
     bool entryAvailable = false;
-    bool entryRefused = false;
     quint16 listKinds[MAX_LIST_ROWS] = {};
     quint16 listRows = 0;
     int shownRow = -1;

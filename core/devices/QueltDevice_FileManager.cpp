@@ -151,6 +151,12 @@ bool QueltDevice_FileManager::Is_FilePresent(const QString &name) const
     return FindSlot(name) >= 0;
 }
 
+bool QueltDevice_FileManager::Is_FileLocal_ContainingErrors(const QString &name) const
+{
+    const int index = FindSlot(name);
+    return index >= 0 && m_slots[index].containsErrors;
+}
+
 bool QueltDevice_FileManager::Is_AnyFileLocal_ContainingErrors() const
 {
     for (int i = 0; i < m_count; ++i) {

@@ -30,6 +30,7 @@ public:
     quint8 Get_ForceRewriteFlag(const QString &name) const;
 
     bool Is_FilePresent(const QString &name) const;
+    bool Is_FileLocal_ContainingErrors(const QString &name) const;
     bool Is_AnyFileLocal_ContainingErrors() const;
     bool Is_AnyFile_ForceRewrite() const;
     QString Get_FileNameFromIndex(quint8 index) const;
