@@ -45,7 +45,7 @@ private:
     QTimer installer;
 
     static QString mac(int id) { return QStringLiteral("02:00:00:00:08:%1").arg(id, 2, 10, QLatin1Char('0')); }
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         QStringList devices;
         const auto add = [&devices](int unit, int id, int model, const char *firmware, const char *files) {
@@ -218,12 +218,9 @@ private:
         QVERIFY(!backupAction()->isEnabled());
     }
 
-private slots:
     // The program every case shares; each case lists the devices and ends with the window empty.
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(siteJson()))
-            return;
         QVERIFY(backupFolder.isValid());
         backupPath = backupFolder.filePath("site.sbkq");
         connect(&installer, &QTimer::timeout, this, &TestBackupOnTestLan::actAsInstaller);
@@ -231,6 +228,9 @@ private slots:
         startProgram();
     }
 
+    void endCases() override { installer.stop(); }
+
+private slots:
     // Each case starts from the updater's first answers, the short waits and no device listed.
     void init()
     {
@@ -251,12 +251,6 @@ private slots:
         control(QStringLiteral("ftp %1 resume").arg(mac(83)));
         closeDialogs(window());
         releaseListedDevices(window());
-    }
-
-    void cleanupTestCase()
-    {
-        stopLan();
-        installer.stop();
     }
 
     void wholeSiteIsBackedUpAndReadBack()

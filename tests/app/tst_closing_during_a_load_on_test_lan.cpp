@@ -28,7 +28,7 @@ class TestClosingDuringALoadOnTestLan : public TestLanTestBase
 
     // A Mavo of firmware 2.1 with its action files and address books, which its dialog reads
     // once it shows.
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         QStringList files;
         for (const char *trigger : {"button_answer__short_pressure", "button_key__short_pressure",
@@ -45,15 +45,11 @@ class TestClosingDuringALoadOnTestLan : public TestLanTestBase
     }
 
 private slots:
-    void initTestCase() { startLan(siteJson()); }
-
     void cleanup()
     {
         startup.reset();
         lan.control("clear-faults");
     }
-
-    void cleanupTestCase() { stopLan(); }
 
     // The close comes as the window system sends it, while the main window's "Reading Settings.."
     // box shows the dialog's image on its way: to the main window (its title bar), or to the box

@@ -267,16 +267,13 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
         return messages;
     }
 
-private slots:
-    void initTestCase()
+    QByteArray siteJson() const override { return SiteJson(); }
+    void prepareCases() override
     {
-        if (!startLan(SiteJson()))
-            return;
         QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.4.124$"), 30000).hasMatch());
     }
 
-    void cleanupTestCase() { stopLan(); }
-
+private slots:
     void eachDialogWritesItsChangeAlone()
     {
         const QByteArray kenuBefore = image(KenuMac, 0x20000);

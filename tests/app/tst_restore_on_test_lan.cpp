@@ -155,12 +155,11 @@ class TestRestoreOnTestLan : public TestLanTestBase
         return -1;
     }
 
-private slots:
+    QByteArray siteJson() const override { return restoreSiteJson(); }
+
     // The program every case shares; each case lists the devices and ends with no dialog open.
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(restoreSiteJson()))
-            return;
         backupPath = folder.filePath("saved.sbkq");
         for (int twin : {Unit::TwinNewer, Unit::TwinSame})
             lan.control(QStringLiteral("fault %1 501 drop").arg(mac(twin)));
@@ -168,6 +167,10 @@ private slots:
         installer.start(5);
         startProgram();
     }
+
+    void endCases() override { installer.stop(); }
+
+private slots:
     void init()
     {
         boxes.clear();
@@ -179,11 +182,6 @@ private slots:
     {
         closeDialogs(window());
         releaseListedDevices(window());
-    }
-    void cleanupTestCase()
-    {
-        stopLan();
-        installer.stop();
     }
 
     void chosenDevicesAreRestored_data()

@@ -33,7 +33,7 @@ class TestStartupOnTestLan : public TestLanTestBase
     Q_OBJECT
     std::unique_ptr<CordaneStartup> startup;
 
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:01:00", "id": 100, "ip": "172.20.1.100", "description": "Gate"},
@@ -107,8 +107,6 @@ class TestStartupOnTestLan : public TestLanTestBase
     }
 
 private slots:
-    void initTestCase() { startLan(siteJson()); }
-
     void cleanup()
     {
         if (startup)
@@ -116,8 +114,6 @@ private slots:
         startup.reset();
         lan.control("clear-faults");
     }
-
-    void cleanupTestCase() { stopLan(); }
 
     void closingWhileTheEngineCallsTheGuiWaitsForItsWorkThenReleases()
     {
