@@ -70,24 +70,12 @@ private slots:
         int closeLine = -1;
         bool closedByTheTest = false;
         QStringList shownAfterTheClose;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup->GetMainWindow();
-            if (!window)
-                return;
+        const auto tick = [&](MainWindow *window) {
             if (step == Closed) {
                 shownAfterTheClose << windowsShownAfterTheClose();
                 // Each box is answered, so that a program that shows them still ends.
                 if (QMessageBox *box = visibleMessageBox())
                     answerWithOk(box);
-                return;
-            }
-            if (running.elapsed() > TestLanRunLimitMs && !closedByTheTest) {
-                // The dialog never loaded: the test ends the program, and fails below.
-                closedByTheTest = true;
-                closeProgramWindow(window);
                 return;
             }
             if (!window->isVisible())
@@ -115,15 +103,10 @@ private slots:
             case Closed:
                 break;
             }
-        });
-        driver.start(50);
-        {
-            const DeadlockWatchdog watchdog("closing while a dialog loads", TestLanDeadlockLimit);
-            QCOMPARE(startup->Run(QByteArray()), 0);
-        }
-        driver.stop();
+        };
+        QCOMPARE(runProgramWithTick(*startup, "closing while a dialog loads", tick, &closedByTheTest), 0);
         QVERIFY2(closeLine >= 0, "the dialog's load was seen");
-        QVERIFY(!closedByTheTest);
+        QVERIFY2(!closedByTheTest, "the program ended within the run limit");
         shownAfterTheClose.removeDuplicates();
         QVERIFY2(shownAfterTheClose.isEmpty(), qPrintable(shownAfterTheClose.join(", ")));
         QVERIFY(startup->EngineRelay()->IsShutdownFinished());

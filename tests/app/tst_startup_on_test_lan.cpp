@@ -173,22 +173,7 @@ private slots:
         bool discoveryClicked = false;
         bool closedByTheTest = false;
         QStringList strayWindows;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup->GetMainWindow();
-            if (!window)
-                return;
-            if (running.elapsed() > TestLanRunLimitMs && !closedByTheTest) {
-                // The close was lost: the test ends the program, and fails below.
-                closedByTheTest = true;
-                for (QWidget *shown : QApplication::topLevelWidgets())
-                    if (shown != window && shown->isVisible())
-                        shown->hide();
-                window->close();
-                return;
-            }
+        const auto tick = [&](MainWindow *window) {
             if (closeLine >= 0) {
                 strayWindows << windowsShownAfterTheClose();
                 return;
@@ -207,13 +192,8 @@ private slots:
             closedWindow = target->objectName();
             closeLine = lan.lines().size();
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target);
-        });
-        driver.start(50);
-        {
-            const DeadlockWatchdog watchdog("closing during a discovery", TestLanDeadlockLimit);
-            QCOMPARE(startup->Run(QByteArray()), 0);
-        }
-        driver.stop();
+        };
+        QCOMPARE(runProgramWithTick(*startup, "closing during a discovery", tick, &closedByTheTest), 0);
         QVERIFY2(closeLine >= 0, "the discovery's reads were seen");
         QVERIFY2(!closedByTheTest, qPrintable("the close of " + closedWindow + " was lost"));
         strayWindows.removeDuplicates();
