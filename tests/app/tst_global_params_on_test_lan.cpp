@@ -76,10 +76,7 @@ private slots:
                 messages << box->text();
                 if (step == Applied)
                     storedAtAnswer = stored();
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
+                answerWithOk(box);
                 return false;
             }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");

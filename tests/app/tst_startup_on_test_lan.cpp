@@ -372,12 +372,8 @@ private slots:
             // A discovery that lists nothing in time ends the run, and the test fails below.
             if (running.elapsed() > TestLanRunLimitMs && startup->GetMainWindow())
                 startup->GetMainWindow()->close();
-            if (QMessageBox *box = visibleMessageBox()) {
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
-            }
+            if (QMessageBox *box = visibleMessageBox())
+                answerWithOk(box);
             MainWindow *window = startup->GetMainWindow();
             if (!window || !window->isVisible())
                 return;
