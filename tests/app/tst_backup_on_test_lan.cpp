@@ -2,7 +2,6 @@
 #include <QRegularExpression>
 #include <QAction>
 #include <QDataStream>
-#include <QFileDialog>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
+#include "progress_text_recorder.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "test_lan_test_base.h"
@@ -79,13 +79,9 @@ private:
     {
         if (!shared || !window())  // the program is still starting
             return;
-        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            answerFileDialog(files, backupPath);
+        if (answerShownFileDialog(backupPath))
             return;
-        }
-        for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
-            if (progress->isVisible() && (progressTexts.isEmpty() || progressTexts.last() != progress->labelText()))
-                progressTexts << progress->labelText();
+        recordProgressTexts(window(), &progressTexts);
         QMessageBox *box = visibleMessageBox();
         // The busy box has no button; the file dialog asks before it replaces a file.
         QAbstractButton *answer = box ? (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)

@@ -1,6 +1,5 @@
 #include <QtTest>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -405,10 +404,8 @@ private slots:
                 QTimer::singleShot(0, update, &QPushButton::click);
                 return false;
             }
-            if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-                answerFileDialog(files, path);
+            if (answerShownFileDialog(path))
                 return false;
-            }
             return messages.contains("The firmware update has been successfully completed");
         };
         run(scenario);

@@ -1,7 +1,6 @@
 #include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -367,10 +366,8 @@ private slots:
                 closeProgramWindow(window);
                 return;
             }
-            if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-                answerFileDialog(files, path);
+            if (answerShownFileDialog(path))
                 return;
-            }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             QDialog *dialog = window->findChild<form_change_device_options_intercom_kenu *>();
             switch (step) {

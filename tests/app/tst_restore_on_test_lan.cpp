@@ -1,7 +1,5 @@
 #include <QtTest>
 #include <QAction>
-#include <QFileDialog>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -18,6 +16,7 @@
 #include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
+#include "progress_text_recorder.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "test_lan_test_base.h"
@@ -49,13 +48,9 @@ class TestRestoreOnTestLan : public TestLanTestBase
     {
         if (!shared || !window())  // the program is still starting
             return;
-        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            answerFileDialog(files, backupPath);
+        if (answerShownFileDialog(backupPath))
             return;
-        }
-        for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
-            if (progress->isVisible() && (progressTexts.isEmpty() || progressTexts.last() != progress->labelText()))
-                progressTexts << progress->labelText();
+        recordProgressTexts(window(), &progressTexts);
         // The busy boxes have no buttons; the installer answers the others.
         QMessageBox *box = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets())

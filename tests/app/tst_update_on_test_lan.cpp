@@ -1,7 +1,6 @@
 #include <QtTest>
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -61,10 +60,8 @@ private:
     {
         if ((!shared && !ownStartup) || !window())  // the program is still starting
             return;
-        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            answerFileDialog(files, firmwarePath);
+        if (answerShownFileDialog(firmwarePath))
             return;
-        }
         QMessageBox *box = visibleMessageBox();
         if (!box)
             return;
