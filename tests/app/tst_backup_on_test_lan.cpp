@@ -13,6 +13,7 @@
 #include "QueltDevices.h"
 #include "QueltFirmwareUpdater.h"
 #include "../net/backup_file_records.h"
+#include "../net/backup_run_order.h"
 #include "TestLanBench.h"
 #include "form_backup_system.h"
 #include "file_dialog_answer.h"
@@ -141,25 +142,12 @@ private:
     }
 
     // The selected devices in the registry's order, which is the run's order.
-    QList<quint16> runOrder()
-    {
-        QList<quint16> order;
-        QueltDevices *registry = startup().Registry();
-        std::lock_guard<std::recursive_mutex> lock(registry->GetMutex());
-        const QHash<QString, QueltDevice> *devices = registry->GetDevicesHash();
-        for (auto device = devices->cbegin(); device != devices->cend(); ++device)
-            if (QueltNetwork::BackupSelectable(device->ModelID, device->FirmwareVersion))
-                order << device->DeviceID;
-        return order;
-    }
+    QList<quint16> runOrder() { return backupRunOrder(*startup().Registry()); }
     // The updater's answers for the devices it reads (all selected but the Kenu), in the run's order.
     void answerLibrary(const QList<quint16> &failing)
     {
-        QList<bool> answers;
-        for (quint16 id : runOrder())
-            if (id != 83)
-                answers << !failing.contains(id);
-        startup().FirmwareUpdater()->QueueAnswers(QueltFirmwareUpdater::Backup, answers);
+        startup().FirmwareUpdater()->QueueAnswers(QueltFirmwareUpdater::Backup,
+                                                  backupUpdaterAnswers(runOrder(), 83, failing));
     }
 
     // The installer's road: the command, the file, the start. An older file at that path is put
