@@ -1,9 +1,11 @@
 #ifndef PROGRAM_STEP_RUNNER_H
 #define PROGRAM_STEP_RUNNER_H
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <functional>
 
 #include "CordaneStartup.h"
@@ -52,6 +54,35 @@ inline void runProgramSteps(TestLanProgram &program, const QList<std::function<b
     driveProgramSteps(program, steps, messages, what);
     if (const int exitCode = program.finish())
         *messages << QStringLiteral("exit code %1").arg(exitCode);
+}
+
+// Runs the real program as `main` does, from its start to its end, and calls `tick` with its main
+// window every 50 ms once the window is made. Past the run limit the test closes the program itself,
+// once, and says so in *closedByTheTest where given. The program's exit code.
+inline int runProgramWithTick(CordaneStartup &startup, const char *what, const std::function<void(MainWindow *)> &tick,
+                              bool *closedByTheTest = nullptr)
+{
+    bool closed = false;
+    QElapsedTimer running;
+    running.start();
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        MainWindow *window = startup.GetMainWindow();
+        if (!window)
+            return;
+        if (running.elapsed() > TestLanRunLimitMs && !closed) {
+            closed = true;
+            closeProgramWindow(window);
+            return;
+        }
+        tick(window);
+    });
+    driver.start(50);
+    const DeadlockWatchdog watchdog(what, TestLanDeadlockLimit);
+    const int exitCode = startup.Run(QByteArray());
+    if (closedByTheTest)
+        *closedByTheTest = closed;
+    return exitCode;
 }
 
 // The bytes of the simulator's answer to a `dump` or `file` control line.

@@ -28,7 +28,7 @@ class TestClosingDuringALoadOnTestLan : public TestLanTestBase
 
     // A Mavo of firmware 2.1 with its action files and address books, which its dialog reads
     // once it shows.
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         QStringList files;
         for (const char *trigger : {"button_answer__short_pressure", "button_key__short_pressure",
@@ -45,15 +45,11 @@ class TestClosingDuringALoadOnTestLan : public TestLanTestBase
     }
 
 private slots:
-    void initTestCase() { startLan(siteJson()); }
-
     void cleanup()
     {
         startup.reset();
         lan.control("clear-faults");
     }
-
-    void cleanupTestCase() { stopLan(); }
 
     // The close comes as the window system sends it, while the main window's "Reading Settings.."
     // box shows the dialog's image on its way: to the main window (its title bar), or to the box
@@ -74,24 +70,12 @@ private slots:
         int closeLine = -1;
         bool closedByTheTest = false;
         QStringList shownAfterTheClose;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup->GetMainWindow();
-            if (!window)
-                return;
+        const auto tick = [&](MainWindow *window) {
             if (step == Closed) {
                 shownAfterTheClose << windowsShownAfterTheClose();
                 // Each box is answered, so that a program that shows them still ends.
                 if (QMessageBox *box = visibleMessageBox())
                     answerWithOk(box);
-                return;
-            }
-            if (running.elapsed() > TestLanRunLimitMs && !closedByTheTest) {
-                // The dialog never loaded: the test ends the program, and fails below.
-                closedByTheTest = true;
-                closeProgramWindow(window);
                 return;
             }
             if (!window->isVisible())
@@ -119,15 +103,10 @@ private slots:
             case Closed:
                 break;
             }
-        });
-        driver.start(50);
-        {
-            const DeadlockWatchdog watchdog("closing while a dialog loads", TestLanDeadlockLimit);
-            QCOMPARE(startup->Run(QByteArray()), 0);
-        }
-        driver.stop();
+        };
+        QCOMPARE(runProgramWithTick(*startup, "closing while a dialog loads", tick, &closedByTheTest), 0);
         QVERIFY2(closeLine >= 0, "the dialog's load was seen");
-        QVERIFY(!closedByTheTest);
+        QVERIFY2(!closedByTheTest, "the program ended within the run limit");
         shownAfterTheClose.removeDuplicates();
         QVERIFY2(shownAfterTheClose.isEmpty(), qPrintable(shownAfterTheClose.join(", ")));
         QVERIFY(startup->EngineRelay()->IsShutdownFinished());

@@ -73,7 +73,7 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
             files << QStringLiteral(R"({"name": "address_book__%1", "size": 2048})").arg(book);
         return files.join(", ").toLatin1();
     }
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         // Mask 255.255.0.0 and gateway 172.20.0.254; the Pava's HTTP server is on, at port 80,
         // with a login and its six paths.
@@ -208,18 +208,14 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                 }};
     }
 
-private slots:
     // The program the online cases share; each case starts with no device listed.
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(siteJson()))
-            return;
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
         startSharedProgram(shared, *place);
     }
 
-    void cleanupTestCase() { stopLan(); }
-
+private slots:
     // Every case starts from the site as described, with no device listed.
     void init()
     {
