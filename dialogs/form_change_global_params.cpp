@@ -1,5 +1,6 @@
 #include "form_change_global_params.h"
 
+#include "DisabledLook.h"
 #include "WidgetStyleSheet.h"
 #include "widget_settings_panel.h"
 #include "DialogPlacement.h"
@@ -45,6 +46,7 @@ form_change_global_params::form_change_global_params(QWidget *parent)
     : QDialog(parent, Qt::WindowFlags()), ui(new Ui::form_change_global_params), parentWindow(parent)
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setWindowModality(Qt::WindowModal);
     setFixedSize(size());
 }

@@ -1,5 +1,7 @@
 #include "DisabledLook.h"
 
+#include <QWidget>
+
 namespace {
 
 const char Text[] = "rgb(160,164,163)";
@@ -21,4 +23,12 @@ QString DisabledLook::FramedLineEditRules()
 {
     return QStringLiteral("QLineEdit:disabled { color: %1; background-color: %2; border-color: %1; }\n")
         .arg(QLatin1String(Text), QLatin1String(Field));
+}
+
+void DisabledLook::AddTo(QWidget *form)
+{
+    // Qt keeps the sheet it parsed for a form that is not polished yet: polishing first makes the
+    // new sheet restyle the form and its children.
+    form->ensurePolished();
+    form->setStyleSheet(form->styleSheet() + Rules());
 }
