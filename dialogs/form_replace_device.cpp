@@ -1,4 +1,5 @@
 #include "form_replace_device.h"
+#include "DisabledLook.h"
 #include "ui_form_replace_device.h"
 
 #include "BackupAnalyzingBox.h"
@@ -39,6 +40,7 @@ form_replace_device::form_replace_device(QWidget *parent)
     : QDialog(parent), ui(new Ui::form_replace_device), scannedDeviceList(std::make_unique<QList<BaseDeviceInfoBackup>>())
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     backupTable = std::make_unique<BackupDeviceTable>(ui->tableBackup,
                                                       BackupDeviceTable::Columns::WithCheckBoxWithoutFirmware);
     compatibleTable = std::make_unique<BackupDeviceTable>(ui->tableCompatibleDevice,
