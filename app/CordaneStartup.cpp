@@ -678,8 +678,8 @@ void CordaneStartup::CreateRestoreDialogs()
         {replace, "GetDeviceScanned()", net, "OnGetDeviceScanned()", automatic},
         {backup, "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)", replace,
          "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic},
-        {net, "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", replace,
-         "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic},
+        {net, "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>)", replace,
+         "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>)", automatic},
     });
 }
 
@@ -731,7 +731,6 @@ void CordaneStartup::CreateBackupDialogs()
          "OnBackupChooseOnApplicationStartup(QString)", automatic},
     });
     startupChoiceForm->hide();
-    qRegisterMetaType<QList<BaseDeviceInfoBackup> *>("QList<BaseDeviceInfoBackup>*");
 }
 
 void CordaneStartup::CreateFirmwareUpdater()

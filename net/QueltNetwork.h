@@ -583,8 +583,7 @@ signals:
     bool UpdateDeviceProcess_NewStatus(int minimum, int maximum, int value, QString text, bool question,
                                        bool questionStyle, bool finished, bool ok);
     void BackupChooseOnApplicationStartupDiscoverFinish(QString keyword);
-    // The receiver owns the list.
-    void GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> *devices);
+    void GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> devices);
 
 public slots:
     void OnCreateSystemBackup();

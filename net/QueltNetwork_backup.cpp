@@ -335,7 +335,7 @@ QString QueltNetwork::ScannedModelName(quint16 model)
 
 void QueltNetwork::OnGetDeviceScanned()
 {
-    auto *scanned = new QList<BaseDeviceInfoBackup>();
+    QList<BaseDeviceInfoBackup> scanned;
     {
         std::lock_guard<std::recursive_mutex> lock(m_registry->GetMutex());
         const QHash<QString, QueltDevice> *devices = m_registry->GetDevicesHash();
@@ -347,7 +347,7 @@ void QueltNetwork::OnGetDeviceScanned()
             info.Description = device->Description;
             info.ModelName = ScannedModelName(device->ModelID);
             info.DeviceType = device->TypeOfDevice;
-            scanned->append(info);
+            scanned.append(info);
         }
     }
     emit GetDeviceScannedCompleted(scanned);

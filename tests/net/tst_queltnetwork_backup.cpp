@@ -505,16 +505,14 @@ private slots:
 
     void scanListsTheRegistry()
     {
-        QList<BaseDeviceInfoBackup> *scanned = nullptr;
+        QList<BaseDeviceInfoBackup> scanned;
         const QMetaObject::Connection recorder =
             connect(bench.engine.get(), &QueltNetwork::GetDeviceScannedCompleted, bench.engine.get(),
-                    [&](QList<BaseDeviceInfoBackup> *devices) { scanned = devices; }, Qt::DirectConnection);
+                    [&](QList<BaseDeviceInfoBackup> devices) { scanned = devices; }, Qt::DirectConnection);
         bench.inEngine([this] { bench.engine->OnGetDeviceScanned(); });
         disconnect(recorder);
-        QVERIFY(scanned);
-        std::unique_ptr<QList<BaseDeviceInfoBackup>> owned(scanned);
         QStringList rows;
-        for (const BaseDeviceInfoBackup &device : *scanned)
+        for (const BaseDeviceInfoBackup &device : qAsConst(scanned))
             rows << QStringList{device.DeviceId, device.IpAddress, device.MacAddress, device.Description,
                                 device.ModelName, device.FirmwareVersion, QString::number(device.DeviceType)}
                         .join('|');

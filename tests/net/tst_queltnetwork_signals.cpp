@@ -92,7 +92,7 @@ class TestQueltNetworkSignals : public QObject
             {"CalculateTimeToFinish(int)", none},
             {"ModifyDeviceToRestore(int)", none},
             {"CloseRestoreBackup()", none},
-            {"GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", none},
+            {"GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>)", none},
             {"GENERATEQRCODE(QString,QString,QString,QString,QString,QString)", none},
             {"LinkSiteToQueltCloud(bool)", none},
             {"UnlinkSiteToQueltCloud(bool)", none},
