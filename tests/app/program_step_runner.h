@@ -83,6 +83,19 @@ inline QStringList syncedLines(TestLanBench &lan, int from)
     return lan.lines().mid(from);
 }
 
+// The devices' release (code 523) came after line `from` of the simulator, and it is the last
+// frame they received: the program sent nothing after it. `received`: the frames from `from` on.
+inline void verifyReleaseIsTheLastFrame(TestLanBench &lan, int from, QStringList *received)
+{
+    const QRegularExpression release(R"(^RX \d+ \S+ \S+ code=523 )");
+    QVERIFY(lan.waitForLine(release, 30000, from).hasMatch());
+    *received = syncedLines(lan, from).filter(QRegularExpression("^RX "));
+    int releaseAt = 0;
+    while (!received->at(releaseAt).contains(release))
+        ++releaseAt;
+    QVERIFY2(received->size() == releaseAt + 1, qPrintable(received->mid(releaseAt).join('\n')));
+}
+
 // Whether the spied relay of live tags has carried one from the device.
 inline bool tagRelayedFrom(const QSignalSpy &tags, int id)
 {

@@ -18,6 +18,8 @@
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 // Hides every dialog left open over the main window.
 inline void closeDialogs(const QWidget *window)
 {
@@ -57,6 +59,70 @@ inline void answerWithOk(QMessageBox *box)
         ok->click();
     else
         box->reject();
+}
+
+// How a run of the program that the test closes went.
+struct ClosedRun
+{
+    int exitCode = -1;
+    bool closed = false;  // the test's step closed the main window
+    QStringList shownAfterTheClose;
+};
+
+// Runs the real program from its start to its end as `main` does. `step` is called every
+// `periodMs` while the main window shows, until it answers true: it has sent the close. From then
+// on what shows is noted and each box is answered, so that a program that shows them still ends;
+// a step that never closes has the test close the program once the run's time is up.
+inline ClosedRun runProgramUntilItsClose(CordaneStartup &startup, const std::function<bool(MainWindow *)> &step,
+                                         const char *what, int periodMs)
+{
+    ClosedRun run;
+    bool timeIsUp = false;
+    QElapsedTimer running;
+    running.start();
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        MainWindow *window = startup.GetMainWindow();
+        if (!window)
+            return;
+        if (run.closed) {
+            run.shownAfterTheClose << windowsShownAfterTheClose();
+            if (QMessageBox *box = visibleMessageBox())
+                answerWithOk(box);
+            return;
+        }
+        if (running.elapsed() > TestLanRunLimitMs && !timeIsUp) {
+            timeIsUp = true;
+            closeProgramWindow(window);
+            return;
+        }
+        if (window->isVisible())
+            run.closed = step(window);
+    });
+    driver.start(periodMs);
+    {
+        const DeadlockWatchdog watchdog(what, TestLanDeadlockLimit);
+        run.exitCode = startup.Run(QByteArray());
+    }
+    run.shownAfterTheClose.removeDuplicates();
+    return run;
+}
+
+// A close as the window system sends it: the title bar's, or Alt+F4 while the window has the focus.
+inline void sendWindowSystemClose(QWidget *target)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target->windowHandle());
+}
+
+// The closed program ended cleanly: exit code 0, nothing shown after the close, every worker
+// thread finished. `closeSeen` names what the close waited for.
+inline void verifyEndAfterTheClose(const ClosedRun &run, const CordaneStartup &startup, const char *closeSeen)
+{
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.closed, closeSeen);
+    QVERIFY2(run.shownAfterTheClose.isEmpty(), qPrintable(run.shownAfterTheClose.join(", ")));
+    for (QThread *thread : workerThreads(startup))
+        QVERIFY(thread->isFinished());
 }
 
 // Clicks the button as the user does, only when it takes a click: a click on a disabled button is
