@@ -12,9 +12,11 @@ class QueltNetwork;
 // The GUI thread's side of the two requests that want an answer from the engine: the shut-down
 // and the test for the configuration network's address. The engine may itself be waiting on the
 // GUI thread (a question, a progress dialog) inside a long operation, so the GUI thread never
-// waits on it here: the shut-down is queued behind the engine's current work and the program
-// waits for it only after its event loop has ended (WaitForShutdown, which keeps serving the
-// engine's calls); the address test is answered from the card that the engine reported in use.
+// waits on it here: the shut-down is queued behind the engine's current work, which it asks to
+// stop (an interruption of the engine's thread: a run that only reads stops before its next
+// device), and the program waits for it only after its event loop has ended (WaitForShutdown,
+// which keeps serving the engine's calls); the address test is answered from the card that the
+// engine reported in use.
 // From the shut-down request on, nothing the engine or another worker answers reaches a window
 // (WindowCallGate).
 class EngineRequestRelay : public QObject
@@ -33,7 +35,8 @@ public:
     void WaitForShutdown();
 
 public slots:
-    // Stops the calls to the windows and queues the engine's shut-down (once); returns at once.
+    // Stops the calls to the windows, asks the engine's work to stop and queues the engine's
+    // shut-down (once); returns at once.
     void OnShutdownQueltNetwork();
     bool OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const;
     void OnDevicesDetected(int cardIndex);

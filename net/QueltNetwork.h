@@ -164,6 +164,9 @@ public:
     static QString FailureLogMessage(const QString &logName);
 
     bool IsConnected() const { return m_connected; }
+    // The shut-down has been asked for (an interruption of the engine's thread): a run that only
+    // reads stops before its next device. Read it in the engine's thread.
+    static bool IsShutdownAsked();
     bool IsOfflineWorkingMode() const { return m_offlineWorkingMode; }
     bool IsFastRestore() const { return m_fastRestore; }
 
