@@ -378,19 +378,19 @@ void MainWindow::OnViewMessageBox(QString text, unsigned char kind)
     }
 }
 
-bool MainWindow::OnViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind)
+QuestionAnswer MainWindow::OnViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind)
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Question, QMessageBox::Warning, QMessageBox::Critical};
     if (kind < 1 || kind > 3)
-        return false;
+        return QuestionAnswer::No;
     if (!bShowsMessages) {
-        qDebug().noquote() << "QUESTION AT SHUT-DOWN, ANSWERED NO:" << text;
-        return false;
+        qDebug().noquote() << "QUESTION AT SHUT-DOWN, LEFT UNANSWERED:" << text;
+        return QuestionAnswer::WindowClosed;
     }
     auto *box = new QMessageBox(icons[kind - 1], title, text, QMessageBox::Yes | QMessageBox::No, this);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
-    return PanelMessageBox::Run(box) == QMessageBox::Yes;
+    return PanelMessageBox::Run(box) == QMessageBox::Yes ? QuestionAnswer::Yes : QuestionAnswer::No;
 }
 
 int MainWindow::OnCalculateTimeToFinish(int seconds)

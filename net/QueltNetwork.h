@@ -8,6 +8,7 @@
 #include "QueltDevice.h"
 #include "QueltNetworkFileHeader.h"
 #include "QueltOptionsFormImages.h"
+#include "QuestionAnswer.h"
 #include "appsettings.h"
 #include "wizard_upload_to_cloud_dev_tables.h"
 #include "paperloom.h"
@@ -185,7 +186,7 @@ signals:
     bool SocketDataAvailable();
     void GetSocketAvailableData(unsigned char *buffer, int *length);
     void ViewMessageBox(QString text, uchar kind);
-    bool ViewMessageBox_YesOrNo(QString title, QString text, uchar kind);
+    QuestionAnswer ViewMessageBox_YesOrNo(QString title, QString text, uchar kind);
     void SetPrecedentValueOnDevicesTable(ushort column, QString macText);
     void EnableDisableMainWindow(bool enable);
     void Show_GlobalParamsForm();
@@ -693,7 +694,9 @@ private:
     void failRestoreCall(const RestoreDevice &device);
     void stopRestore(const QString &text);
     void finishRestore();
-    bool askRelink();
+    QuestionAnswer askRelink();
+    // Yes links the site to the cloud anew, no unlinks it; a closed window does neither.
+    void followRelinkAnswer(QuestionAnswer answer);
     void closeMainProgress(bool cancelButton, const QString &title = QString());
     static void freeRecord(InfoDeviceBackup &record);
     static QString shownMacText(const QString &macText);

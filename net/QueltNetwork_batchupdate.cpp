@@ -39,10 +39,11 @@ void QueltNetwork::OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firm
         emit CloseUpdateOneOrMoreDeviceForm();
         return;
     }
-    if (!emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
-                                     tr("The device will be upgrade with FW Version : %1, are you sure to continue?")
-                                         .arg(firmwarePath.section(QLatin1Char('/'), -1)),
-                                     2)) {
+    if (emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
+                                    tr("The device will be upgrade with FW Version : %1, are you sure to continue?")
+                                        .arg(firmwarePath.section(QLatin1Char('/'), -1)),
+                                    2)
+        != QuestionAnswer::Yes) {
         emit CloseUpdateOneOrMoreDeviceForm();
         return;
     }

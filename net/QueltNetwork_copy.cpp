@@ -298,17 +298,14 @@ void QueltNetwork::endCopyQuietly()
 void QueltNetwork::askCopyRelink()
 {
     hideProgress(1);
-    const bool relink = emit ViewMessageBox_YesOrNo(
+    const QuestionAnswer relink = emit ViewMessageBox_YesOrNo(
         QStringLiteral("Quelt Cordane"),
         tr("Site settings have been found on the Quelt Cloud, to maintain the correct operation please relink the "
            "device to the cloud.\nPress YES for Relink Site to Quelt Cloud otherwise will start the Unlink "
            "procedure (Fail this procedure may Nubrio App not working correctly)"),
         1);
     updateProgress(1, tr("Please wait.."), 0, 0, 0);
-    if (relink)
-        emit LinkSiteToQueltCloud(true);
-    else
-        emit UnlinkSiteToQueltCloud(true);
+    followRelinkAnswer(relink);
     hideProgress(1);
     debugLine(QStringLiteral("COPIA DISPOSITIVI CONCLUSA"));
 }

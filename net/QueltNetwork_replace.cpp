@@ -118,16 +118,13 @@ void QueltNetwork::finishReplacement(int siteCount)
     emit ClearReplaceFilePath();
     if (!m_restoreLinked)
         return;
-    const bool relink = askRelink();
+    const QuestionAnswer relink = askRelink();
     for (int attempt = 0; attempt < m_restoreTimings.siteAttempts; ++attempt) {
         handOverNetworkForRestore();
         boundedRestorePause(m_restoreTimings.siteSettleWaitMs);
         OnStartDiscoveryProcedure();
         if (m_registry->GetDeviceCount() == siteCount) {
-            if (relink)
-                emit LinkSiteToQueltCloud(true);
-            else
-                emit UnlinkSiteToQueltCloud(true);
+            followRelinkAnswer(relink);
             closeMainProgress(true);
             return;
         }

@@ -188,10 +188,11 @@ bool QueltNetwork::unlinkChosenDevices(const QList<ResetLinkedDevice> &linked)
 {
     for (const ResetLinkedDevice &device : linked)
         debugLine(QStringLiteral("LINKED TO QUELT CLOUD, DEVICE ID=") + QString::number(device.id));
-    if (!emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
-                                     tr("One or more devices are still connected to the Quelt Cloud, devices have "
-                                        "to be disconnected before reset, continue?"),
-                                     2))
+    if (emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
+                                    tr("One or more devices are still connected to the Quelt Cloud, devices have "
+                                       "to be disconnected before reset, continue?"),
+                                    2)
+        != QuestionAnswer::Yes)
         return false;
     if (!QueltCloudClient::IsLoggedIn() && !emit MakeLogin()) {
         emit ViewMessageBox(tr("Cancelled By The User"), 1);

@@ -48,7 +48,7 @@ class MainWindowTestEngine : public QObject
 {
     Q_OBJECT
 signals:
-    bool ViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind);
+    QuestionAnswer ViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind);
     bool Show_ProgramMainWindow_ProgressDialog(bool show, QString title, bool cancelButton, QString text,
                                                uint32_t minimum, uint32_t maximum, uint32_t value);
     void ChangeStatusLabelText(QString text);
@@ -154,18 +154,19 @@ private slots:
         AppSettings::Set_StoreDirectory(QString());
     }
 
-    // Once the shut-down has begun, the engine's late messages and questions show no box.
+    // Once the shut-down has begun, the engine's late messages and questions show no box; a
+    // question is left unanswered (neither yes nor no).
     void shutDownShowsNoMessages()
     {
         window->show();
         window->StopShowingMessages();
-        bool answered = true;
+        QuestionAnswer answered = QuestionAnswer::No;
         const SeenMessageBox message = answerMessageBoxes([&] { window->OnViewMessageBox("Late", uchar(3)); }, &pressOk);
         const SeenMessageBox question = answerMessageBoxes(
             [&] { answered = window->OnViewMessageBox_YesOrNo("Title", "Late question", uchar(1)); }, &pressOk);
         QVERIFY(!message.shown());
         QVERIFY(!question.shown());
-        QVERIFY(!answered);
+        QCOMPARE(answered, QuestionAnswer::WindowClosed);
     }
 
     void frameHasItsTitleSizeAndWidgets()
@@ -718,7 +719,10 @@ private slots:
         window->show();
         bool answered = !result;
         const SeenMessageBox seen = answerMessageBoxes(
-            [&] { answered = window->OnViewMessageBox_YesOrNo("Hello", "Hello <i>there</i>", uchar(kind)); },
+            [&] {
+                answered = window->OnViewMessageBox_YesOrNo("Hello", "Hello <i>there</i>", uchar(kind))
+                           == QuestionAnswer::Yes;
+            },
             [&](QMessageBox *box) {
                 if (answer == "yes")
                     box->button(QMessageBox::Yes)->click();
@@ -741,7 +745,7 @@ private slots:
     {
         for (uchar kind : {uchar(0), uchar(4), uchar(200)}) {
             const SeenMessageBox seen = answerMessageBoxes(
-                [&] { QVERIFY(!window->OnViewMessageBox_YesOrNo("t", "x", kind)); }, &pressOk);
+                [&] { QCOMPARE(window->OnViewMessageBox_YesOrNo("t", "x", kind), QuestionAnswer::No); }, &pressOk);
             QVERIFY(!seen.shown());
         }
     }
@@ -767,7 +771,7 @@ private slots:
         window->show();
 
         QAtomicInt done = 0;
-        bool answer = false;
+        QuestionAnswer answer = QuestionAnswer::No;
         QTimer::singleShot(0, &engine, [&] {
             emit engine.Show_ProgramMainWindow_ProgressDialog(true, "Restore", false, "Device 1", 0, 3, 1);
             emit engine.ChangeStatusLabelText("UPDATING...");
@@ -781,7 +785,7 @@ private slots:
         thread.quit();
         thread.wait();
         QVERIFY(seen.shown());
-        QVERIFY(answer);
+        QCOMPARE(answer, QuestionAnswer::Yes);
         QCOMPARE(child<QLabel>("lblStatus")->text(), QStringLiteral("UPDATING..."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window->findChild<QProgressDialog *>());
@@ -828,7 +832,7 @@ private slots:
         QTest::newRow("progress") << "OnShow_ProgramMainWindow_ProgressDialog(bool,QString,bool,QString,uint32_t,uint32_t,uint32_t)" << "bool";
         QTest::newRow("status") << "OnChangeStatusLabelText(QString)" << "void";
         QTest::newRow("message") << "OnViewMessageBox(QString,unsigned char)" << "void";
-        QTest::newRow("question") << "OnViewMessageBox_YesOrNo(QString,QString,unsigned char)" << "bool";
+        QTest::newRow("question") << "OnViewMessageBox_YesOrNo(QString,QString,unsigned char)" << "QuestionAnswer";
         QTest::newRow("time") << "OnCalculateTimeToFinish(int)" << "int";
         QTest::newRow("enable") << "OnEnableDisableMainWindow(bool)" << "void";
         QTest::newRow("reset") << "OnResetMainWindow()" << "void";
