@@ -44,6 +44,11 @@ bool EngineRequestRelay::OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const
            && cards.at(cardIndex).IpAddress_Str == QLatin1String(MagicAddress);
 }
 
+bool EngineRequestRelay::OnDevicesBeingWritten() const
+{
+    return engine->IsWritingDevices();
+}
+
 void EngineRequestRelay::OnDevicesDetected(int cardIndex)
 {
     // The index counts the cards as the system lists them at the time of the discovery.

@@ -254,8 +254,13 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 }
 
 // The shut-down waits behind the engine's current work; meanwhile nothing of the window shows again.
+// A run that writes to the devices is never cut: the window stays, its progress shown, until it ends.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (emit DevicesBeingWritten()) {
+        event->ignore();
+        return;
+    }
     StopShowingMessages();
     QApplication::closeAllWindows();
     emit ShutdownQueltNetwork();

@@ -111,6 +111,7 @@ signals:
     void PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short deviceId, QString firmwarePath);
     void PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short deviceId, QString firmwarePath);
     bool CheckIfCurrentNetworkCardHasTheZqMagicIP();
+    bool DevicesBeingWritten();
     void StartLinkDevicesToQueltCloud(QStringList answers);
     void StartUnlinkDevicesFromQueltCloud();
     void StartCopyDevice(QueltDevices *devices);

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVector>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -168,6 +169,9 @@ public:
     // The shut-down has been asked for (an interruption of the engine's thread): a run that only
     // reads stops before its next device. Read it in the engine's thread.
     static bool IsShutdownAsked();
+    // A run that writes to the devices works (any thread may ask): the main window then stays
+    // until it ends, since a device is never left half written.
+    bool IsWritingDevices() const { return m_deviceWriteRuns > 0; }
     bool IsOfflineWorkingMode() const { return m_offlineWorkingMode; }
     bool IsFastRestore() const { return m_fastRestore; }
 
@@ -358,6 +362,7 @@ private:
     QueltOptionsFormImages m_formImages;
 
     bool m_connected = false;
+    std::atomic<int> m_deviceWriteRuns{0};
     bool m_offlineWorkingMode = false;
     QThread *m_thread = nullptr;
     uint32_t m_cardIndex = 0;

@@ -1,6 +1,7 @@
 #include "QueltNetwork.h"
 
 #include "ActionSettings_Entry.h"
+#include "DeviceWriteRun.h"
 #include "Eeprom_Audio_Intercom.h"
 #include "Eeprom_IO_Module_Bilo.h"
 #include "Eeprom_Intercom.h"
@@ -22,6 +23,7 @@
 void QueltNetwork::OnStartCopyDeviceSettings(QString sourceId, QList<QString> targetIds,
                                              form_copy_device_setting::CHOICE_COPY_DEVICE choice)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     CopyRun run;
     run.choice = choice;
     if (!findCopySourceAndTargets(sourceId, targetIds, run)) {

@@ -4,12 +4,14 @@
 // released first, and a site linked to the cloud is waited for before it is relinked or unlinked.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "QueltDevices.h"
 #include "RestoreImagePlan.h"
 #include "genlib_models.h"
 
 void QueltNetwork::OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup> devices, unsigned char *firmware)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     struct RecordsGuard
     {
         QList<InfoDeviceBackup> &records;

@@ -6,6 +6,7 @@
 #include "QueltNetwork.h"
 
 #include "CloudLinkImage.h"
+#include "DeviceWriteRun.h"
 #include "Eeprom_Audio_Intercom.h"
 #include "Eeprom_IO_Module_Bilo.h"
 #include "Eeprom_OutdoorPanel__Pado.h"
@@ -113,6 +114,7 @@ void removeReferencesOfModel(quint16 model, QByteArray &image, const QList<unsig
 
 void QueltNetwork::OnResetOneOrMoreDeviceToFactorySettings(QList<unsigned short> deviceIds)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("QueltNetwork::OnResetOneOrMoreDeviceToFactorySettings"));
     QList<ResetLinkedDevice> linked;
     int restartWait = 0;

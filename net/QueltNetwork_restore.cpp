@@ -5,6 +5,7 @@
 // devices go to the "restore_error" log; a site linked to the cloud ends with the relink question.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "LogMessageError.h"
 #include "QueltDevices.h"
 #include "RestoreImagePlan.h"
@@ -40,6 +41,7 @@ eeprom__base recordView(const InfoDeviceBackup &record)
 
 void QueltNetwork::OnRestoreSystemBackup(QList<InfoDeviceBackup> devices)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     // Only the MAC texts are read; blocks that came along belong to us all the same.
     for (InfoDeviceBackup &item : devices)
         freeRecord(item);

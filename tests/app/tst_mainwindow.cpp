@@ -535,6 +535,33 @@ private slots:
             QVERIFY2(!widget->isVisible(), widget->metaObject()->className());
     }
 
+    // While the engine writes to the devices, the same close leaves the window and its progress
+    // shown and asks for no shut-down; once the writing has ended, a close goes through.
+    void closeDuringAWriteToTheDevices_data() { closeDuringProgress_data(); }
+    void closeDuringAWriteToTheDevices()
+    {
+        QFETCH(bool, toDialog);
+        bool writing = true;
+        QObject engine;
+        connect(window.get(), &MainWindow::DevicesBeingWritten, &engine, [&writing] { return writing; },
+                Qt::DirectConnection);
+        window->show();
+        window->OnShow_ProgramMainWindow_ProgressDialog(true, "T", false, "Writing", 0, 10, 1);
+        auto *dialog = window->findChild<QProgressDialog *>();
+        QSignalSpy shutdown(window.get(), &MainWindow::ShutdownQueltNetwork);
+        QWidget *target = toDialog ? static_cast<QWidget *>(dialog) : window.get();
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target->windowHandle());
+        // The dialog's close comes back to the window queued.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(window->isVisible());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(shutdown.count(), 0);
+        writing = false;
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
+        QCOMPARE(shutdown.count(), 1);
+    }
+
     void statusLabel()
     {
         window->OnChangeStatusLabelText("<b>UPDATING...</b>");
@@ -812,7 +839,8 @@ private slots:
               "ResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>)", "PutDeviceInBootloaderMode(unsigned short)",
               "PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short,QString)",
               "PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)",
-              "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "StartLinkDevicesToQueltCloud(QStringList)",
+              "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "DevicesBeingWritten()",
+              "StartLinkDevicesToQueltCloud(QStringList)",
               "StartUnlinkDevicesFromQueltCloud()", "StartCopyDevice(QueltDevices*)",
               "StartUpdateOneOrMoreDevices(QueltDevices*)", "StartUpdateMultiDevices(QueltDevices*)",
               "RestoreSystemBackupFast(bool)"})
