@@ -395,7 +395,11 @@ QuestionAnswer MainWindow::OnViewMessageBox_YesOrNo(QString title, QString text,
     auto *box = new QMessageBox(icons[kind - 1], title, text, QMessageBox::Yes | QMessageBox::No, this);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
-    return PanelMessageBox::Run(box) == QMessageBox::Yes ? QuestionAnswer::Yes : QuestionAnswer::No;
+    const bool yes = PanelMessageBox::Run(box) == QMessageBox::Yes;
+    // A close of the window while the box showed has closed the box: no answer.
+    if (!bShowsMessages)
+        return QuestionAnswer::WindowClosed;
+    return yes ? QuestionAnswer::Yes : QuestionAnswer::No;
 }
 
 int MainWindow::OnCalculateTimeToFinish(int seconds)

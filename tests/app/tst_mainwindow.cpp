@@ -169,6 +169,19 @@ private slots:
         QCOMPARE(answered, QuestionAnswer::WindowClosed);
     }
 
+    // A close of the window while its question shows closes the box and leaves the question
+    // unanswered: never the No that the box's close would give.
+    void closeDuringAQuestionLeavesItUnanswered()
+    {
+        window->show();
+        QuestionAnswer answered = QuestionAnswer::Yes;
+        const SeenMessageBox question = answerMessageBoxes(
+            [&] { answered = window->OnViewMessageBox_YesOrNo("Title", "Go on?", uchar(1)); },
+            [&](QMessageBox *) { window->close(); });
+        QVERIFY(question.shown());
+        QCOMPARE(answered, QuestionAnswer::WindowClosed);
+    }
+
     void frameHasItsTitleSizeAndWidgets()
     {
         QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
