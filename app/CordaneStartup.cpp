@@ -485,6 +485,7 @@ void CordaneStartup::ConnectBlockB()
         // Answered in the GUI thread, without waiting on a possibly busy engine.
         {window, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", relay, "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()",
          Qt::DirectConnection},
+        {window, "DevicesBeingWritten()", relay, "OnDevicesBeingWritten()", Qt::DirectConnection},
     });
 }
 

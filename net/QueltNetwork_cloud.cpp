@@ -4,6 +4,7 @@
 #include "QueltNetwork.h"
 
 #include "CloudLinkImage.h"
+#include "DeviceWriteRun.h"
 #include "QueltCloudClient.h"
 #include "QueltDevices.h"
 #include "eeprom__base.h"
@@ -119,6 +120,7 @@ bool QueltNetwork::doorPanelPassesFirmwareChecks(CloudLinkImage &image, CloudChe
 
 void QueltNetwork::OnStartUnlinkDeviceFromQueltCloud(unsigned short deviceId)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("QueltNetwork::OnStartUnlinkDeviceFromQueltCloud"));
     QString message;
     const bool ok = UnlinkDeviceFromQueltCloud(deviceId, message);
@@ -197,6 +199,7 @@ bool QueltNetwork::clearPemoSipBookCloudCalls(quint16 deviceId, QString &message
 
 void QueltNetwork::OnStartUnlinkDevicesFromQueltCloud()
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("OnStartUnlinkDevicesFromQueltCloud()"));
     if (refuseWithoutCloudDevices())
         return;

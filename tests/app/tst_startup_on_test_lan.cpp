@@ -271,7 +271,7 @@ private slots:
         std::atomic<qint64> workEnd{0};
         QueltNetwork *engine = startup->Engine();
         inEngine([&, engine] {
-            answer = emit engine->ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), QStringLiteral("Go on?"), 1);
+            answer = int(emit engine->ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), QStringLiteral("Go on?"), 1));
             workEnd = now();
         });
         // The close arrives inside the question's own event loop, as a window-system close would.
@@ -293,7 +293,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(answer != -1, 30000);
         closer.stop();
         QVERIFY(closed);
-        QCOMPARE(answer.load(), 0);
+        QCOMPARE(answer.load(), int(QuestionAnswer::WindowClosed));
         startup->Finish();
         verifyOneReleaseAfter(fromLine, workEnd);
     }

@@ -388,12 +388,14 @@ class TestStartupWiring : public QObject
                "OnStartLinkDevicesToQueltCloud(QStringList)", automatic);
         addRow("MainWindow", "StartUnlinkDevicesFromQueltCloud()", "QueltNetwork",
                "OnStartUnlinkDevicesFromQueltCloud()", automatic);
-        // The two requests of the GUI thread that the engine would answer while it may be waiting
+        // The requests of the GUI thread that the engine would answer while it may be waiting
         // on the GUI thread go to the relay, which never blocks on the engine.
         addRow("MainWindow", "ShutdownQueltNetwork()", "EngineRequestRelay", "OnShutdownQueltNetwork()",
                Qt::DirectConnection);
         addRow("MainWindow", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
+        addRow("MainWindow", "DevicesBeingWritten()", "EngineRequestRelay", "OnDevicesBeingWritten()",
+               Qt::DirectConnection);
         addRow("QueltNetwork", "DevicesDetected(int)", "EngineRequestRelay", "OnDevicesDetected(int)", automatic);
         // The base-settings panel of the options dialogs.
         addRow("widget_options_base",
@@ -668,6 +670,7 @@ private slots:
         QTest::addColumn<QByteArray>("signal");
         QTest::newRow("shutdown") << QByteArray("ShutdownQueltNetwork()");
         QTest::newRow("magic address") << QByteArray("CheckIfCurrentNetworkCardHasTheZqMagicIP()");
+        QTest::newRow("devices written") << QByteArray("DevicesBeingWritten()");
     }
 
     void guiRequestsNeverReachTheEngineDirectly()

@@ -45,7 +45,7 @@ class TestQueltNetworkSignals : public QObject
             {"SocketDataAvailable()", "bool"},
             {"GetSocketAvailableData(unsigned char*,int*)", none},
             {"ViewMessageBox(QString,uchar)", none},
-            {"ViewMessageBox_YesOrNo(QString,QString,uchar)", "bool"},
+            {"ViewMessageBox_YesOrNo(QString,QString,uchar)", "QuestionAnswer"},
             {"SetPrecedentValueOnDevicesTable(ushort,QString)", none},
             {"EnableTimer()", none},
             {"StopTimer()", none},
