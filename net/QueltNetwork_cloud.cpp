@@ -55,6 +55,11 @@ void QueltNetwork::OnStartDevicesChecksBeforeLinkToZqCloud()
     const uint32_t count = uint32_t(devices.size());
     uint32_t position = 0;
     for (const QueltDevice &device : devices) {
+        // The program is closing: the checks only read, so they stop here and open no wizard.
+        if (IsShutdownAsked()) {
+            hideProgress(1);
+            return;
+        }
         CloudCheckFailure failure;
         if (!checkDeviceBeforeLink(device, &table, &failure)) {
             hideProgress(1);

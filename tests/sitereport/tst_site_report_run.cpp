@@ -338,13 +338,8 @@ private slots:
             },
             Qt::DirectConnection);
         const int from = bench.lineCount();
-        QThread engineThread;
-        engineThread.start();
-        bench.engine->moveToThread(&engineThread);
-        bench.inEngine([&] { bench.engine->OnStartSiteReportCreation_Pdf(pdf, allSections(), nullptr); });
-        bench.inEngine([&] { bench.engine->moveToThread(QCoreApplication::instance()->thread()); });
-        engineThread.quit();
-        engineThread.wait();
+        bench.inEngineThreadOfItsOwn(
+            [&] { bench.engine->OnStartSiteReportCreation_Pdf(pdf, allSections(), nullptr); });
         QVERIFY(memoryReads(from, 14) > 0);
         QCOMPARE(memoryReads(from, 22), 0);
         QCOMPARE(bench.received(from, Command::RELEASE).size(), 1);
