@@ -11,9 +11,9 @@
 #include "QueltNetworkTimer.h"
 #include "TestLanBench.h"
 #include "appsettings.h"
-#include "discovery_answer_gate.h"
 #include "form_change_global_params.h"
 #include "messagebox_watcher.h"
+#include "../net/discovery_answer_gate.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -9,6 +9,7 @@
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
 #include "appsettings.h"
+#include "discovery_answer_gate.h"
 
 #include <QHostAddress>
 #include <QMutex>
@@ -81,6 +82,7 @@ public:
     // A new engine, wired and connected as start() leaves it; it reads Settings.ini afresh.
     void rebuildEngine()
     {
+        gate.reset();
         engine.reset();
         engine = std::make_unique<BenchEngine>(&registry, &reply, &lastSent, &mutex, &condition);
         QueltNetwork::Timings timings;
@@ -101,11 +103,13 @@ public:
             return true;
         });
         wire();
+        gate = std::make_unique<DiscoveryAnswerGate>(lan, engine.get(), &registry);
         inEngine([this] { engine->ConnectOnCardOf(0); });
     }
 
     void stop()
     {
+        gate.reset();
         engine.reset();
         ftp.reset();
         socket.reset();
@@ -205,6 +209,8 @@ public:
     std::unique_ptr<QueltNetworkSocket> socket;
     std::unique_ptr<QueltFtpClient> ftp;
     std::unique_ptr<BenchEngine> engine;
+    // Discovery answers are listed before the engine's window starts, however loaded the machine.
+    std::unique_ptr<DiscoveryAnswerGate> gate;
 
 private:
     QStringList loggedLines(int from)

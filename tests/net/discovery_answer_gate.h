@@ -6,8 +6,11 @@
 #include "QueltNetwork.h"
 #include "TestLanBench.h"
 
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QVector>
 #include <algorithm>
@@ -20,7 +23,8 @@
 // answered it and every answer is in the registry; the engine's listening window starts after
 // that. A short window then costs no more than before on a quiet machine, and an answer that a
 // loaded machine delivers late is still listed. Answers the simulator drops, delays or spoils on
-// a test's fault are not waited for: the window alone decides about those.
+// a test's fault are not waited for: the window alone decides about those; nor are broadcasts
+// on a card that is not the test LAN's (a made-up card of a test), which reach no device.
 class DiscoveryAnswerGate : public QObject
 {
 public:
@@ -28,18 +32,24 @@ public:
     // The wait for one broadcast's answers, past which the engine goes on with what it has.
     static constexpr std::chrono::seconds AnswersWait{60};
 
-    // Made while the engine is idle, in the GUI thread; `parent` must end before `lan`.
-    DiscoveryAnswerGate(TestLanBench &lan, QueltNetwork *engine, QueltDevices *registry, QObject *parent)
+    // Made while the engine is idle, in the test's thread; it must end before `lan`.
+    DiscoveryAnswerGate(TestLanBench &lan, QueltNetwork *engine, QueltDevices *registry, QObject *parent = nullptr)
         : QObject(parent), m_lan(lan), m_read(lan.lines().size())
     {
         setObjectName(QLatin1String(Name));
         const std::shared_ptr<Answers> answers = m_answers;
         QObject::connect(
+            engine, &QueltNetwork::StartClient, engine,
+            [answers](const QString &cardAddress) {
+                answers->useCard(QNetworkInterface::allAddresses().contains(QHostAddress(cardAddress)));
+            },
+            Qt::DirectConnection);
+        QObject::connect(
             engine, &QueltNetwork::SendCommand, engine,
-            [answers, registry](const QByteArray &frame) {
+            [answers, registry, reader = thread()](const QByteArray &frame) {
                 Command sent;
                 if (sent.ParseByteArray(frame) && sent.GetCommandCode() == Command::DISCOVER)
-                    answers->waitUntilListed(*registry);
+                    answers->waitUntilListed(*registry, QThread::currentThread() != reader);
             },
             Qt::DirectConnection);
         connect(&m_reader, &QTimer::timeout, this, &DiscoveryAnswerGate::readLog);
@@ -75,17 +85,28 @@ private:
             const std::lock_guard<std::mutex> lock(m_mutex);
             return m_macs.size();
         }
+        // The engine's client is on a card of the test LAN's PC side (the only cards its thread sees).
+        void useCard(bool onTestLan)
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_onTestLan = onTestLan;
+        }
         void close()
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_closed = true;
         }
 
-        // In the engine's thread, just after it sent a broadcast.
-        void waitUntilListed(QueltDevices &registry)
+        // Just after the engine sent a broadcast; only counted when sent in the thread that reads
+        // the log, which cannot wait for itself.
+        void waitUntilListed(QueltDevices &registry, bool waits)
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_onTestLan)
+                return;
             const int broadcast = m_sent++;
+            if (!waits)
+                return;
             const auto deadline = std::chrono::steady_clock::now() + AnswersWait;
             while (!m_closed && !(broadcast < m_logged && listed(registry, m_macs.at(broadcast)))) {
                 if (std::chrono::steady_clock::now() > deadline) {
@@ -114,6 +135,7 @@ private:
         int m_logged = 0;
         int m_sent = 0;
         bool m_closed = false;
+        bool m_onTestLan = true;
     };
 
     // Follows the simulator's log; once a broadcast shows, asks for a mark that comes after all of
