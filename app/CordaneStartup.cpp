@@ -485,6 +485,7 @@ void CordaneStartup::ConnectBlockB()
         // Answered in the GUI thread, without waiting on a possibly busy engine.
         {window, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", relay, "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()",
          Qt::DirectConnection},
+        {window, "DevicesBeingWritten()", relay, "OnDevicesBeingWritten()", Qt::DirectConnection},
     });
 }
 
@@ -678,8 +679,8 @@ void CordaneStartup::CreateRestoreDialogs()
         {replace, "GetDeviceScanned()", net, "OnGetDeviceScanned()", automatic},
         {backup, "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)", replace,
          "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic},
-        {net, "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", replace,
-         "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic},
+        {net, "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>)", replace,
+         "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>)", automatic},
     });
 }
 
@@ -731,7 +732,6 @@ void CordaneStartup::CreateBackupDialogs()
          "OnBackupChooseOnApplicationStartup(QString)", automatic},
     });
     startupChoiceForm->hide();
-    qRegisterMetaType<QList<BaseDeviceInfoBackup> *>("QList<BaseDeviceInfoBackup>*");
 }
 
 void CordaneStartup::CreateFirmwareUpdater()

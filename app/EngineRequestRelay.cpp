@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QThread>
 
 EngineRequestRelay::EngineRequestRelay(QueltNetwork *engine)
     : engine(engine), cards(GENLIB__GetNetworkAdaptersList())
@@ -18,6 +19,8 @@ void EngineRequestRelay::OnShutdownQueltNetwork()
         return;
     shutdownRequested = true;
     windowCalls.Close();
+    // A run that only reads stops before its next device; one that writes ends its work.
+    engine->thread()->requestInterruption();
     QueltNetwork *target = engine;
     QMetaObject::invokeMethod(
         engine,
@@ -39,6 +42,11 @@ bool EngineRequestRelay::OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const
 {
     return cardIndex >= 0 && cardIndex < cards.size()
            && cards.at(cardIndex).IpAddress_Str == QLatin1String(MagicAddress);
+}
+
+bool EngineRequestRelay::OnDevicesBeingWritten() const
+{
+    return engine->IsWritingDevices();
 }
 
 void EngineRequestRelay::OnDevicesDetected(int cardIndex)

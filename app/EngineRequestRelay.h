@@ -9,12 +9,14 @@
 
 class QueltNetwork;
 
-// The GUI thread's side of the two requests that want an answer from the engine: the shut-down
-// and the test for the configuration network's address. The engine may itself be waiting on the
-// GUI thread (a question, a progress dialog) inside a long operation, so the GUI thread never
-// waits on it here: the shut-down is queued behind the engine's current work and the program
-// waits for it only after its event loop has ended (WaitForShutdown, which keeps serving the
-// engine's calls); the address test is answered from the card that the engine reported in use.
+// The GUI thread's side of the requests that want an answer from the engine: the shut-down, the
+// test for the configuration network's address and whether the engine writes to the devices. The
+// engine may itself be waiting on the GUI thread (a question, a progress dialog) inside a long
+// operation, so the GUI thread never waits on it here: the shut-down is queued behind the engine's
+// current work, which it asks to stop (an interruption of the engine's thread: a run that only
+// reads stops before its next device), and the program waits for it only after its event loop has
+// ended (WaitForShutdown, which keeps serving the engine's calls); the address test is answered
+// from the card that the engine reported in use, the writing from the engine's own count.
 // From the shut-down request on, nothing the engine or another worker answers reaches a window
 // (WindowCallGate).
 class EngineRequestRelay : public QObject
@@ -33,9 +35,12 @@ public:
     void WaitForShutdown();
 
 public slots:
-    // Stops the calls to the windows and queues the engine's shut-down (once); returns at once.
+    // Stops the calls to the windows, asks the engine's work to stop and queues the engine's
+    // shut-down (once); returns at once.
     void OnShutdownQueltNetwork();
     bool OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const;
+    // Whether a run that writes to the devices works, which a close of the main window waits for.
+    bool OnDevicesBeingWritten() const;
     void OnDevicesDetected(int cardIndex);
 
 private:

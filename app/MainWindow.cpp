@@ -254,8 +254,13 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 }
 
 // The shut-down waits behind the engine's current work; meanwhile nothing of the window shows again.
+// A run that writes to the devices is never cut: the window stays, its progress shown, until it ends.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (emit DevicesBeingWritten()) {
+        event->ignore();
+        return;
+    }
     StopShowingMessages();
     QApplication::closeAllWindows();
     emit ShutdownQueltNetwork();
@@ -378,19 +383,23 @@ void MainWindow::OnViewMessageBox(QString text, unsigned char kind)
     }
 }
 
-bool MainWindow::OnViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind)
+QuestionAnswer MainWindow::OnViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind)
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Question, QMessageBox::Warning, QMessageBox::Critical};
     if (kind < 1 || kind > 3)
-        return false;
+        return QuestionAnswer::No;
     if (!bShowsMessages) {
-        qDebug().noquote() << "QUESTION AT SHUT-DOWN, ANSWERED NO:" << text;
-        return false;
+        qDebug().noquote() << "QUESTION AT SHUT-DOWN, LEFT UNANSWERED:" << text;
+        return QuestionAnswer::WindowClosed;
     }
     auto *box = new QMessageBox(icons[kind - 1], title, text, QMessageBox::Yes | QMessageBox::No, this);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
-    return PanelMessageBox::Run(box) == QMessageBox::Yes;
+    const bool yes = PanelMessageBox::Run(box) == QMessageBox::Yes;
+    // A close of the window while the box showed has closed the box: no answer.
+    if (!bShowsMessages)
+        return QuestionAnswer::WindowClosed;
+    return yes ? QuestionAnswer::Yes : QuestionAnswer::No;
 }
 
 int MainWindow::OnCalculateTimeToFinish(int seconds)

@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "QueltDevice.h"
+#include "QuestionAnswer.h"
 #include "appsettings.h"
 #include "QueltUpdate.h"
 #include "wizard_upload_to_cloud_dev_tables.h"
@@ -110,6 +111,7 @@ signals:
     void PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short deviceId, QString firmwarePath);
     void PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short deviceId, QString firmwarePath);
     bool CheckIfCurrentNetworkCardHasTheZqMagicIP();
+    bool DevicesBeingWritten();
     void StartLinkDevicesToQueltCloud(QStringList answers);
     void StartUnlinkDevicesFromQueltCloud();
     void StartCopyDevice(QueltDevices *devices);
@@ -128,7 +130,7 @@ public slots:
                                                  uint32_t minimum, uint32_t maximum, uint32_t value);
     void OnChangeStatusLabelText(QString text);
     void OnViewMessageBox(QString text, unsigned char kind);
-    bool OnViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind);
+    QuestionAnswer OnViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind);
     int OnCalculateTimeToFinish(int seconds);
 
     // The device table

@@ -122,7 +122,8 @@ void MainWindow::OnBtnUpdateDeviceFirmwarePressed(int row)
         if (OnViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
                                      tr("The device will be put in firmware update mode, and this program will be "
                                         "closed, are you sure to continue?"),
-                                     2)) {
+                                     2)
+            == QuestionAnswer::Yes) {
             emit PutDeviceInBootloaderMode(device.DeviceID);
             close();
         }
@@ -146,8 +147,9 @@ void MainWindow::StartFirmwareUpdateFromFile(unsigned short deviceId, const char
         ChooseFirmwareFile(appSettings.ReadSetting(APP_SETTING__DEFAULT_FIRMWARE_TO_LOAD_PATH), tr(filter));
     if (path.isEmpty())
         return;
-    if (!OnViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
-                                  tr("The device will be put in firmware update mode, are you sure to continue?"), 2))
+    if (OnViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
+                                 tr("The device will be put in firmware update mode, are you sure to continue?"), 2)
+        != QuestionAnswer::Yes)
         return;
     appSettings.WriteSetting(APP_SETTING__DEFAULT_FIRMWARE_TO_LOAD_PATH, path);
     emit(this->*request)(deviceId, path);
@@ -168,7 +170,8 @@ void MainWindow::OnActionResetAllDevicesTriggered()
     if (OnViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
                                  tr("Are you sure to reset all devices to factory settings? (All the settings will be "
                                     "lost)"),
-                                 2))
+                                 2)
+        == QuestionAnswer::Yes)
         emit ResetAllDevicesToFactorySettings();
 }
 

@@ -111,7 +111,8 @@ bool MainWindow::AskUpdateQuestion(const QString &text, bool questionStyle)
     // One answer serves every question of the running update.
     if (bUpdateQuestionAsked)
         return bUpdateQuestionAnswer;
-    bUpdateQuestionAnswer = OnViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), text, questionStyle ? 1 : 2);
+    bUpdateQuestionAnswer = OnViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), text, questionStyle ? 1 : 2)
+                            == QuestionAnswer::Yes;
     bUpdateQuestionAsked = true;
     return bUpdateQuestionAnswer;
 }

@@ -36,7 +36,6 @@ const char *const kLinkedStyle = "QLabel { background-color : green; color : whi
                                  "border: 2px solid black;}";
 const char *const kNotLinkedStyle = "QLabel { background-color : red; color : white; border-radius: 4px; "
                                     "border: 2px solid black;}";
-const char *const kChangedPortStyle = "QLineEdit { background-color: #f0a665; }";
 
 bool HasCloudSipSection(uint16_t model)
 {
@@ -266,9 +265,7 @@ void widget_zq_cloud_settings::HighlightChangedParameters()
     const QList<QLineEdit *> edits = PortEdits();
     bool changed = false;
     for (int index = 0; index < edits.size(); ++index) {
-        const bool differs = edited[index] != asRead[index];
-        WidgetStyleSheet::Apply(edits[index], differs ? kChangedPortStyle : QString());
-        changed = changed || differs;
+        changed = MarkChange(edits[index], edited[index] != asRead[index]) || changed;
     }
     emit EepromSection__ZqCloudParametersChanged(changed, true);
 }

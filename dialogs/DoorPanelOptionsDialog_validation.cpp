@@ -27,12 +27,6 @@
 #include <QLineEdit>
 #include <mutex>
 
-namespace {
-
-const QString ChangedLineEditStyle = QStringLiteral("QLineEdit { background-color: #f0a665; }");
-
-} // namespace
-
 void DoorPanelOptionsDialog::Report(DoorPanelSectionFlags::Section section, bool changed, bool valid)
 {
     flags.Set(section, changed, valid);
@@ -217,7 +211,7 @@ void DoorPanelOptionsDialog::CheckSpecificDeviceParameters__AndMarkChangedFields
 
 void DoorPanelOptionsDialog::MarkMqttField(QLineEdit *edit, bool differs)
 {
-    WidgetStyleSheet::Apply(edit, differs ? ChangedLineEditStyle : QString());
+    widget_settings_panel::MarkChange(edit, differs);
 }
 
 void DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited(QString)

@@ -463,25 +463,32 @@ bool OptionsDialogFrame::AnySectionChanged() const
 
 void OptionsDialogFrame::ValidateAllDeviceParameters__AndEnableApplyChangesButton()
 {
-    if (ShowsBlockingWarning()) {
-        basePanel->EnableApplyChangesButton(false, true);
-        return;
-    }
+    const bool blocked = ShowsBlockingWarning();
     bool allValid = !fileManager || !fileManager->Is_AnyFileLocal_ContainingErrors();
     for (const SectionState &state : qAsConst(sections))
         allValid = allValid && state.valid;
     const bool imageChanged = AnySectionChanged();
     const bool filesChanged = fileManager && fileManager->Is_AnyFileChanged();
-    // After an edit, a refused field or action entry elsewhere shows why Apply waits.
-    if (!allValid && (imageChanged || filesChanged))
-        InvalidPageMarks::Mark(this, RevealRefusedFields());
-    else
-        InvalidPageMarks::Clear(this);
-    if (!allValid) {
+    MarkPagesHoldingApply(blocked, allValid, imageChanged || filesChanged);
+    if (blocked || !allValid) {
         basePanel->EnableApplyChangesButton(false, true);
         return;
     }
     basePanel->EnableApplyChangesButton(imageChanged || filesChanged, imageChanged);
+}
+
+void OptionsDialogFrame::MarkPagesHoldingApply(bool blocked, bool allValid, bool edited)
+{
+    // After an edit, whatever holds Apply off shows where it is: refused fields and action entries,
+    // and the base panel, whose gateway or DNS field a blocking warning asks for.
+    if (!edited || (allValid && !blocked)) {
+        InvalidPageMarks::Clear(this);
+        return;
+    }
+    QList<QWidget *> fields = allValid ? QList<QWidget *>() : RevealRefusedFields();
+    if (blocked)
+        fields << basePanel;
+    InvalidPageMarks::Mark(this, fields);
 }
 
 void OptionsDialogFrame::OnEepromDevice__BaseParametersChanged(bool changed, bool valid)

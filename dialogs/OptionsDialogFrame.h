@@ -144,6 +144,8 @@ protected:
     void StoreSectionState(int section, bool changed, bool valid, const char *debugName);
     void SetOwnState(bool changed, bool valid);
     bool AnySectionChanged() const;
+    // Marks the pages of what holds Apply off after an edit; clears every mark otherwise.
+    void MarkPagesHoldingApply(bool blocked, bool allValid, bool edited);
 
     // Hooks of the dialogs.
     // True while a warning under the base panel holds Apply off (the SIP dialogs' gateway and DNS).

@@ -1,6 +1,7 @@
 #include "PemoKeypadControls.h"
 
 #include "WidgetStyleSheet.h"
+#include "widget_settings_panel.h"
 #include "ui_form_change_device_options_pdc_pemo.h"
 
 #include "Eeprom_OutdoorPanel__Pemo.h"
@@ -31,9 +32,6 @@ const char *const DefaultRows[][2] = {
 constexpr uint8_t LanguageCount = sizeof(DefaultRows) / sizeof(DefaultRows[0]);
 
 } // namespace
-
-const QString PemoKeypadControls::ChangedLineEditStyle = QStringLiteral("QLineEdit { background-color: #f0a665; }");
-const QString PemoKeypadControls::ChangedComboBoxStyle = QStringLiteral("QComboBox { background-color: #f0a665; }");
 
 PemoKeypadControls::PemoKeypadControls(Ui::form_change_device_options_pdc_pemo *ui, QWidget *dialog)
     : QObject(dialog), ui(ui), dialog(dialog),
@@ -262,9 +260,7 @@ bool PemoKeypadControls::MarkDifferences()
 
 bool PemoKeypadControls::Mark(QWidget *widget, bool differs)
 {
-    const bool list = qobject_cast<QComboBox *>(widget) != nullptr;
-    WidgetStyleSheet::Apply(widget, differs ? (list ? ChangedComboBoxStyle : ChangedLineEditStyle) : QString());
-    return differs;
+    return widget_settings_panel::MarkChange(widget, differs);
 }
 
 void PemoKeypadControls::ClearChangeMarks()

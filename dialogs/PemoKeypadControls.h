@@ -34,9 +34,6 @@ public:
     // After a successful write: nothing differs any more.
     void ClearChangeMarks();
 
-    static const QString ChangedLineEditStyle;
-    static const QString ChangedComboBoxStyle;
-
 signals:
     void KeypadEdited();
 

@@ -1,4 +1,5 @@
 #include "form_backup_choose_on_application_startup.h"
+#include "DisabledLook.h"
 #include "ui_form_backup_choose_on_application_startup.h"
 
 #include "BackupAnalyzingBox.h"
@@ -11,6 +12,7 @@ form_backup_choose_on_application_startup::form_backup_choose_on_application_sta
     : QDialog(parent), ui(new Ui::form_backup_choose_on_application_startup)
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setFixedWidth(width());
     setFixedHeight(height());
     setWindowModality(Qt::WindowModal);

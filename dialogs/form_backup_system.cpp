@@ -1,4 +1,5 @@
 #include "form_backup_system.h"
+#include "DisabledLook.h"
 #include "ui_form_backup_system.h"
 
 #include "BackupDeviceRecords.h"
@@ -9,6 +10,7 @@
 form_backup_system::form_backup_system(QWidget *parent) : QDialog(parent), ui(new Ui::form_backup_system)
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setFixedWidth(width());
     setFixedHeight(height());
     setWindowModality(Qt::WindowModal);

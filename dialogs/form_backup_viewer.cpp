@@ -1,4 +1,5 @@
 #include "form_backup_viewer.h"
+#include "DisabledLook.h"
 #include "ui_form_backup_viewer.h"
 
 #include "BackupAnalyzingBox.h"
@@ -10,6 +11,7 @@
 form_backup_viewer::form_backup_viewer(QWidget *parent) : QDialog(parent), ui(new Ui::form_backup_viewer)
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     deviceTable = std::make_unique<BackupDeviceTable>(ui->table, BackupDeviceTable::Columns::WithoutCheckBox);
     setFixedWidth(width());
     setFixedHeight(height());

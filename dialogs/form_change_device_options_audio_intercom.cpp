@@ -1,5 +1,6 @@
 #include "form_change_device_options_audio_intercom.h"
 
+#include "DisabledLook.h"
 #include "WidgetStyleSheet.h"
 #include "ui_form_change_device_options_audio_intercom.h"
 
@@ -69,6 +70,7 @@ form_change_device_options_audio_intercom::form_change_device_options_audio_inte
 void form_change_device_options_audio_intercom::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setFixedSize(size());
     SetModels(&editedModel, &asReadModel);
     for (QLabel *label : {ui->lblGatewayOrDnsWarnings, ui->lblAdminPasswordWarnings})

@@ -1,5 +1,6 @@
 #include "form_change_device_options_intercom.h"
 
+#include "DisabledLook.h"
 #include "AddressBookTable.h"
 #include "genlib_versions.h"
 #include "ui_form_change_device_options_intercom.h"
@@ -19,6 +20,7 @@ form_change_device_options_intercom::form_change_device_options_intercom(QWidget
 void form_change_device_options_intercom::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2, SipClient,
                    SipDtmf, SipCodec});
     SetUpVideoIntercom(&edited, &asRead, 3,

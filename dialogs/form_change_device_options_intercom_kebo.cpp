@@ -1,5 +1,6 @@
 #include "form_change_device_options_intercom_kebo.h"
 
+#include "DisabledLook.h"
 #include "WidgetStyleSheet.h"
 #include "AddressBookTable.h"
 #include "ui_form_change_device_options_intercom_kebo.h"
@@ -14,6 +15,7 @@ form_change_device_options_intercom_kebo::form_change_device_options_intercom_ke
 void form_change_device_options_intercom_kebo::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});
     SetUpVideoIntercom(&edited, &asRead, RingTones, {tr("English"), tr("Italian")});
     AddDeviceAddressBooks(ui->Intercom, ui->tab_5, ui->tab_4, ui->tab_14);

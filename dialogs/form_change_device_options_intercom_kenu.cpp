@@ -1,5 +1,6 @@
 #include "form_change_device_options_intercom_kenu.h"
 
+#include "DisabledLook.h"
 #include "AddressBookTable.h"
 #include "QueltDevice_FileManager.h"
 #include "ui_form_change_device_options_intercom_kenu.h"
@@ -24,6 +25,7 @@ form_change_device_options_intercom_kenu::form_change_device_options_intercom_ke
 void form_change_device_options_intercom_kenu::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});
     SetUpVideoIntercom(&edited, &asRead, RingTones, {tr("English"), tr("Italian")});
     // The thermostat books are read at the load (from firmware 1.4 on), never when their page opens.

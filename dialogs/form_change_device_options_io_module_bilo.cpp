@@ -1,5 +1,6 @@
 #include "form_change_device_options_io_module_bilo.h"
 
+#include "DisabledLook.h"
 #include "WidgetStyleSheet.h"
 #include "ui_form_change_device_options_io_module_bilo.h"
 
@@ -33,6 +34,7 @@ form_change_device_options_io_module_bilo::form_change_device_options_io_module_
 void form_change_device_options_io_module_bilo::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     // The form leaves the window non-modal.
     setWindowModality(Qt::WindowModal);
     setFixedSize(size());

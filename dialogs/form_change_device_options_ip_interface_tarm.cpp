@@ -1,4 +1,5 @@
 #include "form_change_device_options_ip_interface_tarm.h"
+#include "DisabledLook.h"
 #include "ui_form_change_device_options_ip_interface_tarm.h"
 
 #include "appsettings.h"
@@ -36,6 +37,7 @@ form_change_device_options_ip_interface_tarm::form_change_device_options_ip_inte
       videoQuality(new widget_tarm_video_quality())
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     connect(zqhalv, &widget_zqhalv_settings::set_hidden_calibration, calibration, &QWidget::setHidden);
     setWindowModality(Qt::WindowModal);
     offline = AppSettings().ReadSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED)

@@ -1,4 +1,5 @@
 #include "form_change_device_options_pdc_pado.h"
+#include "DisabledLook.h"
 #include "ui_form_change_device_options_pdc_pado.h"
 
 #include "DoorPanelImagePair.h"
@@ -29,6 +30,7 @@ form_change_device_options_pdc_pado::form_change_device_options_pdc_pado(QWidget
 void form_change_device_options_pdc_pado::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     BuildButtonPanel(tr("RTSP\nHTTP"));
 }
 

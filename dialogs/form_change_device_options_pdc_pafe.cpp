@@ -1,4 +1,5 @@
 #include "form_change_device_options_pdc_pafe.h"
+#include "DisabledLook.h"
 #include "ui_form_change_device_options_pdc_pafe.h"
 
 #include "DoorPanelImagePair.h"
@@ -30,6 +31,7 @@ form_change_device_options_pdc_pafe::form_change_device_options_pdc_pafe(QWidget
 void form_change_device_options_pdc_pafe::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     BuildButtonPanel(tr("RTSP\nHTTP"));
 }
 

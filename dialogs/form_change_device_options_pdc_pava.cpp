@@ -1,4 +1,5 @@
 #include "form_change_device_options_pdc_pava.h"
+#include "DisabledLook.h"
 #include "ui_form_change_device_options_pdc_pava.h"
 
 #include "DoorPanelImagePair.h"
@@ -27,6 +28,7 @@ form_change_device_options_pdc_pava::form_change_device_options_pdc_pava(QWidget
 void form_change_device_options_pdc_pava::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     BuildButtonPanel(tr("HTTP"));
 }
 

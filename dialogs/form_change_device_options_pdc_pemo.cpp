@@ -1,4 +1,5 @@
 #include "form_change_device_options_pdc_pemo.h"
+#include "DisabledLook.h"
 #include "ui_form_change_device_options_pdc_pemo.h"
 
 #include "DeviceTableRows.h"
@@ -71,6 +72,7 @@ form_change_device_options_pdc_pemo::form_change_device_options_pdc_pemo(QWidget
 void form_change_device_options_pdc_pemo::BuildForm()
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     Build();
     WindowWidthWithCascade = WindowWidthWithCascadePanel;
     accessCodesPanel = PlacePanel(ui->widgetAccessCodesSettings, new widget_access_codes_settings(this));

@@ -1,6 +1,8 @@
 #include "form_change_global_params.h"
 
+#include "DisabledLook.h"
 #include "WidgetStyleSheet.h"
+#include "widget_settings_panel.h"
 #include "DialogPlacement.h"
 #include "PanelMessageBox.h"
 #include "ui_form_change_global_params.h"
@@ -10,8 +12,6 @@
 #include "QueltDevices.h"
 
 namespace {
-const char *const changedComboStyle = "QComboBox { background-color: #f0a665; }";
-
 void FillSteps(QComboBox *combo, int last)
 {
     combo->clear();
@@ -32,9 +32,7 @@ void SelectValue(QComboBox *combo, quint16 value)
 // Returns true when the combo box got the highlight.
 bool Highlight(QComboBox *combo, quint16 working, quint16 stored)
 {
-    const bool changed = working != stored;
-    WidgetStyleSheet::Apply(combo, changed ? changedComboStyle : "");
-    return changed;
+    return widget_settings_panel::MarkChange(combo, working != stored);
 }
 
 // The engine's answer may come while another box waits: Run gives that box the keyboard back.
@@ -48,6 +46,7 @@ form_change_global_params::form_change_global_params(QWidget *parent)
     : QDialog(parent, Qt::WindowFlags()), ui(new Ui::form_change_global_params), parentWindow(parent)
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setWindowModality(Qt::WindowModal);
     setFixedSize(size());
 }

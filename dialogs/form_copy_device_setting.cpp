@@ -1,4 +1,5 @@
 #include "form_copy_device_setting.h"
+#include "DisabledLook.h"
 #include "ui_form_copy_device_setting.h"
 
 #include "CopyDialogAnimation.h"
@@ -27,6 +28,7 @@ form_copy_device_setting::form_copy_device_setting(QWidget *parent)
     // The Pafe and Pava icons and the others pictures come with the site report's images.
     Q_INIT_RESOURCE(sitereport_images);
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setWindowModality(Qt::WindowModal);
     setFixedSize(501, 500);
     sourceList = std::make_unique<CopyDeviceList>(ui->listSource);

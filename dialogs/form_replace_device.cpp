@@ -1,4 +1,5 @@
 #include "form_replace_device.h"
+#include "DisabledLook.h"
 #include "ui_form_replace_device.h"
 
 #include "BackupAnalyzingBox.h"
@@ -36,9 +37,10 @@ const char ReplaceNoModelName[] = "NO_MODEL_NAME";
 } // namespace
 
 form_replace_device::form_replace_device(QWidget *parent)
-    : QDialog(parent), ui(new Ui::form_replace_device), scannedDeviceList(std::make_unique<QList<BaseDeviceInfoBackup>>())
+    : QDialog(parent), ui(new Ui::form_replace_device)
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     backupTable = std::make_unique<BackupDeviceTable>(ui->tableBackup,
                                                       BackupDeviceTable::Columns::WithCheckBoxWithoutFirmware);
     compatibleTable = std::make_unique<BackupDeviceTable>(ui->tableCompatibleDevice,
@@ -150,10 +152,9 @@ void form_replace_device::OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDevic
     BackupAnalyzingBox::Hide(progressBox);
 }
 
-void form_replace_device::OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> *devices)
+void form_replace_device::OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> devices)
 {
-    if (devices)
-        scannedDeviceList.reset(devices);
+    scannedDeviceList = devices;
 }
 
 void form_replace_device::AddBackupDeviceRow(const BaseDeviceInfoBackup &record)
@@ -220,7 +221,7 @@ void form_replace_device::FillCompatibleDeviceTable()
     const QString model = CheckedBackupModel();
     QList<BaseDeviceInfoBackup> compatible;
     if (!model.isEmpty() && model != QLatin1String(ReplaceNoModelName))
-        for (const BaseDeviceInfoBackup &device : *scannedDeviceList)
+        for (const BaseDeviceInfoBackup &device : qAsConst(scannedDeviceList))
             if (device.ModelName == model)
                 compatible << device;
     compatibleTable->Fill(compatible);

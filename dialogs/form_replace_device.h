@@ -50,8 +50,7 @@ signals:
 public slots:
     void on_pbSelectFile_released();
     void OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup> records);
-    // Takes the list and frees the one it replaces.
-    void OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> *devices);
+    void OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> devices);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -92,7 +91,7 @@ private:
     QString startupBackupFilePath;
     QMessageBox *progressBox = nullptr;
     QList<BaseDeviceInfoBackup> backupDeviceList;
-    std::unique_ptr<QList<BaseDeviceInfoBackup>> scannedDeviceList;
+    QList<BaseDeviceInfoBackup> scannedDeviceList;
     Layout layout = Layout::FileChoice;
 };
 

@@ -1,4 +1,5 @@
 #include "form_reset_one_or_more_devices.h"
+#include "DisabledLook.h"
 #include "ui_form_reset_one_or_more_devices.h"
 
 #include "QueltDevices.h"
@@ -17,6 +18,7 @@ form_reset_one_or_more_devices::form_reset_one_or_more_devices(QWidget *parent)
     : QDialog(parent), ui(new Ui::form_reset_one_or_more_devices)
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setFixedSize(size());
     setWindowModality(Qt::WindowModal);
     ui->listQueltDevices->setSelectionMode(QAbstractItemView::NoSelection);

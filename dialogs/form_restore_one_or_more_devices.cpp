@@ -1,4 +1,5 @@
 #include "form_restore_one_or_more_devices.h"
+#include "DisabledLook.h"
 #include "ui_form_restore_one_or_more_devices.h"
 
 #include "BackupAnalyzingBox.h"
@@ -17,6 +18,7 @@ form_restore_one_or_more_devices::form_restore_one_or_more_devices(QWidget *pare
     : QDialog(parent), ui(new Ui::form_restore_one_or_more_devices), selectionTimer(std::make_unique<QTimer>())
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     deviceTable = std::make_unique<BackupDeviceTable>(ui->table, BackupDeviceTable::Columns::WithCheckBox);
     setWindowModality(Qt::WindowModal);
     setFixedWidth(width());

@@ -1,4 +1,5 @@
 #include "form_restore_system_backup.h"
+#include "DisabledLook.h"
 #include "ui_form_restore_system_backup.h"
 
 #include "BackupAnalyzingBox.h"
@@ -11,6 +12,7 @@ form_restore_system_backup::form_restore_system_backup(QWidget *parent)
     : QDialog(parent), ui(new Ui::form_restore_system_backup)
 {
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setFixedWidth(width());
     setFixedHeight(height());
     setWindowModality(Qt::WindowModal);

@@ -1,5 +1,6 @@
 #include "form_update_multi_devices.h"
 
+#include "DisabledLook.h"
 #include "WidgetStyleSheet.h"
 #include "ui_form_update_multi_devices.h"
 
@@ -20,6 +21,7 @@ form_update_multi_devices::form_update_multi_devices(QWidget *parent)
 {
     Q_INIT_RESOURCE(dialog_images);
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setWindowModality(Qt::WindowModal);
     setFixedWidth(320);
     setFixedHeight(420);

@@ -1,4 +1,5 @@
 #include "form_update_one_or_more_devices.h"
+#include "DisabledLook.h"
 #include "ui_form_update_one_or_more_devices.h"
 
 #include "QueltDevices.h"
@@ -23,6 +24,7 @@ form_update_one_or_more_devices::form_update_one_or_more_devices(QWidget *parent
 {
     Q_INIT_RESOURCE(dialog_images);
     ui->setupUi(this);
+    DisabledLook::AddTo(this);
     setWindowModality(Qt::WindowModal);
     setFixedWidth(500);
     setFixedHeight(443);

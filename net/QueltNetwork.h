@@ -8,6 +8,7 @@
 #include "QueltDevice.h"
 #include "QueltNetworkFileHeader.h"
 #include "QueltOptionsFormImages.h"
+#include "QuestionAnswer.h"
 #include "appsettings.h"
 #include "wizard_upload_to_cloud_dev_tables.h"
 #include "paperloom.h"
@@ -26,6 +27,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVector>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -164,6 +166,12 @@ public:
     static QString FailureLogMessage(const QString &logName);
 
     bool IsConnected() const { return m_connected; }
+    // The shut-down has been asked for (an interruption of the engine's thread): a run that only
+    // reads stops before its next device. Read it in the engine's thread.
+    static bool IsShutdownAsked();
+    // A run that writes to the devices works (any thread may ask): the main window then stays
+    // until it ends, since a device is never left half written.
+    bool IsWritingDevices() const { return m_deviceWriteRuns > 0; }
     bool IsOfflineWorkingMode() const { return m_offlineWorkingMode; }
     bool IsFastRestore() const { return m_fastRestore; }
 
@@ -182,7 +190,7 @@ signals:
     bool SocketDataAvailable();
     void GetSocketAvailableData(unsigned char *buffer, int *length);
     void ViewMessageBox(QString text, uchar kind);
-    bool ViewMessageBox_YesOrNo(QString title, QString text, uchar kind);
+    QuestionAnswer ViewMessageBox_YesOrNo(QString title, QString text, uchar kind);
     void SetPrecedentValueOnDevicesTable(ushort column, QString macText);
     void EnableDisableMainWindow(bool enable);
     void Show_GlobalParamsForm();
@@ -354,6 +362,7 @@ private:
     QueltOptionsFormImages m_formImages;
 
     bool m_connected = false;
+    std::atomic<int> m_deviceWriteRuns{0};
     bool m_offlineWorkingMode = false;
     QThread *m_thread = nullptr;
     uint32_t m_cardIndex = 0;
@@ -583,8 +592,7 @@ signals:
     bool UpdateDeviceProcess_NewStatus(int minimum, int maximum, int value, QString text, bool question,
                                        bool questionStyle, bool finished, bool ok);
     void BackupChooseOnApplicationStartupDiscoverFinish(QString keyword);
-    // The receiver owns the list.
-    void GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> *devices);
+    void GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> devices);
 
 public slots:
     void OnCreateSystemBackup();
@@ -690,7 +698,9 @@ private:
     void failRestoreCall(const RestoreDevice &device);
     void stopRestore(const QString &text);
     void finishRestore();
-    bool askRelink();
+    QuestionAnswer askRelink();
+    // Yes links the site to the cloud anew, no unlinks it; a closed window does neither.
+    void followRelinkAnswer(QuestionAnswer answer);
     void closeMainProgress(bool cancelButton, const QString &title = QString());
     static void freeRecord(InfoDeviceBackup &record);
     static QString shownMacText(const QString &macText);

@@ -2,6 +2,7 @@
 // broadcasts that let the other devices follow; offline into the registry only.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "QueltDevices.h"
 #include "eeprom__base.h"
 #include "eeprom__section_output_settings.h"
@@ -13,6 +14,7 @@ void QueltNetwork::OnWriteAllDeviceEEPROM_AndFiles(ushort deviceId, QString macT
                                                    unsigned char *image, uint32_t imageSize,
                                                    QueltDevice_FileManager *files)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     bool ok = true;
     if (m_offlineWorkingMode) {
         {

@@ -4,6 +4,7 @@
 // mode. Here too the Kenu's file backup is restored.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "LogMessageError.h"
 #include "QueltDevices.h"
 #include "genlib_models.h"
@@ -50,6 +51,8 @@ bool QueltNetwork::BackupSelectable(quint16 model, const unsigned char *firmware
 
 void QueltNetwork::OnCreateSystemBackup()
 {
+    // Each device is put into boot mode for its backup: the run is never cut.
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     LogMessageError *log = LogMessageError::GetInstance();
     log->DeleteLogFiles(QLatin1String(BackupErrorLogName));
     log->CreateLogFiles(QLatin1String(BackupErrorLogName));
@@ -335,7 +338,7 @@ QString QueltNetwork::ScannedModelName(quint16 model)
 
 void QueltNetwork::OnGetDeviceScanned()
 {
-    auto *scanned = new QList<BaseDeviceInfoBackup>();
+    QList<BaseDeviceInfoBackup> scanned;
     {
         std::lock_guard<std::recursive_mutex> lock(m_registry->GetMutex());
         const QHash<QString, QueltDevice> *devices = m_registry->GetDevicesHash();
@@ -347,7 +350,7 @@ void QueltNetwork::OnGetDeviceScanned()
             info.Description = device->Description;
             info.ModelName = ScannedModelName(device->ModelID);
             info.DeviceType = device->TypeOfDevice;
-            scanned->append(info);
+            scanned.append(info);
         }
     }
     emit GetDeviceScannedCompleted(scanned);

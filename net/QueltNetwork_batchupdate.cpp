@@ -4,6 +4,7 @@
 // its failures; the developer run updates every listed device with the file of its model.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "LogMessageError.h"
 #include "QueltDevices.h"
 #include "genlib_models.h"
@@ -25,6 +26,7 @@ bool takesFirmwareOverFtp(quint16 model)
 
 void QueltNetwork::OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firmwarePath, bool eraseFlag)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     LogMessageError *log = LogMessageError::GetInstance();
     log->DeleteLogFiles(QLatin1String(BatchErrorLogName));
     log->CreateLogFiles(QLatin1String(BatchErrorLogName));
@@ -39,10 +41,11 @@ void QueltNetwork::OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firm
         emit CloseUpdateOneOrMoreDeviceForm();
         return;
     }
-    if (!emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
-                                     tr("The device will be upgrade with FW Version : %1, are you sure to continue?")
-                                         .arg(firmwarePath.section(QLatin1Char('/'), -1)),
-                                     2)) {
+    if (emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
+                                    tr("The device will be upgrade with FW Version : %1, are you sure to continue?")
+                                        .arg(firmwarePath.section(QLatin1Char('/'), -1)),
+                                    2)
+        != QuestionAnswer::Yes) {
         emit CloseUpdateOneOrMoreDeviceForm();
         return;
     }
@@ -78,6 +81,7 @@ void QueltNetwork::OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firm
 void QueltNetwork::OnUpdateMultiDevicesEmitted(QList<unsigned short> deviceIds,
                                                QMap<unsigned short, QString> firmwareFiles, bool eraseFlag)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     const int count = deviceIds.size();
     QStringList failures;
     for (int index = 1; index <= count; ++index) {

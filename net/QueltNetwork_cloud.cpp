@@ -4,6 +4,7 @@
 #include "QueltNetwork.h"
 
 #include "CloudLinkImage.h"
+#include "DeviceWriteRun.h"
 #include "QueltCloudClient.h"
 #include "QueltDevices.h"
 #include "eeprom__base.h"
@@ -54,6 +55,11 @@ void QueltNetwork::OnStartDevicesChecksBeforeLinkToZqCloud()
     const uint32_t count = uint32_t(devices.size());
     uint32_t position = 0;
     for (const QueltDevice &device : devices) {
+        // The program is closing: the checks only read, so they stop here and open no wizard.
+        if (IsShutdownAsked()) {
+            hideProgress(1);
+            return;
+        }
         CloudCheckFailure failure;
         if (!checkDeviceBeforeLink(device, &table, &failure)) {
             hideProgress(1);
@@ -119,6 +125,7 @@ bool QueltNetwork::doorPanelPassesFirmwareChecks(CloudLinkImage &image, CloudChe
 
 void QueltNetwork::OnStartUnlinkDeviceFromQueltCloud(unsigned short deviceId)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("QueltNetwork::OnStartUnlinkDeviceFromQueltCloud"));
     QString message;
     const bool ok = UnlinkDeviceFromQueltCloud(deviceId, message);
@@ -197,6 +204,7 @@ bool QueltNetwork::clearPemoSipBookCloudCalls(quint16 deviceId, QString &message
 
 void QueltNetwork::OnStartUnlinkDevicesFromQueltCloud()
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("OnStartUnlinkDevicesFromQueltCloud()"));
     if (refuseWithoutCloudDevices())
         return;

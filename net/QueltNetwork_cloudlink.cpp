@@ -5,6 +5,7 @@
 
 #include "CloudLinkImage.h"
 #include "CloudLinkReply.h"
+#include "DeviceWriteRun.h"
 #include "QueltCloudClient.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
@@ -179,6 +180,7 @@ bool QueltNetwork::cloudReportProgress(uint32_t total, uint32_t done)
 
 void QueltNetwork::OnStartLinkDevicesToQueltCloud(QStringList answers)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     const QByteArray report = CreateSiteReportForQueltCloud(answers);
     answers.clear();
     if (report.isEmpty()) {

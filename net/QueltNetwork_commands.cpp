@@ -2,6 +2,7 @@
 // from the device table, join, fast restore, and the QSPI read in the socket's direct mode.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "QueltDevices.h"
 #include "genlib_ipaddress.h"
 
@@ -24,6 +25,7 @@ void QueltNetwork::OnTrigRemoteRelay(ushort deviceId, QString address, uint32_t 
 void QueltNetwork::OnUpdateDevicesGlobalParams(ushort callingMaxTime, ushort ringingMaxTime, QDateTime dateTime,
                                                bool dateAndTimeOnly)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("QueltNetwork:OnUpdateDevicesGlobalParams"));
     const QString broadcast = QStringLiteral("255.255.255.255");
     Command command;
@@ -143,6 +145,7 @@ bool QueltNetwork::changeIdOrAddress(const QString &macText, ushort value, ushor
 void QueltNetwork::OnQueltDeviceParamChangedFromMainWindow(QString macText, ushort deviceId, ushort column,
                                                           QVariant value)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     emit ChangeStatusLabelText(QStringLiteral("UPDATING..."));
     emit EnableDisableMainWindow(false);
     const QString address = m_registry->GetDeviceConfigurationIpAddress_Str(macText);

@@ -1,6 +1,7 @@
 #include "QueltNetwork.h"
 
 #include "ActionSettings_Entry.h"
+#include "DeviceWriteRun.h"
 #include "Eeprom_Audio_Intercom.h"
 #include "Eeprom_IO_Module_Bilo.h"
 #include "Eeprom_Intercom.h"
@@ -22,6 +23,7 @@
 void QueltNetwork::OnStartCopyDeviceSettings(QString sourceId, QList<QString> targetIds,
                                              form_copy_device_setting::CHOICE_COPY_DEVICE choice)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     CopyRun run;
     run.choice = choice;
     if (!findCopySourceAndTargets(sourceId, targetIds, run)) {
@@ -298,17 +300,14 @@ void QueltNetwork::endCopyQuietly()
 void QueltNetwork::askCopyRelink()
 {
     hideProgress(1);
-    const bool relink = emit ViewMessageBox_YesOrNo(
+    const QuestionAnswer relink = emit ViewMessageBox_YesOrNo(
         QStringLiteral("Quelt Cordane"),
         tr("Site settings have been found on the Quelt Cloud, to maintain the correct operation please relink the "
            "device to the cloud.\nPress YES for Relink Site to Quelt Cloud otherwise will start the Unlink "
            "procedure (Fail this procedure may Nubrio App not working correctly)"),
         1);
     updateProgress(1, tr("Please wait.."), 0, 0, 0);
-    if (relink)
-        emit LinkSiteToQueltCloud(true);
-    else
-        emit UnlinkSiteToQueltCloud(true);
+    followRelinkAnswer(relink);
     hideProgress(1);
     debugLine(QStringLiteral("COPIA DISPOSITIVI CONCLUSA"));
 }

@@ -49,7 +49,7 @@ bool QueltNetwork::DiscoverDevices(uint8_t mode, QVector<quint16> deviceIds, boo
         && emit ViewMessageBox_YesOrNo(tr("New Quelt Devices Detected"),
                                        tr("There are one or more unitialized devices detected, initialize it? "
                                           "(Uninitialized devices can't be used)"),
-                                       1)
+                                       1) == QuestionAnswer::Yes
         && !InitializeNewDevices()) {
         // The set-up has shown what failed; the installer is told once more and the run ends.
         hideProgress(1);

@@ -3,6 +3,7 @@
 // device's confirmation. Every road ends with the devices released.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "QueltDevices.h"
 
 #include <QDateTime>
@@ -59,6 +60,7 @@ void QueltNetwork::OnPutDeviceInBootloaderMode(ushort deviceId)
 
 void QueltNetwork::OnPutDeviceInBootloaderModeAndStartUpdateProcess(ushort deviceId, QString firmwarePath)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("OnPutDeviceInBootloaderModeAndStartUpdateProcess"));
     emit ResetMainWindow();
     sendBootModeCommand(deviceId, m_registry->GetDeviceConfigurationIpAddress_Str(deviceId), 0);
@@ -73,6 +75,7 @@ void QueltNetwork::OnPutDeviceInBootloaderModeAndStartUpdateProcess(ushort devic
 
 void QueltNetwork::OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort deviceId, QString firmwarePath)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     const QString fileName = QFileInfo(firmwarePath).fileName();
     // A name the device would receive cut short or with holes could never be confirmed.
     if (!FirmwareFileNameSendable(fileName))

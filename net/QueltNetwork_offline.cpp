@@ -1,6 +1,7 @@
 // Offline mode: the apply that writes every flagged file and image to its device in one run.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "QueltDevices.h"
 #include "eeprom__base.h"
 #include "genlib_ipaddress.h"
@@ -10,6 +11,7 @@
 
 void QueltNetwork::OnApplyAllChangesToDevices__InOfflineMode()
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     // The devices as the registry holds them, in its own order for every step.
     QVector<QueltDevice> devices;
     {

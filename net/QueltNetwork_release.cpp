@@ -6,6 +6,8 @@
 #include "genlib_ipaddress.h"
 #include "genlib_network_adapters.h"
 
+#include <QThread>
+
 void QueltNetwork::restartClientOnSelectedCard()
 {
     m_boundCardIndex = quint16(m_cardIndex);
@@ -47,6 +49,12 @@ void QueltNetwork::OnShutdownQueltNetwork()
 {
     if (m_connected)
         OnStartReleaseProcedure();
+}
+
+// The relay asks for it from the GUI thread; it stays asked until the thread ends.
+bool QueltNetwork::IsShutdownAsked()
+{
+    return QThread::currentThread()->isInterruptionRequested();
 }
 
 void QueltNetwork::ReleaseDevicesAndRestartClient(quint16 deviceId)

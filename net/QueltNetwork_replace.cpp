@@ -4,12 +4,14 @@
 // released first, and a site linked to the cloud is waited for before it is relinked or unlinked.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "QueltDevices.h"
 #include "RestoreImagePlan.h"
 #include "genlib_models.h"
 
 void QueltNetwork::OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup> devices, unsigned char *firmware)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     struct RecordsGuard
     {
         QList<InfoDeviceBackup> &records;
@@ -118,16 +120,13 @@ void QueltNetwork::finishReplacement(int siteCount)
     emit ClearReplaceFilePath();
     if (!m_restoreLinked)
         return;
-    const bool relink = askRelink();
+    const QuestionAnswer relink = askRelink();
     for (int attempt = 0; attempt < m_restoreTimings.siteAttempts; ++attempt) {
         handOverNetworkForRestore();
         boundedRestorePause(m_restoreTimings.siteSettleWaitMs);
         OnStartDiscoveryProcedure();
         if (m_registry->GetDeviceCount() == siteCount) {
-            if (relink)
-                emit LinkSiteToQueltCloud(true);
-            else
-                emit UnlinkSiteToQueltCloud(true);
+            followRelinkAnswer(relink);
             closeMainProgress(true);
             return;
         }

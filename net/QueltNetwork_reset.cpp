@@ -1,9 +1,12 @@
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
+
 #include <QDebug>
 
 void QueltNetwork::OnResetAllDevicesToFactorySettings()
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     const QString title = QStringLiteral("Quelt Cordane");
     const QString text = tr("Resetting All Devices...");
     emit Show_ProgramMainWindow_ProgressDialog(true, title, true, text, 0, 100, 0);

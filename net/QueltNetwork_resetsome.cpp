@@ -6,6 +6,7 @@
 #include "QueltNetwork.h"
 
 #include "CloudLinkImage.h"
+#include "DeviceWriteRun.h"
 #include "Eeprom_Audio_Intercom.h"
 #include "Eeprom_IO_Module_Bilo.h"
 #include "Eeprom_OutdoorPanel__Pado.h"
@@ -113,6 +114,7 @@ void removeReferencesOfModel(quint16 model, QByteArray &image, const QList<unsig
 
 void QueltNetwork::OnResetOneOrMoreDeviceToFactorySettings(QList<unsigned short> deviceIds)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("QueltNetwork::OnResetOneOrMoreDeviceToFactorySettings"));
     QList<ResetLinkedDevice> linked;
     int restartWait = 0;
@@ -188,10 +190,11 @@ bool QueltNetwork::unlinkChosenDevices(const QList<ResetLinkedDevice> &linked)
 {
     for (const ResetLinkedDevice &device : linked)
         debugLine(QStringLiteral("LINKED TO QUELT CLOUD, DEVICE ID=") + QString::number(device.id));
-    if (!emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
-                                     tr("One or more devices are still connected to the Quelt Cloud, devices have "
-                                        "to be disconnected before reset, continue?"),
-                                     2))
+    if (emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
+                                    tr("One or more devices are still connected to the Quelt Cloud, devices have "
+                                       "to be disconnected before reset, continue?"),
+                                    2)
+        != QuestionAnswer::Yes)
         return false;
     if (!QueltCloudClient::IsLoggedIn() && !emit MakeLogin()) {
         emit ViewMessageBox(tr("Cancelled By The User"), 1);

@@ -5,6 +5,7 @@
 // devices go to the "restore_error" log; a site linked to the cloud ends with the relink question.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "LogMessageError.h"
 #include "QueltDevices.h"
 #include "RestoreImagePlan.h"
@@ -40,6 +41,7 @@ eeprom__base recordView(const InfoDeviceBackup &record)
 
 void QueltNetwork::OnRestoreSystemBackup(QList<InfoDeviceBackup> devices)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     // Only the MAC texts are read; blocks that came along belong to us all the same.
     for (InfoDeviceBackup &item : devices)
         freeRecord(item);
@@ -87,7 +89,7 @@ void QueltNetwork::OnRestoreSystemBackup(QList<InfoDeviceBackup> devices)
         if (missing.size() > restore_run::MaxMissingLines)
             question += QStringLiteral("And more... \n");
         question += tr("Do you want continue to restore backup (YES) or do you want abort all (NO)?");
-        if (!emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), question, 2)) {
+        if (emit ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), question, 2) != QuestionAnswer::Yes) {
             m_fastRestore = false;
             emit CloseRestoreBackup();
             return;
@@ -333,20 +335,17 @@ void QueltNetwork::finishRestore()
         emit BackupError(BackupErrorSomeFailed, FailureLogMessage(QLatin1String(RestoreErrorLogName)));
     if (!m_restoreLinked)
         return;
-    const bool relink = askRelink();
+    const QuestionAnswer relink = askRelink();
     handOverNetworkForRestore();
     boundedRestorePause(m_restoreTimings.siteSettleWaitMs);
     OnStartDiscoveryProcedure();
-    if (relink)
-        emit LinkSiteToQueltCloud(true);
-    else
-        emit UnlinkSiteToQueltCloud(true);
+    followRelinkAnswer(relink);
 }
 
-bool QueltNetwork::askRelink()
+QuestionAnswer QueltNetwork::askRelink()
 {
     closeMainProgress(true);
-    const bool relink = emit ViewMessageBox_YesOrNo(
+    const QuestionAnswer relink = emit ViewMessageBox_YesOrNo(
         QStringLiteral("Quelt Cordane"),
         tr("Site settings have been found on the Quelt Cloud, to maintain the correct operation please relink the "
            "device to the cloud.\nPress YES for Relink Site to Quelt Cloud otherwise will start the Unlink procedure "
@@ -355,6 +354,14 @@ bool QueltNetwork::askRelink()
     emit Show_ProgramMainWindow_ProgressDialog(true, QStringLiteral("Quelt Cordane"), true, tr("Please wait.."), 0, 0,
                                                0);
     return relink;
+}
+
+void QueltNetwork::followRelinkAnswer(QuestionAnswer answer)
+{
+    if (answer == QuestionAnswer::Yes)
+        emit LinkSiteToQueltCloud(true);
+    else if (answer == QuestionAnswer::No)
+        emit UnlinkSiteToQueltCloud(true);
 }
 
 void QueltNetwork::closeMainProgress(bool cancelButton, const QString &title)

@@ -102,15 +102,35 @@ void SiteReportRun::Execute()
     LogMessageError *log = LogMessageError::GetInstance();
     log->DeleteLogFiles(QLatin1String(LogName));
     log->CreateLogFiles(QLatin1String(LogName));
-    for (const QueltDevice &device : devices)
+    for (const QueltDevice &device : devices) {
+        if (QueltNetwork::IsShutdownAsked())
+            break;
         reportDevice(device);
-    complete();
+    }
+    if (QueltNetwork::IsShutdownAsked())
+        stopForShutdown();
+    else
+        complete();
 }
 
 void SiteReportRun::earlyExit()
 {
     showProgress(false, false, QString(), 0, 0);
     emit m_engine.ViewMessageBox(QueltNetwork::tr("I cannot access to file!"), 3);
+    dropReport();
+}
+
+// The program is closing: nothing is printed (a file at the path stays as it was), the devices
+// are released as at the end.
+void SiteReportRun::stopForShutdown()
+{
+    m_engine.OnStartReleaseProcedure();
+    showProgress(false, false, QString(), 0, 0);
+    dropReport();
+}
+
+void SiteReportRun::dropReport()
+{
     m_report.reset();
     m_models.clear();
     m_modelObjects.reset();

@@ -18,7 +18,8 @@ class eeprom__base;
 
 // One site report: reads every door panel, intercom and I/O module of the engine's registry,
 // model by model, hands each device read in full to the report builder and each failed one as a
-// red row and a log entry, then prints the report and releases all devices. Runs in the engine's
+// red row and a log entry, then prints the report and releases all devices. Once the shut-down is
+// asked for, it reads no further device, prints nothing and releases them. Runs in the engine's
 // thread; the registry is read under its lock.
 class SiteReportRun
 {
@@ -38,6 +39,8 @@ private:
 
     void createModels();
     void earlyExit();
+    void stopForShutdown();
+    void dropReport();
     QList<QueltDevice> deviceList();
     void reportDevice(const QueltDevice &record);
     void readDevice(const QueltDevice &record, const QString &address, const SiteReportPlan &plan,

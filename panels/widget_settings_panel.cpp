@@ -1,6 +1,7 @@
 #include "widget_settings_panel.h"
 
 #include "WidgetStyleSheet.h"
+#include "DisabledLook.h"
 #include "PanelMessageBox.h"
 #include "PressGate.h"
 #include "appsettings.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-const char ChangedColour[] = " { background-color: #f0a665; }";
+// Enabled only: a changed field that is disabled takes the disabled look.
+const char ChangedColour[] = ":enabled { background-color: #f0a665; }";
 
 } // namespace
 
@@ -37,12 +39,12 @@ QString widget_settings_panel::HouseStyleSheet()
         "QPushButton:enabled { background-color: rgb(209,211,211); border: 1px solid rgb(62,69,67);"
         " border-radius: 6px; font-weight: bold; font-size: 11px; color: rgb(62,69,67); }\n"
         "QPushButton:disabled { background-color: rgb(209,211,211); border: 1px solid rgb(255,255,255);"
-        " border-radius: 6px; font-weight: bold; font-style: italic; font-size: 11px; color: rgb(62,69,67); }\n"
+        " border-radius: 6px; font-weight: bold; font-style: italic; font-size: 11px; }\n"
         "QPushButton:pressed { background-color: rgb(62,69,67); border: 1px solid rgb(62,69,67);"
         " border-radius: 6px; font-weight: bold; font-size: 11px; color: rgb(209,211,211); }\n"
         "QTableWidget { font-size: 11px; color: rgb(62,69,67); }\n"
-        "QLineEdit, QComboBox, QListWidget, QMenuBar { font-weight: bold; font-size: 11px; color: rgb(62,69,67); }\n"
-        "QLineEdit:disabled, QComboBox:disabled, QListWidget:disabled { color: rgb(160,164,163); }\n");
+        "QLineEdit, QComboBox, QListWidget, QMenuBar { font-weight: bold; font-size: 11px; color: rgb(62,69,67); }\n")
+           + DisabledLook::Rules();
 }
 
 QString widget_settings_panel::ChangedStyleSheet(const QWidget *widget)

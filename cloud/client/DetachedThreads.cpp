@@ -1,5 +1,6 @@
 #include "DetachedThreads.h"
 
+#include <iterator>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -19,17 +20,18 @@ struct Running
 {
     ~Running() { JoinAll(); }
 
-    // Joins the threads whose work has returned; each is at most in its own clean-up.
-    void JoinDone()
+    // Takes out the threads whose work has returned, to be joined without the lock: each is at
+    // most in its own clean-up. Called with the lock held.
+    std::list<StartedThread> TakeDone()
     {
+        std::list<StartedThread> done;
         for (auto started = threads.begin(); started != threads.end();) {
-            if (started->workDone) {
-                started->thread.join();
-                started = threads.erase(started);
-            } else {
-                ++started;
-            }
+            const auto next = std::next(started);
+            if (started->workDone)
+                done.splice(done.end(), threads, started);
+            started = next;
         }
+        return done;
     }
 
     // Waits for every thread, also those still at work.
@@ -40,7 +42,12 @@ struct Running
             std::lock_guard<std::mutex> lock(mutex);
             taken.splice(taken.end(), threads);
         }
-        // Without the lock, which a thread takes as its work returns.
+        Join(taken);
+    }
+
+    // Without the lock, which a thread takes as its work returns.
+    static void Join(std::list<StartedThread> &taken)
+    {
         for (StartedThread &started : taken)
             started.thread.join();
     }
@@ -61,16 +68,20 @@ Running &RunningThreads()
 void DetachedThreads::Start(std::function<void()> work)
 {
     Running &running = RunningThreads();
-    std::lock_guard<std::mutex> lock(running.mutex);
-    running.JoinDone();
-    running.threads.emplace_back();
-    StartedThread &started = running.threads.back();
-    started.thread = std::thread([&running, &started, work = std::move(work)]() mutable {
-        work();
-        work = nullptr;
+    std::list<StartedThread> done;
+    {
         std::lock_guard<std::mutex> lock(running.mutex);
-        started.workDone = true;
-    });
+        done = running.TakeDone();
+        running.threads.emplace_back();
+        StartedThread &started = running.threads.back();
+        started.thread = std::thread([&running, &started, work = std::move(work)]() mutable {
+            work();
+            work = nullptr;
+            std::lock_guard<std::mutex> lock(running.mutex);
+            started.workDone = true;
+        });
+    }
+    Running::Join(done);
 }
 
 void DetachedThreads::WaitForAll()

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -34,6 +35,7 @@ bool LoomInPlaceWrite::open(const QString &path)
 
 bool LoomInPlaceWrite::write(const QByteArray &bytes)
 {
+    const QDeadlineTimer deadline(FifoWriteMs);
     const char *next = bytes.constData();
     size_t left = size_t(bytes.size());
     while (left > 0) {
@@ -44,7 +46,7 @@ bool LoomInPlaceWrite::write(const QByteArray &bytes)
         } else if (count == 0) {
             return fail(EIO);
         } else if (errno == EAGAIN) {
-            if (!waitForRoom())
+            if (!waitForRoom(deadline))
                 return false;
         } else if (errno != EINTR) {
             return fail(errno);
@@ -53,19 +55,23 @@ bool LoomInPlaceWrite::write(const QByteArray &bytes)
     return WholeWrite::SyncToDisk(descriptor) || fail(errno);
 }
 
-// Waits until the node takes bytes again, at most StallMs.
-bool LoomInPlaceWrite::waitForRoom()
+// Waits until the node takes bytes again, at most StallMs and never past the write's deadline.
+bool LoomInPlaceWrite::waitForRoom(const QDeadlineTimer &deadline)
 {
+    const int wait = int(std::min<qint64>(StallMs, deadline.remainingTime()));
     pollfd room = {descriptor, POLLOUT, 0};
-    int ready;
-    do {
-        ready = ::poll(&room, 1, StallMs);
-    } while (ready < 0 && errno == EINTR);
+    int ready = 0;
+    if (wait > 0) {
+        do {
+            ready = ::poll(&room, 1, wait);
+        } while (ready < 0 && errno == EINTR);
+    }
     if (ready > 0)
         return true;
     if (ready < 0)
         return fail(errno);
-    error = QStringLiteral("nothing was taken for %1 s").arg(StallMs / 1000);
+    error = wait < StallMs ? QStringLiteral("not all was taken within %1 s").arg(FifoWriteMs / 1000)
+                                  : QStringLiteral("nothing was taken for %1 s").arg(StallMs / 1000);
     return false;
 }
 

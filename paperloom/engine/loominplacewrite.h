@@ -2,15 +2,18 @@
 #define LOOMINPLACEWRITE_H
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 
 // Writes into something other than a regular file (a device, a FIFO) in place, as a plain write
 // does, except that a FIFO never has it wait for good: the open does not wait for a reader, so a
-// FIFO without one fails at once, and the write fails once the reader has taken nothing for StallMs.
+// FIFO without one fails at once, and the write fails once the reader has taken nothing for StallMs
+// or, however it keeps taking, has not taken every byte within FifoWriteMs of the write's start.
 class LoomInPlaceWrite
 {
 public:
     static constexpr int StallMs = 5000;
+    static constexpr int FifoWriteMs = 20000;
 
     LoomInPlaceWrite() = default;
     ~LoomInPlaceWrite();
@@ -24,7 +27,7 @@ public:
     QString errorString() const { return error; }
 
 private:
-    bool waitForRoom();
+    bool waitForRoom(const QDeadlineTimer &deadline);
     bool fail(int code);
 
     int descriptor = -1;

@@ -23,7 +23,8 @@ public:
     // A path that is, or links to, something other than a regular file (a device, a FIFO) gets
     // the printed PDF written in place, as a plain write gives it, except that a FIFO never has it
     // wait for good: without a reader it fails at once, with one that stops taking the PDF after a
-    // few seconds.
+    // few seconds, and with one that has not taken the whole PDF 20 s after the write began
+    // (LoomInPlaceWrite::FifoWriteMs), however it keeps taking.
     // A print that throws is a failed print.
     static bool save(const QString &path, const Print &print);
     // Drops what the printer writes: for a print that lays its pages out only to measure them.

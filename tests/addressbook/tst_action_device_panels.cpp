@@ -19,7 +19,7 @@ using namespace ActionTest;
 
 namespace {
 
-const QString ORANGE = QStringLiteral("QComboBox { background-color: #f0a665; }");
+const QString ORANGE = QStringLiteral("QComboBox:enabled { background-color: #f0a665; }");
 
 // A remote-output entry on the device of the given link and output.
 Entry RemoteOutput(quint16 id, quint8 ipTail, const QByteArray &description, quint32 output, const QByteArray &name)

@@ -382,7 +382,7 @@ void TestActionEditor::orangeMarkFollowsStoredKind()
 {
     EditorBench bench(16, true, Kind(12).text(4, "hello").u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1));
     bench.load();
-    const QString orange = QStringLiteral("QComboBox { background-color: #f0a665; }");
+    const QString orange = QStringLiteral("QComboBox:enabled { background-color: #f0a665; }");
     bench.choose(bench.rowOf("Disabled"));
     QCOMPARE(bench.list()->styleSheet(), orange);
     bench.choose(bench.rowOf("Message"));

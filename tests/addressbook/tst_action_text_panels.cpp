@@ -21,7 +21,7 @@ using PanelTest::Reports;
 
 namespace {
 
-const QString ORANGE_EDIT = QStringLiteral("QLineEdit { background-color: #f0a665; }");
+const QString ORANGE_EDIT = QStringLiteral("QLineEdit:enabled { background-color: #f0a665; }");
 
 bool Shown(QWidget *panel, const char *label)
 {

@@ -1,6 +1,7 @@
 #ifndef FILE_DIALOG_ANSWER_H
 #define FILE_DIALOG_ANSWER_H
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QString>
@@ -14,6 +15,16 @@ inline void answerFileDialog(QFileDialog *files, const QString &path)
     if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->setText(path);
     static_cast<QDialog *>(files)->accept();
+}
+
+// Answers, as above, the file dialog that shows as the active modal window; false when none shows.
+inline bool answerShownFileDialog(const QString &path)
+{
+    auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!files || !files->isVisible())
+        return false;
+    answerFileDialog(files, path);
+    return true;
 }
 
 #endif

@@ -222,13 +222,9 @@ inline WindowRun LinkWizard()
 }
 
 
-// One row per window: every options dialog (one device of every model; the keypad also with its
-// keys' warnings), every maintenance and cloud dialog, the preferences (also with a wireless card
-// chosen), the site report with each kind of its filter, and the main window empty, with a listed
-// site and working offline.
-inline void AddRows()
+// One row per options dialog: one device of every model, the keypad also with its keys' warnings.
+inline void AddOptionsDialogRows()
 {
-    QTest::addColumn<WindowRun>("run");
     QTest::newRow("Pado") << DoorPanelDialog(16);
     QTest::newRow("Pafe") << DoorPanelDialog(25);
     QTest::newRow("Pava") << DoorPanelDialog(28);
@@ -247,6 +243,11 @@ inline void AddRows()
     QTest::newRow("Bilo") << OptionsDialog<form_change_device_options_io_module_bilo>(
         20, Eeprom_IO_Module_Bilo::EEPROM_SIZE, 1, 2, "OnShow_Module_Bilo_OptionsForm");
     QTest::newRow("Tarm") << TarmDialog();
+}
+
+// One row per maintenance dialog, the global parameters' too.
+inline void AddMaintenanceDialogRows()
+{
     QTest::newRow("global parameters") << GlobalParameters();
     QTest::newRow("update one or more") << PlainWindow<form_update_one_or_more_devices>();
     QTest::newRow("update multi models") << PlainWindow<form_update_multi_devices>();
@@ -258,6 +259,16 @@ inline void AddRows()
     QTest::newRow("start-up backup choice") << PlainWindow<form_backup_choose_on_application_startup>();
     QTest::newRow("copy settings") << PlainWindow<form_copy_device_setting>();
     QTest::newRow("reset devices") << PlainWindow<form_reset_one_or_more_devices>();
+}
+
+// One row per window: every options dialog, every maintenance and cloud dialog, the preferences
+// (also with a wireless card chosen), the site report with each kind of its filter, and the main
+// window empty, with a listed site and working offline.
+inline void AddRows()
+{
+    QTest::addColumn<WindowRun>("run");
+    AddOptionsDialogRows();
+    AddMaintenanceDialogRows();
     QTest::newRow("login") << PlainWindow<form_login>();
     QTest::newRow("link site wizard") << LinkWizard();
     QTest::newRow("preferences") << PlainWindow<form_app_preferences>();

@@ -1,9 +1,11 @@
 #ifndef PROGRAM_STEP_RUNNER_H
 #define PROGRAM_STEP_RUNNER_H
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <functional>
 
 #include "CordaneStartup.h"
@@ -12,6 +14,8 @@
 #include "messagebox_watcher.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
+
+#include <qpa/qwindowsysteminterface.h>
 
 // Tries each step every 50 ms in the running program until it answers true. Message boxes are
 // recorded in `messages` (cleared first) and answered with OK. True when every step was done; a
@@ -54,6 +58,80 @@ inline void runProgramSteps(TestLanProgram &program, const QList<std::function<b
         *messages << QStringLiteral("exit code %1").arg(exitCode);
 }
 
+// Runs the real program as `main` does, from its start to its end, and calls `tick` with its main
+// window every 50 ms once the window is made. Past the run limit the test closes the program itself,
+// once, and says so in *closedByTheTest where given. The program's exit code.
+inline int runProgramWithTick(CordaneStartup &startup, const char *what, const std::function<void(MainWindow *)> &tick,
+                              bool *closedByTheTest = nullptr)
+{
+    bool closed = false;
+    QElapsedTimer running;
+    running.start();
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        MainWindow *window = startup.GetMainWindow();
+        if (!window)
+            return;
+        if (running.elapsed() > TestLanRunLimitMs && !closed) {
+            closed = true;
+            closeProgramWindow(window);
+            return;
+        }
+        tick(window);
+    });
+    driver.start(50);
+    const DeadlockWatchdog watchdog(what, TestLanDeadlockLimit);
+    const int exitCode = startup.Run(QByteArray());
+    if (closedByTheTest)
+        *closedByTheTest = closed;
+    return exitCode;
+}
+
+// A close as the window system sends it: the title bar's, or Alt+F4 while the window has the focus.
+inline void sendWindowSystemClose(QWidget *target)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target->windowHandle());
+}
+
+// How a run of the program that the test closes went.
+struct ClosedRun
+{
+    int exitCode = -1;
+    bool closed = false;  // the test's step closed the main window
+    QStringList shownAfterTheClose;
+};
+
+// Runs the real program as runProgramWithTick does. `step` is called while the main window shows,
+// until it answers true: it has sent the close. From then on what shows is noted and each box is
+// answered, so that a program that shows them still ends.
+inline ClosedRun runProgramUntilItsClose(CordaneStartup &startup, const std::function<bool(MainWindow *)> &step,
+                                         const char *what)
+{
+    ClosedRun run;
+    run.exitCode = runProgramWithTick(startup, what, [&](MainWindow *window) {
+        if (run.closed) {
+            run.shownAfterTheClose << windowsShownAfterTheClose();
+            if (QMessageBox *box = visibleMessageBox())
+                answerWithOk(box);
+        } else if (window->isVisible()) {
+            run.closed = step(window);
+        }
+    });
+    run.shownAfterTheClose.removeDuplicates();
+    return run;
+}
+
+// The closed program ended cleanly: exit code 0, nothing shown after the close, every worker
+// thread finished. `closeSeen` names what the close waited for.
+inline void verifyEndAfterTheClose(const ClosedRun &run, const CordaneStartup &startup, const char *closeSeen)
+{
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.closed, closeSeen);
+    QVERIFY2(run.shownAfterTheClose.isEmpty(), qPrintable(run.shownAfterTheClose.join(", ")));
+    for (QThread *thread : workerThreads(startup))
+        QVERIFY(thread->isFinished());
+}
+
 // The bytes of the simulator's answer to a `dump` or `file` control line.
 inline QByteArray simulatorReply(TestLanBench &lan, const QString &control, const char *tag)
 {
@@ -81,6 +159,19 @@ inline QStringList syncedLines(TestLanBench &lan, int from)
 {
     syncSimulatorLog(lan);
     return lan.lines().mid(from);
+}
+
+// The devices' release (code 523) came after line `from` of the simulator, and it is the last
+// frame they received: the program sent nothing after it. `received`: the frames from `from` on.
+inline void verifyReleaseIsTheLastFrame(TestLanBench &lan, int from, QStringList *received)
+{
+    const QRegularExpression release(R"(^RX \d+ \S+ \S+ code=523 )");
+    QVERIFY(lan.waitForLine(release, 30000, from).hasMatch());
+    *received = syncedLines(lan, from).filter(QRegularExpression("^RX "));
+    int releaseAt = 0;
+    while (!received->at(releaseAt).contains(release))
+        ++releaseAt;
+    QVERIFY2(received->size() == releaseAt + 1, qPrintable(received->mid(releaseAt).join('\n')));
 }
 
 // Whether the spied relay of live tags has carried one from the device.

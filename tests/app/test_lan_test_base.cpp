@@ -4,23 +4,19 @@
 
 #include <QtTest>
 
-bool TestLanTestBase::startLan(const QByteArray &siteJson)
+void TestLanTestBase::initTestCase()
 {
-    bool started = false;
-    // QtTest's macros end the function they stand in: this one.
-    [&] {
-        QString reason;
-        if (!TestLanBench::available(&reason))
-            SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
-        place = std::make_unique<StartupTestPlace>();
-        QVERIFY2(lan.start(siteJson, &reason), qPrintable(reason));
-        started = true;
-    }();
-    return started;
+    QString reason;
+    if (!TestLanBench::available(&reason))
+        SKIP_FOR_MISSING_FACILITY(qPrintable(reason));
+    place = std::make_unique<StartupTestPlace>();
+    QVERIFY2(lan.start(siteJson(), &reason), qPrintable(reason));
+    prepareCases();
 }
 
-void TestLanTestBase::stopLan()
+void TestLanTestBase::cleanupTestCase()
 {
     endSharedProgram(shared);
+    endCases();
     lan.stop();
 }

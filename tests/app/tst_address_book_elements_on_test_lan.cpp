@@ -85,7 +85,7 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
     // A Mesk on firmware 2.0.0 with a direct-SIP element in its intercoms book, a Mesk on 2.1.0 with a
     // camera in its cameras book and a SIP device in its services book, and a Kenu with a direct-SIP
     // element in its intercoms book. Subnet mask 255.255.0.0 and administrator password "1234".
-    static QByteArray SiteJson()
+    QByteArray siteJson() const override
     {
         const QString device = QStringLiteral(R"({"model": %1, "mac": "%2", "id": %3, "ip": "%4", "description": "%5",
             "firmware": "%6", "files": [%7], "memory": [{"at": 352, "hex": "ffff0000"}, {"at": 11828, "text": "1234"}]})");
@@ -194,18 +194,14 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
         };
     }
 
-private slots:
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(SiteJson()))
-            return;
         QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.5.124$"), 30000).hasMatch());
         startSharedProgram(shared, *place);
     }
 
+private slots:
     void init() { releaseListedDevices(shared->window()); }
-
-    void cleanupTestCase() { stopLan(); }
 
     void elementOpensWithoutAChange_data()
     {

@@ -30,7 +30,7 @@ public:
 
 private:
     static QString mac(int id) { return QStringLiteral("02:00:00:00:07:%1").arg(id); }
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         return QStringLiteral(R"({"devices": [
             {"model": 16, "mac": "%1", "id": 71, "ip": "172.20.1.71", "description": "Gate"},
@@ -70,18 +70,16 @@ private:
         return !events.filter(mac(71) + " released").isEmpty() && !events.filter(mac(72) + " released").isEmpty();
     }
 
-private slots:
     // The program every case shares; each case lists the devices and ends with the window empty.
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(siteJson()))
-            return;
         startSharedProgramSilently(shared, *place);
         if (QTest::currentTestFailed())
             return;
         useTestLanDiscoveryWaits(startup().Engine(), 150);
     }
 
+private slots:
     void init()
     {
         QTest::mouseClick(window()->findChild<QPushButton *>("btnDiscoveryQueltDevices"), Qt::LeftButton);
@@ -94,8 +92,6 @@ private slots:
         closeDialogs(window());
         releaseListedDevices(window());
     }
-
-    void cleanupTestCase() { stopLan(); }
 
     void everyCodeClosesReleasesAndShowsItsMessage_data()
     {

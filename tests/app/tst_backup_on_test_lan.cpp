@@ -2,7 +2,6 @@
 #include <QRegularExpression>
 #include <QAction>
 #include <QDataStream>
-#include <QFileDialog>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -14,11 +13,13 @@
 #include "QueltDevices.h"
 #include "QueltFirmwareUpdater.h"
 #include "../net/backup_file_records.h"
+#include "../net/backup_run_order.h"
 #include "TestLanBench.h"
 #include "form_backup_system.h"
 #include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
+#include "progress_text_recorder.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "test_lan_test_base.h"
@@ -45,7 +46,7 @@ private:
     QTimer installer;
 
     static QString mac(int id) { return QStringLiteral("02:00:00:00:08:%1").arg(id, 2, 10, QLatin1Char('0')); }
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         QStringList devices;
         const auto add = [&devices](int unit, int id, int model, const char *firmware, const char *files) {
@@ -79,13 +80,9 @@ private:
     {
         if (!shared || !window())  // the program is still starting
             return;
-        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            answerFileDialog(files, backupPath);
+        if (answerShownFileDialog(backupPath))
             return;
-        }
-        for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
-            if (progress->isVisible() && (progressTexts.isEmpty() || progressTexts.last() != progress->labelText()))
-                progressTexts << progress->labelText();
+        recordProgressTexts(window(), &progressTexts);
         QMessageBox *box = visibleMessageBox();
         // The busy box has no button; the file dialog asks before it replaces a file.
         QAbstractButton *answer = box ? (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
@@ -145,25 +142,12 @@ private:
     }
 
     // The selected devices in the registry's order, which is the run's order.
-    QList<quint16> runOrder()
-    {
-        QList<quint16> order;
-        QueltDevices *registry = startup().Registry();
-        std::lock_guard<std::recursive_mutex> lock(registry->GetMutex());
-        const QHash<QString, QueltDevice> *devices = registry->GetDevicesHash();
-        for (auto device = devices->cbegin(); device != devices->cend(); ++device)
-            if (QueltNetwork::BackupSelectable(device->ModelID, device->FirmwareVersion))
-                order << device->DeviceID;
-        return order;
-    }
+    QList<quint16> runOrder() { return backupRunOrder(*startup().Registry()); }
     // The updater's answers for the devices it reads (all selected but the Kenu), in the run's order.
     void answerLibrary(const QList<quint16> &failing)
     {
-        QList<bool> answers;
-        for (quint16 id : runOrder())
-            if (id != 83)
-                answers << !failing.contains(id);
-        startup().FirmwareUpdater()->QueueAnswers(QueltFirmwareUpdater::Backup, answers);
+        startup().FirmwareUpdater()->QueueAnswers(QueltFirmwareUpdater::Backup,
+                                                  backupUpdaterAnswers(runOrder(), 83, failing));
     }
 
     // The installer's road: the command, the file, the start. An older file at that path is put
@@ -218,12 +202,9 @@ private:
         QVERIFY(!backupAction()->isEnabled());
     }
 
-private slots:
     // The program every case shares; each case lists the devices and ends with the window empty.
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(siteJson()))
-            return;
         QVERIFY(backupFolder.isValid());
         backupPath = backupFolder.filePath("site.sbkq");
         connect(&installer, &QTimer::timeout, this, &TestBackupOnTestLan::actAsInstaller);
@@ -231,6 +212,9 @@ private slots:
         startProgram();
     }
 
+    void endCases() override { installer.stop(); }
+
+private slots:
     // Each case starts from the updater's first answers, the short waits and no device listed.
     void init()
     {
@@ -251,12 +235,6 @@ private slots:
         control(QStringLiteral("ftp %1 resume").arg(mac(83)));
         closeDialogs(window());
         releaseListedDevices(window());
-    }
-
-    void cleanupTestCase()
-    {
-        stopLan();
-        installer.stop();
     }
 
     void wholeSiteIsBackedUpAndReadBack()

@@ -28,7 +28,7 @@ class TestClosingDuringALoadOnTestLan : public TestLanTestBase
 
     // A Mavo of firmware 2.1 with its action files and address books, which its dialog reads
     // once it shows.
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         QStringList files;
         for (const char *trigger : {"button_answer__short_pressure", "button_key__short_pressure",
@@ -45,15 +45,11 @@ class TestClosingDuringALoadOnTestLan : public TestLanTestBase
     }
 
 private slots:
-    void initTestCase() { startLan(siteJson()); }
-
     void cleanup()
     {
         startup.reset();
         lan.control("clear-faults");
     }
-
-    void cleanupTestCase() { stopLan(); }
 
     // The close comes as the window system sends it, while the main window's "Reading Settings.."
     // box shows the dialog's image on its way: to the main window (its title bar), or to the box
@@ -70,78 +66,39 @@ private slots:
         // Every block of the image comes 50 ms late, within the engine's wait: the load takes seconds.
         QVERIFY(controlSimulator(lan, QStringLiteral("fault %1 576 delay=50").arg(QLatin1String(Mac))));
         startup = std::make_unique<CordaneStartup>(place->realMachine());
-        enum Step { Discover, Open, Close, Closed } step = Discover;
+        enum Step { Discover, Open, Close } step = Discover;
         int closeLine = -1;
-        bool closedByTheTest = false;
-        QStringList shownAfterTheClose;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup->GetMainWindow();
-            if (!window)
-                return;
-            if (step == Closed) {
-                shownAfterTheClose << windowsShownAfterTheClose();
-                // Each box is answered, so that a program that shows them still ends.
-                if (QMessageBox *box = visibleMessageBox())
-                    answerWithOk(box);
-                return;
-            }
-            if (running.elapsed() > TestLanRunLimitMs && !closedByTheTest) {
-                // The dialog never loaded: the test ends the program, and fails below.
-                closedByTheTest = true;
-                closeProgramWindow(window);
-                return;
-            }
-            if (!window->isVisible())
-                return;
-            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
-            switch (step) {
-            case Discover:
-                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
-                step = Open;
-                break;
-            case Open:
-                if (clickWhenEnabled(editButtonOfRow(table, QLatin1String(Mac))))
-                    step = Close;
-                break;
-            case Close:
-                if (auto *progress = window->findChild<QProgressDialog *>();
-                    progress && progress->isVisible() && progress->labelText().startsWith("Reading")) {
-                    closeLine = lan.lines().size();
-                    step = Closed;
-                    QWidget *target = toProgressDialog ? static_cast<QWidget *>(progress) : window;
-                    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-                        target->windowHandle());
+        const ClosedRun run = runProgramUntilItsClose(
+            *startup,
+            [&](MainWindow *window) {
+                auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+                switch (step) {
+                case Discover:
+                    window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                    step = Open;
+                    break;
+                case Open:
+                    if (clickWhenEnabled(editButtonOfRow(table, QLatin1String(Mac))))
+                        step = Close;
+                    break;
+                case Close:
+                    if (auto *progress = window->findChild<QProgressDialog *>();
+                        progress && progress->isVisible() && progress->labelText().startsWith("Reading")) {
+                        closeLine = lan.lines().size();
+                        sendWindowSystemClose(toProgressDialog ? static_cast<QWidget *>(progress) : window);
+                        return true;
+                    }
+                    break;
                 }
-                break;
-            case Closed:
-                break;
-            }
-        });
-        driver.start(50);
-        {
-            const DeadlockWatchdog watchdog("closing while a dialog loads", TestLanDeadlockLimit);
-            QCOMPARE(startup->Run(QByteArray()), 0);
-        }
-        driver.stop();
-        QVERIFY2(closeLine >= 0, "the dialog's load was seen");
-        QVERIFY(!closedByTheTest);
-        shownAfterTheClose.removeDuplicates();
-        QVERIFY2(shownAfterTheClose.isEmpty(), qPrintable(shownAfterTheClose.join(", ")));
+                return false;
+            },
+            "closing while a dialog loads");
+        verifyEndAfterTheClose(run, *startup, "the dialog's load was seen");
         QVERIFY(startup->EngineRelay()->IsShutdownFinished());
-        for (QThread *thread : workerThreads(*startup))
-            QVERIFY(thread->isFinished());
 
         // The release comes once the load has returned, and nothing follows it.
-        const QRegularExpression release(R"(^RX \d+ \S+ \S+ code=523 )");
-        QVERIFY(lan.waitForLine(release, 30000, closeLine).hasMatch());
-        const QStringList received = syncedLines(lan, closeLine).filter(QRegularExpression("^RX "));
-        int releaseAt = 0;
-        while (!received.at(releaseAt).contains(release))
-            ++releaseAt;
-        QVERIFY2(received.size() == releaseAt + 1, qPrintable(received.mid(releaseAt).join('\n')));
+        QStringList received;
+        verifyReleaseIsTheLastFrame(lan, closeLine, &received);
     }
 };
 

@@ -74,7 +74,7 @@ class TestCopyOnTestLan : public TestLanTestBase
             .arg(CascadeRecords + CascadeRecord)
             .toLatin1();
     }
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:27:20", "id": 120, "ip": "172.20.27.120", "description": "Source",
@@ -136,10 +136,6 @@ class TestCopyOnTestLan : public TestLanTestBase
     static void clickBox(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
 
 private slots:
-    void initTestCase() { startLan(siteJson()); }
-
-    void cleanupTestCase() { stopLan(); }
-
     void padoButtonsAndUsersReachTheTarget()
     {
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");

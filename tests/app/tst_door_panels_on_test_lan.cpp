@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "../panels/disabled_look_check.h"
 #include "../panels/table_panel_support.h"
 #include "InvalidPageMarks.h"
 #include "MainWindow.h"
@@ -73,7 +74,7 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
             files << QStringLiteral(R"({"name": "address_book__%1", "size": 2048})").arg(book);
         return files.join(", ").toLatin1();
     }
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         // Mask 255.255.0.0 and gateway 172.20.0.254; the Pava's HTTP server is on, at port 80,
         // with a login and its six paths.
@@ -208,18 +209,14 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                 }};
     }
 
-private slots:
     // The program the online cases share; each case starts with no device listed.
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(siteJson()))
-            return;
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, "0");
         startSharedProgram(shared, *place);
     }
 
-    void cleanupTestCase() { stopLan(); }
-
+private slots:
     // Every case starts from the site as described, with no device listed.
     void init()
     {
@@ -450,6 +447,71 @@ private slots:
         QCOMPARE(image(114, 32768), imageBefore);
         for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
             QCOMPARE(file(114, name).toHex(), filesBefore.value(name).toHex());
+    }
+
+    // Pado: before Create, the empty editor fields of USERS ("User:") and RFID ("Site Code",
+    // "User Code") are disabled and drawn with another field than after Create, enabled and empty.
+    // RFID opens once the table holds a user. Closing without saving writes nothing.
+    void padoEmptyFieldsBeforeCreateLookDisabled()
+    {
+        const QByteArray usersBefore = file(110, "users_table");
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        struct Field
+        {
+            QString name;
+            bool disabledBefore = false;
+            bool enabledAfter = false;
+            QImage before;
+            QImage after;
+        };
+        QList<Field> fields{{"txtUserName"}, {"txtTagSiteCode"}, {"txtTagUserCode"}};
+        SeenMessageBox closing;
+        auto showTab = [dialog](int tab) {
+            return [dialog, tab] {
+                dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+                return true;
+            };
+        };
+        // The page's fields as they are drawn before and after its Create button is pressed.
+        auto pressCreate = [dialog, &fields](const char *file, const char *create, const QList<int> &onPage) {
+            return [=, &fields] {
+                auto *button = dialog()->findChild<QPushButton *>(create);
+                if (!dialog()->FileManager()->Is_FilePresent(file) || !button->isEnabled())
+                    return false;
+                for (int index : onPage) {
+                    auto *edit = dialog()->findChild<QLineEdit *>(fields[index].name);
+                    fields[index].disabledBefore = !edit->isEnabled();
+                    fields[index].before = DisabledLookCheck::Picture(edit);
+                }
+                button->click();
+                for (int index : onPage) {
+                    auto *edit = dialog()->findChild<QLineEdit *>(fields[index].name);
+                    fields[index].enabledAfter = edit->isEnabled() && edit->text().isEmpty();
+                    fields[index].after = DisabledLookCheck::Picture(edit);
+                }
+                return true;
+            };
+        };
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
+        steps << filled(dialog) << showTab(4) << pressCreate("users_table", "btnCreateNewUser", {0}) << [dialog] {
+            typeInto(dialog()->findChild<QLineEdit *>("txtUserName"), "Anna");
+            dialog()->findChild<QPushButton *>("btnSaveUser")->click();
+            return true;
+        } << showTab(5) << pressCreate("rfid_tags_table", "btnCreateNewTag", {1, 2}) << [dialog, &closing] {
+            closing = answerMessageBoxes([dialog] { dialog()->close(); },
+                                         [](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
+            return true;
+        } << [dialog] { return !dialog()->isVisible(); };
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString());
+        QCOMPARE(closing.texts, QStringList{"The device settings has been modified."});
+        for (const Field &field : qAsConst(fields)) {
+            QVERIFY2(field.disabledBefore && field.enabledAfter, qPrintable(field.name));
+            QVERIFY2(DisabledLookCheck::Drawn(field.before) && DisabledLookCheck::Drawn(field.after), qPrintable(field.name));
+            QVERIFY2(DisabledLookCheck::OtherField(field.before, field.after), qPrintable(field.name));
+        }
+        QCOMPARE(file(110, "users_table").toHex(), usersBefore.toHex());
     }
 
     // Offline working mode: discovery reads every device's image and files, the dialog's Apply

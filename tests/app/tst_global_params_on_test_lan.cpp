@@ -22,7 +22,7 @@ class TestGlobalParamsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
 
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:02:00", "id": 200, "ip": "172.20.2.100", "description": "Gate"},
@@ -51,10 +51,6 @@ class TestGlobalParamsOnTestLan : public TestLanTestBase
     }
 
 private slots:
-    void initTestCase() { startLan(siteJson()); }
-
-    void cleanupTestCase() { stopLan(); }
-
     void callingTimeThenPcDateReachEveryDevice()
     {
         TestLanProgram run(*place);
@@ -80,10 +76,7 @@ private slots:
                 messages << box->text();
                 if (step == Applied)
                     storedAtAnswer = stored();
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
+                answerWithOk(box);
                 return false;
             }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");

@@ -1,6 +1,5 @@
 #include <QtTest>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,7 +80,7 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
     static constexpr char MoruUnlisted[] = R"(, {"at": 7522, "hex": "d2040000"}, {"at": 3040, "hex": "5f"})";
     static constexpr int H263FrameSizeAddress = 0xBD0 + 0x20;
 
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         const QString device = R"({"model": %1, "mac": "%2", "id": %3, "ip": "%4", "description": "%5",
                                   "firmware": "%6", "memory": %7, "files": [%8]})";
@@ -275,17 +274,11 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
                  !(fileChanged && scenario.overFtp));
     }
 
-private slots:
     // The program every case drives; each case starts with no device listed.
-    void initTestCase()
-    {
-        if (startLan(siteJson()))
-            startSharedProgram(shared, *place);
-    }
+    void prepareCases() override { startSharedProgram(shared, *place); }
 
+private slots:
     void init() { releaseListedDevices(shared->window()); }
-
-    void cleanupTestCase() { stopLan(); }
 
     void meskRingsAndAnIntercomInItsBook()
     {
@@ -411,10 +404,8 @@ private slots:
                 QTimer::singleShot(0, update, &QPushButton::click);
                 return false;
             }
-            if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-                answerFileDialog(files, path);
+            if (answerShownFileDialog(path))
                 return false;
-            }
             return messages.contains("The firmware update has been successfully completed");
         };
         run(scenario);

@@ -48,7 +48,7 @@ class MainWindowTestEngine : public QObject
 {
     Q_OBJECT
 signals:
-    bool ViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind);
+    QuestionAnswer ViewMessageBox_YesOrNo(QString title, QString text, unsigned char kind);
     bool Show_ProgramMainWindow_ProgressDialog(bool show, QString title, bool cancelButton, QString text,
                                                uint32_t minimum, uint32_t maximum, uint32_t value);
     void ChangeStatusLabelText(QString text);
@@ -154,18 +154,32 @@ private slots:
         AppSettings::Set_StoreDirectory(QString());
     }
 
-    // Once the shut-down has begun, the engine's late messages and questions show no box.
+    // Once the shut-down has begun, the engine's late messages and questions show no box; a
+    // question is left unanswered (neither yes nor no).
     void shutDownShowsNoMessages()
     {
         window->show();
         window->StopShowingMessages();
-        bool answered = true;
+        QuestionAnswer answered = QuestionAnswer::No;
         const SeenMessageBox message = answerMessageBoxes([&] { window->OnViewMessageBox("Late", uchar(3)); }, &pressOk);
         const SeenMessageBox question = answerMessageBoxes(
             [&] { answered = window->OnViewMessageBox_YesOrNo("Title", "Late question", uchar(1)); }, &pressOk);
         QVERIFY(!message.shown());
         QVERIFY(!question.shown());
-        QVERIFY(!answered);
+        QCOMPARE(answered, QuestionAnswer::WindowClosed);
+    }
+
+    // A close of the window while its question shows closes the box and leaves the question
+    // unanswered: never the No that the box's close would give.
+    void closeDuringAQuestionLeavesItUnanswered()
+    {
+        window->show();
+        QuestionAnswer answered = QuestionAnswer::Yes;
+        const SeenMessageBox question = answerMessageBoxes(
+            [&] { answered = window->OnViewMessageBox_YesOrNo("Title", "Go on?", uchar(1)); },
+            [&](QMessageBox *) { window->close(); });
+        QVERIFY(question.shown());
+        QCOMPARE(answered, QuestionAnswer::WindowClosed);
     }
 
     void frameHasItsTitleSizeAndWidgets()
@@ -534,6 +548,33 @@ private slots:
             QVERIFY2(!widget->isVisible(), widget->metaObject()->className());
     }
 
+    // While the engine writes to the devices, the same close leaves the window and its progress
+    // shown and asks for no shut-down; once the writing has ended, a close goes through.
+    void closeDuringAWriteToTheDevices_data() { closeDuringProgress_data(); }
+    void closeDuringAWriteToTheDevices()
+    {
+        QFETCH(bool, toDialog);
+        bool writing = true;
+        QObject engine;
+        connect(window.get(), &MainWindow::DevicesBeingWritten, &engine, [&writing] { return writing; },
+                Qt::DirectConnection);
+        window->show();
+        window->OnShow_ProgramMainWindow_ProgressDialog(true, "T", false, "Writing", 0, 10, 1);
+        auto *dialog = window->findChild<QProgressDialog *>();
+        QSignalSpy shutdown(window.get(), &MainWindow::ShutdownQueltNetwork);
+        QWidget *target = toDialog ? static_cast<QWidget *>(dialog) : window.get();
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target->windowHandle());
+        // The dialog's close comes back to the window queued.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(window->isVisible());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(shutdown.count(), 0);
+        writing = false;
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 30000);
+        QCOMPARE(shutdown.count(), 1);
+    }
+
     void statusLabel()
     {
         window->OnChangeStatusLabelText("<b>UPDATING...</b>");
@@ -718,7 +759,10 @@ private slots:
         window->show();
         bool answered = !result;
         const SeenMessageBox seen = answerMessageBoxes(
-            [&] { answered = window->OnViewMessageBox_YesOrNo("Hello", "Hello <i>there</i>", uchar(kind)); },
+            [&] {
+                answered = window->OnViewMessageBox_YesOrNo("Hello", "Hello <i>there</i>", uchar(kind))
+                           == QuestionAnswer::Yes;
+            },
             [&](QMessageBox *box) {
                 if (answer == "yes")
                     box->button(QMessageBox::Yes)->click();
@@ -741,7 +785,7 @@ private slots:
     {
         for (uchar kind : {uchar(0), uchar(4), uchar(200)}) {
             const SeenMessageBox seen = answerMessageBoxes(
-                [&] { QVERIFY(!window->OnViewMessageBox_YesOrNo("t", "x", kind)); }, &pressOk);
+                [&] { QCOMPARE(window->OnViewMessageBox_YesOrNo("t", "x", kind), QuestionAnswer::No); }, &pressOk);
             QVERIFY(!seen.shown());
         }
     }
@@ -767,7 +811,7 @@ private slots:
         window->show();
 
         QAtomicInt done = 0;
-        bool answer = false;
+        QuestionAnswer answer = QuestionAnswer::No;
         QTimer::singleShot(0, &engine, [&] {
             emit engine.Show_ProgramMainWindow_ProgressDialog(true, "Restore", false, "Device 1", 0, 3, 1);
             emit engine.ChangeStatusLabelText("UPDATING...");
@@ -781,7 +825,7 @@ private slots:
         thread.quit();
         thread.wait();
         QVERIFY(seen.shown());
-        QVERIFY(answer);
+        QCOMPARE(answer, QuestionAnswer::Yes);
         QCOMPARE(child<QLabel>("lblStatus")->text(), QStringLiteral("UPDATING..."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window->findChild<QProgressDialog *>());
@@ -808,7 +852,8 @@ private slots:
               "ResetOneOrMoreDeviceToFactorySettings(QList<unsigned short>)", "PutDeviceInBootloaderMode(unsigned short)",
               "PutDeviceInBootloaderModeAndStartUpdateProcess(unsigned short,QString)",
               "PutDeviceInBootloaderModeAndStartUpdateProcessRPI(unsigned short,QString)",
-              "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "StartLinkDevicesToQueltCloud(QStringList)",
+              "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "DevicesBeingWritten()",
+              "StartLinkDevicesToQueltCloud(QStringList)",
               "StartUnlinkDevicesFromQueltCloud()", "StartCopyDevice(QueltDevices*)",
               "StartUpdateOneOrMoreDevices(QueltDevices*)", "StartUpdateMultiDevices(QueltDevices*)",
               "RestoreSystemBackupFast(bool)"})
@@ -828,7 +873,7 @@ private slots:
         QTest::newRow("progress") << "OnShow_ProgramMainWindow_ProgressDialog(bool,QString,bool,QString,uint32_t,uint32_t,uint32_t)" << "bool";
         QTest::newRow("status") << "OnChangeStatusLabelText(QString)" << "void";
         QTest::newRow("message") << "OnViewMessageBox(QString,unsigned char)" << "void";
-        QTest::newRow("question") << "OnViewMessageBox_YesOrNo(QString,QString,unsigned char)" << "bool";
+        QTest::newRow("question") << "OnViewMessageBox_YesOrNo(QString,QString,unsigned char)" << "QuestionAnswer";
         QTest::newRow("time") << "OnCalculateTimeToFinish(int)" << "int";
         QTest::newRow("enable") << "OnEnableDisableMainWindow(bool)" << "void";
         QTest::newRow("reset") << "OnResetMainWindow()" << "void";

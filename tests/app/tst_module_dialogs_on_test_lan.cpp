@@ -1,7 +1,6 @@
 #include <QtTest>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -194,15 +193,9 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
         enum Step { Discover, Listed, Open, Applied, Closing } step = Discover;
         int current = 0;
         QStringList messages;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
+        const auto tick = [&](MainWindow *window) {
+            if (!window->isVisible())
                 return;
-            if (running.elapsed() > TestLanRunLimitMs)
-                window->close();
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
                 if (QAbstractButton *ok = box->button(QMessageBox::Ok))
@@ -257,26 +250,20 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
                 }
                 break;
             }
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("the module dialogs run", TestLanDeadlockLimit);
-        const int exitCode = startup.Run(QByteArray());
-        driver.stop();
+        };
+        const int exitCode = runProgramWithTick(startup, "the module dialogs run", tick);
         if (exitCode != 0 || current != runs.size())
             messages << QStringLiteral("unfinished at dialog %1, step %2").arg(current).arg(int(step));
         return messages;
     }
 
-private slots:
-    void initTestCase()
+    QByteArray siteJson() const override { return SiteJson(); }
+    void prepareCases() override
     {
-        if (!startLan(SiteJson()))
-            return;
         QVERIFY(lan.waitForLine(QRegularExpression(" ftp-server 172.20.4.124$"), 30000).hasMatch());
     }
 
-    void cleanupTestCase() { stopLan(); }
-
+private slots:
     void eachDialogWritesItsChangeAlone()
     {
         const QByteArray kenuBefore = image(KenuMac, 0x20000);
@@ -366,12 +353,8 @@ private slots:
             "^(The firmware update has been successfully completed|FIRMWARE UPDATE FAILED.*|Error Uploading Firmware|"
             "Invalid file name .*)$");
         QStringList messages;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup.GetMainWindow();
-            if (!window || !window->isVisible())
+        const auto tick = [&](MainWindow *window) {
+            if (!window->isVisible())
                 return;
             if (QMessageBox *box = visibleMessageBox()) {
                 messages << box->text();
@@ -379,14 +362,12 @@ private slots:
                 (ok ? ok : box->button(QMessageBox::Yes))->click();
                 return;
             }
-            if (step == Done || running.elapsed() > TestLanRunLimitMs) {
+            if (step == Done) {
                 closeProgramWindow(window);
                 return;
             }
-            if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-                answerFileDialog(files, path);
+            if (answerShownFileDialog(path))
                 return;
-            }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             QDialog *dialog = window->findChild<form_change_device_options_intercom_kenu *>();
             switch (step) {
@@ -417,11 +398,8 @@ private slots:
             case Done:
                 break;
             }
-        });
-        driver.start(50);
-        const DeadlockWatchdog watchdog("the Kenu firmware run", TestLanDeadlockLimit);
-        QCOMPARE(startup.Run(QByteArray()), 0);
-        driver.stop();
+        };
+        QCOMPARE(runProgramWithTick(startup, "the Kenu firmware run", tick), 0);
         QVERIFY2(step == Done, qPrintable(QStringLiteral("stopped at step %1: %2").arg(int(step)).arg(messages.join('|'))));
         QVERIFY2(messages.contains("The firmware update has been successfully completed"), qPrintable(messages.join('|')));
         QVERIFY(messages.contains("The device will be put in firmware update mode, are you sure to continue?"));

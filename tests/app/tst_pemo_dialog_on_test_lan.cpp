@@ -69,7 +69,7 @@ class TestPemoDialogOnTestLan : public TestLanTestBase
         return files;
     }
 
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         // The first keypad's bell calls flat "12".
         const QJsonObject keypad{{"model", 18},
@@ -129,17 +129,11 @@ class TestPemoDialogOnTestLan : public TestLanTestBase
         return [&startup, mac] { return clickWhenEnabled(settingsButton(startup.GetMainWindow(), mac)); };
     }
 
-private slots:
     // The program both cases drive; each case starts with no device listed.
-    void initTestCase()
-    {
-        if (startLan(siteJson()))
-            startSharedProgram(shared, *place);
-    }
+    void prepareCases() override { startSharedProgram(shared, *place); }
 
+private slots:
     void init() { releaseListedDevices(shared->window()); }
-
-    void cleanupTestCase() { stopLan(); }
 
     void flatCodeAndHomeScreenReachTheKeypad()
     {

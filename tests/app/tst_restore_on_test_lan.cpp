@@ -1,7 +1,5 @@
 #include <QtTest>
 #include <QAction>
-#include <QFileDialog>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -18,6 +16,7 @@
 #include "file_dialog_answer.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
+#include "progress_text_recorder.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "test_lan_test_base.h"
@@ -49,13 +48,9 @@ class TestRestoreOnTestLan : public TestLanTestBase
     {
         if (!shared || !window())  // the program is still starting
             return;
-        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            answerFileDialog(files, backupPath);
+        if (answerShownFileDialog(backupPath))
             return;
-        }
-        for (QProgressDialog *progress : window()->findChildren<QProgressDialog *>())
-            if (progress->isVisible() && (progressTexts.isEmpty() || progressTexts.last() != progress->labelText()))
-                progressTexts << progress->labelText();
+        recordProgressTexts(window(), &progressTexts);
         // The busy boxes have no buttons; the installer answers the others.
         QMessageBox *box = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets())
@@ -155,12 +150,11 @@ class TestRestoreOnTestLan : public TestLanTestBase
         return -1;
     }
 
-private slots:
+    QByteArray siteJson() const override { return restoreSiteJson(); }
+
     // The program every case shares; each case lists the devices and ends with no dialog open.
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(restoreSiteJson()))
-            return;
         backupPath = folder.filePath("saved.sbkq");
         for (int twin : {Unit::TwinNewer, Unit::TwinSame})
             lan.control(QStringLiteral("fault %1 501 drop").arg(mac(twin)));
@@ -168,6 +162,10 @@ private slots:
         installer.start(5);
         startProgram();
     }
+
+    void endCases() override { installer.stop(); }
+
+private slots:
     void init()
     {
         boxes.clear();
@@ -179,11 +177,6 @@ private slots:
     {
         closeDialogs(window());
         releaseListedDevices(window());
-    }
-    void cleanupTestCase()
-    {
-        stopLan();
-        installer.stop();
     }
 
     void chosenDevicesAreRestored_data()

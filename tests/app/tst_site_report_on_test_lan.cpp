@@ -104,11 +104,10 @@ class TestSiteReportOnTestLan : public TestLanTestBase
             QTRY_VERIFY_WITH_TIMEOUT(boxes.contains("Report Creation Completed!\n "), 60000);
     }
 
-private slots:
-    void initTestCase()
+    QByteArray siteJson() const override { return SiteReportSite::siteJson(ReportSite); }
+
+    void prepareCases() override
     {
-        if (!startLan(SiteReportSite::siteJson(ReportSite)))
-            return;
         useOwnApplicationData();
         connect(&installer, &QTimer::timeout, this, &TestSiteReportOnTestLan::actAsInstaller);
         installer.start(5);
@@ -118,20 +117,20 @@ private slots:
         useTestLanDiscoveryWaits(startup->Engine(), 150);
     }
 
-    void init()
-    {
-        boxes.clear();
-        fileDialogs = 0;
-        discoverAgain();
-    }
-
-    void cleanupTestCase()
+    void endCases() override
     {
         if (startup)
             window()->close();
         startup.reset();
         installer.stop();
-        stopLan();
+    }
+
+private slots:
+    void init()
+    {
+        boxes.clear();
+        fileDialogs = 0;
+        discoverAgain();
     }
 
     // Without a filter every device but the IP interface is in the report; the table empties.

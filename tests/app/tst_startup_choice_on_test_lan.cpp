@@ -35,7 +35,7 @@ private:
     bool fileDialogSeen = false;
     QTimer watcher;
 
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:09:01", "id": 91, "ip": "172.20.1.91", "description": "Gate"},
@@ -87,11 +87,8 @@ private:
         return syncedLines(lan, from).filter(QRegularExpression("^RX .* broadcast code=500 ")).size();
     }
 
-private slots:
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(siteJson()))
-            return;
         QVERIFY(backupFolder.isValid());
         backupPath = backupFolder.filePath("plant.sbkq");
         connect(&watcher, &QTimer::timeout, this, [this] {
@@ -101,6 +98,9 @@ private slots:
         watcher.start(5);
     }
 
+    void endCases() override { watcher.stop(); }
+
+private slots:
     void init()
     {
         fileDialogSeen = false;
@@ -120,12 +120,6 @@ private slots:
         if (startup)
             window()->close();
         startup.reset();
-    }
-
-    void cleanupTestCase()
-    {
-        watcher.stop();
-        stopLan();
     }
 
     void choiceOpensItsDialogWithTheFile_data()

@@ -33,7 +33,7 @@ class TestStartupOnTestLan : public TestLanTestBase
     Q_OBJECT
     std::unique_ptr<CordaneStartup> startup;
 
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:01:00", "id": 100, "ip": "172.20.1.100", "description": "Gate"},
@@ -107,8 +107,6 @@ class TestStartupOnTestLan : public TestLanTestBase
     }
 
 private slots:
-    void initTestCase() { startLan(siteJson()); }
-
     void cleanup()
     {
         if (startup)
@@ -116,8 +114,6 @@ private slots:
         startup.reset();
         lan.control("clear-faults");
     }
-
-    void cleanupTestCase() { stopLan(); }
 
     void closingWhileTheEngineCallsTheGuiWaitsForItsWorkThenReleases()
     {
@@ -177,22 +173,7 @@ private slots:
         bool discoveryClicked = false;
         bool closedByTheTest = false;
         QStringList strayWindows;
-        QElapsedTimer running;
-        running.start();
-        QTimer driver;
-        connect(&driver, &QTimer::timeout, [&] {
-            MainWindow *window = startup->GetMainWindow();
-            if (!window)
-                return;
-            if (running.elapsed() > TestLanRunLimitMs && !closedByTheTest) {
-                // The close was lost: the test ends the program, and fails below.
-                closedByTheTest = true;
-                for (QWidget *shown : QApplication::topLevelWidgets())
-                    if (shown != window && shown->isVisible())
-                        shown->hide();
-                window->close();
-                return;
-            }
+        const auto tick = [&](MainWindow *window) {
             if (closeLine >= 0) {
                 strayWindows << windowsShownAfterTheClose();
                 return;
@@ -211,13 +192,8 @@ private slots:
             closedWindow = target->objectName();
             closeLine = lan.lines().size();
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(target);
-        });
-        driver.start(50);
-        {
-            const DeadlockWatchdog watchdog("closing during a discovery", TestLanDeadlockLimit);
-            QCOMPARE(startup->Run(QByteArray()), 0);
-        }
-        driver.stop();
+        };
+        QCOMPARE(runProgramWithTick(*startup, "closing during a discovery", tick, &closedByTheTest), 0);
         QVERIFY2(closeLine >= 0, "the discovery's reads were seen");
         QVERIFY2(!closedByTheTest, qPrintable("the close of " + closedWindow + " was lost"));
         strayWindows.removeDuplicates();
@@ -295,7 +271,7 @@ private slots:
         std::atomic<qint64> workEnd{0};
         QueltNetwork *engine = startup->Engine();
         inEngine([&, engine] {
-            answer = emit engine->ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), QStringLiteral("Go on?"), 1);
+            answer = int(emit engine->ViewMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"), QStringLiteral("Go on?"), 1));
             workEnd = now();
         });
         // The close arrives inside the question's own event loop, as a window-system close would.
@@ -317,7 +293,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(answer != -1, 30000);
         closer.stop();
         QVERIFY(closed);
-        QCOMPARE(answer.load(), 0);
+        QCOMPARE(answer.load(), int(QuestionAnswer::WindowClosed));
         startup->Finish();
         verifyOneReleaseAfter(fromLine, workEnd);
     }
@@ -396,12 +372,8 @@ private slots:
             // A discovery that lists nothing in time ends the run, and the test fails below.
             if (running.elapsed() > TestLanRunLimitMs && startup->GetMainWindow())
                 startup->GetMainWindow()->close();
-            if (QMessageBox *box = visibleMessageBox()) {
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
-            }
+            if (QMessageBox *box = visibleMessageBox())
+                answerWithOk(box);
             MainWindow *window = startup->GetMainWindow();
             if (!window || !window->isVisible())
                 return;

@@ -1,10 +1,12 @@
 #include <QtTest>
 #include <QMap>
+#include <QThread>
 #include <memory>
 
 #include "BackupManager.h"
 #include "MainWindow.h"
 #include "SignalWiring.h"
+#include "WindowCallGate.h"
 #include "connection_inspector.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
@@ -254,8 +256,8 @@ class TestStartupWiring : public QObject
         addRow("form_replace_device", "GetDeviceScanned()", "QueltNetwork", "OnGetDeviceScanned()", automatic);
         addRow("BackupManager", "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)",
                "form_replace_device", "OnAnalizeAndPrepareDataBackupCompleted(QList<BaseDeviceInfoBackup>)", automatic);
-        addRow("QueltNetwork", "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", "form_replace_device",
-               "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>*)", automatic);
+        addRow("QueltNetwork", "GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>)", "form_replace_device",
+               "OnGetDeviceScannedCompleted(QList<BaseDeviceInfoBackup>)", automatic);
     }
 
     // Every row of the wiring, as the start-up makes it between the objects that exist.
@@ -386,12 +388,14 @@ class TestStartupWiring : public QObject
                "OnStartLinkDevicesToQueltCloud(QStringList)", automatic);
         addRow("MainWindow", "StartUnlinkDevicesFromQueltCloud()", "QueltNetwork",
                "OnStartUnlinkDevicesFromQueltCloud()", automatic);
-        // The two requests of the GUI thread that the engine would answer while it may be waiting
+        // The requests of the GUI thread that the engine would answer while it may be waiting
         // on the GUI thread go to the relay, which never blocks on the engine.
         addRow("MainWindow", "ShutdownQueltNetwork()", "EngineRequestRelay", "OnShutdownQueltNetwork()",
                Qt::DirectConnection);
         addRow("MainWindow", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
+        addRow("MainWindow", "DevicesBeingWritten()", "EngineRequestRelay", "OnDevicesBeingWritten()",
+               Qt::DirectConnection);
         addRow("QueltNetwork", "DevicesDetected(int)", "EngineRequestRelay", "OnDevicesDetected(int)", automatic);
         // The base-settings panel of the options dialogs.
         addRow("widget_options_base",
@@ -644,11 +648,29 @@ private slots:
         QCOMPARE(count, 2);
     }
 
+    // The engine's scan answer carries its devices by value: once the shut-down's gate drops the
+    // call on its way to the replacement dialog, nothing holds the list any more.
+    void scanAnswerDroppedAtTheShutDownFreesItsList()
+    {
+        BaseDeviceInfoBackup device;
+        device.MacAddress = QStringLiteral("00:1A:FF:00:00:64");
+        const QList<BaseDeviceInfoBackup> devices{device};
+        WindowCallGate gate;
+        gate.Close();
+        QueltNetwork *engine = startup->Engine();
+        std::unique_ptr<QThread> worker(QThread::create([&] { emit engine->GetDeviceScannedCompleted(devices); }));
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        worker.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(devices.isDetached(), 30000);
+    }
+
     void guiRequestsNeverReachTheEngineDirectly_data()
     {
         QTest::addColumn<QByteArray>("signal");
         QTest::newRow("shutdown") << QByteArray("ShutdownQueltNetwork()");
         QTest::newRow("magic address") << QByteArray("CheckIfCurrentNetworkCardHasTheZqMagicIP()");
+        QTest::newRow("devices written") << QByteArray("DevicesBeingWritten()");
     }
 
     void guiRequestsNeverReachTheEngineDirectly()

@@ -1,7 +1,6 @@
 #include <QtTest>
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -44,7 +43,7 @@ private:
     QString firmwarePath;
     QTimer installer;
 
-    static QByteArray siteJson()
+    QByteArray siteJson() const override
     {
         return R"({"devices": [
             {"model": 16, "mac": "02:00:00:00:07:01", "id": 71, "ip": "172.20.1.71", "description": "Gate"},
@@ -61,10 +60,8 @@ private:
     {
         if ((!shared && !ownStartup) || !window())  // the program is still starting
             return;
-        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); files && files->isVisible()) {
-            answerFileDialog(files, firmwarePath);
+        if (answerShownFileDialog(firmwarePath))
             return;
-        }
         QMessageBox *box = visibleMessageBox();
         if (!box)
             return;
@@ -134,16 +131,16 @@ private:
         QTest::keyRelease(handle, Qt::Key_F24, Qt::NoModifier);
     }
 
-private slots:
-    void initTestCase()
+    void prepareCases() override
     {
-        if (!startLan(siteJson()))
-            return;
         QVERIFY(firmwareFolder.isValid());
         connect(&installer, &QTimer::timeout, this, &TestUpdateOnTestLan::actAsInstaller);
         installer.start(5);
     }
 
+    void endCases() override { installer.stop(); }
+
+private slots:
     void init()
     {
         boxes.clear();
@@ -159,12 +156,6 @@ private slots:
             return;
         closeDialogs(window());
         releaseListedDevices(window());
-    }
-
-    void cleanupTestCase()
-    {
-        stopLan();
-        installer.stop();
     }
 
     void gesturesOpenTheirDialog_data()

@@ -60,6 +60,66 @@ struct PerThreadState
 
 thread_local PerThreadState perThreadState;
 
+// A per-thread clean-up that lasts until the next thread has started, at most a generous while;
+// it records whether that thread started in time.
+class NextStartWait
+{
+public:
+    static constexpr auto Bound = std::chrono::seconds(30);
+
+    static NextStartWait &Shared()
+    {
+        static NextStartWait wait;
+        return wait;
+    }
+
+    void CleanUp()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        cleaningUp = true;
+        changed.notify_all();
+        sawNextStart = changed.wait_for(lock, Bound, [this] { return nextStarted; });
+    }
+
+    void NextStarted()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        nextStarted = true;
+        changed.notify_all();
+    }
+
+    bool WaitForCleanUp()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, Bound, [this] { return cleaningUp; });
+    }
+
+    bool SawNextStart()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return sawNextStart;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool cleaningUp = false;
+    bool nextStarted = false;
+    bool sawNextStart = false;
+};
+
+struct CleanUpWaitingForNextStart
+{
+    ~CleanUpWaitingForNextStart() { NextStartWait::Shared().CleanUp(); }
+};
+
+// Gives the calling thread that clean-up; local, so that no other thread of the test gets one.
+void WaitForNextStartAtExit()
+{
+    thread_local CleanUpWaitingForNextStart cleanUp;
+    static_cast<void>(cleanUp);
+}
+
 } // namespace
 
 // The wait for the request threads, which the exit does before the libraries clean up.
@@ -96,6 +156,17 @@ private slots:
         DetachedThreads::WaitForAll();
         QCOMPARE(ThreadExitRecord::Shared().LookAt(), threads);
         QCOMPARE(int(worked), threads);
+    }
+
+    // A start joins the threads whose work has returned without holding the lock, once its own
+    // thread is on its way: a finished thread still in its clean-up holds no new thread back.
+    void threadInItsCleanUpHoldsNoStartBack()
+    {
+        DetachedThreads::Start(WaitForNextStartAtExit);
+        QVERIFY(NextStartWait::Shared().WaitForCleanUp());
+        DetachedThreads::Start([] { NextStartWait::Shared().NextStarted(); });
+        DetachedThreads::WaitForAll();
+        QVERIFY(NextStartWait::Shared().SawNextStart());
     }
 };
 

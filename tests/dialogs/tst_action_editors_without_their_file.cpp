@@ -170,7 +170,8 @@ private slots:
                 dialog->reopen();
             }
             dialog->answer(beside.file, true, DisabledActionFile());
-            messages = answerMessageBoxes([&] { dialog->answer(lacking.file, false, QByteArray()); }, pressOk).texts;
+            messages = answerMessageBoxes([&dialog, &file = lacking.file] { dialog->answer(file, false, QByteArray()); },
+                                          pressOk).texts;
         }
         QCOMPARE(messages, offline ? QStringList() : QStringList{"Error Reading Settings (" + lacking.file + ")"});
 

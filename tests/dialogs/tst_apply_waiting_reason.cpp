@@ -46,23 +46,52 @@ namespace {
 
 constexpr uint32_t KenuBindingCode = 0x2E90;
 
+// Shows an intercom dialog over a bench, its device's stored settings prepared first.
+template <class Model, class Dialog>
+void ShowIntercom(quint16 model, int major, int minor, const char *showSlot,
+                  const std::function<void(Model &)> &prepare, const DialogBody &body)
+{
+    auto device = std::make_unique<Model>();
+    const QByteArray zeroed = OptionsDialogBench::Image(Model::EEPROM_SIZE, model, major, minor, 0);
+    device->Load_EepromImage(reinterpret_cast<const unsigned char *>(zeroed.constData()));
+    prepare(*device);
+    OptionsDialogBench::Bench<Dialog> bench(model, PanelTest::Bytes(device->Get_EepromImagePointer(),
+                                                                    Model::EEPROM_SIZE));
+    QVERIFY(QMetaObject::invokeMethod(bench.dialog.get(), showSlot,
+                                      Q_ARG(unsigned short, OptionsDialogBench::DeviceId),
+                                      Q_ARG(unsigned char *, bench.ip), Q_ARG(QString, "192.168.1.100"),
+                                      Q_ARG(unsigned char *, PanelTest::Raw(bench.image))));
+    QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get(), 30000));
+    body(*bench.dialog, bench.base);
+}
+
 template <class Model, class Dialog> IntercomRun Intercom(quint16 model, int major, int minor, const char *showSlot)
 {
     return [=](const QString &password, const QString &bindingCode, const DialogBody &body) {
-        auto device = std::make_unique<Model>();
-        const QByteArray zeroed = OptionsDialogBench::Image(Model::EEPROM_SIZE, model, major, minor, 0);
-        device->Load_EepromImage(reinterpret_cast<const unsigned char *>(zeroed.constData()));
-        device->Set_AdminPassword(password);
-        if (!bindingCode.isEmpty())
-            device->Set_StringOnEEPROM(KenuBindingCode, bindingCode);
-        OptionsDialogBench::Bench<Dialog> bench(model, PanelTest::Bytes(device->Get_EepromImagePointer(),
-                                                                        Model::EEPROM_SIZE));
-        QVERIFY(QMetaObject::invokeMethod(bench.dialog.get(), showSlot,
-                                          Q_ARG(unsigned short, OptionsDialogBench::DeviceId),
-                                          Q_ARG(unsigned char *, bench.ip), Q_ARG(QString, "192.168.1.100"),
-                                          Q_ARG(unsigned char *, PanelTest::Raw(bench.image))));
-        QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get(), 30000));
-        body(*bench.dialog, bench.base);
+        const std::function<void(Model &)> prepare = [=](Model &device) {
+            device.Set_AdminPassword(password);
+            if (!bindingCode.isEmpty())
+                device.Set_StringOnEEPROM(KenuBindingCode, bindingCode);
+        };
+        ShowIntercom<Model, Dialog>(model, major, minor, showSlot, prepare, body);
+    };
+}
+
+// A SIP intercom with a valid password whose SIP server needs the gateway (a server outside its
+// network) or the DNS (a server given by its name) that its stored base settings give.
+template <class Model, class Dialog>
+DialogRun SipServerNeeding(const QString &field, quint16 model, int major, int minor, const char *showSlot)
+{
+    return [=](const DialogBody &body) {
+        const std::function<void(Model &)> prepare = [=](Model &device) {
+            device.Set_AdminPassword(QStringLiteral("1234"));
+            device.Set_SipSettings__ClientIsEnabled(true);
+            const bool byName = field == QLatin1String("txtDNS_1");
+            device.Set_SipSettings__ServerIpAddress_Str(byName ? QStringLiteral("0.0.0.0") : QStringLiteral("10.0.0.5"));
+            device.Set_SipSettings__ServerUrl(QStringLiteral("pbx.example"));
+            device.Set_BaseSettings__Dns1_Str(QStringLiteral("192.168.1.1"));
+        };
+        ShowIntercom<Model, Dialog>(model, major, minor, showSlot, prepare, body);
     };
 }
 
@@ -283,6 +312,89 @@ private slots:
 
             for (const QString &placeholder : refused)
                 PanelTest::PasteText(ActionEditorIn(dialog, placeholder)->findChild<QLineEdit *>("txtDtmf"), "12");
+            QVERIFY(base.IsApplyChangesButtonEnabled());
+            QCOMPARE(MarkedTabsOfDialog(&dialog), QStringList());
+        });
+    }
+
+    // A gateway or DNS warning holds Apply off as well: after every validation the marks name exactly
+    // the pages of what holds it off. The gateway and DNS fields are in the base panel, above the
+    // tabs, so the warning marks no tab of its own; a refused entry given its digits under the
+    // warning loses its marks at once.
+    void blockingWarningKeepsMarksExact_data()
+    {
+        QTest::addColumn<DialogRun>("run");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("warningText");
+        QTest::addColumn<FileAnswers>("files");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QStringList>("marked");
+        const QString gateway = "txtGatewayIP";
+        const QString dns = "txtDNS_1";
+        const QString gatewayText = "PLEASE, SET GATEWAY IP ADDRESS";
+        const QString dnsText = "PLEASE, SET DNS IP ADDRESS";
+        const FileAnswers openRefused{{StateActionFile("button_key__short_pressure", false), RefusedEntryFile()}};
+        const QString open = "widgetButtonKey_ShortPressure_ConversationAndRingingState_Action_Settings";
+        const QStringList openMarks{"tabWidget:BUTTONS", "tabWidgetButtonsSettings:OPEN"};
+        const char *videoSlot = "OnShow_IntercomOptionsForm";
+        using Video = form_change_device_options_intercom;
+        QTest::newRow("Mavo, gateway, open button refused")
+            << SipServerNeeding<Eeprom_Intercom, Video>(gateway, 19, 2, 1, videoSlot) << gateway << gatewayText
+            << openRefused << open << openMarks;
+        QTest::newRow("Mavo, DNS, open button refused")
+            << SipServerNeeding<Eeprom_Intercom, Video>(dns, 19, 2, 1, videoSlot) << dns << dnsText << openRefused
+            << open << openMarks;
+        QTest::newRow("Mesk, gateway, open button refused")
+            << SipServerNeeding<Eeprom_Intercom, Video>(gateway, 17, 2, 1, videoSlot) << gateway << gatewayText
+            << openRefused << open << openMarks;
+        QTest::newRow("Moru, gateway, open button refused")
+            << SipServerNeeding<Eeprom_Intercom, Video>(gateway, 21, 2, 1, videoSlot) << gateway << gatewayText
+            << openRefused << open << openMarks;
+        const char *corvSlot = "OnShow_AudioIntercom_OptionsForm";
+        using Corv = form_change_device_options_audio_intercom;
+        const FileAnswers corvIn1Refused{{StateActionFile("in1__status_changed_to_on", true), RefusedEntryFile()}};
+        const QString corvIn1 = "widgetIN1_StatusChangedToOn_StandbyState_Action_Settings";
+        const QStringList corvIn1Marks{"tabWidget:INPUTS", "tabWidgetInputsSettings:IN1"};
+        QTest::newRow("Corv, gateway, IN1 refused")
+            << SipServerNeeding<Eeprom_Audio_Intercom, Corv>(gateway, 22, 1, 2, corvSlot) << gateway << gatewayText
+            << corvIn1Refused << corvIn1 << corvIn1Marks;
+        QTest::newRow("Corv, DNS, IN1 refused")
+            << SipServerNeeding<Eeprom_Audio_Intercom, Corv>(dns, 22, 1, 2, corvSlot) << dns << dnsText
+            << corvIn1Refused << corvIn1 << corvIn1Marks;
+    }
+    void blockingWarningKeepsMarksExact()
+    {
+        QFETCH(DialogRun, run);
+        QFETCH(QString, field);
+        QFETCH(QString, warningText);
+        QFETCH(FileAnswers, files);
+        QFETCH(QString, refused);
+        QFETCH(QStringList, marked);
+        run([&](QDialog &dialog, widget_options_base &base) {
+            auto *address = base.findChild<QLineEdit *>(field);
+            auto *warning = dialog.findChild<QLabel *>("lblGatewayOrDnsWarnings");
+            const QString stored = address->text();
+            for (auto file = files.cbegin(); file != files.cend(); ++file)
+                AnswerDeviceFile(dialog, file.key(), file.value());
+            QVERIFY(warning->isHidden());
+
+            ChangeRings(dialog);
+            QVERIFY(!base.IsApplyChangesButtonEnabled());
+            QCOMPARE(MarkedTabsOfDialog(&dialog), marked);
+
+            address->selectAll();
+            QTest::keyClick(address, Qt::Key_Delete);
+            QVERIFY(!warning->isHidden());
+            QCOMPARE(warning->text(), warningText);
+            QVERIFY(!base.IsApplyChangesButtonEnabled());
+            QCOMPARE(MarkedTabsOfDialog(&dialog), marked);
+
+            PanelTest::PasteText(ActionEditorIn(dialog, refused)->findChild<QLineEdit *>("txtDtmf"), "12");
+            QVERIFY(!base.IsApplyChangesButtonEnabled());
+            QCOMPARE(MarkedTabsOfDialog(&dialog), QStringList());
+
+            PanelTest::PasteText(address, stored);
+            QVERIFY(warning->isHidden());
             QVERIFY(base.IsApplyChangesButtonEnabled());
             QCOMPARE(MarkedTabsOfDialog(&dialog), QStringList());
         });

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString PaintedCombo = QStringLiteral("QComboBox { background-color: #f0a665; }");
+const QString PaintedCombo = QStringLiteral("QComboBox:enabled { background-color: #f0a665; }");
 
 const QStringList CorvFiles = {
     "action_settings__button_key__short_pressure__standby_state",

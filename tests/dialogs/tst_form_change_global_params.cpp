@@ -13,7 +13,7 @@
 Q_DECLARE_METATYPE(QRect)
 
 namespace {
-const QString changedStyle = "QComboBox { background-color: #f0a665; }";
+const QString changedStyle = "QComboBox:enabled { background-color: #f0a665; }";
 
 // A registry with stored times and the dialog shown on it.
 struct ShownDialog

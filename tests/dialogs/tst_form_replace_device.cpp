@@ -101,9 +101,9 @@ private slots:
                 &BackupManager::OnAnalizeAndPrepareDataBackupForReplaceDevice);
         connect(manager, &BackupManager::AnalizeAndPrepareDataBackupForReplaceDeviceCompleted, dialog,
                 &form_replace_device::OnAnalizeAndPrepareDataBackupCompleted);
-        // The engine's scan answers with a list of its own, which the dialog keeps.
+        // The engine's scan answers with the registry's devices, which the dialog keeps.
         connect(dialog, &form_replace_device::GetDeviceScanned, dialog,
-                [this] { dialog->OnGetDeviceScannedCompleted(new QList<BaseDeviceInfoBackup>(registryList())); });
+                [this] { dialog->OnGetDeviceScannedCompleted(registryList()); });
         siteFile = bench->writeBackup("site.sbkq", savedSite());
     }
     void cleanup()

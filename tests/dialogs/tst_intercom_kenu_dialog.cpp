@@ -305,7 +305,7 @@ private slots:
         bench.show();
         bench.child<QComboBox>("cmbRingToneLocal")->setCurrentIndex(3);
         QCOMPARE(bench.child<QComboBox>("cmbRingToneLocal")->styleSheet(),
-                 QString("QComboBox { background-color: #f0a665; }"));
+                 QString("QComboBox:enabled { background-color: #f0a665; }"));
         QCOMPARE(bench.child<QComboBox>("cmbRingTone")->styleSheet(), QString());
         QByteArray handed = bench.HandedImage();
         QCOMPARE(int(uchar(handed.at(0x2DEE))), 3);

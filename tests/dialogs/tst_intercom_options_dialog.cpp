@@ -206,7 +206,7 @@ private slots:
         PanelTest::ChooseByKeyboard(privacy, 1);
         qToLittleEndian<quint32>(3600, expected.data() + 0x1D62);
         QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
-        QCOMPARE(privacy->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(privacy->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
     }
 
     void listsWriteTheirValues()

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(f.Bytes(address, shown.size() + 1), shown.toLatin1() + QByteArray(1, '\0'));
         QCOMPARE(f.Report(), report);
         if (report == "1,1")
-            QCOMPARE(edit->styleSheet(), QStringLiteral("QLineEdit { background-color: #f0a665; }"));
+            QCOMPARE(edit->styleSheet(), QStringLiteral("QLineEdit:enabled { background-color: #f0a665; }"));
         // Turning the key off stores the empty flat and hides its fields.
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         QCOMPARE(f.Bytes(address, 1), QByteArray(1, '\0'));
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(f.edited->Get_BellButton_AptIdToCall(), QString());
         QCOMPARE(f.edited->Get_HomeScreenText2(), QStringLiteral("WELCOME"));
         QCOMPARE(f.Bytes(Eeprom_OutdoorPanel__Pemo::ADDRESS_HOME_SCREEN_TEXT2, 8), QByteArray("WELCOME", 8));
-        QCOMPARE(f.find<QLineEdit>("txtHomeScreenRow2_Text")->styleSheet(), QStringLiteral("QLineEdit { background-color: #f0a665; }"));
+        QCOMPARE(f.find<QLineEdit>("txtHomeScreenRow2_Text")->styleSheet(), QStringLiteral("QLineEdit:enabled { background-color: #f0a665; }"));
         QCOMPARE(f.find<QLineEdit>("txtHomeScreenRow1_Text")->styleSheet(), QString());
     }
 
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(f.edited->Get_HomeScreenText3_Size(), uint8_t(0));
         QCOMPARE(f.Bytes(Eeprom_OutdoorPanel__Pemo::ADDRESS_HOME_SCREEN_TEXT1, row1.size() + 1),
                  row1.toLatin1() + QByteArray(1, '\0'));
-        QCOMPARE(f.find<QComboBox>("cmbHomeScreenRow1_TextSize")->styleSheet(), QStringLiteral("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(f.find<QComboBox>("cmbHomeScreenRow1_TextSize")->styleSheet(), QStringLiteral("QComboBox:enabled { background-color: #f0a665; }"));
                 QCOMPARE(f.Report(), QStringLiteral("1,1"));
     }
 
@@ -268,7 +268,7 @@ private slots:
         f.Load();
         f.find<QComboBox>("cmbHomeScreenRow3_TextSize")->setCurrentIndex(1);
         QCOMPARE(f.Bytes(Eeprom_OutdoorPanel__Pemo::ADDRESS_HOME_SCREEN_TEXT3_SIZE, 1), QByteArray(1, '\1'));
-        QCOMPARE(f.find<QComboBox>("cmbHomeScreenRow3_TextSize")->styleSheet(), QStringLiteral("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(f.find<QComboBox>("cmbHomeScreenRow3_TextSize")->styleSheet(), QStringLiteral("QComboBox:enabled { background-color: #f0a665; }"));
         QCOMPARE(f.find<QComboBox>("cmbHomeScreenRow1_TextSize")->styleSheet(), QString());
         QCOMPARE(f.Report(), QStringLiteral("1,1"));
         f.find<QComboBox>("cmbHomeScreenRow3_TextSize")->setCurrentIndex(0);

@@ -98,7 +98,7 @@ public:
         QMutexLocker lock(&outcomeMutex);
         recorded.clear();
     }
-    void answerQuestionsWith(bool yes) { questionAnswer = yes; }
+    void answerQuestionsWith(QuestionAnswer answer) { questionAnswer = answer; }
 
     // The device's whole image as the simulator holds it.
     QByteArray wholeImage(const CopyDeviceSpec &device) { return simulatorDump(device.mac, 0, imageSize(device.model)); }
@@ -203,7 +203,7 @@ private:
 
     QMutex outcomeMutex;
     QStringList recorded;
-    std::atomic<bool> questionAnswer{true};
+    std::atomic<QuestionAnswer> questionAnswer{QuestionAnswer::Yes};
 };
 
 // A choice with the given flag bytes ticked.

@@ -175,7 +175,7 @@ public:
                          [this](QString, QString text, uchar) {
                              QMutexLocker lock(&m_mutex);
                              m_ends.questions << text;
-                             return m_relinkAnswer;
+                             return m_relinkAnswer ? QuestionAnswer::Yes : QuestionAnswer::No;
                          },
                          Qt::DirectConnection);
         QObject::connect(engine, &QueltNetwork::LinkSiteToQueltCloud, engine, [this](bool) {

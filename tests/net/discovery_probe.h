@@ -46,7 +46,7 @@ public:
         QObject::connect(engine, &QueltNetwork::ViewMessageBox_YesOrNo, engine,
                          [this](QString title, QString text, uchar kind) {
                              record(QStringLiteral("question %1 %2 %3").arg(kind).arg(title, text));
-                             return m_answerYes;
+                             return m_answerYes ? QuestionAnswer::Yes : QuestionAnswer::No;
                          },
                          direct);
         QObject::connect(engine, &QueltNetwork::ResetMainWindow, engine, [this] { record("reset main window"); },

@@ -11,9 +11,11 @@
 #include "appsettings.h"
 #include "discovery_answer_gate.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QWaitCondition>
 #include <atomic>
@@ -137,6 +139,20 @@ public:
             Qt::QueuedConnection);
         while (!done)
             QTest::qWait(2);
+    }
+
+    // Runs the operation with the engine in a thread of its own, as the program runs it, so that a
+    // shut-down the operation's signals ask for (QThread::requestInterruption) ends with that thread.
+    template <typename Operation>
+    void inEngineThreadOfItsOwn(Operation operation)
+    {
+        QThread engineThread;
+        engineThread.start();
+        engine->moveToThread(&engineThread);
+        inEngine(operation);
+        inEngine([this] { engine->moveToThread(QCoreApplication::instance()->thread()); });
+        engineThread.quit();
+        engineThread.wait();
     }
 
     // A registry record for a simulated device, reached at its own address.

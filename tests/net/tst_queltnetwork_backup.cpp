@@ -7,6 +7,7 @@
 #include "LogMessageError.h"
 #include "QueltFirmwareUpdater.h"
 #include "backup_file_records.h"
+#include "backup_run_order.h"
 #include "TestRegistry.h"
 
 // The system backup run in the test LAN: selection, boot-mode commands, the Kenu's image over UDP
@@ -63,24 +64,11 @@ class TestQueltNetworkBackup : public QObject
     }
 
     // The selected devices in the registry's order, which is the run's order.
-    QList<quint16> runOrder()
-    {
-        QList<quint16> order;
-        std::lock_guard<std::recursive_mutex> lock(bench.registry.GetMutex());
-        const QHash<QString, QueltDevice> *devices = bench.registry.GetDevicesHash();
-        for (auto device = devices->cbegin(); device != devices->cend(); ++device)
-            if (QueltNetwork::BackupSelectable(device->ModelID, device->FirmwareVersion))
-                order << device->DeviceID;
-        return order;
-    }
+    QList<quint16> runOrder() { return backupRunOrder(bench.registry); }
     // The updater's answers for the devices it reads (all but the Kenu), in the run's order.
     void answerLibrary(const QList<quint16> &failing)
     {
-        QList<bool> answers;
-        for (quint16 id : runOrder())
-            if (id != 13)
-                answers << !failing.contains(id);
-        updater->QueueAnswers(QueltFirmwareUpdater::Backup, answers);
+        updater->QueueAnswers(QueltFirmwareUpdater::Backup, backupUpdaterAnswers(runOrder(), 13, failing));
     }
 
     void runBackup()
@@ -517,16 +505,14 @@ private slots:
 
     void scanListsTheRegistry()
     {
-        QList<BaseDeviceInfoBackup> *scanned = nullptr;
+        QList<BaseDeviceInfoBackup> scanned;
         const QMetaObject::Connection recorder =
             connect(bench.engine.get(), &QueltNetwork::GetDeviceScannedCompleted, bench.engine.get(),
-                    [&](QList<BaseDeviceInfoBackup> *devices) { scanned = devices; }, Qt::DirectConnection);
+                    [&](QList<BaseDeviceInfoBackup> devices) { scanned = devices; }, Qt::DirectConnection);
         bench.inEngine([this] { bench.engine->OnGetDeviceScanned(); });
         disconnect(recorder);
-        QVERIFY(scanned);
-        std::unique_ptr<QList<BaseDeviceInfoBackup>> owned(scanned);
         QStringList rows;
-        for (const BaseDeviceInfoBackup &device : *scanned)
+        for (const BaseDeviceInfoBackup &device : qAsConst(scanned))
             rows << QStringList{device.DeviceId, device.IpAddress, device.MacAddress, device.Description,
                                 device.ModelName, device.FirmwareVersion, QString::number(device.DeviceType)}
                         .join('|');

@@ -212,6 +212,31 @@ private slots:
         QCOMPARE(wizardSignals, 0);
     }
 
+    // A close while the checks run stops them before the next device: nothing more is read and
+    // no wizard opens.
+    void aCloseStopsTheChecksAtTheNextDevice()
+    {
+        prepare({byId(10), byId(12)});
+        QObject::connect(
+            bench.engine.get(), &QueltNetwork::Show_ProgramMainWindow_ProgressDialog, bench.engine.get(),
+            [](bool, QString, bool, QString, uint32_t, uint32_t, uint32_t value) {
+                if (value >= 1)
+                    QThread::currentThread()->requestInterruption();
+                return false;
+            },
+            Qt::DirectConnection);
+        const int from = bench.lineCount();
+        bench.inEngineThreadOfItsOwn([this] { bench.engine->OnStartDevicesChecksBeforeLinkToZqCloud(); });
+        const QStringList reads = bench.received(from, Command::READ_DEVICE_MEMORY);
+        int devicesRead = 0;
+        for (const char *device : {" dst=10 ", " dst=12 "})
+            devicesRead += reads.filter(QLatin1String(device)).isEmpty() ? 0 : 1;
+        QVERIFY2(devicesRead == 1, qPrintable(reads.join('\n')));
+        QCOMPARE(wizardSignals, 0);
+        QVERIFY2(messagesSeen().isEmpty(), qPrintable(messagesSeen().join('|')));
+        QCOMPARE(bench.progressCalls().constLast(), QStringLiteral("main 0   0 0 0"));
+    }
+
     // Replies that must not change any device: the whole reply is refused before any write.
     void hostileRepliesChangeNothing_data()
     {

@@ -5,6 +5,8 @@
 #include "MissingFacility.h"
 #include "TestRegistry.h"
 
+Q_DECLARE_METATYPE(QuestionAnswer)
+
 using namespace CopyTestSite;
 using C = CopyDeviceChoice;
 
@@ -76,7 +78,7 @@ class TestQueltNetworkCopy : public QObject
         needLan();
         QVERIFY(bench.resetDevices());
         bench.engine->SetCopyClock(QueltNetwork::CopyClock());
-        bench.answerQuestionsWith(true);
+        bench.answerQuestionsWith(QuestionAnswer::Yes);
     }
 
 private slots:
@@ -333,28 +335,35 @@ private slots:
     {
         QTest::addColumn<quint16>("source");
         QTest::addColumn<quint16>("target");
-        QTest::addColumn<bool>("yes");
-        QTest::addColumn<QString>("request");
+        QTest::addColumn<QuestionAnswer>("answer");
+        QTest::addColumn<QString>("request");  // empty: none
 
-        QTest::newRow("linked source, Yes") << quint16(PadoLinked) << quint16(PadoTarget) << true << "link 1";
-        QTest::newRow("linked source, No") << quint16(PadoLinked) << quint16(PadoTarget) << false << "unlink 1";
-        QTest::newRow("linked target only") << quint16(PadoSource) << quint16(PadoLinked) << true << "link 1";
+        QTest::newRow("linked source, Yes") << quint16(PadoLinked) << quint16(PadoTarget) << QuestionAnswer::Yes
+                                            << "link 1";
+        QTest::newRow("linked source, No") << quint16(PadoLinked) << quint16(PadoTarget) << QuestionAnswer::No
+                                           << "unlink 1";
+        // A main window closed meanwhile answers neither: nothing is asked of the cloud.
+        QTest::newRow("linked source, window closed")
+            << quint16(PadoLinked) << quint16(PadoTarget) << QuestionAnswer::WindowClosed << "";
+        QTest::newRow("linked target only") << quint16(PadoSource) << quint16(PadoLinked) << QuestionAnswer::Yes
+                                            << "link 1";
     }
     void relinkQuestion()
     {
         QFETCH(quint16, source);
         QFETCH(quint16, target);
-        QFETCH(bool, yes);
+        QFETCH(QuestionAnswer, answer);
         QFETCH(QString, request);
         prepareRun();
-        bench.answerQuestionsWith(yes);
+        bench.answerQuestionsWith(answer);
         bench.copy(QString::number(source), {QString::number(target)}, CopyDeviceChoice());
-        QTRY_COMPARE_WITH_TIMEOUT(bench.outcomes().size(), 4, 30000);
+        const int ends = request.isEmpty() ? 3 : 4;
+        QTRY_COMPARE_WITH_TIMEOUT(bench.outcomes().size(), ends, 30000);
         const QStringList outcomes = bench.outcomes();
         QCOMPARE(outcomes.at(0), QString("message 1 Copy of devices completed successfully"));
         QCOMPARE(outcomes.at(1), QString("finish"));
         QVERIFY(outcomes.at(2).startsWith("question 1 Quelt Cordane Site settings have been found"));
-        QCOMPARE(outcomes.at(3), request);
+        QCOMPARE(outcomes.mid(3), request.isEmpty() ? QStringList() : QStringList{request});
         const QStringList progress = progressOfMain();
         QVERIFY(progress.contains("main 1 Quelt Cordane Please wait.. 0 0 0"));
         QVERIFY(progress.last().startsWith("main 0 "));

@@ -72,7 +72,7 @@ class TestQueltNetworkResetSome : public QObject
         QObject::connect(bench.engine.get(), &QueltNetwork::ViewMessageBox_YesOrNo, engine,
                          [this](QString title, QString text, uchar kind) {
                              record(questions, QStringLiteral("%1 %2 %3").arg(kind).arg(title, text));
-                             return questionAnswer;
+                             return questionAnswer ? QuestionAnswer::Yes : QuestionAnswer::No;
                          },
                          direct);
         QObject::connect(bench.engine.get(), &QueltNetwork::MakeLogin, engine,

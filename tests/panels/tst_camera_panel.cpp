@@ -84,7 +84,7 @@ private slots:
         expected.replace(int(CameraBase), 4, levels);
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
-        QCOMPARE(f.Combo(qPrintable(combo))->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(f.Combo(qPrintable(combo))->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
         ChooseByKeyboard(f.Combo(qPrintable(combo)), 0);
         QCOMPARE(f.edited, f.asRead);
         QCOMPARE(LastReport(*f.spy), QString("0,1"));
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(f.Combo("cmbSaturationValue")->currentText(), QString("2"));
         ChooseByKeyboard(f.Combo("cmbBrightnessValue"), 2);
         QCOMPARE(f.edited.mid(int(CameraBase), 4), QByteArray("\x02\x01\x07\x07", 4));
-        QCOMPARE(f.Combo("cmbSaturationValue")->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(f.Combo("cmbSaturationValue")->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
     }
 };
 

@@ -312,7 +312,7 @@ private slots:
         ChooseByKeyboard(unlisted, 0);
         expected[int(base + offset)] = char(chosenValue);
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
-        QCOMPARE(unlisted->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(unlisted->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
     }
 };
 

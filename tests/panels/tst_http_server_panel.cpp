@@ -20,7 +20,7 @@ const QStringList UrlLabels = {"lblUrlRelay1Trig", "lblUrlRelay2Trig", "lblUrlRe
                                "lblUrlRelay2GetStatus", "lblUrlInput1GetStatus", "lblUrlInput2GetStatus"};
 const QStringList UrlPaths = {"/RELAY/1/TRIG", "/RELAY/2/TRIG", "/RELAY/1/GETSTATUS",
                               "/RELAY/2/GETSTATUS", "/INPUT/1/GETSTATUS", "/INPUT/2/GETSTATUS"};
-const QString Changed = QStringLiteral("QLineEdit { background-color: #f0a665; }");
+const QString Changed = QStringLiteral("QLineEdit:enabled { background-color: #f0a665; }");
 
 // A device at 192.168.1.100 whose server runs on the given port with login admin/secret, the
 // control page off, auto-refresh off and all six URLs on with their usual paths.
@@ -322,7 +322,7 @@ private slots:
         expected.replace(int(f.base + 0x8C), 4, QByteArray("\x00\x00\x00", 3) + char(flags));
         expected[int(f.base + 0x92)] = char(period);
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
-        QCOMPARE(combo->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(combo->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
     }
 

@@ -206,7 +206,7 @@ private slots:
         ChooseByKeyboard(f.Combo(RemoteRelay), 0);
         QCOMPARE(f.Faults({2, 1, 44, 44}), QString());
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
-        QCOMPARE(f.Combo(RemoteRelay)->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(f.Combo(RemoteRelay)->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
         ChooseByKeyboard(f.Combo(RemoteRelay), 1);
         QCOMPARE(f.edited, f.asRead);
         QCOMPARE(LastReport(*f.spy), QString("0,1"));
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(f.Items(RemoteRelay), QStringList({"1 -  Bell", "2 -  Light"}));
         QCOMPARE(f.Combo(RemoteRelay)->currentIndex(), 1);
         QCOMPARE(f.Faults({2, 2, 31, 31}), QString());
-        QCOMPARE(f.Combo(RemoteDevice)->styleSheet(), QString("QComboBox { background-color: #f0a665; }"));
+        QCOMPARE(f.Combo(RemoteDevice)->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
     }
 

@@ -81,7 +81,7 @@ private slots:
         expected.replace(int(base + 0x0A), 2, QByteArray("\xFF\xDD", 2));
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
-        QCOMPARE(f.Edit("txtRtspRtpLocalPort")->styleSheet(), QString("QLineEdit { background-color: #f0a665; }"));
+        QCOMPARE(f.Edit("txtRtspRtpLocalPort")->styleSheet(), QString("QLineEdit:enabled { background-color: #f0a665; }"));
     }
 
     void fieldBounds_data()

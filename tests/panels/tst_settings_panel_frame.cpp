@@ -428,9 +428,9 @@ private slots:
         QVERIFY(sheet.contains("QLabel#lblAddress__Warnings { font-weight: bold;"));
         QVERIFY(sheet.contains("color: rgb(255,0,0)"));
         QCOMPARE(widget_settings_panel::ChangedStyleSheet(panel.txtAddress),
-                 QString("QLineEdit { background-color: #f0a665; }"));
+                 QString("QLineEdit:enabled { background-color: #f0a665; }"));
         QCOMPARE(widget_settings_panel::ChangedStyleSheet(panel.cmbMode),
-                 QString("QComboBox { background-color: #f0a665; }"));
+                 QString("QComboBox:enabled { background-color: #f0a665; }"));
         QCOMPARE(widget_settings_panel::ChangedStyleSheet(panel.chkFlag), QString());
     }
 

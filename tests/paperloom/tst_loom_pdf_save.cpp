@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "loom_test_support.h"
+#include "loombrokenpipeguard.h"
+#include "loominplacewrite.h"
 #include "SmallFileSystem.h"
 
 #include <QPrinter>
@@ -91,12 +93,13 @@ private:
 // The other end of a FIFO, kept by a thread of the test. A reader opens the FIFO at once, without
 // waiting for a writer, so that it is there before the print opens the FIFO. After a generous
 // minute it gives up and frees a writer that still waits on the FIFO, so that such a print fails
-// the test instead of hanging it: a stalled reader then closes its end, and without a reader one is
-// opened and closed.
+// the test instead of hanging it: a stalled or slow reader then closes its end, and without a reader
+// one is opened and closed. A slow reader takes a block every two seconds, never stalling a write for
+// long, until the writer's end closes.
 class LoomFifoPeer
 {
 public:
-    enum class Reading { Everything, OneByte, Nothing, NoReader };
+    enum class Reading { Everything, OneByte, Slowly, Nothing, NoReader };
 
     // A reader that reads nothing holds a pipe of one page, the least Linux gives, which a PDF
     // does not fit.
@@ -133,7 +136,9 @@ private:
                 freeWriter();
                 break;
             }
-            ended = (reading == Reading::Everything || reading == Reading::OneByte) ? readSome() : waitAWhile();
+            ended = reading == Reading::Nothing || reading == Reading::NoReader ? waitAWhile() : readSome();
+            if (reading == Reading::Slowly)
+                std::this_thread::sleep_for(std::chrono::seconds(2));
         }
         if (end >= 0)
             ::close(end);
@@ -479,6 +484,27 @@ private slots:
                  throughLink ? QStringList({"report.pdf", "report.pdf.link"}) : QStringList{"report.pdf"});
     }
 
+    // A reader that keeps up gets every byte of a large write in place, in order, through many
+    // waits for room in the FIFO.
+    void fifoReaderThatKeepsUpGetsEveryByte()
+    {
+        QByteArray bytes(8 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator noise(7);
+        noise.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / int(sizeof(quint32)));
+        const QString fifo = folder.filePath("kept-up.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        LoomFifoPeer reader(fifo, LoomFifoPeer::Reading::Everything);
+        QVERIFY(reader.isReady());
+        {
+            const LoomBrokenPipeGuard brokenPipe;
+            LoomInPlaceWrite target;
+            QVERIFY2(target.open(fifo), qPrintable(target.errorString()));
+            QVERIFY2(target.write(bytes), qPrintable(target.errorString()));
+        }
+        QVERIFY(reader.finish() == bytes);
+        QVERIFY(!reader.gaveUp());
+    }
+
     // A FIFO's reader that leaves before the PDF is written whole fails the write, and the
     // program, with SIGPIPE's default action, goes on.
     void fifoReaderThatLeavesFailsTheWrite_data()
@@ -502,30 +528,39 @@ private slots:
         QVERIFY(isNode(fifo, S_IFIFO));
     }
 
-    // A FIFO without a reader fails at once, and one whose reader stops reading fails once the
-    // reader has taken nothing for a while; the program goes on and the FIFO stays.
+    // A FIFO without a reader fails at once, one whose reader stops reading fails once the reader
+    // has taken nothing for a while, and one whose reader keeps taking too slowly fails at the
+    // write's deadline, the PDF not whole; the program goes on and the FIFO stays.
     void fifoWithoutAReadingReaderFails_data()
     {
         QTest::addColumn<LoomSaveEntry>("entry");
         QTest::addColumn<LoomFifoPeer::Reading>("reading");
+        QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("message");
-        addEntryRows("no reader", LoomFifoPeer::Reading::NoReader, QStringLiteral("cannot write"));
-        addEntryRows("a reader that reads nothing", LoomFifoPeer::Reading::Nothing, QStringLiteral("not written whole"));
+        addEntryRows("no reader", LoomFifoPeer::Reading::NoReader, onePage(), QStringLiteral("cannot write"));
+        addEntryRows("a reader that reads nothing", LoomFifoPeer::Reading::Nothing, onePage(),
+                     QStringLiteral("not written whole.*nothing was taken"));
+        QTest::newRow("whole document, a reader too slow for the deadline")
+            << LoomSaveEntry::WholeDocument << LoomFifoPeer::Reading::Slowly << picturePages()
+            << QStringLiteral("not written whole.*not all was taken within 20 s");
     }
     void fifoWithoutAReadingReaderFails()
     {
         QFETCH(LoomSaveEntry, entry);
         QFETCH(LoomFifoPeer::Reading, reading);
+        QFETCH(QString, xml);
         QFETCH(QString, message);
         const QString fifo = rowFolder("out") + "/report.pdf";
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         LoomFifoPeer peer(fifo, reading);
         QVERIFY(peer.isReady());
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
-        const bool printed = print(entry, onePage(), fifo);
-        peer.finish();
+        const bool printed = print(entry, xml, fifo);
+        const QString received = rowFolder("received") + "/report.pdf";
+        QVERIFY(writeFile(received, peer.finish()));
         QVERIFY2(!peer.gaveUp(), "the print waited on the FIFO until the test freed it");
         QVERIFY(!printed);
+        QVERIFY(!isWholePdf(received));
         QVERIFY(isNode(fifo, S_IFIFO));
     }
 

@@ -2,7 +2,8 @@
 
 Under CTest, which names the exit status it takes for a skip in CORDANE_TEST_SKIP_EXIT_CODE, a run
 where a test skipped and none failed ends with that status, so CTest shows the test as not run; a
-run where one failed ends with 1, skips or not.
+run where one failed ends with 1, skips or not, and so does a run where no test ran nor skipped (a
+file without test methods, or names that match none).
 Usage: run_unittest.py TEST_FILE [unittest options and test names]"""
 import importlib.util
 import os
@@ -21,8 +22,12 @@ def load(path):
     return module
 
 
-def exit_status(result):
+def exit_status(path, result):
     if not result.wasSuccessful():
+        return 1
+    if result.testsRun == 0 and not result.skipped:
+        print(f"FAILED: no test ran from {path}: it has no test method, or no name given matches one",
+              file=sys.stderr)
         return 1
     skip_status = os.environ.get("CORDANE_TEST_SKIP_EXIT_CODE", "")
     return int(skip_status) if result.skipped and skip_status.isdigit() else 0
@@ -31,7 +36,7 @@ def exit_status(result):
 def main(arguments):
     module = load(arguments[0])
     program = unittest.main(module=module, argv=arguments, exit=False)
-    return exit_status(program.result)
+    return exit_status(arguments[0], program.result)
 
 
 if __name__ == "__main__":

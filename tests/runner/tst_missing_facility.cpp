@@ -8,7 +8,7 @@
 
 // A test program where a function cannot run on the machine ends with the status CTest takes for a
 // skip, unless a function failed, whatever the number of failures; the Python tests' runner follows
-// the same rule, and every CTest test takes that status as a skip.
+// the same rule and fails a run in which no test ran, and every CTest test takes that status as a skip.
 class TestMissingFacility : public QObject
 {
     Q_OBJECT
@@ -33,24 +33,32 @@ private slots:
         verifyExitStatus(QStringLiteral(RUNNER_MISSING_FACILITY), QStringList{"missing_facility"} + functions);
     }
 
-    // The Python tests' runner follows the same rule.
+    // The Python tests' runner follows the same rule, and fails a run in which no test ran.
     void unittestExitStatus_data()
     {
         QTest::addColumn<QString>("skipStatus");
-        QTest::addColumn<QStringList>("tests");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        QTest::newRow("a skip, the others pass") << "77" << QStringList{"Cases.test_skips", "Cases.test_passes"} << 77;
-        QTest::newRow("a skip, another fails") << "77" << QStringList{"Cases.test_skips", "Cases.test_fails"} << 1;
-        QTest::newRow("all pass") << "77" << QStringList{"Cases.test_passes"} << 0;
-        QTest::newRow("a skip, outside CTest") << "" << QStringList{"Cases.test_skips", "Cases.test_passes"} << 0;
+        const QString cases = QStringLiteral("unittest_cases.py");
+        const QString noTests = QStringLiteral("unittest_no_tests.py");
+        QTest::newRow("a skip, the others pass") << "77" << cases << QStringList{"Cases.test_skips", "Cases.test_passes"} << 77;
+        QTest::newRow("a skip, another fails") << "77" << cases << QStringList{"Cases.test_skips", "Cases.test_fails"} << 1;
+        QTest::newRow("all pass") << "77" << cases << QStringList{"Cases.test_passes"} << 0;
+        QTest::newRow("all skip") << "77" << cases << QStringList{"Cases.test_skips"} << 77;
+        QTest::newRow("a skip, outside CTest") << "" << cases << QStringList{"Cases.test_skips", "Cases.test_passes"} << 0;
+        QTest::newRow("no test in the file") << "77" << noTests << QStringList{"-v"} << 1;
+        QTest::newRow("no test in the file, outside CTest") << "" << noTests << QStringList() << 1;
+        QTest::newRow("no test matches") << "77" << cases << QStringList{"-k", "nomatch"} << 1;
     }
 
     void unittestExitStatus()
     {
-        QFETCH(QStringList, tests);
+        QFETCH(QString, file);
+        QFETCH(QStringList, arguments);
         const QString runner = QStringLiteral(CORDANE_SOURCE_DIR "/tests/runner/");
         verifyExitStatus(QStringLiteral(PYTHON_COMMAND),
-                         QStringList{runner + "run_unittest.py", runner + "fixture/unittest_cases.py"} + tests);
+                         QStringList{runner + "run_unittest.py", runner + "fixture/" + file} + arguments);
     }
 
     void everyTestTakesTheSkipStatus()

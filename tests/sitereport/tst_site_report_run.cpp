@@ -1,13 +1,15 @@
 // The site report run on the test LAN: what it reads of each model, its progress, the PDF it
-// prints, the failure path and the early exit.
+// prints, the failure path, the early exit and the stop at the shut-down.
 #include "site_report_bench.h"
 
 #include "LogMessageError.h"
 #include "genlib_models.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <mutex>
 #include "TestRegistry.h"
@@ -52,6 +54,15 @@ class TestSiteReportRun : public QObject
     QString runReport(const QList<quint16> &ids, const Paperloom::CHOICE_REPORT &choice,
                       QHash<QString, QueltDevice> *chosen = nullptr, const QString &subFolder = QString())
     {
+        prepareReport(ids);
+        const QString pdf = work.filePath(subFolder + QStringLiteral("report%1.pdf").arg(++runs));
+        bench.inEngine([&] { bench.engine->OnStartSiteReportCreation_Pdf(pdf, choice, chosen); });
+        return pdf;
+    }
+
+    // A new engine with the devices registered as a discovery would, and nothing seen yet.
+    void prepareReport(const QList<quint16> &ids)
+    {
         bench.rebuildEngine();
         QObject::connect(bench.engine.get(), &QueltNetwork::ViewMessageBox, bench.engine.get(),
                          [this](QString text, uchar kind) {
@@ -65,9 +76,6 @@ class TestSiteReportRun : public QObject
         }
         bench.clearProgress();
         messages.clear();
-        const QString pdf = work.filePath(subFolder + QStringLiteral("report%1.pdf").arg(++runs));
-        bench.inEngine([&] { bench.engine->OnStartSiteReportCreation_Pdf(pdf, choice, chosen); });
-        return pdf;
     }
 
     // The file names the device opened since the line, in order.
@@ -307,6 +315,39 @@ private slots:
         QVERIFY(memoryReads(from, 14) > 0);
         QCOMPARE(messagesSeen(), QStringList{"3 The report could not be written!"});
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The shut-down asked for while the first device is read (an interruption of the engine's
+    // thread, as the program asks for it): the next device is not read, nothing is printed over
+    // the file at the path, no message shows and the devices are released.
+    void shutdownStopsBeforeTheNextDevice()
+    {
+        prepareReport({14, 22});
+        const QString pdf = work.filePath("kept.pdf");
+        const QByteArray old("%PDF-1.4 an earlier report\n");
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        QObject::connect(
+            bench.engine.get(), &QueltNetwork::Show_ProgramMainWindow_ProgressDialog, bench.engine.get(),
+            [](bool, QString, bool, QString text, uint32_t, uint32_t, uint32_t value) {
+                if (text == QLatin1String("Creating Site Report..") && value >= 1)
+                    QThread::currentThread()->requestInterruption();
+                return false;
+            },
+            Qt::DirectConnection);
+        const int from = bench.lineCount();
+        bench.inEngineThreadOfItsOwn(
+            [&] { bench.engine->OnStartSiteReportCreation_Pdf(pdf, allSections(), nullptr); });
+        QVERIFY(memoryReads(from, 14) > 0);
+        QCOMPARE(memoryReads(from, 22), 0);
+        QCOMPARE(bench.received(from, Command::RELEASE).size(), 1);
+        QVERIFY(bench.registry.GetDevicesHash()->isEmpty());
+        QVERIFY2(messagesSeen().isEmpty(), qPrintable(messagesSeen().join('|')));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(work.path()).entryList({"kept.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
     }
 };
 

@@ -1,6 +1,8 @@
 """README.md and docs/: every relative link resolves, every document is on the README's list and the
 layout table names each top-level folder that git tracks once, and no folder that does not exist.
 A small tree shows what the check refuses."""
+import fnmatch
+import itertools
 import os
 import re
 import subprocess
@@ -90,11 +92,43 @@ def layout_rows(readme):
     return [row for row in rows[1:] if not set(row) <= set("-: ")]
 
 
+def tracked_files(root):
+    """The files git tracks in root when root is the top of a git checkout, else None."""
+    try:
+        top = subprocess.run(["git", "-C", root, "rev-parse", "--show-toplevel"], capture_output=True, text=True)
+        if top.returncode != 0 or os.path.realpath(top.stdout.strip()) != os.path.realpath(root):
+            return None
+        tracked = subprocess.run(["git", "-C", root, "ls-files", "-z"], capture_output=True, text=True, check=True)
+    except FileNotFoundError:
+        return None
+    return [path for path in tracked.stdout.split("\0") if path]
+
+
+def ignored_by_gitignore(root, folder):
+    """Whether the top-level .gitignore leaves the top-level folder out: the last of its patterns
+    that matches the name decides (one with a slash inside names a deeper path)."""
+    ignored = False
+    path = os.path.join(root, ".gitignore")
+    lines = read(path).splitlines() if os.path.isfile(path) else []
+    for line in lines:
+        pattern = line.strip()
+        if not pattern or pattern.startswith("#"):
+            continue
+        negated = pattern.startswith("!")
+        pattern = pattern.lstrip("!").lstrip("/").rstrip("/")
+        if "/" not in pattern and fnmatch.fnmatchcase(folder, pattern):
+            ignored = not negated
+    return ignored
+
+
 def top_folders(root):
-    """The top-level folders that hold a file tracked by git, hidden ones left out."""
-    tracked = subprocess.run(["git", "-C", root, "ls-files", "-z"], capture_output=True, text=True, check=True)
-    return {path.split("/")[0] for path in tracked.stdout.split("\0")
-            if "/" in path and not path.startswith(".")}
+    """The top-level folders that hold a file tracked by git, hidden ones left out; outside a git
+    checkout (a tree from git archive), the folders there that the .gitignore does not leave out."""
+    tracked = tracked_files(root)
+    if tracked is not None:
+        return {path.split("/")[0] for path in tracked if "/" in path and not path.startswith(".")}
+    return {name for name in os.listdir(root) if not name.startswith(".")
+            and os.path.isdir(os.path.join(root, name)) and not ignored_by_gitignore(root, name)}
 
 
 def layout_faults(root, rows):
@@ -153,16 +187,18 @@ OTHER_FILES = {"core/core.cpp": "", "tools/x.sh": "", ".ci/run": "", ".gitignore
                "build/CMakeCache.txt": ""}
 
 
-def small_tree_faults(files):
-    """The faults of a git tree holding the given files, all tracked that git does not ignore."""
+def small_tree_faults(files, tracked):
+    """The faults of a tree holding the given files: a git checkout tracking all that git does not
+    ignore, or a plain folder, as git archive leaves."""
     with tempfile.TemporaryDirectory() as folder:
         for path, text in files.items():
             full = os.path.join(folder, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as out:
                 out.write(text)
-        subprocess.run(["git", "init", "-q", folder], check=True)
-        subprocess.run(["git", "-C", folder, "add", "-A"], check=True)
+        if tracked:
+            subprocess.run(["git", "init", "-q", folder], check=True)
+            subprocess.run(["git", "-C", folder, "add", "-A"], check=True)
         return doc_faults(folder)
 
 
@@ -193,13 +229,39 @@ class DocLinksTest(unittest.TestCase):
             ("a folder not in the table", README.replace("| `core/` | the core |\n", ""), DESIGN,
              "README.md: the layout table lacks `core/`"),
         ]
-        for what, readme, design, fault in cases:
-            with self.subTest(what):
-                faults = small_tree_faults({"README.md": readme, "docs/design.md": design, **OTHER_FILES})
+        for (what, readme, design, fault), tracked in itertools.product(cases, (True, False)):
+            with self.subTest(what, tracked=tracked):
+                faults = small_tree_faults({"README.md": readme, "docs/design.md": design, **OTHER_FILES}, tracked)
                 if fault is None:
                     self.assertEqual(faults, [])
                 else:
                     self.assertIn(fault, faults)
+
+    def test_a_tree_from_git_archive(self):
+        """The project's last commit as git archive exports it, without git's index."""
+        if tracked_files(SOURCE_DIR) is None:
+            self.skipTest("the source folder is not a git checkout, so there is no commit to export")
+        with tempfile.TemporaryDirectory() as folder:
+            archive = subprocess.run(["git", "-C", SOURCE_DIR, "archive", "HEAD"], capture_output=True, check=True)
+            subprocess.run(["tar", "-x", "-C", folder], input=archive.stdout, check=True)
+            os.makedirs(os.path.join(folder, "build"))
+            self.assertEqual(doc_faults(folder), [])
+
+    def test_folders_gitignore_leaves_out(self):
+        cases = [
+            # (what, .gitignore, folder, left out)
+            ("anchored folder pattern", "/build*/\n", "build-clang", True),
+            ("plain name", "build\n", "build", True),
+            ("other name", "/build*/\n", "core", False),
+            ("comment", "# build\n", "build", False),
+            ("taken back", "build*\n!build-kept\n", "build-kept", False),
+            ("deeper path", "/resources/fonts/\n", "resources", False),
+        ]
+        for what, gitignore, name, left_out in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                with open(os.path.join(folder, ".gitignore"), "w", encoding="utf-8") as out:
+                    out.write(gitignore)
+                self.assertEqual(ignored_by_gitignore(folder, name), left_out)
 
     def test_heading_anchors(self):
         cases = [

@@ -13,6 +13,8 @@ with open(os.path.join(SOURCE_DIR, "tools", "includes", "checked_revision")) as 
     CHECKED_REVISION = recorded.read().strip()
 RECORD = "struct Record { int id; };\n"
 USES_RECORD = '#include "record.h"\nint {0}(Record r) {{ return r.id; }}\n'
+# C++17 lets a lambda capture no structured binding: gcc takes it, clang refuses it.
+BINDING_IN_LAMBDA = "#include <utility>\nint a() { auto [x, y] = std::make_pair(1, 2); return [&] { return x + y; }(); }\n"
 
 
 def run_checker(source_dir, build_dir, *options):
@@ -36,7 +38,7 @@ class SmallBuild:
         with open(unit, "w") as out:
             out.writelines(f'#include "{os.path.join(self.source_dir, name)}"\n'
                            for name in sources if name.endswith(".cpp"))
-        command = f"/usr/bin/ccache /usr/bin/c++ -I{self.source_dir} -Wall -o unity_0_cxx.cxx.o -c {unit}"
+        command = f"/usr/bin/ccache /usr/bin/c++ -I{self.source_dir} -Wall -std=gnu++17 -o unity_0_cxx.cxx.o -c {unit}"
         with open(os.path.join(self.build_dir, "compile_commands.json"), "w") as out:
             json.dump([{"directory": self.build_dir, "command": command, "file": unit}], out)
 
@@ -68,23 +70,26 @@ class IncludeCheckTest(unittest.TestCase):
 
     def test_sources_of_one_unit(self):
         cases = [
-            # (what, sources, the source refused or None)
+            # (what, sources, the refusal or None)
             ("each includes what it uses",
              {"record.h": RECORD, "a.cpp": USES_RECORD.format("a"), "b.cpp": USES_RECORD.format("b")}, None),
             ("the second uses what only the first includes",
              {"record.h": RECORD, "a.cpp": USES_RECORD.format("a"),
-              "b.cpp": "int b(Record r) { return r.id; }\n"}, "b.cpp"),
+              "b.cpp": "int b(Record r) { return r.id; }\n"}, "b.cpp does not compile alone with c++"),
             ("the second uses a standard header only the first includes",
-             {"a.cpp": "#include <string>\nstd::string a;\n", "b.cpp": "std::string b;\n"}, "b.cpp"),
+             {"a.cpp": "#include <string>\nstd::string a;\n", "b.cpp": "std::string b;\n"},
+             "b.cpp does not compile alone with c++"),
+            ("a structured binding captured in a lambda", {"a.cpp": BINDING_IN_LAMBDA, "b.cpp": "int b;\n"},
+             "a.cpp does not compile alone with clang++"),
         ]
-        for what, sources, refused in cases:
+        for what, sources, refusal in cases:
             with self.subTest(what):
                 build = self.small_build(sources)
                 result = build.check()
-                self.assertEqual(result.returncode != 0, refused is not None, result.stdout)
+                self.assertEqual(result.returncode != 0, refusal is not None, result.stdout)
                 self.assertIn("2 of 2 sources compiled alone", result.stdout)
-                if refused:
-                    self.assertIn(f"{refused} does not compile alone", result.stdout)
+                if refusal:
+                    self.assertIn(refusal, result.stdout)
 
     def test_since_a_revision(self):
         cases = [

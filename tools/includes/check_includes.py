@@ -4,7 +4,9 @@
 A unity build compiles several sources as one unit, so a source that lacks an include still
 builds when an earlier source of its unit has it. This check reads the build's
 compile_commands.json (a unity unit's sources are the files it includes) and fails on every
-source that does not compile alone. It prints the CPU time it took.
+source that does not compile alone. A build by gcc has each source compiled by clang++ too, with
+the same flags but gcc's own, since clang refuses some C++17 that gcc lets through (a structured
+binding captured in a lambda). It prints the CPU time each compiler took.
 
 With --since REVISION (a commit at which every source compiled alone) it compiles only the
 sources that may have changed since: a source that differs from that commit, or that includes,
@@ -20,6 +22,7 @@ import os
 import re
 import resource
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -27,6 +30,9 @@ UNITY_UNIT = re.compile(r"unity_\d+_cxx\.cxx$")
 UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 LAUNCHERS = {"ccache", "sccache"}
+CLANG = "clang++"
+# Flags the build gives gcc alone (cmake/CordaneTargets.cmake).
+GCC_ONLY_FLAGS = {"-Wno-subobject-linkage"}
 
 
 def inside(path, folder):
@@ -70,6 +76,44 @@ def checks(source_dir, build_dir):
             if inside(source, source_dir) and not inside(source, build_dir) and source not in found:
                 found[source] = (entry["directory"], syntax_command(entry, source))
     return found
+
+
+def clang_command(command):
+    """The same syntax check by clang++."""
+    return [CLANG] + [argument for argument in command[1:] if argument not in GCC_ONLY_FLAGS]
+
+
+def compilers(found):
+    """{compiler's name: {source: (directory, command)}}: the build's compiler, and clang++ beside
+    a compiler that is not clang."""
+    by_compiler = {}
+    for source, (directory, command) in found.items():
+        by_compiler.setdefault(os.path.basename(command[0]), {})[source] = (directory, command)
+        if "clang" not in os.path.basename(command[0]):
+            by_compiler.setdefault(CLANG, {})[source] = (directory, clang_command(command))
+    return by_compiler
+
+
+def cpu_seconds():
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return used.ru_utime + used.ru_stime
+
+
+def compile_alone(name, commands, chosen, options):
+    """Compiles the chosen sources alone with the compiler of that name; the sources that fail."""
+    def run(source):
+        directory, command = commands[source]
+        return source, subprocess.run(command, cwd=directory, capture_output=True, text=True)
+
+    failed, start = set(), cpu_seconds()
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        for source, result in pool.map(run, sorted(chosen)):
+            if result.returncode != 0:
+                failed.add(source)
+                print(f"{os.path.relpath(source, options.source_dir)} does not compile alone with {name}:\n"
+                      f"{result.stderr}")
+    print(f"{name}: {len(failed)} failed; CPU time {cpu_seconds() - start:.0f} s")
+    return failed
 
 
 def git(source_dir, *arguments):
@@ -118,27 +162,22 @@ def main(arguments):
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--since", metavar="REVISION")
     options = parser.parse_args(arguments)
-    source_dir, build_dir = os.path.realpath(options.source_dir), os.path.realpath(options.build_dir)
-    found = checks(source_dir, build_dir)
+    options.source_dir = os.path.realpath(options.source_dir)
+    found = checks(options.source_dir, os.path.realpath(options.build_dir))
     chosen = set(found)
     if options.since:
-        changed = changed_names(source_dir, options.since)
+        changed = changed_names(options.source_dir, options.since)
         if changed is not None:
-            chosen = touched_by(changed, found, source_dir)
-
-    def compile_alone(source):
-        directory, command = found[source]
-        return source, subprocess.run(command, cwd=directory, capture_output=True, text=True)
-
-    failed = 0
-    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        for source, result in pool.map(compile_alone, sorted(chosen)):
-            if result.returncode != 0:
-                failed += 1
-                print(f"{os.path.relpath(source, source_dir)} does not compile alone:\n{result.stderr}")
-    used = resource.getrusage(resource.RUSAGE_CHILDREN)
-    print(f"{len(chosen)} of {len(found)} sources compiled alone, {failed} failed; "
-          f"CPU time {used.ru_utime + used.ru_stime:.0f} s")
+            chosen = touched_by(changed, found, options.source_dir)
+    by_compiler = compilers(found)
+    if CLANG in by_compiler and not shutil.which(CLANG):
+        print(f"{CLANG} is not installed: tools/install-deps.sh installs it")
+        return 1
+    failed = set()
+    for name, commands in by_compiler.items():
+        failed |= compile_alone(name, commands, chosen, options)
+    print(f"{len(chosen)} of {len(found)} sources compiled alone, {len(failed)} failed; "
+          f"CPU time {cpu_seconds():.0f} s")
     return 1 if failed or not found else 0
 
 
