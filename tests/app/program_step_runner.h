@@ -59,12 +59,14 @@ inline void runProgramSteps(TestLanProgram &program, const QList<std::function<b
 }
 
 // Runs the real program as `main` does, from its start to its end, and calls `tick` with its main
-// window every 50 ms once the window is made. Past the run limit the test closes the program itself,
-// once, and says so in *closedByTheTest where given. The program's exit code.
+// window every 50 ms once the window is made; its discoveries are gated as startCordane's are. Past
+// the run limit the test closes the program itself, once, and says so in *closedByTheTest where
+// given. The program's exit code.
 inline int runProgramWithTick(CordaneStartup &startup, const char *what, const std::function<void(MainWindow *)> &tick,
                               bool *closedByTheTest = nullptr)
 {
     bool closed = false;
+    bool gated = false;
     QElapsedTimer running;
     running.start();
     QTimer driver;
@@ -72,6 +74,10 @@ inline int runProgramWithTick(CordaneStartup &startup, const char *what, const s
         MainWindow *window = startup.GetMainWindow();
         if (!window)
             return;
+        if (!gated) {
+            gateDiscoveryOnTestLan(startup);
+            gated = true;
+        }
         if (running.elapsed() > TestLanRunLimitMs && !closed) {
             closed = true;
             closeProgramWindow(window);

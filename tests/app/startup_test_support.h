@@ -4,13 +4,16 @@
 #include "BackupManager.h"
 #include "CordaneStartup.h"
 #include "EngineRequestRelay.h"
+#include "MainWindow.h"
 #include "QueltFtpClient.h"
 #include "QueltNetwork.h"
 #include "QueltNetworkSocket.h"
 #include "QueltNetworkTimer.h"
+#include "TestLanBench.h"
 #include "appsettings.h"
 #include "form_change_global_params.h"
 #include "messagebox_watcher.h"
+#include "../net/discovery_answer_gate.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -119,6 +122,15 @@ inline QList<QThread *> workerThreads(const CordaneStartup &startup)
     return threads;
 }
 
+// On the test LAN, the engine's listening window for discovery answers opens only once the
+// simulator's answers are listed (DiscoveryAnswerGate): a loaded machine's late delivery cannot cut
+// the devices found. Call it once the program has started, before its first discovery.
+inline void gateDiscoveryOnTestLan(CordaneStartup &program)
+{
+    if (TestLanBench *lan = TestLanBench::current())
+        new DiscoveryAnswerGate(*lan, program.Engine(), program.Registry(), program.GetMainWindow());
+}
+
 // Cordane started in-process as `main` starts it, with no message on the way.
 inline void startCordane(std::unique_ptr<CordaneStartup> &startup, const StartupTestPlace &place)
 {
@@ -127,6 +139,7 @@ inline void startCordane(std::unique_ptr<CordaneStartup> &startup, const Startup
     const SeenMessageBox seen = answerMessageBoxes([&] { running = startup->Start(QByteArray()); }, pressOk);
     QVERIFY2(!seen.shown(), qPrintable(seen.text));
     QVERIFY(running);
+    gateDiscoveryOnTestLan(*startup);
 }
 
 // The engine's discovery on the test LAN: short pauses and the given listening window.

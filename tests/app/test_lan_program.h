@@ -112,6 +112,8 @@ public:
     bool start()
     {
         running = startup.Start(QByteArray());
+        if (running)
+            gateDiscoveryOnTestLan(startup);
         return running;
     }
 

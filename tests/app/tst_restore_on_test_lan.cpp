@@ -267,9 +267,16 @@ private slots:
         action("actionReplaceDevice")->trigger();
         form_replace_device *dialog = startup().ReplaceDeviceForm();
         QVERIFY(dialog->isVisible());
+        // The compatible devices come from the engine's list of the devices, which a loaded machine
+        // may deliver after the backup's analysis: the saved device is chosen once both are in.
+        int scans = 0;
+        const QObject scanWatch;
+        connect(startup().Engine(), &QueltNetwork::GetDeviceScannedCompleted, &scanWatch, [&scans] { ++scans; },
+                Qt::QueuedConnection);
         QTest::mouseClick(dialog->findChild<QPushButton *>("pbSelectFile"), Qt::LeftButton);
         auto *saved = dialog->findChild<QTableWidget *>("tableBackup");
         QTRY_COMPARE_WITH_TIMEOUT(saved->rowCount(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(scans, 1, 30000);
         clickCell(saved, 0, 2);
         auto *devices = dialog->findChild<QTableWidget *>("tableCompatibleDevice");
         QTRY_COMPARE_WITH_TIMEOUT(devices->rowCount(), 1, 30000);

@@ -60,6 +60,9 @@ class TestQueltUpdate : public QObject
     Q_OBJECT
 
 private:
+    // A check asks the probe, then the service, each within the client's time-out.
+    static constexpr int CheckWaitMs = 2 * CloudPeer::AnswerTimeoutMs;
+
     CloudPeer peer;
 
     int countOf(const QList<PeerRequest> &requests, const QString &operation)
@@ -170,10 +173,10 @@ private slots:
         auto *update = new QueltUpdate(nullptr);
         SignalRecorder received(update, &QueltUpdate::QueltUpdate__CurrentSwVersionsReceivedFromServer);
         int asked = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, CheckWaitMs);
         QCOMPARE(asked, 1);
         if (signalCount)
-            QTRY_COMPARE_WITH_TIMEOUT(received.count(), signalCount, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(received.count(), signalCount, CheckWaitMs);
         QTest::qWait(1000);
         QCOMPARE(received.count(), signalCount);
         if (signalCount)
@@ -196,16 +199,17 @@ private slots:
         takeLog();
         auto *update = new QueltUpdate(nullptr);
         SignalRecorder received(update, &QueltUpdate::QueltUpdate__CurrentSwVersionsReceivedFromServer);
-        QTest::qWait(1200);
+        int unanswered = 0;
+        QTRY_VERIFY2_WITH_TIMEOUT((unanswered += takeLog().count("NO ANSWER")) >= 2, "the check did not come back",
+                                  2 * CheckWaitMs);
         QCOMPARE(received.count(), 0);
-        QVERIFY2(takeLog().count("NO ANSWER") >= 2, "the check did not come back");
         QVERIFY(peer.script("products", 404, "gone", "answer"));
         peer.reachInternet(true);
         int asked = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, CheckWaitMs);
         QCOMPARE(received.count(), 0);
         QVERIFY(peer.script("products", 200, products(product("Pado", "1.0.0")), "answer"));
-        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, CheckWaitMs);
         QTest::qWait(800);
         QCOMPARE(received.count(), 1);
         QCOMPARE(rowTexts(received.calls().first().first().value<Rows>()), QStringList({"Pado 0.0.1"}));
@@ -224,7 +228,7 @@ private slots:
         QPointer<QThread> worker = update->thread();
         QVERIFY(worker != QThread::currentThread());
         int asked = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((asked += countOf(peer.takeRequests(), "products")) > 0, CheckWaitMs);
         QCOMPARE(asked, 1);
         delete update;
         QVERIFY(worker.isNull());

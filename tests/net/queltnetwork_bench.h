@@ -9,6 +9,7 @@
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
 #include "appsettings.h"
+#include "discovery_answer_gate.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -83,6 +84,7 @@ public:
     // A new engine, wired and connected as start() leaves it; it reads Settings.ini afresh.
     void rebuildEngine()
     {
+        gate.reset();
         engine.reset();
         engine = std::make_unique<BenchEngine>(&registry, &reply, &lastSent, &mutex, &condition);
         QueltNetwork::Timings timings;
@@ -103,11 +105,13 @@ public:
             return true;
         });
         wire();
+        gate = std::make_unique<DiscoveryAnswerGate>(lan, engine.get(), &registry);
         inEngine([this] { engine->ConnectOnCardOf(0); });
     }
 
     void stop()
     {
+        gate.reset();
         engine.reset();
         ftp.reset();
         socket.reset();
@@ -221,6 +225,8 @@ public:
     std::unique_ptr<QueltNetworkSocket> socket;
     std::unique_ptr<QueltFtpClient> ftp;
     std::unique_ptr<BenchEngine> engine;
+    // Discovery answers are listed before the engine's window starts, however loaded the machine.
+    std::unique_ptr<DiscoveryAnswerGate> gate;
 
 private:
     QStringList loggedLines(int from)

@@ -20,6 +20,8 @@ class TestQueltNetworkSocket : public QObject
     static constexpr const char *PanelMac = "02:00:00:00:00:10";
     static constexpr const char *PanelConfigurationIp = "172.20.0.12";
     static constexpr const char *ModuleIp = "172.20.1.200";
+    // The wait for a reply a device gives: long enough for a loaded machine.
+    static constexpr int ReplyWaitMs = 30000;
 
     TestLanBench bench;
     QueltDevices registry;
@@ -86,7 +88,8 @@ class TestQueltNetworkSocket : public QObject
         std::lock_guard<std::recursive_mutex> lock(registry.GetMutex());
         return registry.GetDevicesHash()->size();
     }
-    // Has the simulator send bytes to the PC and gives the worker time to handle them.
+    // Has the simulator send bytes to the PC and gives the worker time to handle them; a test of
+    // what must come of them still waits for it (a loaded machine may take longer).
     void rawFromDevice(const QString &address, int port, const QByteArray &bytes)
     {
         const int from = bench.lines().size();
@@ -105,7 +108,7 @@ class TestQueltNetworkSocket : public QObject
     void giveConfigurationAddress(const char *mac, const char *address)
     {
         const Command command = SocketBench::GiveConfigurationAddress(registry, worker.get(), mac, address);
-        QVERIFY(waitForReply(Command::SET_DEVICE_CONF_IP, 2000));
+        QVERIFY(waitForReply(Command::SET_DEVICE_CONF_IP, ReplyWaitMs));
         QCOMPARE(replyBytes(), command.ToByteArray());
     }
 
@@ -195,13 +198,13 @@ private slots:
         Command command;
         command.Build_GetDeviceIp(100);
         send(command, PanelConfigurationIp, Command::GET_DEVICE_IP_REPLY);
-        QVERIFY(waitForReply(Command::GET_DEVICE_IP_REPLY, 2000));
+        QVERIFY(waitForReply(Command::GET_DEVICE_IP_REPLY, ReplyWaitMs));
         QCOMPARE(registry.GetDeviceInfo(PanelMac).IpAddress_Str, QString("172.20.1.100"));
 
         for (ushort part = 0; part < 4; ++part) {
             command.Build_PlainCommand(100, ushort(Command::GET_DEVICE_DESCRIPTION_1 + part));
             send(command, PanelConfigurationIp, ushort(Command::GET_DEVICE_DESCRIPTION_1_REPLY + part));
-            QVERIFY(waitForReply(ushort(Command::GET_DEVICE_DESCRIPTION_1_REPLY + part), 2000));
+            QVERIFY(waitForReply(ushort(Command::GET_DEVICE_DESCRIPTION_1_REPLY + part), ReplyWaitMs));
         }
         QCOMPARE(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("Front door panel 12"));
     }
@@ -222,7 +225,8 @@ private slots:
         rawFromDevice("172.20.1.100", 1002, answer(7, "0A0000000001"));
         rawFromDevice(ModuleIp, 1002, answer(8, "0A0000000001"));
         rawFromDevice(ModuleIp, 1002, answer(8, "0A0000000002"));
-        QCOMPARE(registryRecords(), 2);
+        // Taken in order: the second record comes with the last answer.
+        QTRY_COMPARE_WITH_TIMEOUT(registryRecords(), 2, 30000);
         const QueltDevice first = registry.GetDeviceInfo("0A:00:00:00:00:01");
         QCOMPARE(first.DeviceID, quint16(8));
         QCOMPARE(first.IpAddress_Str, QString(ModuleIp));
@@ -245,11 +249,13 @@ private slots:
         rawFromDevice(PanelConfigurationIp, 1002, part(538, "IJKL"));
         rawFromDevice(PanelConfigurationIp, 1002, part(539, ""));
         rawFromDevice(PanelConfigurationIp, 1002, part(540, ""));
-        QCOMPARE(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("ABCDEFGHIJKL"));
+        QTRY_COMPARE_WITH_TIMEOUT(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("ABCDEFGHIJKL"),
+                                  30000);
         // A 540 on its own publishes what the buffer holds.
         registry.SetDeviceParameter_DeviceDescription(100, QString("other"));
         rawFromDevice(PanelConfigurationIp, 1002, part(540, ""));
-        QCOMPARE(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("ABCDEFGHIJKL"));
+        QTRY_COMPARE_WITH_TIMEOUT(registry.GetDeviceParameter_DeviceDescription_Str(PanelMac), QString("ABCDEFGHIJKL"),
+                                  30000);
     }
 
     void waiterWakesOnlyForTheExpectedCode()
@@ -259,7 +265,7 @@ private slots:
         send(command, PanelConfigurationIp, Command::GET_DEVICE_MODEL_REPLY);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(waitForReply(Command::GET_DEVICE_MODEL_REPLY, 30000));
+        QVERIFY(waitForReply(Command::GET_DEVICE_MODEL_REPLY, ReplyWaitMs));
         QVERIFY(clock.elapsed() < 15000);
 
         send(command, PanelConfigurationIp, 999);
@@ -299,7 +305,7 @@ private slots:
         Command request;
         request.Build_GetDeviceModel(100);
         send(request, PanelConfigurationIp, Command::GET_DEVICE_MODEL_REPLY);
-        QVERIFY(waitForReply(Command::GET_DEVICE_MODEL_REPLY, 2000));
+        QVERIFY(waitForReply(Command::GET_DEVICE_MODEL_REPLY, ReplyWaitMs));
         const QByteArray answered = replyBytes();
 
         Command keepAlive;
@@ -311,7 +317,7 @@ private slots:
 
         // Still waiting for 528 after the keep-alive: a second 528 wakes again.
         rawFromDevice(PanelConfigurationIp, 1002, frameBytes(100, Command::GET_DEVICE_MODEL_REPLY, 7));
-        QCOMPARE(replyBytes(), frameBytes(100, Command::GET_DEVICE_MODEL_REPLY, 7));
+        QTRY_COMPARE_WITH_TIMEOUT(replyBytes(), frameBytes(100, Command::GET_DEVICE_MODEL_REPLY, 7), 30000);
     }
 
     void acceptAndDropRules_data()
@@ -351,9 +357,12 @@ private slots:
         send(frameBytes(0, Command::TRIG_REMOTE_RELAY, 1), PanelConfigurationIp, 777);
         const int logged = logLine.isEmpty() ? 0 : debugLinesContaining(logLine);
         rawFromDevice(from, port, datagram);
-        QCOMPARE(replyBytes(), accepted ? datagram.left(18) : QByteArray(18, '\0'));
         if (!logLine.isEmpty())
-            QCOMPARE(debugLinesContaining(logLine), logged + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(debugLinesContaining(logLine), logged + 1, 30000);
+        if (accepted)
+            QTRY_COMPARE_WITH_TIMEOUT(replyBytes(), datagram.left(18), 30000);
+        else
+            QCOMPARE(replyBytes(), QByteArray(18, '\0'));
         if (accepted) {
             QMutexLocker lock(&mutex);
             QCOMPARE(int(reply.GetDataLength()), datagram.size() - 18);
@@ -366,7 +375,7 @@ private slots:
         rawFromDevice("192.168.1.50", 1002, frameBytes(0, 513, 1));
         QCOMPARE(replyBytes(), QByteArray(18, '\0'));
         rawFromDevice(ModuleIp, 1002, frameBytes(0, 513, 2));
-        QCOMPARE(replyBytes(), frameBytes(0, 513, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(replyBytes(), frameBytes(0, 513, 2), 30000);
     }
 
     void deviceRequestsReachTheUserInterface()

@@ -12,6 +12,9 @@ class TestDeviceSimFaults : public QObject
 {
     Q_OBJECT
 
+    // The wait for an answer the device gives: long enough for a loaded machine.
+    static constexpr int AnswerWaitMs = 30000;
+
     TestLanBench bench;
     QUdpSocket *pc = nullptr;
 
@@ -64,7 +67,7 @@ private slots:
         QVERIFY(askModel(500, &elapsed).isEmpty());
         QVERIFY(bench.waitForLine(QRegularExpression("^TX .* code=528 .* dropped$"), 30000).hasMatch());
         DeviceSimFrame answer;
-        QVERIFY(DeviceSimFrame::parse(askModel(1000, &elapsed), &answer));
+        QVERIFY(DeviceSimFrame::parse(askModel(AnswerWaitMs, &elapsed), &answer));
         QCOMPARE(answer.paramA(), 23u);
     }
 
@@ -72,11 +75,11 @@ private slots:
     {
         control("fault 02:00:00:00:00:23 528 corrupt 1");
         qint64 elapsed;
-        const QByteArray spoiled = askModel(1000, &elapsed);
+        const QByteArray spoiled = askModel(AnswerWaitMs, &elapsed);
         DeviceSimFrame answer;
         QCOMPARE(spoiled.size(), 18);
         QVERIFY(!DeviceSimFrame::parse(spoiled, &answer));
-        QVERIFY(DeviceSimFrame::parse(askModel(1000, &elapsed), &answer));
+        QVERIFY(DeviceSimFrame::parse(askModel(AnswerWaitMs, &elapsed), &answer));
     }
 
     // Never early: a coarse timer may fire up to 5 % before its time, snapped to a round instant.
@@ -92,14 +95,14 @@ private slots:
         control(QStringLiteral("fault 5 * delay=%1 1").arg(delayMs));
         const int asked = bench.lines().size();
         qint64 elapsed;
-        QVERIFY(!askModel(delayMs + 30000, &elapsed).isEmpty());
+        QVERIFY(!askModel(delayMs + AnswerWaitMs, &elapsed).isEmpty());
         QVERIFY2(elapsed >= delayMs, qPrintable(QString::number(elapsed)));
         QVERIFY(bench.waitForLine(QRegularExpression(QStringLiteral("^TX .* code=528 .* delayed=%1$").arg(delayMs)),
                                   30000, asked)
                     .hasMatch());
         // The fault was for one reply only.
         const int from = bench.lines().size();
-        QVERIFY(!askModel(30000, &elapsed).isEmpty());
+        QVERIFY(!askModel(AnswerWaitMs, &elapsed).isEmpty());
         const QRegularExpressionMatch reply = bench.waitForLine(QRegularExpression("^TX .* code=528 .*$"), 30000, from);
         QVERIFY(reply.hasMatch());
         QVERIFY2(!reply.captured(0).contains("delayed"), qPrintable(reply.captured(0)));
@@ -111,7 +114,7 @@ private slots:
         qint64 elapsed;
         QVERIFY(askModel(300, &elapsed).isEmpty());
         control("clear-faults");
-        QVERIFY(!askModel(1000, &elapsed).isEmpty());
+        QVERIFY(!askModel(AnswerWaitMs, &elapsed).isEmpty());
     }
 };
 

@@ -20,7 +20,7 @@ class TestDeviceSimFtp : public QObject
 import ftplib, io, sys
 mode, host, path = sys.argv[1:4]
 ftp = ftplib.FTP()
-ftp.connect(host, 1002, timeout=10)
+ftp.connect(host, 1002, timeout=60)
 ftp.login()
 if mode == "get":
     data = bytearray()
@@ -35,7 +35,8 @@ ftp.quit()
         if (upload)
             python.write(*bytes);
         python.closeWriteChannel();
-        if (!python.waitForFinished(15000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        // The server process may still be starting on a loaded machine: generous waits.
+        if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
             return false;
         if (!upload)
             *bytes = python.readAllStandardOutput();

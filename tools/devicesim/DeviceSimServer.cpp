@@ -329,11 +329,16 @@ void DeviceSimServer::onControlInput()
 //   file DEVICE NAME                "FILE" line with the file's bytes
 //   ftp DEVICE stall|resume         stop or continue all the device's FTP servers (SIGSTOP/SIGCONT)
 //   sync                            nothing: its "OK" comes after every line logged before it
+//   mark TEXT                       "MARK TEXT" after every line logged before it, and no "OK"
 //   quit
 void DeviceSimServer::runControl(const QString &line)
 {
     const QStringList words = line.split(' ', Qt::SkipEmptyParts);
     const QString command = words.value(0);
+    if (command == QLatin1String("mark")) {
+        log(QStringLiteral("MARK ") + line.mid(command.size()).trimmed());
+        return;
+    }
     bool ok = true;
     if (command == QLatin1String("fault") && words.size() >= 4) {
         DeviceSimFault fault;

@@ -13,6 +13,10 @@
 #include <sched.h>
 #include <unistd.h>
 
+namespace {
+thread_local TestLanBench *benchOfThisThread = nullptr;
+}
+
 TestLanBench::TestLanBench()
 {
     static int runs = 0;
@@ -35,6 +39,11 @@ bool TestLanBench::available(QString *reason)
         return false;
     }
     return true;
+}
+
+TestLanBench *TestLanBench::current()
+{
+    return benchOfThisThread;
 }
 
 bool TestLanBench::start(const QByteArray &siteJson, QString *error)
@@ -86,6 +95,7 @@ bool TestLanBench::enterPcNamespace(QString *error)
         return false;
     }
     m_inPcNamespace = true;
+    benchOfThisThread = this;
     // Nothing may be sent unless the machine's real interfaces are out of sight.
     if (!onlyBenchInterfacesVisible()) {
         *error = QStringLiteral("interfaces other than the bench's are visible; refusing to go on");
@@ -116,6 +126,7 @@ void TestLanBench::stop()
     if (m_inPcNamespace) {
         setns(m_ownNamespace, CLONE_NEWNET);
         m_inPcNamespace = false;
+        benchOfThisThread = nullptr;
     }
     if (m_ownNamespace >= 0) {
         close(m_ownNamespace);

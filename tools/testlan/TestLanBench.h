@@ -24,6 +24,8 @@ public:
     // False with the reason when this machine cannot host the bench (not root, no "ip").
     static bool available(QString *reason);
     static QString pcAddress() { return QStringLiteral("172.20.0.1"); }
+    // The started bench whose PC namespace the calling thread is in; null when there is none.
+    static TestLanBench *current();
 
     bool start(const QByteArray &siteJson, QString *error);
     void stop();
