@@ -55,22 +55,20 @@ bool LoomInPlaceWrite::write(const QByteArray &bytes)
     return WholeWrite::SyncToDisk(descriptor) || fail(errno);
 }
 
-// Waits until the node takes bytes again, at most StallMs and never past the write's deadline.
+// Waits until the node takes bytes again, at most StallMs and never past the write's deadline. A
+// signal ends a poll early; the next one waits only what is left.
 bool LoomInPlaceWrite::waitForRoom(const QDeadlineTimer &deadline)
 {
-    const int wait = int(std::min<qint64>(StallMs, deadline.remainingTime()));
+    const QDeadlineTimer end = std::min(QDeadlineTimer(StallMs), deadline);
     pollfd room = {descriptor, POLLOUT, 0};
-    int ready = 0;
-    if (wait > 0) {
-        do {
-            ready = ::poll(&room, 1, wait);
-        } while (ready < 0 && errno == EINTR);
+    while (!end.hasExpired()) {
+        const int ready = ::poll(&room, 1, int(end.remainingTime()));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return fail(errno);
     }
-    if (ready > 0)
-        return true;
-    if (ready < 0)
-        return fail(errno);
-    error = wait < StallMs ? QStringLiteral("not all was taken within %1 s").arg(FifoWriteMs / 1000)
+    error = deadline.hasExpired() ? QStringLiteral("not all was taken within %1 s").arg(FifoWriteMs / 1000)
                                   : QStringLiteral("nothing was taken for %1 s").arg(StallMs / 1000);
     return false;
 }

@@ -11,9 +11,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -53,6 +56,66 @@ public:
 
 private:
     struct sigaction previous = {};
+};
+
+// Interrupts the thread that makes it with a signal every second while it lives, as a profiler, a
+// debugger or a child that exits interrupts a program: the signal's handler does nothing but count,
+// installed with the given flags, and the previous action is restored afterwards.
+class LoomSignalEverySecond
+{
+public:
+    static constexpr int Signal = SIGALRM;
+
+    explicit LoomSignalEverySecond(int flags) : target(::pthread_self())
+    {
+        struct sigaction action = {};
+        action.sa_handler = &LoomSignalEverySecond::count;
+        action.sa_flags = flags;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(Signal, &action, &previous);
+        handled = 0;
+        worker = std::thread([this] { run(); });
+    }
+    ~LoomSignalEverySecond()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_one();
+        worker.join();
+        // A signal sent just before the stop and not yet handled must not meet the previous action.
+        sigset_t signal;
+        sigemptyset(&signal);
+        sigaddset(&signal, Signal);
+        sigset_t mask;
+        ::pthread_sigmask(SIG_BLOCK, &signal, &mask);
+        const timespec noWait = {};
+        ::sigtimedwait(&signal, nullptr, &noWait);
+        ::sigaction(Signal, &previous, nullptr);
+        ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    }
+    LoomSignalEverySecond(const LoomSignalEverySecond &) = delete;
+    LoomSignalEverySecond &operator=(const LoomSignalEverySecond &) = delete;
+
+    static int handledCount() { return handled; }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!changed.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; }))
+            ::pthread_kill(target, Signal);
+    }
+    static void count(int) { ++handled; }
+
+    static inline std::atomic<int> handled{0};
+    const pthread_t target;
+    struct sigaction previous = {};
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+    std::thread worker;
 };
 
 // Keeps the messages written while it lives, from any thread.
@@ -95,11 +158,13 @@ private:
 // minute it gives up and frees a writer that still waits on the FIFO, so that such a print fails
 // the test instead of hanging it: a stalled or slow reader then closes its end, and without a reader
 // one is opened and closed. A slow reader takes a block every two seconds, never stalling a write for
-// long, until the writer's end closes.
+// long, until the writer's end closes. A reader until near the deadline takes a block every half
+// second, then nothing from 3 s before the deadline of a write begun as it opened: less than a stall
+// is left, so the deadline, not the stall, ends that write's last wait.
 class LoomFifoPeer
 {
 public:
-    enum class Reading { Everything, OneByte, Slowly, Nothing, NoReader };
+    enum class Reading { Everything, OneByte, Slowly, UntilNearTheDeadline, Nothing, NoReader };
 
     // A reader that reads nothing holds a pipe of one page, the least Linux gives, which a PDF
     // does not fit.
@@ -129,19 +194,35 @@ public:
 private:
     void run()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const auto opened = std::chrono::steady_clock::now();
+        const auto deadline = opened + std::chrono::minutes(1);
         bool ended = false;
         while (!ended && !(released && reading != Reading::Everything)) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 freeWriter();
                 break;
             }
-            ended = reading == Reading::Nothing || reading == Reading::NoReader ? waitAWhile() : readSome();
+            ended = readsNow(opened) ? readSome() : waitAWhile();
             if (reading == Reading::Slowly)
                 std::this_thread::sleep_for(std::chrono::seconds(2));
+            else if (reading == Reading::UntilNearTheDeadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         if (end >= 0)
             ::close(end);
+    }
+    bool readsNow(std::chrono::steady_clock::time_point opened) const
+    {
+        switch (reading) {
+        case Reading::Nothing:
+        case Reading::NoReader:
+            return false;
+        case Reading::UntilNearTheDeadline:
+            return std::chrono::steady_clock::now() - opened
+                 < std::chrono::milliseconds(LoomInPlaceWrite::FifoWriteMs - 3000);
+        default:
+            return true;
+        }
     }
     // True once the reading has ended: the writer has come and gone, or one byte came.
     bool readSome()
@@ -562,6 +643,55 @@ private slots:
         QVERIFY(!printed);
         QVERIFY(!isWholePdf(received));
         QVERIFY(isNode(fifo, S_IFIFO));
+    }
+
+    // Signals that keep interrupting the wait for room in a FIFO (a handler that does nothing,
+    // installed with and without restarting calls) leave the write's bounds as they are: a reader
+    // that takes nothing fails the write after the stall, and one that stops near the deadline
+    // fails it at the deadline, each with its own answer.
+    void fifoWriteKeepsItsBoundsUnderSignals_data()
+    {
+        QTest::addColumn<LoomFifoPeer::Reading>("reading");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("message");
+        const QString stalled = QStringLiteral("nothing was taken for 5 s");
+        const QString late = QStringLiteral("not all was taken within 20 s");
+        QTest::newRow("a reader that reads nothing, interrupted") << LoomFifoPeer::Reading::Nothing << 0 << stalled;
+        QTest::newRow("a reader that reads nothing, restarting calls")
+            << LoomFifoPeer::Reading::Nothing << int(SA_RESTART) << stalled;
+        QTest::newRow("a reader until near the deadline, interrupted")
+            << LoomFifoPeer::Reading::UntilNearTheDeadline << 0 << late;
+        QTest::newRow("a reader until near the deadline, restarting calls")
+            << LoomFifoPeer::Reading::UntilNearTheDeadline << int(SA_RESTART) << late;
+    }
+    void fifoWriteKeepsItsBoundsUnderSignals()
+    {
+        QFETCH(LoomFifoPeer::Reading, reading);
+        QFETCH(int, flags);
+        QFETCH(QString, message);
+        const QString fifo = rowFolder("out") + "/interrupted.fifo";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QByteArray bytes(1024 * 1024, 'x');
+        LoomFifoPeer peer(fifo, reading);
+        QVERIFY(peer.isReady());
+        bool written = true;
+        QString answer;
+        int interrupted = 0;
+        {
+            const LoomBrokenPipeGuard brokenPipe;
+            LoomInPlaceWrite target;
+            QVERIFY2(target.open(fifo), qPrintable(target.errorString()));
+            const LoomSignalEverySecond interruptions(flags);
+            written = target.write(bytes);
+            answer = target.errorString();
+            interrupted = LoomSignalEverySecond::handledCount();
+        }
+        const int received = peer.finish().size();
+        QVERIFY2(!peer.gaveUp(), "the write waited on the FIFO until the test freed it");
+        QVERIFY(!written);
+        QCOMPARE(answer, message);
+        QVERIFY(received < bytes.size());
+        QVERIFY2(interrupted > 0, "no signal came during the write");
     }
 
     // A page-by-page print that finds the first pass needed on a later page logs that it prints
