@@ -137,7 +137,8 @@ void IntercomGeneralFields::WriteLists(const QObject *changedList)
         return;
     if (w.language->currentIndex() >= 0)
         edited->Set_DeviceLanguageIdx(uint8_t(w.language->currentIndex()));
-    if (w.style->currentIndex() >= 0)
+    // A style other than 1 or 2 shows "White" and is written only when the style list itself changes.
+    if (changedList == w.style)
         edited->Set_UiStyle(uint8_t(w.style->currentIndex() + 1));
 }
 

@@ -41,9 +41,16 @@ void widget_advanced_camera_settings::SetWidgetParameters(unsigned char *editedI
     const eeprom__section_camera_advanced_settings *section = views.Edited();
     {
         const LoadScope load(this);
-        ui->cmbBrightnessValue->setCurrentIndex(section->Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel());
-        ui->cmbContrastValue->setCurrentIndex(section->Get_AdvancedCameraSettings_OnboardCameraContrastLevel());
-        ui->cmbSaturationValue->setCurrentIndex(section->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel());
+        // A byte that stands for no level leaves its list without a selection.
+        SelectStored(ui->cmbBrightnessValue, section->Is_AdvancedCameraSettings_OnboardCameraBrightnessLevelKnown()
+                                                 ? section->Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel()
+                                                 : NoItem);
+        SelectStored(ui->cmbContrastValue, section->Is_AdvancedCameraSettings_OnboardCameraContrastLevelKnown()
+                                               ? section->Get_AdvancedCameraSettings_OnboardCameraContrastLevel()
+                                               : NoItem);
+        SelectStored(ui->cmbSaturationValue, section->Is_AdvancedCameraSettings_OnboardCameraSaturationULevelKnown()
+                                                 ? section->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel()
+                                                 : NoItem);
         if (section->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel()
             != section->Get_AdvancedCameraSettings_OnboardCameraSaturationVLevel())
             qDebug() << "ERROR IN EEPROM CAMERA ADVANCED SETTINGS";
@@ -63,12 +70,17 @@ QString widget_advanced_camera_settings::PressRefusal(QObject *)
 
 void widget_advanced_camera_settings::OnComboBoxParameter_CurrentIndexChanged(int)
 {
+    // A list without a selection holds a stored level it does not offer: that level stays.
     eeprom__section_camera_advanced_settings *section = views.Edited();
-    section->Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel(uint8_t(ui->cmbBrightnessValue->currentIndex()));
-    section->Set_AdvancedCameraSettings_OnboardCameraContrastLevel(uint8_t(ui->cmbContrastValue->currentIndex()));
-    const uint8_t saturation = uint8_t(ui->cmbSaturationValue->currentIndex());
-    section->Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(saturation);
-    section->Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(saturation);
+    if (ui->cmbBrightnessValue->currentIndex() >= 0)
+        section->Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel(uint8_t(ui->cmbBrightnessValue->currentIndex()));
+    if (ui->cmbContrastValue->currentIndex() >= 0)
+        section->Set_AdvancedCameraSettings_OnboardCameraContrastLevel(uint8_t(ui->cmbContrastValue->currentIndex()));
+    if (ui->cmbSaturationValue->currentIndex() >= 0) {
+        const uint8_t saturation = uint8_t(ui->cmbSaturationValue->currentIndex());
+        section->Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(saturation);
+        section->Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(saturation);
+    }
     CheckChangedParameters();
 }
 

@@ -98,11 +98,8 @@ void widget_device_outputs_settings::SetWidgetParameters(unsigned char *editedIm
         hidden->hide();
     LoadRelay(relay1);
     LoadRelay(relay2);
-    const uint16_t endOfCall = views.Edited()->Get_OutputsSettings__CloseCallingAfterRelayActivationTime();
     FillList(ui->cmbCloseCallingAfterRelayActivationTime, OutputChoiceLists::EndOfCallTimes(),
-             endOfCall % 10 == 0 ? endOfCall / 10u : 0u);
-    if (ui->cmbCloseCallingAfterRelayActivationTime->currentIndex() < 0)
-        ui->cmbCloseCallingAfterRelayActivationTime->setCurrentIndex(0);
+             ItemOfStep(views.Edited()->Get_OutputsSettings__CloseCallingAfterRelayActivationTime(), 10));
     if (Supported_Remotization) {
         RemoteDevices.FillDeviceList(relay1.device);
         RemoteDevices.FillDeviceList(relay2.device);

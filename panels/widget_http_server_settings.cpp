@@ -130,13 +130,12 @@ void widget_http_server_settings::SelectRefreshPeriod()
         combo->setCurrentIndex(0);
         return;
     }
+    // A period no item stands for leaves the list without a selection: period and flag stay.
     const uint period = views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds();
-    for (int item = 0; item < combo->count(); ++item) {
-        if (combo->itemText(item).toUInt() == period) {
+    combo->setCurrentIndex(-1);
+    for (int item = 1; item < combo->count(); ++item)
+        if (combo->itemText(item).toUInt() == period)
             combo->setCurrentIndex(item);
-            return;
-        }
-    }
 }
 
 void widget_http_server_settings::UpdateUrlLabels()
@@ -271,7 +270,8 @@ void widget_http_server_settings::WriteFlags()
     uint32_t flags = 0;
     if (ui->chkEnableRelaysControlPage->isChecked())
         flags |= Section::FLAG_RELAYS_CONTROL_PAGE;
-    if (ui->cmbRelaysControlPage_RefreshTimeout->currentIndex() > 0)
+    const int refresh = ui->cmbRelaysControlPage_RefreshTimeout->currentIndex();
+    if (refresh > 0 || (refresh < 0 && views.Edited()->Get_HttpServerSettings__AutoRefreshEnabled()))
         flags |= Section::FLAG_AUTO_REFRESH;
     for (const UrlRow &row : qAsConst(urlRows))
         if (row.enabled->isChecked())

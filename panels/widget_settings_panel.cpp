@@ -205,6 +205,17 @@ void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t stored)
     combo->setCurrentIndex(stored < uint32_t(combo->count()) ? int(stored) : -1);
 }
 
+uint32_t widget_settings_panel::ItemOfStep(uint32_t stored, uint32_t step)
+{
+    return stored % step == 0 ? stored / step : NoItem;
+}
+
+uint32_t widget_settings_panel::ItemOfValue(const QVector<uint32_t> &values, uint32_t stored)
+{
+    const int item = values.indexOf(stored);
+    return item < 0 ? NoItem : uint32_t(item);
+}
+
 bool widget_settings_panel::MarkChange(QWidget *widget, bool differs)
 {
     if (qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget))

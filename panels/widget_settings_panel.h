@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <cstdint>
 
@@ -105,6 +106,13 @@ protected:
     // without a selection (index -1), which the panels never write back.
     static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored);
     static void SelectStored(QComboBox *combo, uint32_t stored);
+    // Item of a stored value in a list that does not map values to items one to one, for
+    // SelectStored: NoItem when no item stands for the value, so the list has no selection.
+    static constexpr uint32_t NoItem = UINT32_MAX;
+    // In a list of the values 0, step, 2 * step ...
+    static uint32_t ItemOfStep(uint32_t stored, uint32_t step);
+    // In a list of these values, in their order.
+    static uint32_t ItemOfValue(const QVector<uint32_t> &values, uint32_t stored);
 
     void ClearChangeMarks();
     void HideWarningLabels();

@@ -5,12 +5,6 @@ namespace {
 
 constexpr uint16_t KeypadPanelModel = 18;
 
-int IndexOf(const QVector<uint32_t> &values, uint32_t stored)
-{
-    const int index = values.indexOf(stored);
-    return index < 0 ? 0 : index;
-}
-
 } // namespace
 
 widget_wiegand_settings::widget_wiegand_settings(QWidget *parent)
@@ -88,11 +82,12 @@ void widget_wiegand_settings::ShowStored()
         ui->radio34Bits->setChecked(bits == 2);
     }
     const uint8_t keyLength = section->Get_WiegandSettings__KeyLength();
-    ui->cmbKeyLength->setCurrentIndex(keyLength >= 1 && keyLength <= 3 ? keyLength - 1 : 0);
-    ui->cmbPulseLength->setCurrentIndex(IndexOf(PulseLengthValues, section->Get_WiegandSettings__PulseLength()));
-    ui->cmbPulsesDistance->setCurrentIndex(
-        IndexOf(PulsesDistanceValues, section->Get_WiegandSettings__DistanceBetweenPulses()));
-    ui->cmbTrigLocalRelay->setCurrentIndex(section->Get_WiegandSettings__LocalRelayToTrigID() == 2 ? 1 : 0);
+    // A stored value no item stands for leaves its list without a selection, which writes nothing.
+    SelectStored(ui->cmbKeyLength, keyLength - 1u);
+    SelectStored(ui->cmbPulseLength, ItemOfValue(PulseLengthValues, section->Get_WiegandSettings__PulseLength()));
+    SelectStored(ui->cmbPulsesDistance,
+                 ItemOfValue(PulsesDistanceValues, section->Get_WiegandSettings__DistanceBetweenPulses()));
+    SelectStored(ui->cmbTrigLocalRelay, section->Get_WiegandSettings__LocalRelayToTrigID() - 1u);
     const bool enabled = section->Get_WiegandSettings__Enabled();
     ui->chkWiegandIsEnabled->setChecked(enabled);
     SetControlsEnabled(enabled);

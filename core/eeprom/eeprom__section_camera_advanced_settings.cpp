@@ -1,5 +1,8 @@
 #include "eeprom__section_camera_advanced_settings.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QDebug>
 
 const eeprom__section_camera_advanced_settings::LevelTable eeprom__section_camera_advanced_settings::BRIGHTNESS_TABLE
@@ -34,6 +37,29 @@ uint8_t eeprom__section_camera_advanced_settings::GetLevel(uint32_t offset, cons
     }
     qDebug() << errorLine;
     return 0;
+}
+
+bool eeprom__section_camera_advanced_settings::IsKnownLevel(uint32_t offset, const LevelTable &table) const
+{
+    const uint8_t stored = Get_ByteOnEEPROM(base + offset);
+    if (LevelsAreIndexes())
+        return stored <= MAX_LEVEL;
+    return std::find(std::begin(table), std::end(table), stored) != std::end(table);
+}
+
+bool eeprom__section_camera_advanced_settings::Is_AdvancedCameraSettings_OnboardCameraBrightnessLevelKnown() const
+{
+    return IsKnownLevel(OFFSET_BRIGHTNESS, BRIGHTNESS_TABLE);
+}
+
+bool eeprom__section_camera_advanced_settings::Is_AdvancedCameraSettings_OnboardCameraContrastLevelKnown() const
+{
+    return IsKnownLevel(OFFSET_CONTRAST, CONTRAST_TABLE);
+}
+
+bool eeprom__section_camera_advanced_settings::Is_AdvancedCameraSettings_OnboardCameraSaturationULevelKnown() const
+{
+    return IsKnownLevel(OFFSET_SATURATION_U, SATURATION_TABLE);
 }
 
 void eeprom__section_camera_advanced_settings::SetLevel(uint32_t offset, uint8_t level, const LevelTable &table,

@@ -18,6 +18,10 @@ public:
     void Set_AdvancedCameraSettings_OnboardCameraContrastLevel(uint8_t level);
     void Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(uint8_t level);
     void Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(uint8_t level);
+    // Whether the stored byte stands for a level: the getters read any other byte as level 0.
+    bool Is_AdvancedCameraSettings_OnboardCameraBrightnessLevelKnown() const;
+    bool Is_AdvancedCameraSettings_OnboardCameraContrastLevelKnown() const;
+    bool Is_AdvancedCameraSettings_OnboardCameraSaturationULevelKnown() const;
 
     static constexpr uint8_t MAX_LEVEL = 10;
 
@@ -28,6 +32,7 @@ private:
     // before its image is loaded, so a value taken at construction could be stale.
     bool LevelsAreIndexes() const;
     uint8_t GetLevel(uint32_t offset, const LevelTable &table, const char *errorLine) const;
+    bool IsKnownLevel(uint32_t offset, const LevelTable &table) const;
     void SetLevel(uint32_t offset, uint8_t level, const LevelTable &table, const char *errorLine);
 
     static const LevelTable BRIGHTNESS_TABLE;

@@ -79,8 +79,10 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
         // Mask 255.255.0.0 and gateway 172.20.0.254; the Pava's HTTP server is on, at port 80,
         // with a login and its six paths.
         const QByteArray network = R"({"at": 352, "hex": "ffff0000ac1400fe01"})";
-        // The Pado's relay 1 is linked to relay 2 of the intercom 111 (172.20.26.111).
-        const QByteArray padoRelayLink = R"({"at": 5632, "hex": "0100006fac141a6f02"})";
+        // The Pado's relay 1 is linked to relay 2 of the intercom 111 (172.20.26.111); its relay 2
+        // closes for 12 s and the call ends 25 s after a relay, a time its list does not offer.
+        const QByteArray padoRelayLink = R"({"at": 5632, "hex": "0100006fac141a6f02"}, {"at": 5728, "hex": "000c"}, )"
+                                         R"({"at": 5824, "hex": "0019"})";
         QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16008, \"text\": \"admin\"}, "
                                 "{\"at\": 16074, \"text\": \"secret\"}";
         for (int path = 0; path < 6; ++path)
@@ -291,6 +293,39 @@ private slots:
         QCOMPARE(written.mid(record, 97).toHex(), expected.mid(record, 97).toHex());
         QCOMPARE(written, expected);
         QCOMPARE(file(110, "users_table").toHex(), padoEditedUsers().toHex());
+    }
+
+    // Pado: on OUTPUTS, Relay 2's closing time 12 -> 13 s; the end of call 25 s after a relay,
+    // which the list does not offer, keeps its bytes and no change mark through the Apply.
+    void padoUnlistedEndOfCallKeptOnApply()
+    {
+        constexpr int relay2Time = 0x1660;
+        constexpr int endOfCall = 0x16C0;
+        QByteArray expected = image(110, 32768);
+        QCOMPARE(expected.mid(relay2Time, 2).toHex(), QByteArray("000c"));
+        QCOMPARE(expected.mid(endOfCall, 2).toHex(), QByteArray("0019"));
+        expected[relay2Time + 1] = 13;
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        QString endOfCallMark;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
+        steps << filled(dialog) << [dialog, &startup, &endOfCallMark] {
+            dialog()->findChild<QComboBox *>("cmbRelay2ClosingTime")->setCurrentIndex(12);
+            endOfCallMark = dialog()->findChild<QComboBox *>("cmbCloseCallingAfterRelayActivationTime")->styleSheet();
+            applyButton(startup)->click();
+            return true;
+        } << [this, dialog] {
+            if (!messages.contains("Device Correctly Updated"))
+                return false;
+            dialog()->close();
+            return true;
+        };
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        QCOMPARE(endOfCallMark, QString());
+        const QByteArray written = image(110, 32768);
+        QCOMPARE(written.mid(relay2Time, 0x70).toHex(), expected.mid(relay2Time, 0x70).toHex());
+        QCOMPARE(written, expected);
     }
 
     // Pafe: a button identified by pressing it on the device; description and address in the base

@@ -316,6 +316,21 @@ private slots:
         QCOMPARE(int(written->Get_PrivacyModeTime()), 1234);
     }
 
+    // A style other than 1 or 2 shows "White" and is handed back as stored, without a change
+    // mark, after another list changed.
+    void unlistedStyleKeptAfterAnotherList()
+    {
+        KenuDialogBench bench(KenuImage(4, 0, [](Eeprom_Intercom_Kenu &kenu) { kenu.Set_UiStyle(0); }));
+        bench.show();
+        bench.child<QComboBox>("cmbNumberOfRings")->setCurrentIndex(6);
+        QCOMPARE(bench.child<QComboBox>("cmbUI_Style")->styleSheet(), QString());
+        QByteArray handed = bench.HandedImage();
+        auto written = std::make_unique<Eeprom_Intercom_Kenu>();
+        written->Load_EepromImage(PanelTest::Raw(handed));
+        QCOMPARE(int(written->Get_NumberOfRings()), 7);
+        QCOMPARE(int(uchar(handed.at(Eeprom_VideoIntercom::ADDRESS_UI_STYLE))), 0);
+    }
+
     // The password needs four digits; the hidden binding code as read never holds Apply back.
     void passwordRuleWithAShortBindingCode()
     {

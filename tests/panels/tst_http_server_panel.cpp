@@ -283,7 +283,7 @@ private slots:
         QTest::newRow("on, 10") << true << 10 << "10";
         QTest::newRow("on, 200") << true << 200 << "200";
         QTest::newRow("off, 25") << false << 25 << "Disabled";
-        QTest::newRow("on, 7 has no item") << true << 7 << "Disabled";
+        QTest::newRow("on, 7 has no item") << true << 7 << "";
     }
     void refreshPeriodShown()
     {

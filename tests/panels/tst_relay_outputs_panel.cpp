@@ -246,8 +246,8 @@ private slots:
                  QString());
     }
 
-    // Stored values no list offers: an end-of-call time is shown as "Disabled" and replaced by
-    // the next edit; a time or mode the lists lack stays until its own list is changed.
+    // Stored values no list offers (an end-of-call time, a time, a mode) leave their lists
+    // without a selection and stay until their own list is changed.
     void valuesTheListsLack()
     {
         RelayBench bench(28, 1, 0);
@@ -258,17 +258,21 @@ private slots:
         });
         bench.Load();
         QComboBox *endOfCall = bench.List("cmbCloseCallingAfterRelayActivationTime");
-        QCOMPARE(endOfCall->currentText(), QStringLiteral("Disabled"));
+        QCOMPARE(endOfCall->currentIndex(), -1);
         QCOMPARE(bench.List("cmbRelay1ClosingTime")->currentIndex(), -1);
         QCOMPARE(bench.List("cmbRelay1Mode")->currentIndex(), -1);
         QCOMPARE(bench.Get<QLabel>("lblRelay_1_ClosingTime")->text(), QStringLiteral("Relay 1 Pulse/s Length:"));
         bench.List("cmbRelay2ClosingTime")->setCurrentIndex(0);
-        QByteArray expected = Patched(Patched(bench.asRead, bench.base + 0xC0, "0000"), bench.base + 0x60, "0001");
+        QByteArray expected = Patched(bench.asRead, bench.base + 0x60, "0001");
         QCOMPARE(ModelImageCheck::Differences(bench.edited, expected), QString());
-        QVERIFY(!endOfCall->styleSheet().isEmpty());
+        QCOMPARE(endOfCall->styleSheet(), QString());
         bench.List("cmbRelay1Mode")->setCurrentIndex(1);
-        QCOMPARE(ModelImageCheck::Differences(bench.edited, Patched(expected, bench.base + 0x62, "01")), QString());
+        expected = Patched(expected, bench.base + 0x62, "01");
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, expected), QString());
         QVERIFY(!bench.List("cmbRelay1ClosingTime")->isEnabled());
+        endOfCall->setCurrentIndex(0);
+        QCOMPARE(ModelImageCheck::Differences(bench.edited, Patched(expected, bench.base + 0xC0, "0000")), QString());
+        QVERIFY(!endOfCall->styleSheet().isEmpty());
     }
 
     void names()

@@ -103,7 +103,7 @@ private slots:
         }
     }
 
-    void everyListChangeWritesAllFourFields_data()
+    void everyListChangeWritesTheListedFields_data()
     {
         QTest::addColumn<uint32_t>("pulse");
         QTest::addColumn<uint32_t>("distance");
@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("key length 7") << 50u << 1000u << 7 << 2;
         QTest::newRow("relay 5") << 50u << 1000u << 2 << 5;
     }
-    void everyListChangeWritesAllFourFields()
+    void everyListChangeWritesTheListedFields()
     {
         QFETCH(uint32_t, pulse);
         QFETCH(uint32_t, distance);
@@ -136,9 +136,11 @@ private slots:
         // Changing the relay list only.
         ChooseByKeyboard(fixture.Combo("cmbTrigLocalRelay"), relayIndex == 0 ? 1 : 0);
         const WiegandSection view = fixture.View();
-        QCOMPARE(view.Get_WiegandSettings__PulseLength(), 20 + 10 * uint32_t(pulseIndex));
-        QCOMPARE(view.Get_WiegandSettings__DistanceBetweenPulses(), 800 + 100 * uint32_t(distanceIndex));
-        QCOMPARE(int(view.Get_WiegandSettings__KeyLength()), keyIndex + 1);
+        // A list without a selection keeps the stored value it does not offer.
+        QCOMPARE(view.Get_WiegandSettings__PulseLength(), pulseIndex < 0 ? pulse : 20 + 10 * uint32_t(pulseIndex));
+        QCOMPARE(view.Get_WiegandSettings__DistanceBetweenPulses(),
+                 distanceIndex < 0 ? distance : 800 + 100 * uint32_t(distanceIndex));
+        QCOMPARE(int(view.Get_WiegandSettings__KeyLength()), keyIndex < 0 ? keyLength : keyIndex + 1);
         QCOMPARE(int(view.Get_WiegandSettings__LocalRelayToTrigID()), relayIndex == 0 ? 2 : 1);
         QVERIFY(fixture.OutsideUntouched());
         QCOMPARE(LastReport(*fixture.spy), QStringLiteral("1,1"));
