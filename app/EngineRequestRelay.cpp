@@ -19,6 +19,7 @@ void EngineRequestRelay::OnShutdownQueltNetwork()
         return;
     shutdownRequested = true;
     windowCalls.Close();
+    engine->DeviceWrites().Close();
     // A run that only reads stops before its next device; one that writes ends its work.
     engine->thread()->requestInterruption();
     QueltNetwork *target = engine;
@@ -44,9 +45,9 @@ bool EngineRequestRelay::OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const
            && cards.at(cardIndex).IpAddress_Str == QLatin1String(MagicAddress);
 }
 
-bool EngineRequestRelay::OnDevicesBeingWritten() const
+bool EngineRequestRelay::OnDevicesBeingWritten()
 {
-    return engine->IsWritingDevices();
+    return !engine->DeviceWrites().CloseUnlessWriting();
 }
 
 void EngineRequestRelay::OnDevicesDetected(int cardIndex)

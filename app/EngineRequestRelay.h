@@ -16,9 +16,9 @@ class QueltNetwork;
 // current work, which it asks to stop (an interruption of the engine's thread: a run that only
 // reads stops before its next device), and the program waits for it only after its event loop has
 // ended (WaitForShutdown, which keeps serving the engine's calls); the address test is answered
-// from the card that the engine reported in use, the writing from the engine's own count.
-// From the shut-down request on, nothing the engine or another worker answers reaches a window
-// (WindowCallGate).
+// from the card that the engine reported in use, the writing from the engine's write gate, which a
+// close that goes on shuts. From the shut-down request on, no write job starts (DeviceWriteGate) and
+// nothing the engine or another worker answers reaches a window (WindowCallGate).
 class EngineRequestRelay : public QObject
 {
     Q_OBJECT
@@ -35,12 +35,13 @@ public:
     void WaitForShutdown();
 
 public slots:
-    // Stops the calls to the windows, asks the engine's work to stop and queues the engine's
-    // shut-down (once); returns at once.
+    // Stops the calls to the windows and the write runs not yet started, asks the engine's work to
+    // stop and queues the engine's shut-down (once); returns at once.
     void OnShutdownQueltNetwork();
     bool OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const;
-    // Whether a run that writes to the devices works, which a close of the main window waits for.
-    bool OnDevicesBeingWritten() const;
+    // The close's check: whether a run that writes to the devices works, which a close of the main
+    // window waits for. When none does, the close is taken and from then on no write run starts.
+    bool OnDevicesBeingWritten();
     void OnDevicesDetected(int cardIndex);
 
 private:

@@ -4,6 +4,7 @@
 #include "BackupDeviceRecords.h"
 #include "CopyRun.h"
 #include "Command.h"
+#include "DeviceWriteGate.h"
 #include "NetworkCardInfo.h"
 #include "QueltDevice.h"
 #include "QueltNetworkFileHeader.h"
@@ -27,7 +28,6 @@
 #include <QStringList>
 #include <QTime>
 #include <QVector>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -171,7 +171,9 @@ public:
     static bool IsShutdownAsked();
     // A run that writes to the devices works (any thread may ask): the main window then stays
     // until it ends, since a device is never left half written.
-    bool IsWritingDevices() const { return m_deviceWriteRuns > 0; }
+    bool IsWritingDevices() const { return m_deviceWriteRuns.IsWriting(); }
+    // The gate that a close of the program shuts on the write runs not yet started (any thread).
+    DeviceWriteGate &DeviceWrites() { return m_deviceWriteRuns; }
     bool IsOfflineWorkingMode() const { return m_offlineWorkingMode; }
     bool IsFastRestore() const { return m_fastRestore; }
 
@@ -362,7 +364,7 @@ private:
     QueltOptionsFormImages m_formImages;
 
     bool m_connected = false;
-    std::atomic<int> m_deviceWriteRuns{0};
+    DeviceWriteGate m_deviceWriteRuns;
     bool m_offlineWorkingMode = false;
     QThread *m_thread = nullptr;
     uint32_t m_cardIndex = 0;

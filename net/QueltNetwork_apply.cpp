@@ -15,6 +15,8 @@ void QueltNetwork::OnWriteAllDeviceEEPROM_AndFiles(ushort deviceId, QString macT
                                                    QueltDevice_FileManager *files)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     bool ok = true;
     if (m_offlineWorkingMode) {
         {

@@ -53,6 +53,8 @@ void QueltNetwork::OnCreateSystemBackup()
 {
     // Each device is put into boot mode for its backup: the run is never cut.
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     LogMessageError *log = LogMessageError::GetInstance();
     log->DeleteLogFiles(QLatin1String(BackupErrorLogName));
     log->CreateLogFiles(QLatin1String(BackupErrorLogName));

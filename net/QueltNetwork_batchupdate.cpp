@@ -27,6 +27,8 @@ bool takesFirmwareOverFtp(quint16 model)
 void QueltNetwork::OnUpdateDevicesEmitted(QList<QString> deviceIds, QString firmwarePath, bool eraseFlag)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     LogMessageError *log = LogMessageError::GetInstance();
     log->DeleteLogFiles(QLatin1String(BatchErrorLogName));
     log->CreateLogFiles(QLatin1String(BatchErrorLogName));
@@ -82,6 +84,8 @@ void QueltNetwork::OnUpdateMultiDevicesEmitted(QList<unsigned short> deviceIds,
                                                QMap<unsigned short, QString> firmwareFiles, bool eraseFlag)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     const int count = deviceIds.size();
     QStringList failures;
     for (int index = 1; index <= count; ++index) {

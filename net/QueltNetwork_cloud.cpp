@@ -126,6 +126,8 @@ bool QueltNetwork::doorPanelPassesFirmwareChecks(CloudLinkImage &image, CloudChe
 void QueltNetwork::OnStartUnlinkDeviceFromQueltCloud(unsigned short deviceId)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     debugLine(QStringLiteral("QueltNetwork::OnStartUnlinkDeviceFromQueltCloud"));
     QString message;
     const bool ok = UnlinkDeviceFromQueltCloud(deviceId, message);
@@ -205,6 +207,8 @@ bool QueltNetwork::clearPemoSipBookCloudCalls(quint16 deviceId, QString &message
 void QueltNetwork::OnStartUnlinkDevicesFromQueltCloud()
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     debugLine(QStringLiteral("OnStartUnlinkDevicesFromQueltCloud()"));
     if (refuseWithoutCloudDevices())
         return;

@@ -181,6 +181,8 @@ bool QueltNetwork::cloudReportProgress(uint32_t total, uint32_t done)
 void QueltNetwork::OnStartLinkDevicesToQueltCloud(QStringList answers)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     const QByteArray report = CreateSiteReportForQueltCloud(answers);
     answers.clear();
     if (report.isEmpty()) {

@@ -26,6 +26,8 @@ void QueltNetwork::OnUpdateDevicesGlobalParams(ushort callingMaxTime, ushort rin
                                                bool dateAndTimeOnly)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     debugLine(QStringLiteral("QueltNetwork:OnUpdateDevicesGlobalParams"));
     const QString broadcast = QStringLiteral("255.255.255.255");
     Command command;
@@ -146,6 +148,8 @@ void QueltNetwork::OnQueltDeviceParamChangedFromMainWindow(QString macText, usho
                                                           QVariant value)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     emit ChangeStatusLabelText(QStringLiteral("UPDATING..."));
     emit EnableDisableMainWindow(false);
     const QString address = m_registry->GetDeviceConfigurationIpAddress_Str(macText);

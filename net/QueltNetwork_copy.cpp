@@ -24,6 +24,8 @@ void QueltNetwork::OnStartCopyDeviceSettings(QString sourceId, QList<QString> ta
                                              form_copy_device_setting::CHOICE_COPY_DEVICE choice)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     CopyRun run;
     run.choice = choice;
     if (!findCopySourceAndTargets(sourceId, targetIds, run)) {

@@ -61,6 +61,8 @@ void QueltNetwork::OnPutDeviceInBootloaderMode(ushort deviceId)
 void QueltNetwork::OnPutDeviceInBootloaderModeAndStartUpdateProcess(ushort deviceId, QString firmwarePath)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     debugLine(QStringLiteral("OnPutDeviceInBootloaderModeAndStartUpdateProcess"));
     emit ResetMainWindow();
     sendBootModeCommand(deviceId, m_registry->GetDeviceConfigurationIpAddress_Str(deviceId), 0);
@@ -76,6 +78,8 @@ void QueltNetwork::OnPutDeviceInBootloaderModeAndStartUpdateProcess(ushort devic
 void QueltNetwork::OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort deviceId, QString firmwarePath)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     const QString fileName = QFileInfo(firmwarePath).fileName();
     // A name the device would receive cut short or with holes could never be confirmed.
     if (!FirmwareFileNameSendable(fileName))

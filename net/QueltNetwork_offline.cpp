@@ -12,6 +12,8 @@
 void QueltNetwork::OnApplyAllChangesToDevices__InOfflineMode()
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     // The devices as the registry holds them, in its own order for every step.
     QVector<QueltDevice> devices;
     {

@@ -21,6 +21,8 @@ void QueltNetwork::OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup> devices,
                 freeRecord(record);
         }
     } guard{devices};
+    if (!writing.Started())
+        return;
     const int siteCount = m_registry->GetDeviceCount();
     m_restoreLinked = false;
 

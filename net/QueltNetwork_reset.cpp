@@ -7,6 +7,8 @@
 void QueltNetwork::OnResetAllDevicesToFactorySettings()
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     const QString title = QStringLiteral("Quelt Cordane");
     const QString text = tr("Resetting All Devices...");
     emit Show_ProgramMainWindow_ProgressDialog(true, title, true, text, 0, 100, 0);

@@ -115,6 +115,8 @@ void removeReferencesOfModel(quint16 model, QByteArray &image, const QList<unsig
 void QueltNetwork::OnResetOneOrMoreDeviceToFactorySettings(QList<unsigned short> deviceIds)
 {
     const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return;
     debugLine(QStringLiteral("QueltNetwork::OnResetOneOrMoreDeviceToFactorySettings"));
     QList<ResetLinkedDevice> linked;
     int restartWait = 0;

@@ -45,6 +45,8 @@ void QueltNetwork::OnRestoreSystemBackup(QList<InfoDeviceBackup> devices)
     // Only the MAC texts are read; blocks that came along belong to us all the same.
     for (InfoDeviceBackup &item : devices)
         freeRecord(item);
+    if (!writing.Started())
+        return;
     LogMessageError *log = LogMessageError::GetInstance();
     log->DeleteLogFiles(QLatin1String(RestoreErrorLogName));
     log->CreateLogFiles(QLatin1String(RestoreErrorLogName));

@@ -2,6 +2,7 @@
 // address, the default network settings, a description, language, prompts and the PC's time.
 #include "QueltNetwork.h"
 
+#include "DeviceWriteRun.h"
 #include "QueltDevices.h"
 #include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
@@ -20,6 +21,10 @@ const char *const QueltNetwork::NewDevicePrompt_Search[] = {
 
 bool QueltNetwork::InitializeNewDevices()
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
+    // A close taken before the set-up's turn: nothing is set up, and there is nothing to tell.
+    if (!writing.Started())
+        return true;
     ResetArpTable();
     QStringList newDevices;
     for (const QString &macText : registryMacTexts()) {

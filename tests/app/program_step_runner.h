@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
@@ -91,6 +92,13 @@ inline int runProgramWithTick(CordaneStartup &startup, const char *what, const s
     if (closedByTheTest)
         *closedByTheTest = closed;
     return exitCode;
+}
+
+// The discovery asked for with the main window's button, with the test LAN's short waits.
+inline void discoverFromTheWindow(CordaneStartup &startup, MainWindow *window)
+{
+    useTestLanDiscoveryWaits(startup.Engine(), 150);
+    window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
 }
 
 // A close as the window system sends it: the title bar's, or Alt+F4 while the window has the focus.

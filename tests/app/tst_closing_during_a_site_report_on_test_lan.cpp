@@ -127,8 +127,7 @@ private slots:
                 }
                 switch (step) {
                 case Discover:
-                    useTestLanDiscoveryWaits(startup->Engine(), 150);
-                    window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                    discoverFromTheWindow(*startup, window);
                     step = Open;
                     break;
                 case Open:

@@ -353,6 +353,42 @@ private slots:
         QCOMPARE(probe->events().last(), QString("detected 0"));
     }
 
+    // The set-up writes to the devices: each of its writes goes out while the engine counts a write
+    // run, so that a close of the program waits for the set-up to end.
+    void newDeviceSetUpWritesInsideAWriteRun()
+    {
+        static const QSet<ushort> setUpWrites = {Command::SET_DEVICE_ID,
+                                                 Command::SET_DEVICE_IP,
+                                                 Command::WRITE_DEVICE_MEMORY,
+                                                 Command::SET_DEVICE_DESCRIPTION_PT1,
+                                                 Command::SET_DEVICE_DESCRIPTION_PT1 + 1,
+                                                 Command::SET_DEVICE_DESCRIPTION_PT1 + 2,
+                                                 Command::SET_DEVICE_DESCRIPTION_PT4,
+                                                 Command::SET_DEVICE_IO_DEFAULT_DESCR,
+                                                 Command::SET_DATETIME};
+        QueltNetwork *engine = bench.engine.get();
+        QSet<ushort> sent;
+        QStringList outsideARun;
+        const QObject hook;
+        QObject::connect(
+            engine, &QueltNetwork::SendCommand, &hook,
+            [&](const QByteArray &frame) {
+                Command command;
+                if (!command.ParseByteArray(frame) || !setUpWrites.contains(command.GetCommandCode()))
+                    return;
+                sent.insert(command.GetCommandCode());
+                if (!engine->IsWritingDevices())
+                    outsideARun << QString::number(command.GetCommandCode());
+            },
+            Qt::DirectConnection);
+        probe->answerNewDeviceQuestion(true);
+        QString errorText;
+        QVERIFY(discoverNew(&errorText));
+        QCOMPARE(sent, setUpWrites);
+        QVERIFY2(outsideARun.isEmpty(), qPrintable(outsideARun.join(' ')));
+        QVERIFY(!engine->IsWritingDevices());
+    }
+
     void firstIdAndAddressNeverReservedValues()
     {
         writeSetting(APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES, "0");
