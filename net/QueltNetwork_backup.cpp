@@ -246,6 +246,7 @@ void QueltNetwork::finishBackup(int added, bool anyFailed, bool ioModuleSkipped)
 
 bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort deviceId, QByteArray *backup)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     const QString address = m_registry->GetDeviceConfigurationIpAddress_Str(deviceId);
     emit ResetMainWindow();
     if (!kenuBootMode(deviceId, address, BackupMode, m_backupTimings.kenuBackupReplyWaitMs))
@@ -263,6 +264,7 @@ bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort de
 
 bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(ushort deviceId, QByteArray *backup)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     if (!backup || backup->isEmpty()) {
         emit ViewMessageBox(tr("Invalid restore file, firmware update failed"), 3);
         return failKenuTransfer();

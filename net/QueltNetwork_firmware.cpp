@@ -51,6 +51,7 @@ void QueltNetwork::releaseAfterFirmwareUpdate()
 
 void QueltNetwork::OnPutDeviceInBootloaderMode(ushort deviceId)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
     debugLine(QStringLiteral("OnPutDeviceInBootloaderMode"));
     emit ResetMainWindow();
     sendBootModeCommand(deviceId, m_registry->GetDeviceConfigurationIpAddress_Str(deviceId), 0);
