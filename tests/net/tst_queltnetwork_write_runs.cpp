@@ -139,11 +139,9 @@ class TestQueltNetworkWriteRuns : public QObject
         return up;
     }
 
-    // The engine on the site with the given devices listed, its waits short.
-    bool startSite(const QList<quint16> &listed)
+    // The pauses and waits of the runs, short; the waits on a device's answer hold on a loaded machine.
+    void shortenRunWaits()
     {
-        if (!startBench(std::make_shared<EngineBench>(), writeRunSiteJson()))
-            return false;
         QueltNetwork::Timings timings = bench->engine->GetTimings();
         timings.factoryResetHalfwayMs = 10;
         timings.factoryResetHideMs = 10;
@@ -172,6 +170,14 @@ class TestQueltNetworkWriteRuns : public QObject
         bench->engine->SetBackupTimings(backup);
         bench->engine->SetFirmwareConfirmationWait(10000);
         bench->ftp->SetInactivityTimeout(10000);
+    }
+
+    // The engine on the site with the given devices listed; a discovery's set-up question is answered Yes.
+    bool startSite(const QList<quint16> &listed)
+    {
+        if (!startBench(std::make_shared<EngineBench>(), writeRunSiteJson()))
+            return false;
+        shortenRunWaits();
         probe = std::make_unique<DiscoveryProbe>(bench);
         probe->useShortWaits();
         probe->attach();
@@ -184,8 +190,7 @@ class TestQueltNetworkWriteRuns : public QObject
     }
 
     // From here on, every write of the engine is checked.
-    void watchEngine(QueltNetwork *engine) { watch = std::make_unique<DeviceWriteWatch>(engine); }
-    void watchEngine() { watchEngine(bench->engine.get()); }
+    void watchEngine() { watch = std::make_unique<DeviceWriteWatch>(bench->engine.get()); }
 
     template <typename Operation>
     void inEngine(Operation operation)
