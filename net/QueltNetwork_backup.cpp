@@ -248,6 +248,9 @@ void QueltNetwork::finishBackup(int added, bool anyFailed, bool ioModuleSkipped)
 
 bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort deviceId, QByteArray *backup)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return false;
     const QString address = m_registry->GetDeviceConfigurationIpAddress_Str(deviceId);
     emit ResetMainWindow();
     if (!kenuBootMode(deviceId, address, BackupMode, m_backupTimings.kenuBackupReplyWaitMs))
@@ -265,6 +268,9 @@ bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort de
 
 bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(ushort deviceId, QByteArray *backup)
 {
+    const DeviceWriteRun writing(m_deviceWriteRuns);
+    if (!writing.Started())
+        return false;
     if (!backup || backup->isEmpty()) {
         emit ViewMessageBox(tr("Invalid restore file, firmware update failed"), 3);
         return failKenuTransfer();

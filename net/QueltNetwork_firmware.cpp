@@ -49,6 +49,8 @@ void QueltNetwork::releaseAfterFirmwareUpdate()
     sleepMs(10);
 }
 
+// Asked for together with the program's close, which the installer has agreed to: it goes out
+// even when the close came first, and is no run a close could wait for.
 void QueltNetwork::OnPutDeviceInBootloaderMode(ushort deviceId)
 {
     debugLine(QStringLiteral("OnPutDeviceInBootloaderMode"));
