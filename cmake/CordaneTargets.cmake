@@ -82,16 +82,13 @@ function(cordane_add_tests)
     endforeach()
 endfunction()
 
-# cordane_add_python_test(<name> <test file> [INTERPRETER <python>] [ENVIRONMENT <variable>=<value>...])
+# cordane_add_python_test(<name> <test file> [ENVIRONMENT <variable>=<value>...])
 # A CTest test that runs the file's unittest tests through tests/runner/run_unittest.py, which ends
-# with the skip status when a test skipped and none failed. INTERPRETER defaults to the target
-# Python3::Interpreter, which the caller finds.
+# with the skip status when a test skipped and none failed, in the build's one interpreter,
+# CORDANE_PYTHON (cmake/CordanePython.cmake).
 function(cordane_add_python_test name test_file)
-    cmake_parse_arguments(ARG "" "INTERPRETER" "ENVIRONMENT" ${ARGN})
-    if(NOT ARG_INTERPRETER)
-        set(ARG_INTERPRETER Python3::Interpreter)
-    endif()
-    add_test(NAME ${name} COMMAND ${ARG_INTERPRETER} ${PROJECT_SOURCE_DIR}/tests/runner/run_unittest.py
+    cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+    add_test(NAME ${name} COMMAND ${CORDANE_PYTHON} ${PROJECT_SOURCE_DIR}/tests/runner/run_unittest.py
              ${test_file} -v)
     cordane_test_environment(${name} ${ARG_ENVIRONMENT})
 endfunction()

@@ -61,8 +61,8 @@ inline void runProgramSteps(TestLanProgram &program, const QList<std::function<b
 
 // Runs the real program as `main` does, from its start to its end, and calls `tick` with its main
 // window every 50 ms once the window is made; its discoveries are gated as startCordane's are. Past
-// the run limit the test closes the program itself, once, and says so in *closedByTheTest where
-// given. The program's exit code.
+// the run limit the test closes the program itself, until its window hides, and says so in
+// *closedByTheTest where given. The program's exit code.
 inline int runProgramWithTick(CordaneStartup &startup, const char *what, const std::function<void(MainWindow *)> &tick,
                               bool *closedByTheTest = nullptr)
 {
@@ -79,9 +79,9 @@ inline int runProgramWithTick(CordaneStartup &startup, const char *what, const s
             gateDiscoveryOnTestLan(startup);
             gated = true;
         }
-        if (running.elapsed() > TestLanRunLimitMs && !closed) {
+        if (closed || running.elapsed() > TestLanRunLimitMs) {
             closed = true;
-            closeProgramWindow(window);
+            closeProgramWindowWhileShown(window);
             return;
         }
         tick(window);

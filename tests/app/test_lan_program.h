@@ -33,6 +33,22 @@ inline void closeProgramWindow(QWidget *window)
     window->close();
 }
 
+// Closes the program's main window while it shows, for a driver that calls it until the window
+// hides: the window refuses a close while a run writes to the devices, and the run may still count
+// a write when its last message shows.
+inline void closeProgramWindowWhileShown(QWidget *window)
+{
+    if (window->isVisible())
+        closeProgramWindow(window);
+}
+
+// Closes the program's main window, again until it hides (see above).
+inline void closeProgramWindowUntilHidden(QWidget *window)
+{
+    closeProgramWindow(window);
+    QTRY_VERIFY_WITH_TIMEOUT((closeProgramWindowWhileShown(window), !window->isVisible()), 60000);
+}
+
 // What shows once the program's main window has closed: each visible window (a message box with
 // its text), and a modal window left hidden, which would still take the keyboard.
 inline QStringList windowsShownAfterTheClose()
@@ -156,7 +172,9 @@ public:
         const DeadlockWatchdog watchdog("the end of the program", TestLanDeadlockLimit);
         int exitCode = 0;
         if (window()->isVisible()) {
-            QTimer::singleShot(0, window(), [this] { closeProgramWindow(window()); });
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, window(), [this] { closeProgramWindowWhileShown(window()); });
+            closer.start(50);
             exitCode = QApplication::exec();
         }
         startup.Finish();

@@ -56,7 +56,8 @@ private slots:
         TestLanProgram run(*place);
         QVERIFY(run.start());
         CordaneStartup &startup = run.program();
-        enum Step { Discover, Listed, Open, Applied, DateOnly, Done } step = Discover;
+        enum Step { Discover, Listed, Open, Applied, Reopen, DateOnly, Done } step = Discover;
+        int messagesAtClick = 0;
         int fromLine = 0;
         int dateLine = 0;
         QPair<int, int> storedBeforeAnswer{-1, -1};
@@ -80,19 +81,29 @@ private slots:
                 return false;
             }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+            // The main window's button, once it takes the click: it is disabled while the engine's
+            // progress shows, which may end after the rows are listed.
+            const auto openDialog = [&](Step opening) {
+                if (clickWhenEnabled(window->findChild<QPushButton *>("btnShowDeviceGlobalParameterForm"))) {
+                    messagesAtClick = messages.size();
+                    step = opening;
+                }
+            };
+            // The engine answered the click with a message in place of the dialog: click again.
+            const bool answeredWithoutDialog = !dialog->isVisible() && messages.size() > messagesAtClick;
             switch (step) {
             case Discover:
                 window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == macs().size()) {
-                    window->findChild<QPushButton *>("btnShowDeviceGlobalParameterForm")->click();
-                    step = Open;
-                }
+                if (table->rowCount() == macs().size())
+                    openDialog(Open);
                 break;
             case Open:
-                if (dialog->isVisible() && dialog->isEnabled()) {
+                if (answeredWithoutDialog) {
+                    step = Listed;
+                } else if (dialog->isVisible() && dialog->isEnabled()) {
                     fromLine = lan.lines().size();
                     dialog->findChild<QComboBox *>("cmbCallingMaxTime")->setCurrentText("120");
                     dialog->findChild<QPushButton *>("btnApplyGlobalParams")->click();
@@ -103,12 +114,16 @@ private slots:
             case Applied:
                 if (!dialog->isVisible()) {
                     closedAfterApply = true;
-                    window->findChild<QPushButton *>("btnShowDeviceGlobalParameterForm")->click();
-                    step = DateOnly;
+                    step = Reopen;
                 }
                 break;
+            case Reopen:
+                openDialog(DateOnly);
+                break;
             case DateOnly:
-                if (dialog->isVisible() && dialog->isEnabled() && dateLine == 0) {
+                if (dateLine == 0 && answeredWithoutDialog) {
+                    step = Reopen;
+                } else if (dialog->isVisible() && dialog->isEnabled() && dateLine == 0) {
                     dateLine = lan.lines().size();
                     dialog->findChild<QPushButton *>("btnUpdateDevicesTimeAndDate")->click();
                 } else if (dateLine > 0 && dialog->isEnabled() && messages.size() >= 2) {

@@ -184,13 +184,14 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
         return simulatorLine(QStringLiteral("file %1 %2").arg(mac, name), "FILE", mac, name);
     }
 
-    // Runs the start-up, discovers, and drives each dialog in turn: open, edit, Apply, answer, close.
+    // Runs the start-up, discovers, and drives each dialog in turn: open, edit, Apply, answer, close;
+    // then closes the program.
     QStringList drive(const QList<DialogRun> &runs)
     {
         int answersBeforeApply = 0;
         bool edited = false;
         CordaneStartup startup(place->realMachine());
-        enum Step { Discover, Listed, Open, Applied, Closing } step = Discover;
+        enum Step { Discover, Listed, Open, Applied, Closing, Done } step = Discover;
         int current = 0;
         QStringList messages;
         const auto tick = [&](MainWindow *window) {
@@ -202,8 +203,12 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
                     ok->click();
                 return;
             }
+            if (step == Done) {
+                closeProgramWindowWhileShown(window);
+                return;
+            }
             auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
-            QDialog *dialog = current < runs.size() ? runs[current].dialog(window) : nullptr;
+            QDialog *dialog = runs[current].dialog(window);
             auto *apply = startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
             switch (step) {
             case Discover:
@@ -211,12 +216,8 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == 4 && window->isEnabled()) {
-                    if (QPushButton *edit = editButtonOfRow(table, runs[current].mac)) {
-                        edit->click();
-                        step = Open;
-                    }
-                }
+                if (table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, runs[current].mac)))
+                    step = Open;
                 break;
             case Open:
                 if (dialog->isVisible() && dialog->isEnabled() && HoldsFiles(dialog, runs[current].filesToWaitFor)) {
@@ -243,11 +244,10 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
                 if (!dialog->isVisible() && window->isEnabled()) {
                     messages << QStringLiteral("closed ") + runs[current].mac + QStringLiteral(" outputs ")
                                     + startup.Registry()->GetDeviceInfo(runs[current].mac).Relay1_Name;
-                    if (++current == runs.size())
-                        window->close();
-                    else
-                        step = Listed;
+                    step = ++current == runs.size() ? Done : Listed;
                 }
+                break;
+            case Done:
                 break;
             }
         };
@@ -363,7 +363,7 @@ private slots:
                 return;
             }
             if (step == Done) {
-                closeProgramWindow(window);
+                closeProgramWindowWhileShown(window);
                 return;
             }
             if (answerShownFileDialog(path))
@@ -376,12 +376,8 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == 4 && window->isEnabled()) {
-                    if (QPushButton *edit = editButtonOfRow(table, KenuMac)) {
-                        edit->click();
-                        step = Open;
-                    }
-                }
+                if (table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, KenuMac)))
+                    step = Open;
                 break;
             case Open:
                 if (dialog->isVisible() && dialog->isEnabled()) {

@@ -120,7 +120,7 @@ class TestSiteReportOnTestLan : public TestLanTestBase
     void endCases() override
     {
         if (startup)
-            window()->close();
+            closeProgramWindowUntilHidden(window());
         startup.reset();
         installer.stop();
     }

@@ -118,7 +118,7 @@ private slots:
     void cleanup()
     {
         if (startup)
-            window()->close();
+            closeProgramWindowUntilHidden(window());
         startup.reset();
     }
 

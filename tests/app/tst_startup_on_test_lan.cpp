@@ -110,7 +110,7 @@ private slots:
     void cleanup()
     {
         if (startup)
-            startup->GetMainWindow()->close();
+            closeProgramWindowUntilHidden(startup->GetMainWindow());
         startup.reset();
         lan.control("clear-faults");
     }

@@ -150,7 +150,7 @@ private slots:
     void cleanup()
     {
         if (ownStartup)
-            window()->close();
+            closeProgramWindowUntilHidden(window());
         ownStartup.reset();
         if (!shared)
             return;
@@ -277,7 +277,7 @@ private slots:
         QTRY_COMPARE(boxes, QStringList{message});
         QVERIFY(!startup().UpdateOneOrMoreDevicesForm()->isVisible());
         if (moved) {
-            window()->close();
+            closeProgramWindowUntilHidden(window());
             ownStartup.reset();
             QVERIFY(DiscoveryProbe::setPcAddress(lan, "172.20.0.2/16", "172.20.0.1/16"));
         }

@@ -67,7 +67,7 @@ public:
         if (!dir.isValid() || !makeCertificates())
             return fail("could not make the certificates");
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start("python3", {QStringLiteral(CORDANE_SOURCE_DIR "/tools/cloudpeer/cloudpeer.py"), "--bind",
+        process.start(QStringLiteral(CORDANE_PYTHON), {QStringLiteral(CORDANE_SOURCE_DIR "/tools/cloudpeer/cloudpeer.py"), "--bind",
                                   "127.0.0.1", "--cert", path("server.pem"), "--key", path("server.key")});
         if (!takePorts())
             return false;

@@ -6,9 +6,7 @@
 #include "genlib_models.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
 
@@ -154,13 +152,10 @@ while True:
 )";
     static QProcess *reader = nullptr;
     if (!reader) {
-        QString python = QStringLiteral("/usr/bin/python3");
-        if (!QFile::exists(python))
-            python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         reader = new QProcess;
-        reader->start(python, {QStringLiteral("-c"), QLatin1String(script)});
+        reader->start(QStringLiteral(CORDANE_PYTHON), {QStringLiteral("-c"), QLatin1String(script)});
         if (!reader->waitForStarted()) {
-            QTest::qFail("python3 is needed to read the documents back", __FILE__, __LINE__);
+            QTest::qFail("the Python interpreter is needed to read the documents back", __FILE__, __LINE__);
             return {};
         }
     }

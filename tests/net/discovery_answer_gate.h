@@ -10,6 +10,7 @@
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QVector>
@@ -24,12 +25,15 @@
 // that. A short window then costs no more than before on a quiet machine, and an answer that a
 // loaded machine delivers late is still listed. Answers the simulator drops, delays or spoils on
 // a test's fault are not waited for: the window alone decides about those; nor are broadcasts
-// on a card that is not the test LAN's (a made-up card of a test), which reach no device.
+// on a card that is not the test LAN's (a made-up card of a test), which reach no device. A wait
+// that runs out fails the running test (a program that lists fewer devices than answered), and the
+// later broadcasts are not held, so that the test ends without a minute's wait for each.
 class DiscoveryAnswerGate : public QObject
 {
 public:
     static constexpr const char *Name = "discoveryAnswerGate";
-    // The wait for one broadcast's answers, past which the engine goes on with what it has.
+    // The wait for one broadcast's answers, past which the engine goes on with what it has and the
+    // test fails.
     static constexpr std::chrono::seconds AnswersWait{60};
 
     // Made while the engine is idle, in the test's thread; it must end before `lan`.
@@ -96,6 +100,11 @@ private:
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_closed = true;
         }
+        QString fault()
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            return m_fault;
+        }
 
         // Just after the engine sent a broadcast; only counted when sent in the thread that reads
         // the log, which cannot wait for itself.
@@ -105,12 +114,12 @@ private:
             if (!m_onTestLan)
                 return;
             const int broadcast = m_sent++;
-            if (!waits)
+            if (!waits || !m_fault.isEmpty())
                 return;
             const auto deadline = std::chrono::steady_clock::now() + AnswersWait;
-            while (!m_closed && !(broadcast < m_logged && listed(registry, m_macs.at(broadcast)))) {
+            while (!m_closed && !(broadcast < m_logged && unlisted(registry, m_macs.at(broadcast)).isEmpty())) {
                 if (std::chrono::steady_clock::now() > deadline) {
-                    qWarning("DiscoveryAnswerGate: the answers to broadcast %d were not all listed in time", broadcast);
+                    m_fault = timeOutFault(registry, broadcast);
                     return;
                 }
                 // The registry and the log change without telling: look again shortly.
@@ -119,14 +128,27 @@ private:
         }
 
     private:
-        static bool listed(QueltDevices &registry, const QStringList &macs)
+        static QStringList unlisted(QueltDevices &registry, const QStringList &macs)
         {
             const std::lock_guard<std::recursive_mutex> lock(registry.GetMutex());
             const QHash<QString, QueltDevice> *devices = registry.GetDevicesHash();
+            QStringList missing;
             for (const QString &mac : macs)
                 if (!devices->contains(mac))
-                    return false;
-            return true;
+                    missing << mac;
+            return missing;
+        }
+        // Under the lock.
+        QString timeOutFault(QueltDevices &registry, int broadcast)
+        {
+            const QString what = broadcast < m_logged
+                                     ? QStringLiteral("these answers were not listed: ")
+                                           + unlisted(registry, m_macs.at(broadcast)).join(QLatin1String(", "))
+                                     : QStringLiteral("the simulator's answers were not all logged");
+            return QStringLiteral("DiscoveryAnswerGate: %1 s after discovery broadcast %2, %3; later broadcasts are not held")
+                .arg(AnswersWait.count())
+                .arg(broadcast)
+                .arg(what);
         }
 
         std::mutex m_mutex;
@@ -136,12 +158,14 @@ private:
         int m_sent = 0;
         bool m_closed = false;
         bool m_onTestLan = true;
+        QString m_fault;
     };
 
     // Follows the simulator's log; once a broadcast shows, asks for a mark that comes after all of
     // its answers.
     void readLog()
     {
+        failOnTimeOut();
         static const QRegularExpression broadcast(QStringLiteral("^RX \\d+ \\S+ \\S+ code=500 "));
         static const QRegularExpression answer(QStringLiteral("^TX \\d+ (\\S+) \\S+ code=501 A=\\S+ B=\\S+ len=\\d+$"));
         static const QRegularExpression mark(QStringLiteral("^MARK %1 (\\d+)$").arg(QLatin1String(Name)));
@@ -163,11 +187,22 @@ private:
         }
     }
 
+    // Fails the running test once a wait has run out, in the test's thread: the engine's cannot.
+    void failOnTimeOut()
+    {
+        const QString why = m_answers->fault();
+        if (m_failed || why.isEmpty())
+            return;
+        m_failed = true;
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+    }
+
     TestLanBench &m_lan;
     const std::shared_ptr<Answers> m_answers = std::make_shared<Answers>();
     QTimer m_reader;
     int m_read;
     int m_marked = 0;
+    bool m_failed = false;
 };
 
 #endif

@@ -22,7 +22,7 @@ public:
         const int listening = listenOnLoopback();
         if (listening < 0)
             return false;
-        process.start("/usr/bin/python3", QStringList{CORDANE_SOURCE_DIR "/tools/devicesim/devicesim_ftp.py",
+        process.start(QStringLiteral(CORDANE_PYTHON), QStringList{CORDANE_SOURCE_DIR "/tools/devicesim/devicesim_ftp.py",
                                                       "--listen-fd", QString::number(listening), "--folder", root}
                                               + options);
         const bool started = process.waitForStarted();

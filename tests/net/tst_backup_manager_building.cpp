@@ -65,7 +65,7 @@ print(json.dumps(out))
     static QJsonObject readIndependently(const QString &path)
     {
         QProcess python;
-        python.start("python3", {"-c", IndependentReader, path});
+        python.start(QStringLiteral(CORDANE_PYTHON), {"-c", IndependentReader, path});
         if (!python.waitForFinished(60000) || python.exitCode() != 0)
             qWarning().noquote() << python.readAllStandardError();
         return QJsonDocument::fromJson(python.readAllStandardOutput()).object();

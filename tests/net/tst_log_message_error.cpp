@@ -39,7 +39,7 @@ class TestLogMessageError : public QObject
     static QList<QStringList> parseCsvWithPython(const QByteArray &csv)
     {
         QProcess python;
-        python.start("/usr/bin/python3",
+        python.start(QStringLiteral(CORDANE_PYTHON),
                      {"-c", "import csv,sys\n"
                             "for row in csv.reader(sys.stdin.buffer.read().decode('cp1252').splitlines(True),"
                             " delimiter=';'):\n"

@@ -50,6 +50,9 @@ private slots:
         QTest::newRow("no test in the file") << "77" << noTests << QStringList{"-v"} << 1;
         QTest::newRow("no test in the file, outside CTest") << "" << noTests << QStringList() << 1;
         QTest::newRow("no test matches") << "77" << cases << QStringList{"-k", "nomatch"} << 1;
+        const QString skipsAtImport = QStringLiteral("unittest_skips_at_import.py");
+        QTest::newRow("skips at import") << "77" << skipsAtImport << QStringList{"-v"} << 77;
+        QTest::newRow("skips at import, outside CTest") << "" << skipsAtImport << QStringList() << 0;
     }
 
     void unittestExitStatus()
@@ -57,7 +60,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, arguments);
         const QString runner = QStringLiteral(CORDANE_SOURCE_DIR "/tests/runner/");
-        verifyExitStatus(QStringLiteral(PYTHON_COMMAND),
+        verifyExitStatus(QStringLiteral(CORDANE_PYTHON),
                          QStringList{runner + "run_unittest.py", runner + "fixture/" + file} + arguments);
     }
 

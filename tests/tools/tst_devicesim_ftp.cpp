@@ -31,7 +31,7 @@ else:
 ftp.quit()
 )";
         QProcess python;
-        python.start("/usr/bin/python3", {"-c", client, upload ? "put" : "get", address, path});
+        python.start(QStringLiteral(CORDANE_PYTHON), {"-c", client, upload ? "put" : "get", address, path});
         if (upload)
             python.write(*bytes);
         python.closeWriteChannel();

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QNetworkDatagram>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUdpSocket>
 #include <csignal>
@@ -119,13 +118,10 @@ void DeviceSimServer::startFtpServer(const DeviceSimDevice &device, quint32 addr
         log(QStringLiteral("ERROR ftp listen %1").arg(text));
         return;
     }
-    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty())
-        python = QStringLiteral("python3");
     auto *server = new QProcess(this);
     server->setStandardOutputFile(QProcess::nullDevice());
     server->setStandardErrorFile(QProcess::nullDevice());
-    server->start(python, {QStringLiteral(DEVICESIM_FTP_SCRIPT), "--listen-fd", QString::number(listening),
+    server->start(QStringLiteral(CORDANE_PYTHON), {QStringLiteral(DEVICESIM_FTP_SCRIPT), "--listen-fd", QString::number(listening),
                            "--folder", device.ftpFolder(), "--refuse", device.ftpRefused().join(','),
                            "--cut-after", QString::number(device.ftpCutAfter())});
     // The process has its own copy of the socket.
