@@ -88,16 +88,7 @@ class TestRestoreOnTestLan : public TestLanTestBase
             },
             Qt::BlockingQueuedConnection);
         useTestLanDiscoveryWaits(engine, 150);
-        // Each discovery gives the Kenu a new configuration address, on which the simulator starts its FTP
-        // server a moment later (a device's own server would already listen): the upload waits for it.
-        QueltFtpClient *ftp = startup().FtpClient();
-        QObject::disconnect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, ftp, nullptr);
-        QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, engine,
-                         [](QString address) { RestoreEngineBench::ftpPortOpen(address); }, Qt::DirectConnection);
-        QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, ftp,
-                         qOverload<QString, QString, QString, ushort, QString, QByteArray, uchar, bool, bool>(
-                             &QueltFtpClient::OnUploadFile_ViaFtp_FromBuffer),
-                         Qt::BlockingQueuedConnection);
+        RestoreEngineBench::uploadOnceFtpServerGreets(engine, startup().FtpClient());
         // Every request of the updater ends with its finishing status call.
         QueltFirmwareUpdater::StatusCall finished;
         finished.finished = true;

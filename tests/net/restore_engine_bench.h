@@ -9,6 +9,7 @@
 #include "LogMessageError.h"
 #include "QueltFirmwareUpdater.h"
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 
 // Starts the bench in a test's initTestCase, or skips the test where no test LAN can be made.
@@ -25,6 +26,10 @@
 class RestoreEngineBench
 {
 public:
+    // A transfer fails when no byte moves for this long.
+    static constexpr int FtpInactivityMs = 10000;
+    static constexpr int FtpGreetingWaitMs = 60000;
+
     EngineBench bench;
     std::unique_ptr<DiscoveryProbe> probe;
     std::unique_ptr<QueltFirmwareUpdater> updater;
@@ -43,7 +48,7 @@ public:
         probe->attach();
         probe->answerNewDeviceQuestion(true);
         // Pauses are short; waits on the devices hold on a loaded machine.
-        bench.ftp->SetInactivityTimeout(10000);
+        bench.ftp->SetInactivityTimeout(FtpInactivityMs);
         QueltNetwork::BackupTimings kenu;
         kenu.kenuRestoreReplyWaitMs = 3000;
         kenu.kenuRestoreConfirmationWaitMs = 10000;
@@ -58,7 +63,7 @@ public:
         timings.siteSettleWaitMs = 500;
         timings.siteAttempts = 4;
         bench.engine->SetRestoreTimings(timings);
-        waitForFtpBeforeTransfers();
+        uploadOnceFtpServerGreets(bench.engine.get(), bench.ftp.get());
         manager = std::make_unique<BackupManager>();
         wireManager();
         recordEngine();
@@ -195,17 +200,38 @@ public:
         return rows;
     }
 
-    static bool ftpPortOpen(const QString &address)
+    // The Kenu's upload goes to the configuration address that each discovery gives it anew. The
+    // simulator takes connections there at once, but the FTP server process it starts for the
+    // address may greet seconds later on a loaded machine, and the upload's no-progress time runs
+    // from the connection: the engine's upload waits in its thread until the server greets.
+    static void uploadOnceFtpServerGreets(QueltNetwork *engine, QueltFtpClient *ftp)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 10000) {
+        QObject::disconnect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, ftp, nullptr);
+        QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, engine,
+                         [](QString address) { ftpServerGreets(address); }, Qt::DirectConnection);
+        QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, ftp,
+                         qOverload<QString, QString, QString, ushort, QString, QByteArray, uchar, bool, bool>(
+                             &QueltFtpClient::OnUploadFile_ViaFtp_FromBuffer),
+                         Qt::BlockingQueuedConnection);
+    }
+
+    // True once the FTP server on the address has sent its greeting, within a minute.
+    static bool ftpServerGreets(const QString &address)
+    {
+        const QDeadlineTimer deadline(FtpGreetingWaitMs);
+        const auto left = [&deadline] { return int(qMax<qint64>(deadline.remainingTime(), 0)); };
+        while (!deadline.hasExpired()) {
             QTcpSocket socket;
             socket.connectToHost(address, QueltNetwork::DevicePort);
-            if (socket.waitForConnected(200))
-                return true;
+            if (socket.waitForConnected(left())) {
+                while (!socket.canReadLine() && socket.waitForReadyRead(left())) {
+                }
+                if (socket.canReadLine() && socket.readLine().startsWith("220"))
+                    return true;
+            }
             QThread::msleep(50);
         }
+        qWarning("RestoreEngineBench: the FTP server on %s did not greet in time", qPrintable(address));
         return false;
     }
 
@@ -216,20 +242,6 @@ private:
         QMetaObject::invokeMethod(manager.get(), request, Qt::BlockingQueuedConnection);
         // The manager's signal is queued to the engine before this empty call.
         bench.inEngine([] {});
-    }
-
-    // Each discovery gives the Kenu a new configuration address, on which the simulator starts
-    // its FTP server a moment later: the upload waits for it.
-    void waitForFtpBeforeTransfers()
-    {
-        QueltNetwork *engine = bench.engine.get();
-        QObject::disconnect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.ftp.get(), nullptr);
-        QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, engine,
-                         [](QString address) { ftpPortOpen(address); }, Qt::DirectConnection);
-        QObject::connect(engine, &QueltNetwork::UploadFile_ViaFtp_FromBuffer, bench.ftp.get(),
-                         qOverload<QString, QString, QString, ushort, QString, QByteArray, uchar, bool, bool>(
-                             &QueltFtpClient::OnUploadFile_ViaFtp_FromBuffer),
-                         Qt::BlockingQueuedConnection);
     }
 
     void wireManager()

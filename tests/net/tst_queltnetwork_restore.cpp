@@ -63,6 +63,31 @@ class TestQueltNetworkRestore : public QObject
     }
     QList<QueltFirmwareUpdater::Request> restoreRequests() { return site.updater->Requests(); }
 
+    // The Kenu's FTP servers stop until twice the upload's no-progress time after the Kenu has
+    // entered boot mode 2 for its upload; the test's own no-progress time is short.
+    static constexpr int ShortFtpInactivityMs = 3000;
+    bool startKenuFtpServerLate(int from, QTimer *watch)
+    {
+        if (!site.bench.control(QStringLiteral("ftp %1 stall").arg(mac(Unit::Kenu))))
+            return false;
+        site.bench.ftp->SetInactivityTimeout(ShortFtpInactivityMs);
+        QObject::connect(watch, &QTimer::timeout, watch, [this, from, watch] {
+            if (site.bench.lan.lines().mid(from).filter(mac(Unit::Kenu) + " command 590 2").isEmpty())
+                return;
+            watch->stop();
+            QTimer::singleShot(2 * ShortFtpInactivityMs, watch, [this] {
+                site.bench.lan.control(QStringLiteral("ftp %1 resume").arg(mac(Unit::Kenu)));
+            });
+        });
+        watch->start(20);
+        return true;
+    }
+    bool endLateKenuFtpServer()
+    {
+        site.bench.ftp->SetInactivityTimeout(RestoreEngineBench::FtpInactivityMs);
+        return site.bench.control(QStringLiteral("ftp %1 resume").arg(mac(Unit::Kenu)));
+    }
+
     // The text row of the log for the fields of a CSV row.
     static QString textRow(const QString &csv)
     {
@@ -88,21 +113,31 @@ private slots:
         QTest::addColumn<bool>("fast");
         QTest::addColumn<bool>("relink");
         QTest::addColumn<int>("estimate");
+        QTest::addColumn<bool>("kenuFtpLate");
         // Pado 46, PemoV 240, Mesk 180, Bilo 46, Kenu 0, Tarm 46 and 2 each; fast: 16, 200, 140, 12, 0, 12.
-        QTest::newRow("normal, relinked") << false << true << 570;
-        QTest::newRow("fast, unlinked") << true << false << 380;
+        QTest::newRow("normal, relinked") << false << true << 570 << false;
+        QTest::newRow("fast, unlinked") << true << false << 380 << false;
+        // As a server the simulator has just started on a loaded machine: the Kenu's takes the
+        // connection and greets only past the upload's no-progress time.
+        QTest::newRow("Kenu's FTP server greets late") << false << true << 570 << true;
     }
     void wholeSiteIsRestored()
     {
         QFETCH(bool, fast);
         QFETCH(bool, relink);
         QFETCH(int, estimate);
+        QFETCH(bool, kenuFtpLate);
         site.writeBackup(savedSite());
         site.bench.inEngine([&] { site.bench.engine->OnRestoreBackupFast(fast); });
         site.probe->answerNewDeviceQuestion(relink);
         const int from = site.bench.lineCount();
+        QTimer lateServer;
+        if (kenuFtpLate)
+            QVERIFY(startKenuFtpServerLate(from, &lateServer));
 
         site.restoreAll();
+        if (kenuFtpLate)
+            QVERIFY(endLateKenuFtpServer());
 
         const QStringList reports = site.takeReports();
         QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
