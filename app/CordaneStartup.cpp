@@ -638,6 +638,8 @@ void CordaneStartup::CreateBackupManager()
     SignalWiring::ConnectAll({
         {net, "BackupProcessInitHeader(int)", backup, "OnBackupProcessInitHeader(int)", blocking},
         {net, "BackupModifyInitHeader(int)", backup, "OnBackupModifyInitHeader(int)", automatic},
+        // The save ends the backup run: the engine waits for it, behind the records and the count.
+        {net, "BackupCompleted(QString)", backup, "OnBackupCompleted(QString)", blocking},
         {net, "AddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)", backup,
          "OnAddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)", blocking},
         {backup, "RestoreSystemBackup(QList<InfoDeviceBackup>)", net, "OnRestoreSystemBackup(QList<InfoDeviceBackup>)",
@@ -698,10 +700,9 @@ void CordaneStartup::CreateBackupDialogs()
     window->SetBackupSystemForm(backupSystemForm.get());
     form_backup_system *backupForm = backupSystemForm.get();
     SignalWiring::ConnectAll({
-        {backupForm, "CreateSystemBackup()", net, "OnCreateSystemBackup()", automatic},
+        {backupForm, "CreateSystemBackup(QString)", net, "OnCreateSystemBackup(QString)", automatic},
         {net, "BackupProcessSaveFile()", backupForm, "OnBackupProcessSaveFile()", automatic},
         {backupForm, "GetDeviceNum()", backup, "OnGetDeviceNum()", blocking},
-        {backupForm, "BackupCompleted(QString)", backup, "OnBackupCompleted(QString)", automatic},
     });
 
     restoreSystemForm = std::make_unique<form_restore_system_backup>(window);

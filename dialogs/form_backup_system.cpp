@@ -38,12 +38,12 @@ void form_backup_system::on_pbSelectFolder_released()
 void form_backup_system::on_pbCreateBackup_released()
 {
     setEnabled(false);
-    emit CreateSystemBackup();
+    emit CreateSystemBackup(backupFilePath);
 }
 
+// The engine saves the file itself.
 void form_backup_system::OnBackupProcessSaveFile()
 {
-    emit BackupCompleted(backupFilePath);
     ResetForm();
 }
 
@@ -61,7 +61,7 @@ void form_backup_system::ResetForm()
     ui->pbCreateBackup->setEnabled(false);
 }
 
-// While a run goes the dialog is disabled: closing it only hides it, and the run keeps its file name.
+// While a run goes the dialog is disabled: closing it only hides it, and the run's end resets it.
 void form_backup_system::closeEvent(QCloseEvent *event)
 {
     if (isEnabled())

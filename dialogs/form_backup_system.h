@@ -8,9 +8,8 @@ namespace Ui {
 class form_backup_system;
 }
 
-// The system backup: the installer names the ".sbkq" file and starts the run; the dialog stays
-// disabled while the engine collects the devices and hands the name to the backup manager when
-// the engine asks for the file.
+// The system backup: the installer names the ".sbkq" file and starts the run with that name; the
+// dialog stays disabled while the engine collects the devices and closes when the reads are over.
 class form_backup_system : public QDialog
 {
     Q_OBJECT
@@ -24,8 +23,7 @@ public:
     void ResetForm();
 
 signals:
-    void CreateSystemBackup();
-    void BackupCompleted(QString path);
+    void CreateSystemBackup(QString path);
     int GetDeviceNum();
 
 public slots:

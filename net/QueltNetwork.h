@@ -585,7 +585,11 @@ signals:
     void AddDeviceToSystemBackup(QString macText, bool readFlash, QByteArray flash, bool readEeprom,
                                  QByteArray eeprom, bool readQspi, QByteArray qspi);
     void BackupModifyInitHeader(int deviceCount);
+    // The reads are over: the backup dialog closes.
     void BackupProcessSaveFile();
+    // Has the backup manager write the collected run to the chosen file; blocking, so that the file
+    // is saved inside the run, which a close of the main window waits for.
+    void BackupCompleted(QString path);
     void CalculateTimeToFinish(int seconds);
     void BackupError(int code, QString text);
     bool StartDeviceSearchAndBackupProcess(uint32_t value, bool flag, QString cardAddress, QString text,
@@ -597,7 +601,8 @@ signals:
     void GetDeviceScannedCompleted(QList<BaseDeviceInfoBackup> devices);
 
 public slots:
-    void OnCreateSystemBackup();
+    // Backs up every selectable device into the file at path.
+    void OnCreateSystemBackup(QString path);
     void OnBackupChooseOnApplicationStartup(QString keyword);
     void OnGetDeviceScanned();
     bool OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort deviceId, QByteArray *backup);
@@ -621,7 +626,7 @@ private:
     void recordBackupFailure(const BatchTarget &target, const QString &idText, const QString &macText);
     // A device's step has ended, well or not: the status display counts it.
     void reportDeviceDone();
-    void finishBackup(int added, bool anyFailed, bool ioModuleSkipped);
+    void finishBackup(const QString &path, int added, bool anyFailed, bool ioModuleSkipped);
     bool kenuBootMode(quint16 deviceId, const QString &address, uint32_t mode, uint32_t waitMs);
     bool failKenuTransfer();
     static QByteArray kenuBackupOpenFrame(quint16 deviceId);

@@ -49,7 +49,7 @@ bool QueltNetwork::BackupSelectable(quint16 model, const unsigned char *firmware
     return version >= 1 * 65536 + 3 * 256 + 2;
 }
 
-void QueltNetwork::OnCreateSystemBackup()
+void QueltNetwork::OnCreateSystemBackup(QString path)
 {
     // Each device is put into boot mode for its backup: the run is never cut.
     const DeviceWriteRun writing(m_deviceWriteRuns);
@@ -121,7 +121,7 @@ void QueltNetwork::OnCreateSystemBackup()
             return;
         }
     }
-    finishBackup(added, anyFailed, ioModuleSkipped);
+    finishBackup(path, added, anyFailed, ioModuleSkipped);
 }
 
 void QueltNetwork::takeNetworkDownForBackup()
@@ -232,7 +232,7 @@ void QueltNetwork::reportDeviceDone()
     emit UpdateDeviceProcess_NewStatus(0, 1, 1, QString(), false, false, true, true);
 }
 
-void QueltNetwork::finishBackup(int added, bool anyFailed, bool ioModuleSkipped)
+void QueltNetwork::finishBackup(const QString &path, int added, bool anyFailed, bool ioModuleSkipped)
 {
     hideMainProgress();
     // With nothing collected there is no file to write: the one at the chosen path stays.
@@ -244,6 +244,11 @@ void QueltNetwork::finishBackup(int added, bool anyFailed, bool ioModuleSkipped)
         emit BackupError(BackupErrorSomeFailed, FailureLogMessage(QLatin1String(BackupErrorLogName)));
     if (ioModuleSkipped)
         emit BackupError(BackupErrorIoModuleSkipped, QString());
+    // The file is written before the run ends, whatever the windows do meanwhile; the manager takes
+    // it after the records and the count queued before, and waits on nobody while it writes. Last,
+    // so that a failed save is reported after the run's own reports.
+    if (added > 0)
+        emit BackupCompleted(path);
 }
 
 bool QueltNetwork::OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort deviceId, QByteArray *backup)

@@ -15,8 +15,11 @@
 #include "../net/backup_file_records.h"
 #include "../net/backup_run_order.h"
 #include "TestLanBench.h"
+#include "backup_end_close.h"
+#include "backup_run_waits.h"
 #include "form_backup_system.h"
 #include "file_dialog_answer.h"
+#include "manager_call_hold.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
 #include "progress_text_recorder.h"
@@ -117,20 +120,7 @@ private:
     void setEngineWaits(int discoveryListenMs)
     {
         QueltNetwork *engine = startup().Engine();
-        QMetaObject::invokeMethod(
-            engine,
-            [engine, discoveryListenMs] {
-                QueltNetwork::BatchUpdateTimings rediscovery;
-                rediscovery.rediscoveryRetryPauseMs = 50;
-                rediscovery.rediscoveryPauseMs = 20;
-                rediscovery.lateAnswersWaitMs = uint32_t(std::max(discoveryListenMs, 300));
-                engine->SetBatchUpdateTimings(rediscovery);
-                QueltNetwork::BackupTimings backup;
-                backup.teardownPauseMs = 20;
-                backup.kenuBackupReplyWaitMs = 1000;
-                engine->SetBackupTimings(backup);
-            },
-            Qt::BlockingQueuedConnection);
+        useShortBackupWaits(engine, std::max(discoveryListenMs, 300));
         useTestLanDiscoveryWaits(engine, discoveryListenMs);
     }
 
@@ -192,6 +182,32 @@ private:
         QStringList rows = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
         rows.removeFirst();
         return rows;
+    }
+
+    // The file at the chosen path holds the whole site: the Kenu's image and files as the simulator
+    // has them, the blocks the updater stand-in gave for the others.
+    void verifyWholeSiteInTheFile(const QByteArray &kenuImage)
+    {
+        const QMap<QString, SystemBackupReader::Record> records = readBackFile();
+        QCOMPARE(records.keys(), (QStringList{mac(81), mac(82), mac(83), mac(86)}));
+        const SystemBackupReader::Record kenu = records.value(mac(83));
+        QCOMPARE(qUncompress(kenu.eepromBlock), kenuImage);
+        const QByteArray kenuBackup = qUncompress(kenu.flashBlock);
+        QCOMPARE(kenuBackup, simulatorLine(QStringLiteral("file %1 KENU_BACKUP").arg(mac(83)), "FILE"));
+        QMap<QString, QByteArray> kenuFiles;
+        QDataStream stream(kenuBackup);
+        stream >> kenuFiles;
+        QCOMPARE(kenuFiles.value("ring.wav"), simulatorLine(QStringLiteral("file %1 ring.wav").arg(mac(83)), "FILE"));
+        QVERIFY(!kenu.hasQspi);
+        // The Mavo always gives its third block, the Bilo never, the Pado because it has files.
+        for (int id : {81, 82, 86}) {
+            const SystemBackupReader::Record record = records.value(mac(id));
+            QCOMPARE(qUncompress(record.flashBlock), block('f', 3000));
+            QCOMPARE(qUncompress(record.eepromBlock), block('e', 1024));
+            QCOMPARE(record.hasQspi, id != 86);
+            if (id != 86)
+                QCOMPARE(qUncompress(record.qspiBlock), block('q', 5000));
+        }
     }
 
     // After a run: the dialog and the window back at rest, the devices released.
@@ -285,27 +301,33 @@ private slots:
         QVERIFY(!events(from, mac(83) + " released").isEmpty());
         QCOMPARE(startup().FirmwareUpdater()->Requests().size(), 3);
 
-        const QMap<QString, SystemBackupReader::Record> records = readBackFile();
-        QCOMPARE(records.keys(), (QStringList{mac(81), mac(82), mac(83), mac(86)}));
-        const SystemBackupReader::Record kenu = records.value(mac(83));
-        QCOMPARE(qUncompress(kenu.eepromBlock), kenuImage);
-        const QByteArray kenuBackup = qUncompress(kenu.flashBlock);
-        QCOMPARE(kenuBackup, simulatorLine(QStringLiteral("file %1 KENU_BACKUP").arg(mac(83)), "FILE"));
-        QMap<QString, QByteArray> kenuFiles;
-        QDataStream stream(kenuBackup);
-        stream >> kenuFiles;
-        QCOMPARE(kenuFiles.value("ring.wav"), simulatorLine(QStringLiteral("file %1 ring.wav").arg(mac(83)), "FILE"));
-        QVERIFY(!kenu.hasQspi);
-        // The Mavo always gives its third block, the Bilo never, the Pado because it has files.
-        for (int id : {81, 82, 86}) {
-            const SystemBackupReader::Record record = records.value(mac(id));
-            QCOMPARE(qUncompress(record.flashBlock), block('f', 3000));
-            QCOMPARE(qUncompress(record.eepromBlock), block('e', 1024));
-            QCOMPARE(record.hasQspi, id != 86);
-            if (id != 86)
-                QCOMPARE(qUncompress(record.qspiBlock), block('q', 5000));
-        }
+        verifyWholeSiteInTheFile(kenuImage);
         CORDANE_VERIFY_NO_FAULTS(logRows());
+    }
+
+    // The installer closes the main window right after the last device's read, while the file is
+    // being saved (the manager holds the save until the close has come): the close is refused,
+    // the program goes on and the file lands whole at the chosen path.
+    void closeRightAfterTheLastReadWaitsForTheFile()
+    {
+        discover(6);
+        const QByteArray kenuImage = simulatorLine(QStringLiteral("dump %1 0 131072").arg(mac(83)), "MEM");
+        QueltNetwork *engine = startup().Engine();
+        auto *save = new ManagerCallHold(startup().GetBackupManager(), engine);
+        const BackupEndClose close(
+            startup(), backupPath, [save, engine] { return save->Holding() || !engine->IsWritingDevices(); },
+            [save] { save->Release(); });
+
+        startBackup();
+
+        QTRY_VERIFY2_WITH_TIMEOUT(close.Sent(), qPrintable(boxes.join('|')), 120000);
+        QVERIFY2(close.Refused(), "a close before the file is saved is refused");
+        QVERIFY(!close.FileWasAtThePathAtTheClose());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(backupPath), 30000);
+        verifyAtRest();
+        QVERIFY(window()->isVisible());
+        QCOMPARE(boxes, QStringList{"System Backup completed"});
+        verifyWholeSiteInTheFile(kenuImage);
     }
 
     void failuresAreReported_data()

@@ -133,6 +133,7 @@ class TestStartupWiring : public QObject
                blocking);
         addRow("QueltNetwork", "BackupModifyInitHeader(int)", "BackupManager", "OnBackupModifyInitHeader(int)",
                automatic);
+        addRow("QueltNetwork", "BackupCompleted(QString)", "BackupManager", "OnBackupCompleted(QString)", blocking);
         addRow("QueltNetwork", "AddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
                "BackupManager", "OnAddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
                blocking);
@@ -213,12 +214,11 @@ class TestStartupWiring : public QObject
     {
         const Qt::ConnectionType automatic = Qt::AutoConnection;
         const Qt::ConnectionType blocking = Qt::BlockingQueuedConnection;
-        addRow("form_backup_system", "CreateSystemBackup()", "QueltNetwork", "OnCreateSystemBackup()", automatic);
+        addRow("form_backup_system", "CreateSystemBackup(QString)", "QueltNetwork", "OnCreateSystemBackup(QString)",
+               automatic);
         addRow("QueltNetwork", "BackupProcessSaveFile()", "form_backup_system", "OnBackupProcessSaveFile()",
                automatic);
         addRow("form_backup_system", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()", blocking);
-        addRow("form_backup_system", "BackupCompleted(QString)", "BackupManager", "OnBackupCompleted(QString)",
-               automatic);
         addRow("form_restore_system_backup", "GetDeviceNum()", "BackupManager", "OnGetDeviceNum()", blocking);
         addRow("form_restore_system_backup", "AnalizeBackup(QString)", "BackupManager", "OnAnalizeBackup(QString)",
                automatic);

@@ -3,13 +3,12 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "SystemBackupReader.h"
 #include "backup_dialog_support.h"
 #include "form_backup_system.h"
 #include "TestRegistry.h"
 
-// The system backup dialog: its file choice and the remembered folder, the start of the run, the
-// device count and the hand-over of the name to a real backup manager, which then writes the file.
+// The system backup dialog: its file choice and the remembered folder, the start of the run with
+// the chosen name, the device count from a real backup manager, and its reset at the run's end.
 class TestFormBackupSystem : public QObject
 {
     Q_OBJECT
@@ -25,7 +24,6 @@ class TestFormBackupSystem : public QObject
     {
         connect(dialog, &form_backup_system::GetDeviceNum, bench->manager.get(), &BackupManager::OnGetDeviceNum,
                 Qt::BlockingQueuedConnection);
-        connect(dialog, &form_backup_system::BackupCompleted, bench->manager.get(), &BackupManager::OnBackupCompleted);
     }
 
 private slots:
@@ -86,6 +84,7 @@ private slots:
         QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
         QTest::mouseClick(create(), Qt::LeftButton);
         QCOMPARE(started.count(), 1);
+        QCOMPARE(started.first().first().toString(), bench->path("a.sbkq"));
         QVERIFY(!dialog->isEnabled());
         QVERIFY(dialog->isVisible());
         // A disabled dialog takes no second press.
@@ -93,45 +92,41 @@ private slots:
         QCOMPARE(started.count(), 1);
     }
 
-    void handOverHasTheManagerWriteTheChosenFile()
+    // The run's end hides the dialog and clears its name, whether it still shows or the installer
+    // closed it during the run; the file is the engine's to write, the dialog writes nothing.
+    void endOfTheRunResetsTheDialog_data()
     {
+        QTest::addColumn<bool>("closedDuringTheRun");
+        QTest::newRow("shown") << false;
+        QTest::newRow("closed during the run") << true;
+    }
+    void endOfTheRunResetsTheDialog()
+    {
+        QFETCH(bool, closedDuringTheRun);
         wire();
         const QString target = bench->path("site.sbkq");
         TestBackupFile::write(target, "an older file");
+        QSignalSpy started(dialog, &form_backup_system::CreateSystemBackup);
         open();
         dialog->answers << target;
         QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
         QTest::mouseClick(create(), Qt::LeftButton);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(started.first().first().toString(), target);
+        if (closedDuringTheRun) {
+            dialog->close();
+            QVERIFY(!dialog->isVisible());
+        }
         const QList<TestDevice> devices = BackupDialogBench::site();
         bench->collect(devices);
         QCOMPARE(dialog->RequestDeviceNum(), devices.size());
-        // Nothing is written before the engine asks for the file.
-        bench->settle();
-        QCOMPARE(TestBackupFile::read(target), QByteArray("an older file"));
 
-        QSignalSpy handed(dialog, &form_backup_system::BackupCompleted);
-        QMetaObject::invokeMethod(dialog, "OnBackupProcessSaveFile", Qt::QueuedConnection);
-        QTRY_COMPARE(handed.count(), 1);
-        QCOMPARE(handed.first().first().toString(), target);
+        dialog->OnBackupProcessSaveFile();
+
         QVERIFY(!dialog->isVisible());
         QVERIFY(!create()->isEnabled());
         bench->settle();
-
-        QFile written(target);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        SystemBackupReader reader(&written);
-        QCOMPARE(reader.ReadHeader(), SystemBackupReader::HeaderStatus::Accepted);
-        QCOMPARE(int(reader.DeviceCount()), devices.size());
-        for (int index = 0; index < devices.size(); ++index) {
-            SystemBackupReader::Record record;
-            QVERIFY(reader.ReadRecord(index, &record));
-            QByteArray image;
-            QVERIFY(SystemBackupFile::ExpandBlock(record.eepromBlock, &image));
-            QCOMPARE(record.macText, devices[index].mac);
-            QCOMPARE(image, devices[index].eeprom);
-        }
-        QVERIFY(!QFile::exists(BackupManager::TemporaryFilePath()));
-
+        QCOMPARE(TestBackupFile::read(target), QByteArray("an older file"));
         // The next opening starts enabled, without a name.
         open();
         QVERIFY(dialog->isEnabled());
@@ -163,32 +158,6 @@ private slots:
         QVERIFY(!dialog->isVisible());
         open();
         QCOMPARE(create()->isEnabled(), escape);
-    }
-
-    void closingDuringTheRunStillWritesTheChosenFile()
-    {
-        wire();
-        const QString target = bench->path("closed.sbkq");
-        open();
-        dialog->answers << target;
-        QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton);
-        QTest::mouseClick(create(), Qt::LeftButton);
-        dialog->close();
-        QVERIFY(!dialog->isVisible());
-        bench->collect(BackupDialogBench::site());
-        QCOMPARE(dialog->RequestDeviceNum(), BackupDialogBench::site().size());
-
-        QSignalSpy handed(dialog, &form_backup_system::BackupCompleted);
-        QMetaObject::invokeMethod(dialog, "OnBackupProcessSaveFile", Qt::QueuedConnection);
-        QTRY_COMPARE(handed.count(), 1);
-        QCOMPARE(handed.first().first().toString(), target);
-        bench->settle();
-        QFile written(target);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        SystemBackupReader reader(&written);
-        QCOMPARE(reader.ReadHeader(), SystemBackupReader::HeaderStatus::Accepted);
-        open();
-        QVERIFY(!create()->isEnabled());
     }
 
     void resetAfterAnErrorLeavesTheFileUntouched()

@@ -29,7 +29,9 @@ class TestQueltNetworkBackup : public QObject
     QStringList reports;
     QList<int> estimates;
     int statusCalls = 0;
-    int saves = 0;
+    // Each save the engine asked for: its path, and whether the file was there and the run still
+    // counted once the manager had written it.
+    QStringList saves;
 
     static QString mac(int id) { return QStringLiteral("02:00:00:00:07:%1").arg(id, 2, 10, QLatin1Char('0')); }
 
@@ -71,11 +73,10 @@ class TestQueltNetworkBackup : public QObject
         updater->QueueAnswers(QueltFirmwareUpdater::Backup, backupUpdaterAnswers(runOrder(), 13, failing));
     }
 
+    // The file is written once the run returns.
     void runBackup()
     {
-        bench.inEngine([this] { bench.engine->OnCreateSystemBackup(); });
-        // The save and the count correction are queued to the manager: let them run.
-        QMetaObject::invokeMethod(manager.get(), [] {}, Qt::BlockingQueuedConnection);
+        bench.inEngine([this] { bench.engine->OnCreateSystemBackup(backupPath); });
     }
 
     QStringList takeReports()
@@ -150,12 +151,14 @@ private slots:
                 &BackupManager::OnAddDeviceToSystemBackup, blocking);
         connect(engine, &QueltNetwork::BackupModifyInitHeader, manager.get(),
                 &BackupManager::OnBackupModifyInitHeader);
-        // The backup dialog's part: have the file saved at the chosen path.
-        BackupManager *backup = manager.get();
-        connect(engine, &QueltNetwork::BackupProcessSaveFile, backup, [this, backup] {
-            ++saves;
-            backup->OnBackupCompleted(backupPath);
-        });
+        // As the start-up wires it: the engine waits for the save.
+        connect(engine, &QueltNetwork::BackupCompleted, manager.get(), &BackupManager::OnBackupCompleted, blocking);
+        connect(engine, &QueltNetwork::BackupCompleted, engine, [this, engine](QString path) {
+            saves << QStringLiteral("%1 file %2 run %3")
+                         .arg(path)
+                         .arg(QFile::exists(path) ? "saved" : "missing")
+                         .arg(engine->IsWritingDevices() ? "counted" : "ended");
+        }, Qt::DirectConnection);
         connect(engine, &QueltNetwork::BackupError, engine, [this](int code, QString text) {
             QMutexLocker lock(&recordMutex);
             reports << QStringLiteral("%1 %2").arg(code).arg(text);
@@ -188,7 +191,7 @@ private slots:
         QMutexLocker lock(&recordMutex);
         estimates.clear();
         statusCalls = 0;
-        saves = 0;
+        saves.clear();
     }
 
     void cleanupTestCase()
@@ -236,7 +239,7 @@ private slots:
         QCOMPARE(statusCalls, 1);
         // Pado 17, Mavo 122, Kenu 2, Bilo 17: each figure holds the device's 2 seconds of set-up.
         QCOMPARE(estimates, QList<int>{17 + 122 + 2 + 17});
-        QCOMPARE(saves, 1);
+        QCOMPARE(saves, QStringList{backupPath + " file saved run counted"});
         // Boot mode 0 to every ID, three times for each device read by the library; mode 1 to the Kenu.
         for (int id : {11, 12, 16})
             QVERIFY(bench.events(from, mac(id) + " command 590 0").size() >= 3);
@@ -320,7 +323,7 @@ private slots:
         // Every failed device, and the Kenu when it was backed up, is counted by the engine.
         QCOMPARE(statusCalls, loggedIds.size() + (failing.contains(13) ? 0 : 1));
         if (savedMacs.isEmpty()) {
-            QCOMPARE(saves, 0);
+            QCOMPARE(saves, QStringList());
             QFile file(backupPath);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), oldFile);
@@ -339,7 +342,7 @@ private slots:
         runBackup();
 
         QCOMPARE(takeReports(), QStringList{"8 "});
-        QCOMPARE(saves, 0);
+        QCOMPARE(saves, QStringList());
         QVERIFY(!QFile::exists(backupPath));
         const QString message = QStringLiteral("Error on Device id: %1\nDescription: Unit %1").arg(second);
         QVERIFY2(probe->events().filter(message).size() == 1, qPrintable(probe->events().join('|')));

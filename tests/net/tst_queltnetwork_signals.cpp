@@ -85,6 +85,7 @@ class TestQueltNetworkSignals : public QObject
             {"BackupModifyInitHeader(int)", none},
             {"AddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)", none},
             {"BackupProcessSaveFile()", none},
+            {"BackupCompleted(QString)", none},
             {"StartDeviceSearchAndRestoreProcess(uint32_t,bool,QString,QString,QStringList,bool,QByteArray*,bool,"
              "QByteArray*,bool,QByteArray*)",
              "bool"},
