@@ -57,7 +57,7 @@ class TestQueltNetworkWriteRuns : public QObject
             {"OnPutDeviceInBootloaderModeAndStartUpdateProcessRPI(ushort,QString)", &T::updateOverFtp},
             {"OnUpdateDevicesEmitted(QList<QString>,QString,bool)", &T::updateBatch},
             {"OnUpdateMultiDevicesEmitted(QList<unsigned short>,QMap<unsigned short,QString>,bool)", &T::updateEveryModel},
-            {"OnCreateSystemBackup()", &T::backUpSystem},
+            {"OnCreateSystemBackup(QString)", &T::backUpSystem},
             {"OnPutDeviceInBootloaderModeAndStartBackupProcessRPI(ushort,QByteArray*)", &T::fetchKenuBackup},
             {"OnPutDeviceInBootloaderModeAndStartRestoreProcessRPI(ushort,QByteArray*)", &T::restoreKenuBackup},
             {"OnRestoreSystemBackup(QList<InfoDeviceBackup>)", &T::restoreSystem},
@@ -304,7 +304,7 @@ class TestQueltNetworkWriteRuns : public QObject
     {
         QVERIFY(startSite({PanelId}));
         watchEngine();
-        inEngine([this] { bench->engine->OnCreateSystemBackup(); });
+        inEngine([this] { bench->engine->OnCreateSystemBackup(folder.filePath(QStringLiteral("site.sbkq"))); });
     }
 
     void fetchKenuBackup()
