@@ -17,6 +17,11 @@ quint16 DoorUserList::Id(int index) const
     return TableRowU16(reinterpret_cast<const unsigned char *>(rows.at(index).constData()), IdOffset);
 }
 
+quint16 DoorUserList::IdOfChoice(int index, quint16 stored) const
+{
+    return index < 0 ? stored : Id(index);
+}
+
 QString DoorUserList::Name(int index) const
 {
     return TableRowText(reinterpret_cast<const unsigned char *>(rows.at(index).constData()), NameOffset, NameBytes);

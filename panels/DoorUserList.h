@@ -22,6 +22,8 @@ public:
 
     int Count() const { return rows.size(); }
     quint16 Id(int index) const;
+    // The ID of the chosen item; with no item chosen (index -1), the stored ID the list lacks.
+    quint16 IdOfChoice(int index, quint16 stored) const;
     QString Name(int index) const;
     QStringList Names() const;
     // Position of the first user holding the ID, -1 when none does.

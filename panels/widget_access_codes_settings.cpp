@@ -3,6 +3,7 @@
 
 #include "DeviceTableView.h"
 #include "QueltDevice_FileManager.h"
+#include "TableRowLists.h"
 #include "genlib_codepage.h"
 #include "genlib_tablerows.h"
 
@@ -117,21 +118,21 @@ void widget_access_codes_settings::InitAndFillTable()
 {
     setUpdatesEnabled(false);
     for (quint32 row = 0; row < Codes.used; ++row) {
-        const unsigned char *code = Codes.Row(row);
         DeviceTableView::AppendRow(ui->tableAccessCodes);
-        AddTableRow(code[CodeEnabledOffset] != 0, TableRowText(code, 0, CodeBytes), code[CodeRelayOffset],
-                    UserRows.NameOfId(TableRowU16(code, CodeUserIdOffset)), int(row));
+        ShowRow(int(row));
     }
     ui->tableAccessCodes->setEnabled(true);
     ui->tableAccessCodes->show();
     setUpdatesEnabled(true);
 }
 
-void widget_access_codes_settings::AddTableRow(bool enabled, const QString &code, int relay, const QString &userName,
-                                               int row)
+void widget_access_codes_settings::ShowRow(int row)
 {
+    const unsigned char *code = Codes.Row(quint32(row));
     DeviceTableView::SetCells(ui->tableAccessCodes, row,
-                              {code, RelayName(relay), userName, enabled ? tr("Yes") : tr("No")});
+                              {TableRowText(code, 0, CodeBytes), RelayName(code[CodeRelayOffset]),
+                               UserRows.NameOfId(TableRowU16(code, CodeUserIdOffset)),
+                               code[CodeEnabledOffset] != 0 ? tr("Yes") : tr("No")});
 }
 
 void widget_access_codes_settings::SetEditorEnabled(bool enabled)
@@ -149,11 +150,10 @@ void widget_access_codes_settings::OnTableCellPressed(int row, int)
     NewCodeState = false;
     const unsigned char *code = Codes.Row(quint32(row));
     SetTextQuietly(ui->txtAccessCode, TableRowText(code, 0, CodeBytes));
-    SetIndexQuietly(ui->cmbAccessCode__CodeIsEnabled, code[CodeEnabledOffset] == 1 ? 0 : 1);
-    SetIndexQuietly(ui->cmbAccessCode__RelayToTrig, code[CodeRelayOffset] == 1 || code[CodeRelayOffset] == 2 ? code[CodeRelayOffset] - 1 : -1);
-    const int user = UserRows.IndexOfId(TableRowU16(code, CodeUserIdOffset));
-    if (user >= 0)
-        SetIndexQuietly(ui->cmbUser, user);
+    // A stored value a list does not offer leaves it without a selection, and the Save keeps it.
+    SetIndexQuietly(ui->cmbAccessCode__CodeIsEnabled, TableRowLists::EnabledItem(code[CodeEnabledOffset]));
+    SetIndexQuietly(ui->cmbAccessCode__RelayToTrig, TableRowLists::RelayItem(code[CodeRelayOffset]));
+    SetIndexQuietly(ui->cmbUser, UserRows.IndexOfId(TableRowU16(code, CodeUserIdOffset)));
     ui->btnCreateNewAccessCode->setEnabled(true);
     ui->btnRemoveAccessCode->setEnabled(true);
     ui->btnSaveAccessCode->setEnabled(false);
@@ -196,8 +196,8 @@ bool widget_access_codes_settings::IsAccessCodeValid(const QString &code, QStrin
 
 void widget_access_codes_settings::UpdateSaveEnabled(bool valid)
 {
-    const int user = ui->cmbUser->currentIndex();
-    ui->btnSaveAccessCode->setEnabled(valid && user >= 0 && user < UserRows.Count());
+    // A new code needs a user; an edited one keeps a stored user the list lacks.
+    ui->btnSaveAccessCode->setEnabled(valid && (ui->cmbUser->currentIndex() >= 0 || !NewCodeState));
 }
 
 void widget_access_codes_settings::OnTxtAccessCode_TextChanged(const QString &)
@@ -251,26 +251,17 @@ void widget_access_codes_settings::on_btnCreateNewAccessCode_clicked()
 
 void widget_access_codes_settings::on_btnSaveAccessCode_clicked()
 {
-    const int user = ui->cmbUser->currentIndex();
-    if (user < 0 || user >= UserRows.Count())
+    if (NewCodeState && ui->cmbUser->currentIndex() < 0)
         return;
     const int row = NewCodeState ? int(Codes.used) : ui->tableAccessCodes->currentRow();
     if (row < 0 || quint32(row) >= Codes.capacity)
         return;
-    unsigned char *code = Codes.Row(quint32(row));
-    const QByteArray text = GENLIB__TextToCodePage(ui->txtAccessCode->text()).left(LongestCode);
-    const bool enabled = ui->cmbAccessCode__CodeIsEnabled->currentText() == tr("Yes");
-    const int relay = ui->cmbAccessCode__RelayToTrig->currentIndex() + 1;
-    std::memset(code, 0, GENLIB_ACCESS_CODES_ROW_SIZE);
-    std::memcpy(code, text.constData(), size_t(text.size()));
-    code[CodeEnabledOffset] = enabled ? 1 : 0;
-    code[CodeRelayOffset] = uchar(relay);
-    SetTableRowU16(code, CodeUserIdOffset, UserRows.Id(user));
+    WriteRow(quint32(row), GENLIB__TextToCodePage(ui->txtAccessCode->text()).left(LongestCode));
     if (NewCodeState) {
         ++Codes.used;
         DeviceTableView::AppendRow(ui->tableAccessCodes);
     }
-    AddTableRow(enabled, QString::fromLatin1(text), relay, ui->cmbUser->currentText(), row);
+    ShowRow(row);
     ui->txtAccessCode->clear();
     on_btnCreateNewAccessCode_clicked();
     ui->btnCreateNewAccessCode->setEnabled(true);
@@ -278,6 +269,20 @@ void widget_access_codes_settings::on_btnSaveAccessCode_clicked()
     SetEditorEnabled(false);
     ui->btnCreateNewAccessCode->setFocus();
     emit FileChanged(DeviceTableFiles::AccessCodes);
+}
+
+void widget_access_codes_settings::WriteRow(quint32 row, const QByteArray &text)
+{
+    // The other bytes of the row are cleared; a list without a selection keeps its stored value.
+    unsigned char *code = Codes.Row(row);
+    const uchar enabled = code[CodeEnabledOffset];
+    const uchar relay = code[CodeRelayOffset];
+    const quint16 userId = TableRowU16(code, CodeUserIdOffset);
+    std::memset(code, 0, GENLIB_ACCESS_CODES_ROW_SIZE);
+    std::memcpy(code, text.constData(), size_t(text.size()));
+    code[CodeEnabledOffset] = TableRowLists::EnabledByte(ui->cmbAccessCode__CodeIsEnabled->currentIndex(), enabled);
+    code[CodeRelayOffset] = TableRowLists::RelayByte(ui->cmbAccessCode__RelayToTrig->currentIndex(), relay);
+    SetTableRowU16(code, CodeUserIdOffset, UserRows.IdOfChoice(ui->cmbUser->currentIndex(), userId));
 }
 
 void widget_access_codes_settings::on_btnRemoveAccessCode_clicked()

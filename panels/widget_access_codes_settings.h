@@ -45,7 +45,9 @@ private slots:
 private:
     void InitTable();
     void InitAndFillTable();
-    void AddTableRow(bool enabled, const QString &code, int relay, const QString &userName, int row);
+    // The table's row shows the stored row.
+    void ShowRow(int row);
+    void WriteRow(quint32 row, const QByteArray &text);
     void ValidateEditedAccessCode();
     void SetEditorEnabled(bool enabled);
     void UpdateSaveEnabled(bool valid);

@@ -127,6 +127,9 @@ uint8_t widget_door_panel_cascade_settings::StageTime(const unsigned char *recor
 
 uint8_t widget_door_panel_cascade_settings::RingingComboTime() const
 {
+    // A list without a selection holds a first-stage time it does not offer: that time stays.
+    if (cmbCascade_RingingMaxTime->currentIndex() < 0)
+        return StageTime(workingRecords, 0);
     return uint8_t(cmbCascade_RingingMaxTime->currentText().toUInt());
 }
 
@@ -157,9 +160,8 @@ void widget_door_panel_cascade_settings::UpdateWidget()
         cmbCascade_Mode->setCurrentIndex(0);
         const QString time = monitorCount == 0 ? QString::number(DEFAULT_RINGING_TIME)
                                                : QString::number(StageTime(workingRecords, 0));
-        const int item = cmbCascade_RingingMaxTime->findText(time);
-        if (item >= 0)
-            cmbCascade_RingingMaxTime->setCurrentIndex(item);
+        // A time no item stands for leaves the list without a selection, not with another flat's time.
+        cmbCascade_RingingMaxTime->setCurrentIndex(cmbCascade_RingingMaxTime->findText(time));
         break;
     }
     case GENLIB_CASCADE_FLAT_ADVANCED:

@@ -5,6 +5,7 @@
 
 #include "DeviceTableView.h"
 #include "QueltDevice_FileManager.h"
+#include "TableRowLists.h"
 #include "genlib_tablerows.h"
 
 #include <QDebug>
@@ -149,21 +150,22 @@ void widget_rfid_settings::InitAndFillTable()
 {
     setUpdatesEnabled(false);
     for (quint32 row = 0; row < Tags.used; ++row) {
-        const unsigned char *tag = Tags.Row(row);
         DeviceTableView::AppendRow(ui->tableTags);
-        SetTableRow(tag[TagEnabledOffset] != 0, TableRowU32(tag, TagKeyOffset), tag[TagRelayOffset] - 1,
-                    UsersList.NameOfId(TableRowU16(tag, TagUserIdOffset)), int(row));
+        ShowRow(int(row));
     }
     ui->tableTags->setEnabled(true);
     ui->tableTags->show();
     setUpdatesEnabled(true);
 }
 
-void widget_rfid_settings::SetTableRow(bool enabled, uint32_t key, int relayIndex, const QString &userName, int row)
+void widget_rfid_settings::ShowRow(int row)
 {
+    const unsigned char *tag = Tags.Row(quint32(row));
+    const uint32_t key = TableRowU32(tag, TagKeyOffset);
     DeviceTableView::SetCells(ui->tableTags, row,
                               {QString::number(key >> 16), QString::number(key & 0xFFFF), QString::number(key),
-                               RelayName(relayIndex), userName, enabled ? tr("Yes") : tr("No")});
+                               RelayName(tag[TagRelayOffset] - 1), UsersList.NameOfId(TableRowU16(tag, TagUserIdOffset)),
+                               tag[TagEnabledOffset] != 0 ? tr("Yes") : tr("No")});
 }
 
 void widget_rfid_settings::SetEditorEnabled(bool enabled)
@@ -210,8 +212,8 @@ void widget_rfid_settings::OnTxtTag_TextChanged()
     QString message;
     const bool valid = ValidateTag(ui->txtTagSiteCode->text(), ui->txtTagUserCode->text(), message);
     ui->lblTagsWarnings->setText(message);
-    const int user = ui->cmbUser->currentIndex();
-    ui->btnSaveTag->setEnabled(valid && user >= 0 && user < UsersList.Count());
+    // A new tag needs a user; an edited one keeps a stored user the list lacks.
+    ui->btnSaveTag->setEnabled(valid && (ui->cmbUser->currentIndex() >= 0 || !CreatingNewTag));
 }
 
 void widget_rfid_settings::CheckTagEditor()
@@ -231,12 +233,12 @@ void widget_rfid_settings::OnTableCellPressed(int row, int)
     const uint32_t key = TableRowU32(tag, TagKeyOffset);
     SetTextQuietly(ui->txtTagSiteCode, QString::number(key >> 16));
     SetTextQuietly(ui->txtTagUserCode, QString::number(key & 0xFFFF));
-    SetIndexQuietly(ui->cmbTag__TagIsEnabled, tag[TagEnabledOffset] == 1 ? 0 : 1);
-    SetIndexQuietly(ui->cmbTag__RelayToTrig, tag[TagRelayOffset] == 1 || tag[TagRelayOffset] == 2 ? tag[TagRelayOffset] - 1 : -1);
+    // A stored value a list does not offer leaves it without a selection, and the Save keeps it.
+    SetIndexQuietly(ui->cmbTag__TagIsEnabled, TableRowLists::EnabledItem(tag[TagEnabledOffset]));
+    SetIndexQuietly(ui->cmbTag__RelayToTrig, TableRowLists::RelayItem(tag[TagRelayOffset]));
     const int user = UsersList.IndexOfId(TableRowU16(tag, TagUserIdOffset));
-    if (user >= 0)
-        SetIndexQuietly(ui->cmbUser, user);
-    else
+    SetIndexQuietly(ui->cmbUser, user);
+    if (user < 0)
         qDebug() << "widget_rfid_settings: user of the tag not found" << TableRowU16(tag, TagUserIdOffset);
     ui->btnCreateNewTag->setEnabled(true);
     ui->btnSaveTag->setEnabled(false);
@@ -316,26 +318,17 @@ void widget_rfid_settings::on_btnCreateNewTag_clicked()
 
 void widget_rfid_settings::on_btnSaveTag_clicked()
 {
-    const int user = ui->cmbUser->currentIndex();
-    if (user < 0 || user >= UsersList.Count())
+    if (CreatingNewTag && ui->cmbUser->currentIndex() < 0)
         return;
     const int row = CreatingNewTag ? int(Tags.used) : ui->tableTags->currentRow();
     if (row < 0 || quint32(row) >= Tags.capacity)
         return;
-    const uint32_t key = uint32_t(ui->txtTagSiteCode->text().toUShort()) << 16 | ui->txtTagUserCode->text().toUShort();
-    const bool enabled = ui->cmbTag__TagIsEnabled->currentText() == tr("Yes");
-    const int relayIndex = ui->cmbTag__RelayToTrig->currentIndex();
-    unsigned char *tag = Tags.Row(quint32(row));
-    std::memset(tag, 0, GENLIB_RFID_TAGS_ROW_SIZE);
-    SetTableRowU32(tag, TagKeyOffset, key);
-    tag[TagEnabledOffset] = enabled ? 1 : 0;
-    tag[TagRelayOffset] = uchar(relayIndex + 1);
-    SetTableRowU16(tag, TagUserIdOffset, UsersList.Id(user));
+    WriteRow(quint32(row), uint32_t(ui->txtTagSiteCode->text().toUShort()) << 16 | ui->txtTagUserCode->text().toUShort());
     if (CreatingNewTag) {
         ++Tags.used;
         DeviceTableView::AppendRow(ui->tableTags);
     }
-    SetTableRow(enabled, key, relayIndex, ui->cmbUser->currentText(), row);
+    ShowRow(row);
     ui->txtTagSiteCode->clear();
     ui->txtTagUserCode->clear();
     on_btnCreateNewTag_clicked();
@@ -344,6 +337,20 @@ void widget_rfid_settings::on_btnSaveTag_clicked()
     SetEditorEnabled(false);
     emit FileChanged(DeviceTableFiles::RfidTags);
     ui->btnCreateNewTag->setFocus();
+}
+
+void widget_rfid_settings::WriteRow(quint32 row, uint32_t key)
+{
+    // The other bytes of the row are cleared; a list without a selection keeps its stored value.
+    unsigned char *tag = Tags.Row(row);
+    const uchar enabled = tag[TagEnabledOffset];
+    const uchar relay = tag[TagRelayOffset];
+    const quint16 userId = TableRowU16(tag, TagUserIdOffset);
+    std::memset(tag, 0, GENLIB_RFID_TAGS_ROW_SIZE);
+    SetTableRowU32(tag, TagKeyOffset, key);
+    tag[TagEnabledOffset] = TableRowLists::EnabledByte(ui->cmbTag__TagIsEnabled->currentIndex(), enabled);
+    tag[TagRelayOffset] = TableRowLists::RelayByte(ui->cmbTag__RelayToTrig->currentIndex(), relay);
+    SetTableRowU16(tag, TagUserIdOffset, UsersList.IdOfChoice(ui->cmbUser->currentIndex(), userId));
 }
 
 void widget_rfid_settings::on_btnRemoveTag_clicked()

@@ -57,7 +57,9 @@ private:
 
     void InitTable();
     void InitAndFillTable();
-    void SetTableRow(bool enabled, uint32_t key, int relayIndex, const QString &userName, int row);
+    // The table's row shows the stored row.
+    void ShowRow(int row);
+    void WriteRow(quint32 row, uint32_t key);
     void CheckParametersChanged();
     void SetEditorEnabled(bool enabled);
     void EnterIdle();

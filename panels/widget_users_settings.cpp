@@ -4,6 +4,7 @@
 #include "DeviceTableView.h"
 #include "DoorUserList.h"
 #include "QueltDevice_FileManager.h"
+#include "TableRowLists.h"
 #include "genlib_codepage.h"
 #include "genlib_tablerows.h"
 
@@ -137,7 +138,8 @@ void widget_users_settings::OnTableCellPressed(int row, int)
     NewUserState = false;
     const unsigned char *user = Users.Row(quint32(row));
     SetTextQuietly(ui->txtUserName, TableRowText(user, DoorUserList::NameOffset, DoorUserList::NameBytes));
-    SetIndexQuietly(ui->cmbUserIsEnabled, user[DoorUserList::EnabledOffset] == 1 ? 0 : 1);
+    // An enabled byte other than 0 or 1 leaves the list without a selection, and the Save keeps it.
+    SetIndexQuietly(ui->cmbUserIsEnabled, TableRowLists::EnabledItem(user[DoorUserList::EnabledOffset]));
     ui->btnCreateNewUser->setEnabled(true);
     ui->btnRemoveUser->setEnabled(true);
     ui->btnSaveUser->setEnabled(false);
@@ -214,10 +216,9 @@ void widget_users_settings::ValidateEditedUser()
         return;
     }
     const unsigned char *user = Users.Row(quint32(SelectedRow));
-    const bool yes = ui->cmbUserIsEnabled->currentIndex() == 0;
-    const uint8_t enabled = user[DoorUserList::EnabledOffset];
+    const uchar enabled = user[DoorUserList::EnabledOffset];
     ui->btnSaveUser->setEnabled(text != TableRowText(user, DoorUserList::NameOffset, DoorUserList::NameBytes)
-                                || (yes && enabled != 1) || (!yes && enabled != 0));
+                                || TableRowLists::EnabledByte(ui->cmbUserIsEnabled->currentIndex(), enabled) != enabled);
 }
 
 quint16 widget_users_settings::NextFreeUserId() const
@@ -232,34 +233,37 @@ quint16 widget_users_settings::NextFreeUserId() const
     return 0;
 }
 
-void widget_users_settings::WriteUser(quint32 row, quint16 userId, const QByteArray &name, bool enabled)
+void widget_users_settings::WriteUser(quint32 row, quint16 userId, const QByteArray &name, uchar enabled)
 {
     unsigned char *user = Users.Row(row);
     std::memset(user, 0, GENLIB_USERS_ROW_SIZE);
     std::memcpy(user + DoorUserList::NameOffset, name.constData(), size_t(qMin(name.size(), UserNameMaxBytes)));
     SetTableRowU16(user, DoorUserList::IdOffset, userId);
-    user[DoorUserList::EnabledOffset] = enabled ? 1 : 0;
+    user[DoorUserList::EnabledOffset] = enabled;
 }
 
 void widget_users_settings::on_btnSaveUser_clicked()
 {
     const QString name = ui->txtUserName->text();
-    const bool enabled = ui->cmbUserIsEnabled->currentText() == tr("Yes");
+    const int enabledItem = ui->cmbUserIsEnabled->currentIndex();
     if (NewUserState) {
         const quint16 userId = NextFreeUserId();
         if (userId == 0) {
             ShowMessageBox(tr("Every user ID from 1 to %1 is in use: no new user can be added.").arg(HighestUserId), 2);
             return;
         }
+        // A new row is empty.
+        const uchar enabled = TableRowLists::EnabledByte(enabledItem, 0);
         WriteUser(Users.used, userId, GENLIB__TextToCodePage(name), enabled);
         ++Users.used;
-        const int row = DeviceTableView::AppendRow(ui->tableUsers);
-        AddTableRow(enabled, userId, name, row);
+        AddTableRow(enabled != 0, userId, name, DeviceTableView::AppendRow(ui->tableUsers));
     } else {
         const int row = ui->tableUsers->currentRow();
-        const quint16 userId = TableRowU16(Users.Row(quint32(row)), DoorUserList::IdOffset);
+        const unsigned char *user = Users.Row(quint32(row));
+        const quint16 userId = TableRowU16(user, DoorUserList::IdOffset);
+        const uchar enabled = TableRowLists::EnabledByte(enabledItem, user[DoorUserList::EnabledOffset]);
         WriteUser(quint32(row), userId, GENLIB__TextToCodePage(name), enabled);
-        AddTableRow(enabled, userId, name, row);
+        AddTableRow(enabled != 0, userId, name, row);
     }
     ui->txtUserName->clear();
     on_btnCreateNewUser_clicked();
@@ -383,8 +387,7 @@ int widget_users_settings::AutofillFromApartments()
         const unsigned char *apartment = apartments.Row(index);
         const char *name = reinterpret_cast<const char *>(apartment + ApartmentNameOffset);
         WriteUser(index, quint16(index + 1), QByteArray(name, int(qstrnlen(name, UserNameMaxBytes))),
-                  apartment[ApartmentEnabledOffset] != 0);
-        Users.Row(index)[DoorUserList::EnabledOffset] = apartment[ApartmentEnabledOffset];
+                  apartment[ApartmentEnabledOffset]);
     }
     return int(apartments.used - filled);
 }
@@ -400,7 +403,7 @@ int widget_users_settings::AutofillButtons()
         names << QString::asprintf("BUTTON INT. %d", button);
     const quint32 filled = qMin(quint32(names.size()), Users.capacity);
     for (quint32 index = 0; index < filled; ++index)
-        WriteUser(index, quint16(index + 1), names.at(int(index)).toLatin1(), true);
+        WriteUser(index, quint16(index + 1), names.at(int(index)).toLatin1(), 1);
     return int(names.size() - int(filled));
 }
 

@@ -53,7 +53,8 @@ private:
     void ReloadAfterAutofill(const QStringList &changedFiles, int leftOut);
     int AutofillFromApartments();
     int AutofillButtons();
-    void WriteUser(quint32 row, quint16 userId, const QByteArray &name, bool enabled);
+    // The row holds only the ID, the name and the enabled byte.
+    void WriteUser(quint32 row, quint16 userId, const QByteArray &name, uchar enabled);
 
     Ui::widget_users_settings *ui;
     bool ApartmentsModel;

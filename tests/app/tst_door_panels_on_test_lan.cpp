@@ -47,15 +47,22 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
     {
         return TablePanelTest::TableFile({}, 44, 20);
     }
-    static QByteArray filesJson(const QString &refusedActionName = QString())
+    // The Yard panel's user Anna and her tag 5/7, which triggers relay 3 and is enabled by a 2:
+    // values the tag editor's lists do not offer.
+    static QByteArray yardUsersFile() { return TablePanelTest::TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 20); }
+    static QByteArray yardTagsFile(quint16 userCode)
+    {
+        return TablePanelTest::TableFile({TablePanelTest::TagRow(5, userCode, 1, 3, 2)}, 32, 20);
+    }
+    static QByteArray filesJson(const QString &refusedActionName = QString(), const QByteArray &users = usersFile(),
+                                const QByteArray &tags = TablePanelTest::TableFile({}, 32, 20))
     {
         QStringList files;
         for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
             files << QStringLiteral(R"({"name": "%1", "hex": "%2"})")
                          .arg(name, QString((name == refusedActionName ? refusedActionFile() : actionFile()).toHex()));
-        files << QStringLiteral(R"({"name": "users_table", "hex": "%1"})").arg(QString(usersFile().toHex()));
-        files << QStringLiteral(R"({"name": "rfid_tags_table", "hex": "%1"})")
-                     .arg(QString(TablePanelTest::TableFile({}, 32, 20).toHex()));
+        files << QStringLiteral(R"({"name": "users_table", "hex": "%1"})").arg(QString(users.toHex()));
+        files << QStringLiteral(R"({"name": "rfid_tags_table", "hex": "%1"})").arg(QString(tags.toHex()));
         return files.join(", ").toLatin1();
     }
     // The action files and address books of an intercom of firmware 2.1.
@@ -101,9 +108,12 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
              "files": [)" + filesJson() + R"(]},
             {"model": 16, "mac": "02:00:00:00:26:14", "id": 114, "ip": "172.20.26.114", "description": "Porch",
              "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
-             "files": [)" + filesJson(RefusedInput2Action) + R"(]}]})";
+             "files": [)" + filesJson(RefusedInput2Action) + R"(]},
+            {"model": 16, "mac": "02:00:00:00:26:15", "id": 115, "ip": "172.20.26.115", "description": "Yard",
+             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
+             "files": [)" + filesJson(QString(), yardUsersFile(), yardTagsFile(7)) + R"(]}]})";
     }
-    static constexpr int SiteDevices = 5;
+    static constexpr int SiteDevices = 6;
     // The Porch panel's IN2 standby entry is refused.
     static constexpr const char *RefusedInput2Action = "action_settings__in2__status_changed_to_on__standby_state";
 
@@ -164,6 +174,16 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
     static QPushButton *applyButton(CordaneStartup &startup)
     {
         return startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
+    }
+    // Closes the dialog once the device has taken the Apply.
+    std::function<bool()> closedWhenUpdated(const std::function<DoorPanelOptionsDialog *()> &dialog)
+    {
+        return [this, dialog] {
+            if (!messages.contains("Device Correctly Updated"))
+                return false;
+            dialog()->close();
+            return true;
+        };
     }
     static void typeInto(QLineEdit *edit, const QString &text)
     {
@@ -314,18 +334,42 @@ private slots:
             endOfCallMark = dialog()->findChild<QComboBox *>("cmbCloseCallingAfterRelayActivationTime")->styleSheet();
             applyButton(startup)->click();
             return true;
-        } << [this, dialog] {
-            if (!messages.contains("Device Correctly Updated"))
-                return false;
-            dialog()->close();
-            return true;
-        };
+        } << closedWhenUpdated(dialog);
         driveSteps(steps);
         QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
         QCOMPARE(endOfCallMark, QString());
         const QByteArray written = image(110, 32768);
         QCOMPARE(written.mid(relay2Time, 0x70).toHex(), expected.mid(relay2Time, 0x70).toHex());
         QCOMPARE(written, expected);
+    }
+
+    // Pado: on RFID, the user code of a tag whose relay (3) and enabled byte (2) the lists do not
+    // offer is changed from 7 to 8 and saved: the tag file written keeps both bytes.
+    void padoUnlistedTagRelayKeptOnSave()
+    {
+        QCOMPARE(file(115, "rfid_tags_table").toHex(), yardTagsFile(7).toHex());
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        int relaySelection = 0;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
+        steps << filled(dialog) << [dialog] {
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(5);
+            return true;
+        } << [dialog, &relaySelection] {
+            auto *tags = dialog()->findChild<QTableWidget *>("tableTags");
+            if (!dialog()->FileManager()->Is_FilePresent("rfid_tags_table") || tags->rowCount() != 1)
+                return false;
+            TablePanelTest::PressRow(tags, 0);
+            relaySelection = dialog()->findChild<QComboBox *>("cmbTag__RelayToTrig")->currentIndex();
+            typeInto(dialog()->findChild<QLineEdit *>("txtTagUserCode"), "8");
+            return clickWhenEnabled(dialog()->findChild<QPushButton *>("btnSaveTag"));
+        } << [&startup] { return clickWhenEnabled(applyButton(startup)); } << closedWhenUpdated(dialog);
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        QCOMPARE(relaySelection, -1);
+        const QByteArray written = file(115, "rfid_tags_table");
+        QCOMPARE(written.mid(160, 32).toHex(' '), yardTagsFile(8).mid(160, 32).toHex(' '));
+        QCOMPARE(written.toHex(), yardTagsFile(8).toHex());
     }
 
     // Pafe: a button identified by pressing it on the device; description and address in the base

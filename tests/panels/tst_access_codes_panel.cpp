@@ -107,6 +107,8 @@ private slots:
         QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("access_codes_table"));
     }
 
+    // Values the lists lack leave them without a selection; a relay picked is written, the other
+    // values stay and the bytes no field covers are cleared.
     void editingKeepsOrReplacesTheRow()
     {
         QByteArray odd = CodeRow("777", 99, 3, 2);
@@ -115,12 +117,13 @@ private slots:
         fixture.Load();
         QCOMPARE(RowTexts(fixture.Table(), 0), (QStringList{"777", "", "USER NOT FOUND", "Yes"}));
         PressRow(fixture.Table(), 0);
-        QCOMPARE(fixture.Child<QComboBox>("cmbAccessCode__CodeIsEnabled")->currentIndex(), 1);
-        QCOMPARE(fixture.Child<QComboBox>("cmbAccessCode__RelayToTrig")->currentIndex(), -1);
+        for (const char *list : {"cmbAccessCode__CodeIsEnabled", "cmbAccessCode__RelayToTrig", "cmbUser"})
+            QVERIFY2(fixture.Child<QComboBox>(list)->currentIndex() == -1, list);
         PanelTest::ChooseByKeyboard(fixture.Child<QComboBox>("cmbAccessCode__RelayToTrig"), 0);
         QVERIFY(fixture.Button("btnSaveAccessCode")->isEnabled());
         Click(fixture.Button("btnSaveAccessCode"));
-        QCOMPARE(fixture.Codes(), QList<QByteArray>{CodeRow("777", 7, 1, 0)});
+        QCOMPARE(fixture.Codes(), QList<QByteArray>{CodeRow("777", 99, 1, 2)});
+        QCOMPARE(RowTexts(fixture.Table(), 0), (QStringList{"777", "Door", "USER NOT FOUND", "Yes"}));
     }
 
     void removeLeavesNoGap_data()

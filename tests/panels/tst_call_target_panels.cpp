@@ -276,6 +276,37 @@ private slots:
         QCOMPARE(PanelTest::LastReport(owner.changes), QStringLiteral("0,1"));
     }
 
+    // Flat 1's first stage rings 25 s, a time the list lacks, shown after flat 0's 30 s: the list
+    // has no selection and the time stays when a monitor is added or the record turns standard.
+    void cascadeUnlistedRingingTimeKept_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::newRow("standard, a monitor added") << false;
+        QTest::newRow("advanced turned standard") << true;
+    }
+    void cascadeUnlistedRingingTimeKept()
+    {
+        QFETCH(bool, advanced);
+        CascadeOwner owner;
+        GENLIB__CascadeFlat_Init(owner.Records(), 0, 2, 30);
+        if (advanced)
+            GENLIB__CascadeFlat_InitAdvanced(owner.Records(), 1, 3);
+        else
+            GENLIB__CascadeFlat_Init(owner.Records(), 1, 2, 30);
+        GENLIB__CascadeFlat_SetAllRingingTimes_Str(owner.Records(), 1, QStringLiteral("25"));
+        owner.Load(2);
+        QCOMPARE(owner.Ringing()->currentText(), QStringLiteral("30"));
+        owner.panel.CurrentFlat_Changed(1, advanced ? 3 : 2);
+        if (advanced)
+            owner.Mode()->setCurrentIndex(0);
+        else
+            owner.panel.AddMonitor_ToThisFlat(3);
+        QCOMPARE(owner.Record(1).toHex(),
+                 ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_Init(r, 0, 3, 25); }).toHex());
+        QCOMPARE(owner.Ringing()->currentIndex(), -1);
+        QCOMPARE(owner.Ringing()->styleSheet(), QString());
+    }
+
     void cascadeAdvancedRefused()
     {
         CascadeOwner owner;

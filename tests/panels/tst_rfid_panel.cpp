@@ -136,14 +136,16 @@ private slots:
         QCOMPARE(RowTexts(fixture.Table(), 0),
                  (QStringList{"1", "2", QString::number(65538), "", "USER NOT FOUND", "Yes"}));
         PressRow(fixture.Table(), 0);
-        QCOMPARE(fixture.Child<QComboBox>("cmbTag__TagIsEnabled")->currentIndex(), 1);
-        QCOMPARE(fixture.Child<QComboBox>("cmbTag__RelayToTrig")->currentIndex(), -1);
+        for (const char *list : {"cmbTag__TagIsEnabled", "cmbTag__RelayToTrig", "cmbUser"})
+            QVERIFY2(fixture.Child<QComboBox>(list)->currentIndex() == -1, list);
         QVERIFY(!fixture.Detection()->isEnabled());
-        // Saving unchanged is allowed: the row gets the editor's values.
+        // Saving unchanged is allowed: the lists without a selection keep the stored values.
         PanelTest::TypeText(fixture.User(), "2");
         QVERIFY(fixture.Button("btnSaveTag")->isEnabled());
         Click(fixture.Button("btnSaveTag"));
-        QCOMPARE(fixture.Tags(), QList<QByteArray>{TagRow(1, 2, 7, 0, 0)});
+        QCOMPARE(fixture.Tags(), QList<QByteArray>{TagRow(1, 2, 99, 7, 5)});
+        QCOMPARE(RowTexts(fixture.Table(), 0),
+                 (QStringList{"1", "2", QString::number(65538), "", "USER NOT FOUND", "Yes"}));
     }
 
     void removeAndDeleteAll()

@@ -223,8 +223,8 @@ private slots:
         fixture.Load();
         QCOMPARE(RowTexts(fixture.Table(), 0), (QStringList{"9", "Gialli", "Yes"}));
         PressRow(fixture.Table(), 0);
-        QCOMPARE(fixture.Child<QComboBox>("cmbUserIsEnabled")->currentIndex(), 1);
-        // "No" differs from 2: saving writes 0 and clears the reserved bytes, keeping the ID.
+        QCOMPARE(fixture.Child<QComboBox>("cmbUserIsEnabled")->currentIndex(), -1);
+        // "No" picked differs from 2: saving writes 0 and clears the reserved bytes, keeping the ID.
         PanelTest::ChooseByKeyboard(fixture.Child<QComboBox>("cmbUserIsEnabled"), 0);
         PanelTest::ChooseByKeyboard(fixture.Child<QComboBox>("cmbUserIsEnabled"), 1);
         QVERIFY(fixture.Button("btnSaveUser")->isEnabled());
