@@ -147,26 +147,17 @@ void widget_settings_panel::FinishForm(const QString &extraRules)
 
 void widget_settings_panel::AddEditConnection(QObject *sender, const char *signal, const char *slot)
 {
-    editConnections.append({sender, QByteArray(signal), QByteArray(slot)});
+    editConnections.Add(sender, signal, slot);
 }
 
 void widget_settings_panel::ConnectEdits(const QObject *sender)
 {
-    for (const EditConnection &edit : qAsConst(editConnections)) {
-        if (!edit.sender || (sender && edit.sender != sender))
-            continue;
-        // Taken off first, so that a connection exists once however often a panel is loaded.
-        disconnect(edit.sender, edit.signal.constData(), this, edit.slot.constData());
-        connect(edit.sender, edit.signal.constData(), this, edit.slot.constData());
-    }
+    editConnections.Connect(sender);
 }
 
 void widget_settings_panel::DisconnectEdits(const QObject *sender)
 {
-    for (const EditConnection &edit : qAsConst(editConnections)) {
-        if (edit.sender && (!sender || edit.sender == sender))
-            disconnect(edit.sender, edit.signal.constData(), this, edit.slot.constData());
-    }
+    editConnections.Disconnect(sender);
 }
 
 void widget_settings_panel::SetTextQuietly(QLineEdit *edit, const QString &text, bool keepCursor)

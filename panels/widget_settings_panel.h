@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "EditConnections.h"
 #include "PressGate.h"
 
 class QAbstractButton;
@@ -24,15 +25,19 @@ class QLineEdit;
 // How a panel derives from it:
 //  - Constructor: build the form on `this` (ui->setupUi(this)), then call FinishForm(): it sets
 //    the house style sheet with the red rule for every "__Warnings" label of the form. Declare the
-//    change connections of the form's widgets with AddEditConnection(widget, SIGNAL(...),
-//    SLOT(...)); nothing is connected before the first load.
+//    change connections of the form's widgets: AddFieldEdit(widget, &Class::signal, function)
+//    for a control that writes its own field, AddEditConnection(widget, SIGNAL(...), SLOT(...))
+//    for a slot that writes nothing but the sender's field; nothing is connected before the
+//    first load.
 //  - SetWidgetParameters(...): rebind the section views (PanelSectionViews), read the model and
 //    firmware (DeviceIdentity), then fill the widgets inside a LoadScope: it disconnects every
 //    declared connection, and on leaving clears the change marks, hides the "__Warnings" labels
 //    and connects everything again, once. A load emits nothing.
 //    Lists are filled with FillList: a stored value no item stands for leaves the list without
 //    a selection, and a list without a selection must not be written back.
-//  - Edit slots: check the value; write it only when accepted; mark each field with
+//  - Edits: each control writes only its own field, only when that control changes; a field
+//    whose stored value its control cannot show keeps its bytes until that control is changed.
+//    Check the value; write it only when accepted; mark each field with
 //    MarkChange(widget, differs) in the compare routine and emit the panel's signal.
 //    Corrections of a widget from inside a slot go through SetTextQuietly / SetIndexQuietly /
 //    SetCheckedQuietly so they do not re-enter the slot.
@@ -95,6 +100,13 @@ protected:
 
     void FinishForm(const QString &extraRules = QString());
     void AddEditConnection(QObject *sender, const char *signal, const char *slot);
+    // A control that writes its own field: the function runs on each change of that control
+    // alone, never during a load. Each control writes only its own bytes, only when it changes.
+    template <class Control, class Signal, class Write>
+    void AddFieldEdit(Control *control, Signal signal, Write write)
+    {
+        editConnections.Add(control, signal, write);
+    }
     void ConnectEdits(const QObject *sender = nullptr);
     void DisconnectEdits(const QObject *sender = nullptr);
 
@@ -129,14 +141,7 @@ protected:
     bool RefuseWhileOffline(QAbstractButton *startedBy = nullptr);
 
 private:
-    struct EditConnection
-    {
-        QPointer<QObject> sender;
-        QByteArray signal;
-        QByteArray slot;
-    };
-
-    QList<EditConnection> editConnections;
+    EditConnections editConnections{this};
     PressGate pressGate;
 };
 

@@ -35,7 +35,8 @@ public:
         FinishForm();
         AddEditConnection(txtAddress, SIGNAL(textEdited(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
         AddEditConnection(cmbMode, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
-        AddEditConnection(chkFlag, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+        // The flag writes its own field through a function of its own.
+        AddFieldEdit(chkFlag, &QCheckBox::clicked, [this](bool checked) { OnFlagClicked(checked); });
     }
 
     void SetWidgetParameters(unsigned char *edited, unsigned char *asRead, uint32_t size, uint32_t base,
@@ -62,6 +63,14 @@ public:
         SetCheckedQuietly(chkFlag, true);
     }
     bool RefuseFlagWhileOffline() { return RefuseWhileOffline(chkFlag); }
+    // Every control emits its change signal inside a load, as a filling of the form may.
+    void EmitEveryChangeWhileLoading()
+    {
+        const LoadScope load(this);
+        emit txtAddress->textEdited(QStringLiteral("10.2.2.2"));
+        emit cmbMode->currentIndexChanged(2);
+        chkFlag->click();
+    }
 
     int slotRuns = 0;
     QLineEdit *txtAddress;
@@ -91,14 +100,15 @@ private slots:
         views.Edited()->Set_NetworkAdvancedSettings__KeepAliveMode(uint8_t(index));
         CheckChangedParameters();
     }
-    void OnCheckBoxParameter_Changed(bool checked)
+
+protected:
+    void OnFlagClicked(bool checked)
     {
         ++slotRuns;
         views.Edited()->Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(checked);
         CheckChangedParameters();
     }
 
-protected:
     QString PressRefusal(QObject *watched) override
     {
         return watched == chkFlag && !supported ? FirmwareGateText() : QString();
@@ -311,6 +321,19 @@ private slots:
         ChooseByKeyboard(f.panel.cmbMode, 2);
         QCOMPARE(f.panel.slotRuns, 1);
         QCOMPARE(spy.count(), 1);
+    }
+
+    void loadTakesOffEveryKindOfConnection()
+    {
+        FrameFixture f;
+        f.Load();
+        const QByteArray original = f.edited;
+        f.panel.EmitEveryChangeWhileLoading();
+        QCOMPARE(f.panel.slotRuns, 0);
+        QCOMPARE(f.edited, original);
+        // And each is on again after it.
+        QTest::mouseClick(f.panel.chkFlag, Qt::LeftButton);
+        QCOMPARE(f.panel.slotRuns, 1);
     }
 
     void quietCorrectionsDoNotEnterTheSlots()
