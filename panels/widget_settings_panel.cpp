@@ -191,9 +191,24 @@ void widget_settings_panel::FillList(QComboBox *combo, const QStringList &items,
     SelectStored(combo, stored);
 }
 
+void widget_settings_panel::FillList(QComboBox *combo, const QStringList &items, uint32_t stored,
+                                     const QString &storedWords)
+{
+    combo->clear();
+    combo->addItems(items);
+    SelectStored(combo, stored, storedWords);
+}
+
 void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t stored)
 {
-    combo->setCurrentIndex(stored < uint32_t(combo->count()) ? int(stored) : -1);
+    SelectStored(combo, stored, QString());
+}
+
+void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t item, const QString &storedWords)
+{
+    const bool listed = item < uint32_t(combo->count());
+    combo->setPlaceholderText(listed ? QString() : storedWords);
+    combo->setCurrentIndex(listed ? int(item) : -1);
 }
 
 uint32_t widget_settings_panel::ItemOfStep(uint32_t stored, uint32_t step)

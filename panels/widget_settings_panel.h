@@ -70,6 +70,12 @@ public:
     // Gives the widget the change colour of its kind when differs, else the empty style sheet;
     // other kinds of widget are left alone. Returns differs.
     static bool MarkChange(QWidget *widget, bool differs);
+    // Selects the item; a list left without one (NoItem, or an item past its end) shows the stored
+    // value it lacks in the list's own words ("25 Seconds") as its placeholder text, so the
+    // installer sees what the device holds before picking an entry.
+    static void SelectStored(QComboBox *combo, uint32_t item, const QString &storedWords);
+    // The item of a stored value that no item stands for.
+    static constexpr uint32_t NoItem = UINT32_MAX;
 
     // Model code and firmware version as the image's base settings hold them.
     struct DeviceIdentity
@@ -117,10 +123,10 @@ protected:
     // Fills the list and selects the stored value; a value no item stands for leaves the list
     // without a selection (index -1), which the panels never write back.
     static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored);
+    static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored, const QString &storedWords);
     static void SelectStored(QComboBox *combo, uint32_t stored);
     // Item of a stored value in a list that does not map values to items one to one, for
     // SelectStored: NoItem when no item stands for the value, so the list has no selection.
-    static constexpr uint32_t NoItem = UINT32_MAX;
     // In a list of the values 0, step, 2 * step ...
     static uint32_t ItemOfStep(uint32_t stored, uint32_t step);
     // In a list of these values, in their order.

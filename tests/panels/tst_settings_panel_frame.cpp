@@ -336,6 +336,30 @@ private slots:
         QCOMPARE(f.panel.slotRuns, 1);
     }
 
+    // A list that lacks the stored value names it in grey until an entry is picked; a listed
+    // value, or another device's, shows no such words.
+    void unlistedValueNamedUntilPicked()
+    {
+        FrameFixture f;
+        f.Load();
+        QComboBox *list = f.panel.cmbMode;
+        widget_settings_panel::SelectStored(list, widget_settings_panel::NoItem, QStringLiteral("7 modes"));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->placeholderText(), QStringLiteral("7 modes"));
+        widget_settings_panel::SelectStored(list, 5, QStringLiteral("5 modes"));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->placeholderText(), QStringLiteral("5 modes"));
+
+        QSignalSpy picked(list, SIGNAL(currentIndexChanged(int)));
+        ChooseByKeyboard(list, 0);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(list->currentIndex(), 0);
+
+        widget_settings_panel::SelectStored(list, 1, QStringLiteral("1 mode"));
+        QCOMPARE(list->currentIndex(), 1);
+        QCOMPARE(list->placeholderText(), QString());
+    }
+
     void quietCorrectionsDoNotEnterTheSlots()
     {
         FrameFixture f;
