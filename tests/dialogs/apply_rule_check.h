@@ -1,0 +1,265 @@
+#ifndef APPLY_RULE_CHECK_H
+#define APPLY_RULE_CHECK_H
+
+#include "apply_rule_controls.h"
+#include "apply_rule_data.h"
+#include "apply_rule_dialogs.h"
+#include "apply_rule_images.h"
+
+#include <map>
+
+// The rule "Apply writes only what the installer changed", checked on one dialog over one device
+// whose values its controls cannot show. The device is opened afresh for each control a person
+// can reach; the control is changed once, as a person does, and what Apply would hand over is
+// compared with what the device holds. The control is then changed to further values: the bytes
+// that take several values are the ones it writes. A byte that one change of a control alters, that
+// the control does not write, and that another control does write, is that other control's field:
+// the change wrote data the installer did not touch, unless that other control visibly changed with
+// it (shown or hidden, or a list with other entries), as a device list refills its relays.
+namespace ApplyRule {
+
+struct ControlRun
+{
+    Control control;
+    bool changed = false;
+    Places firstChange;
+    Places writes;
+    // The controls the first change showed, hid or gave other entries.
+    QSet<QString> alongside;
+};
+
+class RuleCheck
+{
+public:
+    RuleCheck(DialogUnderTest &dialog, Hostility hostility, quint32 seed) : dialog(dialog)
+    {
+        heldImage = dialog.Hostile(hostility, seed);
+        dialog.fileFor = [hostility, seed](const QString &name) -> std::optional<QByteArray> {
+            return HostileFile(name, hostility, seed);
+        };
+    }
+
+    // Faults of the opening with no edit, then of every control; empty when the rule holds.
+    QStringList Faults()
+    {
+        QStringList faults = OpeningFaults();
+        QList<ControlRun> runs;
+        const bool verbose = qEnvironmentVariableIsSet("CORDANE_APPLY_RULE_VERBOSE");
+        for (const Control &control : qAsConst(controls)) {
+            runs << Run(control);
+            if (verbose)
+                qInfo().noquote() << "CONTROL" << control.name << (runs.constLast().changed ? "changed" : "unchanged")
+                                  << "first:" << Describe(runs.constLast().firstChange)
+                                  << "writes:" << Describe(runs.constLast().writes);
+        }
+        faults << ControlFaults(runs);
+        return faults;
+    }
+
+    int ControlCount() const { return controls.size(); }
+
+private:
+    QStringList OpeningFaults()
+    {
+        Open();
+        openingWrites = Differences(Held(), dialog.Handed());
+        controls = ReachableControls(dialog.Dialog());
+        Close();
+        if (openingWrites.empty())
+            return {};
+        return {QStringLiteral("opening with no edit hands over changed bytes: ") + Describe(openingWrites)};
+    }
+
+    void Open()
+    {
+        const ModalAnswerer answerer(dialog.Dialog());
+        dialog.answered.clear();
+        dialog.Load(heldImage);
+        // The answers to the file requests of the load.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
+
+    void Close()
+    {
+        const ModalAnswerer answerer(dialog.Dialog());
+        dialog.Dialog()->close();
+        QCoreApplication::processEvents();
+    }
+
+    ControlRun Run(const Control &control)
+    {
+        ControlRun run{control, false, {}, {}, {}};
+        Open();
+        {
+            const ModalAnswerer answerer(dialog.Dialog());
+            ShowRoute(control.route);
+            QCoreApplication::processEvents();
+            if (control.widget && IsReachable(control.widget))
+                ChangeAndWatch(control, run);
+        }
+        Close();
+        return run;
+    }
+
+    // A control of a row or entry editor edits the first row, and each change is saved.
+    void ChangeAndWatch(const Control &control, ControlRun &run)
+    {
+        QWidget *page = control.route.isEmpty() ? dialog.Dialog()
+                                                : control.route.constLast().tabs->widget(control.route.constLast().index);
+        QPointer<QPushButton> save = SaveButtonOf(control.widget, page);
+        QPointer<QAbstractItemView> rows = save ? RowViewOf(control.widget, page) : nullptr;
+        // Each change edits the first row again: a Save may leave the editor for a new row.
+        const auto pressRow = [&] {
+            if (rows && rows->isVisible() && rows->model()->rowCount() > 0)
+                PressFirstRow(rows);
+            QCoreApplication::processEvents();
+        };
+        pressRow();
+        const auto saved = [&] {
+            QCoreApplication::processEvents();
+            if (save && save->isVisible() && save->isEnabled())
+                save->click();
+            QCoreApplication::processEvents();
+            return dialog.Handed();
+        };
+        if (!control.widget || !IsReachable(control.widget))
+            return;
+        const QMap<QString, QString> before = ShownFrames();
+        run.changed = ChangeOnce(control.widget);
+        QList<DeviceData> snapshots{saved()};
+        const QMap<QString, QString> after = ShownFrames();
+        for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
+            if (after.value(shown.key()) != shown.value())
+                run.alongside.insert(shown.key());
+        // What the opening wrote is a fault of its own, not of each control.
+        for (const Place &place : Differences(Held(), snapshots.constFirst()))
+            if (!openingWrites.count(place))
+                run.firstChange.insert(place);
+        for (const std::function<void()> &change : FurtherChanges(control.widget)) {
+            if (rows)
+                pressRow();
+            if (!control.widget || !IsReachable(control.widget))
+                break;
+            change();
+            snapshots << saved();
+        }
+        run.writes = Varying(snapshots, Held());
+    }
+
+    QMap<QString, QString> ShownFrames() const
+    {
+        QMap<QString, QString> states;
+        for (const Control &control : controls)
+            if (control.widget)
+                states.insert(control.name, ShownFrame(control.widget, dialog.Dialog()));
+        return states;
+    }
+
+    // Bytes of the first change that lie in the control's own field: those it writes, and each run
+    // of changed bytes that no other control writes and that reaches within a few bytes of them (a
+    // number's constant high byte, the rest of a longer text).
+    static Places OwnField(const ControlRun &run, const std::map<Place, QStringList> &writers)
+    {
+        constexpr int Reach = 3;
+        Places own = run.writes;
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const Place &place : run.firstChange) {
+                if (own.count(place) || writers.count(place))
+                    continue;
+                for (int distance = 1; distance <= Reach && !own.count(place); ++distance)
+                    if (own.count({place.first, place.second - distance}) || own.count({place.first, place.second + distance})) {
+                        own.insert(place);
+                        grown = true;
+                    }
+            }
+        }
+        return own;
+    }
+
+    static QStringList ControlFaults(const QList<ControlRun> &runs)
+    {
+        std::map<Place, QStringList> writers;
+        for (const ControlRun &run : runs)
+            for (const Place &place : run.writes)
+                writers[place] << run.control.name;
+        QStringList faults;
+        for (const ControlRun &run : runs) {
+            const Places own = OwnField(run, writers);
+            Places foreign;
+            Places ownerless;
+            QStringList owners;
+            for (const Place &place : run.firstChange) {
+                if (own.count(place))
+                    continue;
+                if (!writers.count(place)) {
+                    ownerless.insert(place);
+                    continue;
+                }
+                QStringList untouched;
+                for (const QString &owner : writers.at(place))
+                    if (owner != run.control.name && !run.alongside.contains(owner))
+                        untouched << owner;
+                if (untouched.isEmpty())
+                    continue;
+                foreign.insert(place);
+                for (const QString &owner : qAsConst(untouched))
+                    if (!owners.contains(owner))
+                        owners << owner;
+            }
+            if (!foreign.empty())
+                faults << run.control.name + QStringLiteral(": one change also writes ") + Describe(foreign)
+                              + QStringLiteral(", the field of ") + owners.join(QStringLiteral(", "));
+            if (!ownerless.empty())
+                faults << run.control.name + QStringLiteral(": one change also writes ") + Describe(ownerless)
+                              + QStringLiteral(", outside its field, where no control of the dialog writes");
+        }
+        return faults;
+    }
+
+    // What the device holds: the image and the files the dialog has asked for so far.
+    DeviceData Held() const { return {heldImage, dialog.answered}; }
+
+    DialogUnderTest &dialog;
+    QByteArray heldImage;
+    QList<Control> controls;
+    Places openingWrites;
+};
+
+} // namespace ApplyRule
+
+Q_DECLARE_METATYPE(ApplyRule::Hostility)
+
+namespace ApplyRule {
+
+// One data row for each of the named dialogs over each kind of hostile data.
+inline void AddRows(const QStringList &names)
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<Hostility>("hostility");
+    for (const QString &name : names)
+        for (const Hostility hostility : {Hostility::CodePage, Hostility::Erased, Hostility::Random})
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility))) << name << hostility;
+}
+
+// Checks the row's dialog; every fault is printed as a "RULE FAULT" line and fails the row.
+inline void CheckRow()
+{
+    QFETCH(QString, dialog);
+    QFETCH(Hostility, hostility);
+    const QList<QPair<QString, DialogMaker>> dialogs = EveryDialog();
+    const auto found = std::find_if(dialogs.cbegin(), dialogs.cend(), [&](const auto &entry) { return entry.first == dialog; });
+    QVERIFY2(found != dialogs.cend(), qPrintable(dialog));
+    const std::unique_ptr<DialogUnderTest> underTest = found->second();
+    RuleCheck check(*underTest, hostility, quint32(qHash(dialog)));
+    const QStringList faults = check.Faults();
+    QVERIFY2(check.ControlCount() > 0, "no control found");
+    for (const QString &fault : faults)
+        qInfo().noquote() << "RULE FAULT" << QTest::currentDataTag() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+} // namespace ApplyRule
+
+#endif
