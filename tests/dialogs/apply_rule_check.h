@@ -95,27 +95,32 @@ private:
             const ModalAnswerer answerer(dialog.Dialog());
             ShowRoute(control.route);
             QCoreApplication::processEvents();
-            if (control.widget && IsReachable(control.widget))
+            if (control.widget)
                 ChangeAndWatch(control, run);
         }
         Close();
         return run;
     }
 
-    // A control of a row or entry editor edits the first row, and each change is saved.
+    // A control of a row or entry editor edits its row (the first, unless an entry showed it), and
+    // each change is saved.
     void ChangeAndWatch(const Control &control, ControlRun &run)
     {
         QWidget *page = control.route.isEmpty() ? dialog.Dialog()
                                                 : control.route.constLast().tabs->widget(control.route.constLast().index);
-        QPointer<QPushButton> save = SaveButtonOf(control.widget, page);
-        QPointer<QAbstractItemView> rows = save ? RowViewOf(control.widget, page) : nullptr;
-        // Each change edits the first row again: a Save may leave the editor for a new row.
+        QPointer<QAbstractItemView> rows = control.rows;
+        const int row = control.rows ? control.row : 0;
+        // Each change edits the row again: a Save may leave the editor for a new row.
         const auto pressRow = [&] {
-            if (rows && rows->isVisible() && rows->model()->rowCount() > 0)
-                PressFirstRow(rows);
-            QCoreApplication::processEvents();
+            if (rows && rows->isVisible() && rows->model()->rowCount() > row)
+                PressRowAgain(rows, row);
         };
         pressRow();
+        QPointer<QPushButton> save = SaveButtonOf(control.widget, page);
+        if (!rows && save) {
+            rows = RowViewOf(control.widget, page);
+            pressRow();
+        }
         const auto saved = [&] {
             QCoreApplication::processEvents();
             if (save && save->isVisible() && save->isEnabled())

@@ -73,6 +73,9 @@ struct Control
     // The tabs to choose, outermost first, to show the control.
     QList<TabStep> route;
     QString name;
+    // The row to press after them, in a list of entries whose pressed entry shows the control.
+    QPointer<QAbstractItemView> rows;
+    int row = -1;
 };
 
 inline bool IsInputControl(QWidget *widget)
@@ -128,17 +131,74 @@ inline QString ControlName(QWidget *widget)
     return name;
 }
 
-inline void CollectControls(QWidget *dialog, const QList<TabStep> &route, QList<Control> &controls,
-                            QSet<QWidget *> &seen)
+inline void PressRow(QAbstractItemView *view, int row)
 {
-    ShowRoute(route);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+// Presses the row, as a person picks a row or entry to edit: after another row, so that the row is
+// picked again when it already was.
+inline void PressRowAgain(QAbstractItemView *view, int row)
+{
+    if (view->model()->rowCount() > 1)
+        PressRow(view, row == 0 ? 1 : 0);
+    PressRow(view, row);
     QCoreApplication::processEvents();
+}
+
+// What shows of the control beside its value: whether it shows and, for a list, its entries. A
+// change that alters it (a device list refilled with that device's relays, a panel hidden with its
+// kind) may write that control's field too.
+inline QString ShownFrame(QWidget *widget, QWidget *dialog)
+{
+    QString frame = widget->isVisibleTo(dialog) ? QStringLiteral("shown") : QStringLiteral("hidden");
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        for (int index = 0; index < combo->count(); ++index)
+            frame += QLatin1Char('|') + combo->itemText(index);
+    return frame;
+}
+
+// The reachable controls not seen yet, each with how to show it.
+inline void CollectShown(QWidget *dialog, const Control &how, QList<Control> &controls, QSet<QWidget *> &seen)
+{
     for (QWidget *widget : dialog->findChildren<QWidget *>()) {
         if (seen.contains(widget) || !IsInputControl(widget) || !IsReachable(widget))
             continue;
         seen.insert(widget);
-        controls << Control{widget, route, RouteName(route) + QStringLiteral(" | ") + ControlName(widget)};
+        Control control = how;
+        control.widget = widget;
+        control.name += ControlName(widget);
+        controls << control;
     }
+}
+
+// The lists of entries shown, each with its rows.
+inline QList<QAbstractItemView *> ShownRowLists(QWidget *dialog)
+{
+    QList<QAbstractItemView *> lists;
+    for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
+        if (view->isVisible() && view->model() && view->model()->rowCount() > 0)
+            lists << view;
+    return lists;
+}
+
+inline void CollectControls(QWidget *dialog, const QList<TabStep> &route, QList<Control> &controls,
+                            QSet<QWidget *> &seen)
+{
+    constexpr int PressedRows = 3;
+    ShowRoute(route);
+    QCoreApplication::processEvents();
+    const QString where = RouteName(route) + QStringLiteral(" | ");
+    CollectShown(dialog, Control{nullptr, route, where, nullptr, -1}, controls, seen);
+    // The controls that a pressed entry shows, as an entry of an address book opens its own panel.
+    for (QAbstractItemView *rows : ShownRowLists(dialog))
+        for (int row = 0; row < qMin(PressedRows, rows->model()->rowCount()); ++row) {
+            PressRowAgain(rows, row);
+            CollectShown(dialog, Control{nullptr, route, where + QStringLiteral("row %1 | ").arg(row), rows, row},
+                         controls, seen);
+        }
     QList<QTabWidget *> walked;
     for (const TabStep &step : route)
         walked << step.tabs;
@@ -189,34 +249,6 @@ inline QAbstractItemView *RowViewOf(QWidget *control, QWidget *page)
         auto *view = qobject_cast<QAbstractItemView *>(widget);
         return view && view->model() && view->model()->rowCount() > 0;
     }));
-}
-
-inline void PressRow(QAbstractItemView *view, int row)
-{
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
-// Presses the first row, as a person picks a row or entry to edit: after another row, so that the
-// row is picked again when it already was.
-inline void PressFirstRow(QAbstractItemView *view)
-{
-    if (view->model()->rowCount() > 1)
-        PressRow(view, 1);
-    PressRow(view, 0);
-}
-
-// What shows of the control beside its value: whether it shows and, for a list, its entries. A
-// change that alters it (a device list refilled with that device's relays, a panel hidden with its
-// kind) may write that control's field too.
-inline QString ShownFrame(QWidget *widget, QWidget *dialog)
-{
-    QString frame = widget->isVisibleTo(dialog) ? QStringLiteral("shown") : QStringLiteral("hidden");
-    if (auto *combo = qobject_cast<QComboBox *>(widget))
-        for (int index = 0; index < combo->count(); ++index)
-            frame += QLatin1Char('|') + combo->itemText(index);
-    return frame;
 }
 
 // One change of the control as a person makes it; false when the control took none.
