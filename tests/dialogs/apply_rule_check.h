@@ -6,6 +6,7 @@
 #include "apply_rule_dialogs.h"
 #include "apply_rule_images.h"
 
+#include <QLoggingCategory>
 #include <map>
 
 // The rule "Apply writes only what the installer changed", checked on one dialog over one device
@@ -237,6 +238,12 @@ private:
 Q_DECLARE_METATYPE(ApplyRule::Hostility)
 
 namespace ApplyRule {
+
+// The dialogs' debug lines take the better part of a run's time and tell nothing here.
+inline void QuietDebugLines()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+}
 
 // One data row for each of the named dialogs over each kind of hostile data.
 inline void AddRows(const QStringList &names)

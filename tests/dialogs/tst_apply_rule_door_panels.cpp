@@ -10,6 +10,7 @@ class TestApplyRuleDoorPanels : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ApplyRule::QuietDebugLines(); }
     void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Pado", "Pafe", "Pava", "PemoV"}); }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
 };

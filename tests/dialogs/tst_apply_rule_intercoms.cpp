@@ -10,6 +10,7 @@ class TestApplyRuleIntercoms : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ApplyRule::QuietDebugLines(); }
     void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Kebo", "Kenu", "Corv"}); }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
 };

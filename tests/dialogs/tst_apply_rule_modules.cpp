@@ -10,6 +10,7 @@ class TestApplyRuleModules : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ApplyRule::QuietDebugLines(); }
     void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Bilo", "Tarm", "global parameters"}); }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
 };

@@ -10,6 +10,7 @@ class TestApplyRuleVideoIntercoms : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ApplyRule::QuietDebugLines(); }
     void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Mesk", "Mavo", "Moru"}); }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
 };
