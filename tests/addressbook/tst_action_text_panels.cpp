@@ -34,6 +34,15 @@ QLineEdit *Edit(QWidget *panel, const QString &name)
     return panel->findChild<QLineEdit *>(name);
 }
 
+// A panel of the class loaded with the entry as edited and as the device holds it.
+template <class Panel, class Params>
+std::unique_ptr<ActionPanel> Loaded(Entry &edited, Entry &onDevice)
+{
+    auto panel = std::make_unique<Panel>();
+    panel->SetWidgetParameters(edited.as<Params>(), onDevice.as<Params>());
+    return panel;
+}
+
 Entry Message(const QByteArray &text)
 {
     return Kind(12).text(4, text).u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1);
@@ -510,45 +519,22 @@ void TestActionTextPanels::editOfOneFieldKeepsTheOthers()
     Entry onDevice = edited;
     std::unique_ptr<ActionPanel> panel;
     switch (qFromLittleEndian<quint16>(stored.constData())) {
-    case 7: {
-        auto *sip = new widget_action__start_sip_call_settings;
-        panel.reset(sip);
-        sip->SetWidgetParameters(edited.as<action_params__start_sip_call>(), onDevice.as<action_params__start_sip_call>());
+    case 7: panel = Loaded<widget_action__start_sip_call_settings, action_params__start_sip_call>(edited, onDevice); break;
+    case 9: panel = Loaded<widget_action__send_dtmf_settings, action_params__send_dtmf>(edited, onDevice); break;
+    case 12:
+        panel = Loaded<widget_action__send_message_to_tessaly_logger_settings, action_params__send_message>(edited,
+                                                                                                          onDevice);
         break;
-    }
-    case 9: {
-        auto *dtmf = new widget_action__send_dtmf_settings;
-        panel.reset(dtmf);
-        dtmf->SetWidgetParameters(edited.as<action_params__send_dtmf>(), onDevice.as<action_params__send_dtmf>());
+    case 13: panel = Loaded<widget_action__call_apt_id_settings, action_params__call_apt_id>(edited, onDevice); break;
+    default:
+        panel = Loaded<widget_action__start_sip_direct_call_settings, action_params__start_sip_direct_call>(edited,
+                                                                                                          onDevice);
         break;
-    }
-    case 12: {
-        auto *logger = new widget_action__send_message_to_tessaly_logger_settings;
-        panel.reset(logger);
-        logger->SetWidgetParameters(edited.as<action_params__send_message>(), onDevice.as<action_params__send_message>());
-        break;
-    }
-    case 13: {
-        auto *apartment = new widget_action__call_apt_id_settings;
-        panel.reset(apartment);
-        apartment->SetWidgetParameters(edited.as<action_params__call_apt_id>(), onDevice.as<action_params__call_apt_id>());
-        break;
-    }
-    default: {
-        auto *direct = new widget_action__start_sip_direct_call_settings;
-        panel.reset(direct);
-        direct->SetWidgetParameters(edited.as<action_params__start_sip_direct_call>(),
-                                    onDevice.as<action_params__start_sip_direct_call>());
-        break;
-    }
     }
     QCOMPARE(Hex(edited.bytes), Hex(stored));
     QWidget *control = panel->findChild<QWidget *>(field);
     QVERIFY(control);
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        PanelTest::TypeText(edit, typed);
-    else
-        QTest::mouseClick(control, Qt::LeftButton);
+    UseControl(control, typed);
     QCOMPARE(Hex(edited.bytes), Hex(expected));
 }
 

@@ -626,10 +626,7 @@ void TestAddressBookEntries::editedRowKeepsWhatWasNotEdited()
     panel->SetEditElementMode(0);
     QWidget *edited = panel->findChild<QWidget *>(control);
     QVERIFY(edited);
-    if (auto *edit = qobject_cast<QLineEdit *>(edited))
-        PanelTest::TypeText(edit, typed);
-    else
-        QTest::mouseClick(edited, Qt::LeftButton);
+    ActionTest::UseControl(edited, typed);
     for (QPushButton *save : panel->findChildren<QPushButton *>())
         if (save->objectName().startsWith("btnSave"))
             Click(panel.get(), qPrintable(save->objectName()));
