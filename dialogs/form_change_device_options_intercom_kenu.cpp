@@ -101,10 +101,12 @@ void form_change_device_options_intercom_kenu::UpdateThermostatOutputs(widget_ad
 {
     const QString out1 = edited.Get_OutputSettings(0)->Get_OutputSettings__Name();
     const QString out2 = edited.Get_OutputSettings(1)->Get_OutputSettings__Name();
+    const QString read1 = asRead.Get_OutputSettings(0)->Get_OutputSettings__Name();
+    const QString read2 = asRead.Get_OutputSettings(1)->Get_OutputSettings__Name();
     for (widget_address_book *book : {coolingBook, heatingBook}) {
         const QLatin1String file(book == heatingBook ? KenuHeatingBook : KenuCoolingBook);
         if ((!only || book == only) && FileManager()->Is_FilePresent(file))
-            book->UpdateLocalOutputEntries(out1, out2);
+            book->UpdateLocalOutputEntries(out1, out2, read1, read2);
     }
 }
 

@@ -587,6 +587,33 @@ private slots:
         QVERIFY(!bench.applyEnabled());
     }
 
+    // An action file whose entry holds a kind the editor does not know opens with Apply off and
+    // is handed over byte for byte after an edit of another field.
+    void unknownActionKindKeptThroughAnotherEdit()
+    {
+        QFETCH(int, model);
+        DoorPanelBench bench{quint16(model)};
+        const QString name = DoorPanelOptionsDialog::ActionFileNames[1];
+        const QByteArray file = ActionTest::ActionFile(ActionTest::Kind(40).u16(2, 0xBEEF).text(300, "kept").bytes);
+        bench.open();
+        QVERIFY(QMetaObject::invokeMethod(bench.dialog.get(), "OnFileReadedFromDevice", Q_ARG(unsigned short, ShownId),
+                                          Q_ARG(QString, name), Q_ARG(bool, true), Q_ARG(QByteArray, file)));
+        QVERIFY(!bench.applyEnabled());
+        editDescription(bench);
+        QVERIFY(bench.applyEnabled());
+        QByteArray handed;
+        const QMetaObject::Connection taken = QObject::connect(
+            &bench.base, &widget_options_base::WriteAllDeviceEEPROM_AndFiles,
+            [&](unsigned short, QString, bool, unsigned char *, uint32_t, QueltDevice_FileManager *files) {
+                QByteArray remote;
+                files->Get_File_Copy(name, true, false, handed, remote);
+            });
+        bench.base.on_btnApplyAllChanges_clicked();
+        QObject::disconnect(taken);
+        QCOMPARE(ActionTest::Hex(handed), ActionTest::Hex(file));
+    }
+    void unknownActionKindKeptThroughAnotherEdit_data() { addModels(); }
+
     void secondOpeningConnectsNothingTwice()
     {
         DoorPanelBench bench(16);
