@@ -24,7 +24,6 @@
 #include <QColor>
 #include <QDebug>
 #include <QStandardItemModel>
-#include <algorithm>
 
 namespace {
 
@@ -310,9 +309,6 @@ void widget_action_settings::ShowEntry()
 {
     WidgetStyleSheet::Apply(ui->cmbAction, QString());
     HideAllActionWidgets();
-    // A new entry, all zero, becomes "Disabled" at once.
-    if (IsBlankEntry())
-        edited.Set_Action_Disabled();
     // A kind the list lacks leaves it without a selection, naming the kind; an entry of a kind
     // the editor does not know keeps every byte until another kind is chosen.
     const quint16 kind = edited.Get_ActionType();
@@ -325,12 +321,6 @@ void widget_action_settings::ShowEntry()
         LoadPanel(kind);
     else
         OnActionParameters_Changed(false, true);
-}
-
-bool widget_action_settings::IsBlankEntry() const
-{
-    const unsigned char *entry = edited.Get_EntryPointer();
-    return std::all_of(entry, entry + ACTION_ENTRY_SIZE, [](unsigned char byte) { return byte == 0; });
 }
 
 QString widget_action_settings::StoredKindText(quint16 kind)

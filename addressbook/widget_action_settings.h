@@ -82,7 +82,6 @@ private:
 
     void LoadDeviceLists(quint16 deviceId, const unsigned char *deviceIp);
     void ShowEntry();
-    bool IsBlankEntry() const;
     // The kind in the list's words, also one the editor does not know.
     static QString StoredKindText(quint16 kind);
     void SetEntryAvailable(bool available);

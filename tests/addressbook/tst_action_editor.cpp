@@ -221,9 +221,9 @@ void TestActionEditor::loadShowsStoredKind_data()
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QByteArray>("editedAfter");
 
-    // A new entry, all zero, becomes "Disabled" at once.
-    QTest::newRow("all zero rewritten as Disabled") << 16 << true << Kind(0).bytes << 1 << ""
-                                                    << "widget_action__disabled_settings" << Kind(1).bytes;
+    // An entry of no kind, all zero, is kept as it is, like any kind the editor does not know.
+    QTest::newRow("all zero kept") << 16 << true << Kind(0).bytes << -1 << "Unknown Action (0)" << ""
+                                   << Kind(0).bytes;
     // A kind the editor does not know shows no kind and no panel, and keeps every byte.
     const QByteArray kind16 = Kind(16).u32(4, 7).text(12, "x").u8(511, 0xEE).bytes;
     QTest::newRow("kind 16 kept") << 16 << true << kind16 << -1 << "Unknown Action (16)" << "" << kind16;
