@@ -16,7 +16,8 @@
 // that take several values are the ones it writes. A byte that one change of a control alters, that
 // the control does not write, and that another control does write, is that other control's field:
 // the change wrote data the installer did not touch, unless that other control visibly changed with
-// it (shown or hidden, or a list with other entries), as a device list refills its relays.
+// it (shown or hidden, or a list with other entries), as a device list refills its relays, or that
+// other control's change shows or hides this one, as a kind list the fields of its kind's panel.
 namespace ApplyRule {
 
 struct ControlRun
@@ -163,16 +164,17 @@ private:
     }
 
     // Bytes of the first change that lie in the control's own field: those it writes, and each run
-    // of changed bytes that no other control writes and that reaches within a few bytes of them (a
-    // number's constant high byte, the rest of a longer text).
-    static Places OwnField(const ControlRun &run, const std::map<Place, QStringList> &writers)
+    // of changed bytes that no other control writes (but those that show or hide it, or that it
+    // shows, hides or refills) and that reaches within a few bytes of them: a number's constant high
+    // byte, the rest of a longer text or of the text's field.
+    static Places OwnField(const ControlRun &run, const std::function<bool(const Place &)> &passable)
     {
         constexpr int Reach = 3;
         Places own = run.writes;
         for (bool grown = true; grown;) {
             grown = false;
             for (const Place &place : run.firstChange) {
-                if (own.count(place) || writers.count(place))
+                if (own.count(place) || !passable(place))
                     continue;
                 for (int distance = 1; distance <= Reach && !own.count(place); ++distance)
                     if (own.count({place.first, place.second - distance}) || own.count({place.first, place.second + distance})) {
@@ -187,12 +189,25 @@ private:
     static QStringList ControlFaults(const QList<ControlRun> &runs)
     {
         std::map<Place, QStringList> writers;
-        for (const ControlRun &run : runs)
+        // What each control's change showed, hid or refilled: a kind list the panel of its kind.
+        std::map<QString, QSet<QString>> shows;
+        for (const ControlRun &run : runs) {
             for (const Place &place : run.writes)
                 writers[place] << run.control.name;
+            shows[run.control.name] += run.alongside;
+        }
         QStringList faults;
         for (const ControlRun &run : runs) {
-            const Places own = OwnField(run, writers);
+            const auto untouchedOwners = [&](const Place &place) {
+                QStringList untouched;
+                if (writers.count(place))
+                    for (const QString &owner : writers.at(place))
+                        if (owner != run.control.name && !run.alongside.contains(owner)
+                            && !shows.at(owner).contains(run.control.name))
+                            untouched << owner;
+                return untouched;
+            };
+            const Places own = OwnField(run, [&](const Place &place) { return untouchedOwners(place).isEmpty(); });
             Places foreign;
             Places ownerless;
             QStringList owners;
@@ -203,14 +218,11 @@ private:
                     ownerless.insert(place);
                     continue;
                 }
-                QStringList untouched;
-                for (const QString &owner : writers.at(place))
-                    if (owner != run.control.name && !run.alongside.contains(owner))
-                        untouched << owner;
+                const QStringList untouched = untouchedOwners(place);
                 if (untouched.isEmpty())
                     continue;
                 foreign.insert(place);
-                for (const QString &owner : qAsConst(untouched))
+                for (const QString &owner : untouched)
                     if (!owners.contains(owner))
                         owners << owner;
             }

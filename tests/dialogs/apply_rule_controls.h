@@ -314,11 +314,14 @@ inline QList<std::function<void()>> FurtherChanges(QWidget *widget)
         for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Down, Qt::Key_Down})
             changes << [combo, key] { QTest::keyClick(combo, key); };
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        for (const QString &text : {QString(48, QLatin1Char('Z')), QStringLiteral("abc"), QStringLiteral("10.1.2.3"),
+        // Emptied first: a text written with its whole field then takes new values in all of it.
+        for (const QString &text : {QString(), QString(48, QLatin1Char('Z')), QStringLiteral("abc"), QStringLiteral("10.1.2.3"),
                                     QStringLiteral("5060"), QStringLiteral("123"), QStringLiteral("7"),
                                     QStringLiteral("10.4.5.6"), QStringLiteral("6070"), QString(48, QLatin1Char('Y'))})
             changes << [edit, text] {
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                if (text.isEmpty())
+                    QTest::keyClick(edit, Qt::Key_Backspace);
                 QTest::keyClicks(edit, text);
             };
     } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
