@@ -55,20 +55,26 @@ widget_http_server_settings::widget_http_server_settings(QWidget *parent)
         row.address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
-    QList<QLineEdit *> edits = {ui->txtHttpServerListenPort, ui->txtHttpServerAuthenticationUsername,
-                                ui->txtHttpServerAuthenticationPassword};
-    QList<QCheckBox *> boxes = {ui->chkHttpServerEnabled, ui->chkHttpServerAuthenticationEnabled,
-                                ui->chkEnableRelaysControlPage};
+    textFields = {{ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, 1,
+                   &Section::Set_HttpServerSettings__Username},
+                  {ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, 1,
+                   &Section::Set_HttpServerSettings__Password}};
+    for (const UrlRow &row : qAsConst(urlRows))
+        textFields.append({row.path, row.warning, MinimumUrlLength, row.set});
+    for (const TextField &field : qAsConst(textFields))
+        AddFieldEdit(field.edit, &QLineEdit::textChanged, [this, field](const QString &) { OnTextEdited(field); });
+    AddFieldEdit(ui->txtHttpServerListenPort, &QLineEdit::textChanged, [this](const QString &) { OnPortEdited(); });
+    AddFieldEdit(ui->chkHttpServerEnabled, &QCheckBox::clicked, [this](bool on) { OnServerClicked(on); });
+    AddFieldEdit(ui->chkHttpServerAuthenticationEnabled, &QCheckBox::clicked,
+                 [this](bool on) { OnAuthenticationClicked(on); });
+    AddFieldEdit(ui->chkEnableRelaysControlPage, &QCheckBox::clicked,
+                 [this](bool on) { OnFlagClicked(Section::FLAG_RELAYS_CONTROL_PAGE, on); });
     for (const UrlRow &row : qAsConst(urlRows)) {
-        edits << row.path;
-        boxes << row.enabled;
+        const Section::Flag flag = row.flag;
+        AddFieldEdit(row.enabled, &QCheckBox::clicked, [this, flag](bool on) { OnFlagClicked(flag, on); });
     }
-    for (QLineEdit *edit : qAsConst(edits))
-        AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged()));
-    for (QCheckBox *box : qAsConst(boxes))
-        AddEditConnection(box, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
-    AddEditConnection(ui->cmbRelaysControlPage_RefreshTimeout, SIGNAL(currentIndexChanged(int)),
-                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddFieldEdit(ui->cmbRelaysControlPage_RefreshTimeout, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int item) { OnRefreshPeriodChosen(item); });
 }
 
 widget_http_server_settings::~widget_http_server_settings()
@@ -236,55 +242,61 @@ bool widget_http_server_settings::CheckText(QLineEdit *edit, QLabel *warning, in
     return accepted;
 }
 
-void widget_http_server_settings::OnTextBoxParameterChanged()
+bool widget_http_server_settings::CheckPort()
 {
-    Section *section = views.Edited();
+    const bool accepted = GENLIB__IsValidPortNumber(ui->txtHttpServerListenPort->text());
+    ShowFieldWarning(ui->lblHttpServerListenPort__Warnings, ui->txtHttpServerListenPort, !accepted);
+    return accepted;
+}
+
+void widget_http_server_settings::CheckFields()
+{
     bool failed = !CheckUrlsAreValid();
-    const bool portAccepted = GENLIB__IsValidPortNumber(ui->txtHttpServerListenPort->text());
-    ShowFieldWarning(ui->lblHttpServerListenPort__Warnings, ui->txtHttpServerListenPort, !portAccepted);
-    if (portAccepted)
-        section->Set_HttpServerSettings__ListenPort(uint16_t(ui->txtHttpServerListenPort->text().toUInt()));
-    failed |= !portAccepted;
-    if (CheckText(ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, 1))
-        section->Set_HttpServerSettings__Username(ui->txtHttpServerAuthenticationUsername->text());
-    else
-        failed = true;
-    if (CheckText(ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, 1))
-        section->Set_HttpServerSettings__Password(ui->txtHttpServerAuthenticationPassword->text());
-    else
-        failed = true;
-    for (const UrlRow &row : qAsConst(urlRows)) {
-        if (CheckText(row.path, row.warning, MinimumUrlLength))
-            (section->*row.set)(row.path->text());
-        else
-            failed = true;
-    }
+    failed |= !CheckPort();
+    for (const TextField &field : qAsConst(textFields))
+        failed |= !CheckText(field.edit, field.warning, field.minimumLength);
     invalid = failed;
     if (!failed)
         UpdateUrlLabels();
     CheckChangedParameters();
 }
 
-void widget_http_server_settings::WriteFlags()
+void widget_http_server_settings::OnTextEdited(const TextField &field)
 {
-    uint32_t flags = 0;
-    if (ui->chkEnableRelaysControlPage->isChecked())
-        flags |= Section::FLAG_RELAYS_CONTROL_PAGE;
-    const int refresh = ui->cmbRelaysControlPage_RefreshTimeout->currentIndex();
-    if (refresh > 0 || (refresh < 0 && views.Edited()->Get_HttpServerSettings__AutoRefreshEnabled()))
-        flags |= Section::FLAG_AUTO_REFRESH;
-    for (const UrlRow &row : qAsConst(urlRows))
-        if (row.enabled->isChecked())
-            flags |= row.flag;
-    views.Edited()->Set_HttpServerSettings__FlagsMask(flags);
+    if (CheckText(field.edit, field.warning, field.minimumLength))
+        (views.Edited()->*field.set)(field.edit->text());
+    CheckFields();
 }
 
-void widget_http_server_settings::OnCheckBoxParameter_Changed(bool)
+void widget_http_server_settings::OnPortEdited()
 {
-    Section *section = views.Edited();
-    section->Set_HttpServerSettings__Enabled(ui->chkHttpServerEnabled->isChecked());
-    section->Set_HttpServerSettings__AuthenticationEnabled(ui->chkHttpServerAuthenticationEnabled->isChecked());
-    WriteFlags();
+    if (CheckPort())
+        views.Edited()->Set_HttpServerSettings__ListenPort(uint16_t(ui->txtHttpServerListenPort->text().toUInt()));
+    CheckFields();
+}
+
+void widget_http_server_settings::OnServerClicked(bool enabled)
+{
+    views.Edited()->Set_HttpServerSettings__Enabled(enabled);
+    ShowImageAfterClick();
+}
+
+void widget_http_server_settings::OnAuthenticationClicked(bool enabled)
+{
+    views.Edited()->Set_HttpServerSettings__AuthenticationEnabled(enabled);
+    ShowImageAfterClick();
+}
+
+// The box's own bit: the other bits of the mask keep what they hold.
+void widget_http_server_settings::OnFlagClicked(Section::Flag flag, bool on)
+{
+    const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask();
+    views.Edited()->Set_HttpServerSettings__FlagsMask(on ? mask | flag : mask & ~uint32_t(flag));
+    ShowImageAfterClick();
+}
+
+void widget_http_server_settings::ShowImageAfterClick()
+{
     if (!ui->chkHttpServerEnabled->isChecked()) {
         HideAllWidgets();
         CheckChangedParameters();
@@ -294,14 +306,17 @@ void widget_http_server_settings::OnCheckBoxParameter_Changed(bool)
     LoadWidgetsFromEeprom();
     ConnectEdits();
     UpdateWidgetsVisibility();
-    OnTextBoxParameterChanged();
+    CheckFields();
 }
 
-void widget_http_server_settings::OnComboBoxParameter_CurrentIndexChanged(int NewIndex)
+// The period and its own bit of the mask.
+void widget_http_server_settings::OnRefreshPeriodChosen(int item)
 {
-    const uint8_t period = NewIndex > 0 ? uint8_t(ui->cmbRelaysControlPage_RefreshTimeout->itemText(NewIndex).toUInt()) : 0;
+    QComboBox *list = ui->cmbRelaysControlPage_RefreshTimeout;
+    const uint8_t period = item > 0 ? uint8_t(list->itemText(item).toUInt()) : 0;
     views.Edited()->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(period);
-    WriteFlags();
+    const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask() & ~uint32_t(Section::FLAG_AUTO_REFRESH);
+    views.Edited()->Set_HttpServerSettings__FlagsMask(item > 0 ? mask | Section::FLAG_AUTO_REFRESH : mask);
     CheckChangedParameters();
 }
 
@@ -331,7 +346,7 @@ void widget_http_server_settings::on_btnRestoreDefaults_clicked()
     UpdateUrlLabels();
     UpdateWidgetsVisibility();
     ConnectEdits();
-    OnTextBoxParameterChanged();
+    CheckFields();
 }
 
 QString widget_http_server_settings::PressRefusal(QObject *watched)

@@ -33,9 +33,6 @@ signals:
     void EepromSection__HttpServerParametersChanged(bool changed, bool valid);
 
 private slots:
-    void OnTextBoxParameterChanged();
-    void OnCheckBoxParameter_Changed(bool checked);
-    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
     void on_btnRestoreDefaults_clicked();
 
 protected:
@@ -57,6 +54,24 @@ private:
         const char *defaultPath;
     };
 
+    // A text that must hold from minimumLength to 31 characters.
+    struct TextField
+    {
+        QLineEdit *edit;
+        QLabel *warning;
+        int minimumLength;
+        void (Section::*set)(const QString &);
+    };
+
+    // Each control writes its own field (a box its own flag or bit of the mask) on its own change only.
+    void OnServerClicked(bool enabled);
+    void OnAuthenticationClicked(bool enabled);
+    void OnFlagClicked(Section::Flag flag, bool on);
+    void OnRefreshPeriodChosen(int item);
+    void OnTextEdited(const TextField &field);
+    void OnPortEdited();
+    // After a box: every control shown as the image holds it, then checked.
+    void ShowImageAfterClick();
     void LoadWidgetsFromEeprom();
     void SelectRefreshPeriod();
     void UpdateUrlLabels();
@@ -68,13 +83,16 @@ private:
     // The URL-set check's warning text, empty when it passes; over the shown URLs or all of them.
     QString UrlSetFault(bool shownOnly) const;
     bool CheckText(QLineEdit *edit, QLabel *warning, int minimumLength);
-    void WriteFlags();
+    bool CheckPort();
+    // Every field's check, with its warning; the URL labels follow an accepted page.
+    void CheckFields();
     void WriteDefaults();
     void CheckChangedParameters();
 
     Ui::widget_http_server_settings *ui;
     PanelSectionViews<Section> views;
     QVector<UrlRow> urlRows;
+    QVector<TextField> textFields;
     bool invalid = false;
 };
 

@@ -2,6 +2,7 @@
 #include "../addressbook/action_test_support.h"
 #include "../panels/style_change_recorder.h"
 
+#include "../panels/panel_test_support.h"
 #include "../panels/table_panel_support.h"
 #include "eeprom__button_panel_calls.h"
 #include "eeprom__section_sip_settings.h"
@@ -650,6 +651,38 @@ private slots:
         bench.open(Firmware{}, quint8(submodel));
         QCOMPARE(bench.tabs()->isTabEnabled(4), enabled);
         QCOMPARE(bench.tabs()->isTabEnabled(5), enabled);
+    }
+
+    // Each MQTT field writes its own bytes only; a topic with code-page bytes keeps them through an
+    // edit of the broker.
+    void mqttFieldsWriteTheirOwnBytes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<quint32>("address");
+        QTest::addColumn<int>("size");
+        QTest::newRow("broker address") << "txtMqttBrokerIP" << "192.168.1.51" << 0x24B1u << 4;
+        QTest::newRow("broker port") << "txtMqttBrokerListenPort" << "1884" << 0x24C0u << 2;
+        QTest::newRow("topic") << "txtMqttDeviceTopic" << "gate" << 0x24D0u << 17;
+    }
+    void mqttFieldsWriteTheirOwnBytes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(quint32, address);
+        QFETCH(int, size);
+        DoorPanelBench bench(16);
+        QByteArray image = DoorPanelImage(16);
+        image[0x24B0] = 1;
+        ModelImageCheck::Put(image, 0x24B1, QByteArray::fromHex("c0a80132"));
+        ModelImageCheck::Put(image, 0x24C0, QByteArray::fromHex("075b"));
+        ModelImageCheck::Put(image, 0x24D0, QByteArray("door\x93" "1\x94", 7));
+        const QByteArray loaded = image;
+        bench.open(image);
+        PanelTest::PasteText(bench.find<QLineEdit>(field.toLatin1()), typed);
+        const QByteArray edited(reinterpret_cast<const char *>(bench.edited()), loaded.size());
+        QCOMPARE(ModelImageCheck::DifferencesOutside(edited, loaded, {{address, size}}), QString());
+        QVERIFY(ModelImageCheck::ChangedWithin(edited, loaded, {{address, size}}));
     }
 
     void relayTestTriggersTheShownDevice()

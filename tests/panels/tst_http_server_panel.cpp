@@ -100,6 +100,52 @@ private slots:
         QCOMPARE(f.Edit("txtHttpServerListenPort")->styleSheet(), Changed);
     }
 
+    // Each control writes its own field only: bits of the flag mask no box stands for, a flag byte
+    // of 0xFF, texts with code-page bytes and a URL with no end keep their bytes.
+    void eachControlWritesItsOwnField_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed"); // empty: the box is clicked
+        QTest::addColumn<bool>("loginErased");
+        QTest::addColumn<QList<QPoint>>("fields"); // offset in the section and size
+        QTest::newRow("login box") << "chkHttpServerAuthenticationEnabled" << "" << true << QList<QPoint>{{0x06, 1}};
+        QTest::newRow("relay 2 status URL box") << "chkEnableUrl_Relay2GetStatus" << "" << true
+                                                << QList<QPoint>{{0x8C, 4}};
+        QTest::newRow("control page box") << "chkEnableRelaysControlPage" << "" << false << QList<QPoint>{{0x8C, 4}};
+        QTest::newRow("server box") << "chkHttpServerEnabled" << "" << false << QList<QPoint>{{0x00, 1}};
+        QTest::newRow("port") << "txtHttpServerListenPort" << "8080" << false << QList<QPoint>{{0x02, 2}};
+        QTest::newRow("user") << "txtHttpServerAuthenticationUsername" << "root" << false << QList<QPoint>{{0x08, 66}};
+        QTest::newRow("password") << "txtHttpServerAuthenticationPassword" << "other" << false
+                                  << QList<QPoint>{{0x4A, 66}};
+        QTest::newRow("relay 1 trigger URL") << "txtUrlRelay1Trig" << "/OPEN" << false << QList<QPoint>{{0x94, 32}};
+    }
+    void eachControlWritesItsOwnField()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(bool, loginErased);
+        QFETCH(QList<QPoint>, fields);
+        HttpFixture f(0x8000, 0x3E80, 16);
+        const uint32_t base = f.base;
+        f.asRead[int(base + 0x06)] = char(loginErased ? 0xFF : 1);
+        ModelImageCheck::Put(f.asRead, base + 0x08, QByteArray("adm\x9dn", 6));
+        ModelImageCheck::Put(f.asRead, base + 0x4A, QByteArray("s\x80" "cret", 7));
+        ModelImageCheck::Put(f.asRead, base + 0x8C, QByteArray::fromHex("a5a500fc"));
+        ModelImageCheck::Put(f.asRead, base + 0xF4, QByteArray("/R\x93" "2\x94", 6));
+        ModelImageCheck::Put(f.asRead, base + 0x134, ModelImageCheck::EndlessText(32));
+        f.edited = f.asRead;
+        f.Load();
+        if (typed.isEmpty())
+            ClickIndicator(f.Box(control));
+        else
+            TypeText(f.Edit(control), typed);
+        std::vector<ModelImageCheck::Field> own;
+        for (const QPoint &field : fields)
+            own.push_back({base + uint32_t(field.x()), field.y()});
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, own), QString());
+        QVERIFY(ModelImageCheck::ChangedWithin(f.edited, f.asRead, own));
+    }
+
     void addressLabels_data()
     {
         QTest::addColumn<int>("port");
