@@ -5,12 +5,11 @@
 #include "Eeprom_OutdoorPanel__Pado.h"
 #include "Eeprom_OutdoorPanel__Pemo.h"
 #include "eeprom__section_outputs_settings.h"
-#include "eeprom__section_sip_settings.h"
 #include "io_panel_test_support.h"
 #include "panel_button_click.h"
+#include "sip_panel_support.h"
 #include "widget_device_outputs_settings.h"
 #include "widget_door_panel_pado_pemo_common_settings.h"
-#include "widget_sip_settings_base.h"
 #include "TestRegistry.h"
 
 // Texts a device holds in its code page, shown by the pages as typed and kept byte for byte when
@@ -73,36 +72,6 @@ struct OutputsPage
     QByteArray asRead;
     QueltDevices registry;
     widget_device_outputs_settings panel;
-};
-
-// A Pado's SIP page over an enabled client whose password and domain hold the texts.
-struct SipPage
-{
-    static constexpr uint32_t Size = 0x8000;
-    static constexpr uint32_t Base = 0x3700;
-
-    SipPage(const QByteArray &password, const QByteArray &domain) : edited(PanelTest::DeviceImage(Size, 16, 2, 5, 0))
-    {
-        for (uint32_t text : {0x0u, 0x88u, 0x110u, 0x1B4u, 0x240u, 0x2C8u})
-            edited.replace(int(Base + text), 136, QByteArray(136, 0));
-        eeprom__section_sip_settings view(Raw(edited), Size, Base);
-        view.Set_SipSettings__UserId("100");
-        view.Set_SipSettings__AuthorizationName("100");
-        view.Set_SipSettings__ServerIpAddress_Str("192.168.1.20");
-        view.Set_SipSettings__ServerListenPort(5060);
-        view.Set_SipSettings__LocalSipPort(5062);
-        view.Set_SipSettings__LocalRtpAudioPort(4000);
-        view.Set_SipSettings__LocalRtpVideoPort(4010);
-        view.Set_SipSettings__RegisterExpireTimeInMinutes(5);
-        view.Set_SipSettings__ClientIsEnabled(true);
-        edited = PatchedText(PatchedText(edited, Base + 0x88, password), Base + 0x110, domain);
-        asRead = edited;
-        panel.SetWidgetParameters(Raw(edited), Raw(asRead), Size, Base, false, true);
-    }
-
-    QByteArray edited;
-    QByteArray asRead;
-    widget_sip_settings_base panel;
 };
 
 // A door panel's GENERAL page over an image whose two camera names hold the text, the external
@@ -195,13 +164,12 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, stored);
-        using Page = CodePageTexts::SipPage;
-        Page page(stored, CodePageTexts::WithoutBlanks(stored));
-        const QStringList shown = {IoPanelTest::Find<QLineEdit>(&page.panel, "txtSipPassword")->text(),
-                                   IoPanelTest::Find<QLineEdit>(&page.panel, "txtSipDomain")->text()};
-        PanelTest::TypeText(IoPanelTest::Find<QLineEdit>(&page.panel, "txtSipRegExpireTimeInMinutes"), "7");
+        SipFixture page(stored, CodePageTexts::WithoutBlanks(stored));
+        page.Load();
+        const QStringList shown = {page.Edit("txtSipPassword")->text(), page.Edit("txtSipDomain")->text()};
+        PanelTest::TypeText(page.Edit("txtSipRegExpireTimeInMinutes"), "7");
         QByteArray expected = page.asRead;
-        eeprom__section_sip_settings(PanelTest::Raw(expected), Page::Size, Page::Base)
+        eeprom__section_sip_settings(PanelTest::Raw(expected), SipFixture::Size, SipFixture::Base)
             .Set_SipSettings__RegisterExpireTimeInMinutes(7);
         QCOMPARE(ModelImageCheck::Differences(page.edited, expected), QString());
         QCOMPARE(shown, QStringList({text, CodePageTexts::WithoutBlanks(text)}));
