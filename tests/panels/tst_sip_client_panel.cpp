@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "eeprom__section_sip_settings.h"
+#include "panel_test_support.h"
 #include "sip_panel_support.h"
+#include "widget_sip_settings_base.h"
 #include "TestRegistry.h"
 
 using namespace PanelTest;
