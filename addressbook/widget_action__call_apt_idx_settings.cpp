@@ -30,8 +30,8 @@ void widget_action__call_apt_idx_settings::SetWidgetParameters(action_params__ca
             ui->cmbChooseButton->addItem(tr("BUTTON EXT. %1").arg(button));
         ui->cmbChooseButton->addItem(tr("BUTTON INT. %1").arg(1));
         ui->cmbChooseButton->addItem(tr("BUTTON INT. %1").arg(2));
-        // An index no button stands for leaves the list without a current item.
-        SelectStored(ui->cmbChooseButton, edited->AptIdx);
+        // An index no button stands for leaves the list without a current item, named.
+        SelectStored(ui->cmbChooseButton, edited->AptIdx, StoredCodeWords(edited->AptIdx));
     }
     OnComboBoxParameter_CurrentIndexChanged(ui->cmbChooseButton->currentIndex());
 }

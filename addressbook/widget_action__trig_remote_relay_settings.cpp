@@ -96,8 +96,7 @@ void widget_action__trig_remote_relay_settings::SetWidgetParameters(action_param
                 continue;
             ui->cmbChooseDevice->setCurrentIndex(i);
             FillRelays(offered.at(i));
-            ui->cmbChooseRelay->setCurrentIndex(
-                edited->OutputId >= 1 && edited->OutputId <= quint32(ui->cmbChooseRelay->count()) ? int(edited->OutputId) - 1 : -1);
+            SelectStored(ui->cmbChooseRelay, edited->OutputId - 1u, QString::number(edited->OutputId));
         }
         ShowNameWarning(found && !confirmed);
     }
