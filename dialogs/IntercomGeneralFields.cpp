@@ -92,9 +92,9 @@ void IntercomGeneralFields::WritePrivacyTime(const QComboBox *list, eeprom__inte
         model.Set_PrivacyModeTime_CmbIdx(uint8_t(list->currentIndex()));
 }
 
-void IntercomGeneralFields::SelectIfPresent(QComboBox *list, int index)
+void IntercomGeneralFields::SelectIfPresent(QComboBox *list, int index, const QString &storedWords)
 {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    widget_settings_panel::SelectStored(list, uint32_t(index), storedWords);
 }
 
 void IntercomGeneralFields::Load(const Gates &loadGates)
@@ -103,9 +103,9 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     w.mute->setChecked(edited->Get_StartMuteAudioFromMeInCameraRecall());
     w.noiseAttenuation->setChecked(!gates.noiseAttenuationLocked && edited->Get_NoiseAttenuation());
     RefillList(w.rings, NumberItems(1, 10));
-    SelectIfPresent(w.rings, int(edited->Get_NumberOfRings()) - 1);
+    widget_settings_panel::SelectStoredText(w.rings, QString::number(edited->Get_NumberOfRings()));
     RefillList(w.ringTone, RingToneItems(ringTones));
-    SelectIfPresent(w.ringTone, edited->Get_RingMelodyIndex());
+    widget_settings_panel::SelectStoredCode(w.ringTone, edited->Get_RingMelodyIndex());
     RefillList(w.language, languages);
     RefillList(w.style, {TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Black")),
                          TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "White"))});
@@ -113,7 +113,7 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
         w.language->setCurrentIndex(0);
         w.style->setCurrentIndex(1);
     } else {
-        SelectIfPresent(w.language, edited->Get_DeviceLanguageIdx());
+        widget_settings_panel::SelectStoredCode(w.language, edited->Get_DeviceLanguageIdx());
         w.style->setCurrentIndex(edited->Get_UiStyle() == 1 ? 0 : 1);
     }
     LoadPrivacyTime(w.privacyTime, *edited);

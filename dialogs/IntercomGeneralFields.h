@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 
 class Eeprom_VideoIntercom;
@@ -74,8 +75,9 @@ public:
     // which the dialogs call only when the installer changes this list.
     static void LoadPrivacyTime(QComboBox *list, const eeprom__intercom_fields &model);
     static void WritePrivacyTime(const QComboBox *list, eeprom__intercom_fields &model);
-    // Selects the index when the list has it, else leaves it without a selection.
-    static void SelectIfPresent(QComboBox *list, int index);
+    // Selects the index when the list has it, else leaves it without a selection that shows the
+    // stored value in storedWords.
+    static void SelectIfPresent(QComboBox *list, int index, const QString &storedWords = QString());
 
 private:
     bool PasswordRefused() const;

@@ -231,7 +231,7 @@ void VideoIntercomDialog::LoadRingToneLists(QComboBox *intercom, QComboBox *loca
         entry.first->clear();
         WidgetStyleSheet::Apply(entry.first, QString());
         entry.first->addItems(tones);
-        IntercomGeneralFields::SelectIfPresent(entry.first, edited->Get_ByteOnEEPROM(entry.second));
+        widget_settings_panel::SelectStoredCode(entry.first, edited->Get_ByteOnEEPROM(entry.second));
     }
 }
 

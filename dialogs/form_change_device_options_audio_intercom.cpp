@@ -204,15 +204,18 @@ void form_change_device_options_audio_intercom::FillOwnControls()
         QComboBox *list;
         QStringList items;
         int index;
+        QString storedWords;
     } lists[] = {
-        {ui->cmbNumberOfRings, IntercomGeneralFields::NumberItems(1, 10), int(editedModel.Get_NumberOfRings()) - 1},
-        {ui->cmbRingTone, IntercomGeneralFields::RingToneItems(RING_TONE_COUNT), editedModel.Get_RingMelodyIndex()},
+        {ui->cmbNumberOfRings, IntercomGeneralFields::NumberItems(1, 10), int(editedModel.Get_NumberOfRings()) - 1,
+         QString::number(editedModel.Get_NumberOfRings())},
+        {ui->cmbRingTone, IntercomGeneralFields::RingToneItems(RING_TONE_COUNT), editedModel.Get_RingMelodyIndex(),
+         widget_settings_panel::StoredCodeWords(editedModel.Get_RingMelodyIndex())},
     };
     for (const auto &entry : lists) {
         entry.list->clear();
         WidgetStyleSheet::Apply(entry.list, QString());
         entry.list->addItems(entry.items);
-        IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
+        IntercomGeneralFields::SelectIfPresent(entry.list, entry.index, entry.storedWords);
     }
     IntercomGeneralFields::LoadPrivacyTime(ui->cmbPrivacyTime, editedModel);
     WidgetStyleSheet::Apply(ui->txtDeviceAdminPassword, QString());

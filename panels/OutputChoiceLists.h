@@ -12,6 +12,8 @@ public:
     // Longest relay or output name the image holds.
     static constexpr int MAX_NAME_LENGTH = 31;
 
+    // A time as the lists write it: "1 Second", "25 Seconds".
+    static QString Seconds(uint32_t seconds);
     // "1 Second", "2 Seconds" ... "180 Seconds": index = seconds - 1.
     static QStringList ClosingTimes();
     // "Disabled", "10 Seconds" ... "270 Seconds": index = seconds / 10.

@@ -105,12 +105,14 @@ void widget_device_output_settings::LoadWidgets()
                           static_cast<QWidget *>(ui->cmbMODE3_RingtoneRepeater__Pulses)})
         part->setEnabled(Supported_RingtoneRepeaterMode);
     ui->cmbMODE3_RingtoneRepeater__Pulses->clear();
+    const uint32_t pulses = edited->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses();
     if (Supported_RingtoneRepeaterMode)
-        FillList(ui->cmbMODE3_RingtoneRepeater__Pulses, OutputChoiceLists::PulseCounts(),
-                 edited->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses() - 1u);
-    const uint32_t timeIndex = edited->Get_OutputSettings__ClosingTime() - 1u;
-    FillList(ui->cmbMODE1_Normal__ClosingTime, OutputChoiceLists::ClosingTimes(), timeIndex);
-    FillList(ui->cmbMODE3_RingtoneRepeater__PulseLength, OutputChoiceLists::ClosingTimes(), timeIndex);
+        FillList(ui->cmbMODE3_RingtoneRepeater__Pulses, OutputChoiceLists::PulseCounts(), pulses - 1u,
+                 QString::number(pulses));
+    const uint32_t time = edited->Get_OutputSettings__ClosingTime();
+    const QString timeWords = OutputChoiceLists::Seconds(time);
+    FillList(ui->cmbMODE1_Normal__ClosingTime, OutputChoiceLists::ClosingTimes(), time - 1u, timeWords);
+    FillList(ui->cmbMODE3_RingtoneRepeater__PulseLength, OutputChoiceLists::ClosingTimes(), time - 1u, timeWords);
     ui->txtOutputName->setText(edited->Get_OutputSettings__Name());
     const uint8_t mode = edited->Get_OutputSettings__Mode();
     if (mode <= OUTPUT_MODE_RINGTONE_REPEATER)

@@ -136,12 +136,8 @@ void widget_http_server_settings::SelectRefreshPeriod()
         combo->setCurrentIndex(0);
         return;
     }
-    // A period no item stands for leaves the list without a selection: period and flag stay.
-    const uint period = views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds();
-    combo->setCurrentIndex(-1);
-    for (int item = 1; item < combo->count(); ++item)
-        if (combo->itemText(item).toUInt() == period)
-            combo->setCurrentIndex(item);
+    // A period no item stands for leaves the list without a selection, named: period and flag stay.
+    SelectStoredText(combo, QString::number(views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds()));
 }
 
 void widget_http_server_settings::UpdateUrlLabels()

@@ -172,8 +172,9 @@ void widget_ringtone_repeater_settings::SelectStoredRelays()
     const uint32_t stored = views.Edited()->Get_RingtoneRepeaterSettings__OutputId();
     const uint8_t mode = views.Edited()->Get_RingtoneRepeaterSettings__Mode();
     const uint32_t relayIndex = mode == Section::RINGTONE_REPEATER__MODE3__DISABLED ? 0 : stored - 1;
-    SelectStored(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, relayIndex);
-    SelectStored(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay, relayIndex);
+    const QString relayWords = QString::number(stored);
+    SelectStored(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, relayIndex, relayWords);
+    SelectStored(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay, relayIndex, relayWords);
     if (mode == Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY)
         ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->setCurrentIndex(0);
 }

@@ -6448,6 +6448,13 @@ HTTP</source>
     </message>
 </context>
 <context>
+    <name>widget_settings_panel</name>
+    <message>
+        <source>Value %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>widget_sip_settings_base</name>
     <message>
         <source>Form</source>

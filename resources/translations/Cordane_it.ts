@@ -6482,6 +6482,13 @@ HTTP</translation>
     </message>
 </context>
 <context>
+    <name>widget_settings_panel</name>
+    <message>
+        <source>Value %1</source>
+        <translation>Valore %1</translation>
+    </message>
+</context>
+<context>
     <name>widget_sip_settings_base</name>
     <message>
         <source>Form</source>
