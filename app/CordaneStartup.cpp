@@ -646,6 +646,7 @@ void CordaneStartup::CreateBackupManager()
          automatic},
         {net, "ModifyDeviceToRestore(int)", backup, "OnModifyDeviceToRestore(int)", blocking},
         {backup, "BackupManagerError(int,QString)", mainWindow.get(), "OnBackupError(int,QString)", automatic},
+        {backup, "BackupFileSaved()", mainWindow.get(), "OnBackupFileSaved()", automatic},
         {backup, "RestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", net,
          "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic},
         {net, "GetAllDataFromMac(QString,QString)", backup, "OnGetAllDataFromMac(QString,QString)", blocking},

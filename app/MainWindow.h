@@ -162,6 +162,8 @@ public slots:
                                          bool questionStyle, bool finished, bool ok);
     // Ends a backup or restore: releases the devices, resets the window and shows the code's message.
     void OnBackupError(int code, QString text);
+    // The system backup's file is saved: the run's end is told.
+    void OnBackupFileSaved();
     // "Specific Devices" (fast: its "(Fast)" twin) and "Replace Device".
     void OnRestoreSpecificDevicesEmitted(bool checked, bool fast = false);
     void OnRestoreSpecificDevicesFastEmitted(bool checked);

@@ -142,6 +142,7 @@ class TestStartupWiring : public QObject
         addRow("QueltNetwork", "ModifyDeviceToRestore(int)", "BackupManager", "OnModifyDeviceToRestore(int)", blocking);
         addRow("BackupManager", "BackupManagerError(int,QString)", "MainWindow", "OnBackupError(int,QString)",
                automatic);
+        addRow("BackupManager", "BackupFileSaved()", "MainWindow", "OnBackupFileSaved()", automatic);
         addRow("BackupManager", "RestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", "QueltNetwork",
                "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic);
         addRow("QueltNetwork", "GetAllDataFromMac(QString,QString)", "BackupManager",
