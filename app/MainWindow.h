@@ -85,7 +85,8 @@ public:
     void StartDiscoveryBusyBar();
     void StopDiscoveryBusyBar();
 
-    // True once the installer chose a language: the program starts again after its shut-down.
+    // True once the close a language choice asked for was taken: the program starts again after its
+    // shut-down.
     bool RestartRequested() const { return bRestartRequested; }
     // From the close on, the engine's messages and questions go to the debug output and its progress
     // shows nothing: nobody is left to answer a box, which would hold the shut-down for ever.
