@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -403,6 +404,86 @@ private slots:
             syncedLines(lan, startLine).filter(QRegularExpression("^EV \\d+ " + QString(KenuMac) + " firmware-installed "));
         QCOMPARE(installed.size(), 1);
         QVERIFY(installed.first().endsWith("firmware-installed kenu_update.tgz 3000"));
+    }
+
+    // Shift+Update in the I/O module's dialog with an output renamed and not applied: the question
+    // says the change is discarded; its Yes sends the module into boot mode and closes the program,
+    // whose close asks nothing more and writes nothing.
+    void shiftUpdateClosesWithoutTheUnappliedChange()
+    {
+        const QByteArray biloBefore = image(BiloMac, 0x2000);
+        QCOMPARE(biloBefore.size(), 0x2000);
+        const int startLine = lan.lines().size();
+        const QString question = QStringLiteral("The device will be put in firmware update mode, and this program "
+                                                "will be closed, are you sure to continue?\n\nThe changes not "
+                                                "applied will be discarded.");
+
+        CordaneStartup startup(place->realMachine());
+        enum Step { Discover, Listed, Open, Pressed } step = Discover;
+        QStringList messages;
+        QWindow *shiftHeldOn = nullptr;
+        QPointer<QMessageBox> answered;
+        const auto tick = [&](MainWindow *window) {
+            if (QMessageBox *box = visibleMessageBox()) {
+                if (box == answered)
+                    return;
+                answered = box;
+                messages << box->text();
+                if (shiftHeldOn) {
+                    QTest::keyRelease(box->windowHandle(), Qt::Key_F24, Qt::NoModifier);
+                    shiftHeldOn = nullptr;
+                }
+                // Yes to Shift+Update's question; No to a question to save, which must not come, so
+                // that the program still ends. Apart from the driver: a box the answer opens must
+                // find the driver free.
+                QAbstractButton *answer = box->button(box->button(QMessageBox::Cancel) ? QMessageBox::No
+                                                                                        : QMessageBox::Yes);
+                QTimer::singleShot(0, answer ? answer : box->button(QMessageBox::Ok), &QAbstractButton::click);
+                return;
+            }
+            if (!window->isVisible())
+                return;
+            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+            QDialog *dialog = Find<form_change_device_options_io_module_bilo>(window);
+            QWidget *base = startup.OptionsBase();
+            switch (step) {
+            case Discover:
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                step = Listed;
+                break;
+            case Listed:
+                if (table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, BiloMac)))
+                    step = Open;
+                break;
+            case Open:
+                if (dialog->isVisible() && dialog->isEnabled()) {
+                    RenameOut1(dialog);
+                    if (!base->findChild<QPushButton *>("btnApplyAllChanges")->isEnabled())
+                        break;
+                    // Shift held through the window system while the press runs apart from the
+                    // driver, which answers its boxes.
+                    shiftHeldOn = dialog->windowHandle();
+                    QTest::keyPress(shiftHeldOn, Qt::Key_F24, Qt::ShiftModifier);
+                    if (QGuiApplication::queryKeyboardModifiers() != Qt::ShiftModifier)
+                        messages << QStringLiteral("Shift not held");
+                    QTimer::singleShot(0, base->findChild<QPushButton *>("btnUpdateDevice"), &QPushButton::click);
+                    step = Pressed;
+                }
+                break;
+            case Pressed:
+                break;
+            }
+        };
+        bool closedByTheTest = false;
+        QCOMPARE(runProgramWithTick(startup, "the Shift+Update run", tick, &closedByTheTest), 0);
+        QVERIFY2(step == Pressed && !closedByTheTest, qPrintable(messages.join('|')));
+        QCOMPARE(messages, QStringList{question});
+
+        // The boot mode went out; the renamed output was never written.
+        const QStringList events = syncedLines(lan, startLine);
+        QVERIFY(!events.filter(QRegularExpression("^EV \\d+ " + QString(BiloMac) + " command 590 0$")).isEmpty());
+        QCOMPARE(events.filter(QRegularExpression("^EV \\d+ " + QString(BiloMac) + " memory-write")), QStringList());
+        QCOMPARE(image(BiloMac, 0x2000).toHex(), biloBefore.toHex());
     }
 };
 

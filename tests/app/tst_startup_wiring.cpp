@@ -419,6 +419,8 @@ class TestStartupWiring : public QObject
         addRow("widget_options_base", "CloseApplication()", "MainWindow", "OnCloseApplication()", automatic);
         addRow("widget_options_base", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
+        addRow("widget_options_base", "CheckIfProgramIsClosing()", "EngineRequestRelay", "OnCheckIfProgramIsClosing()",
+               Qt::DirectConnection);
         // Block D: the firmware-update dialogs.
         addRow("MainWindow", "StartUpdateOneOrMoreDevices(QueltDevices *)", "form_update_one_or_more_devices",
                "OnAddDeviceModelToUpdateOneOrMoreDevicesForm(QueltDevices *)", automatic);
