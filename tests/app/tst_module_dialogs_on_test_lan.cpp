@@ -119,6 +119,14 @@ struct DialogRun
     QStringList filesToWaitFor;
 };
 
+// Once the four devices are listed and the window takes input, clicks the settings button of the
+// device's row; true when clicked.
+bool OpenRowWhenListed(MainWindow *window, const QString &mac)
+{
+    auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+    return table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, mac));
+}
+
 template <class Dialog> QDialog *Find(MainWindow *window)
 {
     return window->findChild<Dialog *>();
@@ -208,7 +216,6 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
                 closeProgramWindowWhileShown(window);
                 return;
             }
-            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             QDialog *dialog = runs[current].dialog(window);
             auto *apply = startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
             switch (step) {
@@ -217,7 +224,7 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, runs[current].mac)))
+                if (OpenRowWhenListed(window, runs[current].mac))
                     step = Open;
                 break;
             case Open:
@@ -369,7 +376,6 @@ private slots:
             }
             if (answerShownFileDialog(path))
                 return;
-            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             QDialog *dialog = window->findChild<form_change_device_options_intercom_kenu *>();
             switch (step) {
             case Discover:
@@ -377,7 +383,7 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, KenuMac)))
+                if (OpenRowWhenListed(window, KenuMac))
                     step = Open;
                 break;
             case Open:
@@ -443,7 +449,6 @@ private slots:
             }
             if (!window->isVisible())
                 return;
-            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             QDialog *dialog = Find<form_change_device_options_io_module_bilo>(window);
             QWidget *base = startup.OptionsBase();
             switch (step) {
@@ -452,7 +457,7 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, BiloMac)))
+                if (OpenRowWhenListed(window, BiloMac))
                     step = Open;
                 break;
             case Open:
