@@ -148,10 +148,15 @@ void TypeInto(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-void RenameOut1(QDialog *dialog)
+void RenameOut1To(QDialog *dialog, const QString &name)
 {
     auto *panel = dialog->findChild<QWidget *>("widgetOUT1_Settings")->findChild<widget_device_output_settings *>();
-    TypeInto(panel->findChild<QLineEdit *>("txtOutputName"), QStringLiteral("Garage"));
+    TypeInto(panel->findChild<QLineEdit *>("txtOutputName"), name);
+}
+
+void RenameOut1(QDialog *dialog)
+{
+    RenameOut1To(dialog, QStringLiteral("Garage"));
 }
 
 void ChooseAction(QWidget *placeholder, const QString &kind)
@@ -462,9 +467,14 @@ private slots:
                 break;
             case Open:
                 if (dialog->isVisible() && dialog->isEnabled()) {
-                    RenameOut1(dialog);
-                    if (!base->findChild<QPushButton *>("btnApplyAllChanges")->isEnabled())
+                    // A name the module has not held in any case of this class.
+                    RenameOut1To(dialog, QStringLiteral("Shed"));
+                    step = Pressed;
+                    if (!base->findChild<QPushButton *>("btnApplyAllChanges")->isEnabled()) {
+                        messages << QStringLiteral("Apply off after the rename");
+                        closeProgramWindow(window);
                         break;
+                    }
                     // Shift held through the window system while the press runs apart from the
                     // driver, which answers its boxes.
                     shiftHeldOn = dialog->windowHandle();
@@ -472,7 +482,6 @@ private slots:
                     if (QGuiApplication::queryKeyboardModifiers() != Qt::ShiftModifier)
                         messages << QStringLiteral("Shift not held");
                     QTimer::singleShot(0, base->findChild<QPushButton *>("btnUpdateDevice"), &QPushButton::click);
-                    step = Pressed;
                 }
                 break;
             case Pressed:
