@@ -279,7 +279,6 @@ void widget_access_codes_settings::on_btnSaveAccessCode_clicked()
 
 void widget_access_codes_settings::WriteRow(quint32 row, bool creating)
 {
-    // A list without a selection keeps its stored value.
     unsigned char *code = Codes.Row(row);
     if (creating)
         std::memset(code, 0, GENLIB_ACCESS_CODES_ROW_SIZE);

@@ -357,7 +357,6 @@ void widget_rfid_settings::on_btnSaveTag_clicked()
 
 void widget_rfid_settings::WriteRow(quint32 row, bool creating)
 {
-    // A list without a selection keeps its stored value.
     unsigned char *tag = Tags.Row(row);
     if (creating)
         std::memset(tag, 0, GENLIB_RFID_TAGS_ROW_SIZE);
