@@ -1,8 +1,6 @@
 #include "AddressBookEditablePanel.h"
 
-#include <QAbstractButton>
 #include <QDebug>
-#include <QLineEdit>
 #include <QPushButton>
 
 AddressBookEditablePanel::AddressBookEditablePanel(QWidget *parent) : AddressBookPanel(parent) {}
@@ -37,12 +35,7 @@ void AddressBookEditablePanel::SetEditElementMode(quint32 row)
         LoadScope scope(this);
         ShowRow(table.Row(row));
     }
-    shownValues.clear();
-    for (const QLineEdit *edit : findChildren<QLineEdit *>())
-        shownValues.insert(edit, ShownValue(edit));
-    for (const QAbstractButton *box : findChildren<QAbstractButton *>())
-        if (box->isCheckable())
-            shownValues.insert(box, ShownValue(box));
+    shownValues.Take(this);
     saveButton->setEnabled(true);
     cancelButton->setEnabled(true);
     currentRow = row;
@@ -73,15 +66,6 @@ void AddressBookEditablePanel::Cancel()
     emit AddressBook_Table_Deselect();
 }
 
-QVariant AddressBookEditablePanel::ShownValue(const QObject *control)
-{
-    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
-        return edit->text();
-    if (const auto *box = qobject_cast<const QAbstractButton *>(control))
-        return box->isChecked();
-    return QVariant();
-}
-
 QByteArray AddressBookEditablePanel::StartRow(bool creating, quint16 type) const
 {
     if (creating)
@@ -91,5 +75,5 @@ QByteArray AddressBookEditablePanel::StartRow(bool creating, quint16 type) const
 
 bool AddressBookEditablePanel::Writes(const QWidget *control, bool creating) const
 {
-    return creating || ShownValue(control) != shownValues.value(control);
+    return shownValues.Writes(control, creating);
 }

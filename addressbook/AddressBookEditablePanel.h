@@ -2,9 +2,7 @@
 #define ADDRESSBOOKEDITABLEPANEL_H
 
 #include "AddressBookPanel.h"
-
-#include <QHash>
-#include <QVariant>
+#include "ShownControlValues.h"
 
 class QPushButton;
 
@@ -44,11 +42,8 @@ protected:
     QPushButton *cancelButton = nullptr;
 
 private:
-    static QVariant ShownValue(const QObject *control);
-
     quint32 currentRow = 0;
-    // The line edits' texts and the boxes' states as the opened row showed them.
-    QHash<const QObject *, QVariant> shownValues;
+    ShownControlValues shownValues;
     bool bCreatingNewElementMode = true;
 };
 

@@ -157,6 +157,7 @@ void widget_access_codes_settings::OnTableCellPressed(int row, int)
                         QString::number(code[CodeRelayOffset]));
     const quint16 userId = TableRowU16(code, CodeUserIdOffset);
     SelectStoredQuietly(ui->cmbUser, uint32_t(UserRows.IndexOfId(userId)), UserRows.NameOfId(userId));
+    Pressed.Take(ui->groupAddOrEditAccessCode);
     ui->btnCreateNewAccessCode->setEnabled(true);
     ui->btnRemoveAccessCode->setEnabled(true);
     ui->btnSaveAccessCode->setEnabled(false);
@@ -261,7 +262,7 @@ void widget_access_codes_settings::on_btnSaveAccessCode_clicked()
     const int row = NewCodeState ? int(Codes.used) : ui->tableAccessCodes->currentRow();
     if (row < 0 || quint32(row) >= Codes.capacity)
         return;
-    WriteRow(quint32(row), GENLIB__TextToCodePage(ui->txtAccessCode->text()).left(LongestCode));
+    WriteRow(quint32(row), NewCodeState);
     if (NewCodeState) {
         ++Codes.used;
         DeviceTableView::AppendRow(ui->tableAccessCodes);
@@ -276,18 +277,24 @@ void widget_access_codes_settings::on_btnSaveAccessCode_clicked()
     emit FileChanged(DeviceTableFiles::AccessCodes);
 }
 
-void widget_access_codes_settings::WriteRow(quint32 row, const QByteArray &text)
+void widget_access_codes_settings::WriteRow(quint32 row, bool creating)
 {
-    // The other bytes of the row are cleared; a list without a selection keeps its stored value.
     unsigned char *code = Codes.Row(row);
-    const uchar enabled = code[CodeEnabledOffset];
-    const uchar relay = code[CodeRelayOffset];
-    const quint16 userId = TableRowU16(code, CodeUserIdOffset);
-    std::memset(code, 0, GENLIB_ACCESS_CODES_ROW_SIZE);
-    std::memcpy(code, text.constData(), size_t(text.size()));
-    code[CodeEnabledOffset] = TableRowLists::EnabledByte(ui->cmbAccessCode__CodeIsEnabled->currentIndex(), enabled);
-    code[CodeRelayOffset] = TableRowLists::RelayByte(ui->cmbAccessCode__RelayToTrig->currentIndex(), relay);
-    SetTableRowU16(code, CodeUserIdOffset, UserRows.IdOfChoice(ui->cmbUser->currentIndex(), userId));
+    if (creating)
+        std::memset(code, 0, GENLIB_ACCESS_CODES_ROW_SIZE);
+    if (Pressed.Writes(ui->txtAccessCode, creating)) {
+        const QByteArray text = GENLIB__TextToCodePage(ui->txtAccessCode->text()).left(LongestCode);
+        std::memset(code, 0, CodeBytes);
+        std::memcpy(code, text.constData(), size_t(text.size()));
+    }
+    if (Pressed.Writes(ui->cmbAccessCode__CodeIsEnabled, creating))
+        code[CodeEnabledOffset] =
+            TableRowLists::EnabledByte(ui->cmbAccessCode__CodeIsEnabled->currentIndex(), code[CodeEnabledOffset]);
+    if (Pressed.Writes(ui->cmbAccessCode__RelayToTrig, creating))
+        code[CodeRelayOffset] = TableRowLists::RelayByte(ui->cmbAccessCode__RelayToTrig->currentIndex(), code[CodeRelayOffset]);
+    if (Pressed.Writes(ui->cmbUser, creating))
+        SetTableRowU16(code, CodeUserIdOffset,
+                       UserRows.IdOfChoice(ui->cmbUser->currentIndex(), TableRowU16(code, CodeUserIdOffset)));
 }
 
 void widget_access_codes_settings::on_btnRemoveAccessCode_clicked()

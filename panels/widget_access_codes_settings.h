@@ -3,6 +3,7 @@
 
 #include "DeviceTableRows.h"
 #include "DoorUserList.h"
+#include "ShownControlValues.h"
 #include "widget_settings_panel.h"
 
 class QueltDevice_FileManager;
@@ -47,7 +48,9 @@ private:
     void InitAndFillTable();
     // The table's row shows the stored row.
     void ShowRow(int row);
-    void WriteRow(quint32 row, const QByteArray &text);
+    // A new row starts clean and takes every field; a pressed row only the fields whose control
+    // was changed since the press, the other bytes stay.
+    void WriteRow(quint32 row, bool creating);
     void ValidateEditedAccessCode();
     void SetEditorEnabled(bool enabled);
     void UpdateSaveEnabled(bool valid);
@@ -62,6 +65,7 @@ private:
     QString Relay2Name;
     int SelectedRow = 0;
     bool NewCodeState = true;
+    ShownControlValues Pressed;
     DeviceTableRows Codes;
 };
 

@@ -30,8 +30,9 @@ widget_door_panel_cascade_settings::widget_door_panel_cascade_settings(QWidget *
     FinishForm();
     cmbCascade_RingingMaxTime->addItems(Form_CascadeModeAdvanced__ChangeRingingTime::RingingTimes());
     cmbCascade_Mode->addItems({tr("Standard"), tr("Advanced")});
-    for (QComboBox *combo : {cmbCascade_Mode, cmbCascade_RingingMaxTime})
-        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddFieldEdit(cmbCascade_Mode, QOverload<int>::of(&QComboBox::currentIndexChanged), [this](int) { OnModeChosen(); });
+    AddFieldEdit(cmbCascade_RingingMaxTime, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int) { OnStandardRingingTimeChosen(); });
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -222,20 +223,40 @@ void widget_door_panel_cascade_settings::FillTables()
     }
 }
 
-void widget_door_panel_cascade_settings::BuildStandard(uint8_t ringingTime)
+void widget_door_panel_cascade_settings::Rebuild(const std::function<void(unsigned char *records)> &build)
 {
-    GENLIB__CascadeFlat_Init(workingRecords, currentFlat, monitorCount, ringingTime);
+    unsigned char *record = workingRecords + currentFlat * GENLIB_CASCADE_FLAT_SIZE;
+    unsigned char leading[LEADING_BYTES];
+    std::memcpy(leading, record, LEADING_BYTES);
+    build(workingRecords);
+    std::memcpy(record, leading, LEADING_BYTES);
 }
 
-void widget_door_panel_cascade_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+void widget_door_panel_cascade_settings::BuildStandard(uint8_t ringingTime)
+{
+    Rebuild([this, ringingTime](unsigned char *records) {
+        GENLIB__CascadeFlat_Init(records, currentFlat, monitorCount, ringingTime);
+    });
+}
+
+// A standard record rings its monitors one a stage, each for the list's time: the list writes the
+// times of those stages and nothing else of the record.
+void widget_door_panel_cascade_settings::OnStandardRingingTimeChosen()
+{
+    if (Kind() != GENLIB_CASCADE_FLAT_STANDARD)
+        return;
+    for (uint8_t stage = 0; stage < monitorCount; ++stage)
+        GENLIB__CascadeFlat_SetRingingTime_Str(workingRecords, currentFlat, stage, cmbCascade_RingingMaxTime->currentText());
+    CheckParametersChanged();
+}
+
+void widget_door_panel_cascade_settings::OnModeChosen()
 {
     if (!HasCurrentRecord())
         return;
     const uint8_t wanted = cmbCascade_Mode->currentIndex() == 1 ? GENLIB_CASCADE_FLAT_ADVANCED
                                                                 : GENLIB_CASCADE_FLAT_STANDARD;
     if (wanted == Kind()) {
-        if (wanted == GENLIB_CASCADE_FLAT_STANDARD)
-            BuildStandard(RingingComboTime());
         CheckParametersChanged();
         return;
     }
@@ -245,7 +266,7 @@ void widget_door_panel_cascade_settings::OnComboBoxParameter_CurrentIndexChanged
             SetIndexQuietly(cmbCascade_Mode, 0);
             return;
         }
-        GENLIB__CascadeFlat_InitAdvanced(workingRecords, currentFlat, monitorCount);
+        Rebuild([this](unsigned char *records) { GENLIB__CascadeFlat_InitAdvanced(records, currentFlat, monitorCount); });
         Refresh();
         CheckParametersChanged();
         return;

@@ -3,6 +3,8 @@
 
 #include "widget_settings_panel.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QTableWidget;
@@ -19,6 +21,7 @@ class widget_door_panel_cascade_settings : public widget_settings_panel
 public:
     static constexpr int STAGES = 16;
     static constexpr uint8_t MAX_MONITORS = 16;
+    static constexpr int LEADING_BYTES = 3;
 
     explicit widget_door_panel_cascade_settings(QWidget *parent = nullptr);
 
@@ -41,7 +44,6 @@ signals:
     void MemorySection__CascadeParametersChanged(bool changed, bool valid);
 
 private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int);
     void on_tableCascadeAdvanced_ConfIntercoms_cellClicked(int row, int column);
     void on_tableCascadeAdvanced_ConfVoip_cellClicked(int row, int column);
     void on_tableCascadeAdvanced_ConfRingingTime_cellClicked(int row, int column);
@@ -57,7 +59,11 @@ private:
     uint8_t Kind() const;
     uint8_t StageTime(const unsigned char *records, int stage) const;
     uint8_t RingingComboTime() const;
+    // Makes the current record anew; the bytes before its kind, which no field covers, stay.
+    void Rebuild(const std::function<void(unsigned char *records)> &build);
     void BuildStandard(uint8_t ringingTime);
+    void OnModeChosen();
+    void OnStandardRingingTimeChosen();
     void Refresh();
     void CheckParametersChanged();
 

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int TagKeyOffset = 0;
+constexpr int TagUserCodeOffset = 0;
+constexpr int TagSiteCodeOffset = 2;
 constexpr int TagEnabledOffset = 4;
 constexpr int TagRelayOffset = 5;
 constexpr int TagUserIdOffset = 6;
@@ -251,6 +253,7 @@ void widget_rfid_settings::OnTableCellPressed(int row, int)
     SelectStoredQuietly(ui->cmbUser, uint32_t(user), UsersList.NameOfId(userId));
     if (user < 0)
         qDebug() << "widget_rfid_settings: user of the tag not found" << TableRowU16(tag, TagUserIdOffset);
+    Pressed.Take(ui->groupAddOrEditTag);
     ui->btnCreateNewTag->setEnabled(true);
     ui->btnSaveTag->setEnabled(false);
     ui->btnRemoveTag->setEnabled(true);
@@ -336,7 +339,7 @@ void widget_rfid_settings::on_btnSaveTag_clicked()
     const int row = CreatingNewTag ? int(Tags.used) : ui->tableTags->currentRow();
     if (row < 0 || quint32(row) >= Tags.capacity)
         return;
-    WriteRow(quint32(row), uint32_t(ui->txtTagSiteCode->text().toUShort()) << 16 | ui->txtTagUserCode->text().toUShort());
+    WriteRow(quint32(row), CreatingNewTag);
     if (CreatingNewTag) {
         ++Tags.used;
         DeviceTableView::AppendRow(ui->tableTags);
@@ -352,18 +355,22 @@ void widget_rfid_settings::on_btnSaveTag_clicked()
     ui->btnCreateNewTag->setFocus();
 }
 
-void widget_rfid_settings::WriteRow(quint32 row, uint32_t key)
+void widget_rfid_settings::WriteRow(quint32 row, bool creating)
 {
-    // The other bytes of the row are cleared; a list without a selection keeps its stored value.
     unsigned char *tag = Tags.Row(row);
-    const uchar enabled = tag[TagEnabledOffset];
-    const uchar relay = tag[TagRelayOffset];
-    const quint16 userId = TableRowU16(tag, TagUserIdOffset);
-    std::memset(tag, 0, GENLIB_RFID_TAGS_ROW_SIZE);
-    SetTableRowU32(tag, TagKeyOffset, key);
-    tag[TagEnabledOffset] = TableRowLists::EnabledByte(ui->cmbTag__TagIsEnabled->currentIndex(), enabled);
-    tag[TagRelayOffset] = TableRowLists::RelayByte(ui->cmbTag__RelayToTrig->currentIndex(), relay);
-    SetTableRowU16(tag, TagUserIdOffset, UsersList.IdOfChoice(ui->cmbUser->currentIndex(), userId));
+    if (creating)
+        std::memset(tag, 0, GENLIB_RFID_TAGS_ROW_SIZE);
+    if (Pressed.Writes(ui->txtTagUserCode, creating))
+        SetTableRowU16(tag, TagUserCodeOffset, ui->txtTagUserCode->text().toUShort());
+    if (Pressed.Writes(ui->txtTagSiteCode, creating))
+        SetTableRowU16(tag, TagSiteCodeOffset, ui->txtTagSiteCode->text().toUShort());
+    if (Pressed.Writes(ui->cmbTag__TagIsEnabled, creating))
+        tag[TagEnabledOffset] = TableRowLists::EnabledByte(ui->cmbTag__TagIsEnabled->currentIndex(), tag[TagEnabledOffset]);
+    if (Pressed.Writes(ui->cmbTag__RelayToTrig, creating))
+        tag[TagRelayOffset] = TableRowLists::RelayByte(ui->cmbTag__RelayToTrig->currentIndex(), tag[TagRelayOffset]);
+    if (Pressed.Writes(ui->cmbUser, creating))
+        SetTableRowU16(tag, TagUserIdOffset,
+                       UsersList.IdOfChoice(ui->cmbUser->currentIndex(), TableRowU16(tag, TagUserIdOffset)));
 }
 
 void widget_rfid_settings::on_btnRemoveTag_clicked()

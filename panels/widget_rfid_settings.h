@@ -3,6 +3,7 @@
 
 #include "DeviceTableRows.h"
 #include "DoorUserList.h"
+#include "ShownControlValues.h"
 #include "eeprom__section_rfid_reader_settings.h"
 #include "panel_section_views.h"
 #include "widget_settings_panel.h"
@@ -59,7 +60,9 @@ private:
     void InitAndFillTable();
     // The table's row shows the stored row.
     void ShowRow(int row);
-    void WriteRow(quint32 row, uint32_t key);
+    // A new row starts clean and takes every field; a pressed row only the fields whose control
+    // was changed since the press, the other bytes stay.
+    void WriteRow(quint32 row, bool creating);
     void CheckParametersChanged();
     void SetEditorEnabled(bool enabled);
     void EnterIdle();
@@ -75,6 +78,7 @@ private:
     QString Relay2Name;
     int SelectedRow = 0;
     bool CreatingNewTag = true;
+    ShownControlValues Pressed;
     DeviceTableRows Tags;
 };
 

@@ -9,6 +9,9 @@ namespace {
 
 const char NoServerAddress[] = "0.0.0.0";
 constexpr int SHORTEST_SERVER_NAME = 5;
+// The register expiry in minutes.
+constexpr int SHORTEST_EXPIRY = 1;
+constexpr int LONGEST_EXPIRY = 10;
 
 // Removes the blanks and puts the text back, keeping the cursor on the same character.
 void RemoveSpaces(QLineEdit *edit)
@@ -36,7 +39,7 @@ widget_sip_settings_base::widget_sip_settings_base(QWidget *parent)
 {
     ui->setupUi(this);
     FinishForm();
-    ui->txtSipRegExpireTimeInMinutes->setValidator(new QIntValidator(1, 10, this));
+    ui->txtSipRegExpireTimeInMinutes->setValidator(new QIntValidator(SHORTEST_EXPIRY, LONGEST_EXPIRY, this));
     ui->lblSipProxy->hide();
     ui->lblSipProxy__Warnings->hide();
     ui->txtSipProxy->hide();
@@ -48,16 +51,22 @@ widget_sip_settings_base::widget_sip_settings_base(QWidget *parent)
         {ui->txtSipPassword, ui->lblSipPassword__Warnings, &SipSection::Set_SipSettings__UserPassword, false, false},
     };
     portFields = {
-        {ui->txtSipLocalClientPort, ui->lblLocalSipPort__Warnings, &SipSection::Set_SipSettings__LocalSipPort},
-        {ui->txtSipRtpAudioPort, ui->lblRtpAudioPort__Warnings, &SipSection::Set_SipSettings__LocalRtpAudioPort},
-        {ui->txtSipRtpVideoPort, ui->lblRtpVideoPort__Warnings, &SipSection::Set_SipSettings__LocalRtpVideoPort},
+        {ui->txtSipLocalClientPort, ui->lblLocalSipPort__Warnings, &SipSection::Set_SipSettings__LocalSipPort,
+         &SipSection::Get_SipSettings__LocalSipPort},
+        {ui->txtSipRtpAudioPort, ui->lblRtpAudioPort__Warnings, &SipSection::Set_SipSettings__LocalRtpAudioPort,
+         &SipSection::Get_SipSettings__LocalRtpAudioPort},
+        {ui->txtSipRtpVideoPort, ui->lblRtpVideoPort__Warnings, &SipSection::Set_SipSettings__LocalRtpVideoPort,
+         &SipSection::Get_SipSettings__LocalRtpVideoPort},
     };
+    serverPortField = {ui->txtSipServerListenPort, ui->lblServerPort__Warnings,
+                       &SipSection::Set_SipSettings__ServerListenPort, &SipSection::Get_SipSettings__ServerListenPort};
     for (const TextField &field : qAsConst(textFields))
         AddFieldEdit(field.edit, &QLineEdit::textEdited, [this, field](const QString &) { OnTextEdited(field); });
     for (const PortField &field : qAsConst(portFields))
         AddFieldEdit(field.edit, &QLineEdit::textEdited, [this, field](const QString &) { OnPortEdited(field); });
     AddFieldEdit(ui->txtSipServer, &QLineEdit::textEdited, [this](const QString &) { OnServerEdited(); });
-    AddFieldEdit(ui->txtSipServerListenPort, &QLineEdit::textEdited, [this](const QString &) { OnServerPortEdited(); });
+    AddFieldEdit(ui->txtSipServerListenPort, &QLineEdit::textEdited,
+                 [this](const QString &) { OnPortEdited(serverPortField); });
     AddFieldEdit(ui->txtSipRegExpireTimeInMinutes, &QLineEdit::textEdited,
                  [this](const QString &) { OnExpiryEdited(); });
     AddEditConnection(ui->chkSipRegistrationEnabled, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
@@ -203,10 +212,13 @@ void widget_sip_settings_base::OnTextEdited(const TextField &field)
     ReportState();
 }
 
+// A port writes what it shows when the device takes it, with a server or without; otherwise the
+// port stays as the device holds it (without a server the page still applies).
 void widget_sip_settings_base::OnPortEdited(const PortField &field)
 {
-    if (PortAccepted(field))
-        (views.Edited()->*field.store)(uint16_t(field.edit->text().toUInt()));
+    const QString port = field.edit->text();
+    const QString written = GENLIB__IsValidPortNumber(port) ? port : (views.AsRead()->*field.read)();
+    (views.Edited()->*field.store)(uint16_t(written.toUInt()));
     ReportState();
 }
 
@@ -221,31 +233,29 @@ void widget_sip_settings_base::OnServerEdited()
     SipSection *edited = views.Edited();
     edited->Set_SipSettings__ServerIpAddress_Str(choice.address);
     edited->Set_SipSettings__ServerUrl(choice.url);
-    // A client left without a server registers for one minute at the default port.
-    if (IsServerOptionalNow()) {
-        edited->Set_SipSettings__ServerListenPort(DEFAULT_SERVER_PORT);
-        edited->Set_SipSettings__RegisterExpireTimeInMinutes(1);
+    ReportState();
+}
+
+// The minutes of a registration, the same way.
+void widget_sip_settings_base::OnExpiryEdited()
+{
+    if (ui->chkSipRegistrationEnabled->isChecked()) {
+        const int minutes = ShownExpiry();
+        views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(uint8_t(minutes > 0 ? minutes : RegisteredExpiry()));
     }
     ReportState();
 }
 
-void widget_sip_settings_base::OnServerPortEdited()
+uint8_t widget_sip_settings_base::RegisteredExpiry() const
 {
-    if (IsServerOptionalNow())
-        views.Edited()->Set_SipSettings__ServerListenPort(DEFAULT_SERVER_PORT);
-    else if (ServerPortAccepted())
-        views.Edited()->Set_SipSettings__ServerListenPort(uint16_t(ui->txtSipServerListenPort->text().toUInt()));
-    ReportState();
+    const auto asRead = uint8_t(views.AsRead()->Get_SipSettings__RegisterExpireTimeInMinutes().toUInt());
+    return asRead != 0 || !registrationOptional ? asRead : 1;
 }
 
-void widget_sip_settings_base::OnExpiryEdited()
+int widget_sip_settings_base::ShownExpiry() const
 {
-    if (IsServerOptionalNow())
-        views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(1);
-    else if (ui->chkSipRegistrationEnabled->isChecked() && ExpiryAccepted())
-        views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(
-            uint8_t(ui->txtSipRegExpireTimeInMinutes->text().toInt()));
-    ReportState();
+    const int minutes = ui->txtSipRegExpireTimeInMinutes->text().toInt();
+    return minutes >= SHORTEST_EXPIRY && minutes <= LONGEST_EXPIRY ? minutes : 0;
 }
 
 widget_sip_settings_base::ServerChoice widget_sip_settings_base::ReadServer() const
@@ -278,7 +288,7 @@ bool widget_sip_settings_base::PortAccepted(const PortField &field)
 bool widget_sip_settings_base::ServerPortAccepted() const
 {
     if (!IsServerOptionalNow())
-        return PortAccepted({ui->txtSipServerListenPort, ui->lblServerPort__Warnings, nullptr});
+        return PortAccepted(serverPortField);
     ui->lblServerPort__Warnings->hide();
     return true;
 }
@@ -291,8 +301,7 @@ bool widget_sip_settings_base::ExpiryAccepted() const
     }
     if (!ui->chkSipRegistrationEnabled->isChecked())
         return true;
-    const int minutes = ui->txtSipRegExpireTimeInMinutes->text().toInt();
-    const bool accepted = minutes >= 1 && minutes <= 10;
+    const bool accepted = ShownExpiry() > 0;
     ui->lblRegExpireTime__Warnings->setVisible(!accepted);
     return accepted;
 }

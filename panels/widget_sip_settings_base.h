@@ -23,7 +23,6 @@ public:
     enum ServerMode : uint8_t { SERVER_NOT_SET = 1, SERVER_BY_URL = 2, SERVER_BY_IP_ADDRESS = 3 };
 
     static constexpr int TEXT_MAX_LENGTH = 127;
-    static constexpr uint16_t DEFAULT_SERVER_PORT = 5060;
 
     explicit widget_sip_settings_base(QWidget *parent = nullptr);
     ~widget_sip_settings_base() override;
@@ -60,6 +59,7 @@ private:
         QLineEdit *edit;
         QLabel *warning;
         void (SipSection::*store)(uint16_t);
+        QString (SipSection::*read)() const;
     };
     // What the server field's text stands for.
     struct ServerChoice
@@ -84,13 +84,16 @@ private:
     void OnTextEdited(const TextField &field);
     void OnPortEdited(const PortField &field);
     void OnServerEdited();
-    void OnServerPortEdited();
     void OnExpiryEdited();
     ServerChoice ReadServer() const;
     bool TextAccepted(const TextField &field) const;
     static bool PortAccepted(const PortField &field);
     bool ServerPortAccepted() const;
     bool ExpiryAccepted() const;
+    // The minutes the expiry field shows, 0 when the device does not take them.
+    int ShownExpiry() const;
+    // The expiry as the device holds it, or the one minute the registration box turns it on with.
+    uint8_t RegisteredExpiry() const;
     // Shows the warning of every refused field and reports the page.
     void ReportState();
     void CheckChangedParameters();
@@ -99,6 +102,7 @@ private:
     PanelSectionViews<eeprom__section_sip_settings> views;
     QList<TextField> textFields;
     QList<PortField> portFields;
+    PortField serverPortField;
     ServerMode SipServerMode = SERVER_NOT_SET;
     bool serverOptional = false;
     bool registrationOptional = false;

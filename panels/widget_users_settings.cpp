@@ -8,7 +8,6 @@
 #include "genlib_codepage.h"
 #include "genlib_tablerows.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -139,10 +138,10 @@ void widget_users_settings::OnTableCellPressed(int row, int)
     NewUserState = false;
     const unsigned char *user = Users.Row(quint32(row));
     SetTextQuietly(ui->txtUserName, TableRowText(user, DoorUserList::NameOffset, DoorUserList::NameBytes));
-    ShownName = ui->txtUserName->text();
     // An enabled byte other than 0 or 1 leaves the list without a selection, named, and the Save keeps it.
     const uchar enabled = user[DoorUserList::EnabledOffset];
     SelectStoredQuietly(ui->cmbUserIsEnabled, uint32_t(TableRowLists::EnabledItem(enabled)), StoredCodeWords(enabled));
+    Pressed.Take(ui->groupAddOrEdit_User);
     ui->btnCreateNewUser->setEnabled(true);
     ui->btnRemoveUser->setEnabled(true);
     ui->btnSaveUser->setEnabled(false);
@@ -236,19 +235,34 @@ quint16 widget_users_settings::NextFreeUserId() const
     return 0;
 }
 
+void widget_users_settings::SetUserName(unsigned char *user, const QByteArray &name)
+{
+    std::memset(user + DoorUserList::NameOffset, 0, DoorUserList::NameBytes);
+    std::memcpy(user + DoorUserList::NameOffset, name.constData(), size_t(qMin(name.size(), UserNameMaxBytes)));
+}
+
 void widget_users_settings::WriteUser(quint32 row, quint16 userId, const QByteArray &name, uchar enabled)
 {
     unsigned char *user = Users.Row(row);
     std::memset(user, 0, GENLIB_USERS_ROW_SIZE);
-    std::memcpy(user + DoorUserList::NameOffset, name.constData(), size_t(qMin(name.size(), UserNameMaxBytes)));
+    SetUserName(user, name);
     SetTableRowU16(user, DoorUserList::IdOffset, userId);
     user[DoorUserList::EnabledOffset] = enabled;
+}
+
+void widget_users_settings::WriteEditedUser(quint32 row)
+{
+    unsigned char *user = Users.Row(row);
+    if (Pressed.Writes(ui->txtUserName, false))
+        SetUserName(user, GENLIB__TextToCodePage(ui->txtUserName->text()));
+    if (Pressed.Writes(ui->cmbUserIsEnabled, false))
+        user[DoorUserList::EnabledOffset] =
+            TableRowLists::EnabledByte(ui->cmbUserIsEnabled->currentIndex(), user[DoorUserList::EnabledOffset]);
 }
 
 void widget_users_settings::on_btnSaveUser_clicked()
 {
     const QString name = ui->txtUserName->text();
-    const int enabledItem = ui->cmbUserIsEnabled->currentIndex();
     if (NewUserState) {
         const quint16 userId = NextFreeUserId();
         if (userId == 0) {
@@ -256,21 +270,15 @@ void widget_users_settings::on_btnSaveUser_clicked()
             return;
         }
         // A new row is empty.
-        const uchar enabled = TableRowLists::EnabledByte(enabledItem, 0);
+        const uchar enabled = TableRowLists::EnabledByte(ui->cmbUserIsEnabled->currentIndex(), 0);
         WriteUser(Users.used, userId, GENLIB__TextToCodePage(name), enabled);
         ++Users.used;
         AddTableRow(enabled != 0, userId, name, DeviceTableView::AppendRow(ui->tableUsers));
     } else {
         const int row = ui->tableUsers->currentRow();
-        unsigned char *user = Users.Row(quint32(row));
-        const quint16 userId = TableRowU16(user, DoorUserList::IdOffset);
-        const uchar enabled = TableRowLists::EnabledByte(enabledItem, user[DoorUserList::EnabledOffset]);
-        const QByteArray storedName(reinterpret_cast<const char *>(user + DoorUserList::NameOffset),
-                                    DoorUserList::NameBytes);
-        WriteUser(quint32(row), userId, GENLIB__TextToCodePage(name), enabled);
-        if (name == ShownName)
-            std::copy(storedName.cbegin(), storedName.cend(), user + DoorUserList::NameOffset);
-        AddTableRow(enabled != 0, userId, name, row);
+        WriteEditedUser(quint32(row));
+        const unsigned char *user = Users.Row(quint32(row));
+        AddTableRow(user[DoorUserList::EnabledOffset] != 0, TableRowU16(user, DoorUserList::IdOffset), name, row);
     }
     ui->txtUserName->clear();
     on_btnCreateNewUser_clicked();

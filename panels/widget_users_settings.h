@@ -2,6 +2,7 @@
 #define WIDGET_USERS_SETTINGS_H
 
 #include "DeviceTableRows.h"
+#include "ShownControlValues.h"
 #include "widget_settings_panel.h"
 
 class QueltDevice_FileManager;
@@ -53,8 +54,11 @@ private:
     void ReloadAfterAutofill(const QStringList &changedFiles, int leftOut);
     int AutofillFromApartments();
     int AutofillButtons();
-    // The row holds only the ID, the name and the enabled byte.
+    // A new row holds only the ID, the name and the enabled byte.
     void WriteUser(quint32 row, quint16 userId, const QByteArray &name, uchar enabled);
+    // The fields of the pressed row whose control was changed since the press; the other bytes stay.
+    void WriteEditedUser(quint32 row);
+    static void SetUserName(unsigned char *user, const QByteArray &name);
 
     Ui::widget_users_settings *ui;
     bool ApartmentsModel;
@@ -63,8 +67,7 @@ private:
     uint16_t DeviceId = 0;
     QueltDevice_FileManager *Files = nullptr;
     int SelectedRow = 0;
-    // The name as the pressed row showed it: saved unchanged, the row keeps its stored name bytes.
-    QString ShownName;
+    ShownControlValues Pressed;
     DeviceTableRows Users;
 };
 

@@ -49,11 +49,12 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
         return TablePanelTest::TableFile({}, 44, 20);
     }
     // The Yard panel's user Anna and her tag 5/7, which triggers relay 3 and is enabled by a 2:
-    // values the tag editor's lists do not offer.
+    // values the tag editor's lists do not offer; the tag's bytes past its fields hold values.
     static QByteArray yardUsersFile() { return TablePanelTest::TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 20); }
     static QByteArray yardTagsFile(quint16 userCode)
     {
-        return TablePanelTest::TableFile({TablePanelTest::TagRow(5, userCode, 1, 3, 2)}, 32, 20);
+        const QByteArray tag = TablePanelTest::TagRow(5, userCode, 1, 3, 2).replace(8, 24, TablePanelTest::HeldBytes(24));
+        return TablePanelTest::TableFile({tag}, 32, 20);
     }
     static QByteArray filesJson(const QString &refusedActionName = QString(), const QByteArray &users = usersFile(),
                                 const QByteArray &tags = TablePanelTest::TableFile({}, 32, 20))
@@ -354,7 +355,8 @@ private slots:
     }
 
     // Pado: on RFID, the user code of a tag whose relay (3) and enabled byte (2) the lists do not
-    // offer is changed from 7 to 8 and saved: the tag file written keeps both bytes.
+    // offer is changed from 7 to 8 and saved: the tag file written keeps both bytes and those past
+    // the tag's fields.
     void padoUnlistedTagRelayKeptOnSave()
     {
         QCOMPARE(file(115, "rfid_tags_table").toHex(), yardTagsFile(7).toHex());

@@ -59,6 +59,22 @@ inline QByteArray TagRow(quint16 site, quint16 user, quint16 userId, uchar relay
     return row;
 }
 
+// The text and NULs up to the field's length.
+inline QByteArray Padded(const QByteArray &text, int length)
+{
+    return text + QByteArray(length - text.size(), '\0');
+}
+
+// Bytes of a row that no field covers, as a device or another tool may leave them: 0xA5 and the
+// code page's 0x80-0x9F in turn.
+inline QByteArray HeldBytes(int length)
+{
+    QByteArray bytes(length, '\0');
+    for (int i = 0; i < length; ++i)
+        bytes[i] = char(i % 2 == 0 ? 0xA5 : 0x80 + (i / 2) % 32);
+    return bytes;
+}
+
 // The working rows of a file as the panel left them, used rows only (up to the first empty row).
 inline QList<QByteArray> UsedRows(const QueltDevice_FileManager &files, const QString &name, int rowSize)
 {

@@ -128,7 +128,7 @@ private slots:
     }
 
     // Values the lists lack leave them without a selection; a relay picked is written, the other
-    // values stay and the bytes no field covers are cleared.
+    // values and the bytes no field covers stay.
     void editingKeepsOrReplacesTheRow()
     {
         QByteArray odd = CodeRow("777", 99, 3, 2);
@@ -142,7 +142,9 @@ private slots:
         PanelTest::ChooseByKeyboard(fixture.Child<QComboBox>("cmbAccessCode__RelayToTrig"), 0);
         QVERIFY(fixture.Button("btnSaveAccessCode")->isEnabled());
         Click(fixture.Button("btnSaveAccessCode"));
-        QCOMPARE(fixture.Codes(), QList<QByteArray>{CodeRow("777", 99, 1, 2)});
+        QByteArray saved = CodeRow("777", 99, 1, 2);
+        saved[20] = 0x11;
+        QCOMPARE(fixture.Codes(), QList<QByteArray>{saved});
         QCOMPARE(RowTexts(fixture.Table(), 0), (QStringList{"777", "Door", "USER NOT FOUND", "Yes"}));
     }
 

@@ -309,6 +309,48 @@ private slots:
         QCOMPARE(owner.Ringing()->styleSheet(), QString());
     }
 
+    // A standard record of three monitors whose bytes before the kind hold values, whose first stage
+    // also rings monitor 1, whose second stage makes no SIP call and whose sixth stage has a time:
+    // the ringing-time list writes the three stages' times only, and a record made anew for another
+    // monitor count or mode keeps the bytes before the kind.
+    void cascadeStandardKeepsWhatItDoesNotShow_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("expected");
+        QByteArray stored = ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_Init(r, 0, 3, 30); });
+        const QByteArray leading = QByteArray::fromHex("a580a5");
+        stored.replace(0, 3, leading);
+        stored[4] = 0x03;
+        stored[37] = 0x01;
+        stored[52 + 5] = char(0x85);
+        QTest::newRow("ringing time 40") << stored << "ringing" << QByteArray(stored).replace(52, 3, QByteArray(3, char(40)));
+        QTest::newRow("a monitor added")
+            << stored << "monitor"
+            << ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_Init(r, 0, 4, 30); }).replace(0, 3, leading);
+        QTest::newRow("advanced chosen")
+            << stored << "advanced"
+            << ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_InitAdvanced(r, 0, 3); }).replace(0, 3, leading);
+    }
+    void cascadeStandardKeepsWhatItDoesNotShow()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, change);
+        QFETCH(QByteArray, expected);
+        CascadeOwner owner;
+        owner.working.replace(0, stored.size(), stored);
+        owner.Load(3);
+        if (change == "ringing")
+            owner.Ringing()->setCurrentIndex(owner.Ringing()->findText(QStringLiteral("40")));
+        else if (change == "monitor")
+            owner.panel.AddMonitor_ToThisFlat(4);
+        else
+            owner.Mode()->setCurrentIndex(1);
+        QCOMPARE(owner.Record().toHex(' '), expected.toHex(' '));
+        QCOMPARE(owner.Record(1), QByteArray(int(GENLIB_CASCADE_FLAT_SIZE), '\0'));
+        QCOMPARE(PanelTest::LastReport(owner.changes), QStringLiteral("1,1"));
+    }
+
     void cascadeAdvancedRefused()
     {
         CascadeOwner owner;

@@ -71,17 +71,17 @@ private slots:
         QFETCH(bool, warned);
         QFETCH(QString, report);
         SipFixture f;
+        f.EditedView().Set_SipSettings__ServerListenPort(7000);
+        f.asRead = f.edited;
         f.Load(serverOptional);
         QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
         PasteText(f.Edit("txtSipServer"), typed);
         QCOMPARE(f.Warning("lblServerUrlOrIP__Warnings")->isVisible(), warned);
         QCOMPARE(LastReport(spy), report);
+        // The server writes its address and name only, also when it leaves the client without one.
         QByteArray expected = f.asRead;
         expected.replace(int(f.Base + 0x198), 4, address);
         expected.replace(int(f.Base + 0x240), url.size() + 1, url + '\0');
-        // A client without a server registers for one minute.
-        if (serverOptional && url.isEmpty() && address == QByteArray(4, 0))
-            expected[int(f.Base + 0x1A8)] = 1;
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
     }
 
@@ -135,7 +135,7 @@ private slots:
 
     void clientWithoutServer()
     {
-        // With serverOptional, a client without server stores port 5060 and expiry 1 and lets the
+        // With serverOptional, a client without server keeps its port and expiry and lets the
         // password, authorization name and domain be empty.
         SipFixture f;
         f.EditedView().Set_SipSettings__ServerListenPort(7000);
@@ -147,8 +147,8 @@ private slots:
             TypeText(f.Edit(name), "");
         QCOMPARE(LastReport(spy), QString("1,1"));
         QCOMPARE(f.Edit("txtSipServerListenPort")->text(), QString("7000"));
-        QCOMPARE(f.EditedView().Get_SipSettings__ServerListenPort(), QString("5060"));
-        QCOMPARE(f.EditedView().Get_SipSettings__RegisterExpireTimeInMinutes(), QString("1"));
+        QCOMPARE(f.EditedView().Get_SipSettings__ServerListenPort(), QString("7000"));
+        QCOMPARE(f.EditedView().Get_SipSettings__RegisterExpireTimeInMinutes(), QString("5"));
         QCOMPARE(f.EditedView().Get_SipSettings__UserPassword(), QString());
         for (const char *name : {"lblSipPassword__Warnings", "lblSipAuthorizationName__Warnings", "lblSipDomain__Warnings"})
             QVERIFY(f.Warning(name)->isHidden());
@@ -158,6 +158,48 @@ private slots:
         QCOMPARE(LastReport(spy), QString("1,0"));
         QVERIFY(f.Warning("lblSipUserID__Warnings")->isVisible());
         QCOMPARE(f.EditedView().Get_SipSettings__UserId(), QString("100"));
+    }
+
+    // Without a server, the port and the expiry write what they show when the device takes it and
+    // nothing otherwise; the page stays applicable whatever they show.
+    void portAndExpiryWithoutAServer_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("written"); // empty: nothing
+        const auto row = [](const char *name, const char *field, const char *typed, int offset, const QByteArray &written) {
+            QTest::newRow(name) << field << typed << offset << written;
+        };
+        row("port 7010", "txtSipServerListenPort", "7010", 0x1A0, QByteArray::fromHex("1b62"));
+        row("port 65500", "txtSipServerListenPort", "65500", 0x1A0, QByteArray::fromHex("ffdc"));
+        row("port 2", "txtSipServerListenPort", "2", 0x1A0, QByteArray());
+        row("port 65501", "txtSipServerListenPort", "65501", 0x1A0, QByteArray());
+        row("port empty", "txtSipServerListenPort", "", 0x1A0, QByteArray());
+        row("expiry 7", "txtSipRegExpireTimeInMinutes", "7", 0x1A8, QByteArray::fromHex("07"));
+        row("expiry 10", "txtSipRegExpireTimeInMinutes", "10", 0x1A8, QByteArray::fromHex("0a"));
+        row("expiry 0", "txtSipRegExpireTimeInMinutes", "0", 0x1A8, QByteArray());
+        row("expiry empty", "txtSipRegExpireTimeInMinutes", "", 0x1A8, QByteArray());
+    }
+    void portAndExpiryWithoutAServer()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, written);
+        SipFixture f;
+        f.EditedView().Set_SipSettings__ServerIpAddress_Str("0.0.0.0");
+        f.EditedView().Set_SipSettings__ServerListenPort(7000);
+        f.asRead = f.edited;
+        f.Load(true);
+        QCOMPARE(f.Edit("txtSipServer")->text(), QString());
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        TypeText(f.Edit(field.toLatin1()), typed);
+        QCOMPARE(LastReport(spy), written.isEmpty() ? QString("0,1") : QString("1,1"));
+        for (const char *warning : {"lblServerPort__Warnings", "lblRegExpireTime__Warnings"})
+            QVERIFY2(f.Warning(warning)->isHidden(), warning);
+        const QByteArray expected = QByteArray(f.asRead).replace(int(f.Base) + offset, written.size(), written);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
     }
 
     void requiredTextsWithAServer_data()
@@ -316,6 +358,14 @@ private slots:
         QVERIFY(!box->isChecked());
         QVERIFY(!expiry->isEnabled());
         QCOMPARE(expiry->text(), QString());
+
+        // Minutes the device does not take leave the minute the box registered with.
+        QTest::mouseClick(box, Qt::LeftButton);
+        TypeText(expiry, "7");
+        QCOMPARE(int(f.edited.at(int(f.Base + 0x1A8))), 7);
+        TypeText(expiry, "");
+        QCOMPARE(int(f.edited.at(int(f.Base + 0x1A8))), 1);
+        QCOMPARE(LastReport(spy), QString("1,0"));
     }
 
     void registrationLockedByFirmware()

@@ -113,11 +113,6 @@ Outcome User(const QByteArray &stored, const char *list, const Fields &fields)
     return fields.After(stored, UsedRows(files, "users_table", 44).value(1), shown);
 }
 
-QByteArray Padded(const QByteArray &text, int length)
-{
-    return text + QByteArray(length - text.size(), '\0');
-}
-
 } // namespace UnlistedRowValues
 
 Q_DECLARE_METATYPE(UnlistedRowValues::Scenario)

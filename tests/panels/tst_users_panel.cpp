@@ -242,12 +242,14 @@ private slots:
         QCOMPARE(RowTexts(fixture.Table(), 0), (QStringList{"9", "Gialli", "Yes"}));
         PressRow(fixture.Table(), 0);
         QCOMPARE(fixture.Child<QComboBox>("cmbUserIsEnabled")->currentIndex(), -1);
-        // "No" picked differs from 2: saving writes 0 and clears the reserved bytes, keeping the ID.
+        // "No" picked differs from 2: saving writes 0 and keeps the ID and the reserved bytes.
         PanelTest::ChooseByKeyboard(fixture.Child<QComboBox>("cmbUserIsEnabled"), 0);
         PanelTest::ChooseByKeyboard(fixture.Child<QComboBox>("cmbUserIsEnabled"), 1);
         QVERIFY(fixture.Button("btnSaveUser")->isEnabled());
         Click(fixture.Button("btnSaveUser"));
-        QCOMPARE(fixture.Users().at(0), UserRow(9, "Gialli", 0));
+        QByteArray saved = stored;
+        saved[41] = 0;
+        QCOMPARE(fixture.Users().at(0), saved);
     }
 
     void fullTable()
