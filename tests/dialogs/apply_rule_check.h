@@ -18,6 +18,8 @@
 // the change wrote data the installer did not touch, unless that other control visibly changed with
 // it (shown or hidden, or a list with other entries), as a device list refills its relays, or that
 // other control's change shows or hides this one, as a kind list the fields of its kind's panel.
+// A byte no control writes, away from the control's own field, is a fault too, unless the change
+// made other controls reachable (a box that switches a target on fills in the fields it shows).
 namespace ApplyRule {
 
 struct ControlRun
@@ -28,6 +30,9 @@ struct ControlRun
     Places writes;
     // The controls the first change showed, hid or gave other entries.
     QSet<QString> alongside;
+    // Whether the first change made controls reachable that were not (a box that switches on a
+    // part of the page, whose fields show what it fills in).
+    bool reaches = false;
 };
 
 class RuleCheck
@@ -133,9 +138,11 @@ private:
         if (!control.widget || !IsReachable(control.widget))
             return;
         const QMap<QString, QString> before = ShownFrames();
+        const QSet<QWidget *> reachableBefore = ReachableInputs();
         run.changed = ChangeOnce(control.widget);
         QList<DeviceData> snapshots{saved()};
         const QMap<QString, QString> after = ShownFrames();
+        run.reaches = !(ReachableInputs() - reachableBefore).isEmpty();
         for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
@@ -152,6 +159,15 @@ private:
             snapshots << saved();
         }
         run.writes = Varying(snapshots, Held());
+    }
+
+    QSet<QWidget *> ReachableInputs() const
+    {
+        QSet<QWidget *> inputs;
+        for (QWidget *widget : dialog.Dialog()->findChildren<QWidget *>())
+            if (IsInputControl(widget) && IsReachable(widget))
+                inputs.insert(widget);
+        return inputs;
     }
 
     QMap<QString, QString> ShownFrames() const
@@ -215,7 +231,8 @@ private:
                 if (own.count(place))
                     continue;
                 if (!writers.count(place)) {
-                    ownerless.insert(place);
+                    if (!run.reaches)
+                        ownerless.insert(place);
                     continue;
                 }
                 const QStringList untouched = untouchedOwners(place);
