@@ -183,10 +183,15 @@ private:
     // of changed bytes that no other control writes (but those that show or hide it, or that it
     // shows, hides or refills) and that reaches within a few bytes of them: a number's constant high
     // byte, the rest of a longer text or of the text's field.
-    static Places OwnField(const ControlRun &run, const std::function<bool(const Place &)> &passable)
+    static Places OwnField(const ControlRun &run, const std::function<bool(const Place &)> &passable,
+                           const std::map<Place, QStringList> &writers)
     {
         constexpr int Reach = 3;
+        // Its own writes, and the fields it may write beside them (of the controls it shows or hides).
         Places own = run.writes;
+        for (const Place &place : run.firstChange)
+            if (writers.count(place) && passable(place))
+                own.insert(place);
         for (bool grown = true; grown;) {
             grown = false;
             for (const Place &place : run.firstChange) {
@@ -223,7 +228,8 @@ private:
                             untouched << owner;
                 return untouched;
             };
-            const Places own = OwnField(run, [&](const Place &place) { return untouchedOwners(place).isEmpty(); });
+            const Places own =
+                OwnField(run, [&](const Place &place) { return untouchedOwners(place).isEmpty(); }, writers);
             Places foreign;
             Places ownerless;
             QStringList owners;
