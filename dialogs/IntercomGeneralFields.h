@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class Eeprom_VideoIntercom;
 class eeprom__intercom_fields;
@@ -54,11 +55,15 @@ public:
     void PrepareWidgets();
     // Fills every control from the edited image (change signals must be off).
     void Load(const Gates &gates);
-    // Writes the lists that show an item; the privacy time only when it is the list changed.
-    void WriteLists(const QObject *changedList);
-    // False when the noise attenuation box was refused and unticked again.
-    bool WriteChecks();
-    void WriteTexts();
+    // A control with the write of its own field, to run on that control's change alone. A write
+    // answers false when it refused the change (the noise attenuation box while the firmware locks
+    // it) and put the box back.
+    struct FieldEdit
+    {
+        QWidget *control;
+        std::function<bool()> write;
+    };
+    QList<FieldEdit> FieldEdits();
     // Marks the lists that differ; tells whether anything differs and whether the texts are valid.
     void Compare(bool *changed, bool *valid);
     // Shows the warning of each refused text field in sight and returns the refused fields.
@@ -76,8 +81,16 @@ public:
     static void WritePrivacyTime(const QComboBox *list, eeprom__intercom_fields &model);
     // Selects the index when the list has it, else leaves it without a selection.
     static void SelectIfPresent(QComboBox *list, int index);
+    // Hands set the list's item plus first; a list without a selection writes nothing.
+    static void WriteItem(const QComboBox *list, int first, const std::function<void(uint8_t)> &set);
+    // A password shorter than the field shows its warning and is not written.
+    static void WriteAdminPassword(const QLineEdit *text, QLabel *warning, eeprom__intercom_fields &model);
 
 private:
+    bool WriteNoiseAttenuation();
+    // The language and style lists write nothing while the firmware locks them.
+    void WriteUnlessLocked(const QComboBox *list, int first, const std::function<void(uint8_t)> &set) const;
+    void WriteBindingCode();
     bool PasswordRefused() const;
     // A binding code as read never blocks Apply; one the installer typed must be whole.
     bool BindingCodeRefused() const;

@@ -246,27 +246,26 @@ void OptionsDialogFrame::PrepareFilePanels()
     }
 }
 
-void OptionsDialogFrame::SetOwnControlsConnected(const QList<QWidget *> &controls, bool connected)
+void OptionsDialogFrame::AddOwnFieldEdit(QWidget *control, const std::function<void()> &write)
 {
-    for (QWidget *control : controls) {
-        const char *signal = nullptr;
-        const char *slot = nullptr;
-        if (qobject_cast<QAbstractButton *>(control)) {
-            signal = SIGNAL(clicked(bool));
-            slot = SLOT(OnCheckBoxParameter_Changed(bool));
-        } else if (qobject_cast<QComboBox *>(control)) {
-            signal = SIGNAL(currentIndexChanged(int));
-            slot = SLOT(OnComboBoxParameter_CurrentIndexChanged(int));
-        } else if (qobject_cast<QLineEdit *>(control)) {
-            signal = SIGNAL(textEdited(QString));
-            slot = SLOT(OnTextBoxParameter_TextEdited(QString));
-        } else {
-            continue;
-        }
-        disconnect(control, signal, this, slot);
-        if (connected)
-            connect(control, signal, this, slot);
-    }
+    const auto edit = [this, write] {
+        write();
+        CompareOwnControls();
+    };
+    if (auto *box = qobject_cast<QAbstractButton *>(control))
+        ownFieldEdits.Add(box, &QAbstractButton::clicked, edit);
+    else if (auto *list = qobject_cast<QComboBox *>(control))
+        ownFieldEdits.Add(list, QOverload<int>::of(&QComboBox::currentIndexChanged), edit);
+    else if (auto *text = qobject_cast<QLineEdit *>(control))
+        ownFieldEdits.Add(text, &QLineEdit::textEdited, edit);
+}
+
+void OptionsDialogFrame::SetOwnFieldEditsConnected(bool connected)
+{
+    if (connected)
+        ownFieldEdits.Connect();
+    else
+        ownFieldEdits.Disconnect();
 }
 
 void OptionsDialogFrame::SetFileFirmwareFlags(bool addressBooks, bool actions)

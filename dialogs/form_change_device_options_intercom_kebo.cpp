@@ -19,6 +19,15 @@ void form_change_device_options_intercom_kebo::BuildForm()
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});
     SetUpVideoIntercom(&edited, &asRead, RingTones, {tr("English"), tr("Italian")});
     AddDeviceAddressBooks(ui->Intercom, ui->tab_5, ui->tab_4, ui->tab_14);
+    AddRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
+    AddOwnFieldEdit(ui->cmbZQDorr_VideophoneAddress, [this] {
+        if (ui->cmbZQDorr_VideophoneAddress->currentIndex() >= 0)
+            edited.Set_ZQDorr_VideophoneAddress(uint8_t(ui->cmbZQDorr_VideophoneAddress->currentIndex() + 1));
+    });
+    AddOwnFieldEdit(ui->cmbZQDorr_ExtensionNumber, [this] {
+        if (ui->cmbZQDorr_ExtensionNumber->currentIndex() >= 0)
+            edited.Set_ZQDorr_ExtensionNumber(uint8_t(ui->cmbZQDorr_ExtensionNumber->currentIndex() + 1));
+    });
     // Still loaded, written and compared, never shown.
     ui->chkEnableNoiseAttenuation->hide();
 }
@@ -82,15 +91,6 @@ void form_change_device_options_intercom_kebo::LoadExtraControls()
         entry.list->addItems(entry.items);
         IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
     }
-}
-
-void form_change_device_options_intercom_kebo::WriteExtraLists()
-{
-    WriteRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
-    if (ui->cmbZQDorr_VideophoneAddress->currentIndex() >= 0)
-        edited.Set_ZQDorr_VideophoneAddress(uint8_t(ui->cmbZQDorr_VideophoneAddress->currentIndex() + 1));
-    if (ui->cmbZQDorr_ExtensionNumber->currentIndex() >= 0)
-        edited.Set_ZQDorr_ExtensionNumber(uint8_t(ui->cmbZQDorr_ExtensionNumber->currentIndex() + 1));
 }
 
 bool form_change_device_options_intercom_kebo::CompareExtraControls()

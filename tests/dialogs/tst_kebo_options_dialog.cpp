@@ -96,29 +96,26 @@ private slots:
         QCOMPARE(combo->currentIndex(), index);
     }
 
-    void aChangeWritesEveryShownListAndPaintsOnlyWhatDiffers()
+    // A list change writes that list alone and paints it alone; back to the stored item, nothing
+    // is left to apply.
+    void aChangeWritesOnlyItsListAndPaintsIt()
     {
         QByteArray image = DeviceImage();
-        image[0x10001] = 0; // outside 1..8: reads as 1
         image[0x2DEE] = 12; // no item: stays
         KeboBench bench(27, image);
         Show(bench);
-        QCOMPARE(bench.Child<QComboBox>("cmbZQDorr_ExtensionNumber")->currentIndex(), 0);
         QCOMPARE(bench.Child<QComboBox>("cmbRingToneLocal")->currentIndex(), -1);
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbRingToneIntercom"), 7);
         QByteArray expected = image;
         expected[0x2DEF] = 7;
-        expected[0x10001] = 1;
         QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
         QStringList painted;
         for (QComboBox *combo : bench.dialog->findChildren<QComboBox *>())
             if (!combo->styleSheet().isEmpty())
                 painted << combo->objectName();
-        painted.sort();
-        QCOMPARE(painted, (QStringList{"cmbRingToneIntercom", "cmbZQDorr_ExtensionNumber"}));
-        // Back to the stored tone: the bus byte written from its list still differs.
+        QCOMPARE(painted, QStringList{"cmbRingToneIntercom"});
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbRingToneIntercom"), 4);
-        QVERIFY(bench.ApplyButton()->isEnabled());
+        QVERIFY(!bench.ApplyButton()->isEnabled());
     }
 
     // A privacy time the table lacks shows "Infinite" and stays while other lists change.
