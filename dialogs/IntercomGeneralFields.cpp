@@ -80,10 +80,25 @@ QStringList IntercomGeneralFields::PrivacyTimeItems()
     return items;
 }
 
+QString IntercomGeneralFields::RingToneWords(int stored)
+{
+    return TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Ring Tone %1")).arg(stored + 1);
+}
+
+QString IntercomGeneralFields::PrivacyTimeWords(uint32_t seconds)
+{
+    constexpr uint32_t HalfHour = 1800;
+    if (seconds % HalfHour == 0)
+        return QString::number(seconds / 3600.0) + QLatin1Char(' ')
+               + TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Hours"));
+    return QString::number(seconds) + QLatin1Char(' ')
+           + TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Seconds"));
+}
+
 void IntercomGeneralFields::LoadPrivacyTime(QComboBox *list, const eeprom__intercom_fields &model)
 {
-    RefillList(list, PrivacyTimeItems());
-    SelectIfPresent(list, model.Get_PrivacyModeTime_CmbIdx());
+    FillList(list, PrivacyTimeItems(), model.Is_PrivacyModeTimeKnown() ? model.Get_PrivacyModeTime_CmbIdx() : -1,
+             PrivacyTimeWords(model.Get_PrivacyModeTime()));
 }
 
 void IntercomGeneralFields::WritePrivacyTime(const QComboBox *list, eeprom__intercom_fields &model)
@@ -91,9 +106,16 @@ void IntercomGeneralFields::WritePrivacyTime(const QComboBox *list, eeprom__inte
     WriteItem(list, 0, [&model](uint8_t index) { model.Set_PrivacyModeTime_CmbIdx(index); });
 }
 
-void IntercomGeneralFields::SelectIfPresent(QComboBox *list, int index)
+void IntercomGeneralFields::FillList(QComboBox *list, const QStringList &items, int index, const QString &storedWords)
 {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    RefillList(list, items);
+    SelectIfPresent(list, index, storedWords);
+}
+
+void IntercomGeneralFields::SelectIfPresent(QComboBox *list, int index, const QString &storedWords)
+{
+    widget_settings_panel::SelectStored(list, index >= 0 ? uint32_t(index) : widget_settings_panel::NoItem,
+                                        storedWords);
 }
 
 void IntercomGeneralFields::Load(const Gates &loadGates)
@@ -101,19 +123,25 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     gates = loadGates;
     w.mute->setChecked(edited->Get_StartMuteAudioFromMeInCameraRecall());
     w.noiseAttenuation->setChecked(!gates.noiseAttenuationLocked && edited->Get_NoiseAttenuation());
-    RefillList(w.rings, NumberItems(1, 10));
-    SelectIfPresent(w.rings, int(edited->Get_NumberOfRings()) - 1);
-    RefillList(w.ringTone, RingToneItems(ringTones));
-    SelectIfPresent(w.ringTone, edited->Get_RingMelodyIndex());
+    const uint8_t rings = edited->Get_NumberOfRings();
+    FillList(w.rings, NumberItems(1, 10), rings - 1, QString::number(rings));
+    const uint8_t tone = edited->Get_RingMelodyIndex();
+    FillList(w.ringTone, RingToneItems(ringTones), tone, RingToneWords(tone));
     RefillList(w.language, languages);
     RefillList(w.style, {TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Black")),
                          TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "White"))});
     if (gates.languageAndStyleLocked) {
-        w.language->setCurrentIndex(0);
-        w.style->setCurrentIndex(1);
+        // This firmware has English and the white style only.
+        SelectIfPresent(w.language, 0, QString());
+        SelectIfPresent(w.style, 1, QString());
     } else {
-        SelectIfPresent(w.language, edited->Get_DeviceLanguageIdx());
-        w.style->setCurrentIndex(edited->Get_UiStyle() == 1 ? 0 : 1);
+        const uint8_t language = edited->Get_DeviceLanguageIdx();
+        SelectIfPresent(w.language, language,
+                        TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Language %1")).arg(language + 1));
+        // The style list's items stand for the stored 1 and 2.
+        const uint8_t style = edited->Get_UiStyle();
+        SelectIfPresent(w.style, style - 1,
+                        TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Style %1")).arg(style));
     }
     LoadPrivacyTime(w.privacyTime, *edited);
     for (QLineEdit *text : {w.bindingCode, w.adminPassword})

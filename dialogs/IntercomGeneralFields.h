@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 class Eeprom_VideoIntercom;
@@ -19,9 +20,9 @@ class QWidget;
 // recall, noise attenuation, rings, ring tone, language, style, privacy time, administrator password
 // and the (hidden) cloud binding code. The dialog keeps the widgets; this class fills them from the
 // edited image, writes them back and compares them with the image as read.
-// A stored value that no list item stands for leaves its list without a selection, and a list
-// without a selection is never written, so the value stays until that list is changed. The
-// privacy time is the exception all intercom dialogs share: see LoadPrivacyTime.
+// A stored value that no list item stands for leaves its list without a selection, named in the
+// list's own words, and a list without a selection is never written, so the value stays until that
+// list is changed.
 class IntercomGeneralFields
 {
 public:
@@ -74,13 +75,21 @@ public:
     static QStringList RingToneItems(int count);
     static QStringList NumberItems(int first, int last);
     static QStringList PrivacyTimeItems();
+    // A stored ring tone (its index) as the list words it: "Ring Tone 12".
+    static QString RingToneWords(int stored);
+    // A stored time in the privacy list's words: half hours in hours ("36 Hours"), any other
+    // time in seconds ("1234 Seconds").
+    static QString PrivacyTimeWords(uint32_t seconds);
     // Fills the privacy-time list and selects the stored time's entry; a time the table lacks
-    // shows "Infinite", as the model reads it, and stays in the image until WritePrivacyTime,
+    // leaves the list without a selection, named, and stays in the image until WritePrivacyTime,
     // which the dialogs call only when the installer changes this list.
     static void LoadPrivacyTime(QComboBox *list, const eeprom__intercom_fields &model);
     static void WritePrivacyTime(const QComboBox *list, eeprom__intercom_fields &model);
-    // Selects the index when the list has it, else leaves it without a selection.
-    static void SelectIfPresent(QComboBox *list, int index);
+    // Selects the index when the list has it, else leaves it without a selection and shows the
+    // stored value's words.
+    static void SelectIfPresent(QComboBox *list, int index, const QString &storedWords);
+    // Fills the list afresh, unmarked, and selects as SelectIfPresent does.
+    static void FillList(QComboBox *list, const QStringList &items, int index, const QString &storedWords);
     // Hands set the list's item plus first; a list without a selection writes nothing.
     static void WriteItem(const QComboBox *list, int first, const std::function<void(uint8_t)> &set);
     // A password shorter than the field shows its warning and is not written.

@@ -210,10 +210,8 @@ void VideoIntercomDialog::LoadRingToneLists(QComboBox *intercom, QComboBox *loca
     const QStringList tones = IntercomGeneralFields::RingToneItems(ringTones);
     for (const auto &entry : {std::make_pair(intercom, ADDRESS_RING_TONE_INTERCOM),
                               std::make_pair(local, ADDRESS_RING_TONE_LOCAL)}) {
-        entry.first->clear();
-        WidgetStyleSheet::Apply(entry.first, QString());
-        entry.first->addItems(tones);
-        IntercomGeneralFields::SelectIfPresent(entry.first, edited->Get_ByteOnEEPROM(entry.second));
+        const uint8_t stored = edited->Get_ByteOnEEPROM(entry.second);
+        IntercomGeneralFields::FillList(entry.first, tones, stored, IntercomGeneralFields::RingToneWords(stored));
     }
 }
 

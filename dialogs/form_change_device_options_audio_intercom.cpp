@@ -213,21 +213,12 @@ void form_change_device_options_audio_intercom::FillOwnControls()
 {
     SetOwnFieldEditsConnected(false);
     ui->chkEnableNoiseAttenuation->setChecked(editedModel.Get_NoiseAttenuation());
-    const struct
-    {
-        QComboBox *list;
-        QStringList items;
-        int index;
-    } lists[] = {
-        {ui->cmbNumberOfRings, IntercomGeneralFields::NumberItems(1, 10), int(editedModel.Get_NumberOfRings()) - 1},
-        {ui->cmbRingTone, IntercomGeneralFields::RingToneItems(RING_TONE_COUNT), editedModel.Get_RingMelodyIndex()},
-    };
-    for (const auto &entry : lists) {
-        entry.list->clear();
-        WidgetStyleSheet::Apply(entry.list, QString());
-        entry.list->addItems(entry.items);
-        IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
-    }
+    const uint8_t rings = editedModel.Get_NumberOfRings();
+    IntercomGeneralFields::FillList(ui->cmbNumberOfRings, IntercomGeneralFields::NumberItems(1, 10), rings - 1,
+                                    QString::number(rings));
+    const uint8_t tone = editedModel.Get_RingMelodyIndex();
+    IntercomGeneralFields::FillList(ui->cmbRingTone, IntercomGeneralFields::RingToneItems(RING_TONE_COUNT), tone,
+                                    IntercomGeneralFields::RingToneWords(tone));
     IntercomGeneralFields::LoadPrivacyTime(ui->cmbPrivacyTime, editedModel);
     WidgetStyleSheet::Apply(ui->txtDeviceAdminPassword, QString());
     ui->txtDeviceAdminPassword->setText(editedModel.Get_AdminPassword());

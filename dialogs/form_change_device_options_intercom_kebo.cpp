@@ -1,7 +1,6 @@
 #include "form_change_device_options_intercom_kebo.h"
 
 #include "DisabledLook.h"
-#include "WidgetStyleSheet.h"
 #include "AddressBookTable.h"
 #include "ui_form_change_device_options_intercom_kebo.h"
 #include "widget_settings_panel.h"
@@ -70,26 +69,23 @@ QList<QWidget *> form_change_device_options_intercom_kebo::ExtraControls() const
 void form_change_device_options_intercom_kebo::LoadExtraControls()
 {
     LoadRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal, RingTones);
+    // The stored bytes, not the model's reading, which answers 1 for a byte outside the list.
     const struct
     {
         QComboBox *list;
-        QStringList items;
-        int index;
+        uint32_t address;
+        uint8_t first;
+        uint8_t last;
     } lists[] = {
-        {ui->cmbZQDorr_VideophoneAddress,
-         IntercomGeneralFields::NumberItems(Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MIN,
-                                            Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MAX),
-         edited.Get_ZQDorr_VideophoneAddress() - 1},
-        {ui->cmbZQDorr_ExtensionNumber,
-         IntercomGeneralFields::NumberItems(Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MIN,
-                                            Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MAX),
-         edited.Get_ZQDorr_ExtensionNumber() - 1},
+        {ui->cmbZQDorr_VideophoneAddress, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_VIDEOPHONE_ADDRESS,
+         Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MIN, Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MAX},
+        {ui->cmbZQDorr_ExtensionNumber, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_EXTENSION_NUMBER,
+         Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MIN, Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MAX},
     };
     for (const auto &entry : lists) {
-        entry.list->clear();
-        WidgetStyleSheet::Apply(entry.list, QString());
-        entry.list->addItems(entry.items);
-        IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
+        const uint8_t stored = edited.Get_ByteOnEEPROM(entry.address);
+        IntercomGeneralFields::FillList(entry.list, IntercomGeneralFields::NumberItems(entry.first, entry.last),
+                                        stored - entry.first, QString::number(stored));
     }
 }
 

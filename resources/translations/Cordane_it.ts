@@ -460,6 +460,18 @@
         <source>TOPIC LEN MUST BE %1</source>
         <translation>IL TOPIC DEVE AVERE %1 CARATTERI</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Lingua %1</translation>
+    </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Stile %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroPage</name>
