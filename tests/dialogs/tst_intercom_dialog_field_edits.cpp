@@ -192,6 +192,22 @@ private slots:
         QTest::newRow("Corv privacy time") << Corv << "cmbPrivacyTime" << "pick 16" << QStringList{"1a00:80510100"};
         QTest::newRow("Corv password") << Corv << "txtDeviceAdminPassword" << "type 4321"
                                        << QStringList{"540:3433323100"};
+        for (const auto &model : {std::make_pair(Mesk, "Mesk"), std::make_pair(Kenu, "Kenu"),
+                                  std::make_pair(Kebo, "Kebo"), std::make_pair(Bilo, "Bilo")}) {
+            const QString name = QLatin1String(model.second);
+            const auto at = [&](uint32_t offset, const char *hex) {
+                return QString::number(Output(model.first, 1) + offset, 16) + ':' + hex;
+            };
+            QTest::newRow(qPrintable(name + " OUT1 name"))
+                << model.first << "widgetOUT1_Settings/txtOutputName" << "type Gate" << QStringList{at(6, "4761746500")};
+            QTest::newRow(qPrintable(name + " OUT1 latch"))
+                << model.first << "widgetOUT1_Settings/radio_MODE2_Latch" << "click" << QStringList{at(4, "01")};
+            // An intercom finds no I/O module to link to: the box stays off and writes nothing.
+            QTest::newRow(qPrintable(name + " OUT1 link"))
+                << model.first << "widgetOUT1_Settings/chkRemotizeOutput" << "click"
+                << (model.first == Bilo ? QStringList{at(0x28, "01"), at(0x2A, "0069c0a80169"), at(0x30, "00000001")}
+                                        : QStringList());
+        }
     }
 
     void anEditChangesOnlyItsOwnBytes()

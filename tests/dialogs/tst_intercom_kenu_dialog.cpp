@@ -182,10 +182,14 @@ private slots:
         QTest::newRow("OUT2 spaces") << KenuSetup([](Eeprom_Intercom_Kenu &kenu) {
             kenu.Set_StringOnEEPROM(Eeprom_VideoIntercom::BASE_OUTPUT2 + 6, QStringLiteral("   "));
         });
+        QTest::newRow("OUT2 with no end") << KenuSetup([](Eeprom_Intercom_Kenu &kenu) {
+            for (uint32_t i = 0; i < 32; ++i)
+                kenu.Set_ByteOnEEPROM(Eeprom_VideoIntercom::BASE_OUTPUT2 + 6 + i, uint8_t(0x80 + i));
+        });
     }
     // The load leaves the books as read; a new name for OUT1 reaches the local outputs of both
     // thermostat books, never the others. A blank output name, which the output page never
-    // takes, is no name for a row.
+    // takes, is no name for a row, nor is one the page cannot read.
     void outputRenameRewritesThermostatBooks()
     {
         QFETCH(KenuSetup, setup);

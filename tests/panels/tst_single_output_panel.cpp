@@ -218,7 +218,8 @@ private slots:
         QSignalSpy changes(&bench.panel, &widget_device_output_settings::EepromSection__OutputParametersChanged);
         for (const char *slot : {"OnRadioButton_Clicked", "on_btnTrigOutput_clicked"})
             QVERIFY(QMetaObject::invokeMethod(&bench.panel, slot));
-        QVERIFY(QMetaObject::invokeMethod(&bench.panel, "OnComboBoxParameter_CurrentIndexChanged", Q_ARG(int, 0)));
+        for (QComboBox *list : bench.panel.findChildren<QComboBox *>())
+            list->setCurrentIndex(list->currentIndex() == 0 ? 1 : 0);
         QVERIFY(QMetaObject::invokeMethod(&bench.panel, "OnCheckBoxParameter_Changed", Q_ARG(bool, false)));
         QVERIFY(QMetaObject::invokeMethod(&bench.panel, "OnTextBoxParameter_TextEdited", Q_ARG(QString, "x")));
         bench.List("cmbMODE1_Normal__ClosingTime")->setCurrentIndex(0);
