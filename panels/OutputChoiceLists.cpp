@@ -35,6 +35,13 @@ QStringList OutputChoiceLists::PulseCounts()
     return items;
 }
 
+QString OutputChoiceLists::SecondsWords(uint32_t seconds)
+{
+    if (seconds == 1)
+        return QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", "Second"));
+    return QString::number(seconds) + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", " Seconds"));
+}
+
 int OutputChoiceLists::ClosingTimeIndex(uint32_t seconds)
 {
     return seconds >= 1 && seconds <= 180 ? int(seconds) - 1 : -1;

@@ -18,6 +18,8 @@ public:
     static QStringList EndOfCallTimes();
     // "1" ... "15": index = pulses - 1.
     static QStringList PulseCounts();
+    // A time in the words of these lists: "1 Second", "200 Seconds".
+    static QString SecondsWords(uint32_t seconds);
 
     // Index of a stored time in ClosingTimes (-1 for 0 and above 180).
     static int ClosingTimeIndex(uint32_t seconds);

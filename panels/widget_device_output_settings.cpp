@@ -103,12 +103,13 @@ void widget_device_output_settings::LoadWidgets()
                           static_cast<QWidget *>(ui->cmbMODE3_RingtoneRepeater__Pulses)})
         part->setEnabled(Supported_RingtoneRepeaterMode);
     ui->cmbMODE3_RingtoneRepeater__Pulses->clear();
+    const uint16_t pulses = edited->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses();
     if (Supported_RingtoneRepeaterMode)
-        FillList(ui->cmbMODE3_RingtoneRepeater__Pulses, OutputChoiceLists::PulseCounts(),
-                 edited->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses() - 1u);
-    const uint32_t timeIndex = edited->Get_OutputSettings__ClosingTime() - 1u;
-    FillList(ui->cmbMODE1_Normal__ClosingTime, OutputChoiceLists::ClosingTimes(), timeIndex);
-    FillList(ui->cmbMODE3_RingtoneRepeater__PulseLength, OutputChoiceLists::ClosingTimes(), timeIndex);
+        FillList(ui->cmbMODE3_RingtoneRepeater__Pulses, OutputChoiceLists::PulseCounts(), pulses - 1u,
+                 QString::number(pulses));
+    const uint16_t time = edited->Get_OutputSettings__ClosingTime();
+    for (QComboBox *list : {ui->cmbMODE1_Normal__ClosingTime, ui->cmbMODE3_RingtoneRepeater__PulseLength})
+        FillList(list, OutputChoiceLists::ClosingTimes(), time - 1u, OutputChoiceLists::SecondsWords(time));
     ui->txtOutputName->setText(edited->Get_OutputSettings__Name());
     const uint8_t mode = edited->Get_OutputSettings__Mode();
     if (mode <= OUTPUT_MODE_RINGTONE_REPEATER)
@@ -128,6 +129,9 @@ void widget_device_output_settings::LoadLink()
     ShowLinkWidgets(linked);
     if (Supported_Remotization)
         RemoteDevices.FillDeviceList(ui->cmbRemotizeOutput_SelectDevice);
+    // An output number other than 1 or 2 leaves the output list empty, named.
+    const uint32_t output = edited->Get_OutputSettings__RemoteDeviceToTrigRelayId();
+    ui->cmbRemotizeOutput_SelectOutput->setPlaceholderText(QString::number(output));
     if (!linked)
         return;
     unsigned char ip[4];
@@ -135,8 +139,7 @@ void widget_device_output_settings::LoadLink()
     const int entry = RemoteDevices.FindOrAppend(edited->Get_OutputSettings__RemoteDeviceToTrigId(), ip,
                                                  tr("Output "));
     RemoteDevices.SelectEntry(ui->cmbRemotizeOutput_SelectDevice, entry);
-    RemoteDevices.FillOutputList(ui->cmbRemotizeOutput_SelectOutput, entry,
-                                 edited->Get_OutputSettings__RemoteDeviceToTrigRelayId());
+    RemoteDevices.FillOutputList(ui->cmbRemotizeOutput_SelectOutput, entry, output);
 }
 
 void widget_device_output_settings::EnableModeParts(uint8_t mode)
