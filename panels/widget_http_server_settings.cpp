@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int MinimumUrlLength = 2;
+constexpr int MaximumTextLength = 31;
 const char DefaultUsername[] = "admin";
 constexpr uint16_t DefaultPort = 80;
 constexpr uint32_t DefaultFlags = 0xFD;
@@ -51,24 +52,73 @@ widget_http_server_settings::widget_http_server_settings(QWidget *parent)
     };
     ui->lblUrlRelaysControlPage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (const UrlRow &row : qAsConst(urlRows)) {
-        row.path->setMaxLength(31);
+        row.path->setMaxLength(MaximumTextLength);
         row.address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
-    QList<QLineEdit *> edits = {ui->txtHttpServerListenPort, ui->txtHttpServerAuthenticationUsername,
-                                ui->txtHttpServerAuthenticationPassword};
-    QList<QCheckBox *> boxes = {ui->chkHttpServerEnabled, ui->chkHttpServerAuthenticationEnabled,
-                                ui->chkEnableRelaysControlPage};
-    for (const UrlRow &row : qAsConst(urlRows)) {
-        edits << row.path;
-        boxes << row.enabled;
+    AddBoxEdits();
+    AddTextEdits();
+    AddFieldEdit(ui->cmbRelaysControlPage_RefreshTimeout, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int item) {
+                     if (item < 0)
+                         return;
+                     const QString period = ui->cmbRelaysControlPage_RefreshTimeout->itemText(item);
+                     views.Edited()->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(
+                         item > 0 ? uint8_t(period.toUInt()) : 0);
+                     SetFlag(Section::FLAG_AUTO_REFRESH, item > 0);
+                     CheckChangedParameters();
+                 });
+}
+
+// The server and login boxes write their bytes, the others their bits of the flag mask.
+void widget_http_server_settings::AddBoxEdits()
+{
+    AddFieldEdit(ui->chkHttpServerEnabled, &QCheckBox::clicked, [this](bool on) {
+        views.Edited()->Set_HttpServerSettings__Enabled(on);
+        ShowAfterBoxClick();
+    });
+    AddFieldEdit(ui->chkHttpServerAuthenticationEnabled, &QCheckBox::clicked, [this](bool on) {
+        views.Edited()->Set_HttpServerSettings__AuthenticationEnabled(on);
+        ShowAfterBoxClick();
+    });
+    QVector<QPair<QCheckBox *, Section::Flag>> flags = {{ui->chkEnableRelaysControlPage, Section::FLAG_RELAYS_CONTROL_PAGE}};
+    for (const UrlRow &row : qAsConst(urlRows))
+        flags.append({row.enabled, row.flag});
+    for (const auto &flag : qAsConst(flags)) {
+        const Section::Flag bit = flag.second;
+        AddFieldEdit(flag.first, &QCheckBox::clicked, [this, bit](bool on) {
+            SetFlag(bit, on);
+            ShowAfterBoxClick();
+        });
     }
-    for (QLineEdit *edit : qAsConst(edits))
-        AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged()));
-    for (QCheckBox *box : qAsConst(boxes))
-        AddEditConnection(box, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
-    AddEditConnection(ui->cmbRelaysControlPage_RefreshTimeout, SIGNAL(currentIndexChanged(int)),
-                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+}
+
+// Each text is written, while its own rule accepts it, only when it changes.
+void widget_http_server_settings::AddTextEdits()
+{
+    const auto length = [](int minimum) {
+        return [minimum](const QString &text) { return text.size() >= minimum && text.size() <= MaximumTextLength; };
+    };
+    textFields = {
+        {ui->txtHttpServerListenPort, ui->lblHttpServerListenPort__Warnings,
+         [](const QString &text) { return GENLIB__IsValidPortNumber(text); },
+         [](Section *section, const QString &text) { section->Set_HttpServerSettings__ListenPort(uint16_t(text.toUInt())); }},
+        {ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, length(1),
+         [](Section *section, const QString &text) { section->Set_HttpServerSettings__Username(text); }},
+        {ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, length(1),
+         [](Section *section, const QString &text) { section->Set_HttpServerSettings__Password(text); }},
+    };
+    for (const UrlRow &row : qAsConst(urlRows)) {
+        const auto set = row.set;
+        textFields.append({row.path, row.warning, length(MinimumUrlLength),
+                           [set](Section *section, const QString &text) { (section->*set)(text); }});
+    }
+    for (const TextField &field : qAsConst(textFields))
+        AddFieldEdit(field.edit, &QLineEdit::textChanged, [this, field](const QString &text) {
+            if (field.accepts(text))
+                field.write(views.Edited(), text);
+            ShowTextsChecked();
+        });
 }
 
 widget_http_server_settings::~widget_http_server_settings()
@@ -127,15 +177,16 @@ void widget_http_server_settings::SelectRefreshPeriod()
 {
     QComboBox *combo = ui->cmbRelaysControlPage_RefreshTimeout;
     if (!views.Edited()->Get_HttpServerSettings__AutoRefreshEnabled()) {
-        combo->setCurrentIndex(0);
+        SelectStored(combo, 0, QString());
         return;
     }
-    // A period no item stands for leaves the list without a selection: period and flag stay.
+    // A period no item stands for leaves the list without a selection, named: period and flag stay.
     const uint period = views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds();
-    combo->setCurrentIndex(-1);
+    uint32_t listed = NoItem;
     for (int item = 1; item < combo->count(); ++item)
         if (combo->itemText(item).toUInt() == period)
-            combo->setCurrentIndex(item);
+            listed = uint32_t(item);
+    SelectStored(combo, listed, QString::number(period));
 }
 
 void widget_http_server_settings::UpdateUrlLabels()
@@ -229,62 +280,33 @@ QString widget_http_server_settings::UrlSetFault(bool shownOnly) const
     return QString();
 }
 
-bool widget_http_server_settings::CheckText(QLineEdit *edit, QLabel *warning, int minimumLength)
+bool widget_http_server_settings::ValidateTexts()
 {
-    const bool accepted = edit->text().size() >= minimumLength && edit->text().size() <= 31;
-    ShowFieldWarning(warning, edit, !accepted);
+    bool accepted = CheckUrlsAreValid();
+    for (const TextField &field : qAsConst(textFields)) {
+        const bool fieldAccepted = field.accepts(field.edit->text());
+        ShowFieldWarning(field.warning, field.edit, !fieldAccepted);
+        accepted = accepted && fieldAccepted;
+    }
+    invalid = !accepted;
     return accepted;
 }
 
-void widget_http_server_settings::OnTextBoxParameterChanged()
+void widget_http_server_settings::ShowTextsChecked()
 {
-    Section *section = views.Edited();
-    bool failed = !CheckUrlsAreValid();
-    const bool portAccepted = GENLIB__IsValidPortNumber(ui->txtHttpServerListenPort->text());
-    ShowFieldWarning(ui->lblHttpServerListenPort__Warnings, ui->txtHttpServerListenPort, !portAccepted);
-    if (portAccepted)
-        section->Set_HttpServerSettings__ListenPort(uint16_t(ui->txtHttpServerListenPort->text().toUInt()));
-    failed |= !portAccepted;
-    if (CheckText(ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, 1))
-        section->Set_HttpServerSettings__Username(ui->txtHttpServerAuthenticationUsername->text());
-    else
-        failed = true;
-    if (CheckText(ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, 1))
-        section->Set_HttpServerSettings__Password(ui->txtHttpServerAuthenticationPassword->text());
-    else
-        failed = true;
-    for (const UrlRow &row : qAsConst(urlRows)) {
-        if (CheckText(row.path, row.warning, MinimumUrlLength))
-            (section->*row.set)(row.path->text());
-        else
-            failed = true;
-    }
-    invalid = failed;
-    if (!failed)
+    if (ValidateTexts())
         UpdateUrlLabels();
     CheckChangedParameters();
 }
 
-void widget_http_server_settings::WriteFlags()
+void widget_http_server_settings::SetFlag(Section::Flag flag, bool on)
 {
-    uint32_t flags = 0;
-    if (ui->chkEnableRelaysControlPage->isChecked())
-        flags |= Section::FLAG_RELAYS_CONTROL_PAGE;
-    const int refresh = ui->cmbRelaysControlPage_RefreshTimeout->currentIndex();
-    if (refresh > 0 || (refresh < 0 && views.Edited()->Get_HttpServerSettings__AutoRefreshEnabled()))
-        flags |= Section::FLAG_AUTO_REFRESH;
-    for (const UrlRow &row : qAsConst(urlRows))
-        if (row.enabled->isChecked())
-            flags |= row.flag;
-    views.Edited()->Set_HttpServerSettings__FlagsMask(flags);
+    const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask();
+    views.Edited()->Set_HttpServerSettings__FlagsMask(on ? mask | flag : mask & ~uint32_t(flag));
 }
 
-void widget_http_server_settings::OnCheckBoxParameter_Changed(bool)
+void widget_http_server_settings::ShowAfterBoxClick()
 {
-    Section *section = views.Edited();
-    section->Set_HttpServerSettings__Enabled(ui->chkHttpServerEnabled->isChecked());
-    section->Set_HttpServerSettings__AuthenticationEnabled(ui->chkHttpServerAuthenticationEnabled->isChecked());
-    WriteFlags();
     if (!ui->chkHttpServerEnabled->isChecked()) {
         HideAllWidgets();
         CheckChangedParameters();
@@ -294,15 +316,7 @@ void widget_http_server_settings::OnCheckBoxParameter_Changed(bool)
     LoadWidgetsFromEeprom();
     ConnectEdits();
     UpdateWidgetsVisibility();
-    OnTextBoxParameterChanged();
-}
-
-void widget_http_server_settings::OnComboBoxParameter_CurrentIndexChanged(int NewIndex)
-{
-    const uint8_t period = NewIndex > 0 ? uint8_t(ui->cmbRelaysControlPage_RefreshTimeout->itemText(NewIndex).toUInt()) : 0;
-    views.Edited()->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(period);
-    WriteFlags();
-    CheckChangedParameters();
+    ShowTextsChecked();
 }
 
 void widget_http_server_settings::WriteDefaults()
@@ -331,7 +345,7 @@ void widget_http_server_settings::on_btnRestoreDefaults_clicked()
     UpdateUrlLabels();
     UpdateWidgetsVisibility();
     ConnectEdits();
-    OnTextBoxParameterChanged();
+    ShowTextsChecked();
 }
 
 QString widget_http_server_settings::PressRefusal(QObject *watched)

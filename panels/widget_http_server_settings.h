@@ -6,6 +6,7 @@
 #include "widget_settings_panel.h"
 
 #include <QVector>
+#include <functional>
 
 class QCheckBox;
 
@@ -15,6 +16,7 @@ class widget_http_server_settings;
 
 // The device's own web server: port, login, outputs control page with its refresh period, and the
 // six trigger and status URLs, each shown as the full address under which the device answers.
+// Each control writes its own field: a box its byte or its bit of the flag mask, a text its field.
 class widget_http_server_settings : public widget_settings_panel
 {
     Q_OBJECT
@@ -33,9 +35,6 @@ signals:
     void EepromSection__HttpServerParametersChanged(bool changed, bool valid);
 
 private slots:
-    void OnTextBoxParameterChanged();
-    void OnCheckBoxParameter_Changed(bool checked);
-    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
     void on_btnRestoreDefaults_clicked();
 
 protected:
@@ -57,6 +56,17 @@ private:
         const char *defaultPath;
     };
 
+    // A text field with its own rule and the write of its own field.
+    struct TextField
+    {
+        QLineEdit *edit;
+        QLabel *warning;
+        std::function<bool(const QString &)> accepts;
+        std::function<void(Section *, const QString &)> write;
+    };
+
+    void AddBoxEdits();
+    void AddTextEdits();
     void LoadWidgetsFromEeprom();
     void SelectRefreshPeriod();
     void UpdateUrlLabels();
@@ -67,14 +77,19 @@ private:
     bool CheckUrlsAreValid();
     // The URL-set check's warning text, empty when it passes; over the shown URLs or all of them.
     QString UrlSetFault(bool shownOnly) const;
-    bool CheckText(QLineEdit *edit, QLabel *warning, int minimumLength);
-    void WriteFlags();
+    // Shows the warning of every refused text; false when one is refused, which holds the panel invalid.
+    bool ValidateTexts();
+    void ShowTextsChecked();
+    void SetFlag(Section::Flag flag, bool on);
+    // After a box's click: the page shows the server's fields as the image holds them, checked.
+    void ShowAfterBoxClick();
     void WriteDefaults();
     void CheckChangedParameters();
 
     Ui::widget_http_server_settings *ui;
     PanelSectionViews<Section> views;
     QVector<UrlRow> urlRows;
+    QVector<TextField> textFields;
     bool invalid = false;
 };
 

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <functional>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,9 @@ const QStringList UrlLabels = {"lblUrlRelay1Trig", "lblUrlRelay2Trig", "lblUrlRe
 const QStringList UrlPaths = {"/RELAY/1/TRIG", "/RELAY/2/TRIG", "/RELAY/1/GETSTATUS",
                               "/RELAY/2/GETSTATUS", "/INPUT/1/GETSTATUS", "/INPUT/2/GETSTATUS"};
 const QString Changed = QStringLiteral("QLineEdit:enabled { background-color: #f0a665; }");
+// Bits of the flag mask the page has no box for.
+constexpr uint32_t UnknownBits = 0x5A000000;
+using SectionWrite = std::function<void(eeprom__section_http_server_settings &)>;
 
 // A device at 192.168.1.100 whose server runs on the given port with login admin/secret, the
 // control page off, auto-refresh off and all six URLs on with their usual paths.
@@ -67,6 +71,8 @@ struct HttpFixture
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(SectionWrite)
 
 class TestHttpServerPanel : public QObject
 {
@@ -280,10 +286,11 @@ private slots:
         QTest::addColumn<bool>("autoRefresh");
         QTest::addColumn<int>("period");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("on, 10") << true << 10 << "10";
-        QTest::newRow("on, 200") << true << 200 << "200";
-        QTest::newRow("off, 25") << false << 25 << "Disabled";
-        QTest::newRow("on, 7 has no item") << true << 7 << "";
+        QTest::addColumn<QString>("named");
+        QTest::newRow("on, 10") << true << 10 << "10" << "";
+        QTest::newRow("on, 200") << true << 200 << "200" << "";
+        QTest::newRow("off, 25") << false << 25 << "Disabled" << "";
+        QTest::newRow("on, 7 has no item") << true << 7 << "" << "7";
     }
     void refreshPeriodShown()
     {
@@ -294,8 +301,10 @@ private slots:
         f.Edited().Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(uint8_t(period));
         f.StoreAsRead();
         f.Load();
-        QTEST(f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout")->currentText(), "shown");
-        QVERIFY(f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout")->styleSheet().isEmpty());
+        const QComboBox *combo = f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout");
+        QTEST(combo->currentText(), "shown");
+        QTEST(combo->currentIndex() < 0 ? combo->placeholderText() : QString(), "named");
+        QVERIFY(combo->styleSheet().isEmpty());
     }
 
     void refreshPeriodWrites_data()
@@ -324,6 +333,67 @@ private slots:
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
         QCOMPARE(combo->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+
+    void eachControlWritesItsOwnBytes_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<SectionWrite>("own");
+        QTest::newRow("server off") << "chkHttpServerEnabled" << "click"
+                                    << SectionWrite([](HttpServerSection &s) { s.Set_HttpServerSettings__Enabled(false); });
+        QTest::newRow("login") << "chkHttpServerAuthenticationEnabled" << "click"
+                               << SectionWrite([](HttpServerSection &s) {
+                                      s.Set_HttpServerSettings__AuthenticationEnabled(true);
+                                  });
+        QTest::newRow("input 1 status URL off")
+            << "chkEnableUrl_Input1GetStatus" << "click"
+            << SectionWrite([](HttpServerSection &s) { s.Set_HttpServerSettings__FlagsMask(UnknownBits | 0xBF); });
+        QTest::newRow("refresh period") << "cmbRelaysControlPage_RefreshTimeout" << "pick 2"
+                                        << SectionWrite([](HttpServerSection &s) {
+                                               s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(10);
+                                           });
+        QTest::newRow("refresh off") << "cmbRelaysControlPage_RefreshTimeout" << "pick 0"
+                                     << SectionWrite([](HttpServerSection &s) {
+                                            s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(0);
+                                            s.Set_HttpServerSettings__FlagsMask(UnknownBits | 0xFD);
+                                        });
+        QTest::newRow("port") << "txtHttpServerListenPort" << "type 8080"
+                              << SectionWrite([](HttpServerSection &s) { s.Set_HttpServerSettings__ListenPort(8080); });
+        QTest::newRow("relay 1 trigger URL") << "txtUrlRelay1Trig" << "type /OPEN"
+                                             << SectionWrite([](HttpServerSection &s) {
+                                                    s.Set_HttpServerSettings__Relay1TrigUrl("/OPEN");
+                                                });
+    }
+    // Over a section whose other fields the page cannot show (a login flag 2, unknown bits of the
+    // flag mask, a refresh period with no item, texts with no end), an edit changes its own bytes
+    // alone.
+    void eachControlWritesItsOwnBytes()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(SectionWrite, own);
+        HttpFixture f;
+        QByteArray &image = f.edited;
+        image[int(f.base + 0x06)] = 2;
+        f.Edited().Set_HttpServerSettings__FlagsMask(UnknownBits | 0xFF);
+        f.Edited().Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(7);
+        for (uint32_t offset : {0x08u, 0x4Au, 0x134u})
+            for (uint32_t i = 0; i < 0x20; ++i)
+                image[int(f.base + offset + i)] = char(0x80 + i);
+        f.StoreAsRead();
+        f.Load();
+        QWidget *widget = f.Child<QWidget>(control);
+        if (action == "click")
+            ClickIndicator(qobject_cast<QAbstractButton *>(widget));
+        else if (action.startsWith("pick "))
+            ChooseByKeyboard(qobject_cast<QComboBox *>(widget), action.mid(5).toInt());
+        else
+            TypeText(qobject_cast<QLineEdit *>(widget), action.mid(5));
+        QByteArray expected = f.asRead;
+        HttpServerSection view(Raw(expected), f.size, f.base);
+        own(view);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
     }
 
     void serverOffAndOnAgain()
