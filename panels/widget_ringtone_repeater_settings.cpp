@@ -5,6 +5,7 @@
 #include "QueltDevices.h"
 
 #include <QDebug>
+#include <functional>
 
 namespace {
 
@@ -20,9 +21,40 @@ widget_ringtone_repeater_settings::widget_ringtone_repeater_settings(QWidget *pa
     for (QRadioButton *radio : {ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay,
                                 ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, ui->radio_RingtoneRepeater__MODE3_Disabled})
         AddEditConnection(radio, SIGNAL(clicked(bool)), SLOT(OnRadioButton_Clicked()));
-    for (QComboBox *combo : {ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice,
-                             ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay})
-        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddListEdits();
+}
+
+// Each list writes its own field while its mode's row is chosen: the relay lists the output
+// number, which the other relay list follows, the device list the remote device.
+void widget_ringtone_repeater_settings::AddListEdits()
+{
+    QComboBox *localRelay = ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay;
+    QComboBox *remoteDevice = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice;
+    QComboBox *remoteRelay = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay;
+    const auto edit = [this](QComboBox *list, QRadioButton *mode, const std::function<void()> &write) {
+        AddFieldEdit(list, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, mode, write] {
+            if (mode->isChecked())
+                write();
+            CheckChangedParameters();
+        });
+    };
+    edit(localRelay, ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay, [this, localRelay, remoteRelay] {
+        SetIndexQuietly(remoteRelay, localRelay->currentIndex());
+        WriteOutputNumber(localRelay->currentIndex());
+    });
+    edit(remoteRelay, ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, [this, localRelay, remoteRelay] {
+        SetIndexQuietly(localRelay, remoteRelay->currentIndex());
+        WriteOutputNumber(remoteRelay->currentIndex());
+    });
+    // The remote device is stored only in mode 2; modes 1 and 3 keep ID 0 and 0.0.0.0.
+    edit(remoteDevice, ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, [this, remoteRelay] {
+        WriteRemoteDevice(SelectedRemoteDevice());
+        const int relayIndex = remoteRelay->currentIndex();
+        DisconnectEdits(remoteRelay);
+        FillRemoteRelays();
+        remoteRelay->setCurrentIndex(relayIndex);
+        ConnectEdits(remoteRelay);
+    });
 }
 
 widget_ringtone_repeater_settings::~widget_ringtone_repeater_settings()
@@ -172,8 +204,8 @@ void widget_ringtone_repeater_settings::SelectStoredRelays()
     const uint32_t stored = views.Edited()->Get_RingtoneRepeaterSettings__OutputId();
     const uint8_t mode = views.Edited()->Get_RingtoneRepeaterSettings__Mode();
     const uint32_t relayIndex = mode == Section::RINGTONE_REPEATER__MODE3__DISABLED ? 0 : stored - 1;
-    SelectStored(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, relayIndex);
-    SelectStored(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay, relayIndex);
+    SelectStored(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, relayIndex, QString::number(stored));
+    SelectStored(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay, relayIndex, QString::number(stored));
     if (mode == Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY)
         ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->setCurrentIndex(0);
 }
@@ -238,30 +270,6 @@ void widget_ringtone_repeater_settings::OnRadioButton_Clicked()
         WriteOutputNumber(0);
         SetActiveRow(3);
     }
-    CheckChangedParameters();
-}
-
-void widget_ringtone_repeater_settings::OnComboBoxParameter_CurrentIndexChanged(int)
-{
-    QComboBox *localRelay = ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay;
-    QComboBox *remoteRelay = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay;
-    DisconnectEdits();
-    if (ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay->isChecked()) {
-        remoteRelay->setCurrentIndex(localRelay->currentIndex());
-        WriteOutputNumber(localRelay->currentIndex());
-    } else if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked()) {
-        localRelay->setCurrentIndex(remoteRelay->currentIndex());
-        WriteOutputNumber(remoteRelay->currentIndex());
-    }
-    if (!IoModuleList.isEmpty()) {
-        // The remote device is stored only in mode 2; modes 1 and 3 keep ID 0 and 0.0.0.0.
-        if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked())
-            WriteRemoteDevice(SelectedRemoteDevice());
-        const int relayIndex = remoteRelay->currentIndex();
-        FillRemoteRelays();
-        remoteRelay->setCurrentIndex(relayIndex);
-    }
-    ConnectEdits();
     CheckChangedParameters();
 }
 

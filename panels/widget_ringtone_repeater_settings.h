@@ -36,7 +36,6 @@ signals:
 
 private slots:
     void OnRadioButton_Clicked();
-    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
 
 protected:
     QString PressRefusal(QObject *watched) override;
@@ -44,6 +43,7 @@ protected:
 private:
     using Section = eeprom__section_ringtone_repeater_settings;
 
+    void AddListEdits();
     void DecideAvailability(unsigned char *editedImage, uint32_t imageSize);
     void ShowLockedState();
     void FillEditableState();

@@ -270,8 +270,10 @@ private slots:
         RingtoneFixture f(21, "1.0.0", {1, 5, 0, 0});
         AddModules(f.registry);
         f.Load();
-        QCOMPARE(f.Combo(LocalRelay)->currentIndex(), -1);
-        QCOMPARE(f.Combo(RemoteRelay)->currentIndex(), -1);
+        for (const QString &list : {LocalRelay, RemoteRelay}) {
+            QCOMPARE(f.Combo(list)->currentIndex(), -1);
+            QCOMPARE(f.Combo(list)->placeholderText(), QString("5"));
+        }
         ClickIndicator(f.Radio(Mode2));
         QCOMPARE(f.Faults({2, 5, 30, 30}), QString());
     }
