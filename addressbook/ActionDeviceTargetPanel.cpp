@@ -16,7 +16,7 @@ ActionDeviceTargetPanel::ActionDeviceTargetPanel(QWidget *parent) : ActionPanel(
 void ActionDeviceTargetPanel::BindDeviceList(QComboBox *list)
 {
     deviceList = list;
-    AddEditConnection(deviceList, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddFieldEdit(deviceList, QOverload<int>::of(&QComboBox::currentIndexChanged), [this](int item) { WriteTarget(item); });
 }
 
 bool ActionDeviceTargetPanel::IsTarget(const DeviceLinkInfo &device) const
@@ -40,33 +40,46 @@ void ActionDeviceTargetPanel::Load(action_params__start_camera_recall *editedEnt
 {
     edited = editedEntry;
     stored = storedEntry;
+    loaded = *edited;
     {
         LoadScope scope(this);
         deviceList->clear();
         offered.clear();
-        if (std::none_of(devices.begin(), devices.end(), [this](const DeviceLinkInfo &d) { return IsTarget(d); })) {
+        // The item of the stored target: the last device it names, else a "(Not Found)" item put first.
+        loadedItem = -1;
+        for (int i = 0; i < devices.size(); ++i)
+            if (IsTarget(devices.at(i)))
+                loadedItem = i;
+        if (loadedItem < 0) {
             DeviceLinkInfo missing;
             missing.DeviceID = edited->DoorPanelId;
             std::memcpy(missing.IpAddress, edited->DoorPanelIp, 4);
             missing.Description = FieldText::Read(edited->DoorPanelDescription, ACTION_TEXT_SIZE);
             AddDevice(missing, false);
+            loadedItem = 0;
         }
         for (const DeviceLinkInfo &device : devices)
             AddDevice(device, true);
-        for (int i = 0; i < offered.size(); ++i)
-            if (IsTarget(offered.at(i)))
-                deviceList->setCurrentIndex(i);
+        deviceList->setCurrentIndex(loadedItem);
     }
     ValidateParameters();
 }
 
-void ActionDeviceTargetPanel::OnComboBoxParameter_CurrentIndexChanged(int)
+void ActionDeviceTargetPanel::WriteTarget(int item)
 {
-    qDebug().noquote() << QStringLiteral("%1::OnComboBoxParameter_CurrentIndexChanged()").arg(metaObject()->className());
-    const int index = deviceList->currentIndex();
-    if (index < 0 || index >= offered.size())
+    qDebug().noquote() << QStringLiteral("%1::WriteTarget()").arg(metaObject()->className());
+    if (item < 0 || item >= offered.size())
         return;
-    const DeviceLinkInfo &device = offered.at(index);
+    // The loaded item gives back the target as loaded, byte for byte.
+    if (item == loadedItem) {
+        edited->DoorPanelListenPort = loaded.DoorPanelListenPort;
+        edited->DoorPanelId = loaded.DoorPanelId;
+        std::memcpy(edited->DoorPanelIp, loaded.DoorPanelIp, 4);
+        std::memcpy(edited->DoorPanelDescription, loaded.DoorPanelDescription, ACTION_TEXT_SIZE);
+        ValidateParameters();
+        return;
+    }
+    const DeviceLinkInfo &device = offered.at(item);
     edited->DoorPanelListenPort = ACTION_DEVICE_LISTEN_PORT;
     edited->DoorPanelId = device.DeviceID;
     std::memcpy(edited->DoorPanelIp, device.IpAddress, 4);

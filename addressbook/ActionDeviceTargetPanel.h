@@ -10,7 +10,8 @@
 class QComboBox;
 
 // A panel that names another device as the action's target (camera recall, intercom call). A
-// target the list does not hold stays first in the list as "(Not Found)" until another pick.
+// target the list does not hold stays first in the list as "(Not Found)" until another pick; a
+// pick of the item shown at the load gives the target back as it was stored.
 class ActionDeviceTargetPanel : public ActionPanel
 {
     Q_OBJECT
@@ -24,16 +25,17 @@ protected:
     void Load(action_params__start_camera_recall *edited, action_params__start_camera_recall *stored,
               const QVector<DeviceLinkInfo> &devices);
 
-private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int);
-
 private:
     bool IsTarget(const DeviceLinkInfo &device) const;
     void AddDevice(const DeviceLinkInfo &device, bool found);
+    void WriteTarget(int item);
     void ValidateParameters();
 
     QComboBox *deviceList = nullptr;
     QVector<DeviceLinkInfo> offered;
+    // The entry as loaded, and the item that stands for its target.
+    action_params__start_camera_recall loaded = {};
+    int loadedItem = -1;
     action_params__start_camera_recall *edited = nullptr;
     action_params__start_camera_recall *stored = nullptr;
 };

@@ -10,7 +10,7 @@ void ActionRelayNumberPanel::BindRelayList(QComboBox *list)
     relayList = list;
     relayList->clear();
     relayList->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    AddEditConnection(relayList, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddFieldEdit(relayList, QOverload<int>::of(&QComboBox::currentIndexChanged), [this](int item) { WriteRelay(item); });
 }
 
 void ActionRelayNumberPanel::SetWidgetParameters(action_params__output *editedEntry, action_params__output *storedEntry)
@@ -19,16 +19,19 @@ void ActionRelayNumberPanel::SetWidgetParameters(action_params__output *editedEn
     stored = storedEntry;
     {
         LoadScope scope(this);
-        // A stored number other than 1 or 2 shows output 1 and stays as it is until a choice.
-        relayList->setCurrentIndex(edited->OutputId == 2 ? 1 : 0);
+        // A number other than 1 or 2 leaves the list without a selection, named, until a choice.
+        const quint32 relay = edited->OutputId;
+        SelectStored(relayList, relay == 1 || relay == 2 ? relay - 1 : NoItem, QString::number(relay));
     }
     ValidateParameters();
 }
 
-void ActionRelayNumberPanel::OnComboBoxParameter_CurrentIndexChanged(int)
+void ActionRelayNumberPanel::WriteRelay(int item)
 {
-    qDebug().noquote() << QStringLiteral("%1::OnComboBoxParameter_CurrentIndexChanged()").arg(metaObject()->className());
-    edited->OutputId = quint32(relayList->currentIndex() + 1);
+    qDebug().noquote() << QStringLiteral("%1::WriteRelay()").arg(metaObject()->className());
+    if (item < 0)
+        return;
+    edited->OutputId = quint32(item + 1);
     ValidateParameters();
 }
 

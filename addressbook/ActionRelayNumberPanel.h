@@ -16,14 +16,12 @@ public:
 
     void SetWidgetParameters(action_params__output *edited, action_params__output *stored);
 
-private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int);
-
 protected:
     // Call after setupUi with the form's relay list.
     void BindRelayList(QComboBox *list);
 
 private:
+    void WriteRelay(int item);
     void ValidateParameters();
 
     QComboBox *relayList = nullptr;

@@ -26,49 +26,50 @@ void ActionSipCallPanel::BindForm(QLineEdit *target, QLabel *targetWarningLabel,
     FinishActionForm();
     videoBox->hide();
     descriptionEdit->setMaxLength(CALL_TEXT_MAX_CHARS);
-    AddEditConnection(targetEdit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged(QString)));
-    AddEditConnection(descriptionEdit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged(QString)));
-    AddEditConnection(videoBox, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+    AddFieldEdit(targetEdit, &QLineEdit::textChanged, [this] { WriteTarget(); });
+    AddFieldEdit(descriptionEdit, &QLineEdit::textChanged, [this] { WriteDescription(); });
+    AddFieldEdit(videoBox, &QCheckBox::clicked, [this](bool on) { WriteVideo(on); });
 }
 
 void ActionSipCallPanel::Load(const QString &targetText)
 {
     {
         LoadScope scope(this);
-        invalid = false;
         targetEdit->setText(targetText);
         descriptionEdit->setText(FieldText::Read(Edited().description, ACTION_TEXT_SIZE));
         videoBox->setChecked(*Edited().enableVideo == 1);
     }
-    OnTextBoxParameterChanged(QString());
+    Revalidate();
 }
 
-void ActionSipCallPanel::OnTextBoxParameterChanged(QString)
+void ActionSipCallPanel::Revalidate()
 {
-    qDebug().noquote() << QStringLiteral("%1::OnTextBoxParameterChanged()").arg(metaObject()->className());
-    invalid = false;
-    ShowWarning(targetWarning, false);
-    ShowWarning(descriptionWarning, false);
-    if (!AcceptTarget(targetEdit->text())) {
-        ShowWarning(targetWarning, true);
-        invalid = true;
-    }
-    if (descriptionEdit->text().isEmpty()) {
-        ShowWarning(descriptionWarning, true);
-        invalid = true;
-    }
-    if (!invalid) {
-        const CommonFields fields = Edited();
-        *fields.clientToUse = 1;
-        StoreTarget();
-        FieldText::Write(fields.description, ACTION_TEXT_SIZE, descriptionEdit->text());
-    }
+    qDebug().noquote() << QStringLiteral("%1::Revalidate()").arg(metaObject()->className());
+    const bool targetRefused = !AcceptTarget(targetEdit->text());
+    const bool descriptionRefused = descriptionEdit->text().isEmpty();
+    ShowWarning(targetWarning, targetRefused);
+    ShowWarning(descriptionWarning, descriptionRefused);
+    invalid = targetRefused || descriptionRefused;
     ValidateParameters();
 }
 
-void ActionSipCallPanel::OnCheckBoxParameter_Changed(bool)
+void ActionSipCallPanel::WriteTarget()
 {
-    *Edited().enableVideo = videoBox->isChecked() ? 1 : 0;
+    if (AcceptTarget(targetEdit->text()))
+        StoreTarget();
+    Revalidate();
+}
+
+void ActionSipCallPanel::WriteDescription()
+{
+    if (!descriptionEdit->text().isEmpty())
+        FieldText::Write(Edited().description, ACTION_TEXT_SIZE, descriptionEdit->text());
+    Revalidate();
+}
+
+void ActionSipCallPanel::WriteVideo(bool on)
+{
+    *Edited().enableVideo = on ? 1 : 0;
     ValidateParameters();
 }
 

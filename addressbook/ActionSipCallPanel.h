@@ -7,18 +7,14 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-// What the two SIP-call panels share: a call target, a description that must not be empty, the
-// hidden video box, and storing both texts only when both are acceptable.
+// What the two SIP-call panels share: a call target, a description that must not be empty and the
+// hidden video box, each stored on its own edit when acceptable.
 class ActionSipCallPanel : public ActionPanel
 {
     Q_OBJECT
 
 public:
     explicit ActionSipCallPanel(QWidget *parent = nullptr);
-
-private slots:
-    void OnTextBoxParameterChanged(QString);
-    void OnCheckBoxParameter_Changed(bool);
 
 protected:
     // The fields of the entry that both kinds carry, at their own offsets.
@@ -36,12 +32,17 @@ protected:
 
     virtual CommonFields Edited() const = 0;
     virtual CommonFields Stored() const = 0;
-    // Parses the target text; true when it may be stored.
+    // Parses the target text; true when it may be stored (by StoreTarget, with what it parsed).
     virtual bool AcceptTarget(const QString &text) = 0;
     virtual void StoreTarget() = 0;
     virtual bool TargetDiffers() const = 0;
 
 private:
+    // Shows the warnings of the shown texts and reports; writes nothing.
+    void Revalidate();
+    void WriteTarget();
+    void WriteDescription();
+    void WriteVideo(bool on);
     void ValidateParameters();
 
     QLineEdit *targetEdit = nullptr;

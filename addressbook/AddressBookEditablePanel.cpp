@@ -1,6 +1,8 @@
 #include "AddressBookEditablePanel.h"
 
+#include <QAbstractButton>
 #include <QDebug>
+#include <QLineEdit>
 #include <QPushButton>
 
 AddressBookEditablePanel::AddressBookEditablePanel(QWidget *parent) : AddressBookPanel(parent) {}
@@ -35,6 +37,12 @@ void AddressBookEditablePanel::SetEditElementMode(quint32 row)
         LoadScope scope(this);
         ShowRow(table.Row(row));
     }
+    shownValues.clear();
+    for (const QLineEdit *edit : findChildren<QLineEdit *>())
+        shownValues.insert(edit, ShownValue(edit));
+    for (const QAbstractButton *box : findChildren<QAbstractButton *>())
+        if (box->isCheckable())
+            shownValues.insert(box, ShownValue(box));
     saveButton->setEnabled(true);
     cancelButton->setEnabled(true);
     currentRow = row;
@@ -63,4 +71,25 @@ void AddressBookEditablePanel::Cancel()
 {
     SetCreateNewElementMode();
     emit AddressBook_Table_Deselect();
+}
+
+QVariant AddressBookEditablePanel::ShownValue(const QObject *control)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (const auto *box = qobject_cast<const QAbstractButton *>(control))
+        return box->isChecked();
+    return QVariant();
+}
+
+QByteArray AddressBookEditablePanel::StartRow(bool creating, quint16 type) const
+{
+    if (creating)
+        return AddressBookTable::NewRow(type);
+    return QByteArray(reinterpret_cast<const char *>(table.Row(currentRow)), AddressBookTable::ROW_SIZE);
+}
+
+bool AddressBookEditablePanel::Writes(const QWidget *control, bool creating) const
+{
+    return creating || ShownValue(control) != shownValues.value(control);
 }

@@ -3,10 +3,15 @@
 
 #include "AddressBookPanel.h"
 
+#include <QHash>
+#include <QVariant>
+
 class QPushButton;
 
 // An entry panel that also edits: in create mode Save appends a row, in edit mode it rewrites the
-// row that was opened. Cancel returns to create mode and asks the editor to drop its selection.
+// row that was opened, where a field keeps its bytes unless its control now shows another value
+// than it showed when the row was opened. Cancel returns to create mode and asks the editor to
+// drop its selection.
 class AddressBookEditablePanel : public AddressBookPanel
 {
     Q_OBJECT
@@ -29,12 +34,21 @@ protected:
     virtual QWidget *FirstField() const = 0;
     // The row the form describes; empty when the form cannot be stored.
     virtual QByteArray BuildRow(bool creating) const = 0;
+    // What BuildRow starts from: a new row of the type, or the opened row as it is.
+    QByteArray StartRow(bool creating, quint16 type) const;
+    // Whether the control's field is written: always for a new row, else when the control shows
+    // another value than when the row was opened.
+    bool Writes(const QWidget *control, bool creating) const;
 
     QPushButton *saveButton = nullptr;
     QPushButton *cancelButton = nullptr;
 
 private:
+    static QVariant ShownValue(const QObject *control);
+
     quint32 currentRow = 0;
+    // The line edits' texts and the boxes' states as the opened row showed them.
+    QHash<const QObject *, QVariant> shownValues;
     bool bCreatingNewElementMode = true;
 };
 

@@ -69,19 +69,37 @@ QWidget *AddressBookLinkPanel::FirstField() const
     return form.url;
 }
 
-QByteArray AddressBookLinkPanel::BuildRow(bool) const
+QByteArray AddressBookLinkPanel::BuildRow(bool creating) const
 {
-    QByteArray row = AddressBookTable::NewRow(form.type);
+    QByteArray row = StartRow(creating, form.type);
     const QString description = GENLIB__IsStringNotBlank(form.description->text()) ? form.description->text()
                                                                                    : form.url->text();
-    FieldText::Write(row.data() + URL_OFFSET, TEXT_SIZE, form.url->text());
-    FieldText::Write(row.data() + DESCRIPTION_OFFSET, TEXT_SIZE, description);
-    // Credentials only together with a user name.
-    if (form.authentication->isChecked() && !form.userName->text().isEmpty()) {
-        FieldText::Write(row.data() + form.userNameOffset, CREDENTIAL_SIZE, form.userName->text());
-        FieldText::Write(row.data() + form.userNameOffset + CREDENTIAL_SIZE, CREDENTIAL_SIZE, form.password->text());
-    }
+    if (Writes(form.url, creating))
+        FieldText::Write(row.data() + URL_OFFSET, TEXT_SIZE, form.url->text());
+    if (Writes(form.description, creating))
+        FieldText::Write(row.data() + DESCRIPTION_OFFSET, TEXT_SIZE, description);
+    WriteCredentials(row, creating);
     return row;
+}
+
+// Credentials only together with a user name: without one, an edit of any of the three controls
+// clears both fields.
+void AddressBookLinkPanel::WriteCredentials(QByteArray &row, bool creating) const
+{
+    char *userName = row.data() + form.userNameOffset;
+    char *password = userName + CREDENTIAL_SIZE;
+    const bool switched = Writes(form.authentication, creating);
+    if (!form.authentication->isChecked() || form.userName->text().isEmpty()) {
+        if (switched || Writes(form.userName, creating) || Writes(form.password, creating)) {
+            FieldText::Write(userName, CREDENTIAL_SIZE, QString());
+            FieldText::Write(password, CREDENTIAL_SIZE, QString());
+        }
+        return;
+    }
+    if (switched || Writes(form.userName, creating))
+        FieldText::Write(userName, CREDENTIAL_SIZE, form.userName->text());
+    if (switched || Writes(form.password, creating))
+        FieldText::Write(password, CREDENTIAL_SIZE, form.password->text());
 }
 
 void AddressBookLinkPanel::OnTextBoxParameter_TextEdited(QString)

@@ -48,6 +48,7 @@ protected:
 
 private:
     void ShowCredentials(bool shown);
+    void WriteCredentials(QByteArray &row, bool creating) const;
 
     Form form = {};
 };

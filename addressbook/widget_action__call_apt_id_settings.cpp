@@ -9,7 +9,7 @@ widget_action__call_apt_id_settings::widget_action__call_apt_id_settings(QWidget
 {
     ui->setupUi(this);
     FinishActionForm();
-    AddEditConnection(ui->txtAptID_ToCall, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged(QString)));
+    AddFieldEdit(ui->txtAptID_ToCall, &QLineEdit::textChanged, [this] { WriteNumber(); });
 }
 
 widget_action__call_apt_id_settings::~widget_action__call_apt_id_settings()
@@ -26,26 +26,36 @@ void widget_action__call_apt_id_settings::SetWidgetParameters(action_params__cal
         LoadScope scope(this);
         ui->txtAptID_ToCall->setText(FieldText::Read(edited->AptId, ACTION_TEXT_SIZE));
     }
-    OnTextBoxParameterChanged(QString());
+    // Shown as the field takes it, but the stored bytes stay until the number is edited.
+    QString number;
+    CheckNumber(number);
+    ValidateParameters();
 }
 
-void widget_action__call_apt_id_settings::OnTextBoxParameterChanged(QString)
+// Cuts and filters the shown number and shows its warning; true when the number may be stored.
+bool widget_action__call_apt_id_settings::CheckNumber(QString &number)
 {
     warningShown = false;
     ShowWarning(ui->lblApt_ID__Warnings, false);
     // Cut first, then filtered: the result may be shorter than six characters.
-    QString number = ui->txtAptID_ToCall->text().left(NUMBER_MAX_CHARS).toUpper();
+    number = ui->txtAptID_ToCall->text().left(NUMBER_MAX_CHARS).toUpper();
     GENLIB__KeepOnlyHexDigits(number);
     SetTextQuietly(ui->txtAptID_ToCall, number, true);
 
     QString message;
-    if (GENLIB__IsApartmentNumberValid(number, true, message, nullptr, 0) != 0) {
-        ui->lblApt_ID__Warnings->setText(message);
-        ShowWarning(ui->lblApt_ID__Warnings, true);
-        warningShown = true;
-    } else {
+    if (GENLIB__IsApartmentNumberValid(number, true, message, nullptr, 0) == 0)
+        return true;
+    ui->lblApt_ID__Warnings->setText(message);
+    ShowWarning(ui->lblApt_ID__Warnings, true);
+    warningShown = true;
+    return false;
+}
+
+void widget_action__call_apt_id_settings::WriteNumber()
+{
+    QString number;
+    if (CheckNumber(number))
         FieldText::Write(edited->AptId, ACTION_TEXT_SIZE, number);
-    }
     ValidateParameters();
 }
 

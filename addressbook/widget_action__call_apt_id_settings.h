@@ -19,12 +19,11 @@ public:
 
     void SetWidgetParameters(action_params__call_apt_id *edited, action_params__call_apt_id *stored);
 
-private slots:
-    void OnTextBoxParameterChanged(QString);
-
 private:
     static const int NUMBER_MAX_CHARS = 6;
 
+    bool CheckNumber(QString &number);
+    void WriteNumber();
     void ValidateParameters();
 
     Ui::widget_action__call_apt_id_settings *ui;

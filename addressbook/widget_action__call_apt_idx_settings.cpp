@@ -9,8 +9,8 @@ widget_action__call_apt_idx_settings::widget_action__call_apt_idx_settings(QWidg
 {
     ui->setupUi(this);
     FinishActionForm();
-    AddEditConnection(ui->cmbChooseButton, SIGNAL(currentIndexChanged(int)),
-                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddFieldEdit(ui->cmbChooseButton, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int button) { WriteButton(button); });
 }
 
 widget_action__call_apt_idx_settings::~widget_action__call_apt_idx_settings()
@@ -26,22 +26,27 @@ void widget_action__call_apt_idx_settings::SetWidgetParameters(action_params__ca
     {
         LoadScope scope(this);
         ui->cmbChooseButton->clear();
-        for (int button = 1; button <= EXTERNAL_BUTTONS; ++button)
-            ui->cmbChooseButton->addItem(tr("BUTTON EXT. %1").arg(button));
-        ui->cmbChooseButton->addItem(tr("BUTTON INT. %1").arg(1));
-        ui->cmbChooseButton->addItem(tr("BUTTON INT. %1").arg(2));
-        // An index no button stands for leaves the list without a current item.
-        SelectStored(ui->cmbChooseButton, edited->AptIdx);
+        for (int button = 0; button < EXTERNAL_BUTTONS + INTERNAL_BUTTONS; ++button)
+            ui->cmbChooseButton->addItem(ButtonText(button));
+        // An index no button stands for leaves the list without a current item, named.
+        SelectStored(ui->cmbChooseButton, edited->AptIdx, ButtonText(edited->AptIdx));
     }
-    OnComboBoxParameter_CurrentIndexChanged(ui->cmbChooseButton->currentIndex());
+    ValidateParameters();
 }
 
-void widget_action__call_apt_idx_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+// The external buttons first, then the internal ones, counted on past the last.
+QString widget_action__call_apt_idx_settings::ButtonText(int index) const
 {
-    qDebug().noquote() << "widget_action__call_apt_idx_settings::OnComboBoxParameter_CurrentIndexChanged()";
-    // Nothing is written until a button is current.
-    if (ui->cmbChooseButton->currentIndex() >= 0)
-        edited->AptIdx = quint16(ui->cmbChooseButton->currentIndex());
+    return index < EXTERNAL_BUTTONS ? tr("BUTTON EXT. %1").arg(index + 1)
+                                    : tr("BUTTON INT. %1").arg(index - EXTERNAL_BUTTONS + 1);
+}
+
+void widget_action__call_apt_idx_settings::WriteButton(int button)
+{
+    qDebug().noquote() << "widget_action__call_apt_idx_settings::WriteButton()";
+    if (button < 0)
+        return;
+    edited->AptIdx = quint16(button);
     ValidateParameters();
 }
 

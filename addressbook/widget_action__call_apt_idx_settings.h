@@ -19,12 +19,12 @@ public:
 
     void SetWidgetParameters(action_params__call_apt_idx *edited, action_params__call_apt_idx *stored);
 
-private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int);
-
 private:
     static const int EXTERNAL_BUTTONS = 40;
+    static const int INTERNAL_BUTTONS = 2;
 
+    QString ButtonText(int index) const;
+    void WriteButton(int button);
     void ValidateParameters();
 
     Ui::widget_action__call_apt_idx_settings *ui;

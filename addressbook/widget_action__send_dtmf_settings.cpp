@@ -16,8 +16,8 @@ widget_action__send_dtmf_settings::widget_action__send_dtmf_settings(QWidget *pa
     FinishActionForm();
     ui->txtDtmf->setMaxLength(DTMF_TEXT_MAX_CHARS);
     ui->txtDtmfDescription->setMaxLength(DTMF_TEXT_MAX_CHARS);
-    AddEditConnection(ui->txtDtmf, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged(QString)));
-    AddEditConnection(ui->txtDtmfDescription, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged(QString)));
+    AddFieldEdit(ui->txtDtmf, &QLineEdit::textChanged, [this] { WriteDigits(); });
+    AddFieldEdit(ui->txtDtmfDescription, &QLineEdit::textChanged, [this] { WriteDescription(); });
 }
 
 widget_action__send_dtmf_settings::~widget_action__send_dtmf_settings()
@@ -32,26 +32,36 @@ void widget_action__send_dtmf_settings::SetWidgetParameters(action_params__send_
     stored = storedEntry;
     {
         LoadScope scope(this);
-        invalid = false;
         ui->txtDtmf->setText(FieldText::Read(edited->DtmfString, ACTION_TEXT_SIZE));
         ui->txtDtmfDescription->setText(FieldText::Read(edited->Description, ACTION_TEXT_SIZE));
     }
-    OnTextBoxParameterChanged(QString());
+    // Shown as the field takes them, but the stored bytes stay until the digits are edited.
+    CheckDigits();
+    ValidateParameters();
 }
 
-void widget_action__send_dtmf_settings::OnTextBoxParameterChanged(QString)
+// Keeps the DTMF characters of the shown digits and shows the warning; the digits when accepted,
+// else empty.
+QString widget_action__send_dtmf_settings::CheckDigits()
 {
-    invalid = false;
-    ShowWarning(ui->lblDtmf__Warnings, false);
     const QString dtmf = widget_sip_settings_dtmf::DtmfCodeCharacters(ui->txtDtmf->text());
     SetTextQuietly(ui->txtDtmf, dtmf, true);
-    if (dtmf.isEmpty()) {
-        ShowWarning(ui->lblDtmf__Warnings, true);
-        invalid = true;
-    } else {
+    invalid = dtmf.isEmpty();
+    ShowWarning(ui->lblDtmf__Warnings, invalid);
+    return dtmf;
+}
+
+void widget_action__send_dtmf_settings::WriteDigits()
+{
+    const QString dtmf = CheckDigits();
+    if (!invalid)
         FieldText::Write(edited->DtmfString, ACTION_TEXT_SIZE, dtmf);
-        FieldText::Write(edited->Description, ACTION_TEXT_SIZE, ui->txtDtmfDescription->text());
-    }
+    ValidateParameters();
+}
+
+void widget_action__send_dtmf_settings::WriteDescription()
+{
+    FieldText::Write(edited->Description, ACTION_TEXT_SIZE, ui->txtDtmfDescription->text());
     ValidateParameters();
 }
 

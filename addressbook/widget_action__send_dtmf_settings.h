@@ -19,10 +19,10 @@ public:
 
     void SetWidgetParameters(action_params__send_dtmf *edited, action_params__send_dtmf *stored);
 
-private slots:
-    void OnTextBoxParameterChanged(QString);
-
 private:
+    QString CheckDigits();
+    void WriteDigits();
+    void WriteDescription();
     void ValidateParameters();
 
     Ui::widget_action__send_dtmf_settings *ui;

@@ -25,11 +25,12 @@ widget_action__send_message_to_tessaly_logger_settings::widget_action__send_mess
                 {ui->chkEnable_Sw2, ui->txtSw2_IpAddress, ui->txtSw2_ListenPort, ui->lblSw2_IpOrPort__Warnings},
                 {ui->chkEnable_Sw3, ui->txtSw3_IpAddress, ui->txtSw3_ListenPort, ui->lblSw3_IpOrPort__Warnings},
                 {ui->chkEnable_Sw4, ui->txtSw4_IpAddress, ui->txtSw4_ListenPort, ui->lblSw4_IpOrPort__Warnings}}};
-    AddEditConnection(ui->txtMessageToSend, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged(QString)));
-    for (const TargetWidgets &target : targets) {
-        AddEditConnection(target.address, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged(QString)));
-        AddEditConnection(target.port, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged(QString)));
-        AddEditConnection(target.enabled, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+    AddFieldEdit(ui->txtMessageToSend, &QLineEdit::textChanged, [this] { WriteMessage(); });
+    for (int target = 0; target < TARGETS; ++target) {
+        const TargetWidgets &widgets = targets.at(size_t(target));
+        AddFieldEdit(widgets.address, &QLineEdit::textChanged, [this, target] { WriteAddress(target); });
+        AddFieldEdit(widgets.port, &QLineEdit::textChanged, [this, target] { WritePort(target); });
+        AddFieldEdit(widgets.enabled, &QCheckBox::clicked, [this, target](bool on) { SwitchTarget(target, on); });
     }
 }
 
@@ -77,58 +78,82 @@ void widget_action__send_message_to_tessaly_logger_settings::SetWidgetParameters
                 ShowTarget(target, false, QString(), QString());
         }
     }
-    OnTextBoxParameterChanged(QString());
+    Revalidate();
 }
 
-bool widget_action__send_message_to_tessaly_logger_settings::CheckTarget(int target)
+bool widget_action__send_message_to_tessaly_logger_settings::IsTargetAccepted(int target) const
 {
     const TargetWidgets &widgets = targets.at(size_t(target));
-    const TargetFields fields = FieldsOf(edited, target);
-    bool accepted = true;
-    if (GENLIB__IsValidIpAddress(widgets.address->text(), true))
-        GENLIB__IpAddressStringToBytes(widgets.address->text(), fields.address);
-    else
-        accepted = false;
-    if (GENLIB__IsValidPortNumber(widgets.port->text()))
-        *fields.port = quint16(widgets.port->text().toUInt());
-    else
-        accepted = false;
-    ShowWarning(widgets.warning, !accepted);
-    return accepted;
+    return GENLIB__IsValidIpAddress(widgets.address->text(), true) && GENLIB__IsValidPortNumber(widgets.port->text());
 }
 
-void widget_action__send_message_to_tessaly_logger_settings::OnTextBoxParameterChanged(QString)
+void widget_action__send_message_to_tessaly_logger_settings::Revalidate()
 {
-    invalid = false;
     HideWarningLabels();
-    if (ui->txtMessageToSend->text().isEmpty()) {
-        ShowWarning(ui->lblMessageToSend__Warnings, true);
-        invalid = true;
-    } else {
-        FieldText::Write(edited->MessageToSend, ACTION_TEXT_SIZE, ui->txtMessageToSend->text());
+    invalid = ui->txtMessageToSend->text().isEmpty();
+    ShowWarning(ui->lblMessageToSend__Warnings, invalid);
+    for (int target = 0; target < TARGETS; ++target) {
+        const TargetWidgets &widgets = targets.at(size_t(target));
+        if (!widgets.enabled->isChecked())
+            continue;
+        const bool accepted = IsTargetAccepted(target);
+        ShowWarning(widgets.warning, !accepted);
+        invalid = invalid || !accepted;
     }
-    for (int target = 0; target < TARGETS; ++target)
-        if (targets.at(size_t(target)).enabled->isChecked() && !CheckTarget(target))
-            invalid = true;
     ValidateParameters();
 }
 
-void widget_action__send_message_to_tessaly_logger_settings::OnCheckBoxParameter_Changed(bool)
+void widget_action__send_message_to_tessaly_logger_settings::WriteMessage()
 {
-    DisconnectEdits();
-    for (int target = 0; target < TARGETS; ++target) {
-        const bool checked = targets.at(size_t(target)).enabled->isChecked();
-        quint8 &enabled = *FieldsOf(edited, target).enabled;
-        if (checked && enabled == 0) {
-            ShowTarget(target, true, QLatin1String(NEW_TARGET_ADDRESS), QLatin1String(NEW_TARGET_PORT));
-            enabled = 1;
-        } else if (!checked && enabled == 1) {
-            ShowTarget(target, false, QString(), QString());
-            enabled = 0;
-        }
+    if (!ui->txtMessageToSend->text().isEmpty())
+        FieldText::Write(edited->MessageToSend, ACTION_TEXT_SIZE, ui->txtMessageToSend->text());
+    Revalidate();
+}
+
+void widget_action__send_message_to_tessaly_logger_settings::StoreAddress(int target)
+{
+    const QString text = targets.at(size_t(target)).address->text();
+    if (GENLIB__IsValidIpAddress(text, true))
+        GENLIB__IpAddressStringToBytes(text, FieldsOf(edited, target).address);
+}
+
+void widget_action__send_message_to_tessaly_logger_settings::StorePort(int target)
+{
+    const QString text = targets.at(size_t(target)).port->text();
+    if (GENLIB__IsValidPortNumber(text))
+        *FieldsOf(edited, target).port = quint16(text.toUInt());
+}
+
+void widget_action__send_message_to_tessaly_logger_settings::WriteAddress(int target)
+{
+    StoreAddress(target);
+    Revalidate();
+}
+
+void widget_action__send_message_to_tessaly_logger_settings::WritePort(int target)
+{
+    StorePort(target);
+    Revalidate();
+}
+
+// A target switched on shows the new target's address and port and stores what of them is
+// accepted; one switched off keeps them.
+void widget_action__send_message_to_tessaly_logger_settings::SwitchTarget(int target, bool on)
+{
+    const TargetWidgets &widgets = targets.at(size_t(target));
+    DisconnectEdits(widgets.address);
+    DisconnectEdits(widgets.port);
+    if (on) {
+        ShowTarget(target, true, QLatin1String(NEW_TARGET_ADDRESS), QLatin1String(NEW_TARGET_PORT));
+        StoreAddress(target);
+        StorePort(target);
+    } else {
+        ShowTarget(target, false, QString(), QString());
     }
-    ConnectEdits();
-    OnTextBoxParameterChanged(QString());
+    *FieldsOf(edited, target).enabled = on ? 1 : 0;
+    ConnectEdits(widgets.address);
+    ConnectEdits(widgets.port);
+    Revalidate();
 }
 
 void widget_action__send_message_to_tessaly_logger_settings::ValidateParameters()

@@ -27,10 +27,6 @@ public:
 
     void SetWidgetParameters(action_params__send_message *edited, action_params__send_message *stored);
 
-private slots:
-    void OnTextBoxParameterChanged(QString);
-    void OnCheckBoxParameter_Changed(bool);
-
 private:
     struct TargetWidgets
     {
@@ -49,7 +45,15 @@ private:
     static TargetFields FieldsOf(action_params__send_message *entry, int target);
 
     void ShowTarget(int target, bool enabled, const QString &address, const QString &port);
-    bool CheckTarget(int target);
+    bool IsTargetAccepted(int target) const;
+    // Shows the warnings of the shown values and reports; writes nothing.
+    void Revalidate();
+    void WriteMessage();
+    void StoreAddress(int target);
+    void StorePort(int target);
+    void WriteAddress(int target);
+    void WritePort(int target);
+    void SwitchTarget(int target, bool on);
     void ValidateParameters();
 
     Ui::widget_action__send_message_to_tessaly_logger_settings *ui;

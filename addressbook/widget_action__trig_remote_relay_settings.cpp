@@ -12,10 +12,10 @@ widget_action__trig_remote_relay_settings::widget_action__trig_remote_relay_sett
     ui->setupUi(this);
     FinishForm(WarningLabelRules({QStringLiteral("lblFixRelayName")}));
     ui->cmbActionDummy->hide();
-    AddEditConnection(ui->cmbChooseDevice, SIGNAL(currentIndexChanged(int)),
-                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
-    AddEditConnection(ui->cmbChooseRelay, SIGNAL(currentIndexChanged(int)),
-                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddFieldEdit(ui->cmbChooseDevice, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int item) { WriteDevice(item); });
+    AddFieldEdit(ui->cmbChooseRelay, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int item) { WriteRelay(item); });
 }
 
 widget_action__trig_remote_relay_settings::~widget_action__trig_remote_relay_settings()
@@ -63,7 +63,7 @@ void widget_action__trig_remote_relay_settings::FillRelays(const DeviceLinkInfo 
 {
     ui->cmbChooseRelay->clear();
     for (int output = 1; output <= qMin(device.NumberOfOutputs, 16); ++output)
-        ui->cmbChooseRelay->addItem(QString::number(output) + QStringLiteral(" -  ") + device.OutputName[output - 1]);
+        ui->cmbChooseRelay->addItem(RelayText(quint32(output), device.OutputName[output - 1]));
 }
 
 void widget_action__trig_remote_relay_settings::ShowNameWarning(bool shown)
@@ -78,42 +78,71 @@ void widget_action__trig_remote_relay_settings::SetWidgetParameters(action_param
 {
     edited = editedEntry;
     stored = storedEntry;
+    loaded = *edited;
     {
         LoadScope scope(this);
         ui->cmbChooseDevice->clear();
         ui->cmbChooseRelay->clear();
         offered.clear();
-        const bool found = std::any_of(devices.begin(), devices.end(), [this](const DeviceLinkInfo &d) { return IsTarget(d); });
+        // The item of the stored target: the last device it names, else a "(Not Found)" item put first.
+        loadedDevice = -1;
+        for (int i = 0; i < devices.size(); ++i)
+            if (IsTarget(devices.at(i)))
+                loadedDevice = i;
+        const bool found = loadedDevice >= 0;
         const bool confirmed = std::any_of(devices.begin(), devices.end(), [this](const DeviceLinkInfo &d) {
             return IsTarget(d) && ConfirmsOutput(d);
         });
-        if (!found)
+        if (!found) {
             AddDevice(MissingTarget(), false);
+            loadedDevice = 0;
+        }
         for (const DeviceLinkInfo &device : devices)
             AddDevice(device, true);
-        for (int i = 0; i < offered.size(); ++i) {
-            if (!IsTarget(offered.at(i)))
-                continue;
-            ui->cmbChooseDevice->setCurrentIndex(i);
-            FillRelays(offered.at(i));
-            ui->cmbChooseRelay->setCurrentIndex(
-                edited->OutputId >= 1 && edited->OutputId <= quint32(ui->cmbChooseRelay->count()) ? int(edited->OutputId) - 1 : -1);
-        }
+        ShowLoadedTarget();
         ShowNameWarning(found && !confirmed);
     }
     ValidateParameters();
 }
 
-void widget_action__trig_remote_relay_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+// The device and relay as loaded, with the lists' connections off; a relay the device lacks
+// leaves the list without a selection, naming the stored output.
+void widget_action__trig_remote_relay_settings::ShowLoadedTarget()
 {
-    qDebug().noquote() << "widget_action__trig_remote_relay_settings::OnComboBoxParameter_CurrentIndexChanged()";
-    ShowNameWarning(false);
-    const int device = ui->cmbChooseDevice->currentIndex();
-    if (device < 0 || device >= offered.size())
+    ui->cmbChooseDevice->setCurrentIndex(loadedDevice);
+    FillRelays(offered.at(loadedDevice));
+    const quint32 output = loaded.OutputId;
+    SelectStored(ui->cmbChooseRelay,
+                 output >= 1 && output <= quint32(ui->cmbChooseRelay->count()) ? output - 1 : NoItem,
+                 RelayText(output, FieldText::Read(loaded.OutputName, ACTION_TEXT_SIZE)));
+}
+
+QString widget_action__trig_remote_relay_settings::RelayText(quint32 output, const QString &name)
+{
+    return QString::number(output) + QStringLiteral(" -  ") + name;
+}
+
+// The loaded device gives back the target as loaded, byte for byte; another device is the target
+// with its output of the relay shown (the first when none is).
+void widget_action__trig_remote_relay_settings::WriteDevice(int item)
+{
+    qDebug().noquote() << "widget_action__trig_remote_relay_settings::WriteDevice()";
+    if (item < 0 || item >= offered.size())
         return;
-    // A list without a current relay counts as output 1.
+    ShowNameWarning(false);
+    if (item == loadedDevice) {
+        edited->RemoteDeviceId = loaded.RemoteDeviceId;
+        std::memcpy(edited->RemoteDeviceIp, loaded.RemoteDeviceIp, 4);
+        std::memcpy(edited->RemoteDeviceDescription, loaded.RemoteDeviceDescription, ACTION_TEXT_SIZE);
+        RestoreLoadedRelay();
+        DisconnectEdits(ui->cmbChooseRelay);
+        ShowLoadedTarget();
+        ConnectEdits(ui->cmbChooseRelay);
+        ValidateParameters();
+        return;
+    }
     const int relay = qMax(ui->cmbChooseRelay->currentIndex(), 0);
-    const DeviceLinkInfo &target = offered.at(device);
+    const DeviceLinkInfo &target = offered.at(item);
     DisconnectEdits(ui->cmbChooseRelay);
     FillRelays(target);
     ui->cmbChooseRelay->setCurrentIndex(relay);
@@ -122,10 +151,35 @@ void widget_action__trig_remote_relay_settings::OnComboBoxParameter_CurrentIndex
     edited->RemoteDeviceId = target.DeviceID;
     std::memcpy(edited->RemoteDeviceIp, target.IpAddress, 4);
     FieldText::Write(edited->RemoteDeviceDescription, ACTION_TEXT_SIZE, target.Description);
+    StoreRelay(target, relay);
+    ValidateParameters();
+}
+
+void widget_action__trig_remote_relay_settings::WriteRelay(int item)
+{
+    qDebug().noquote() << "widget_action__trig_remote_relay_settings::WriteRelay()";
+    const int device = ui->cmbChooseDevice->currentIndex();
+    if (item < 0 || device < 0 || device >= offered.size())
+        return;
+    ShowNameWarning(false);
+    if (device == loadedDevice && quint32(item) + 1 == loaded.OutputId)
+        RestoreLoadedRelay();
+    else
+        StoreRelay(offered.at(device), item);
+    ValidateParameters();
+}
+
+void widget_action__trig_remote_relay_settings::StoreRelay(const DeviceLinkInfo &target, int relay)
+{
     edited->OutputId = quint32(relay + 1);
     FieldText::Write(edited->OutputName, ACTION_TEXT_SIZE, relay < 16 ? target.OutputName[relay] : QString(),
-              OUTPUT_NAME_MAX_BYTES);
-    ValidateParameters();
+                     OUTPUT_NAME_MAX_BYTES);
+}
+
+void widget_action__trig_remote_relay_settings::RestoreLoadedRelay()
+{
+    edited->OutputId = loaded.OutputId;
+    std::memcpy(edited->OutputName, loaded.OutputName, ACTION_TEXT_SIZE);
 }
 
 void widget_action__trig_remote_relay_settings::on_btnFixRelayName_clicked()

@@ -13,6 +13,7 @@ class widget_action__trig_remote_relay_settings;
 
 // Triggers an output of another door panel or I/O module. A target the list does not hold stays
 // first as "(Not Found)"; an output whose name changed on the device is offered for repair (Solve).
+// A pick of the device or relay shown at the load gives them back as they were stored.
 class widget_action__trig_remote_relay_settings : public ActionPanel
 {
     Q_OBJECT
@@ -25,7 +26,6 @@ public:
                              QVector<DeviceLinkInfo> devices);
 
 private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int);
     void on_btnFixRelayName_clicked();
 
 private:
@@ -36,11 +36,20 @@ private:
     DeviceLinkInfo MissingTarget() const;
     void AddDevice(const DeviceLinkInfo &device, bool found);
     void FillRelays(const DeviceLinkInfo &device);
+    void ShowLoadedTarget();
+    static QString RelayText(quint32 output, const QString &name);
     void ShowNameWarning(bool shown);
+    void WriteDevice(int item);
+    void WriteRelay(int item);
+    void StoreRelay(const DeviceLinkInfo &target, int relay);
+    void RestoreLoadedRelay();
     void ValidateParameters();
 
     Ui::widget_action__trig_remote_relay_settings *ui;
     QVector<DeviceLinkInfo> offered;
+    // The entry as loaded, and the device item that stands for its target.
+    action_params__trig_remote_output loaded = {};
+    int loadedDevice = -1;
     action_params__trig_remote_output *edited = nullptr;
     action_params__trig_remote_output *stored = nullptr;
 };

@@ -129,6 +129,9 @@ void widget_action_settings::SelectRowQuietly(int row)
 
 int widget_action_settings::RowOfKind(quint16 kind) const
 {
+    // Group headers hold 0, which is no kind.
+    if (!IsKnownKind(kind))
+        return -1;
     for (int row = 0; row < listRows; ++row)
         if (listKinds[row] == kind)
             return row;
@@ -305,17 +308,24 @@ void widget_action_settings::SetWidgetParameters_IoModule(quint16 deviceId, cons
 void widget_action_settings::ShowEntry()
 {
     WidgetStyleSheet::Apply(ui->cmbAction, QString());
-    quint16 kind = edited.Get_ActionType();
-    const int row = RowOfKind(kind);
-    if (row >= 0)
-        SelectRowQuietly(row);
-    shownRow = ui->cmbAction->currentIndex();
     HideAllActionWidgets();
-    if (!IsKnownKind(kind)) {
-        edited.Set_Action_Disabled();
-        kind = ACTION_TYPE_DISABLED;
-    }
-    LoadPanel(kind);
+    // A kind the list lacks leaves it without a selection, naming the kind; an entry of a kind
+    // the editor does not know keeps every byte until another kind is chosen.
+    const quint16 kind = edited.Get_ActionType();
+    const int row = RowOfKind(kind);
+    DisconnectList();
+    SelectStored(ui->cmbAction, row < 0 ? NoItem : uint32_t(row), StoredKindText(kind));
+    ConnectList();
+    shownRow = ui->cmbAction->currentIndex();
+    if (IsKnownKind(kind))
+        LoadPanel(kind);
+    else
+        OnActionParameters_Changed(false, true);
+}
+
+QString widget_action_settings::StoredKindText(quint16 kind)
+{
+    return IsKnownKind(kind) ? KindText(kind) : tr("Unknown Action (%1)").arg(kind);
 }
 
 QString widget_action_settings::Refusal(quint16 kind) const

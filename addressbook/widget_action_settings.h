@@ -82,6 +82,8 @@ private:
 
     void LoadDeviceLists(quint16 deviceId, const unsigned char *deviceIp);
     void ShowEntry();
+    // The kind in the list's words, also one the editor does not know.
+    static QString StoredKindText(quint16 kind);
     void SetEntryAvailable(bool available);
     // From a load's start until its file is given, no entry: the editor is disabled, without the
     // missing file's note, and no control reaches the rows of the load before.

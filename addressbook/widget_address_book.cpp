@@ -230,6 +230,7 @@ void widget_address_book::SetLocalOutputNames()
     HideAllPanels();
     localOutputNames[0] = QStringLiteral("OUTPUT 1");
     localOutputNames[1] = QStringLiteral("OUTPUT 2");
+    localOutputRenamed[0] = localOutputRenamed[1] = false;
     ioModuleOutputsOnly = false;
 }
 
@@ -751,10 +752,13 @@ void widget_address_book::OnAddressBook_Updated()
     ShowCount();
 }
 
-void widget_address_book::UpdateLocalOutputEntries(const QString &name1, const QString &name2)
+void widget_address_book::UpdateLocalOutputEntries(const QString &name1, const QString &name2,
+                                                   const QString &readName1, const QString &readName2)
 {
     localOutputNames[0] = name1;
     localOutputNames[1] = name2;
+    localOutputRenamed[0] = localOutputRenamed[0] || name1 != readName1;
+    localOutputRenamed[1] = localOutputRenamed[1] || name2 != readName2;
     const int current = widgets.cmbElementType->currentIndex();
     if (current >= 0 && current < elementTypeCount && elementTypes[current] == AddressBookTable::LocalOutput)
         LoadListPanel(AddressBookTable::LocalOutput);
@@ -765,7 +769,8 @@ void widget_address_book::UpdateLocalOutputEntries(const QString &name1, const Q
             continue;
         const quint32 output = qFromLittleEndian<quint32>(table.Row(row) + BookList::OUTPUT_NUMBER_OFFSET);
         // A blank output name is no name (the output page refuses one): the row keeps its own.
-        if ((output != 1 && output != 2) || GENLIB__IsStringBlank(localOutputNames[output - 1]))
+        if ((output != 1 && output != 2) || !localOutputRenamed[output - 1]
+            || GENLIB__IsStringBlank(localOutputNames[output - 1]))
             continue;
         // The name as the field would hold it: an unchanged name (also one cut to the field) is
         // never rewritten.

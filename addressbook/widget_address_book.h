@@ -53,7 +53,10 @@ public:
     void FillElementTypeComboBox(quint16 type);
     void SetWidgetParameters(quint16 deviceId, const unsigned char *deviceIp, const QString &fileName,
                              QueltDevices *devices, QueltDevice_FileManager *files, bool directSipAllowed);
-    void UpdateLocalOutputEntries(const QString &name1, const QString &name2);
+    // The Kenu's thermostat books: the outputs' names now and as read. The rows of an output
+    // follow its name once it was renamed during this load; until then they keep their bytes.
+    void UpdateLocalOutputEntries(const QString &name1, const QString &name2, const QString &readName1,
+                                  const QString &readName2);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -132,6 +135,8 @@ private:
     widget_address_book__add_local_output *localOutputPanel = nullptr;
 
     QString localOutputNames[2];
+    // The outputs renamed since the load, whose rows follow their names.
+    bool localOutputRenamed[2] = {false, false};
     bool offline = false;
     bool directSipAllowed = false;
     quint16 elementTypes[MAX_ELEMENT_TYPES] = {};

@@ -35,13 +35,17 @@ void widget_address_book__add_sip_device::ShowRow(const unsigned char *row)
     ui->chkEnableVideo->setChecked(row[SipDeviceRow::VIDEO_OFFSET] == 1);
 }
 
-QByteArray widget_address_book__add_sip_device::BuildRow(bool) const
+QByteArray widget_address_book__add_sip_device::BuildRow(bool creating) const
 {
-    QByteArray row = AddressBookTable::NewRow(AddressBookTable::SipDevice);
-    FieldText::Write(row.data() + SipDeviceRow::SIP_ID_OFFSET, TEXT_SIZE, ui->txtSipIdToCall->text());
-    FieldText::Write(row.data() + SipDeviceRow::DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
-    row[SipDeviceRow::CLIENT_OFFSET] = 1;
-    row[SipDeviceRow::VIDEO_OFFSET] = ui->chkEnableVideo->isChecked() ? 1 : 0;
+    QByteArray row = StartRow(creating, AddressBookTable::SipDevice);
+    if (Writes(ui->txtSipIdToCall, creating))
+        FieldText::Write(row.data() + SipDeviceRow::SIP_ID_OFFSET, TEXT_SIZE, ui->txtSipIdToCall->text());
+    if (Writes(ui->txtSipDeviceDescription, creating))
+        FieldText::Write(row.data() + SipDeviceRow::DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
+    if (creating)
+        row[SipDeviceRow::CLIENT_OFFSET] = 1;
+    if (Writes(ui->chkEnableVideo, creating))
+        row[SipDeviceRow::VIDEO_OFFSET] = ui->chkEnableVideo->isChecked() ? 1 : 0;
     return row;
 }
 

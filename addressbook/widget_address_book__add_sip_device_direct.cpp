@@ -57,12 +57,17 @@ QByteArray widget_address_book__add_sip_device_direct::BuildRow(bool creating) c
                                           "PORTA NON VALIDI!!");
         return QByteArray();
     }
-    QByteArray row = AddressBookTable::NewRow(AddressBookTable::SipDeviceDirect);
-    FieldText::Write(row.data() + SipDirectRow::DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
-    std::memcpy(row.data() + SipDirectRow::IP_OFFSET, address, 4);
-    qToLittleEndian(port, row.data() + SipDirectRow::PORT_OFFSET);
-    row[SipDirectRow::CLIENT_OFFSET] = 1;
-    row[SipDirectRow::VIDEO_OFFSET] = ui->chkEnableVideo->isChecked() ? 1 : 0;
+    QByteArray row = StartRow(creating, AddressBookTable::SipDeviceDirect);
+    if (Writes(ui->txtSipDeviceDescription, creating))
+        FieldText::Write(row.data() + SipDirectRow::DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
+    if (Writes(ui->txtSip_IpAndPort_ToCall, creating)) {
+        std::memcpy(row.data() + SipDirectRow::IP_OFFSET, address, 4);
+        qToLittleEndian(port, row.data() + SipDirectRow::PORT_OFFSET);
+    }
+    if (creating)
+        row[SipDirectRow::CLIENT_OFFSET] = 1;
+    if (Writes(ui->chkEnableVideo, creating))
+        row[SipDirectRow::VIDEO_OFFSET] = ui->chkEnableVideo->isChecked() ? 1 : 0;
     return row;
 }
 

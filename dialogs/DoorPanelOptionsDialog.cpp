@@ -97,6 +97,7 @@ void DoorPanelOptionsDialog::Build()
     connect(outputsPanel, &widget_device_outputs_settings::TrigRemoteRelay, this,
             &DoorPanelOptionsDialog::OnTrigRemoteRelay);
     mqttTopic->setMaxLength(16);
+    AddMqttEdits();
     auto *baseHost = findChild<QWidget *>(QStringLiteral("widgetOptionsBase"));
     auto *baseLayout = new QGridLayout(baseHost);
     baseLayout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "DoorPanelImages.h"
 #include "DoorPanelSectionFlags.h"
+#include "EditConnections.h"
 #include "FormBuiltOnFirstUse.h"
 #include "QueltDevice_FileManager.h"
 
@@ -106,7 +107,6 @@ signals:
 public slots:
     void OnCheckBoxParameter_Changed(bool);
     void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
-    void OnTextBoxParameter_TextEdited(QString Newtext);
     void OnUpdateWidgets();
     void on_tabWidget_currentChanged(int index);
     void OnWrite_EepromAndFiles_Esit(unsigned short, bool esit);
@@ -253,6 +253,11 @@ private:
     void ReloadPanelsAfterWrite();
     void ShowSipDependentPanels(bool enabled);
     void LoadMqttGroup();
+    // Each MQTT field writes its own bytes, on its own edit only.
+    void AddMqttEdits();
+    void OnMqttAddressEdited(QLineEdit *edit, QLabel *warning, bool accepted,
+                             void (DoorPanelImages::*store)(const QString &));
+    void OnMqttTopicEdited();
     void MarkMqttField(QLineEdit *edit, bool differs);
     bool MqttFieldsInvalid() const;
     void CopyRelayNamesToRegistry();
@@ -275,6 +280,7 @@ private:
     QLineEdit *mqttTopic = nullptr;
     QLabel *mqttBrokerIpWarnings = nullptr;
     QLabel *mqttBrokerPortWarnings = nullptr;
+    EditConnections mqttEdits{this};
     // Set once an MQTT field was edited since the fill: the stored values as read never block Apply.
     bool mqttFieldsEdited = false;
     // The store of the files read from the device (online); offline the registry's store is used.

@@ -214,27 +214,40 @@ void DoorPanelOptionsDialog::MarkMqttField(QLineEdit *edit, bool differs)
     widget_settings_panel::MarkChange(edit, differs);
 }
 
-void DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited(QString)
+void DoorPanelOptionsDialog::AddMqttEdits()
+{
+    mqttEdits.Add(mqttBrokerIp, &QLineEdit::textEdited, [this](const QString &text) {
+        OnMqttAddressEdited(mqttBrokerIp, mqttBrokerIpWarnings, GENLIB__IsValidIpAddress(text, true),
+                            &DoorPanelImages::Set_MqttBrokerIp);
+    });
+    mqttEdits.Add(mqttBrokerPort, &QLineEdit::textEdited, [this](const QString &text) {
+        OnMqttAddressEdited(mqttBrokerPort, mqttBrokerPortWarnings, GENLIB__IsValidPortNumber(text),
+                            &DoorPanelImages::Set_MqttBrokerListenPort);
+    });
+    mqttEdits.Add(mqttTopic, &QLineEdit::textEdited, [this](const QString &) { OnMqttTopicEdited(); });
+    mqttEdits.Add(mqttEnabled, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+}
+
+void DoorPanelOptionsDialog::OnMqttAddressEdited(QLineEdit *edit, QLabel *warning, bool accepted,
+                                                 void (DoorPanelImages::*store)(const QString &))
 {
     mqttFieldsEdited = true;
-    const bool ipValid = GENLIB__IsValidIpAddress(mqttBrokerIp->text(), true);
-    if (ipValid)
-        images->Set_MqttBrokerIp(mqttBrokerIp->text());
-    mqttBrokerIpWarnings->setVisible(!ipValid);
-    const bool portValid = GENLIB__IsValidPortNumber(mqttBrokerPort->text());
-    if (portValid)
-        images->Set_MqttBrokerListenPort(mqttBrokerPort->text());
-    mqttBrokerPortWarnings->setVisible(!portValid);
+    if (accepted)
+        (images.get()->*store)(edit->text());
+    warning->setVisible(!accepted);
+    CheckSpecificDeviceParameters__AndMarkChangedFields();
+}
+
+void DoorPanelOptionsDialog::OnMqttTopicEdited()
+{
+    mqttFieldsEdited = true;
     images->Set_MqttTopic(mqttTopic->text());
     CheckSpecificDeviceParameters__AndMarkChangedFields();
 }
 
 void DoorPanelOptionsDialog::LoadMqttGroup()
 {
-    disconnect(mqttBrokerIp, &QLineEdit::textEdited, this, &DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited);
-    disconnect(mqttBrokerPort, &QLineEdit::textEdited, this, &DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited);
-    disconnect(mqttTopic, &QLineEdit::textEdited, this, &DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited);
-    disconnect(mqttEnabled, &QCheckBox::clicked, this, &DoorPanelOptionsDialog::OnCheckBoxParameter_Changed);
+    mqttEdits.Disconnect();
     const DoorPanelMqttFields fields = images->Mqtt(true);
     mqttEnabled->setChecked(fields.enabled);
     SetMqttRowsVisible(fields.enabled);
@@ -242,10 +255,7 @@ void DoorPanelOptionsDialog::LoadMqttGroup()
     mqttBrokerPort->setText(QString::number(fields.brokerPort));
     mqttTopic->setText(fields.topic);
     mqttFieldsEdited = false;
-    connect(mqttBrokerIp, &QLineEdit::textEdited, this, &DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited);
-    connect(mqttBrokerPort, &QLineEdit::textEdited, this, &DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited);
-    connect(mqttTopic, &QLineEdit::textEdited, this, &DoorPanelOptionsDialog::OnTextBoxParameter_TextEdited);
-    connect(mqttEnabled, &QCheckBox::clicked, this, &DoorPanelOptionsDialog::OnCheckBoxParameter_Changed);
+    mqttEdits.Connect();
     for (QLabel *warning : {mqttBrokerIpWarnings, mqttBrokerPortWarnings}) {
         WidgetStyleSheet::Apply(warning, QStringLiteral("QLabel { color : red }"));
         warning->hide();

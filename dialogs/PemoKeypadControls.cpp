@@ -36,9 +36,10 @@ constexpr uint8_t LanguageCount = sizeof(DefaultRows) / sizeof(DefaultRows[0]);
 PemoKeypadControls::PemoKeypadControls(Ui::form_change_device_options_pdc_pemo *ui, QWidget *dialog)
     : QObject(dialog), ui(ui), dialog(dialog),
       bell{ui->groupBellButton, ui->chkBellButtonEnabled, ui->lblBellButtonCallApt_ID, ui->txtBellButton__AptID_ToCall,
-           ui->lblBellButtonCallApt_ID__Warnings},
+           ui->lblBellButtonCallApt_ID__Warnings, &Eeprom_OutdoorPanel__Pemo::Set_BellButton_AptIdToCall},
       enter{ui->groupEnterButton, ui->chkEnterButtonEnabled, ui->lblEnterButtonCallApt_ID,
-            ui->txtEnterButton__AptID_ToCall, ui->lblEnterButtonCallApt_ID__Warnings}
+            ui->txtEnterButton__AptID_ToCall, ui->lblEnterButtonCallApt_ID__Warnings,
+            &Eeprom_OutdoorPanel__Pemo::Set_EnterButton_AptIdToCall}
 {
     for (QLineEdit *row : {ui->txtHomeScreenRow1_Text, ui->txtHomeScreenRow2_Text, ui->txtHomeScreenRow3_Text})
         row->setMaxLength(RowTextMaxLength);
@@ -52,12 +53,29 @@ PemoKeypadControls::PemoKeypadControls(Ui::form_change_device_options_pdc_pemo *
 
 void PemoKeypadControls::ConnectEdits()
 {
-    for (QLineEdit *edit : {ui->txtBellButton__AptID_ToCall, ui->txtEnterButton__AptID_ToCall,
-                            ui->txtHomeScreenRow1_Text, ui->txtHomeScreenRow2_Text, ui->txtHomeScreenRow3_Text})
-        connect(edit, &QLineEdit::textChanged, this, &PemoKeypadControls::OnTextBoxParameter_TextEdited);
-    for (QComboBox *size : {ui->cmbHomeScreenRow1_TextSize, ui->cmbHomeScreenRow2_TextSize, ui->cmbHomeScreenRow3_TextSize})
-        connect(size, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &PemoKeypadControls::OnComboBoxParameter_CurrentIndexChanged);
+    using Keypad = Eeprom_OutdoorPanel__Pemo;
+    for (const KeyControls *key : {&bell, &enter})
+        connect(key->apartment, &QLineEdit::textChanged, this, [this, key] { OnKeyApartmentEdited(*key); });
+    const struct
+    {
+        QLineEdit *text;
+        QComboBox *size;
+        void (Keypad::*storeText)(const QString &);
+        void (Keypad::*storeSize)(uint8_t);
+    } rows[] = {{ui->txtHomeScreenRow1_Text, ui->cmbHomeScreenRow1_TextSize, &Keypad::Set_HomeScreenText1,
+                 &Keypad::Set_HomeScreenText1_Size},
+                {ui->txtHomeScreenRow2_Text, ui->cmbHomeScreenRow2_TextSize, &Keypad::Set_HomeScreenText2,
+                 &Keypad::Set_HomeScreenText2_Size},
+                {ui->txtHomeScreenRow3_Text, ui->cmbHomeScreenRow3_TextSize, &Keypad::Set_HomeScreenText3,
+                 &Keypad::Set_HomeScreenText3_Size}};
+    for (const auto &row : rows) {
+        QLineEdit *text = row.text;
+        const auto storeText = row.storeText;
+        const auto storeSize = row.storeSize;
+        connect(text, &QLineEdit::textChanged, this, [this, text, storeText] { OnRowTextEdited(text, storeText); });
+        connect(row.size, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, storeSize](int item) { OnRowSizeChosen(item, storeSize); });
+    }
 }
 
 void PemoKeypadControls::Load(Eeprom_OutdoorPanel__Pemo *editedImage, const Eeprom_OutdoorPanel__Pemo *imageAsRead,
@@ -119,22 +137,38 @@ void PemoKeypadControls::LoadHomeScreen()
     }
 }
 
-void PemoKeypadControls::OnTextBoxParameter_TextEdited(const QString &)
+void PemoKeypadControls::OnKeyApartmentEdited(const KeyControls &key)
 {
     if (!edited)
         return;
-    bell.warning->clear();
-    edited->Set_BellButton_AptIdToCall(StoreKeyApartment(bell));
-    if (enterButtonSupported) {
-        enter.warning->clear();
-        edited->Set_EnterButton_AptIdToCall(StoreKeyApartment(enter));
-    }
-    if (sender() == ui->txtHomeScreenRow1_Text)
-        edited->Set_HomeScreenText1(ui->txtHomeScreenRow1_Text->text());
-    else if (sender() == ui->txtHomeScreenRow2_Text)
-        edited->Set_HomeScreenText2(ui->txtHomeScreenRow2_Text->text());
-    else if (sender() == ui->txtHomeScreenRow3_Text)
-        edited->Set_HomeScreenText3(ui->txtHomeScreenRow3_Text->text());
+    WriteKeyApartment(key);
+    emit KeypadEdited();
+}
+
+// Below 2.4.0 the enter key's flat is never stored.
+void PemoKeypadControls::WriteKeyApartment(const KeyControls &key)
+{
+    if (&key == &enter && !enterButtonSupported)
+        return;
+    key.warning->clear();
+    (edited->*key.store)(StoreKeyApartment(key));
+}
+
+void PemoKeypadControls::OnRowTextEdited(QLineEdit *row, void (Eeprom_OutdoorPanel__Pemo::*store)(const QString &))
+{
+    if (!edited)
+        return;
+    (edited->*store)(row->text());
+    emit KeypadEdited();
+}
+
+void PemoKeypadControls::OnRowSizeChosen(int item, void (Eeprom_OutdoorPanel__Pemo::*store)(uint8_t))
+{
+    if (!edited)
+        return;
+    // An empty list (no item chosen) keeps its stored byte.
+    if (item >= 0)
+        (edited->*store)(uint8_t(item));
     emit KeypadEdited();
 }
 
@@ -187,26 +221,9 @@ void PemoKeypadControls::KeyClicked(const KeyControls &key)
         const QSignalBlocker quiet(key.apartment);
         key.apartment->clear();
     }
-    if (&key == &bell)
-        edited->Set_BellButton_AptIdToCall(QString());
-    else
-        edited->Set_EnterButton_AptIdToCall(QString());
-    OnTextBoxParameter_TextEdited(QString());
-    ShowKeyFields(key, key.enabled->isChecked());
-}
-
-void PemoKeypadControls::OnComboBoxParameter_CurrentIndexChanged(int)
-{
-    if (!edited)
-        return;
-    // An empty list (no item chosen) keeps its stored byte.
-    if (ui->cmbHomeScreenRow1_TextSize->currentIndex() >= 0)
-        edited->Set_HomeScreenText1_Size(uint8_t(ui->cmbHomeScreenRow1_TextSize->currentIndex()));
-    if (ui->cmbHomeScreenRow2_TextSize->currentIndex() >= 0)
-        edited->Set_HomeScreenText2_Size(uint8_t(ui->cmbHomeScreenRow2_TextSize->currentIndex()));
-    if (ui->cmbHomeScreenRow3_TextSize->currentIndex() >= 0)
-        edited->Set_HomeScreenText3_Size(uint8_t(ui->cmbHomeScreenRow3_TextSize->currentIndex()));
+    WriteKeyApartment(key);
     emit KeypadEdited();
+    ShowKeyFields(key, key.enabled->isChecked());
 }
 
 void PemoKeypadControls::RestoreHomeScreenDefaults()

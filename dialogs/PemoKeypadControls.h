@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 
 class Eeprom_OutdoorPanel__Pemo;
 class QCheckBox;
@@ -38,8 +39,6 @@ signals:
     void KeypadEdited();
 
 public slots:
-    void OnTextBoxParameter_TextEdited(const QString &text);
-    void OnComboBoxParameter_CurrentIndexChanged(int index);
     void OnBellButtonClicked();
     void OnEnterButtonClicked();
     void RestoreHomeScreenDefaults();
@@ -55,9 +54,15 @@ private:
         QLabel *label;
         QLineEdit *apartment;
         QLabel *warning;
+        void (Eeprom_OutdoorPanel__Pemo::*store)(const QString &);
     };
 
+    // Each control writes its own field only, on its own change.
     void ConnectEdits();
+    void OnKeyApartmentEdited(const KeyControls &key);
+    void OnRowTextEdited(QLineEdit *row, void (Eeprom_OutdoorPanel__Pemo::*store)(const QString &));
+    void OnRowSizeChosen(int item, void (Eeprom_OutdoorPanel__Pemo::*store)(uint8_t));
+    void WriteKeyApartment(const KeyControls &key);
     void LoadKey(const KeyControls &key, const QString &stored);
     void LoadHomeScreen();
     void ShowKeyFields(const KeyControls &key, bool shown);

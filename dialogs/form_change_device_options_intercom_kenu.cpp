@@ -98,20 +98,16 @@ void form_change_device_options_intercom_kenu::on_tabWidget_currentChanged(int i
     VideoIntercomDialog::on_tabWidget_currentChanged(index);
 }
 
-QString form_change_device_options_intercom_kenu::RowName(int output) const
-{
-    const eeprom__section_output_settings *settings = edited.Get_OutputSettings(output);
-    return settings->Is_OutputSettings__NameReadable() ? settings->Get_OutputSettings__Name() : QString();
-}
-
 void form_change_device_options_intercom_kenu::UpdateThermostatOutputs(widget_address_book *only)
 {
-    const QString out1 = RowName(0);
-    const QString out2 = RowName(1);
+    const QString out1 = edited.Get_OutputSettings(0)->Get_OutputSettings__Name();
+    const QString out2 = edited.Get_OutputSettings(1)->Get_OutputSettings__Name();
+    const QString read1 = asRead.Get_OutputSettings(0)->Get_OutputSettings__Name();
+    const QString read2 = asRead.Get_OutputSettings(1)->Get_OutputSettings__Name();
     for (widget_address_book *book : {coolingBook, heatingBook}) {
         const QLatin1String file(book == heatingBook ? KenuHeatingBook : KenuCoolingBook);
         if ((!only || book == only) && FileManager()->Is_FilePresent(file))
-            book->UpdateLocalOutputEntries(out1, out2);
+            book->UpdateLocalOutputEntries(out1, out2, read1, read2);
     }
 }
 

@@ -41,9 +41,6 @@ private:
     // Gives the local outputs of the book (all thermostat books without one) the names of OUT1 and
     // OUT2; a book whose file this load has not read yet holds no table and is left alone.
     void UpdateThermostatOutputs(widget_address_book *only = nullptr);
-    // The output's name for the books' rows: none for a name that does not end within its field,
-    // so that its rows keep their own.
-    QString RowName(int output) const;
 
     Ui::form_change_device_options_intercom_kenu *ui;
     Eeprom_Intercom_Kenu edited;

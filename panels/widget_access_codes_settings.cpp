@@ -237,7 +237,9 @@ void widget_access_codes_settings::on_btnCreateNewAccessCode_clicked()
         return;
     }
     SetTextQuietly(ui->txtAccessCode, QString());
-    SetIndexQuietly(ui->cmbAccessCode__CodeIsEnabled, 0);
+    // A new code starts from the lists as a fresh page shows them, nothing of the row pressed before.
+    for (QComboBox *list : {ui->cmbAccessCode__CodeIsEnabled, ui->cmbAccessCode__RelayToTrig, ui->cmbUser})
+        SetIndexQuietly(list, 0);
     ui->btnCreateNewAccessCode->setEnabled(false);
     ui->btnSaveAccessCode->setEnabled(false);
     ui->btnRemoveAccessCode->setEnabled(false);

@@ -2,6 +2,7 @@
 #include "ui_widget_advanced_camera_settings.h"
 
 #include <QDebug>
+#include <QVector>
 
 namespace {
 
@@ -17,10 +18,12 @@ widget_advanced_camera_settings::widget_advanced_camera_settings(QWidget *parent
     QStringList levels;
     for (int level = -5; level <= 5; ++level)
         levels << QString::number(level);
-    for (QComboBox *combo : {ui->cmbBrightnessValue, ui->cmbContrastValue, ui->cmbSaturationValue}) {
+    for (QComboBox *combo : {ui->cmbBrightnessValue, ui->cmbContrastValue, ui->cmbSaturationValue})
         combo->addItems(levels);
-        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
-    }
+    AddLevelEdit(ui->cmbBrightnessValue, {&Section::Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel});
+    AddLevelEdit(ui->cmbContrastValue, {&Section::Set_AdvancedCameraSettings_OnboardCameraContrastLevel});
+    AddLevelEdit(ui->cmbSaturationValue, {&Section::Set_AdvancedCameraSettings_OnboardCameraSaturationULevel,
+                                          &Section::Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel});
 }
 
 widget_advanced_camera_settings::~widget_advanced_camera_settings()
@@ -68,20 +71,17 @@ QString widget_advanced_camera_settings::PressRefusal(QObject *)
     return TestCallWarningText();
 }
 
-void widget_advanced_camera_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+void widget_advanced_camera_settings::AddLevelEdit(QComboBox *list,
+                                                   std::initializer_list<void (Section::*)(uint8_t)> writes)
 {
-    // A list without a selection holds a stored level it does not offer: that level stays.
-    eeprom__section_camera_advanced_settings *section = views.Edited();
-    if (ui->cmbBrightnessValue->currentIndex() >= 0)
-        section->Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel(uint8_t(ui->cmbBrightnessValue->currentIndex()));
-    if (ui->cmbContrastValue->currentIndex() >= 0)
-        section->Set_AdvancedCameraSettings_OnboardCameraContrastLevel(uint8_t(ui->cmbContrastValue->currentIndex()));
-    if (ui->cmbSaturationValue->currentIndex() >= 0) {
-        const uint8_t saturation = uint8_t(ui->cmbSaturationValue->currentIndex());
-        section->Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(saturation);
-        section->Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(saturation);
-    }
-    CheckChangedParameters();
+    const QVector<void (Section::*)(uint8_t)> stores(writes);
+    AddFieldEdit(list, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, stores](int level) {
+        // A list without a selection holds a stored level it does not offer: that level stays.
+        if (level >= 0)
+            for (const auto store : stores)
+                (views.Edited()->*store)(uint8_t(level));
+        CheckChangedParameters();
+    });
 }
 
 void widget_advanced_camera_settings::on_btnRestoreDefaultValues_clicked()

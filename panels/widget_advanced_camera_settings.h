@@ -5,6 +5,8 @@
 #include "panel_section_views.h"
 #include "widget_settings_panel.h"
 
+#include <initializer_list>
+
 namespace Ui {
 class widget_advanced_camera_settings;
 }
@@ -28,13 +30,16 @@ signals:
     void EepromSection__AdvancedCameraParametersChanged(bool changed, bool valid);
 
 private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
     void on_btnRestoreDefaultValues_clicked();
 
 protected:
     QString PressRefusal(QObject *watched) override;
 
 private:
+    using Section = eeprom__section_camera_advanced_settings;
+
+    // The list writes its own level on its own change only; saturation is one level in two bytes.
+    void AddLevelEdit(QComboBox *list, std::initializer_list<void (Section::*)(uint8_t)> writes);
     void CheckChangedParameters();
 
     Ui::widget_advanced_camera_settings *ui;

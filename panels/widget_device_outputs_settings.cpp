@@ -45,17 +45,10 @@ widget_device_outputs_settings::widget_device_outputs_settings(QWidget *parent)
               &Section::Set_OutputsSettings__Relay2_RemoteDeviceToTrigRelayId,
               &Section::Get_OutputsSettings__Relay2_RingToneRepeaterModeNumberOfPulses};
 
-    for (QLineEdit *name : {ui->txtRelay1Name, ui->txtRelay2Name})
-        AddEditConnection(name, SIGNAL(textEdited(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
-    for (QComboBox *list : {ui->cmbRelay1Mode, ui->cmbRelay2Mode, ui->cmbRelay1ClosingTime, ui->cmbRelay2ClosingTime,
-                            ui->cmbCloseCallingAfterRelayActivationTime, ui->cmbRemotizeRelay1_ChooseRemoteDevice,
-                            ui->cmbRemotizeRelay2_ChooseRemoteDevice, ui->cmbRemotizeRelay1_ChooseRemoteRelayID,
-                            ui->cmbRemotizeRelay2_ChooseRemoteRelayID,
-                            ui->cmbRelay1_RingtoneRepeaterMode_Repetitions,
-                            ui->cmbRelay2_RingtoneRepeaterMode_Repetitions})
-        AddEditConnection(list, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
-    for (QCheckBox *box : {ui->chkRemotizeRelay1, ui->chkRemotizeRelay2})
-        AddEditConnection(box, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+    AddRelayEdits(relay1);
+    AddRelayEdits(relay2);
+    AddFieldEdit(ui->cmbCloseCallingAfterRelayActivationTime, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int) { OnEndOfCallChosen(); });
 
     relay1Timer.setObjectName(QStringLiteral("relay1TestTimer"));
     relay2Timer.setObjectName(QStringLiteral("relay2TestTimer"));
@@ -157,61 +150,91 @@ void widget_device_outputs_settings::EnableTimeForMode(const Relay &relay, uint8
     }
 }
 
-void widget_device_outputs_settings::OnTextBoxParameter_TextEdited(QString)
+void widget_device_outputs_settings::AddRelayEdits(const Relay &relay)
 {
-    RelayNamesInvalid = false;
-    for (const Relay *relay : {&relay1, &relay2})
-        if (relay->name->text().length() > OutputChoiceLists::MAX_NAME_LENGTH)
-            SetTextQuietly(relay->name, relay->name->text().left(OutputChoiceLists::MAX_NAME_LENGTH));
-    StoreName(relay1);
-    if (StoreName(relay2) && !RelayNamesInvalid)
+    const auto chosen = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    AddFieldEdit(relay.name, &QLineEdit::textEdited, [this, &relay](const QString &) { OnNameEdited(relay); });
+    AddFieldEdit(relay.mode, chosen, [this, &relay](int) { OnModeChosen(relay); });
+    AddFieldEdit(relay.closingTime, chosen, [this, &relay](int) { OnClosingTimeChosen(relay); });
+    AddFieldEdit(relay.linked, &QCheckBox::clicked, [this, &relay](bool) { OnLinkClicked(relay); });
+    AddFieldEdit(relay.device, chosen, [this, &relay](int) { OnLinkedDeviceChosen(relay); });
+    AddFieldEdit(relay.remoteRelay, chosen, [this, &relay](int) { OnRemoteRelayChosen(relay); });
+}
+
+void widget_device_outputs_settings::OnNameEdited(const Relay &relay)
+{
+    const QString name = relay.name->text();
+    if (name.length() > OutputChoiceLists::MAX_NAME_LENGTH)
+        SetTextQuietly(relay.name, name.left(OutputChoiceLists::MAX_NAME_LENGTH));
+    // Both names are checked, the other one as shown; only the edited one is written.
+    const bool stored = CheckName(relay);
+    if (stored)
+        (views.Edited()->*relay.setName)(relay.name->text());
+    const bool otherAccepted = CheckName(&relay == &relay1 ? relay2 : relay1);
+    RelayNamesInvalid = !stored || !otherAccepted;
+    if (!RelayNamesInvalid)
         emit RelayNamesChanged();
     CheckParametersChanged();
 }
 
-bool widget_device_outputs_settings::StoreName(const Relay &relay)
+bool widget_device_outputs_settings::CheckName(const Relay &relay)
 {
-    const QString name = relay.name->text();
-    const bool blank = GENLIB__IsStringBlank(name);
+    const bool blank = GENLIB__IsStringBlank(relay.name->text());
     ShowFieldWarning(relay.nameWarning, relay.name, blank);
-    if (blank) {
-        RelayNamesInvalid = true;
-        return false;
-    }
-    (views.Edited()->*relay.setName)(name);
-    return true;
+    return !blank;
 }
 
-void widget_device_outputs_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+// A list without a selection holds a stored value it does not offer: that value stays.
+void widget_device_outputs_settings::OnModeChosen(const Relay &relay)
 {
-    // A list without a selection holds a stored value it does not offer: that value stays.
     Section *edited = views.Edited();
-    for (const Relay *relay : {&relay1, &relay2}) {
-        if (relay->closingTime->currentIndex() >= 0)
-            (edited->*relay->setTime)(uint16_t(relay->closingTime->currentIndex() + 1));
-        if (relay->mode->currentIndex() >= 0)
-            (edited->*relay->setMode)(uint8_t(relay->mode->currentIndex()));
-        EnableTimeForMode(*relay, (edited->*relay->getMode)());
-    }
-    if (ui->cmbCloseCallingAfterRelayActivationTime->currentIndex() >= 0)
-        edited->Set_OutputsSettings__CloseCallingAfterRelayActivationTime(
-            uint16_t(ui->cmbCloseCallingAfterRelayActivationTime->currentIndex() * 10));
-    if (Supported_Remotization)
-        for (const Relay *relay : {&relay1, &relay2})
-            if (relay->linked->isChecked())
-                StoreLink(*relay);
+    if (relay.mode->currentIndex() >= 0)
+        (edited->*relay.setMode)(uint8_t(relay.mode->currentIndex()));
+    EnableTimeForMode(relay, (edited->*relay.getMode)());
     CheckParametersChanged();
 }
 
-void widget_device_outputs_settings::StoreLink(const Relay &relay)
+void widget_device_outputs_settings::OnClosingTimeChosen(const Relay &relay)
 {
-    Section *edited = views.Edited();
+    if (relay.closingTime->currentIndex() >= 0)
+        (views.Edited()->*relay.setTime)(uint16_t(relay.closingTime->currentIndex() + 1));
+    CheckParametersChanged();
+}
+
+void widget_device_outputs_settings::OnEndOfCallChosen()
+{
+    const int item = ui->cmbCloseCallingAfterRelayActivationTime->currentIndex();
+    if (item >= 0)
+        views.Edited()->Set_OutputsSettings__CloseCallingAfterRelayActivationTime(uint16_t(item * 10));
+    CheckParametersChanged();
+}
+
+void widget_device_outputs_settings::OnLinkedDeviceChosen(const Relay &relay)
+{
+    if (Supported_Remotization && relay.linked->isChecked())
+        StoreLinkedDevice(relay);
+    CheckParametersChanged();
+}
+
+void widget_device_outputs_settings::OnRemoteRelayChosen(const Relay &relay)
+{
+    if (Supported_Remotization && relay.linked->isChecked())
+        StoreRemoteRelay(relay);
+    CheckParametersChanged();
+}
+
+void widget_device_outputs_settings::StoreLinkedDevice(const Relay &relay)
+{
     if (const DeviceLinkInfo *entry = RemoteDevices.SelectedEntry(relay.device)) {
-        (edited->*relay.setDeviceId)(entry->DeviceID);
-        (edited->*relay.setIp)(entry->IpAddress);
+        (views.Edited()->*relay.setDeviceId)(entry->DeviceID);
+        (views.Edited()->*relay.setIp)(entry->IpAddress);
     }
+}
+
+void widget_device_outputs_settings::StoreRemoteRelay(const Relay &relay)
+{
     if (relay.remoteRelay->currentIndex() >= 0)
-        (edited->*relay.setRemoteRelay)(uint8_t(relay.remoteRelay->currentIndex() + 1));
+        (views.Edited()->*relay.setRemoteRelay)(uint8_t(relay.remoteRelay->currentIndex() + 1));
 }
 
 void widget_device_outputs_settings::ClearLink(const Relay &relay)
@@ -245,24 +268,21 @@ bool widget_device_outputs_settings::SwitchLink(const Relay &relay)
     return true;
 }
 
-void widget_device_outputs_settings::OnCheckBoxParameter_Changed(bool)
+void widget_device_outputs_settings::OnLinkClicked(const Relay &relay)
 {
-    if (!SwitchLink(relay1) || !SwitchLink(relay2))
+    if (!SwitchLink(relay))
         return;
     Section *edited = views.Edited();
-    for (const Relay *relay : {&relay1, &relay2}) {
-        if (relay->linked->isChecked() && !(edited->*relay->getLinked)()) {
-            SetIndexQuietly(relay->device, 0);
-            SetIndexQuietly(relay->remoteRelay, 0);
+    if (!relay.linked->isChecked()) {
+        ClearLink(relay);
+    } else {
+        if (!(edited->*relay.getLinked)()) {
+            SetIndexQuietly(relay.device, 0);
+            SetIndexQuietly(relay.remoteRelay, 0);
         }
-    }
-    for (const Relay *relay : {&relay1, &relay2}) {
-        if (relay->linked->isChecked()) {
-            (edited->*relay->setLinked)(true);
-            StoreLink(*relay);
-        } else {
-            ClearLink(*relay);
-        }
+        (edited->*relay.setLinked)(true);
+        StoreLinkedDevice(relay);
+        StoreRemoteRelay(relay);
     }
     CheckParametersChanged();
 }

@@ -44,9 +44,6 @@ signals:
     void RelayNamesChanged();
 
 private slots:
-    void OnCheckBoxParameter_Changed(bool);
-    void OnComboBoxParameter_CurrentIndexChanged(int);
-    void OnTextBoxParameter_TextEdited(QString);
     void on_btnTrigRelay1_clicked();
     void on_btnTrigRelay2_clicked();
     void OnTimer1Elapsed();
@@ -90,12 +87,22 @@ private:
         uint8_t (Section::*getPulses)() const;
     };
 
+    // Each control of the relay writes its own field only.
+    void AddRelayEdits(const Relay &relay);
+    void OnNameEdited(const Relay &relay);
+    void OnModeChosen(const Relay &relay);
+    void OnClosingTimeChosen(const Relay &relay);
+    void OnLinkClicked(const Relay &relay);
+    void OnLinkedDeviceChosen(const Relay &relay);
+    void OnRemoteRelayChosen(const Relay &relay);
+    void OnEndOfCallChosen();
     void LoadRelay(const Relay &relay);
     void LoadLink(const Relay &relay);
     void ShowLinkWidgets(const Relay &relay, bool shown);
     void EnableTimeForMode(const Relay &relay, uint8_t mode);
-    bool StoreName(const Relay &relay);
-    void StoreLink(const Relay &relay);
+    bool CheckName(const Relay &relay);
+    void StoreLinkedDevice(const Relay &relay);
+    void StoreRemoteRelay(const Relay &relay);
     void ClearLink(const Relay &relay);
     bool SwitchLink(const Relay &relay);
     void FillRelayList(const Relay &relay, int item);

@@ -6,7 +6,6 @@
 
 namespace {
 
-using CommonSection = eeprom__section_door_panel_common_settings;
 using Choices = DoorPanelChoiceLists;
 
 constexpr uint16_t MODEL_PAFE_PANEL = 25;
@@ -23,10 +22,22 @@ widget_door_panel_common_settings::widget_door_panel_common_settings(QWidget *pa
     FinishForm();
     ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
     ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
-    for (QComboBox *combo : AllLists())
-        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
-    for (QCheckBox *box : {ui->chkEnableNoiseAttenuation, ui->chkEnableVoiceAnnunciations})
-        AddEditConnection(box, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+    const auto videoQuality = [this] { return !views.Edited()->Is_VideoQualityDisabled(); };
+    AddListEdit(ui->cmbVideoQuality_ToQueltMonitor, &CommonSection::Set_VideoQuality__ToZqMonitor, videoQuality);
+    AddListEdit(ui->cmbVideoQuality_ToLanVoipClient, &CommonSection::Set_VideoQuality__ToLanVoipClient, videoQuality);
+    AddListEdit(ui->cmbVideoQuality_ToWanVoipClient, &CommonSection::Set_VideoQuality__ToWanVoipClient, videoQuality);
+    AddListEdit(ui->cmbRingToneVolume, &CommonSection::Set_RingtoneVolume);
+    AddListEdit(ui->cmbMicrophoneGain, &CommonSection::Set_MicrophoneGain);
+    AddListEdit(ui->cmbLoudspeakerGain, &CommonSection::Set_LoudspeakerGain);
+    AddListEdit(ui->cmbRelay1_VoiceAnnunciations_Message, &CommonSection::Set_VoiceAnnunciations_Relay1_MessageIdx);
+    AddListEdit(ui->cmbRelay2_VoiceAnnunciations_Message, &CommonSection::Set_VoiceAnnunciations_Relay2_MessageIdx);
+    AddListEdit(ui->cmbSystemLanguage, &CommonSection::Set_DeviceLanguageIdx,
+                [this] { return deviceLanguageEditable; });
+    AddListEdit(ui->cmbVoiceAnnunciationsLanguage, &CommonSection::Set_VoiceAnnunciations_LanguageIdx);
+    AddFieldEdit(ui->chkEnableNoiseAttenuation, &QCheckBox::clicked,
+                 [this](bool on) { OnNoiseAttenuationClicked(on); });
+    AddFieldEdit(ui->chkEnableVoiceAnnunciations, &QCheckBox::clicked,
+                 [this](bool on) { OnVoiceAnnunciationsClicked(on); });
 }
 
 widget_door_panel_common_settings::~widget_door_panel_common_settings()
@@ -34,13 +45,16 @@ widget_door_panel_common_settings::~widget_door_panel_common_settings()
     delete ui;
 }
 
-QList<QComboBox *> widget_door_panel_common_settings::AllLists() const
+template <class Value>
+void widget_door_panel_common_settings::AddListEdit(QComboBox *combo, void (CommonSection::*store)(Value),
+                                                    const std::function<bool()> &writable)
 {
-    return {ui->cmbVideoQuality_ToQueltMonitor,        ui->cmbVideoQuality_ToLanVoipClient,
-            ui->cmbVideoQuality_ToWanVoipClient,       ui->cmbRingToneVolume,
-            ui->cmbMicrophoneGain,                     ui->cmbLoudspeakerGain,
-            ui->cmbRelay1_VoiceAnnunciations_Message, ui->cmbRelay2_VoiceAnnunciations_Message,
-            ui->cmbSystemLanguage,                     ui->cmbVoiceAnnunciationsLanguage};
+    // A list without a selection writes nothing: its stored value stays.
+    AddFieldEdit(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, combo, store, writable](int) {
+        if (!writable || writable())
+            DoorPanelCommonFields::StoreSelection(combo, views.Edited(), store);
+        CheckParametersChanged();
+    });
 }
 
 void widget_door_panel_common_settings::SetWidgetParameters(unsigned char *workingImage, unsigned char *imageAsRead,
@@ -116,42 +130,16 @@ void widget_door_panel_common_settings::EnableVoiceLists(bool enabled)
     ui->cmbVoiceAnnunciationsLanguage->setEnabled(enabled);
 }
 
-void widget_door_panel_common_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+void widget_door_panel_common_settings::OnVoiceAnnunciationsClicked(bool enabled)
 {
-    // Every list is written, except one without a selection: its stored value stays.
-    CommonSection *edited = views.Edited();
-    using Fields = DoorPanelCommonFields;
-    if (!edited->Is_VideoQualityDisabled()) {
-        Fields::StoreSelection(ui->cmbVideoQuality_ToQueltMonitor, edited, &CommonSection::Set_VideoQuality__ToZqMonitor);
-        Fields::StoreSelection(ui->cmbVideoQuality_ToLanVoipClient, edited,
-                               &CommonSection::Set_VideoQuality__ToLanVoipClient);
-        Fields::StoreSelection(ui->cmbVideoQuality_ToWanVoipClient, edited,
-                               &CommonSection::Set_VideoQuality__ToWanVoipClient);
-    }
-    Fields::StoreSelection(ui->cmbRingToneVolume, edited, &CommonSection::Set_RingtoneVolume);
-    Fields::StoreSelection(ui->cmbMicrophoneGain, edited, &CommonSection::Set_MicrophoneGain);
-    Fields::StoreSelection(ui->cmbLoudspeakerGain, edited, &CommonSection::Set_LoudspeakerGain);
-    Fields::StoreSelection(ui->cmbRelay1_VoiceAnnunciations_Message, edited,
-                           &CommonSection::Set_VoiceAnnunciations_Relay1_MessageIdx);
-    Fields::StoreSelection(ui->cmbRelay2_VoiceAnnunciations_Message, edited,
-                           &CommonSection::Set_VoiceAnnunciations_Relay2_MessageIdx);
-    if (deviceLanguageEditable)
-        Fields::StoreSelection(ui->cmbSystemLanguage, edited, &CommonSection::Set_DeviceLanguageIdx);
-    Fields::StoreSelection(ui->cmbVoiceAnnunciationsLanguage, edited, &CommonSection::Set_VoiceAnnunciations_LanguageIdx);
+    views.Edited()->Set_VoiceAnnunciations(enabled);
+    EnableVoiceLists(enabled);
     CheckParametersChanged();
 }
 
-void widget_door_panel_common_settings::OnCheckBoxParameter_Changed(bool)
+void widget_door_panel_common_settings::OnNoiseAttenuationClicked(bool enabled)
 {
-    CommonSection *edited = views.Edited();
-    edited->Set_VoiceAnnunciations(ui->chkEnableVoiceAnnunciations->isChecked());
-    EnableVoiceLists(ui->chkEnableVoiceAnnunciations->isChecked());
-    edited->Set_NoiseAttenuation(ui->chkEnableNoiseAttenuation->isChecked());
-    CheckParametersChanged();
-}
-
-void widget_door_panel_common_settings::OnTextBoxParameter_TextEdited(QString)
-{
+    views.Edited()->Set_NoiseAttenuation(enabled);
     CheckParametersChanged();
 }
 

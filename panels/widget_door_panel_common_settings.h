@@ -5,6 +5,8 @@
 #include "panel_section_views.h"
 #include "widget_settings_panel.h"
 
+#include <functional>
+
 class QComboBox;
 
 namespace Ui {
@@ -28,13 +30,14 @@ public:
 signals:
     void EepromDoorPanel__CommonParametersChanged(bool changed, bool valid);
 
-private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int);
-    void OnCheckBoxParameter_Changed(bool);
-    void OnTextBoxParameter_TextEdited(QString);
-
 private:
-    QList<QComboBox *> AllLists() const;
+    using CommonSection = eeprom__section_door_panel_common_settings;
+
+    // A list that writes its own field, where the model lets it.
+    template <class Value>
+    void AddListEdit(QComboBox *combo, void (CommonSection::*store)(Value), const std::function<bool()> &writable = {});
+    void OnVoiceAnnunciationsClicked(bool enabled);
+    void OnNoiseAttenuationClicked(bool enabled);
     void LoadVideoQuality();
     void LoadDeviceLanguage(uint16_t model);
     void LoadVoiceLanguages(uint16_t model);

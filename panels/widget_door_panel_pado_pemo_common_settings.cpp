@@ -6,6 +6,10 @@
 #include "Eeprom_OutdoorPanel.h"
 #include "genlib_text.h"
 
+#include <QCheckBox>
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using Choices = DoorPanelChoiceLists;
@@ -26,21 +30,46 @@ PadoPemoPanel::widget_door_panel_pado_pemo_common_settings(QWidget *parent)
     FinishForm();
     ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
     ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
-    const char *indexChanged = SIGNAL(currentIndexChanged(int));
-    const char *comboSlot = SLOT(OnComboBoxParameter_CurrentIndexChanged(int));
-    for (QComboBox *combo : {ui->cmbVideoQuality_ToQueltMonitor, ui->cmbVideoQuality_ToLanVoipClient,
-                             ui->cmbVideoQuality_ToWanVoipClient, ui->cmbRingToneVolume, ui->cmbMicrophoneGain,
-                             ui->cmbLoudspeakerGain, ui->cmbDefaultCamera})
-        AddEditConnection(combo, indexChanged, comboSlot);
-    AddEditConnection(ui->chkExternalCameraConnected, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
-    AddEditConnection(ui->chkEnableVoiceAnnunciations, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
-    AddEditConnection(ui->cmbRelay1_VoiceAnnunciations_Message, indexChanged, comboSlot);
-    AddEditConnection(ui->cmbRelay2_VoiceAnnunciations_Message, indexChanged, comboSlot);
-    AddEditConnection(ui->chkEnableNoiseAttenuation, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
-    for (QLineEdit *edit : {ui->txtBuiltinCameraName, ui->txtExtCameraName})
-        AddEditConnection(edit, SIGNAL(textEdited(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
-    AddEditConnection(ui->cmbSystemLanguage, indexChanged, comboSlot);
-    AddEditConnection(ui->cmbVoiceAnnunciationsLanguage, indexChanged, comboSlot);
+    using Panel = Eeprom_OutdoorPanel;
+    AddListEdit(ui->cmbVideoQuality_ToQueltMonitor, &Panel::Set_VideoQuality__ToZqMonitor);
+    AddListEdit(ui->cmbVideoQuality_ToLanVoipClient, &Panel::Set_VideoQuality__ToLanVoipClient);
+    AddListEdit(ui->cmbVideoQuality_ToWanVoipClient, &Panel::Set_VideoQuality__ToWanVoipClient);
+    AddListEdit(ui->cmbRingToneVolume, &Panel::Set_RingtoneVolume);
+    AddListEdit(ui->cmbMicrophoneGain, &Panel::Set_MicrophoneGain);
+    AddFieldEdit(ui->cmbLoudspeakerGain, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int) { OnLoudspeakerGainChosen(); });
+    AddListEdit(ui->cmbDefaultCamera, &Panel::Set_DefaultCameraId);
+    AddFieldEdit(ui->chkExternalCameraConnected, &QCheckBox::clicked, [this](bool on) { OnExternalCameraClicked(on); });
+    AddFieldEdit(ui->chkEnableVoiceAnnunciations, &QCheckBox::clicked,
+                 [this](bool on) { OnVoiceAnnunciationsClicked(on); });
+    const auto relayMessages = [this] { return Supported_RelayMessages; };
+    AddListEdit(ui->cmbRelay1_VoiceAnnunciations_Message, &Panel::Set_VoiceAnnunciations_Relay1_MessageIdx,
+                relayMessages);
+    AddListEdit(ui->cmbRelay2_VoiceAnnunciations_Message, &Panel::Set_VoiceAnnunciations_Relay2_MessageIdx,
+                relayMessages);
+    AddFieldEdit(ui->chkEnableNoiseAttenuation, &QCheckBox::clicked,
+                 [this](bool on) { OnNoiseAttenuationClicked(on); });
+    AddCameraNameEdit(ui->txtBuiltinCameraName, &Panel::Set_BuiltinCameraName);
+    AddCameraNameEdit(ui->txtExtCameraName, &Panel::Set_ExternalCameraName);
+    AddListEdit(ui->cmbSystemLanguage, &Panel::Set_DeviceLanguageIdx, [this] { return Supported_SystemLanguage; });
+    // A locked language shows its first entry only; the stored language stays as read.
+    AddListEdit(ui->cmbVoiceAnnunciationsLanguage, &Panel::Set_VoiceAnnunciations_LanguageIdx,
+                [this] { return Supported_VoiceAnnunciations && Supported_VoiceLanguage; });
+}
+
+void PadoPemoPanel::AddListEdit(QComboBox *combo, ListStore store, const std::function<bool()> &writable)
+{
+    AddFieldEdit(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, combo, store, writable](int) {
+        if (!writable || writable())
+            DoorPanelCommonFields::StoreSelection(combo, edited, store);
+        CheckParametersChanged();
+    });
+}
+
+void PadoPemoPanel::AddCameraNameEdit(QLineEdit *edit, NameStore store)
+{
+    AddFieldEdit(edit, &QLineEdit::textEdited,
+                 [this, edit, store](const QString &) { OnCameraNameEdited(edit, store); });
 }
 
 PadoPemoPanel::~widget_door_panel_pado_pemo_common_settings()
@@ -185,7 +214,7 @@ void PadoPemoPanel::EnableVoiceLists(bool enabled)
     ui->cmbVoiceAnnunciationsLanguage->setEnabled(enabled);
 }
 
-void PadoPemoPanel::OnComboBoxParameter_CurrentIndexChanged(int)
+void PadoPemoPanel::OnLoudspeakerGainChosen()
 {
     if (!Supported_LoudspeakerPotentiometer && ui->cmbLoudspeakerGain->currentIndex() == LOUDSPEAKER_USE_POT) {
         ShowMessageBox(FirmwareGateText(), 2);
@@ -194,36 +223,12 @@ void PadoPemoPanel::OnComboBoxParameter_CurrentIndexChanged(int)
         ConnectEdits(ui->cmbLoudspeakerGain);
         return;
     }
-    using Fields = DoorPanelCommonFields;
-    Fields::StoreSelection(ui->cmbVideoQuality_ToQueltMonitor, edited, &Eeprom_OutdoorPanel::Set_VideoQuality__ToZqMonitor);
-    Fields::StoreSelection(ui->cmbVideoQuality_ToLanVoipClient, edited, &Eeprom_OutdoorPanel::Set_VideoQuality__ToLanVoipClient);
-    Fields::StoreSelection(ui->cmbVideoQuality_ToWanVoipClient, edited, &Eeprom_OutdoorPanel::Set_VideoQuality__ToWanVoipClient);
-    Fields::StoreSelection(ui->cmbRingToneVolume, edited, &Eeprom_OutdoorPanel::Set_RingtoneVolume);
-    Fields::StoreSelection(ui->cmbMicrophoneGain, edited, &Eeprom_OutdoorPanel::Set_MicrophoneGain);
-    Fields::StoreSelection(ui->cmbLoudspeakerGain, edited, &Eeprom_OutdoorPanel::Set_LoudspeakerGain);
-    Fields::StoreSelection(ui->cmbDefaultCamera, edited, &Eeprom_OutdoorPanel::Set_DefaultCameraId);
-    if (Supported_RelayMessages) {
-        Fields::StoreSelection(ui->cmbRelay1_VoiceAnnunciations_Message, edited,
-                       &Eeprom_OutdoorPanel::Set_VoiceAnnunciations_Relay1_MessageIdx);
-        Fields::StoreSelection(ui->cmbRelay2_VoiceAnnunciations_Message, edited,
-                       &Eeprom_OutdoorPanel::Set_VoiceAnnunciations_Relay2_MessageIdx);
-    }
-    if (Supported_SystemLanguage)
-        Fields::StoreSelection(ui->cmbSystemLanguage, edited, &Eeprom_OutdoorPanel::Set_DeviceLanguageIdx);
-    // A locked language shows its first entry only; the stored language stays as read.
-    if (Supported_VoiceAnnunciations && Supported_VoiceLanguage)
-        Fields::StoreSelection(ui->cmbVoiceAnnunciationsLanguage, edited,
-                       &Eeprom_OutdoorPanel::Set_VoiceAnnunciations_LanguageIdx);
+    DoorPanelCommonFields::StoreSelection(ui->cmbLoudspeakerGain, edited, &Eeprom_OutdoorPanel::Set_LoudspeakerGain);
     CheckParametersChanged();
 }
 
-void PadoPemoPanel::OnCheckBoxParameter_Changed(bool)
+void PadoPemoPanel::OnExternalCameraClicked(bool connected)
 {
-    if (Supported_VoiceAnnunciations) {
-        edited->Set_VoiceAnnunciations(ui->chkEnableVoiceAnnunciations->isChecked());
-        EnableVoiceLists(ui->chkEnableVoiceAnnunciations->isChecked());
-    }
-    const bool connected = ui->chkExternalCameraConnected->isChecked();
     edited->Set_ExternalCameraIsConnected(connected);
     EnableCameraWidgets(connected);
     if (!connected) {
@@ -233,36 +238,55 @@ void PadoPemoPanel::OnCheckBoxParameter_Changed(bool)
         if (Supported_CameraNames)
             PutBackCameraNamesAsRead();
     }
+    CheckParametersChanged();
+}
+
+void PadoPemoPanel::OnVoiceAnnunciationsClicked(bool enabled)
+{
+    if (Supported_VoiceAnnunciations) {
+        edited->Set_VoiceAnnunciations(enabled);
+        EnableVoiceLists(enabled);
+    }
+    CheckParametersChanged();
+}
+
+void PadoPemoPanel::OnNoiseAttenuationClicked(bool enabled)
+{
     if (Supported_NoiseAttenuation)
-        edited->Set_NoiseAttenuation(ui->chkEnableNoiseAttenuation->isChecked());
+        edited->Set_NoiseAttenuation(enabled);
     CheckParametersChanged();
 }
 
 void PadoPemoPanel::PutBackCameraNamesAsRead()
 {
-    const QString builtin = asRead->Get_BuiltinCameraName();
-    const QString external = asRead->Get_ExternalCameraName();
-    edited->Set_BuiltinCameraName(builtin);
-    edited->Set_ExternalCameraName(external);
-    SetTextQuietly(ui->txtBuiltinCameraName, builtin);
-    SetTextQuietly(ui->txtExtCameraName, external);
+    PutBackCameraName(ui->txtBuiltinCameraName, Eeprom_OutdoorPanel::ADDRESS_BUILTIN_CAMERA_NAME,
+                      &Eeprom_OutdoorPanel::Get_BuiltinCameraName);
+    PutBackCameraName(ui->txtExtCameraName, Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_NAME,
+                      &Eeprom_OutdoorPanel::Get_ExternalCameraName);
     // The names are the device's own again, so the blank-name refusal no longer holds.
     CameraNamesInvalid = false;
 }
 
-void PadoPemoPanel::OnTextBoxParameter_TextEdited(QString)
+// The field's bytes as read, every one of them, and the name shown as at the load.
+void PadoPemoPanel::PutBackCameraName(QLineEdit *edit, uint32_t address, NameRead read)
 {
-    CameraNamesInvalid = false;
+    const unsigned char *original = asRead->Get_EepromImagePointer() + address;
+    std::copy(original, original + Eeprom_OutdoorPanel::CAMERA_NAME_MAX_LENGTH + 1,
+              edited->Get_EepromImagePointer() + address);
+    SetTextQuietly(edit, (asRead->*read)());
+}
+
+void PadoPemoPanel::OnCameraNameEdited(QLineEdit *edit, NameStore store)
+{
     if (!Supported_CameraNames) {
+        CameraNamesInvalid = false;
         RefuseCameraNameEdit();
         return;
     }
-    CleanCameraName(ui->txtBuiltinCameraName);
-    CleanCameraName(ui->txtExtCameraName);
-    StoreCameraName(ui->txtBuiltinCameraName, ui->lblBuiltinCameraName__Warnings,
-                    &Eeprom_OutdoorPanel::Set_BuiltinCameraName);
-    StoreCameraName(ui->txtExtCameraName, ui->lblExternalCameraName__Warnings,
-                    &Eeprom_OutdoorPanel::Set_ExternalCameraName);
+    CleanCameraName(edit);
+    if (!GENLIB__IsStringBlank(edit->text()))
+        (edited->*store)(edit->text());
+    CameraNamesInvalid = !CheckCameraNames();
     CheckParametersChanged();
 }
 
@@ -286,14 +310,17 @@ void PadoPemoPanel::CleanCameraName(QLineEdit *edit)
         SetTextQuietly(edit, text.left(Eeprom_OutdoorPanel::CAMERA_NAME_MAX_LENGTH));
 }
 
-void PadoPemoPanel::StoreCameraName(QLineEdit *edit, QLabel *warning, void (Eeprom_OutdoorPanel::*store)(const QString &))
+// Both names are checked at each edit, the other one shown as read: a blank one refuses the page.
+bool PadoPemoPanel::CheckCameraNames()
 {
-    const bool blank = GENLIB__IsStringBlank(edit->text());
-    warning->setVisible(blank);
-    if (blank)
-        CameraNamesInvalid = true;
-    else
-        (edited->*store)(edit->text());
+    bool accepted = true;
+    for (const auto &name : {std::make_pair(ui->txtBuiltinCameraName, ui->lblBuiltinCameraName__Warnings),
+                             std::make_pair(ui->txtExtCameraName, ui->lblExternalCameraName__Warnings)}) {
+        const bool blank = GENLIB__IsStringBlank(name.first->text());
+        name.second->setVisible(blank);
+        accepted &= !blank;
+    }
+    return accepted;
 }
 
 QString PadoPemoPanel::PressRefusal(QObject *watched)

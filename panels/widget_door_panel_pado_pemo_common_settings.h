@@ -3,6 +3,8 @@
 
 #include "widget_settings_panel.h"
 
+#include <functional>
+
 class Eeprom_OutdoorPanel;
 class QComboBox;
 class QLabel;
@@ -33,15 +35,17 @@ public:
 signals:
     void EepromDoorPanel__CommonParametersChanged(bool changed, bool valid);
 
-private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int);
-    void OnCheckBoxParameter_Changed(bool);
-    void OnTextBoxParameter_TextEdited(QString);
-
 protected:
     QString PressRefusal(QObject *watched) override;
 
 private:
+    using ListStore = void (Eeprom_OutdoorPanel::*)(uint8_t);
+    using NameStore = void (Eeprom_OutdoorPanel::*)(const QString &);
+    using NameRead = QString (Eeprom_OutdoorPanel::*)() const;
+
+    // A list that writes its own field, where the firmware lets it.
+    void AddListEdit(QComboBox *combo, ListStore store, const std::function<bool()> &writable = {});
+    void AddCameraNameEdit(QLineEdit *edit, NameStore store);
     bool IsKnownModel() const;
     void LoadLists();
     void LoadCameraNames();
@@ -51,10 +55,16 @@ private:
     void LoadVoiceLanguage();
     void EnableCameraWidgets(bool enabled);
     void EnableVoiceLists(bool enabled);
+    void OnLoudspeakerGainChosen();
+    void OnExternalCameraClicked(bool connected);
+    void OnVoiceAnnunciationsClicked(bool enabled);
+    void OnNoiseAttenuationClicked(bool enabled);
+    void OnCameraNameEdited(QLineEdit *edit, NameStore store);
     void PutBackCameraNamesAsRead();
+    void PutBackCameraName(QLineEdit *edit, uint32_t address, NameRead read);
     void RefuseCameraNameEdit();
     void CleanCameraName(QLineEdit *edit);
-    void StoreCameraName(QLineEdit *edit, QLabel *warning, void (Eeprom_OutdoorPanel::*store)(const QString &));
+    bool CheckCameraNames();
     void CheckParametersChanged();
 
     Ui::widget_door_panel_pado_pemo_common_settings *ui;

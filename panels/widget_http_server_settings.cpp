@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int MinimumUrlLength = 2;
-constexpr int MaximumTextLength = 31;
 const char DefaultUsername[] = "admin";
 constexpr uint16_t DefaultPort = 80;
 constexpr uint32_t DefaultFlags = 0xFD;
@@ -52,73 +51,30 @@ widget_http_server_settings::widget_http_server_settings(QWidget *parent)
     };
     ui->lblUrlRelaysControlPage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (const UrlRow &row : qAsConst(urlRows)) {
-        row.path->setMaxLength(MaximumTextLength);
+        row.path->setMaxLength(31);
         row.address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
-    AddBoxEdits();
-    AddTextEdits();
-    AddFieldEdit(ui->cmbRelaysControlPage_RefreshTimeout, QOverload<int>::of(&QComboBox::currentIndexChanged),
-                 [this](int item) {
-                     if (item < 0)
-                         return;
-                     const QString period = ui->cmbRelaysControlPage_RefreshTimeout->itemText(item);
-                     views.Edited()->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(
-                         item > 0 ? uint8_t(period.toUInt()) : 0);
-                     SetFlag(Section::FLAG_AUTO_REFRESH, item > 0);
-                     CheckChangedParameters();
-                 });
-}
-
-// The server and login boxes write their bytes, the others their bits of the flag mask.
-void widget_http_server_settings::AddBoxEdits()
-{
-    AddFieldEdit(ui->chkHttpServerEnabled, &QCheckBox::clicked, [this](bool on) {
-        views.Edited()->Set_HttpServerSettings__Enabled(on);
-        ShowAfterBoxClick();
-    });
-    AddFieldEdit(ui->chkHttpServerAuthenticationEnabled, &QCheckBox::clicked, [this](bool on) {
-        views.Edited()->Set_HttpServerSettings__AuthenticationEnabled(on);
-        ShowAfterBoxClick();
-    });
-    QVector<QPair<QCheckBox *, Section::Flag>> flags = {{ui->chkEnableRelaysControlPage, Section::FLAG_RELAYS_CONTROL_PAGE}};
+    textFields = {{ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, 1,
+                   &Section::Set_HttpServerSettings__Username},
+                  {ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, 1,
+                   &Section::Set_HttpServerSettings__Password}};
     for (const UrlRow &row : qAsConst(urlRows))
-        flags.append({row.enabled, row.flag});
-    for (const auto &flag : qAsConst(flags)) {
-        const Section::Flag bit = flag.second;
-        AddFieldEdit(flag.first, &QCheckBox::clicked, [this, bit](bool on) {
-            SetFlag(bit, on);
-            ShowAfterBoxClick();
-        });
-    }
-}
-
-// Each text is written, while its own rule accepts it, only when it changes.
-void widget_http_server_settings::AddTextEdits()
-{
-    const auto length = [](int minimum) {
-        return [minimum](const QString &text) { return text.size() >= minimum && text.size() <= MaximumTextLength; };
-    };
-    textFields = {
-        {ui->txtHttpServerListenPort, ui->lblHttpServerListenPort__Warnings,
-         [](const QString &text) { return GENLIB__IsValidPortNumber(text); },
-         [](Section *section, const QString &text) { section->Set_HttpServerSettings__ListenPort(uint16_t(text.toUInt())); }},
-        {ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, length(1),
-         [](Section *section, const QString &text) { section->Set_HttpServerSettings__Username(text); }},
-        {ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, length(1),
-         [](Section *section, const QString &text) { section->Set_HttpServerSettings__Password(text); }},
-    };
-    for (const UrlRow &row : qAsConst(urlRows)) {
-        const auto set = row.set;
-        textFields.append({row.path, row.warning, length(MinimumUrlLength),
-                           [set](Section *section, const QString &text) { (section->*set)(text); }});
-    }
+        textFields.append({row.path, row.warning, MinimumUrlLength, row.set});
     for (const TextField &field : qAsConst(textFields))
-        AddFieldEdit(field.edit, &QLineEdit::textChanged, [this, field](const QString &text) {
-            if (field.accepts(text))
-                field.write(views.Edited(), text);
-            ShowTextsChecked();
-        });
+        AddFieldEdit(field.edit, &QLineEdit::textChanged, [this, field](const QString &) { OnTextEdited(field); });
+    AddFieldEdit(ui->txtHttpServerListenPort, &QLineEdit::textChanged, [this](const QString &) { OnPortEdited(); });
+    AddFieldEdit(ui->chkHttpServerEnabled, &QCheckBox::clicked, [this](bool on) { OnServerClicked(on); });
+    AddFieldEdit(ui->chkHttpServerAuthenticationEnabled, &QCheckBox::clicked,
+                 [this](bool on) { OnAuthenticationClicked(on); });
+    AddFieldEdit(ui->chkEnableRelaysControlPage, &QCheckBox::clicked,
+                 [this](bool on) { OnFlagClicked(Section::FLAG_RELAYS_CONTROL_PAGE, on); });
+    for (const UrlRow &row : qAsConst(urlRows)) {
+        const Section::Flag flag = row.flag;
+        AddFieldEdit(row.enabled, &QCheckBox::clicked, [this, flag](bool on) { OnFlagClicked(flag, on); });
+    }
+    AddFieldEdit(ui->cmbRelaysControlPage_RefreshTimeout, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int item) { OnRefreshPeriodChosen(item); });
 }
 
 widget_http_server_settings::~widget_http_server_settings()
@@ -280,32 +236,67 @@ QString widget_http_server_settings::UrlSetFault(bool shownOnly) const
     return QString();
 }
 
-bool widget_http_server_settings::ValidateTexts()
+bool widget_http_server_settings::CheckText(QLineEdit *edit, QLabel *warning, int minimumLength)
 {
-    bool accepted = CheckUrlsAreValid();
-    for (const TextField &field : qAsConst(textFields)) {
-        const bool fieldAccepted = field.accepts(field.edit->text());
-        ShowFieldWarning(field.warning, field.edit, !fieldAccepted);
-        accepted = accepted && fieldAccepted;
-    }
-    invalid = !accepted;
+    const bool accepted = edit->text().size() >= minimumLength && edit->text().size() <= 31;
+    ShowFieldWarning(warning, edit, !accepted);
     return accepted;
 }
 
-void widget_http_server_settings::ShowTextsChecked()
+bool widget_http_server_settings::CheckPort()
 {
-    if (ValidateTexts())
+    const bool accepted = GENLIB__IsValidPortNumber(ui->txtHttpServerListenPort->text());
+    ShowFieldWarning(ui->lblHttpServerListenPort__Warnings, ui->txtHttpServerListenPort, !accepted);
+    return accepted;
+}
+
+void widget_http_server_settings::CheckFields()
+{
+    bool failed = !CheckUrlsAreValid();
+    failed |= !CheckPort();
+    for (const TextField &field : qAsConst(textFields))
+        failed |= !CheckText(field.edit, field.warning, field.minimumLength);
+    invalid = failed;
+    if (!failed)
         UpdateUrlLabels();
     CheckChangedParameters();
 }
 
-void widget_http_server_settings::SetFlag(Section::Flag flag, bool on)
+void widget_http_server_settings::OnTextEdited(const TextField &field)
+{
+    if (CheckText(field.edit, field.warning, field.minimumLength))
+        (views.Edited()->*field.set)(field.edit->text());
+    CheckFields();
+}
+
+void widget_http_server_settings::OnPortEdited()
+{
+    if (CheckPort())
+        views.Edited()->Set_HttpServerSettings__ListenPort(uint16_t(ui->txtHttpServerListenPort->text().toUInt()));
+    CheckFields();
+}
+
+void widget_http_server_settings::OnServerClicked(bool enabled)
+{
+    views.Edited()->Set_HttpServerSettings__Enabled(enabled);
+    ShowImageAfterClick();
+}
+
+void widget_http_server_settings::OnAuthenticationClicked(bool enabled)
+{
+    views.Edited()->Set_HttpServerSettings__AuthenticationEnabled(enabled);
+    ShowImageAfterClick();
+}
+
+// The box's own bit: the other bits of the mask keep what they hold.
+void widget_http_server_settings::OnFlagClicked(Section::Flag flag, bool on)
 {
     const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask();
     views.Edited()->Set_HttpServerSettings__FlagsMask(on ? mask | flag : mask & ~uint32_t(flag));
+    ShowImageAfterClick();
 }
 
-void widget_http_server_settings::ShowAfterBoxClick()
+void widget_http_server_settings::ShowImageAfterClick()
 {
     if (!ui->chkHttpServerEnabled->isChecked()) {
         HideAllWidgets();
@@ -316,7 +307,18 @@ void widget_http_server_settings::ShowAfterBoxClick()
     LoadWidgetsFromEeprom();
     ConnectEdits();
     UpdateWidgetsVisibility();
-    ShowTextsChecked();
+    CheckFields();
+}
+
+// The period and its own bit of the mask.
+void widget_http_server_settings::OnRefreshPeriodChosen(int item)
+{
+    QComboBox *list = ui->cmbRelaysControlPage_RefreshTimeout;
+    const uint8_t period = item > 0 ? uint8_t(list->itemText(item).toUInt()) : 0;
+    views.Edited()->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(period);
+    const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask() & ~uint32_t(Section::FLAG_AUTO_REFRESH);
+    views.Edited()->Set_HttpServerSettings__FlagsMask(item > 0 ? mask | Section::FLAG_AUTO_REFRESH : mask);
+    CheckChangedParameters();
 }
 
 void widget_http_server_settings::WriteDefaults()
@@ -345,7 +347,7 @@ void widget_http_server_settings::on_btnRestoreDefaults_clicked()
     UpdateUrlLabels();
     UpdateWidgetsVisibility();
     ConnectEdits();
-    ShowTextsChecked();
+    CheckFields();
 }
 
 QString widget_http_server_settings::PressRefusal(QObject *watched)

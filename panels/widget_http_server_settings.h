@@ -6,7 +6,6 @@
 #include "widget_settings_panel.h"
 
 #include <QVector>
-#include <functional>
 
 class QCheckBox;
 
@@ -16,7 +15,6 @@ class widget_http_server_settings;
 
 // The device's own web server: port, login, outputs control page with its refresh period, and the
 // six trigger and status URLs, each shown as the full address under which the device answers.
-// Each control writes its own field: a box its byte or its bit of the flag mask, a text its field.
 class widget_http_server_settings : public widget_settings_panel
 {
     Q_OBJECT
@@ -56,17 +54,24 @@ private:
         const char *defaultPath;
     };
 
-    // A text field with its own rule and the write of its own field.
+    // A text that must hold from minimumLength to 31 characters.
     struct TextField
     {
         QLineEdit *edit;
         QLabel *warning;
-        std::function<bool(const QString &)> accepts;
-        std::function<void(Section *, const QString &)> write;
+        int minimumLength;
+        void (Section::*set)(const QString &);
     };
 
-    void AddBoxEdits();
-    void AddTextEdits();
+    // Each control writes its own field (a box its own flag or bit of the mask) on its own change only.
+    void OnServerClicked(bool enabled);
+    void OnAuthenticationClicked(bool enabled);
+    void OnFlagClicked(Section::Flag flag, bool on);
+    void OnRefreshPeriodChosen(int item);
+    void OnTextEdited(const TextField &field);
+    void OnPortEdited();
+    // After a box: every control shown as the image holds it, then checked.
+    void ShowImageAfterClick();
     void LoadWidgetsFromEeprom();
     void SelectRefreshPeriod();
     void UpdateUrlLabels();
@@ -77,12 +82,10 @@ private:
     bool CheckUrlsAreValid();
     // The URL-set check's warning text, empty when it passes; over the shown URLs or all of them.
     QString UrlSetFault(bool shownOnly) const;
-    // Shows the warning of every refused text; false when one is refused, which holds the panel invalid.
-    bool ValidateTexts();
-    void ShowTextsChecked();
-    void SetFlag(Section::Flag flag, bool on);
-    // After a box's click: the page shows the server's fields as the image holds them, checked.
-    void ShowAfterBoxClick();
+    bool CheckText(QLineEdit *edit, QLabel *warning, int minimumLength);
+    bool CheckPort();
+    // Every field's check, with its warning; the URL labels follow an accepted page.
+    void CheckFields();
     void WriteDefaults();
     void CheckChangedParameters();
 

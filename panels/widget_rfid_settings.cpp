@@ -304,7 +304,9 @@ void widget_rfid_settings::on_btnCreateNewTag_clicked()
     ui->chkTagDetection->setEnabled(true);
     SetTextQuietly(ui->txtTagSiteCode, QString());
     SetTextQuietly(ui->txtTagUserCode, QString());
-    SetIndexQuietly(ui->cmbTag__TagIsEnabled, 0);
+    // A new tag starts from the lists as a fresh page shows them, nothing of the row pressed before.
+    for (QComboBox *list : {ui->cmbTag__TagIsEnabled, ui->cmbTag__RelayToTrig, ui->cmbUser})
+        SetIndexQuietly(list, 0);
     ui->btnCreateNewTag->setEnabled(false);
     ui->btnSaveTag->setEnabled(false);
     ui->btnRemoveTag->setEnabled(false);

@@ -7,8 +7,6 @@
 
 namespace {
 
-using SipSection = eeprom__section_sip_settings;
-
 const char NoServerAddress[] = "0.0.0.0";
 constexpr int SHORTEST_SERVER_NAME = 5;
 
@@ -42,8 +40,26 @@ widget_sip_settings_base::widget_sip_settings_base(QWidget *parent)
     ui->lblSipProxy->hide();
     ui->lblSipProxy__Warnings->hide();
     ui->txtSipProxy->hide();
-    for (QLineEdit *edit : LineEdits())
-        AddEditConnection(edit, SIGNAL(textEdited(QString)), SLOT(OnTextBoxParameterEdited()));
+    textFields = {
+        {ui->txtSipUserID, ui->lblSipUserID__Warnings, &SipSection::Set_SipSettings__UserId, true, true},
+        {ui->txtSipAuthorizationName, ui->lblSipAuthorizationName__Warnings,
+         &SipSection::Set_SipSettings__AuthorizationName, false, true},
+        {ui->txtSipDomain, ui->lblSipDomain__Warnings, &SipSection::Set_SipSettings__Domain, false, true},
+        {ui->txtSipPassword, ui->lblSipPassword__Warnings, &SipSection::Set_SipSettings__UserPassword, false, false},
+    };
+    portFields = {
+        {ui->txtSipLocalClientPort, ui->lblLocalSipPort__Warnings, &SipSection::Set_SipSettings__LocalSipPort},
+        {ui->txtSipRtpAudioPort, ui->lblRtpAudioPort__Warnings, &SipSection::Set_SipSettings__LocalRtpAudioPort},
+        {ui->txtSipRtpVideoPort, ui->lblRtpVideoPort__Warnings, &SipSection::Set_SipSettings__LocalRtpVideoPort},
+    };
+    for (const TextField &field : qAsConst(textFields))
+        AddFieldEdit(field.edit, &QLineEdit::textEdited, [this, field](const QString &) { OnTextEdited(field); });
+    for (const PortField &field : qAsConst(portFields))
+        AddFieldEdit(field.edit, &QLineEdit::textEdited, [this, field](const QString &) { OnPortEdited(field); });
+    AddFieldEdit(ui->txtSipServer, &QLineEdit::textEdited, [this](const QString &) { OnServerEdited(); });
+    AddFieldEdit(ui->txtSipServerListenPort, &QLineEdit::textEdited, [this](const QString &) { OnServerPortEdited(); });
+    AddFieldEdit(ui->txtSipRegExpireTimeInMinutes, &QLineEdit::textEdited,
+                 [this](const QString &) { OnExpiryEdited(); });
     AddEditConnection(ui->chkSipRegistrationEnabled, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
 }
 
@@ -168,7 +184,7 @@ void widget_sip_settings_base::on_chkSipClientEnabled_clicked()
         LoadWidgetsFromEeprom();
         ShowAllWidgets();
         views.Edited()->Set_SipSettings__ClientIsEnabled(true);
-        OnTextBoxParameterEdited();
+        ReportState();
     } else {
         ClearAllWidgets();
         HideAllWidgets();
@@ -177,95 +193,100 @@ void widget_sip_settings_base::on_chkSipClientEnabled_clicked()
     }
 }
 
-void widget_sip_settings_base::OnTextBoxParameterEdited()
+void widget_sip_settings_base::OnTextEdited(const TextField &field)
 {
-    for (QLineEdit *edit : {ui->txtSipUserID, ui->txtSipAuthorizationName, ui->txtSipDomain, ui->txtSipServer})
-        RemoveSpaces(edit);
-    bool accepted = CheckServer();
-    accepted &= CheckRequiredText(ui->txtSipUserID, ui->lblSipUserID__Warnings, &SipSection::Set_SipSettings__UserId, false);
-    const bool optional = IsServerOptionalNow();
-    accepted &= CheckRequiredText(ui->txtSipAuthorizationName, ui->lblSipAuthorizationName__Warnings,
-                                  &SipSection::Set_SipSettings__AuthorizationName, optional);
-    accepted &= CheckRequiredText(ui->txtSipDomain, ui->lblSipDomain__Warnings, &SipSection::Set_SipSettings__Domain,
-                                  optional);
-    accepted &= CheckRequiredText(ui->txtSipPassword, ui->lblSipPassword__Warnings,
-                                  &SipSection::Set_SipSettings__UserPassword, optional);
-    accepted &= CheckServerPort();
-    accepted &= CheckPort(ui->txtSipLocalClientPort, ui->lblLocalSipPort__Warnings, &SipSection::Set_SipSettings__LocalSipPort);
-    accepted &= CheckPort(ui->txtSipRtpAudioPort, ui->lblRtpAudioPort__Warnings,
-                          &SipSection::Set_SipSettings__LocalRtpAudioPort);
-    accepted &= CheckPort(ui->txtSipRtpVideoPort, ui->lblRtpVideoPort__Warnings,
-                          &SipSection::Set_SipSettings__LocalRtpVideoPort);
-    if (!CheckExpiry() || !accepted) {
-        emit EepromSection__SipParametersChanged(true, false);
-        return;
-    }
-    CheckChangedParameters();
+    if (field.blanksRemoved)
+        RemoveSpaces(field.edit);
+    const QString text = CutText(field.edit);
+    if (TextAccepted(field))
+        (views.Edited()->*field.store)(text);
+    ReportState();
 }
 
-bool widget_sip_settings_base::CheckServer()
+void widget_sip_settings_base::OnPortEdited(const PortField &field)
 {
-    SipSection *edited = views.Edited();
+    if (PortAccepted(field))
+        (views.Edited()->*field.store)(uint16_t(field.edit->text().toUInt()));
+    ReportState();
+}
+
+// Only the server's own edit decides between an address and a name, and writes both fields.
+void widget_sip_settings_base::OnServerEdited()
+{
+    RemoveSpaces(ui->txtSipServer);
     // A name longer than the device keeps is cut like the other texts, never lost.
-    const QString server = CutText(ui->txtSipServer);
-    ui->lblServerUrlOrIP__Warnings->hide();
-    QString address = QLatin1String(NoServerAddress);
-    QString url;
-    bool accepted = true;
-    if (GENLIB__IsValidIpAddress(server, true)) {
-        address = server;
-        SipServerMode = SERVER_BY_IP_ADDRESS;
-    } else if (serverOptional
-               && (server.isEmpty() || server == QLatin1String(NoServerAddress) || server.length() < SHORTEST_SERVER_NAME)) {
-        SipServerMode = SERVER_NOT_SET;
-    } else if (server.length() >= SHORTEST_SERVER_NAME) {
-        url = server;
-        SipServerMode = SERVER_BY_URL;
-    } else {
-        ui->lblServerUrlOrIP__Warnings->show();
-        SipServerMode = SERVER_NOT_SET;
-        accepted = false;
+    CutText(ui->txtSipServer);
+    const ServerChoice choice = ReadServer();
+    SipServerMode = choice.mode;
+    SipSection *edited = views.Edited();
+    edited->Set_SipSettings__ServerIpAddress_Str(choice.address);
+    edited->Set_SipSettings__ServerUrl(choice.url);
+    // A client left without a server registers for one minute at the default port.
+    if (IsServerOptionalNow()) {
+        edited->Set_SipSettings__ServerListenPort(DEFAULT_SERVER_PORT);
+        edited->Set_SipSettings__RegisterExpireTimeInMinutes(1);
     }
-    edited->Set_SipSettings__ServerIpAddress_Str(address);
-    edited->Set_SipSettings__ServerUrl(url);
-    return accepted;
+    ReportState();
 }
 
-bool widget_sip_settings_base::CheckRequiredText(QLineEdit *edit, QLabel *warning,
-                                                 void (SipSection::*store)(const QString &), bool mayBeEmpty)
+void widget_sip_settings_base::OnServerPortEdited()
 {
-    const QString text = CutText(edit);
-    const bool accepted = mayBeEmpty || !text.isEmpty();
-    warning->setVisible(!accepted);
-    if (accepted)
-        (views.Edited()->*store)(text);
-    return accepted;
+    if (IsServerOptionalNow())
+        views.Edited()->Set_SipSettings__ServerListenPort(DEFAULT_SERVER_PORT);
+    else if (ServerPortAccepted())
+        views.Edited()->Set_SipSettings__ServerListenPort(uint16_t(ui->txtSipServerListenPort->text().toUInt()));
+    ReportState();
 }
 
-bool widget_sip_settings_base::CheckPort(QLineEdit *edit, QLabel *warning, void (SipSection::*store)(uint16_t))
+void widget_sip_settings_base::OnExpiryEdited()
 {
-    const bool accepted = GENLIB__IsValidPortNumber(edit->text());
-    warning->setVisible(!accepted);
-    if (accepted)
-        (views.Edited()->*store)(uint16_t(edit->text().toUInt()));
+    if (IsServerOptionalNow())
+        views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(1);
+    else if (ui->chkSipRegistrationEnabled->isChecked() && ExpiryAccepted())
+        views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(
+            uint8_t(ui->txtSipRegExpireTimeInMinutes->text().toInt()));
+    ReportState();
+}
+
+widget_sip_settings_base::ServerChoice widget_sip_settings_base::ReadServer() const
+{
+    const QString server = ui->txtSipServer->text();
+    if (GENLIB__IsValidIpAddress(server, true))
+        return {SERVER_BY_IP_ADDRESS, server, QString(), true};
+    const QString noAddress = QLatin1String(NoServerAddress);
+    if (serverOptional && (server.isEmpty() || server == noAddress || server.length() < SHORTEST_SERVER_NAME))
+        return {SERVER_NOT_SET, noAddress, QString(), true};
+    if (server.length() >= SHORTEST_SERVER_NAME)
+        return {SERVER_BY_URL, noAddress, server, true};
+    return {SERVER_NOT_SET, noAddress, QString(), false};
+}
+
+bool widget_sip_settings_base::TextAccepted(const TextField &field) const
+{
+    const bool accepted = (!field.alwaysRequired && IsServerOptionalNow()) || !field.edit->text().isEmpty();
+    field.warning->setVisible(!accepted);
     return accepted;
 }
 
-bool widget_sip_settings_base::CheckServerPort()
+bool widget_sip_settings_base::PortAccepted(const PortField &field)
+{
+    const bool accepted = GENLIB__IsValidPortNumber(field.edit->text());
+    field.warning->setVisible(!accepted);
+    return accepted;
+}
+
+bool widget_sip_settings_base::ServerPortAccepted() const
 {
     if (!IsServerOptionalNow())
-        return CheckPort(ui->txtSipServerListenPort, ui->lblServerPort__Warnings,
-                         &SipSection::Set_SipSettings__ServerListenPort);
+        return PortAccepted({ui->txtSipServerListenPort, ui->lblServerPort__Warnings, nullptr});
     ui->lblServerPort__Warnings->hide();
-    views.Edited()->Set_SipSettings__ServerListenPort(DEFAULT_SERVER_PORT);
     return true;
 }
 
-bool widget_sip_settings_base::CheckExpiry()
+bool widget_sip_settings_base::ExpiryAccepted() const
 {
     if (IsServerOptionalNow()) {
         ui->lblRegExpireTime__Warnings->hide();
-        views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(1);
         return true;
     }
     if (!ui->chkSipRegistrationEnabled->isChecked())
@@ -273,9 +294,23 @@ bool widget_sip_settings_base::CheckExpiry()
     const int minutes = ui->txtSipRegExpireTimeInMinutes->text().toInt();
     const bool accepted = minutes >= 1 && minutes <= 10;
     ui->lblRegExpireTime__Warnings->setVisible(!accepted);
-    if (accepted)
-        views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(uint8_t(minutes));
     return accepted;
+}
+
+void widget_sip_settings_base::ReportState()
+{
+    bool accepted = ReadServer().accepted;
+    ui->lblServerUrlOrIP__Warnings->setVisible(!accepted);
+    for (const TextField &field : qAsConst(textFields))
+        accepted &= TextAccepted(field);
+    accepted &= ServerPortAccepted();
+    for (const PortField &field : qAsConst(portFields))
+        accepted &= PortAccepted(field);
+    if (!ExpiryAccepted() || !accepted) {
+        emit EepromSection__SipParametersChanged(true, false);
+        return;
+    }
+    CheckChangedParameters();
 }
 
 void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)

@@ -37,7 +37,6 @@ signals:
     void EepromSection__SipParametersChanged(bool changed, bool valid);
 
 private slots:
-    void OnTextBoxParameterEdited();
     void OnCheckBoxParameter_Changed(bool checked);
     void on_chkSipClientEnabled_clicked();
 
@@ -45,6 +44,32 @@ protected:
     QString PressRefusal(QObject *watched) override;
 
 private:
+    using SipSection = eeprom__section_sip_settings;
+
+    // A text of the account: the user ID is always required, the others unless no server is set.
+    struct TextField
+    {
+        QLineEdit *edit;
+        QLabel *warning;
+        void (SipSection::*store)(const QString &);
+        bool alwaysRequired;
+        bool blanksRemoved;
+    };
+    struct PortField
+    {
+        QLineEdit *edit;
+        QLabel *warning;
+        void (SipSection::*store)(uint16_t);
+    };
+    // What the server field's text stands for.
+    struct ServerChoice
+    {
+        ServerMode mode;
+        QString address;
+        QString url;
+        bool accepted;
+    };
+
     QList<QLineEdit *> LineEdits() const;
     ServerMode ServerModeOfImage() const;
     bool IsServerOptionalNow() const;
@@ -55,16 +80,25 @@ private:
     void ClearAllWidgets();
     void ClearLineEditMarks();
 
-    bool CheckServer();
-    bool CheckRequiredText(QLineEdit *edit, QLabel *warning, void (eeprom__section_sip_settings::*store)(const QString &),
-                           bool mayBeEmpty);
-    bool CheckPort(QLineEdit *edit, QLabel *warning, void (eeprom__section_sip_settings::*store)(uint16_t));
-    bool CheckServerPort();
-    bool CheckExpiry();
+    // Each field writes its own bytes, on its own edit only; then every field is checked.
+    void OnTextEdited(const TextField &field);
+    void OnPortEdited(const PortField &field);
+    void OnServerEdited();
+    void OnServerPortEdited();
+    void OnExpiryEdited();
+    ServerChoice ReadServer() const;
+    bool TextAccepted(const TextField &field) const;
+    static bool PortAccepted(const PortField &field);
+    bool ServerPortAccepted() const;
+    bool ExpiryAccepted() const;
+    // Shows the warning of every refused field and reports the page.
+    void ReportState();
     void CheckChangedParameters();
 
     Ui::widget_sip_settings_base *ui;
     PanelSectionViews<eeprom__section_sip_settings> views;
+    QList<TextField> textFields;
+    QList<PortField> portFields;
     ServerMode SipServerMode = SERVER_NOT_SET;
     bool serverOptional = false;
     bool registrationOptional = false;

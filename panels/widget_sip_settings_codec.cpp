@@ -41,9 +41,12 @@ widget_sip_settings_codec::widget_sip_settings_codec(QWidget *parent)
     ui->cmbH264VideoFrameSize->addItems(H264FrameSizes);
     ui->cmbH264PayloadType->addItems(PayloadTypes());
 
-    for (QComboBox *combo : {ui->cmbH263VideoFrameSize, ui->cmbH263PPayloadType, ui->cmbH264VideoFrameSize,
-                             ui->cmbH264PayloadType})
-        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddListEdit(ui->cmbH263VideoFrameSize, FirstH263FrameSize, &Section::Set_SipSettingsCodec__H263VideoFrameSize,
+                false);
+    AddListEdit(ui->cmbH263PPayloadType, FirstPayloadType, &Section::Set_SipSettingsCodec__H263P_Payload_Type, false);
+    AddListEdit(ui->cmbH264VideoFrameSize, FirstH264FrameSize, &Section::Set_SipSettingsCodec__H264VideoFrameSize,
+                true);
+    AddListEdit(ui->cmbH264PayloadType, FirstPayloadType, &Section::Set_SipSettingsCodec__H264_Payload_Type, true);
     AddEditConnection(ui->listAvailableVideoCodecs, SIGNAL(itemSelectionChanged()),
                       SLOT(OnlistAvailableVideoCodecs_itemSelectionChanged()));
     AddEditConnection(ui->listSelectedVideoCodecs, SIGNAL(itemSelectionChanged()),
@@ -129,29 +132,16 @@ void widget_sip_settings_codec::LoadVideoLists()
     ui->listSelectedVideoCodecs->setCurrentRow(-1);
 }
 
-// Every list that shows an item is written; a list without a selection keeps its stored value.
-void widget_sip_settings_codec::OnComboBoxParameter_CurrentIndexChanged(int)
+// A list without a selection keeps its stored value; the H264 lists count only on the models with H264.
+void widget_sip_settings_codec::AddListEdit(QComboBox *list, int firstValue, void (Section::*write)(uint8_t),
+                                            bool h264Only)
 {
-    using Section = eeprom__section_sip_settings_codec;
-    struct ListField
-    {
-        const QComboBox *list;
-        int firstValue;
-        void (Section::*write)(uint8_t);
-    };
-    // The H264 lists count only on the models that have H264.
-    const bool h264 = views.Edited()->Is_H264SettingsSupported();
-    const ListField fields[] = {
-        {ui->cmbH263VideoFrameSize, FirstH263FrameSize, &Section::Set_SipSettingsCodec__H263VideoFrameSize},
-        {ui->cmbH263PPayloadType, FirstPayloadType, &Section::Set_SipSettingsCodec__H263P_Payload_Type},
-        {h264 ? ui->cmbH264VideoFrameSize : nullptr, FirstH264FrameSize,
-         &Section::Set_SipSettingsCodec__H264VideoFrameSize},
-        {h264 ? ui->cmbH264PayloadType : nullptr, FirstPayloadType, &Section::Set_SipSettingsCodec__H264_Payload_Type},
-    };
-    for (const ListField &field : fields)
-        if (field.list && field.list->currentIndex() >= 0)
-            (views.Edited()->*field.write)(uint8_t(field.list->currentIndex() + field.firstValue));
-    CheckChangedParameters();
+    const auto chosen = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    AddFieldEdit(list, chosen, [this, firstValue, write, h264Only](int item) {
+        if (item >= 0 && (!h264Only || views.Edited()->Is_H264SettingsSupported()))
+            (views.Edited()->*write)(uint8_t(item + firstValue));
+        CheckChangedParameters();
+    });
 }
 
 void widget_sip_settings_codec::on_btnAddVideoCodec_clicked()

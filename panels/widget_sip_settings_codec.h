@@ -26,13 +26,16 @@ signals:
     void EepromSection__SipCodecParametersChanged(bool changed, bool valid);
 
 private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
     void on_btnAddVideoCodec_clicked();
     void on_btnRemoveVideoCodec_clicked();
     void OnlistAvailableVideoCodecs_itemSelectionChanged();
     void OnlistSelectedVideoCodecs_itemSelectionChanged();
 
 private:
+    using Section = eeprom__section_sip_settings_codec;
+
+    // The list writes its own value (its item less its first value) on its own change only.
+    void AddListEdit(QComboBox *list, int firstValue, void (Section::*write)(uint8_t), bool h264Only);
     void MakeInert();
     void SetCodecRowsVisible(bool h263, bool h264);
     void LoadCombos();

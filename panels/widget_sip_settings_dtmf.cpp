@@ -19,8 +19,15 @@ widget_sip_settings_dtmf::widget_sip_settings_dtmf(QWidget *parent)
     FinishForm();
     for (QLineEdit *edit : {ui->txtSipDtmf1, ui->txtSipDtmf2, ui->txtSipDtmfSwitchCamera})
         AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
-    for (QCheckBox *box : {ui->chkEnableDtmfType_RFC2833, ui->chkEnableDtmfType_SIPINFO})
-        AddEditConnection(box, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
+    // Each box writes its own flag.
+    AddFieldEdit(ui->chkEnableDtmfType_RFC2833, &QCheckBox::clicked, [this](bool on) {
+        views.Edited()->Set_SipSettingsDtmf__Rfc2833Enabled(on);
+        CheckChangedParameters();
+    });
+    AddFieldEdit(ui->chkEnableDtmfType_SIPINFO, &QCheckBox::clicked, [this](bool on) {
+        views.Edited()->Set_SipSettingsDtmf__SipInfoEnabled(on);
+        CheckChangedParameters();
+    });
 }
 
 widget_sip_settings_dtmf::~widget_sip_settings_dtmf()
@@ -92,13 +99,6 @@ void widget_sip_settings_dtmf::StoreCode(QLineEdit *edit)
         views.Edited()->Set_SipSettingsDtmf__Relay2Code(code);
     else
         views.Edited()->Set_SipSettingsDtmf__SwitchCameraCode(code);
-}
-
-void widget_sip_settings_dtmf::OnCheckBoxParameter_Changed(bool)
-{
-    views.Edited()->Set_SipSettingsDtmf__Rfc2833Enabled(ui->chkEnableDtmfType_RFC2833->isChecked());
-    views.Edited()->Set_SipSettingsDtmf__SipInfoEnabled(ui->chkEnableDtmfType_SIPINFO->isChecked());
-    CheckChangedParameters();
 }
 
 void widget_sip_settings_dtmf::CheckChangedParameters()

@@ -32,7 +32,6 @@ signals:
 
 private slots:
     void OnTextBoxParameter_TextEdited(QString);
-    void OnCheckBoxParameter_Changed(bool);
 
 private:
     void ShowRowsForModel(uint16_t model);

@@ -26,24 +26,17 @@ void widget_tarm_video_quality::fillLevels(QComboBox *combo)
 void widget_tarm_video_quality::SetWidgetParameters(unsigned char *block)
 {
     section = bindBlock<VideoQuality>(block);
-    showLevel(ui->comboWAN,
-              loadedLevel(section->Get_WanVideoQuality(), DEFAULT_WAN_LEVEL, &VideoQuality::Set_WanVideoQuality));
-    showLevel(ui->comboLAN,
-              loadedLevel(section->Get_LanVideoQuality(), DEFAULT_LAN_LEVEL, &VideoQuality::Set_LanVideoQuality));
+    showLevel(ui->comboWAN, section->Get_WanVideoQuality());
+    showLevel(ui->comboLAN, section->Get_LanVideoQuality());
 }
 
-uint8_t widget_tarm_video_quality::loadedLevel(uint8_t stored, uint8_t fallback, LevelSetter setter)
-{
-    if (VideoQuality::IsVideoQuality(stored))
-        return stored;
-    (section->*setter)(fallback);
-    emit value_changed();
-    return fallback;
-}
-
+// A stored level off the scale leaves the list without a selection, naming the level, and stays
+// stored until a level is chosen; the list's change signal writes only a level that differs.
 void widget_tarm_video_quality::showLevel(QComboBox *combo, uint8_t level)
 {
-    combo->setCurrentIndex(level - VideoQuality::LEVEL_LOWEST);
+    const bool known = VideoQuality::IsVideoQuality(level);
+    SelectStored(combo, known ? uint32_t(level - VideoQuality::LEVEL_LOWEST) : NoItem,
+                 tr("Unknown level %1").arg(level));
 }
 
 void widget_tarm_video_quality::onWANVideoQualityChanged(int)
@@ -59,7 +52,7 @@ void widget_tarm_video_quality::onLANVideoQualityChanged(int)
 void widget_tarm_video_quality::storeChoice(QComboBox *combo, LevelGetter getter, LevelSetter setter)
 {
     const uint8_t level = uint8_t(combo->currentData().toUInt());
-    if (!section || level == (section->*getter)())
+    if (!section || combo->currentIndex() < 0 || level == (section->*getter)())
         return;
     (section->*setter)(level);
     emit value_changed();

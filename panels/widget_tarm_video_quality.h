@@ -14,7 +14,7 @@ class widget_tarm_video_quality;
 }
 
 // The IP interface's video quality over the LAN and over the WAN, five levels each, in the block
-// at 0x270. A stored level outside the scale is replaced at load by a default, which counts as a change.
+// at 0x270. A stored level outside the scale is kept, and named in its list, until a level is chosen.
 class widget_tarm_video_quality : public TarmSettingsPage
 {
     Q_OBJECT
@@ -23,9 +23,6 @@ public:
     ~widget_tarm_video_quality() override;
 
     void SetWidgetParameters(unsigned char *block);
-
-    static constexpr uint8_t DEFAULT_WAN_LEVEL = 3;
-    static constexpr uint8_t DEFAULT_LAN_LEVEL = 5;
 
 public slots:
     void onWANVideoQualityChanged(int index);
@@ -37,8 +34,6 @@ private:
     using LevelSetter = void (Section::*)(uint8_t);
 
     static void fillLevels(QComboBox *combo);
-    // The stored level, replaced by the default (and reported) when it is off the scale.
-    uint8_t loadedLevel(uint8_t stored, uint8_t fallback, LevelSetter setter);
     static void showLevel(QComboBox *combo, uint8_t level);
     void storeChoice(QComboBox *combo, LevelGetter getter, LevelSetter setter);
 

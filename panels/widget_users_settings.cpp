@@ -8,6 +8,7 @@
 #include "genlib_codepage.h"
 #include "genlib_tablerows.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -138,6 +139,7 @@ void widget_users_settings::OnTableCellPressed(int row, int)
     NewUserState = false;
     const unsigned char *user = Users.Row(quint32(row));
     SetTextQuietly(ui->txtUserName, TableRowText(user, DoorUserList::NameOffset, DoorUserList::NameBytes));
+    ShownName = ui->txtUserName->text();
     // An enabled byte other than 0 or 1 leaves the list without a selection, and the Save keeps it.
     SetIndexQuietly(ui->cmbUserIsEnabled, TableRowLists::EnabledItem(user[DoorUserList::EnabledOffset]));
     ui->btnCreateNewUser->setEnabled(true);
@@ -259,10 +261,14 @@ void widget_users_settings::on_btnSaveUser_clicked()
         AddTableRow(enabled != 0, userId, name, DeviceTableView::AppendRow(ui->tableUsers));
     } else {
         const int row = ui->tableUsers->currentRow();
-        const unsigned char *user = Users.Row(quint32(row));
+        unsigned char *user = Users.Row(quint32(row));
         const quint16 userId = TableRowU16(user, DoorUserList::IdOffset);
         const uchar enabled = TableRowLists::EnabledByte(enabledItem, user[DoorUserList::EnabledOffset]);
+        const QByteArray storedName(reinterpret_cast<const char *>(user + DoorUserList::NameOffset),
+                                    DoorUserList::NameBytes);
         WriteUser(quint32(row), userId, GENLIB__TextToCodePage(name), enabled);
+        if (name == ShownName)
+            std::copy(storedName.cbegin(), storedName.cend(), user + DoorUserList::NameOffset);
         AddTableRow(enabled != 0, userId, name, row);
     }
     ui->txtUserName->clear();

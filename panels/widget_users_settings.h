@@ -63,6 +63,8 @@ private:
     uint16_t DeviceId = 0;
     QueltDevice_FileManager *Files = nullptr;
     int SelectedRow = 0;
+    // The name as the pressed row showed it: saved unchanged, the row keeps its stored name bytes.
+    QString ShownName;
     DeviceTableRows Users;
 };
 

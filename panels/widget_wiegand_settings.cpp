@@ -15,8 +15,11 @@ widget_wiegand_settings::widget_wiegand_settings(QWidget *parent)
     AddEditConnection(ui->chkWiegandIsEnabled, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
     AddEditConnection(ui->radio26Bits, SIGNAL(clicked(bool)), SLOT(OnRadioButton_Clicked()));
     AddEditConnection(ui->radio34Bits, SIGNAL(clicked(bool)), SLOT(OnRadioButton_Clicked()));
-    for (QComboBox *combo : {ui->cmbKeyLength, ui->cmbPulseLength, ui->cmbPulsesDistance, ui->cmbTrigLocalRelay})
-        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddCodeListEdit(ui->cmbKeyLength, &Section::Set_WiegandSettings__KeyLength);
+    AddValueListEdit(ui->cmbPulseLength, &PulseLengthValues, &Section::Set_WiegandSettings__PulseLength);
+    AddValueListEdit(ui->cmbPulsesDistance, &PulsesDistanceValues,
+                     &Section::Set_WiegandSettings__DistanceBetweenPulses);
+    AddCodeListEdit(ui->cmbTrigLocalRelay, &Section::Set_WiegandSettings__LocalRelayToTrigID);
 }
 
 widget_wiegand_settings::~widget_wiegand_settings()
@@ -115,22 +118,24 @@ void widget_wiegand_settings::OnRadioButton_Clicked()
     CheckParametersChanged();
 }
 
-void widget_wiegand_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+// A list without a selection holds a stored value it does not offer: that value stays.
+void widget_wiegand_settings::AddCodeListEdit(QComboBox *list, void (Section::*store)(uint8_t))
 {
-    Section *section = views.Edited();
-    const int keyLength = ui->cmbKeyLength->currentIndex();
-    if (keyLength >= 0 && keyLength <= 2)
-        section->Set_WiegandSettings__KeyLength(uint8_t(keyLength + 1));
-    const int pulse = ui->cmbPulseLength->currentIndex();
-    if (pulse >= 0 && pulse < PulseLengthValues.size())
-        section->Set_WiegandSettings__PulseLength(PulseLengthValues.at(pulse));
-    const int distance = ui->cmbPulsesDistance->currentIndex();
-    if (distance >= 0 && distance < PulsesDistanceValues.size())
-        section->Set_WiegandSettings__DistanceBetweenPulses(PulsesDistanceValues.at(distance));
-    const int relay = ui->cmbTrigLocalRelay->currentIndex();
-    if (relay == 0 || relay == 1)
-        section->Set_WiegandSettings__LocalRelayToTrigID(uint8_t(relay + 1));
-    CheckParametersChanged();
+    AddFieldEdit(list, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, list, store](int item) {
+        if (item >= 0 && item < list->count())
+            (views.Edited()->*store)(uint8_t(item + 1));
+        CheckParametersChanged();
+    });
+}
+
+void widget_wiegand_settings::AddValueListEdit(QComboBox *list, const QVector<uint32_t> *values,
+                                               void (Section::*store)(uint32_t))
+{
+    AddFieldEdit(list, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, values, store](int item) {
+        if (item >= 0 && item < values->size())
+            (views.Edited()->*store)(values->at(item));
+        CheckParametersChanged();
+    });
 }
 
 void widget_wiegand_settings::CheckParametersChanged()

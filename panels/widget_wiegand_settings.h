@@ -30,7 +30,6 @@ signals:
 private slots:
     void OnRadioButton_Clicked();
     void OnCheckBoxParameter_Changed(bool checked);
-    void OnComboBoxParameter_CurrentIndexChanged(int index);
 
 protected:
     QString PressRefusal(QObject *watched) override;
@@ -38,6 +37,9 @@ protected:
 private:
     using Section = eeprom__section_wiegand_settings;
 
+    // The list writes the value of its item (the item plus one, or the item's value) on its own change only.
+    void AddCodeListEdit(QComboBox *list, void (Section::*store)(uint8_t));
+    void AddValueListEdit(QComboBox *list, const QVector<uint32_t> *values, void (Section::*store)(uint32_t));
     void FillLists();
     void ShowUnsupported();
     void ShowStored();

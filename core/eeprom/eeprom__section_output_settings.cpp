@@ -53,14 +53,6 @@ QString eeprom__section_output_settings::Get_OutputSettings__Name() const
     return eeprom__contact_name::Read(*this, base + OFFSET_NAME);
 }
 
-bool eeprom__section_output_settings::Is_OutputSettings__NameReadable() const
-{
-    for (int i = 0; i <= eeprom__contact_name::MAX_LENGTH; ++i)
-        if (Get_ByteOnEEPROM(base + OFFSET_NAME + uint32_t(i)) == 0)
-            return true;
-    return false;
-}
-
 void eeprom__section_output_settings::Get_OutputSettings__Name_Raw(unsigned char *buffer) const
 {
     eeprom__contact_name::Read_Raw(*this, base + OFFSET_NAME, buffer);

@@ -22,8 +22,6 @@ public:
     void Set_OutputSettings__CloseCallingAfterRelayActivationTime(uint16_t seconds);
 
     QString Get_OutputSettings__Name() const;
-    // Whether the name ends within its field; one that does not reads as a stand-in.
-    bool Is_OutputSettings__NameReadable() const;
     void Get_OutputSettings__Name_Raw(unsigned char *buffer) const;
     void Set_OutputSettings__Name(const QString &name);
 

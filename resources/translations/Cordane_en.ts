@@ -4565,6 +4565,10 @@ HTTP</source>
         <source>ERROR NO OTHER ACTIONS AVAILABLE</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unknown Action (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_address_book</name>

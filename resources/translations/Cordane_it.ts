@@ -4598,6 +4598,10 @@ HTTP</translation>
         <source>ERROR NO OTHER ACTIONS AVAILABLE</source>
         <translation>ERRORE: NESSUN&apos;ALTRA AZIONE DISPONIBILE</translation>
     </message>
+    <message>
+        <source>Unknown Action (%1)</source>
+        <translation>Azione sconosciuta (%1)</translation>
+    </message>
 </context>
 <context>
     <name>widget_address_book</name>

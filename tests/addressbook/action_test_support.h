@@ -154,19 +154,24 @@ inline QStringList FieldStates(const QWidget *panel)
     return states;
 }
 
+// Edits a control as the installer does: types the text into a line edit, clicks anything else.
+inline void UseControl(QWidget *control, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        PanelTest::TypeText(edit, text);
+    else
+        QTest::mouseClick(control, Qt::LeftButton);
+}
+
 // Chooses the kind in an action editor's list as the installer does, then edits the field if a
-// shown panel holds it: types the text into a line edit, clicks anything else.
+// shown panel holds it.
 inline void UseActionControls(QWidget *editor, const QString &kind, const QString &field, const QString &text)
 {
     auto *kinds = editor->findChild<QComboBox *>(QStringLiteral("cmbAction"));
     answerMessageBoxes([&] { kinds->setCurrentIndex(kinds->findText(kind)); }, pressOk);
     QWidget *control = field.isEmpty() ? nullptr : editor->findChild<QWidget *>(field);
-    if (!control || !control->isVisibleTo(editor))
-        return;
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        PanelTest::TypeText(edit, text);
-    else
-        QTest::mouseClick(control, Qt::LeftButton);
+    if (control && control->isVisibleTo(editor))
+        UseControl(control, text);
 }
 
 // An action editor with no entry to edit: disabled, no panel shown.

@@ -52,6 +52,7 @@ private slots:
     void remoteTargetLoad();
     void remoteSolveRepairsRenamedOutput();
     void remoteDeviceChangeKeepsRelayPosition();
+    void remotePickBackGivesTheStoredTarget();
     void deviceTargetLoad_data();
     void deviceTargetLoad();
     void deviceTargetPickWritesPort_data();
@@ -70,9 +71,10 @@ void TestActionDevicePanels::relayNumberPanels_data()
     for (int kind : {2, 4}) {
         QTest::addRow("kind %d output 1, pick 2", kind) << kind << 1u << 0 << 1 << 2u << "1,1" << true;
         QTest::addRow("kind %d output 2, pick 1", kind) << kind << 2u << 1 << 0 << 1u << "1,1" << true;
-        // A number outside 1-2 shows output 1 and is kept until a choice.
-        QTest::addRow("kind %d output 0 kept", kind) << kind << 0u << 0 << -1 << 0u << "0,1" << false;
-        QTest::addRow("kind %d output 3, pick 1", kind) << kind << 3u << 0 << 1 << 2u << "1,1" << true;
+        // A number outside 1-2 leaves the list without a selection, naming it, and is kept until a choice.
+        QTest::addRow("kind %d output 0 kept", kind) << kind << 0u << -1 << -1 << 0u << "0,1" << false;
+        QTest::addRow("kind %d output 3, pick 2", kind) << kind << 3u << -1 << 1 << 2u << "1,1" << true;
+        QTest::addRow("kind %d output 70000 kept", kind) << kind << 70000u << -1 << -1 << 70000u << "0,1" << false;
     }
 }
 
@@ -98,6 +100,8 @@ void TestActionDevicePanels::relayNumberPanels()
     auto *relay = panel->findChild<QComboBox *>(QStringLiteral("cmbChooseRelay"));
     QCOMPARE(Items(relay), QStringList({"1", "2"}));
     QCOMPARE(relay->currentIndex(), shownIndex);
+    if (shownIndex < 0)
+        QCOMPARE(relay->placeholderText(), QString::number(storedOutput));
     QCOMPARE(PanelTest::Reports(spy), QStringList{"0,1"});
     if (pick >= 0)
         PanelTest::ChooseByKeyboard(relay, pick);
@@ -170,6 +174,9 @@ void TestActionDevicePanels::remoteTargetLoad()
     QCOMPARE(devicesList->currentIndex(), device);
     QCOMPARE(Items(relays), relayItems);
     QCOMPARE(relays->currentIndex(), relay);
+    if (relay < 0)
+        QCOMPARE(relays->placeholderText(), QString("%1 -  %2").arg(qFromLittleEndian<quint32>(entry.constData() + 4))
+                                                .arg(QString::fromLatin1(entry.constData() + 140)));
     QCOMPARE(devicesList->itemData(0, Qt::ToolTipRole).toString(), firstTip);
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("lblFixRelayName"))->isVisibleTo(&panel), warning);
     QCOMPARE(panel.findChild<QPushButton *>(QStringLiteral("btnFixRelayName"))->isVisibleTo(&panel), warning);
@@ -244,6 +251,12 @@ void TestActionDevicePanels::deviceTargetLoad_data()
             << kind << Target(quint16(kind), 11, 2, "Door Old").bytes
             << QStringList{"Door Old  (Not Found)", "Door A", "Door B", "Module"} << 0
             << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  11<br>IP:  192.168.1.2<br>DESCRIPTION:  Door Old" << Site();
+        const QByteArray noEnd(ACTION_TEXT_SIZE, 'd');
+        QTest::addRow("kind %d not found, description with no end", kind)
+            << kind << Target(quint16(kind), 11, 2, noEnd, 80).bytes
+            << QStringList{QString(noEnd) + "  (Not Found)", "Door A", "Door B", "Module"} << 0
+            << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  11<br>IP:  192.168.1.2<br>DESCRIPTION:  " + QString(noEnd)
+            << Site();
         QTest::addRow("kind %d description case differs", kind)
             << kind << Target(quint16(kind), 10, 1, "door a").bytes
             << QStringList{"door a  (Not Found)", "Door A", "Door B", "Module"} << 0
@@ -279,7 +292,8 @@ void TestActionDevicePanels::deviceTargetLoad()
     QCOMPARE(list->itemData(current, Qt::ToolTipRole).toString(), currentTip);
     QCOMPARE(PanelTest::Reports(spy), QStringList{"0,1"});
     QCOMPARE(Hex(edited.bytes), Hex(entry));
-    // "(Not Found)" stays until another pick; picking it again writes it back as it was.
+    // "(Not Found)" stays until another pick; the item shown at the load, picked again, gives
+    // the target back byte for byte.
     PanelTest::ChooseByKeyboard(list, 2);
     QCOMPARE(PanelTest::LastReport(spy), QString("1,1"));
     PanelTest::ChooseByKeyboard(list, current);
@@ -301,7 +315,8 @@ void TestActionDevicePanels::deviceTargetPickWritesPort()
     QFETCH(int, kind);
     widget_action__start_camera_recall_settings camera;
     widget_action__start_intercom_call_settings intercom;
-    // Stored with port 80: every pick writes 1002, so the stored device picked again still differs.
+    // Stored with port 80: a pick of another device writes 1002, the stored device picked again
+    // gives its port back.
     Entry edited = Target(quint16(kind), 10, 1, "Door A", 80);
     Entry stored = edited;
     QWidget *panel = kind == 5 ? static_cast<QWidget *>(&camera) : &intercom;
@@ -319,9 +334,38 @@ void TestActionDevicePanels::deviceTargetPickWritesPort()
     QCOMPARE(Hex(edited.bytes), Hex(Target(quint16(kind), 11, 2, "A description that is longer th").bytes));
     QCOMPARE(list->styleSheet(), ORANGE);
     PanelTest::ChooseByKeyboard(list, 0);
-    QCOMPARE(Hex(edited.bytes), Hex(Target(quint16(kind), 10, 1, "Door A").bytes));
+    QCOMPARE(Hex(edited.bytes), Hex(stored.bytes));
+    QCOMPARE(PanelTest::LastReport(spy), QString("0,1"));
+    QCOMPARE(list->styleSheet(), QString());
+}
+
+// A target the list does not hold, with texts that fill their fields: another device and relay,
+// then the stored ones again, give the entry back byte for byte.
+void TestActionDevicePanels::remotePickBackGivesTheStoredTarget()
+{
+    widget_action__trig_remote_relay_settings panel;
+    const QByteArray description(ACTION_TEXT_SIZE, 'd');
+    const QByteArray name(ACTION_TEXT_SIZE, 'o');
+    Entry edited = Kind(3).u16(2, 30).u32(4, 2).ip(8, 192, 168, 1, 9).text(12, description).text(140, name).u16(268, 80);
+    Entry stored = edited;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__trig_remote_output>(),
+                              stored.as<action_params__trig_remote_output>(), Site());
+    auto *devicesList = panel.findChild<QComboBox *>(QStringLiteral("cmbChooseDevice"));
+    auto *relays = panel.findChild<QComboBox *>(QStringLiteral("cmbChooseRelay"));
+    QCOMPARE(relays->currentIndex(), 1);
+    PanelTest::ChooseByKeyboard(relays, 0);
     QCOMPARE(PanelTest::LastReport(spy), QString("1,1"));
-    QCOMPARE(list->styleSheet(), ORANGE);
+    PanelTest::ChooseByKeyboard(relays, 1);
+    QCOMPARE(Hex(edited.bytes), Hex(stored.bytes));
+    PanelTest::ChooseByKeyboard(devicesList, 1);
+    QCOMPARE(Hex(edited.bytes), Hex(RemoteOutput(10, 1, "Door A", 2, "Gate").u16(268, 80).bytes));
+    PanelTest::ChooseByKeyboard(devicesList, 0);
+    QCOMPARE(Hex(edited.bytes), Hex(stored.bytes));
+    QCOMPARE(relays->currentIndex(), 1);
+    QCOMPARE(PanelTest::LastReport(spy), QString("0,1"));
+    QCOMPARE(devicesList->styleSheet(), QString());
+    QCOMPARE(relays->styleSheet(), QString());
 }
 
 CORDANE_TEST_MAIN(TestActionDevicePanels)

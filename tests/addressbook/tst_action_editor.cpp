@@ -143,6 +143,7 @@ private slots:
     void kindLists();
     void loadShowsStoredKind_data();
     void loadShowsStoredKind();
+    void unknownKindKeptUntilAKindIsChosen();
     void choiceWritesDefaultEntry_data();
     void choiceWritesDefaultEntry();
     void refusedChoice_data();
@@ -216,27 +217,34 @@ void TestActionEditor::loadShowsStoredKind_data()
     QTest::addColumn<bool>("standby");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QByteArray>("editedAfter");
 
-    const QByteArray disabled = Kind(1).bytes;
-    QTest::newRow("kind 0 rewritten as Disabled") << 16 << true << Kind(0).bytes << 0
-                                                 << "widget_action__disabled_settings" << disabled;
-    QTest::newRow("kind 16 rewritten as Disabled") << 16 << true << Kind(16).u32(4, 7).bytes << 0
-                                                  << "widget_action__disabled_settings" << disabled;
-    QTest::newRow("Pado call button in standby") << 16 << true << Kind(14).u16(2, 3).bytes << 4
+    // An entry of no kind, all zero, is kept as it is, like any kind the editor does not know.
+    QTest::newRow("all zero kept") << 16 << true << Kind(0).bytes << -1 << "Unknown Action (0)" << ""
+                                   << Kind(0).bytes;
+    // A kind the editor does not know shows no kind and no panel, and keeps every byte.
+    const QByteArray kind16 = Kind(16).u32(4, 7).text(12, "x").u8(511, 0xEE).bytes;
+    QTest::newRow("kind 16 kept") << 16 << true << kind16 << -1 << "Unknown Action (16)" << "" << kind16;
+    const QByteArray kind0 = Kind(0).u32(4, 2).bytes;
+    QTest::newRow("kind 0 with parameters kept") << 16 << true << kind0 << -1 << "Unknown Action (0)" << "" << kind0;
+    const QByteArray erased(ENTRY_SIZE, '\xFF');
+    QTest::newRow("erased entry kept") << 25 << false << erased << -1 << "Unknown Action (65535)" << "" << erased;
+    QTest::newRow("Pado call button in standby") << 16 << true << Kind(14).u16(2, 3).bytes << 4 << ""
                                                 << "widget_action__call_apt_idx_settings" << Kind(14).u16(2, 3).bytes;
     QTest::newRow("Pado call button not offered in conversation")
-        << 16 << false << Kind(14).u16(2, 3).bytes << 0 << "widget_action__call_apt_idx_settings"
+        << 16 << false << Kind(14).u16(2, 3).bytes << -1 << "Call Apt." << "widget_action__call_apt_idx_settings"
         << Kind(14).u16(2, 3).bytes;
     QTest::newRow("accept call not offered on a door panel")
-        << 16 << true << Kind(10).bytes << 0 << "widget_action__accept_incoming_call_close_conversation_settings"
-        << Kind(10).bytes;
+        << 16 << true << Kind(10).bytes << -1 << "Accept Call / Close Conversation"
+        << "widget_action__accept_incoming_call_close_conversation_settings" << Kind(10).bytes;
     QTest::newRow("Tarm list empty, panel still shown") << 23 << true << Kind(8).bytes << -1
+                                                       << "Enable/Disable Privacy Mode"
                                                        << "widget_action__enable_disable_privacy_settings"
                                                        << Kind(8).bytes;
     QTest::newRow("Mesk SIP call after the SIP header")
-        << 17 << true << Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).bytes << 9
+        << 17 << true << Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).bytes << 9 << ""
         << "widget_action__start_sip_call_settings" << Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).bytes;
 }
 
@@ -246,6 +254,7 @@ void TestActionEditor::loadShowsStoredKind()
     QFETCH(bool, standby);
     QFETCH(QByteArray, stored);
     QFETCH(int, row);
+    QFETCH(QString, named);
     QFETCH(QString, panel);
     QFETCH(QByteArray, editedAfter);
 
@@ -256,12 +265,36 @@ void TestActionEditor::loadShowsStoredKind()
     QSignalSpy section(&bench.editor, SIGNAL(EepromSection__ActionParametersChanged(bool,bool)));
     bench.load();
     QCOMPARE(bench.list()->currentIndex(), row);
+    if (row < 0)
+        QCOMPARE(bench.list()->placeholderText(), named);
     QCOMPARE(bench.visiblePanel(), panel);
     QCOMPARE(Hex(bench.editedEntry()), Hex(editedAfter));
     QCOMPARE(files.count(), 1);
     QCOMPARE(files.first().first().toString(), QString(FILE_NAME));
+    QCOMPARE(bench.files.Is_AnyFileLocal_ContainingErrors(), false);
     QCOMPARE(section.count(), 0);
     QCOMPARE(bench.list()->styleSheet(), QString());
+}
+
+// An entry of a kind the editor does not know keeps every byte until another kind is chosen: a
+// refused choice leaves it as it was, an accepted one writes that kind's new entry.
+void TestActionEditor::unknownKindKeptUntilAKindIsChosen()
+{
+    const Entry stored = Kind(99).u32(4, 0xA5A5A5A5).text(40, "kept");
+    EditorBench bench(16, true, stored, false);
+    bench.load();
+    const SeenMessageBox refused = bench.choose(bench.rowOf("Trig Remote Output"));
+    QCOMPARE(refused.texts, QStringList{"No devices with onboard relays available"});
+    QCOMPARE(bench.list()->currentIndex(), -1);
+    QCOMPARE(bench.list()->placeholderText(), QString("Unknown Action (99)"));
+    QCOMPARE(bench.visiblePanel(), QString());
+    QCOMPARE(Hex(bench.editedEntry()), Hex(stored.bytes));
+    QCOMPARE(bench.list()->styleSheet(), QString());
+
+    bench.choose(bench.rowOf("Trig Local Output"));
+    QCOMPARE(Hex(bench.editedEntry()), Hex(Kind(2).u32(4, 1).bytes));
+    QCOMPARE(bench.visiblePanel(), QString("widget_action__trig_local_relay_settings"));
+    QCOMPARE(bench.list()->styleSheet(), QStringLiteral("QComboBox:enabled { background-color: #f0a665; }"));
 }
 
 void TestActionEditor::choiceWritesDefaultEntry_data()

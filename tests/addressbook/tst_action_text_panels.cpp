@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 #include "TestRegistry.h"
 
 using namespace ActionTest;
@@ -31,6 +32,15 @@ bool Shown(QWidget *panel, const char *label)
 QLineEdit *Edit(QWidget *panel, const QString &name)
 {
     return panel->findChild<QLineEdit *>(name);
+}
+
+// A panel of the class loaded with the entry as edited and as the device holds it.
+template <class Panel, class Params>
+std::unique_ptr<ActionPanel> Loaded(Entry &edited, Entry &onDevice)
+{
+    auto panel = std::make_unique<Panel>();
+    panel->SetWidgetParameters(edited.as<Params>(), onDevice.as<Params>());
+    return panel;
 }
 
 Entry Message(const QByteArray &text)
@@ -64,6 +74,8 @@ private slots:
     void loggerTargetClearAndRecheck();
     void loggerMessage_data();
     void loggerMessage();
+    void editOfOneFieldKeepsTheOthers_data();
+    void editOfOneFieldKeepsTheOthers();
 };
 
 void TestActionTextPanels::apartmentNumberFilter_data()
@@ -124,7 +136,8 @@ void TestActionTextPanels::apartmentNumberLoad_data()
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QString>("report");
     QTest::newRow("new entry is blank") << QByteArray() << "" << QByteArray() << "1,0";
-    QTest::newRow("normalised at load") << QByteArray("1a-b") << "1AB" << QByteArray("1AB") << "1,1";
+    // Shown as the field takes it; the stored bytes stay until the number is edited.
+    QTest::newRow("shown normalised, kept") << QByteArray("1a-b") << "1AB" << QByteArray("1a-b") << "0,1";
 }
 
 void TestActionTextPanels::apartmentNumberLoad()
@@ -201,8 +214,8 @@ void TestActionTextPanels::sipIdAndDescription_data()
                                                << false << false;
     QTest::newRow("one blank description") << "100" << " " << QByteArray("100") << QByteArray(" ") << "1,1" << false
                                            << false;
-    QTest::newRow("blank ID stores nothing") << "   " << "Lift" << QByteArray("100") << QByteArray("Desk") << "1,0"
-                                             << true << false;
+    QTest::newRow("blank ID not stored, description stored") << "   " << "Lift" << QByteArray("100") << QByteArray("Lift")
+                                                             << "1,0" << true << false;
     // The ID is stored while the description is still acceptable; emptying it stores nothing more.
     QTest::newRow("empty description stores nothing") << "300" << "" << QByteArray("300") << QByteArray("Desk") << "1,0"
                                                       << false << true;
@@ -451,6 +464,78 @@ void TestActionTextPanels::loggerMessage()
     QCOMPARE(Hex(edited.bytes), Hex(Message(stored).bytes));
     QCOMPARE(LastReport(spy), report);
     QCOMPARE(Shown(&panel, "lblMessageToSend__Warnings"), typed.isEmpty());
+}
+
+void TestActionTextPanels::editOfOneFieldKeepsTheOthers_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("expected");
+
+    // Texts that fill their whole field with no end, bytes after a text's end, code-page bytes,
+    // filtered characters and flags the panels only show as on or off.
+    const QByteArray noEnd(ACTION_TEXT_SIZE, 'n');
+    const QByteArray codePage = QByteArray::fromHex("8081 8d8f 909d 9f");
+    const Entry dtmf = Kind(9).text(2, "1A2").text(130, noEnd);
+    QTest::newRow("DTMF digits") << dtmf.bytes << "txtDtmf" << "34" << Entry(dtmf).text(2, QByteArray("34\0", 4)).bytes;
+    const Entry dtmfTail = Kind(9).text(2, QByteArray("55\0xy", 5)).text(130, codePage);
+    QTest::newRow("DTMF description") << dtmfTail.bytes << "txtDtmfDescription" << "Gate"
+                                      << Entry(dtmfTail).text(130, QByteArray("Gate\0\0\0", 7)).bytes;
+    const Entry sip = Kind(7).text(2, noEnd).text(130, codePage).u8(258, 0).u8(259, 7);
+    QTest::newRow("SIP call number") << sip.bytes << "txtSipIdToCall" << "204"
+                                     << Entry(sip).text(2, QByteArray(ACTION_TEXT_SIZE, '\0')).text(2, "204").bytes;
+    QTest::newRow("SIP call description") << sip.bytes << "txtSipDeviceDescription" << "Desk"
+                                          << Entry(sip).text(130, QByteArray("Desk\0\0\0", 7)).bytes;
+    const Entry direct = Kind(15).ip(2, 10, 0, 0, 1).u16(6, 5060).text(8, noEnd).u8(136, 2).u8(137, 9);
+    QTest::newRow("direct call address") << direct.bytes << "txtSip_IpAndPort_ToCall" << "10.0.0.2:5070"
+                                         << Entry(direct).ip(2, 10, 0, 0, 2).u16(6, 5070).bytes;
+    const Entry logger = Kind(12).u16(2, 0x1234).text(4, noEnd).u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1)
+                             .u8(133, 2).u16(138, 77).ip(148, 1, 2, 3, 4).u8(159, 0x5A);
+    QTest::newRow("logger port") << logger.bytes << "txtSw1_ListenPort" << "4000" << Entry(logger).u16(136, 4000).bytes;
+    QTest::newRow("logger address") << logger.bytes << "txtSw1_IpAddress" << "10.0.0.9"
+                                    << Entry(logger).ip(144, 10, 0, 0, 9).bytes;
+    QTest::newRow("logger message") << logger.bytes << "txtMessageToSend" << "door"
+                                    << Entry(logger).text(4, QByteArray(ACTION_TEXT_SIZE, '\0')).text(4, "door").bytes;
+    // Target 2 holds 2, shown off: switched on, it is on with the new target's port; its address
+    // is not one a target may have, so the stored one stays until a new one is typed.
+    QTest::newRow("logger switched on") << logger.bytes << "chkEnable_Sw2" << ""
+                                        << Entry(logger).u8(133, 1).u16(138, 50010).bytes;
+    const Entry apartment = Kind(13).u16(2, 0x0101).text(4, QByteArray("ab\0zz", 5)).u8(300, 0x33);
+    QTest::newRow("apartment number") << apartment.bytes << "txtAptID_ToCall" << "12"
+                                      << Entry(apartment).text(4, QByteArray("12\0\0\0", 5)).bytes;
+}
+
+// A load writes nothing; an edit writes its own field only, whatever the others hold.
+void TestActionTextPanels::editOfOneFieldKeepsTheOthers()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, expected);
+
+    Entry edited;
+    edited.bytes = stored;
+    Entry onDevice = edited;
+    std::unique_ptr<ActionPanel> panel;
+    switch (qFromLittleEndian<quint16>(stored.constData())) {
+    case 7: panel = Loaded<widget_action__start_sip_call_settings, action_params__start_sip_call>(edited, onDevice); break;
+    case 9: panel = Loaded<widget_action__send_dtmf_settings, action_params__send_dtmf>(edited, onDevice); break;
+    case 12:
+        panel = Loaded<widget_action__send_message_to_tessaly_logger_settings, action_params__send_message>(edited,
+                                                                                                          onDevice);
+        break;
+    case 13: panel = Loaded<widget_action__call_apt_id_settings, action_params__call_apt_id>(edited, onDevice); break;
+    default:
+        panel = Loaded<widget_action__start_sip_direct_call_settings, action_params__start_sip_direct_call>(edited,
+                                                                                                          onDevice);
+        break;
+    }
+    QCOMPARE(Hex(edited.bytes), Hex(stored));
+    QWidget *control = panel->findChild<QWidget *>(field);
+    QVERIFY(control);
+    UseControl(control, typed);
+    QCOMPARE(Hex(edited.bytes), Hex(expected));
 }
 
 CORDANE_TEST_MAIN(TestActionTextPanels)

@@ -194,6 +194,7 @@ private slots:
     void emptyAsksFirst();
     void localOutputEntries_data();
     void localOutputEntries();
+    void renamedOutputKeepsItsRowsFollowing();
     void directSipTypeRefusedByFirmware();
     void deletionReturnsOpenedElementToCreateMode_data();
     void deletionReturnsOpenedElementToCreateMode();
@@ -406,36 +407,50 @@ void TestAddressBookEditor::localOutputEntries_data()
 {
     QTest::addColumn<QString>("name1");
     QTest::addColumn<QString>("name2");
+    QTest::addColumn<QString>("readName1");
     QTest::addColumn<QList<BookRow>>("after");
     QTest::addColumn<int>("changes");
     const QList<BookRow> rows = {LocalOutputRow(1, "Heater"), SipRow("1", "a"), LocalOutputRow(2, "Fan"),
                                  LocalOutputRow(2, "Fan"), LocalOutputRow(3, "Other")};
-    QTest::newRow("unchanged names") << "Heater" << "Fan" << rows << 0;
+    QTest::newRow("unchanged names") << "Heater" << "Fan" << "Heater" << rows << 0;
     QList<BookRow> renamed = rows;
     renamed[2] = LocalOutputRow(2, "Cooler");
     renamed[3] = LocalOutputRow(2, "Cooler");
-    QTest::newRow("output 2 renamed") << "Heater" << "Cooler" << renamed << 1;
+    QTest::newRow("output 2 renamed") << "Heater" << "Cooler" << "Heater" << renamed << 1;
     QList<BookRow> cut = rows;
     cut[0] = LocalOutputRow(1, QByteArray(31, 'h'));
-    QTest::newRow("long name cut, then unchanged") << QString(40, 'h') << "Fan" << cut << 1;
+    QTest::newRow("long name cut, then unchanged") << QString(40, 'h') << "Fan" << "Heater" << cut << 1;
+    // Rows that name an output otherwise than the device does keep their bytes until it is renamed.
+    QTest::newRow("other names, not renamed") << "Boiler" << "Fan" << "Boiler" << rows << 0;
 }
 
 void TestAddressBookEditor::localOutputEntries()
 {
     QFETCH(QString, name1);
     QFETCH(QString, name2);
+    QFETCH(QString, readName1);
     QFETCH(QList<BookRow>, after);
     QFETCH(int, changes);
     BookBench bench({LocalOutputRow(1, "Heater"), SipRow("1", "a"), LocalOutputRow(2, "Fan"), LocalOutputRow(2, "Fan"),
                      LocalOutputRow(3, "Other")},
                     6, {6, 3}, true);
-    bench.editor.UpdateLocalOutputEntries(name1, name2);
+    bench.editor.UpdateLocalOutputEntries(name1, name2, readName1, "Fan");
     QCOMPARE(Hex(bench.rowArea()), Hex(Rows(after, 6)));
     QCOMPARE(bench.changes.count(), changes);
     // A second call with the same names rewrites nothing.
-    bench.editor.UpdateLocalOutputEntries(name1, name2);
+    bench.editor.UpdateLocalOutputEntries(name1, name2, readName1, "Fan");
     QCOMPARE(bench.changes.count(), changes);
     QCOMPARE(bench.itemText(2), QString::fromLatin1(after[2].bytes.mid(8, 31)).section(QChar('\0'), 0, 0));
+}
+
+// An output renamed and then given its first name back takes its rows back to that name.
+void TestAddressBookEditor::renamedOutputKeepsItsRowsFollowing()
+{
+    BookBench bench({LocalOutputRow(2, "Fan")}, 6, {6, 3}, true);
+    bench.editor.UpdateLocalOutputEntries("Heater", "Cooler", "Heater", "Fan");
+    bench.editor.UpdateLocalOutputEntries("Heater", "Fan", "Heater", "Fan");
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows({LocalOutputRow(2, "Fan")}, 6)));
+    QCOMPARE(bench.changes.count(), 2);
 }
 
 void TestAddressBookEditor::directSipTypeRefusedByFirmware()
@@ -684,7 +699,7 @@ void TestAddressBookEditor::controlsWriteNothingBeforeTheNextBookArrives()
     } else if (control == "drag") {
         use = [&] { bench.list()->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2); };
     } else {
-        use = [&] { bench.editor.UpdateLocalOutputEntries("Boiler", "Fan"); };
+        use = [&] { bench.editor.UpdateLocalOutputEntries("Boiler", "Fan", "Heater", "Cooler"); };
     }
     const SeenMessageBox seen = answerMessageBoxes(use, [](QMessageBox *box) {
         if (QAbstractButton *yes = box->button(QMessageBox::Yes))

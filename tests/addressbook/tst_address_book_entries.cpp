@@ -84,6 +84,8 @@ private slots:
     void linkRows();
     void linkEditAndCancel_data();
     void linkEditAndCancel();
+    void editedRowKeepsWhatWasNotEdited_data();
+    void editedRowKeepsWhatWasNotEdited();
 };
 
 void TestAddressBookEntries::queltDeviceOffer_data()
@@ -409,10 +411,10 @@ void TestAddressBookEntries::sipEditAndCancel_data()
     QTest::addColumn<QString>("newDescription");
     QTest::addColumn<QByteArray>("rewritten");
     QTest::newRow("SIP, video kept") << false << SipRow("200", "Lift", 1).bytes << "200" << "Hall"
-                                     << SipRow("200", "Hall", 1).bytes;
+                                     << SipRow("200", "Hall", 1).u8(258, 7).bytes;
     QTest::newRow("direct, port shown") << true << SipDirectRow(192, 168, 1, 10, 5060, "Desk", 1).bytes
                                         << "192.168.1.10:5060" << "Hall"
-                                        << SipDirectRow(192, 168, 1, 10, 5060, "Hall", 1).bytes;
+                                        << SipDirectRow(192, 168, 1, 10, 5060, "Hall", 1).u8(136, 7).bytes;
 }
 
 void TestAddressBookEntries::sipEditAndCancel()
@@ -422,7 +424,7 @@ void TestAddressBookEntries::sipEditAndCancel()
     QFETCH(QString, shown);
     QFETCH(QString, newDescription);
     QFETCH(QByteArray, rewritten);
-    // A full book still lets a row be edited; the client byte is written as 1.
+    // A full book still lets a row be edited; the client byte stays as stored.
     BookRow row{stored};
     row.u8(direct ? 136 : 258, 7);
     Table table({SipRow("1", "a"), row}, 2);
@@ -531,16 +533,16 @@ void TestAddressBookEntries::linkEditAndCancel_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QByteArray>("rewritten");
+    // A Save with nothing edited keeps the row as it is.
     for (int type : {4, 16}) {
-        QTest::addRow("type %d, password only: shown, then dropped", type)
+        QTest::addRow("type %d, password only: shown and kept", type)
             << type << LinkRow(quint16(type), "http://a", "A", "", "pw").bytes << true
-            << LinkRow(quint16(type), "http://a", "A").bytes;
+            << LinkRow(quint16(type), "http://a", "A", "", "pw").bytes;
         QTest::addRow("type %d, no credentials", type) << type << LinkRow(quint16(type), "http://a", "A").bytes << false
                                                        << LinkRow(quint16(type), "http://a", "A").bytes;
     }
-    // The camera's option bytes return to zero.
-    QTest::newRow("camera options cleared") << 4 << LinkRow(4, "rtsp://a", "A", "u", "p").u8(258, 1).u8(259, 2).bytes
-                                            << true << LinkRow(4, "rtsp://a", "A", "u", "p").bytes;
+    QTest::newRow("camera options kept") << 4 << LinkRow(4, "rtsp://a", "A", "u", "p").u8(258, 1).u8(259, 2).bytes
+                                         << true << LinkRow(4, "rtsp://a", "A", "u", "p").u8(258, 1).u8(259, 2).bytes;
 }
 
 void TestAddressBookEntries::linkEditAndCancel()
@@ -559,7 +561,7 @@ void TestAddressBookEntries::linkEditAndCancel()
     panel->SetEditElementMode(0);
     QCOMPARE(panel->findChild<QCheckBox *>("chkAuthenticationEnabled")->isChecked(), checked);
     QCOMPARE(panel->findChild<QLineEdit *>(names.password)->isVisibleTo(panel.get()), checked);
-    // The book is full, yet the opened row is rewritten whole.
+    // The book is full, yet the opened row can be saved.
     const SeenMessageBox seen = Click(panel.get(), names.save);
     QVERIFY(!seen.shown());
     QCOMPARE(Hex(table.area), Hex(Rows({BookRow{rewritten}}, 1)));
@@ -571,6 +573,65 @@ void TestAddressBookEntries::linkEditAndCancel()
     PanelTest::TypeText(panel->findChild<QLineEdit *>(names.url), "http://new");
     QCOMPARE(Click(panel.get(), names.save).text, QString("Address book is full!"));
     QCOMPARE(Hex(table.area), Hex(Rows({BookRow{rewritten}}, 1)));
+}
+
+void TestAddressBookEntries::editedRowKeepsWhatWasNotEdited_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("saved");
+
+    // Texts that fill their whole field, code-page bytes, bytes past the fields and flags the
+    // panels only show as on or off.
+    const QByteArray noEnd(128, 'n');
+    const QByteArray codePage = QByteArray::fromHex("8081 8d8f 909d 9f");
+    const BookRow sip = RowOfType(5).text(2, noEnd).text(130, codePage).u8(258, 0).u8(259, 0xFF).u8(600, 0x5A);
+    QTest::newRow("SIP description") << sip.bytes << "txtSipDeviceDescription" << "Hall"
+                                     << BookRow(sip).text(130, QByteArray("Hall\0\0\0", 7)).bytes;
+    QTest::newRow("SIP number") << sip.bytes << "txtSipIdToCall" << "204"
+                                << BookRow(sip).text(2, QByteArray(128, '\0')).text(2, "204").bytes;
+    const BookRow direct = RowOfType(17).text(2, noEnd).ip(130, 10, 0, 0, 1).u16(134, 5060).u8(136, 3).u8(137, 2)
+                               .u8(1023, 0x5A);
+    QTest::newRow("direct address") << direct.bytes << "txtSip_IpAndPort_ToCall" << "10.0.0.2:5070"
+                                    << BookRow(direct).ip(130, 10, 0, 0, 2).u16(134, 5070).bytes;
+    const BookRow camera = LinkRow(4, noEnd, codePage, "", "pw").u8(258, 1).u8(259, 2).u8(700, 0x5A);
+    QTest::newRow("camera description") << camera.bytes << "txtCameraDescription" << "Yard"
+                                        << BookRow(camera).text(130, QByteArray("Yard\0\0\0", 7)).bytes;
+    const BookRow page = LinkRow(16, "http://a", "A", QByteArray(64, 'u'), "pw").u8(900, 0x5A);
+    QTest::newRow("page password") << page.bytes << "txtWebPageAuthenticationPassword" << "secret"
+                                   << BookRow(page).text(322, "secret").bytes;
+    QTest::newRow("page authentication off") << page.bytes << "chkAuthenticationEnabled" << ""
+                                             << BookRow(page).text(258, QByteArray(128, '\0')).bytes;
+}
+
+// An opened row saved after one edit keeps the bytes of every field whose control shows what it
+// showed when the row was opened.
+void TestAddressBookEntries::editedRowKeepsWhatWasNotEdited()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    Table table({BookRow{stored}}, 2);
+    std::unique_ptr<AddressBookEditablePanel> panel;
+    switch (qFromLittleEndian<quint16>(stored.constData())) {
+    case 4: panel = std::make_unique<widget_address_book__add_rtsp_camera>(); break;
+    case 5: panel = std::make_unique<widget_address_book__add_sip_device>(); break;
+    case 16: panel = std::make_unique<widget_address_book__add_web_page>(); break;
+    default: panel = std::make_unique<widget_address_book__add_sip_device_direct>(); break;
+    }
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    panel->SetEditElementMode(0);
+    QWidget *edited = panel->findChild<QWidget *>(control);
+    QVERIFY(edited);
+    ActionTest::UseControl(edited, typed);
+    for (QPushButton *save : panel->findChildren<QPushButton *>())
+        if (save->objectName().startsWith("btnSave"))
+            Click(panel.get(), qPrintable(save->objectName()));
+    QCOMPARE(Hex(table.area), Hex(Rows({BookRow{saved}}, 2)));
+    QCOMPARE(table.count, 1u);
 }
 
 CORDANE_TEST_MAIN(TestAddressBookEntries)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "../core/model_image_check.h"
 #include "../panels/disabled_look_check.h"
 #include "../panels/table_panel_support.h"
 #include "InvalidPageMarks.h"
@@ -90,6 +91,15 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
         // closes for 12 s and the call ends 25 s after a relay, a time its list does not offer.
         const QByteArray padoRelayLink = R"({"at": 5632, "hex": "0100006fac141a6f02"}, {"at": 5728, "hex": "000c"}, )"
                                          R"({"at": 5824, "hex": "0019"})";
+        // The Yard panel holds values its pages cannot show: the flags of noise attenuation, external
+        // camera and voice announcements and relay 2's link flag at 0xFF, a built-in camera name with
+        // no end and relay 2 named "Porta €2" (code-page byte 0x80).
+        const QByteArray yardHostile = R"({"at": 6022, "hex": "ff"}, {"at": 6042, "hex": "ff"}, )"
+                                       R"({"at": 6045, "hex": "ff"}, {"at": 5633, "hex": "ff"}, )"
+                                       R"({"at": 5888, "hex": "506f72746120803200"}, )"
+                                       + QStringLiteral("{\"at\": 5920, \"hex\": \"%1\"}")
+                                             .arg(QString(ModelImageCheck::EndlessText(32).toHex()))
+                                             .toLatin1();
         QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16008, \"text\": \"admin\"}, "
                                 "{\"at\": 16074, \"text\": \"secret\"}";
         for (int path = 0; path < 6; ++path)
@@ -110,7 +120,7 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
              "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
              "files": [)" + filesJson(RefusedInput2Action) + R"(]},
             {"model": 16, "mac": "02:00:00:00:26:15", "id": 115, "ip": "172.20.26.115", "description": "Yard",
-             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(],
+             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(, )" + yardHostile + R"(],
              "files": [)" + filesJson(QString(), yardUsersFile(), yardTagsFile(7)) + R"(]}]})";
     }
     static constexpr int SiteDevices = 6;
@@ -370,6 +380,40 @@ private slots:
         const QByteArray written = file(115, "rfid_tags_table");
         QCOMPARE(written.mid(160, 32).toHex(' '), yardTagsFile(8).mid(160, 32).toHex(' '));
         QCOMPARE(written.toHex(), yardTagsFile(8).toHex());
+    }
+
+    // Pado: a click on the noise attenuation box and an edit of relay 1's name write those two
+    // fields only; the flags of 0xFF, the camera name with no end and relay 2's "Porta €2" keep
+    // every byte through the Apply.
+    void padoEditsKeepTheValuesThePagesCannotShow()
+    {
+        constexpr int noiseAttenuation = 0x1786;
+        constexpr int relay1Name = 0x16D0;
+        QByteArray expected = image(115, 32768);
+        QCOMPARE(expected.mid(0x1700, 9).toHex(), QByteArray("506f72746120803200"));
+        expected[noiseAttenuation] = 1;
+        expected.replace(relay1Name, 6, QByteArray("Front", 6));
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
+        steps << filled(dialog) << [dialog] {
+            auto *noise = dialog()->findChild<QCheckBox *>("chkEnableNoiseAttenuation");
+            QTest::mouseClick(noise, Qt::LeftButton, {}, QPoint(6, noise->height() / 2));
+            auto *tabs = dialog()->findChild<QTabWidget *>("tabWidget");
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                if (tabs->tabText(tab) == "OUTPUTS")
+                    tabs->setCurrentIndex(tab);
+            return true;
+        } << [dialog, &startup] {
+            typeInto(dialog()->findChild<QLineEdit *>("txtRelay1Name"), "Front");
+            return clickWhenEnabled(applyButton(startup));
+        } << closedWhenUpdated(dialog);
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        const QByteArray written = image(115, 32768);
+        QCOMPARE(written.mid(0x1600, 0x120).toHex(' '), expected.mid(0x1600, 0x120).toHex(' '));
+        QCOMPARE(written.mid(0x1720, 0x80).toHex(' '), expected.mid(0x1720, 0x80).toHex(' '));
+        QCOMPARE(written, expected);
     }
 
     // Pafe: a button identified by pressing it on the device; description and address in the base

@@ -79,6 +79,15 @@ QString MemoryText(int at, const char *text)
 // Subnet mask 255.255.0.0, which the base settings need to be valid.
 const QString Mask = QStringLiteral(R"({"at": 352, "hex": "ffff0000"})");
 
+// The Bilo's input actions hold kinds the editor does not know; IN2's is kept through the edits.
+const QByteArray BiloIn1Action = QByteArray::fromHex("ffff0102");
+const QByteArray BiloIn2Action = ActionTest::Kind(77).u32(4, 0xA5A5A5A5).text(8, "kept").u8(511, 0xEE).bytes;
+
+QString MemoryHex(int at, const QByteArray &bytes)
+{
+    return QStringLiteral(R"({"at": %1, "hex": "%2"})").arg(at).arg(QString::fromLatin1(bytes.toHex()));
+}
+
 // The Kenu's OUT2 has no name; its thermostat books name it "Door".
 QByteArray SiteJson()
 {
@@ -98,8 +107,9 @@ QByteArray SiteJson()
              "firmware": "1.2.0", "files": [%2], "memory": [%3, %4]})")
             .arg(CorvMac, corvFiles.join(','), Mask, MemoryText(0x540, "1234")),
         QStringLiteral(R"({"model": 20, "mac": "%1", "id": 420, "ip": "172.20.4.120", "description": "Lift",
-             "firmware": "1.2.0", "memory": [%2, %3, %4, {"at": 4864, "hex": "0100"}, {"at": 5376, "hex": "0100"}]})")
-            .arg(BiloMac, Mask, MemoryText(0x506, "Gate"), MemoryText(0x556, "Door")),
+             "firmware": "1.2.0", "memory": [%2, %3, %4, %5, %6]})")
+            .arg(BiloMac, Mask, MemoryText(0x506, "Gate"), MemoryText(0x556, "Door"), MemoryHex(0x1300, BiloIn1Action),
+                 MemoryHex(0x1500, BiloIn2Action)),
         QStringLiteral(R"({"model": 23, "mac": "%1", "id": 423, "ip": "172.20.4.123", "description": "Bus",
              "firmware": "1.0.0", "memory": [%2, {"at": 432, "hex": "0a00000700001388"}, {"at": 576, "hex": "1770"},
              {"at": 624, "hex": "0203"}]})")
@@ -325,7 +335,9 @@ private slots:
                  WithBytes(corvS1Before, 160, ActionTest::Kind(8).bytes).toHex());
         QCOMPARE(file(CorvMac, CorvActionFiles[3]).toHex(), DisabledActionFile().toHex());
 
-        // Bilo: the output's name and the IN1 action, both in the image.
+        // Bilo: the output's name and the IN1 action, both in the image; IN2's action of a kind the
+        // editor does not know as it was.
+        QCOMPARE(biloBefore.mid(0x1500, ActionTest::ENTRY_SIZE).toHex(), BiloIn2Action.toHex());
         QByteArray bilo = WithBytes(biloBefore, 0x506, "Garage");
         bilo = WithBytes(bilo, 0x1300, ActionTest::Kind(2).u32(4, 1).bytes);
         QCOMPARE(image(BiloMac, 0x2000).toHex(), bilo.toHex());

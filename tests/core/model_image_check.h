@@ -52,6 +52,32 @@ inline QString Differences(const QByteArray &actual, const QByteArray &expected)
     return faults;
 }
 
+// A field of an image: its first byte and its size.
+struct Field
+{
+    uint32_t address;
+    int size;
+};
+
+// Every byte that differs from the image as loaded outside the fields, empty when none does: what
+// an edit of one control may change is that control's own field.
+inline QString DifferencesOutside(const QByteArray &actual, const QByteArray &loaded, const std::vector<Field> &fields)
+{
+    QByteArray expected = loaded;
+    for (const Field &field : fields)
+        expected.replace(int(field.address), field.size, actual.mid(int(field.address), field.size));
+    return Differences(actual, expected);
+}
+
+// Whether any byte of the fields differs from the image as loaded.
+inline bool ChangedWithin(const QByteArray &actual, const QByteArray &loaded, const std::vector<Field> &fields)
+{
+    for (const Field &field : fields)
+        if (actual.mid(int(field.address), field.size) != loaded.mid(int(field.address), field.size))
+            return true;
+    return false;
+}
+
 // Runs the write and describes every byte that it changed outside [address, address + bytes.size())
 // and every byte inside that differs from bytes; empty when the write was exact.
 inline QString WriteFaults(eeprom__base &model, const std::function<void()> &write, uint32_t address,
@@ -107,6 +133,20 @@ inline void PutRemoteRelay(eeprom__base &model, uint32_t relaysBase, int relay, 
     const unsigned char ip[4] = { 192, 168, 1, lastIpByte };
     std::copy(ip, ip + 4, image + at + 2);
     image[at + 6] = relayId;
+}
+
+// A text that fills its field with no end, of letters and the code-page bytes 0x80-0x9F.
+inline QByteArray EndlessText(int size)
+{
+    QByteArray text;
+    for (int i = 0; i < size; ++i)
+        text.append(char(i % 2 ? 0x80 + (i / 2) % 32 : 'A' + (i / 2) % 26));
+    return text;
+}
+
+inline void Put(QByteArray &image, uint32_t address, const QByteArray &bytes)
+{
+    image.replace(int(address), bytes.size(), bytes);
 }
 
 inline QByteArray Hex(const char *hex)

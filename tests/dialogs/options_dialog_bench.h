@@ -103,6 +103,22 @@ struct Bench
         return handed;
     }
 
+    // Presses Apply and returns the local copy of the named file in the file table it hands over.
+    QByteArray HandedFile(const QString &name)
+    {
+        QByteArray handed;
+        const QMetaObject::Connection taken = QObject::connect(
+            &base, &widget_options_base::WriteAllDeviceEEPROM_AndFiles,
+            [&](unsigned short, QString, bool, unsigned char *, uint32_t, QueltDevice_FileManager *files) {
+                QByteArray remote;
+                if (files)
+                    files->Get_File_Copy(name, true, false, handed, remote);
+            });
+        base.on_btnApplyAllChanges_clicked();
+        QObject::disconnect(taken);
+        return handed;
+    }
+
     QPushButton *ApplyButton() { return base.findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges")); }
     QTabWidget *Tabs() { return dialog->template findChild<QTabWidget *>(QStringLiteral("tabWidget")); }
     template <class T> T *Child(const char *name) { return dialog->template findChild<T *>(QLatin1String(name)); }

@@ -2,6 +2,7 @@
 #include "../addressbook/action_test_support.h"
 #include "../panels/style_change_recorder.h"
 
+#include "../panels/panel_test_support.h"
 #include "../panels/table_panel_support.h"
 #include "eeprom__button_panel_calls.h"
 #include "eeprom__section_sip_settings.h"
@@ -587,6 +588,33 @@ private slots:
         QVERIFY(!bench.applyEnabled());
     }
 
+    // An action file whose entry holds a kind the editor does not know opens with Apply off and
+    // is handed over byte for byte after an edit of another field.
+    void unknownActionKindKeptThroughAnotherEdit()
+    {
+        QFETCH(int, model);
+        DoorPanelBench bench{quint16(model)};
+        const QString name = DoorPanelOptionsDialog::ActionFileNames[1];
+        const QByteArray file = ActionTest::ActionFile(ActionTest::Kind(40).u16(2, 0xBEEF).text(300, "kept").bytes);
+        bench.open();
+        QVERIFY(QMetaObject::invokeMethod(bench.dialog.get(), "OnFileReadedFromDevice", Q_ARG(unsigned short, ShownId),
+                                          Q_ARG(QString, name), Q_ARG(bool, true), Q_ARG(QByteArray, file)));
+        QVERIFY(!bench.applyEnabled());
+        editDescription(bench);
+        QVERIFY(bench.applyEnabled());
+        QByteArray handed;
+        const QMetaObject::Connection taken = QObject::connect(
+            &bench.base, &widget_options_base::WriteAllDeviceEEPROM_AndFiles,
+            [&](unsigned short, QString, bool, unsigned char *, uint32_t, QueltDevice_FileManager *files) {
+                QByteArray remote;
+                files->Get_File_Copy(name, true, false, handed, remote);
+            });
+        bench.base.on_btnApplyAllChanges_clicked();
+        QObject::disconnect(taken);
+        QCOMPARE(ActionTest::Hex(handed), ActionTest::Hex(file));
+    }
+    void unknownActionKindKeptThroughAnotherEdit_data() { addModels(); }
+
     void secondOpeningConnectsNothingTwice()
     {
         DoorPanelBench bench(16);
@@ -623,6 +651,38 @@ private slots:
         bench.open(Firmware{}, quint8(submodel));
         QCOMPARE(bench.tabs()->isTabEnabled(4), enabled);
         QCOMPARE(bench.tabs()->isTabEnabled(5), enabled);
+    }
+
+    // Each MQTT field writes its own bytes only; a topic with code-page bytes keeps them through an
+    // edit of the broker.
+    void mqttFieldsWriteTheirOwnBytes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<quint32>("address");
+        QTest::addColumn<int>("size");
+        QTest::newRow("broker address") << "txtMqttBrokerIP" << "192.168.1.51" << 0x24B1u << 4;
+        QTest::newRow("broker port") << "txtMqttBrokerListenPort" << "1884" << 0x24C0u << 2;
+        QTest::newRow("topic") << "txtMqttDeviceTopic" << "gate" << 0x24D0u << 17;
+    }
+    void mqttFieldsWriteTheirOwnBytes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(quint32, address);
+        QFETCH(int, size);
+        DoorPanelBench bench(16);
+        QByteArray image = DoorPanelImage(16);
+        image[0x24B0] = 1;
+        ModelImageCheck::Put(image, 0x24B1, QByteArray::fromHex("c0a80132"));
+        ModelImageCheck::Put(image, 0x24C0, QByteArray::fromHex("075b"));
+        ModelImageCheck::Put(image, 0x24D0, QByteArray("door\x93" "1\x94", 7));
+        const QByteArray loaded = image;
+        bench.open(image);
+        PanelTest::PasteText(bench.find<QLineEdit>(field.toLatin1()), typed);
+        const QByteArray edited(reinterpret_cast<const char *>(bench.edited()), loaded.size());
+        QCOMPARE(ModelImageCheck::DifferencesOutside(edited, loaded, {{address, size}}), QString());
+        QVERIFY(ModelImageCheck::ChangedWithin(edited, loaded, {{address, size}}));
     }
 
     void relayTestTriggersTheShownDevice()

@@ -210,6 +210,21 @@ private slots:
         QCOMPARE(privacy->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
     }
 
+    // An action file whose entry holds a kind the editor does not know opens with Apply off and
+    // is handed over byte for byte after an edit of another field.
+    void unknownActionKindKeptThroughAnotherEdit()
+    {
+        IntercomBench bench(19, DeviceImage(19, 2, 1, 0));
+        Show(bench);
+        const QString name = ActionFiles().at(4);
+        const QByteArray file = ActionTest::ActionFile(ActionTest::Kind(40).u16(2, 0xBEEF).text(300, "kept").bytes);
+        bench.dialog->OnFileReadedFromDevice(DeviceId, name, true, file);
+        QVERIFY(!bench.ApplyButton()->isEnabled());
+        PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 5);
+        QVERIFY(bench.ApplyButton()->isEnabled());
+        QCOMPARE(ActionTest::Hex(bench.HandedFile(name)), ActionTest::Hex(file));
+    }
+
     void listsWriteTheirValues()
     {
         IntercomBench bench(19, DeviceImage(19, 2, 1, 0));

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <cstring>
 #include <memory>
 
 #include "../app/messagebox_watcher.h"
@@ -142,6 +143,33 @@ private slots:
         auto *devices = bench.child<QComboBox>("cmbOutputs_ChooseDevice");
         QVERIFY2(devices->itemText(devices->count() - 1).contains("Lift B"),
                  qPrintable(devices->itemText(devices->count() - 1)));
+    }
+
+    // Input actions of kinds the editor does not know open with Apply off, show no kind, and
+    // stay byte for byte through an edit of another field.
+    void unknownInputActionsKeptThroughAnotherEdit()
+    {
+        const QByteArray entry1 = ActionTest::Kind(77).u32(4, 0xA5A5A5A5).text(12, "kept").u8(511, 0xEE).bytes;
+        const QByteArray entry2 = QByteArray(ActionTest::ENTRY_SIZE, '\xFF');
+        BiloDialogBench bench(BiloImage(1, 2, 0, [&](unsigned char *image) {
+            std::memcpy(image + Eeprom_IO_Module_Bilo::ADDRESS_ACTION_ENTRY1, entry1.constData(), size_t(entry1.size()));
+            std::memcpy(image + Eeprom_IO_Module_Bilo::ADDRESS_ACTION_ENTRY2, entry2.constData(), size_t(entry2.size()));
+        }));
+        bench.show();
+        QVERIFY(!bench.applyEnabled());
+        const QStringList named = {"Unknown Action (77)", "Unknown Action (65535)"};
+        const char *editors[] = {"widgetIN1_StatusChangedToOn_AllState_Action_Settings",
+                                 "widgetIN2_StatusChangedToOn_AllState_Action_Settings"};
+        for (int input = 0; input < 2; ++input) {
+            auto *kinds = bench.child<QWidget>(editors[input])->findChild<QComboBox *>("cmbAction");
+            QCOMPARE(kinds->currentIndex(), -1);
+            QCOMPARE(kinds->placeholderText(), named.at(input));
+        }
+        PanelTest::TypeText(bench.out1Name(), "Garage");
+        QVERIFY(bench.applyEnabled());
+        const QByteArray handed = bench.HandedImage();
+        QCOMPARE(handed.mid(Eeprom_IO_Module_Bilo::ADDRESS_ACTION_ENTRY1, ActionTest::ENTRY_SIZE).toHex(), entry1.toHex());
+        QCOMPARE(handed.mid(Eeprom_IO_Module_Bilo::ADDRESS_ACTION_ENTRY2, ActionTest::ENTRY_SIZE).toHex(), entry2.toHex());
     }
 
     // The MQTT client's values stay out of sight and out of the image.

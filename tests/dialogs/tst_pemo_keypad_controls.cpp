@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "../core/model_image_check.h"
+#include "../panels/panel_button_click.h"
+#include "../panels/panel_test_support.h"
 #include "pemo_dialog_bench.h"
 #include "TestRegistry.h"
 
@@ -111,6 +113,55 @@ private slots:
         QCOMPARE(f.Bytes(address, 1), QByteArray(1, '\0'));
         QVERIFY(!edit->isVisible());
         QCOMPARE(f.Report(), QStringLiteral("0,1"));
+    }
+
+    // Each keypad control writes its own field only: flats no key can call as stored, row texts
+    // with no end and sizes no item stands for keep their bytes through an edit of another control.
+    void eachControlWritesItsOwnField_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("input"); // typed text, or the list item
+        QTest::addColumn<quint32>("address");
+        QTest::addColumn<int>("size");
+        using Keypad = Eeprom_OutdoorPanel__Pemo;
+        QTest::newRow("bell flat") << "txtBellButton__AptID_ToCall" << "12" << Keypad::ADDRESS_BELL_BUTTON_APARTMENT
+                                   << 8;
+        QTest::newRow("enter flat") << "txtEnterButton__AptID_ToCall" << "34" << Keypad::ADDRESS_ENTER_BUTTON_APARTMENT
+                                    << 8;
+        QTest::newRow("bell box") << "chkBellButtonEnabled" << "" << Keypad::ADDRESS_BELL_BUTTON_APARTMENT << 8;
+        QTest::newRow("enter box") << "chkEnterButtonEnabled" << "" << Keypad::ADDRESS_ENTER_BUTTON_APARTMENT << 8;
+        QTest::newRow("row 2 text") << "txtHomeScreenRow2_Text" << "HI" << Keypad::ADDRESS_HOME_SCREEN_TEXT2 << 64;
+        QTest::newRow("row 3 size") << "cmbHomeScreenRow3_TextSize" << "1" << Keypad::ADDRESS_HOME_SCREEN_TEXT3_SIZE
+                                    << 1;
+    }
+    void eachControlWritesItsOwnField()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, input);
+        QFETCH(quint32, address);
+        QFETCH(int, size);
+        using Keypad = Eeprom_OutdoorPanel__Pemo;
+        KeypadFixture f(2, 4, 0);
+        QByteArray loaded(reinterpret_cast<const char *>(f.setup.Get_EepromImagePointer()),
+                          int(f.setup.Get_EepromImageSize()));
+        ModelImageCheck::Put(loaded, Keypad::ADDRESS_BELL_BUTTON_APARTMENT, QByteArray("0b\x80", 4));
+        ModelImageCheck::Put(loaded, Keypad::ADDRESS_ENTER_BUTTON_APARTMENT, QByteArray("1a\x9d", 4));
+        ModelImageCheck::Put(loaded, Keypad::ADDRESS_HOME_SCREEN_TEXT1, ModelImageCheck::EndlessText(64));
+        ModelImageCheck::Put(loaded, Keypad::ADDRESS_HOME_SCREEN_TEXT3, QByteArray("\x93" "BENVENUTI\x94", 12));
+        for (uint32_t list : {Keypad::ADDRESS_HOME_SCREEN_TEXT1_SIZE, Keypad::ADDRESS_HOME_SCREEN_TEXT2_SIZE,
+                              Keypad::ADDRESS_HOME_SCREEN_TEXT3_SIZE})
+            loaded[int(list)] = char(0xFF);
+        f.setup.Load_EepromImage(reinterpret_cast<const unsigned char *>(loaded.constData()));
+        f.Load();
+        if (control.startsWith("chk"))
+            PanelTest::ClickIndicator(f.find<QCheckBox>(control.toLatin1()));
+        else if (control.startsWith("cmb"))
+            PanelTest::ChooseByKeyboard(f.find<QComboBox>(control.toLatin1()), input.toInt());
+        else
+            PanelTest::TypeText(f.find<QLineEdit>(control.toLatin1()), input);
+        const QByteArray image(reinterpret_cast<const char *>(f.bench.edited()), loaded.size());
+        QCOMPARE(ModelImageCheck::DifferencesOutside(image, loaded, {{address, size}}), QString());
+        QVERIFY(ModelImageCheck::ChangedWithin(image, loaded, {{address, size}}));
     }
 
     // Loading: the stored flats show as enabled keys, the submodel decides the bell group.

@@ -107,6 +107,26 @@ private slots:
         QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("access_codes_table"));
     }
 
+    void createStartsAsAFreshPage_data()
+    {
+        QTest::addColumn<QByteArray>("pressed");
+        QTest::newRow("relay the list lacks") << CodeRow("777", 12, 5);
+        QTest::newRow("user the list lacks") << CodeRow("777", 99, 2);
+        QTest::newRow("enabled byte the list lacks") << CodeRow("777", 12, 2, 9);
+    }
+    // Create after a pressed row starts from the lists a fresh page shows, nothing of that row.
+    void createStartsAsAFreshPage()
+    {
+        QFETCH(QByteArray, pressed);
+        CodesFixture fixture({pressed});
+        fixture.Load();
+        PressRow(fixture.Table(), 0);
+        Click(fixture.Button("btnCreateNewAccessCode"));
+        PanelTest::TypeText(fixture.Code(), "2580");
+        Click(fixture.Button("btnSaveAccessCode"));
+        QCOMPARE(fixture.Codes(), (QList<QByteArray>{pressed, CodeRow("2580", 7, 1, 1)}));
+    }
+
     // Values the lists lack leave them without a selection; a relay picked is written, the other
     // values stay and the bytes no field covers are cleared.
     void editingKeepsOrReplacesTheRow()

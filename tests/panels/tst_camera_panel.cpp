@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(f.spy->count(), 3);
     }
 
-    // "Defaults" runs one edit per list that really changes, each writing all three levels.
+    // "Defaults" runs one edit per list that really changes, each writing its own level.
     void defaults_data()
     {
         QTest::addColumn<int>("brightness");
@@ -163,16 +163,20 @@ private slots:
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
     }
 
-    // Saturation U is shown; the first edit writes it to V as well.
+    // Saturation U is shown; only the saturation list writes it, to U and V alike.
     void saturationUAndV()
     {
         CameraFixture f(0x20000, 25, 1, 1, 1);
         CameraSection(Raw(f.edited), f.size, CameraBase).Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(7);
         CameraSection(Raw(f.edited), f.size, CameraBase).Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(3);
+        f.asRead = f.edited;
         f.Load();
         QCOMPARE(f.Combo("cmbSaturationValue")->currentText(), QString("2"));
         ChooseByKeyboard(f.Combo("cmbBrightnessValue"), 2);
-        QCOMPARE(f.edited.mid(int(CameraBase), 4), QByteArray("\x02\x01\x07\x07", 4));
+        QCOMPARE(f.edited.mid(int(CameraBase), 4), QByteArray("\x02\x01\x03\x07", 4));
+        QCOMPARE(f.Combo("cmbSaturationValue")->styleSheet(), QString());
+        ChooseByKeyboard(f.Combo("cmbSaturationValue"), 4);
+        QCOMPARE(f.edited.mid(int(CameraBase), 4), QByteArray("\x02\x01\x04\x04", 4));
         QCOMPARE(f.Combo("cmbSaturationValue")->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
     }
 };

@@ -7,6 +7,7 @@
 
 #include "Eeprom_OutdoorPanel__Pado.h"
 #include "Eeprom_OutdoorPanel__Pemo.h"
+#include "panel_button_click.h"
 #include "panel_test_support.h"
 #include "widget_door_panel_pado_pemo_common_settings.h"
 #include "TestRegistry.h"
@@ -89,6 +90,68 @@ struct PadoPemoFixture
 
 using Pado = PadoPemoFixture<Eeprom_OutdoorPanel__Pado>;
 using Pemo = PadoPemoFixture<Eeprom_OutdoorPanel__Pemo>;
+
+namespace PadoPemoOwnFields {
+
+using ModelImageCheck::Field;
+
+// Values the controls cannot show, in both images: a built-in camera name with no end, an external
+// one with code-page bytes, list values no item stands for, noise attenuation 0xFF and, with
+// erased flags, the external camera and voice announcement flags 0xFF too.
+void PutHostileValues(Pemo &f, bool flagsErased)
+{
+    QByteArray image = f.Image();
+    ModelImageCheck::Put(image, Eeprom_OutdoorPanel::ADDRESS_BUILTIN_CAMERA_NAME, ModelImageCheck::EndlessText(32));
+    ModelImageCheck::Put(image, Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_NAME,
+                         QByteArray("Porta \x80\x9d" "2", 9) + '\0');
+    const uint32_t lists[] = {0x474, 0x475, 0x476, 0x1670, 0x1680, 0x1690, 0x179B, 0x179E, 0x179F, 0x1788, 0x17A0};
+    for (uint32_t list : lists)
+        image[int(list)] = char(0x70 + list % 16);
+    image[int(Eeprom_OutdoorPanel::ADDRESS_NOISE_ATTENUATION)] = char(0xFF);
+    image[int(Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_CONNECTED)] = char(flagsErased ? 0xFF : 1);
+    image[int(Eeprom_OutdoorPanel::ADDRESS_VOICE_ANNUNCIATIONS)] = char(flagsErased ? 0xFF : 1);
+    f.edited->Load_EepromImage(reinterpret_cast<const unsigned char *>(image.constData()));
+    *f.asRead = *f.edited;
+}
+
+struct Case
+{
+    const char *name;
+    bool flagsErased;
+    std::function<void(Pemo &)> edit;
+    Field field;
+};
+
+std::vector<Case> Cases()
+{
+    const auto box = [](const char *name) { return [name](Pemo &f) { PanelTest::ClickIndicator(f.Box(name)); }; };
+    const auto list = [](const char *name, int item) {
+        return [name, item](Pemo &f) { ChooseByKeyboard(f.List(name), item); };
+    };
+    const auto text = [](const char *name, const char *typed) {
+        return [name, typed](Pemo &f) { TypeText(f.Edit(name), typed); };
+    };
+    return {
+        {"noise attenuation box", true, box("chkEnableNoiseAttenuation"), {0x1786, 1}},
+        {"external camera box", true, box("chkExternalCameraConnected"), {0x179A, 1}},
+        {"voice announcements box", true, box("chkEnableVoiceAnnunciations"), {0x179D, 1}},
+        {"built-in camera name", false, text("txtBuiltinCameraName", "CAM 1"), {0x1720, 32}},
+        {"external camera name", false, text("txtExtCameraName", "GATE 2"), {0x1740, 32}},
+        {"video quality to monitors", false, list("cmbVideoQuality_ToQueltMonitor", 3), {0x474, 1}},
+        {"video quality to LAN clients", false, list("cmbVideoQuality_ToLanVoipClient", 2), {0x475, 1}},
+        {"video quality to WAN clients", false, list("cmbVideoQuality_ToWanVoipClient", 1), {0x476, 1}},
+        {"ring tone volume", false, list("cmbRingToneVolume", 2), {0x1670, 1}},
+        {"microphone gain", false, list("cmbMicrophoneGain", 1), {0x1680, 1}},
+        {"loudspeaker gain", false, list("cmbLoudspeakerGain", 1), {0x1690, 1}},
+        {"default camera", false, list("cmbDefaultCamera", 0), {0x179B, 1}},
+        {"relay 1 message", false, list("cmbRelay1_VoiceAnnunciations_Message", 0), {0x179E, 1}},
+        {"relay 2 message", false, list("cmbRelay2_VoiceAnnunciations_Message", 1), {0x179F, 1}},
+        {"display language", false, list("cmbSystemLanguage", 4), {0x1788, 1}},
+        {"voice language", false, list("cmbVoiceAnnunciationsLanguage", 2), {0x17A0, 1}},
+    };
+}
+
+} // namespace PadoPemoOwnFields
 
 class TestDoorPanelCommonPadoPemo : public QObject
 {
@@ -282,6 +345,44 @@ private slots:
         ChooseByKeyboard(f.List("cmbRingToneVolume"), 2);
         QCOMPARE(ModelImageCheck::Differences(
                      f.Image(), f.AsReadWith(Eeprom_OutdoorPanel::ADDRESS_RINGTONE_VOLUME, QByteArray(1, 2))),
+                 QString());
+    }
+
+    // Each control writes its own field only, on its own change.
+    void eachControlWritesItsOwnField_data()
+    {
+        QTest::addColumn<int>("index");
+        const std::vector<PadoPemoOwnFields::Case> cases = PadoPemoOwnFields::Cases();
+        for (size_t i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases[i].name) << int(i);
+    }
+    void eachControlWritesItsOwnField()
+    {
+        QFETCH(int, index);
+        const PadoPemoOwnFields::Case c = PadoPemoOwnFields::Cases()[size_t(index)];
+        Pemo f(18, 2, 3, 0);
+        PadoPemoOwnFields::PutHostileValues(f, c.flagsErased);
+        f.Load();
+        c.edit(f);
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.Image(), f.AsRead(), {c.field}), QString());
+        QVERIFY(ModelImageCheck::ChangedWithin(f.Image(), f.AsRead(), {c.field}));
+    }
+
+    // Unchecking the external camera gives both names back every byte they were read with.
+    void uncheckingTheExternalCameraPutsBackTheStoredNames()
+    {
+        Pemo f(18, 2, 3, 0);
+        PadoPemoOwnFields::PutHostileValues(f, false);
+        f.Load();
+        const QString builtinShown = f.Edit("txtBuiltinCameraName")->text();
+        const QString externalShown = f.Edit("txtExtCameraName")->text();
+        TypeText(f.Edit("txtBuiltinCameraName"), "NEW");
+        TypeText(f.Edit("txtExtCameraName"), "");
+        PanelTest::ClickIndicator(f.Box("chkExternalCameraConnected"));
+        QCOMPARE(f.Edit("txtBuiltinCameraName")->text(), builtinShown);
+        QCOMPARE(f.Edit("txtExtCameraName")->text(), externalShown);
+        QCOMPARE(ModelImageCheck::Differences(
+                     f.Image(), f.AsReadWith(Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_CONNECTED, QByteArray(1, 0))),
                  QString());
     }
 

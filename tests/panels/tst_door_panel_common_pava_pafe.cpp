@@ -6,6 +6,7 @@
 
 #include "Eeprom_OutdoorPanel__Pafe.h"
 #include "eeprom__section_door_panel_common_settings.h"
+#include "panel_button_click.h"
 #include "panel_test_support.h"
 #include "widget_door_panel_common_settings.h"
 #include "TestRegistry.h"
@@ -165,6 +166,7 @@ private slots:
         QCOMPARE(int(f.edited.at(int(f.Base + 0x70))), 5);
     }
 
+    // A flag byte other than 0 or 1 keeps its byte until its own box is clicked.
     void flagBytesOtherThanZeroAndOne_data()
     {
         QTest::addColumn<QString>("box");
@@ -177,16 +179,17 @@ private slots:
         QFETCH(QString, box);
         QFETCH(int, offset);
         CommonFixture f;
-        f.asRead[int(f.Base) + offset] = 2;
+        f.asRead[int(f.Base) + 0x24] = 2;
+        f.asRead[int(f.Base) + 0x30] = char(0xFF);
         f.edited = f.asRead;
         f.Load();
         QCheckBox *check = f.Box(box.toLatin1());
         QVERIFY(!check->isChecked());
         QSignalSpy spy(&f.panel, &widget_door_panel_common_settings::EepromDoorPanel__CommonParametersChanged);
-        QTest::mouseClick(check, Qt::LeftButton);
-        QCOMPARE(int(f.edited.at(int(f.Base) + offset)), 1);
+        PanelTest::ClickIndicator(check);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, f.AsReadWith(offset, QByteArray(1, 1))), QString());
         QCOMPARE(LastReport(spy), QString("1,1"));
-        QTest::mouseClick(check, Qt::LeftButton);
+        PanelTest::ClickIndicator(check);
         QCOMPARE(int(f.edited.at(int(f.Base) + offset)), 0);
         QCOMPARE(LastReport(spy), QString("0,1"));
         QCOMPARE(check->styleSheet(), QString());

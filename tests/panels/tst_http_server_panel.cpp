@@ -106,6 +106,52 @@ private slots:
         QCOMPARE(f.Edit("txtHttpServerListenPort")->styleSheet(), Changed);
     }
 
+    // Each control writes its own field only: bits of the flag mask no box stands for, a flag byte
+    // of 0xFF, texts with code-page bytes and a URL with no end keep their bytes.
+    void eachControlWritesItsOwnField_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed"); // empty: the box is clicked
+        QTest::addColumn<bool>("loginErased");
+        QTest::addColumn<QList<QPoint>>("fields"); // offset in the section and size
+        QTest::newRow("login box") << "chkHttpServerAuthenticationEnabled" << "" << true << QList<QPoint>{{0x06, 1}};
+        QTest::newRow("relay 2 status URL box") << "chkEnableUrl_Relay2GetStatus" << "" << true
+                                                << QList<QPoint>{{0x8C, 4}};
+        QTest::newRow("control page box") << "chkEnableRelaysControlPage" << "" << false << QList<QPoint>{{0x8C, 4}};
+        QTest::newRow("server box") << "chkHttpServerEnabled" << "" << false << QList<QPoint>{{0x00, 1}};
+        QTest::newRow("port") << "txtHttpServerListenPort" << "8080" << false << QList<QPoint>{{0x02, 2}};
+        QTest::newRow("user") << "txtHttpServerAuthenticationUsername" << "root" << false << QList<QPoint>{{0x08, 66}};
+        QTest::newRow("password") << "txtHttpServerAuthenticationPassword" << "other" << false
+                                  << QList<QPoint>{{0x4A, 66}};
+        QTest::newRow("relay 1 trigger URL") << "txtUrlRelay1Trig" << "/OPEN" << false << QList<QPoint>{{0x94, 32}};
+    }
+    void eachControlWritesItsOwnField()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(bool, loginErased);
+        QFETCH(QList<QPoint>, fields);
+        HttpFixture f(0x8000, 0x3E80, 16);
+        const uint32_t base = f.base;
+        f.asRead[int(base + 0x06)] = char(loginErased ? 0xFF : 1);
+        ModelImageCheck::Put(f.asRead, base + 0x08, QByteArray("adm\x9dn", 6));
+        ModelImageCheck::Put(f.asRead, base + 0x4A, QByteArray("s\x80" "cret", 7));
+        ModelImageCheck::Put(f.asRead, base + 0x8C, QByteArray::fromHex("a5a500fc"));
+        ModelImageCheck::Put(f.asRead, base + 0xF4, QByteArray("/R\x93" "2\x94", 6));
+        ModelImageCheck::Put(f.asRead, base + 0x134, ModelImageCheck::EndlessText(32));
+        f.edited = f.asRead;
+        f.Load();
+        if (typed.isEmpty())
+            ClickIndicator(f.Box(control));
+        else
+            TypeText(f.Edit(control), typed);
+        std::vector<ModelImageCheck::Field> own;
+        for (const QPoint &field : fields)
+            own.push_back({base + uint32_t(field.x()), field.y()});
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, own), QString());
+        QVERIFY(ModelImageCheck::ChangedWithin(f.edited, f.asRead, own));
+    }
+
     void addressLabels_data()
     {
         QTest::addColumn<int>("port");
@@ -335,43 +381,23 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
     }
 
-    void eachControlWritesItsOwnBytes_data()
+    void refreshListWritesItsOwnBytes_data()
     {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("item");
         QTest::addColumn<SectionWrite>("own");
-        QTest::newRow("server off") << "chkHttpServerEnabled" << "click"
-                                    << SectionWrite([](HttpServerSection &s) { s.Set_HttpServerSettings__Enabled(false); });
-        QTest::newRow("login") << "chkHttpServerAuthenticationEnabled" << "click"
-                               << SectionWrite([](HttpServerSection &s) {
-                                      s.Set_HttpServerSettings__AuthenticationEnabled(true);
-                                  });
-        QTest::newRow("input 1 status URL off")
-            << "chkEnableUrl_Input1GetStatus" << "click"
-            << SectionWrite([](HttpServerSection &s) { s.Set_HttpServerSettings__FlagsMask(UnknownBits | 0xBF); });
-        QTest::newRow("refresh period") << "cmbRelaysControlPage_RefreshTimeout" << "pick 2"
-                                        << SectionWrite([](HttpServerSection &s) {
-                                               s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(10);
-                                           });
-        QTest::newRow("refresh off") << "cmbRelaysControlPage_RefreshTimeout" << "pick 0"
-                                     << SectionWrite([](HttpServerSection &s) {
-                                            s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(0);
-                                            s.Set_HttpServerSettings__FlagsMask(UnknownBits | 0xFD);
-                                        });
-        QTest::newRow("port") << "txtHttpServerListenPort" << "type 8080"
-                              << SectionWrite([](HttpServerSection &s) { s.Set_HttpServerSettings__ListenPort(8080); });
-        QTest::newRow("relay 1 trigger URL") << "txtUrlRelay1Trig" << "type /OPEN"
-                                             << SectionWrite([](HttpServerSection &s) {
-                                                    s.Set_HttpServerSettings__Relay1TrigUrl("/OPEN");
-                                                });
+        QTest::newRow("a period") << 2 << SectionWrite([](HttpServerSection &s) {
+            s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(10);
+        });
+        QTest::newRow("refresh off") << 0 << SectionWrite([](HttpServerSection &s) {
+            s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(0);
+            s.Set_HttpServerSettings__FlagsMask(UnknownBits | 0xFD);
+        });
     }
-    // Over a section whose other fields the page cannot show (a login flag 2, unknown bits of the
-    // flag mask, a refresh period with no item, texts with no end), an edit changes its own bytes
-    // alone.
-    void eachControlWritesItsOwnBytes()
+    // The refresh list writes its period and its bit of the flag mask alone: over a login flag 2,
+    // unknown bits of the mask, a period with no item and texts with no end.
+    void refreshListWritesItsOwnBytes()
     {
-        QFETCH(QString, control);
-        QFETCH(QString, action);
+        QFETCH(int, item);
         QFETCH(SectionWrite, own);
         HttpFixture f;
         QByteArray &image = f.edited;
@@ -379,17 +405,10 @@ private slots:
         f.Edited().Set_HttpServerSettings__FlagsMask(UnknownBits | 0xFF);
         f.Edited().Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(7);
         for (uint32_t offset : {0x08u, 0x4Au, 0x134u})
-            for (uint32_t i = 0; i < 0x20; ++i)
-                image[int(f.base + offset + i)] = char(0x80 + i);
+            ModelImageCheck::Put(image, f.base + offset, ModelImageCheck::EndlessText(32));
         f.StoreAsRead();
         f.Load();
-        QWidget *widget = f.Child<QWidget>(control);
-        if (action == "click")
-            ClickIndicator(qobject_cast<QAbstractButton *>(widget));
-        else if (action.startsWith("pick "))
-            ChooseByKeyboard(qobject_cast<QComboBox *>(widget), action.mid(5).toInt());
-        else
-            TypeText(qobject_cast<QLineEdit *>(widget), action.mid(5));
+        ChooseByKeyboard(f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout"), item);
         QByteArray expected = f.asRead;
         HttpServerSection view(Raw(expected), f.size, f.base);
         own(view);

@@ -1,4 +1,5 @@
 #include "io_panel_test_support.h"
+#include "panel_button_click.h"
 
 #include "eeprom__section_outputs_settings.h"
 #include "widget_device_outputs_settings.h"
@@ -135,6 +136,63 @@ private slots:
             expected = Patched(Patched(expected, bench.base + 0x0A, "0003c0a80103"), bench.base + 0x10, "02");
         QCOMPARE(ModelImageCheck::Differences(bench.edited, expected), QString());
         QCOMPARE(PanelTest::LastReport(bench.changes), QStringLiteral("1,1"));
+    }
+
+    // Each control writes its own field only: names with no end, flags of 0xFF, link records and
+    // list values no item stands for keep their bytes, for either relay.
+    void eachControlWritesItsOwnField_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QList<QPoint>>("fields"); // offset in the section and size
+        const auto list = [](const QByteArray &name, int item) {
+            return Edit([name, item](QWidget *p) {
+                PanelTest::ChooseByKeyboard(Find<QComboBox>(p, name.constData()), item);
+            });
+        };
+        for (int relay : {1, 2}) {
+            const auto name = [relay](const char *control) {
+                return QByteArray("cmbRelay") + QByteArray::number(relay) + control;
+            };
+            const QByteArray box = "chkRemotizeRelay" + QByteArray::number(relay);
+            const QByteArray text = "txtRelay" + QByteArray::number(relay) + "Name";
+            const int second = relay - 1;
+            QTest::addRow("relay %d name", relay) << Edit([text](QWidget *p) {
+                PanelTest::TypeText(Find<QLineEdit>(p, text.constData()), QStringLiteral("Main"));
+            }) << QList<QPoint>{{0xD0 + second * 0x30, 32}};
+            QTest::addRow("relay %d mode", relay) << list(name("Mode"), 1)
+                                                  << QList<QPoint>{{0x62 + second, 1}};
+            QTest::addRow("relay %d closing time", relay) << list(name("ClosingTime"), 4)
+                                                          << QList<QPoint>{{second ? 0x60 : 0x51, 2}};
+            QTest::addRow("relay %d link box", relay) << Edit([box](QWidget *p) {
+                PanelTest::ClickIndicator(Find<QCheckBox>(p, box.constData()));
+            }) << QList<QPoint>{{second, 1}, {0x02 + second * 8, 7}};
+        }
+        QTest::newRow("end of call") << list("cmbCloseCallingAfterRelayActivationTime", 2) << QList<QPoint>{{0xC0, 2}};
+    }
+    void eachControlWritesItsOwnField()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QList<QPoint>, fields);
+        RelayBench bench(16, 2, 1);
+        const QByteArray endless = ModelImageCheck::EndlessText(32);
+        for (uint32_t offset : {0xD0u, 0x100u})
+            ModelImageCheck::Put(bench.edited, bench.base + offset, endless);
+        for (uint32_t offset : {0x00u, 0x01u, 0x62u, 0x63u})
+            bench.edited[int(bench.base + offset)] = char(0xFF);
+        for (uint32_t offset : {0x51u, 0x60u})
+            ModelImageCheck::Put(bench.edited, bench.base + offset, QByteArray(2, 0));
+        for (uint32_t record : {0x02u, 0x0Au})
+            ModelImageCheck::Put(bench.edited, bench.base + record, QByteArray::fromHex("beef01020304fe"));
+        ModelImageCheck::Put(bench.edited, bench.base + 0xC0, QByteArray::fromHex("0019"));
+        bench.asRead = bench.edited;
+        bench.Load();
+        bench.panel.show();
+        edit(&bench.panel);
+        std::vector<ModelImageCheck::Field> own;
+        for (const QPoint &field : fields)
+            own.push_back({bench.base + uint32_t(field.x()), field.y()});
+        QCOMPARE(ModelImageCheck::DifferencesOutside(bench.edited, bench.asRead, own), QString());
+        QVERIFY(ModelImageCheck::ChangedWithin(bench.edited, bench.asRead, own));
     }
 
     // Links exist from firmware 2.1 on Pado and Pemo, always on Pava and Pafe.

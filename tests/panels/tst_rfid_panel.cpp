@@ -112,6 +112,27 @@ private slots:
         QCOMPARE(RowTexts(fixture.Table(), 0).mid(0, 2), (QStringList{"3", "40"}));
     }
 
+    void createStartsAsAFreshPage_data()
+    {
+        QTest::addColumn<QByteArray>("pressed");
+        QTest::newRow("relay the list lacks") << TagRow(3, 40, 12, 5);
+        QTest::newRow("user the list lacks") << TagRow(3, 40, 99, 2);
+        QTest::newRow("enabled byte the list lacks") << TagRow(3, 40, 12, 2, 9);
+    }
+    // Create after a pressed row starts from the lists a fresh page shows, nothing of that row.
+    void createStartsAsAFreshPage()
+    {
+        QFETCH(QByteArray, pressed);
+        RfidFixture fixture({pressed});
+        fixture.Load();
+        PressRow(fixture.Table(), 0);
+        Click(fixture.Button("btnCreateNewTag"));
+        PanelTest::TypeText(fixture.Site(), "258");
+        PanelTest::TypeText(fixture.User(), "4097");
+        Click(fixture.Button("btnSaveTag"));
+        QCOMPARE(fixture.Tags(), (QList<QByteArray>{pressed, TagRow(258, 4097, 7, 1, 1)}));
+    }
+
     void savedTagRowLayout()
     {
         RfidFixture fixture({TagRow(3, 40, 7)});

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "eeprom__section_sip_settings.h"
+#include "panel_button_click.h"
 #include "panel_test_support.h"
 #include "widget_sip_settings_base.h"
 #include "TestRegistry.h"
@@ -125,6 +126,54 @@ private slots:
         if (serverOptional && url.isEmpty() && address == QByteArray(4, 0))
             expected[int(f.Base + 0x1A8)] = 1;
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+
+    // Each field writes its own bytes only: texts with code-page bytes or with no end and a server
+    // name kept beside the server address stay as stored through an edit of any other field.
+    void eachFieldWritesItsOwnBytes_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<QPoint>>("fields"); // offset in the section and size
+        const auto row = [](const char *name, const char *control, const char *typed, QList<QPoint> fields) {
+            QTest::newRow(name) << control << typed << fields;
+        };
+        row("user ID", "txtSipUserID", "101", {{0x000, 136}});
+        row("password", "txtSipPassword", "pw2", {{0x088, 136}});
+        row("domain", "txtSipDomain", "sip.lan", {{0x110, 136}});
+        row("authorization name", "txtSipAuthorizationName", "101", {{0x1B4, 136}});
+        row("server", "txtSipServer", "192.168.1.21", {{0x198, 4}, {0x240, 136}});
+        row("server port", "txtSipServerListenPort", "5070", {{0x1A0, 2}});
+        row("local SIP port", "txtSipLocalClientPort", "5064", {{0x1A4, 2}});
+        row("RTP audio port", "txtSipRtpAudioPort", "4002", {{0x1AC, 2}});
+        row("RTP video port", "txtSipRtpVideoPort", "4012", {{0x1B0, 2}});
+        row("register expiry", "txtSipRegExpireTimeInMinutes", "7", {{0x1A8, 1}});
+        row("registration box", "chkSipRegistrationEnabled", "", {{0x1A8, 1}});
+    }
+    void eachFieldWritesItsOwnBytes()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QList<QPoint>, fields);
+        SipFixture f;
+        ModelImageCheck::Put(f.asRead, f.Base + 0x000, QByteArray("1\x9d" "0", 3));
+        ModelImageCheck::Put(f.asRead, f.Base + 0x088, QByteArray("s\x80" "cret!", 7));
+        ModelImageCheck::Put(f.asRead, f.Base + 0x110, ModelImageCheck::EndlessText(136));
+        ModelImageCheck::Put(f.asRead, f.Base + 0x1B4, QByteArray("caff\xe8\x97it", 8));
+        ModelImageCheck::Put(f.asRead, f.Base + 0x240, QByteArray("pbx.lan"));
+        f.edited = f.asRead;
+        f.Load(false, true);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        if (typed.isEmpty())
+            PanelTest::ClickIndicator(f.Box(control.toLatin1()));
+        else
+            TypeText(f.Edit(control.toLatin1()), typed);
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        std::vector<ModelImageCheck::Field> own;
+        for (const QPoint &field : fields)
+            own.push_back({f.Base + uint32_t(field.x()), field.y()});
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, own), QString());
+        QVERIFY(ModelImageCheck::ChangedWithin(f.edited, f.asRead, own));
     }
 
     void clientWithoutServer()

@@ -172,6 +172,10 @@ std::vector<PageEditCase<VideoQuality>> qualityChoices()
           Hex("01"), 1, true, true },
         { "WAN VERY HIGH", Hex("0105"), [](VideoQuality &p) { combo(p, "comboWAN")->setCurrentIndex(4); }, wan,
           Hex("05"), 1, true, true },
+        { "LAN HIGH keeps a WAN level off the scale", Hex("0900"),
+          [](VideoQuality &p) { combo(p, "comboLAN")->setCurrentIndex(3); }, lan, Hex("04"), 1, true, true },
+        { "a level chosen for one off the scale", Hex("0900"),
+          [](VideoQuality &p) { combo(p, "comboWAN")->setCurrentIndex(0); }, wan, Hex("01"), 1, true, true },
     };
 }
 
@@ -482,10 +486,13 @@ private slots:
         QTest::addColumn<int>("notifications");
         QTest::newRow("02 04") << Hex("0204") << "LOW" << "HIGH" << Hex("0204") << 0;
         QTest::newRow("01 05") << Hex("0105") << "VERY LOW" << "VERY HIGH" << Hex("0105") << 0;
-        QTest::newRow("fresh image") << Hex("0000") << "MEDIUM" << "VERY HIGH" << Hex("0305") << 2;
-        QTest::newRow("LAN 9 alone corrected") << Hex("0309") << "MEDIUM" << "VERY HIGH" << Hex("0305") << 1;
-        QTest::newRow("WAN 6 alone corrected") << Hex("0602") << "MEDIUM" << "LOW" << Hex("0302") << 1;
-        QTest::newRow("ff ff") << Hex("ffff") << "MEDIUM" << "VERY HIGH" << Hex("0305") << 2;
+        // A level off the scale is kept and named where the list shows no level.
+        QTest::newRow("fresh image") << Hex("0000") << "Unknown level 0"
+                                     << "Unknown level 0" << Hex("0000") << 0;
+        QTest::newRow("LAN 9") << Hex("0309") << "MEDIUM" << "Unknown level 9" << Hex("0309") << 0;
+        QTest::newRow("WAN 6") << Hex("0602") << "Unknown level 6" << "LOW" << Hex("0602") << 0;
+        QTest::newRow("ff ff") << Hex("ffff") << "Unknown level 255"
+                               << "Unknown level 255" << Hex("ffff") << 0;
     }
     void qualityLoad()
     {
@@ -501,8 +508,11 @@ private slots:
         QCOMPARE(WriteFaults(*bench.tarm, [&] { bench.page.SetWidgetParameters(bench.at(VideoQualityBlock)); },
                              VideoQualityBlock, after),
                  QString());
-        QCOMPARE(combo(bench.page, "comboWAN")->currentText(), wan);
-        QCOMPARE(combo(bench.page, "comboLAN")->currentText(), lan);
+        const auto shown = [](QComboBox *levels) {
+            return levels->currentIndex() < 0 ? levels->placeholderText() : levels->currentText();
+        };
+        QCOMPARE(shown(combo(bench.page, "comboWAN")), wan);
+        QCOMPARE(shown(combo(bench.page, "comboLAN")), lan);
         QCOMPARE(bench.notifications.count(), notifications);
         QCOMPARE(bench.page.IsChanged(), notifications > 0);
         bench.page.ClearChanged();

@@ -193,6 +193,24 @@ private slots:
         QCOMPARE(fixture.Users().at(1), UserRow(5, name.toLatin1(), enabledIndex == 0 ? 1 : 0));
     }
 
+    // A Save that changes only "Enabled" keeps every byte of the stored name.
+    void savingTheEnabledListKeepsTheStoredName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("no end within its field") << ModelImageCheck::EndlessText(32);
+        QTest::newRow("code-page bytes") << QByteArray("Caff\x80 \x9d\x81");
+    }
+    void savingTheEnabledListKeepsTheStoredName()
+    {
+        QFETCH(QByteArray, name);
+        UsersFixture fixture({UserRow(1, "Rossi"), UserRow(5, name)});
+        fixture.Load();
+        PressRow(fixture.Table(), 1);
+        PanelTest::ChooseByKeyboard(fixture.Child<QComboBox>("cmbUserIsEnabled"), 1);
+        Click(fixture.Button("btnSaveUser"));
+        QCOMPARE(fixture.Users().at(1).toHex(' '), UserRow(5, name, 0).toHex(' '));
+    }
+
     void newUserNameRules_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,0 +1,289 @@
+#ifndef APPLY_RULE_CHECK_H
+#define APPLY_RULE_CHECK_H
+
+#include "apply_rule_controls.h"
+#include "apply_rule_data.h"
+#include "apply_rule_dialogs.h"
+#include "apply_rule_images.h"
+
+#include <QLoggingCategory>
+#include <map>
+
+// The rule "Apply writes only what the installer changed", checked on one dialog over one device
+// whose values its controls cannot show. The device is opened afresh for each control a person
+// can reach; the control is changed once, as a person does, and what Apply would hand over is
+// compared with what the device holds. The control is then changed to further values: the bytes
+// that take several values are the ones it writes. A byte that one change of a control alters, that
+// the control does not write, and that another control does write, is that other control's field:
+// the change wrote data the installer did not touch, unless that other control visibly changed with
+// it (shown or hidden, or a list with other entries), as a device list refills its relays, or that
+// other control's change shows or hides this one, as a kind list the fields of its kind's panel.
+namespace ApplyRule {
+
+struct ControlRun
+{
+    Control control;
+    bool changed = false;
+    Places firstChange;
+    Places writes;
+    // The controls the first change showed, hid or gave other entries.
+    QSet<QString> alongside;
+};
+
+class RuleCheck
+{
+public:
+    RuleCheck(DialogUnderTest &dialog, Hostility hostility, quint32 seed) : dialog(dialog)
+    {
+        heldImage = dialog.Hostile(hostility, seed);
+        dialog.fileFor = [hostility, seed](const QString &name) -> std::optional<QByteArray> {
+            return HostileFile(name, hostility, seed);
+        };
+    }
+
+    // Faults of the opening with no edit, then of every control; empty when the rule holds.
+    QStringList Faults()
+    {
+        QStringList faults = OpeningFaults();
+        QList<ControlRun> runs;
+        const bool verbose = qEnvironmentVariableIsSet("CORDANE_APPLY_RULE_VERBOSE");
+        for (const Control &control : qAsConst(controls)) {
+            runs << Run(control);
+            if (verbose)
+                qInfo().noquote() << "CONTROL" << control.name << (runs.constLast().changed ? "changed" : "unchanged")
+                                  << "first:" << Describe(runs.constLast().firstChange)
+                                  << "writes:" << Describe(runs.constLast().writes);
+        }
+        faults << ControlFaults(runs);
+        return faults;
+    }
+
+    int ControlCount() const { return controls.size(); }
+
+private:
+    QStringList OpeningFaults()
+    {
+        Open();
+        openingWrites = Differences(Held(), dialog.Handed());
+        controls = ReachableControls(dialog.Dialog());
+        Close();
+        if (openingWrites.empty())
+            return {};
+        return {QStringLiteral("opening with no edit hands over changed bytes: ") + Describe(openingWrites)};
+    }
+
+    void Open()
+    {
+        const ModalAnswerer answerer(dialog.Dialog());
+        dialog.answered.clear();
+        dialog.Load(heldImage);
+        // The answers to the file requests of the load.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
+
+    void Close()
+    {
+        const ModalAnswerer answerer(dialog.Dialog());
+        dialog.Dialog()->close();
+        QCoreApplication::processEvents();
+    }
+
+    ControlRun Run(const Control &control)
+    {
+        ControlRun run{control, false, {}, {}, {}};
+        Open();
+        {
+            const ModalAnswerer answerer(dialog.Dialog());
+            ShowRoute(control.route);
+            QCoreApplication::processEvents();
+            if (control.widget)
+                ChangeAndWatch(control, run);
+        }
+        Close();
+        return run;
+    }
+
+    // A control of a row or entry editor edits its row (the first, unless an entry showed it), and
+    // each change is saved.
+    void ChangeAndWatch(const Control &control, ControlRun &run)
+    {
+        QWidget *page = control.route.isEmpty() ? dialog.Dialog()
+                                                : control.route.constLast().tabs->widget(control.route.constLast().index);
+        QPointer<QAbstractItemView> rows = control.rows;
+        const int row = control.rows ? control.row : 0;
+        // Each change edits the row again: a Save may leave the editor for a new row.
+        const auto pressRow = [&] {
+            if (rows && rows->isVisible() && rows->model()->rowCount() > row)
+                PressRowAgain(rows, row);
+        };
+        pressRow();
+        QPointer<QPushButton> save = SaveButtonOf(control.widget, page);
+        if (!rows && save) {
+            rows = RowViewOf(control.widget, page);
+            pressRow();
+        }
+        const auto saved = [&] {
+            QCoreApplication::processEvents();
+            if (save && save->isVisible() && save->isEnabled())
+                save->click();
+            QCoreApplication::processEvents();
+            return dialog.Handed();
+        };
+        if (!control.widget || !IsReachable(control.widget))
+            return;
+        const QMap<QString, QString> before = ShownFrames();
+        run.changed = ChangeOnce(control.widget);
+        QList<DeviceData> snapshots{saved()};
+        const QMap<QString, QString> after = ShownFrames();
+        for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
+            if (after.value(shown.key()) != shown.value())
+                run.alongside.insert(shown.key());
+        // What the opening wrote is a fault of its own, not of each control.
+        for (const Place &place : Differences(Held(), snapshots.constFirst()))
+            if (!openingWrites.count(place))
+                run.firstChange.insert(place);
+        for (const std::function<void()> &change : FurtherChanges(control.widget)) {
+            if (rows)
+                pressRow();
+            if (!control.widget || !IsReachable(control.widget))
+                break;
+            change();
+            snapshots << saved();
+        }
+        run.writes = Varying(snapshots, Held());
+    }
+
+    QMap<QString, QString> ShownFrames() const
+    {
+        QMap<QString, QString> states;
+        for (const Control &control : controls)
+            if (control.widget)
+                states.insert(control.name, ShownFrame(control.widget, dialog.Dialog()));
+        return states;
+    }
+
+    // Bytes of the first change that lie in the control's own field: those it writes, and each run
+    // of changed bytes that no other control writes (but those that show or hide it, or that it
+    // shows, hides or refills) and that reaches within a few bytes of them: a number's constant high
+    // byte, the rest of a longer text or of the text's field.
+    static Places OwnField(const ControlRun &run, const std::function<bool(const Place &)> &passable)
+    {
+        constexpr int Reach = 3;
+        Places own = run.writes;
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const Place &place : run.firstChange) {
+                if (own.count(place) || !passable(place))
+                    continue;
+                for (int distance = 1; distance <= Reach && !own.count(place); ++distance)
+                    if (own.count({place.first, place.second - distance}) || own.count({place.first, place.second + distance})) {
+                        own.insert(place);
+                        grown = true;
+                    }
+            }
+        }
+        return own;
+    }
+
+    static QStringList ControlFaults(const QList<ControlRun> &runs)
+    {
+        std::map<Place, QStringList> writers;
+        // What each control's change showed, hid or refilled: a kind list the panel of its kind.
+        std::map<QString, QSet<QString>> shows;
+        for (const ControlRun &run : runs) {
+            for (const Place &place : run.writes)
+                writers[place] << run.control.name;
+            shows[run.control.name] += run.alongside;
+        }
+        QStringList faults;
+        for (const ControlRun &run : runs) {
+            const auto untouchedOwners = [&](const Place &place) {
+                QStringList untouched;
+                if (writers.count(place))
+                    for (const QString &owner : writers.at(place))
+                        if (owner != run.control.name && !run.alongside.contains(owner)
+                            && !shows.at(owner).contains(run.control.name))
+                            untouched << owner;
+                return untouched;
+            };
+            const Places own = OwnField(run, [&](const Place &place) { return untouchedOwners(place).isEmpty(); });
+            Places foreign;
+            Places ownerless;
+            QStringList owners;
+            for (const Place &place : run.firstChange) {
+                if (own.count(place))
+                    continue;
+                if (!writers.count(place)) {
+                    ownerless.insert(place);
+                    continue;
+                }
+                const QStringList untouched = untouchedOwners(place);
+                if (untouched.isEmpty())
+                    continue;
+                foreign.insert(place);
+                for (const QString &owner : untouched)
+                    if (!owners.contains(owner))
+                        owners << owner;
+            }
+            if (!foreign.empty())
+                faults << run.control.name + QStringLiteral(": one change also writes ") + Describe(foreign)
+                              + QStringLiteral(", the field of ") + owners.join(QStringLiteral(", "));
+            if (!ownerless.empty())
+                faults << run.control.name + QStringLiteral(": one change also writes ") + Describe(ownerless)
+                              + QStringLiteral(", outside its field, where no control of the dialog writes");
+        }
+        return faults;
+    }
+
+    // What the device holds: the image and the files the dialog has asked for so far.
+    DeviceData Held() const { return {heldImage, dialog.answered}; }
+
+    DialogUnderTest &dialog;
+    QByteArray heldImage;
+    QList<Control> controls;
+    Places openingWrites;
+};
+
+} // namespace ApplyRule
+
+Q_DECLARE_METATYPE(ApplyRule::Hostility)
+
+namespace ApplyRule {
+
+// The dialogs' debug lines take the better part of a run's time and tell nothing here.
+inline void QuietDebugLines()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+}
+
+// One data row for each of the named dialogs over each kind of hostile data.
+inline void AddRows(const QStringList &names)
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<Hostility>("hostility");
+    for (const QString &name : names)
+        for (const Hostility hostility : {Hostility::CodePage, Hostility::Erased, Hostility::Random})
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility))) << name << hostility;
+}
+
+// Checks the row's dialog; every fault is printed as a "RULE FAULT" line and fails the row.
+inline void CheckRow()
+{
+    QFETCH(QString, dialog);
+    QFETCH(Hostility, hostility);
+    const QList<QPair<QString, DialogMaker>> dialogs = EveryDialog();
+    const auto found = std::find_if(dialogs.cbegin(), dialogs.cend(), [&](const auto &entry) { return entry.first == dialog; });
+    QVERIFY2(found != dialogs.cend(), qPrintable(dialog));
+    const std::unique_ptr<DialogUnderTest> underTest = found->second();
+    RuleCheck check(*underTest, hostility, quint32(qHash(dialog)));
+    const QStringList faults = check.Faults();
+    QVERIFY2(check.ControlCount() > 0, "no control found");
+    for (const QString &fault : faults)
+        qInfo().noquote() << "RULE FAULT" << QTest::currentDataTag() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+} // namespace ApplyRule
+
+#endif

@@ -1,0 +1,120 @@
+#ifndef APPLY_RULE_IMAGES_H
+#define APPLY_RULE_IMAGES_H
+
+#include "eeprom__base.h"
+#include "genlib_apartments.h"
+#include "genlib_devicereferences.h"
+#include "genlib_sipaddressbook.h"
+#include "genlib_tablerows.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <QString>
+#include <optional>
+
+// Images and files whose values the controls cannot show, around an identity and base settings
+// that a valid device of the model holds, so that the dialog opens as for a real device.
+namespace ApplyRule {
+
+enum class Hostility {
+    // Bytes 0x80-0x9F of the devices' code page, a text end every sixth byte: texts of code-page
+    // characters, flags that are neither 0 nor 1, list values past every list.
+    CodePage,
+    // Erased memory: 0xFF everywhere, so every text has no end.
+    Erased,
+    // Random bytes.
+    Random,
+};
+
+inline QString HostilityName(Hostility hostility)
+{
+    switch (hostility) {
+    case Hostility::CodePage:
+        return QStringLiteral("code page");
+    case Hostility::Erased:
+        return QStringLiteral("erased");
+    case Hostility::Random:
+        return QStringLiteral("random");
+    }
+    return QString();
+}
+
+inline QByteArray HostileBytes(Hostility hostility, int size, quint32 seed)
+{
+    QByteArray bytes(size, '\xFF');
+    if (hostility == Hostility::CodePage) {
+        for (int i = 0; i < size; ++i)
+            bytes[i] = i % 6 == 5 ? '\0' : char(0x80 + (i / 6 * 5 + i % 6) % 32);
+    } else if (hostility == Hostility::Random) {
+        QRandomGenerator random(seed);
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(random.bounded(256));
+    }
+    return bytes;
+}
+
+// The identity (device type, model, firmware), the base settings and the tail (MAC, hardware,
+// submodel) of the valid image; everything else hostile.
+inline QByteArray HostileImage(const QByteArray &valid, Hostility hostility, quint32 seed)
+{
+    QByteArray image = HostileBytes(hostility, valid.size(), seed);
+    const auto keep = [&](int from, int to) { image.replace(from, to - from, valid.mid(from, to - from)); };
+    keep(0, 0x40);
+    keep(int(eeprom__base::ADDRESS_IP_ADDRESS), int(eeprom__base::ADDRESS_DNS2) + 4);
+    keep(valid.size() - int(eeprom__base::DISTANCE_MAC_ADDRESS), valid.size());
+    return image;
+}
+
+// The row size of a device file, by its name.
+inline int FileRowSize(const QString &name)
+{
+    if (name.startsWith(QLatin1String("action_settings__")))
+        return 512;
+    if (name.startsWith(QLatin1String("address_book__")))
+        return int(GENLIB_ADDRESS_BOOK_ROW_SIZE);
+    if (name == QLatin1String("users_table"))
+        return int(GENLIB_USERS_ROW_SIZE);
+    if (name == QLatin1String("access_codes_table"))
+        return int(GENLIB_ACCESS_CODES_ROW_SIZE);
+    if (name == QLatin1String("rfid_tags_table"))
+        return int(GENLIB_RFID_TAGS_ROW_SIZE);
+    if (name == QLatin1String("apartments_table"))
+        return int(GENLIB_APARTMENTS_ROW_SIZE);
+    if (name == QLatin1String("sip_address_book_table"))
+        return int(GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE);
+    if (name == QLatin1String("cascade_settings_table"))
+        return 68;
+    return 64;
+}
+
+// The kind of an action entry or the type of an address-book row (16 bits, low byte first).
+inline void PutKind(QByteArray &rows, int offset, quint16 kind)
+{
+    rows[offset] = char(kind & 0xFF);
+    rows[offset + 1] = char(kind >> 8);
+}
+
+// A table file (160-byte head, rows, 11-byte tail) whose rows hold the hostile bytes. Erased, the
+// action entries and book rows are of no kind the editors know; otherwise each is of a known
+// kind, so that the editors show their hostile parameters.
+inline QByteArray HostileFile(const QString &name, Hostility hostility, quint32 seed)
+{
+    constexpr int Rows = 3;
+    static const quint16 bookTypes[] = {1, 2, 3, 4, 5, 6, 16, 17};
+    const int rowSize = FileRowSize(name);
+    QByteArray rows = HostileBytes(hostility, rowSize * Rows, seed + qHash(name));
+    if (hostility != Hostility::Erased) {
+        const uint pick = qHash(name) + seed;
+        for (int row = 0; row < Rows; ++row) {
+            if (name.startsWith(QLatin1String("action_settings__")))
+                PutKind(rows, row * rowSize, quint16((pick + uint(row)) % 15 + 1));
+            else if (name.startsWith(QLatin1String("address_book__")))
+                PutKind(rows, row * rowSize, bookTypes[(pick + uint(row)) % 8]);
+        }
+    }
+    return QByteArray(160, '\x5A') + rows + QByteArray(11, '\xA5');
+}
+
+} // namespace ApplyRule
+
+#endif

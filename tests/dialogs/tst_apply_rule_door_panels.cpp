@@ -1,0 +1,19 @@
+#include <QtTest>
+
+#include "apply_rule_check.h"
+#include "TestRegistry.h"
+
+// Apply writes only what the installer changed: the door panels' options dialogs, over images and files whose
+// values their controls cannot show (see apply_rule_check.h).
+class TestApplyRuleDoorPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyRule::QuietDebugLines(); }
+    void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Pado", "Pafe", "Pava", "PemoV"}); }
+    void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
+};
+
+CORDANE_TEST_MAIN(TestApplyRuleDoorPanels)
+#include "tst_apply_rule_door_panels.moc"

@@ -1,0 +1,19 @@
+#include <QtTest>
+
+#include "apply_rule_check.h"
+#include "TestRegistry.h"
+
+// Apply writes only what the installer changed: the options dialog of the video intercoms Mesk, Mavo and Moru, over images and files whose
+// values their controls cannot show (see apply_rule_check.h).
+class TestApplyRuleVideoIntercoms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyRule::QuietDebugLines(); }
+    void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Mesk", "Mavo", "Moru"}); }
+    void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
+};
+
+CORDANE_TEST_MAIN(TestApplyRuleVideoIntercoms)
+#include "tst_apply_rule_video_intercoms.moc"
