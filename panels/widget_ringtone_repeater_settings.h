@@ -50,6 +50,8 @@ private:
     void SelectStoredRemoteDevice();
     void FillRemoteRelays();
     void SelectStoredRelays();
+    // The relay list selects the stored output, or names it when the list lacks it.
+    void ShowStoredOutput(QComboBox *relays);
     void SetActiveRow(int row);
     void WriteRemoteDevice(const DeviceLinkInfo *entry);
     void WriteOutputNumber(int relayIndex);
