@@ -1,6 +1,5 @@
 #include "OptionsDialogFrame.h"
 
-#include "ActionSettings_Entry.h"
 #include "DialogPlacement.h"
 #include "InvalidPageMarks.h"
 #include "PanelMessageBox.h"
@@ -29,7 +28,6 @@
 
 namespace {
 constexpr unsigned char FileProgressInDeviceWindow = 2;
-constexpr uint32_t FirstActionEntrySize = 512;
 constexpr uint8_t InputModeOfLocalBell = 1;
 }
 
@@ -109,14 +107,11 @@ widget_address_book *OptionsDialogFrame::AddAddressBookFile(const QString &name,
     return file.book;
 }
 
-void OptionsDialogFrame::AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox,
-                                  const QString &standbyFile, const QString &conversationFile)
+void OptionsDialogFrame::AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox)
 {
     InputBinding binding;
     binding.boxes[0] = standbyBox;
     binding.boxes[1] = conversationBox;
-    binding.files[0] = standbyFile;
-    binding.files[1] = conversationFile;
     inputs.insert(input, binding);
 }
 
@@ -354,20 +349,8 @@ void OptionsDialogFrame::OnInputActionSettings_SetEnabled(uint32_t input, bool e
 {
     if (!inputs.contains(input))
         return;
+    // An input that rings the local bell keeps its action entries: only their editors go off.
     const InputBinding &binding = inputs[input];
-    if (!enabled) {
-        for (const QString &name : binding.files) {
-            unsigned char *local = nullptr;
-            quint32 size = 0;
-            if (fileManager->Get_FileTable(name, true, false, &local, nullptr, &size) != 0 || size < FirstActionEntrySize)
-                continue;
-            ActionSettings_Entry entry;
-            entry.Init(0, FirstActionEntrySize, local);
-            entry.Set_Action_Disabled();
-            if (const FileBinding *file = FindFile(name))
-                GiveFileToPanel(*file);
-        }
-    }
     for (QGroupBox *box : binding.boxes)
         if (box)
             box->setEnabled(enabled);

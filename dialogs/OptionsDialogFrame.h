@@ -34,7 +34,7 @@ class widget_zq_cloud_settings;
 //  - SetModels: its edited and as-read model objects (held by value in the dialog);
 //  - AddActionFile / AddAddressBookFile: its device files with their panels, action files in the
 //    order they are requested at load;
-//  - AddInput: each input's two action files and action group boxes;
+//  - AddInput: each input's two action group boxes, off while the input rings the local bell;
 //  - HostCloudPanel: the cloud section, for a form with the cloud panel's placeholder.
 // Its show slot calls ShowDevice; SetFormParameters (the load) runs BeginLoad, loads its own
 // panels and controls, calls PrepareFilePanels and ends with FinishLoad. Section slots store their
@@ -115,8 +115,7 @@ protected:
     widget_action_settings *AddActionFile(const QString &name, QWidget *placeholder, bool standby);
     widget_address_book *AddAddressBookFile(const QString &name, QWidget *placeholder, QWidget *page,
                                             const QList<quint16> &elementTypes, bool smallForm = false);
-    void AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox, const QString &standbyFile,
-                  const QString &conversationFile);
+    void AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox);
     void WatchSections(const QList<int> &sections);
     // Creates the cloud panel in the form's "widgetQueltCloudSettings"; every load fills it.
     void HostCloudPanel(uint32_t cloudSectionBase);
@@ -189,7 +188,6 @@ private:
     struct InputBinding
     {
         QPointer<QGroupBox> boxes[2];
-        QString files[2];
     };
     struct SectionState
     {

@@ -112,11 +112,9 @@ void VideoIntercomDialog::RegisterActionFiles()
                       false);
     }
     for (const QString &input : {QStringLiteral("IN1"), QStringLiteral("IN2")}) {
-        const QString trigger = input.toLower() + QStringLiteral("__status_changed_to_on");
         const QString box = QStringLiteral("groupBox_") + input + QStringLiteral("_StatusChangedToOn_%1_Action_Settings");
         AddInput(input == QLatin1String("IN1") ? 1 : 2, findChild<QGroupBox *>(box.arg(QLatin1String("StandbyState"))),
-                 findChild<QGroupBox *>(box.arg(QLatin1String("ConversationAndRingingState"))),
-                 ActionFileName(trigger, true), ActionFileName(trigger, false));
+                 findChild<QGroupBox *>(box.arg(QLatin1String("ConversationAndRingingState"))));
     }
 }
 

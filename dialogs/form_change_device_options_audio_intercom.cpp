@@ -113,11 +113,9 @@ void form_change_device_options_audio_intercom::RegisterFiles()
     for (const CorvActionFile &file : CorvActionFiles)
         AddActionFile(QLatin1String(file.name), ui->*file.placeholder, file.standby);
     AddInput(1, ui->groupBox_IN1_StatusChangedToOn_StandbyState_Action_Settings,
-             ui->groupBox_IN1_StatusChangedToOn_ConversationAndRingingState_Action_Settings,
-             QLatin1String(CorvActionFiles[10].name), QLatin1String(CorvActionFiles[11].name));
+             ui->groupBox_IN1_StatusChangedToOn_ConversationAndRingingState_Action_Settings);
     AddInput(2, ui->groupBox_IN2_StatusChangedToOn_StandbyState_Action_Settings,
-             ui->groupBox_IN2_StatusChangedToOn_ConversationAndRingingState_Action_Settings,
-             QLatin1String(CorvActionFiles[12].name), QLatin1String(CorvActionFiles[13].name));
+             ui->groupBox_IN2_StatusChangedToOn_ConversationAndRingingState_Action_Settings);
 }
 
 void form_change_device_options_audio_intercom::OnShow_AudioIntercom_OptionsForm(unsigned short deviceId,
