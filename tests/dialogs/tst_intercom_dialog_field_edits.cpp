@@ -35,20 +35,18 @@ uint32_t Output(quint16 model, int output)
 
 void Put(QByteArray &image, uint32_t address, const char *hex)
 {
-    const QByteArray bytes = QByteArray::fromHex(hex);
-    image.replace(int(address), bytes.size(), bytes);
+    ModelImageCheck::Put(image, address, QByteArray::fromHex(hex));
 }
 
-// Both outputs hold what their page cannot show: a name with no end (the code-page bytes 0x80 to
-// 0x9F), an unknown mode, times and pulses outside the lists, a link flag 0xFF over a link to a
-// device the site lacks, and a relay number outside the list.
+// Both outputs hold what their page cannot show: a name with no end (with code-page bytes), an
+// unknown mode, times and pulses outside the lists, a link flag 0xFF over a link to a device the
+// site lacks, and a relay number outside the list.
 void PutUnreadableOutputs(QByteArray &image, quint16 model)
 {
     for (int output = 1; output <= 2; ++output) {
         const uint32_t base = Output(model, output);
         Put(image, base, "eeee" "eeee" "ee00");
-        for (int i = 0; i < 32; ++i)
-            image[int(base + 6 + uint32_t(i))] = char(0x80 + i);
+        ModelImageCheck::Put(image, base + 6, ModelImageCheck::EndlessText(32));
         Put(image, base + 0x28, "ff00" "eeee" "0a0000ee" "eeeeeeee");
     }
 }
