@@ -6,7 +6,7 @@
 
 QString FieldText::Read(const char *field, int fieldSize)
 {
-    return GENLIB__CodePageToText(QByteArray(field, int(strnlen(field, size_t(fieldSize)))));
+    return GENLIB__CodePageFieldToText(field, fieldSize);
 }
 
 void FieldText::Write(char *field, int fieldSize, const QString &text, int maxBytes)

@@ -29,12 +29,12 @@ void widget_action__call_apt_idx_settings::SetWidgetParameters(action_params__ca
         for (int button = 0; button < EXTERNAL_BUTTONS + INTERNAL_BUTTONS; ++button)
             ui->cmbChooseButton->addItem(ButtonText(button));
         // An index no button stands for leaves the list without a current item, named.
-        SelectStored(ui->cmbChooseButton, edited->AptIdx, ButtonText(edited->AptIdx));
+        SelectStored(ui->cmbChooseButton, edited->AptIdx, StoredCodeWords(edited->AptIdx));
     }
     ValidateParameters();
 }
 
-// The external buttons first, then the internal ones, counted on past the last.
+// The external buttons first, then the internal ones.
 QString widget_action__call_apt_idx_settings::ButtonText(int index) const
 {
     return index < EXTERNAL_BUTTONS ? tr("BUTTON EXT. %1").arg(index + 1)

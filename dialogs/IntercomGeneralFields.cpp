@@ -80,11 +80,6 @@ QStringList IntercomGeneralFields::PrivacyTimeItems()
     return items;
 }
 
-QString IntercomGeneralFields::RingToneWords(int stored)
-{
-    return TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Ring Tone %1")).arg(stored + 1);
-}
-
 QString IntercomGeneralFields::PrivacyTimeWords(uint32_t seconds)
 {
     constexpr uint32_t HalfHour = 1800;
@@ -123,10 +118,10 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     gates = loadGates;
     w.mute->setChecked(edited->Get_StartMuteAudioFromMeInCameraRecall());
     w.noiseAttenuation->setChecked(!gates.noiseAttenuationLocked && edited->Get_NoiseAttenuation());
-    const uint8_t rings = edited->Get_NumberOfRings();
-    FillList(w.rings, NumberItems(1, 10), rings - 1, QString::number(rings));
-    const uint8_t tone = edited->Get_RingMelodyIndex();
-    FillList(w.ringTone, RingToneItems(ringTones), tone, RingToneWords(tone));
+    RefillList(w.rings, NumberItems(1, 10));
+    widget_settings_panel::SelectStoredText(w.rings, QString::number(edited->Get_NumberOfRings()));
+    RefillList(w.ringTone, RingToneItems(ringTones));
+    widget_settings_panel::SelectStoredCode(w.ringTone, edited->Get_RingMelodyIndex());
     RefillList(w.language, languages);
     RefillList(w.style, {TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Black")),
                          TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "White"))});
@@ -135,13 +130,10 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
         SelectIfPresent(w.language, 0, QString());
         SelectIfPresent(w.style, 1, QString());
     } else {
-        const uint8_t language = edited->Get_DeviceLanguageIdx();
-        SelectIfPresent(w.language, language,
-                        TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Language %1")).arg(language + 1));
+        widget_settings_panel::SelectStoredCode(w.language, edited->Get_DeviceLanguageIdx());
         // The style list's items stand for the stored 1 and 2.
         const uint8_t style = edited->Get_UiStyle();
-        SelectIfPresent(w.style, style - 1,
-                        TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Style %1")).arg(style));
+        SelectIfPresent(w.style, style - 1, widget_settings_panel::StoredCodeWords(style));
     }
     LoadPrivacyTime(w.privacyTime, *edited);
     for (QLineEdit *text : {w.bindingCode, w.adminPassword})

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -75,8 +76,6 @@ public:
     static QStringList RingToneItems(int count);
     static QStringList NumberItems(int first, int last);
     static QStringList PrivacyTimeItems();
-    // A stored ring tone (its index) as the list words it: "Ring Tone 12".
-    static QString RingToneWords(int stored);
     // A stored time in the privacy list's words: half hours in hours ("36 Hours"), any other
     // time in seconds ("1234 Seconds").
     static QString PrivacyTimeWords(uint32_t seconds);
@@ -87,7 +86,7 @@ public:
     static void WritePrivacyTime(const QComboBox *list, eeprom__intercom_fields &model);
     // Selects the index when the list has it, else leaves it without a selection and shows the
     // stored value's words.
-    static void SelectIfPresent(QComboBox *list, int index, const QString &storedWords);
+    static void SelectIfPresent(QComboBox *list, int index, const QString &storedWords = QString());
     // Fills the list afresh, unmarked, and selects as SelectIfPresent does.
     static void FillList(QComboBox *list, const QStringList &items, int index, const QString &storedWords);
     // Hands set the list's item plus first; a list without a selection writes nothing.

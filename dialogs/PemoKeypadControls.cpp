@@ -130,8 +130,8 @@ void PemoKeypadControls::LoadHomeScreen()
         const QSignalBlocker quietText(rows[row]);
         const QSignalBlocker quietList(lists[row]);
         rows[row]->setText(texts[row]);
-        // A size byte that no item stands for selects nothing.
-        lists[row]->setCurrentIndex(sizes[row] <= SizeMedium ? sizes[row] : -1);
+        // A size byte that no item stands for selects nothing, and is named.
+        widget_settings_panel::SelectStoredCode(lists[row], sizes[row]);
         WidgetStyleSheet::Apply(rows[row], QString());
         WidgetStyleSheet::Apply(lists[row], QString());
     }

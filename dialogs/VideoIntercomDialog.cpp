@@ -209,7 +209,7 @@ void VideoIntercomDialog::LoadRingToneLists(QComboBox *intercom, QComboBox *loca
     for (const auto &entry : {std::make_pair(intercom, ADDRESS_RING_TONE_INTERCOM),
                               std::make_pair(local, ADDRESS_RING_TONE_LOCAL)}) {
         const uint8_t stored = edited->Get_ByteOnEEPROM(entry.second);
-        IntercomGeneralFields::FillList(entry.first, tones, stored, IntercomGeneralFields::RingToneWords(stored));
+        IntercomGeneralFields::FillList(entry.first, tones, stored, widget_settings_panel::StoredCodeWords(stored));
     }
 }
 

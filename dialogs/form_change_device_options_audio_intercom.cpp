@@ -216,7 +216,7 @@ void form_change_device_options_audio_intercom::FillOwnControls()
                                     QString::number(rings));
     const uint8_t tone = editedModel.Get_RingMelodyIndex();
     IntercomGeneralFields::FillList(ui->cmbRingTone, IntercomGeneralFields::RingToneItems(RING_TONE_COUNT), tone,
-                                    IntercomGeneralFields::RingToneWords(tone));
+                                    widget_settings_panel::StoredCodeWords(tone));
     IntercomGeneralFields::LoadPrivacyTime(ui->cmbPrivacyTime, editedModel);
     WidgetStyleSheet::Apply(ui->txtDeviceAdminPassword, QString());
     ui->txtDeviceAdminPassword->setText(editedModel.Get_AdminPassword());

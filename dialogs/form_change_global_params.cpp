@@ -12,21 +12,22 @@
 #include "QueltDevices.h"
 
 namespace {
-void FillSteps(QComboBox *combo, int last)
+constexpr quint16 TimeStep = 10;
+
+// The times TimeStep, 2 * TimeStep ... last, and the stored one selected: a time the list lacks
+// leaves it without a selection, named in its words.
+void FillSteps(QComboBox *combo, int last, quint16 stored)
 {
     combo->clear();
-    for (int value = 10; value <= last; value += 10)
+    for (int value = TimeStep; value <= last; value += TimeStep)
         combo->addItem(QString::number(value));
+    widget_settings_panel::SelectStoredText(combo, QString::number(stored));
 }
 
-void SelectValue(QComboBox *combo, quint16 value)
+// The time a list shows; without a selection, the one stored.
+quint16 ShownTime(const QComboBox *combo, quint16 stored)
 {
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).toInt() == value) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
+    return combo->currentIndex() < 0 ? stored : quint16(TimeStep * (combo->currentIndex() + 1));
 }
 
 // Returns true when the combo box got the highlight.
@@ -49,6 +50,15 @@ form_change_global_params::form_change_global_params(QWidget *parent)
     DisabledLook::AddTo(this);
     setWindowModality(Qt::WindowModal);
     setFixedSize(size());
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    edits.Add(ui->cmbCallingMaxTime, indexChanged, [this] {
+        callingMaxTime = ShownTime(ui->cmbCallingMaxTime, registry->GetDevicesGlobalParams().Get_CallingMaxTime());
+        HighlightChangedGlobalParams();
+    });
+    edits.Add(ui->cmbRingingMaxTime, indexChanged, [this] {
+        ringingMaxTime = ShownTime(ui->cmbRingingMaxTime, registry->GetDevicesGlobalParams().Get_RingingMaxTime());
+        HighlightChangedGlobalParams();
+    });
 }
 
 form_change_global_params::~form_change_global_params()
@@ -81,14 +91,10 @@ void form_change_global_params::FillGlobalParamsForm()
     ringingMaxTime = stored.Get_RingingMaxTime();
 
     // Filling is not an edit.
-    for (QComboBox *combo : {ui->cmbCallingMaxTime, ui->cmbRingingMaxTime})
-        disconnect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
-    FillSteps(ui->cmbCallingMaxTime, 900);
-    FillSteps(ui->cmbRingingMaxTime, 120);
-    SelectValue(ui->cmbCallingMaxTime, callingMaxTime);
-    SelectValue(ui->cmbRingingMaxTime, ringingMaxTime);
-    for (QComboBox *combo : {ui->cmbCallingMaxTime, ui->cmbRingingMaxTime})
-        connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    edits.Disconnect();
+    FillSteps(ui->cmbCallingMaxTime, 900, callingMaxTime);
+    FillSteps(ui->cmbRingingMaxTime, 120, ringingMaxTime);
+    edits.Connect();
     HighlightChangedGlobalParams();
 
     ui->chkUseThisPcDateAndTime->setChecked(true);
@@ -102,13 +108,6 @@ bool form_change_global_params::HighlightChangedGlobalParams()
     const bool callingChanged = Highlight(ui->cmbCallingMaxTime, callingMaxTime, stored.Get_CallingMaxTime());
     const bool ringingChanged = Highlight(ui->cmbRingingMaxTime, ringingMaxTime, stored.Get_RingingMaxTime());
     return callingChanged || ringingChanged;
-}
-
-void form_change_global_params::OnComboBoxParameter_CurrentIndexChanged(int)
-{
-    callingMaxTime = static_cast<quint16>(ui->cmbCallingMaxTime->currentText().toUInt());
-    ringingMaxTime = static_cast<quint16>(ui->cmbRingingMaxTime->currentText().toUInt());
-    HighlightChangedGlobalParams();
 }
 
 void form_change_global_params::on_chkUseThisPcDateAndTime_clicked()

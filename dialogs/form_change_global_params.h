@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QDialog>
 
+#include "EditConnections.h"
+
 namespace Ui {
 class form_change_global_params;
 }
@@ -35,7 +37,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void OnComboBoxParameter_CurrentIndexChanged(int index);
     void on_btnApplyGlobalParams_clicked();
     void on_chkUseThisPcDateAndTime_clicked();
     void on_btnUpdateDevicesTimeAndDate_clicked();
@@ -50,6 +51,8 @@ private:
     Ui::form_change_global_params *ui;
     QWidget *parentWindow;
     QueltDevices *registry = nullptr;
+    // Each list writes only its own time, only when it changes.
+    EditConnections edits{this};
     quint16 ringingMaxTime = 0;
     quint16 callingMaxTime = 0;
 };

@@ -1,5 +1,7 @@
 #include "BackupDeviceListing.h"
 
+#include "genlib_codepage.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -107,5 +109,5 @@ QString BackupDeviceListing::Description(const QByteArray &image)
 {
     const QByteArray field = image.mid(ImageDescriptionAddress, ImageDescriptionLength);
     const int end = field.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? field : field.left(end));
+    return GENLIB__CodePageToText(end < 0 ? field : field.left(end));
 }

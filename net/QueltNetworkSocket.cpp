@@ -374,7 +374,7 @@ void QueltNetworkSocket::actOnReply(const unsigned char senderIp[4])
         std::memcpy(m_descriptionBuffer + 24, bytes, 8);
         const char *text = reinterpret_cast<const char *>(m_descriptionBuffer);
         m_registry->SetDeviceDescriptionByConfigurationIpAddress(
-            senderIp, GENLIB__CodePageToText(QByteArray(text, int(strnlen(text, sizeof(m_descriptionBuffer))))));
+            senderIp, GENLIB__CodePageFieldToText(text, int(sizeof(m_descriptionBuffer))));
         return;
     }
     default:

@@ -120,7 +120,7 @@ QString QueltNetwork::newDeviceDescription(quint8 deviceType, quint16 deviceId)
         break;
     }
     // The device keeps 31 characters in its code page; the registry keeps the same text.
-    return QString::fromLatin1(GENLIB__TextToCodePage(prefix + QString::number(deviceId)).left(31));
+    return GENLIB__CodePageToText(GENLIB__TextToCodePage(prefix + QString::number(deviceId)).left(31));
 }
 
 int QueltNetwork::setUpNewDevice(const QString &macText, QString *message)

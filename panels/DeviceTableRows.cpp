@@ -65,6 +65,5 @@ void SetTableRowU32(unsigned char *row, int offset, quint32 value)
 
 QString TableRowText(const unsigned char *row, int offset, int maxBytes)
 {
-    const char *text = reinterpret_cast<const char *>(row + offset);
-    return GENLIB__CodePageToText(QByteArray(text, int(qstrnlen(text, uint(maxBytes)))));
+    return GENLIB__CodePageFieldToText(reinterpret_cast<const char *>(row + offset), maxBytes);
 }

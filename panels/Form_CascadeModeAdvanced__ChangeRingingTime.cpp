@@ -41,9 +41,8 @@ QStringList Form_CascadeModeAdvanced__ChangeRingingTime::RingingTimes()
 void Form_CascadeModeAdvanced__ChangeRingingTime::SetCurrentRingingTime(const QString &time)
 {
     chosenTime.clear();
-    const int item = cmbChooseRingingTime->findText(time);
-    if (item >= 0)
-        cmbChooseRingingTime->setCurrentIndex(item);
+    // A time the list lacks leaves it without a selection, named; a confirm then changes nothing.
+    widget_settings_panel::SelectStoredText(cmbChooseRingingTime, time);
 }
 
 void Form_CascadeModeAdvanced__ChangeRingingTime::on_btnConfirm_ForThisStage_clicked()

@@ -11,19 +11,26 @@ QString Tr(const char *text)
 
 } // namespace
 
+QString OutputChoiceLists::Seconds(uint32_t seconds)
+{
+    if (seconds == 1)
+        return QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", "Second"));
+    return QString::number(seconds) + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", " Seconds"));
+}
+
 QStringList OutputChoiceLists::ClosingTimes()
 {
-    QStringList items{QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", "Second"))};
-    for (int seconds = 2; seconds <= 180; ++seconds)
-        items << QString::number(seconds) + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", " Seconds"));
+    QStringList items;
+    for (uint32_t seconds = 1; seconds <= 180; ++seconds)
+        items << Seconds(seconds);
     return items;
 }
 
 QStringList OutputChoiceLists::EndOfCallTimes()
 {
     QStringList items{Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", "Disabled"))};
-    for (int seconds = 10; seconds <= 270; seconds += 10)
-        items << QString::number(seconds) + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", " Seconds"));
+    for (uint32_t seconds = 10; seconds <= 270; seconds += 10)
+        items << Seconds(seconds);
     return items;
 }
 
@@ -33,13 +40,6 @@ QStringList OutputChoiceLists::PulseCounts()
     for (int pulses = 1; pulses <= 15; ++pulses)
         items << QString::number(pulses);
     return items;
-}
-
-QString OutputChoiceLists::SecondsWords(uint32_t seconds)
-{
-    if (seconds == 1)
-        return QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", "Second"));
-    return QString::number(seconds) + Tr(QT_TRANSLATE_NOOP("OutputChoiceLists", " Seconds"));
 }
 
 int OutputChoiceLists::ClosingTimeIndex(uint32_t seconds)

@@ -12,14 +12,14 @@ public:
     // Longest relay or output name the image holds.
     static constexpr int MAX_NAME_LENGTH = 31;
 
+    // A time as the lists write it: "1 Second", "25 Seconds".
+    static QString Seconds(uint32_t seconds);
     // "1 Second", "2 Seconds" ... "180 Seconds": index = seconds - 1.
     static QStringList ClosingTimes();
     // "Disabled", "10 Seconds" ... "270 Seconds": index = seconds / 10.
     static QStringList EndOfCallTimes();
     // "1" ... "15": index = pulses - 1.
     static QStringList PulseCounts();
-    // A time in the words of these lists: "1 Second", "200 Seconds".
-    static QString SecondsWords(uint32_t seconds);
 
     // Index of a stored time in ClosingTimes (-1 for 0 and above 180).
     static int ClosingTimeIndex(uint32_t seconds);

@@ -1,5 +1,7 @@
 #include "PanelRemoteDeviceList.h"
 
+#include "widget_settings_panel.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <cstring>
@@ -70,5 +72,6 @@ void PanelRemoteDeviceList::FillOutputList(QComboBox *list, int entry, uint32_t 
     list->clear();
     for (int output = 0; output < 2; ++output)
         list->addItem(QString::number(output + 1) + QStringLiteral(" -  ") + entries.at(entry).OutputName[output]);
-    list->setCurrentIndex(outputNumber >= 1 && outputNumber <= 2 ? int(outputNumber) - 1 : -1);
+    // An output number the list lacks leaves it without a selection, named.
+    widget_settings_panel::SelectStored(list, outputNumber - 1u, QString::number(outputNumber));
 }

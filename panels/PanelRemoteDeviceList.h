@@ -32,8 +32,8 @@ public:
     const DeviceLinkInfo *SelectedEntry(const QComboBox *list) const;
     int EntryAt(const QComboBox *list, int item) const;
 
-    // "1 -  " and "2 -  " with the entry's two output names; selects outputNumber - 1 (none
-    // when the number is not 1 or 2).
+    // "1 -  " and "2 -  " with the entry's two output names; selects outputNumber - 1 (none, with
+    // the number named, when it is not 1 or 2).
     void FillOutputList(QComboBox *list, int entry, uint32_t outputNumber) const;
 
 private:

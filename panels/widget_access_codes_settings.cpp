@@ -150,10 +150,13 @@ void widget_access_codes_settings::OnTableCellPressed(int row, int)
     NewCodeState = false;
     const unsigned char *code = Codes.Row(quint32(row));
     SetTextQuietly(ui->txtAccessCode, TableRowText(code, 0, CodeBytes));
-    // A stored value a list does not offer leaves it without a selection, and the Save keeps it.
-    SetIndexQuietly(ui->cmbAccessCode__CodeIsEnabled, TableRowLists::EnabledItem(code[CodeEnabledOffset]));
-    SetIndexQuietly(ui->cmbAccessCode__RelayToTrig, TableRowLists::RelayItem(code[CodeRelayOffset]));
-    SetIndexQuietly(ui->cmbUser, UserRows.IndexOfId(TableRowU16(code, CodeUserIdOffset)));
+    // A stored value a list does not offer leaves it without a selection, named, and the Save keeps it.
+    SelectStoredQuietly(ui->cmbAccessCode__CodeIsEnabled, uint32_t(TableRowLists::EnabledItem(code[CodeEnabledOffset])),
+                        StoredCodeWords(code[CodeEnabledOffset]));
+    SelectStoredQuietly(ui->cmbAccessCode__RelayToTrig, uint32_t(TableRowLists::RelayItem(code[CodeRelayOffset])),
+                        QString::number(code[CodeRelayOffset]));
+    const quint16 userId = TableRowU16(code, CodeUserIdOffset);
+    SelectStoredQuietly(ui->cmbUser, uint32_t(UserRows.IndexOfId(userId)), UserRows.NameOfId(userId));
     ui->btnCreateNewAccessCode->setEnabled(true);
     ui->btnRemoveAccessCode->setEnabled(true);
     ui->btnSaveAccessCode->setEnabled(false);

@@ -44,16 +44,19 @@ void widget_advanced_camera_settings::SetWidgetParameters(unsigned char *editedI
     const eeprom__section_camera_advanced_settings *section = views.Edited();
     {
         const LoadScope load(this);
-        // A byte that stands for no level leaves its list without a selection.
-        SelectStored(ui->cmbBrightnessValue, section->Is_AdvancedCameraSettings_OnboardCameraBrightnessLevelKnown()
-                                                 ? section->Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel()
-                                                 : NoItem);
-        SelectStored(ui->cmbContrastValue, section->Is_AdvancedCameraSettings_OnboardCameraContrastLevelKnown()
-                                               ? section->Get_AdvancedCameraSettings_OnboardCameraContrastLevel()
-                                               : NoItem);
-        SelectStored(ui->cmbSaturationValue, section->Is_AdvancedCameraSettings_OnboardCameraSaturationULevelKnown()
-                                                 ? section->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel()
-                                                 : NoItem);
+        // A byte that stands for no level leaves its list without a selection, named.
+        const auto select = [](QComboBox *list, bool known, uint8_t level, uint8_t byte) {
+            SelectStored(list, known ? level : NoItem, StoredCodeWords(byte));
+        };
+        select(ui->cmbBrightnessValue, section->Is_AdvancedCameraSettings_OnboardCameraBrightnessLevelKnown(),
+               section->Get_AdvancedCameraSettings_OnboardCameraBrightnessLevel(),
+               section->Get_AdvancedCameraSettings_OnboardCameraBrightnessByte());
+        select(ui->cmbContrastValue, section->Is_AdvancedCameraSettings_OnboardCameraContrastLevelKnown(),
+               section->Get_AdvancedCameraSettings_OnboardCameraContrastLevel(),
+               section->Get_AdvancedCameraSettings_OnboardCameraContrastByte());
+        select(ui->cmbSaturationValue, section->Is_AdvancedCameraSettings_OnboardCameraSaturationULevelKnown(),
+               section->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel(),
+               section->Get_AdvancedCameraSettings_OnboardCameraSaturationUByte());
         if (section->Get_AdvancedCameraSettings_OnboardCameraSaturationULevel()
             != section->Get_AdvancedCameraSettings_OnboardCameraSaturationVLevel())
             qDebug() << "ERROR IN EEPROM CAMERA ADVANCED SETTINGS";

@@ -98,10 +98,11 @@ void widget_advanced_network_settings::LoadUnsupported()
 void widget_advanced_network_settings::LoadWidgetsFromEeprom()
 {
     const NetworkSection *edited = views.Edited();
-    const uint8_t mode = edited->Get_NetworkAdvancedSettings__KeepAliveMode();
+    const uint8_t mode = edited->Get_NetworkAdvancedSettings__StoredKeepAliveMode();
     ui->chkEnableEthEsdProtection->setChecked(edited->Get_NetworkAdvancedSettings__EsdProtectionForPhyEnabled());
     ui->txtDeviceToPingIP->setText(edited->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp());
-    ui->cmbKeepAliveMode->setCurrentIndex(mode);
+    // A mode the list lacks leaves it without a selection, named.
+    SelectStored(ui->cmbKeepAliveMode, mode, StoredCodeWords(mode));
     ShowPingAddressRow(mode == NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_SEND_PING_TO_DEVICE);
     ui->lblEthTimeout1_Value->setText(QString::number(edited->Get_NetworkAdvancedSettings__TimeOut1Value()));
     ui->lblEthTimeout2_Value->setText(QString::number(edited->Get_NetworkAdvancedSettings__TimeOut2Value()));
@@ -177,8 +178,8 @@ void widget_advanced_network_settings::CheckChangedParameters()
     bool changed = false;
     changed |= MarkChange(ui->txtDeviceToPingIP, edited->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp()
                                                      != asRead->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp());
-    changed |= MarkChange(ui->cmbKeepAliveMode, edited->Get_NetworkAdvancedSettings__KeepAliveMode()
-                                                    != asRead->Get_NetworkAdvancedSettings__KeepAliveMode());
+    changed |= MarkChange(ui->cmbKeepAliveMode, edited->Get_NetworkAdvancedSettings__StoredKeepAliveMode()
+                                                    != asRead->Get_NetworkAdvancedSettings__StoredKeepAliveMode());
     changed |= edited->Get_NetworkAdvancedSettings__EsdProtectionForPhyEnabled()
                != asRead->Get_NetworkAdvancedSettings__EsdProtectionForPhyEnabled();
     changed |= edited->Get_NetworkAdvancedSettings__TimeOut1Value() != asRead->Get_NetworkAdvancedSettings__TimeOut1Value();

@@ -103,13 +103,14 @@ void widget_device_output_settings::LoadWidgets()
                           static_cast<QWidget *>(ui->cmbMODE3_RingtoneRepeater__Pulses)})
         part->setEnabled(Supported_RingtoneRepeaterMode);
     ui->cmbMODE3_RingtoneRepeater__Pulses->clear();
-    const uint16_t pulses = edited->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses();
+    const uint32_t pulses = edited->Get_OutputSettings__RingToneRepeaterModeNumberOfPulses();
     if (Supported_RingtoneRepeaterMode)
         FillList(ui->cmbMODE3_RingtoneRepeater__Pulses, OutputChoiceLists::PulseCounts(), pulses - 1u,
                  QString::number(pulses));
-    const uint16_t time = edited->Get_OutputSettings__ClosingTime();
-    for (QComboBox *list : {ui->cmbMODE1_Normal__ClosingTime, ui->cmbMODE3_RingtoneRepeater__PulseLength})
-        FillList(list, OutputChoiceLists::ClosingTimes(), time - 1u, OutputChoiceLists::SecondsWords(time));
+    const uint32_t time = edited->Get_OutputSettings__ClosingTime();
+    const QString timeWords = OutputChoiceLists::Seconds(time);
+    FillList(ui->cmbMODE1_Normal__ClosingTime, OutputChoiceLists::ClosingTimes(), time - 1u, timeWords);
+    FillList(ui->cmbMODE3_RingtoneRepeater__PulseLength, OutputChoiceLists::ClosingTimes(), time - 1u, timeWords);
     ui->txtOutputName->setText(edited->Get_OutputSettings__Name());
     const uint8_t mode = edited->Get_OutputSettings__Mode();
     if (mode <= OUTPUT_MODE_RINGTONE_REPEATER)
@@ -129,9 +130,6 @@ void widget_device_output_settings::LoadLink()
     ShowLinkWidgets(linked);
     if (Supported_Remotization)
         RemoteDevices.FillDeviceList(ui->cmbRemotizeOutput_SelectDevice);
-    // An output number other than 1 or 2 leaves the output list empty, named.
-    const uint32_t output = edited->Get_OutputSettings__RemoteDeviceToTrigRelayId();
-    ui->cmbRemotizeOutput_SelectOutput->setPlaceholderText(QString::number(output));
     if (!linked)
         return;
     unsigned char ip[4];
@@ -139,7 +137,8 @@ void widget_device_output_settings::LoadLink()
     const int entry = RemoteDevices.FindOrAppend(edited->Get_OutputSettings__RemoteDeviceToTrigId(), ip,
                                                  tr("Output "));
     RemoteDevices.SelectEntry(ui->cmbRemotizeOutput_SelectDevice, entry);
-    RemoteDevices.FillOutputList(ui->cmbRemotizeOutput_SelectOutput, entry, output);
+    RemoteDevices.FillOutputList(ui->cmbRemotizeOutput_SelectOutput, entry,
+                                 edited->Get_OutputSettings__RemoteDeviceToTrigRelayId());
 }
 
 void widget_device_output_settings::EnableModeParts(uint8_t mode)

@@ -91,8 +91,9 @@ void widget_device_outputs_settings::SetWidgetParameters(unsigned char *editedIm
         hidden->hide();
     LoadRelay(relay1);
     LoadRelay(relay2);
-    FillList(ui->cmbCloseCallingAfterRelayActivationTime, OutputChoiceLists::EndOfCallTimes(),
-             ItemOfStep(views.Edited()->Get_OutputsSettings__CloseCallingAfterRelayActivationTime(), 10));
+    const uint32_t endOfCall = views.Edited()->Get_OutputsSettings__CloseCallingAfterRelayActivationTime();
+    FillList(ui->cmbCloseCallingAfterRelayActivationTime, OutputChoiceLists::EndOfCallTimes(), ItemOfStep(endOfCall, 10),
+             OutputChoiceLists::Seconds(endOfCall));
     if (Supported_Remotization) {
         RemoteDevices.FillDeviceList(relay1.device);
         RemoteDevices.FillDeviceList(relay2.device);
@@ -105,10 +106,11 @@ void widget_device_outputs_settings::SetWidgetParameters(unsigned char *editedIm
 void widget_device_outputs_settings::LoadRelay(const Relay &relay)
 {
     const Section *edited = views.Edited();
-    FillList(relay.closingTime, OutputChoiceLists::ClosingTimes(), (edited->*relay.getTime)() - 1u);
+    const uint32_t closingTime = (edited->*relay.getTime)();
+    FillList(relay.closingTime, OutputChoiceLists::ClosingTimes(), closingTime - 1u, OutputChoiceLists::Seconds(closingTime));
     relay.name->setText((edited->*relay.getName)());
     const uint8_t mode = (edited->*relay.getMode)();
-    FillList(relay.mode, {tr("NORMAL"), tr("LATCH")}, mode);
+    FillCodeList(relay.mode, {tr("NORMAL"), tr("LATCH")}, mode);
     relay.timeCaption->setText((mode == RELAY_MODE_RINGTONE_REPEATER ? tr("Relay %1 Pulse/s Length:")
                                                                      : tr("Relay %1 Closing Time:"))
                                    .arg(relay.number));

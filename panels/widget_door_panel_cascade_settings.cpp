@@ -160,8 +160,8 @@ void widget_door_panel_cascade_settings::UpdateWidget()
         cmbCascade_Mode->setCurrentIndex(0);
         const QString time = monitorCount == 0 ? QString::number(DEFAULT_RINGING_TIME)
                                                : QString::number(StageTime(workingRecords, 0));
-        // A time no item stands for leaves the list without a selection, not with another flat's time.
-        cmbCascade_RingingMaxTime->setCurrentIndex(cmbCascade_RingingMaxTime->findText(time));
+        // A time no item stands for leaves the list without a selection, named, not with another flat's time.
+        SelectStoredText(cmbCascade_RingingMaxTime, time);
         break;
     }
     case GENLIB_CASCADE_FLAT_ADVANCED:

@@ -65,15 +65,15 @@ void widget_door_panel_common_settings::SetWidgetParameters(unsigned char *worki
     const CommonSection *edited = views.Edited();
     const LoadScope load(this);
     LoadVideoQuality();
-    FillList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(), edited->Get_RingtoneVolume());
-    FillList(ui->cmbMicrophoneGain, Choices::Gains(), edited->Get_MicrophoneGain());
-    FillList(ui->cmbLoudspeakerGain, Choices::Gains(), edited->Get_LoudspeakerGain());
+    FillCodeList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(), edited->Get_RingtoneVolume());
+    FillCodeList(ui->cmbMicrophoneGain, Choices::Gains(), edited->Get_MicrophoneGain());
+    FillCodeList(ui->cmbLoudspeakerGain, Choices::Gains(), edited->Get_LoudspeakerGain());
     ui->chkEnableNoiseAttenuation->setChecked(edited->Get_NoiseAttenuation());
     ui->groupBoxOtherSettings->show();
     ui->chkEnableVoiceAnnunciations->setChecked(edited->Get_VoiceAnnunciations());
     EnableVoiceLists(ui->chkEnableVoiceAnnunciations->isChecked());
-    SelectStored(ui->cmbRelay1_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay1_MessageIdx());
-    SelectStored(ui->cmbRelay2_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay2_MessageIdx());
+    SelectStoredCode(ui->cmbRelay1_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay1_MessageIdx());
+    SelectStoredCode(ui->cmbRelay2_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay2_MessageIdx());
     LoadDeviceLanguage(model);
     LoadVoiceLanguages(model);
 }
@@ -91,7 +91,7 @@ void widget_door_panel_common_settings::LoadVideoQuality()
         if (disabled)
             FillList(combos[i], {QStringLiteral("-")}, 0);
         else
-            FillList(combos[i], Choices::VideoQualities(), stored[i]);
+            FillCodeList(combos[i], Choices::VideoQualities(), stored[i]);
     }
 }
 
@@ -101,7 +101,7 @@ void widget_door_panel_common_settings::LoadDeviceLanguage(uint16_t model)
     if (model == MODEL_PILK_PANEL) {
         ui->lblSystemLanguage->show();
         ui->cmbSystemLanguage->show();
-        FillList(ui->cmbSystemLanguage, Choices::DeviceLanguages(), views.Edited()->Get_DeviceLanguageIdx());
+        FillCodeList(ui->cmbSystemLanguage, Choices::DeviceLanguages(), views.Edited()->Get_DeviceLanguageIdx());
         deviceLanguageEditable = true;
     } else if (model == MODEL_PAFE_PANEL || model == MODEL_PAVA_PANEL) {
         ui->lblSystemLanguage->hide();
@@ -120,7 +120,7 @@ void widget_door_panel_common_settings::LoadVoiceLanguages(uint16_t model)
         languages = Choices::VoiceLanguages();
     else
         ShowMessageBox(tr("ERROR 5560 Model not found"), 3);
-    FillList(ui->cmbVoiceAnnunciationsLanguage, languages, views.Edited()->Get_VoiceAnnunciations_LanguageIdx());
+    FillCodeList(ui->cmbVoiceAnnunciationsLanguage, languages, views.Edited()->Get_VoiceAnnunciations_LanguageIdx());
 }
 
 void widget_door_panel_common_settings::EnableVoiceLists(bool enabled)

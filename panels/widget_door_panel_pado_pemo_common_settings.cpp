@@ -109,13 +109,13 @@ void PadoPemoPanel::SetWidgetParameters(Eeprom_OutdoorPanel *editedImage, Eeprom
 void widget_door_panel_pado_pemo_common_settings::LoadLists()
 {
     const QStringList qualities = Choices::VideoQualities();
-    FillList(ui->cmbVideoQuality_ToQueltMonitor, qualities, edited->Get_VideoQuality__ToZqMonitor());
-    FillList(ui->cmbVideoQuality_ToLanVoipClient, qualities, edited->Get_VideoQuality__ToLanVoipClient());
-    FillList(ui->cmbVideoQuality_ToWanVoipClient, qualities, edited->Get_VideoQuality__ToWanVoipClient());
-    FillList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(), edited->Get_RingtoneVolume());
-    FillList(ui->cmbMicrophoneGain, Choices::Gains(), edited->Get_MicrophoneGain());
-    FillList(ui->cmbLoudspeakerGain, Choices::Gains() << tr("USE POT."), edited->Get_LoudspeakerGain());
-    FillList(ui->cmbDefaultCamera, {tr("BUILT-IN"), tr("EXTERNAL")}, edited->Get_DefaultCameraId());
+    FillCodeList(ui->cmbVideoQuality_ToQueltMonitor, qualities, edited->Get_VideoQuality__ToZqMonitor());
+    FillCodeList(ui->cmbVideoQuality_ToLanVoipClient, qualities, edited->Get_VideoQuality__ToLanVoipClient());
+    FillCodeList(ui->cmbVideoQuality_ToWanVoipClient, qualities, edited->Get_VideoQuality__ToWanVoipClient());
+    FillCodeList(ui->cmbRingToneVolume, Choices::RingtoneVolumes(), edited->Get_RingtoneVolume());
+    FillCodeList(ui->cmbMicrophoneGain, Choices::Gains(), edited->Get_MicrophoneGain());
+    FillCodeList(ui->cmbLoudspeakerGain, Choices::Gains() << tr("USE POT."), edited->Get_LoudspeakerGain());
+    FillCodeList(ui->cmbDefaultCamera, {tr("BUILT-IN"), tr("EXTERNAL")}, edited->Get_DefaultCameraId());
 }
 
 void widget_door_panel_pado_pemo_common_settings::LoadCameraNames()
@@ -167,8 +167,8 @@ void widget_door_panel_pado_pemo_common_settings::LoadVoiceAnnunciations()
         ui->chkEnableVoiceAnnunciations->setChecked(edited->Get_VoiceAnnunciations());
     EnableVoiceLists(ui->chkEnableVoiceAnnunciations->isChecked());
     if (Supported_RelayMessages) {
-        SelectStored(ui->cmbRelay1_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay1_MessageIdx());
-        SelectStored(ui->cmbRelay2_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay2_MessageIdx());
+        SelectStoredCode(ui->cmbRelay1_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay1_MessageIdx());
+        SelectStoredCode(ui->cmbRelay2_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay2_MessageIdx());
     } else {
         ui->cmbRelay1_VoiceAnnunciations_Message->setCurrentIndex(RELAY_MESSAGE_DOOR);
         ui->cmbRelay2_VoiceAnnunciations_Message->setCurrentIndex(RELAY_MESSAGE_DOOR);
@@ -184,8 +184,8 @@ void PadoPemoPanel::LoadDeviceLanguage()
     if (!keypad)
         return;
     Supported_SystemLanguage = device.IsAtLeast(2, 3);
-    FillList(ui->cmbSystemLanguage, Choices::DeviceLanguages(),
-             Supported_SystemLanguage ? edited->Get_DeviceLanguageIdx() : 0);
+    FillCodeList(ui->cmbSystemLanguage, Choices::DeviceLanguages(),
+                 Supported_SystemLanguage ? edited->Get_DeviceLanguageIdx() : 0);
 }
 
 void PadoPemoPanel::LoadVoiceLanguage()
@@ -196,8 +196,8 @@ void PadoPemoPanel::LoadVoiceLanguage()
     else if (device.model == MODEL_KEYPAD_PANEL)
         languages = Choices::VoiceLanguagesWithCombinedEnglish();
     Supported_VoiceLanguage = IsKnownModel() && device.IsAtLeast(2, 3);
-    FillList(ui->cmbVoiceAnnunciationsLanguage, languages,
-             Supported_VoiceLanguage ? edited->Get_VoiceAnnunciations_LanguageIdx() : 0);
+    FillCodeList(ui->cmbVoiceAnnunciationsLanguage, languages,
+                 Supported_VoiceLanguage ? edited->Get_VoiceAnnunciations_LanguageIdx() : 0);
 }
 
 void PadoPemoPanel::EnableCameraWidgets(bool enabled)
@@ -219,7 +219,7 @@ void PadoPemoPanel::OnLoudspeakerGainChosen()
     if (!Supported_LoudspeakerPotentiometer && ui->cmbLoudspeakerGain->currentIndex() == LOUDSPEAKER_USE_POT) {
         ShowMessageBox(FirmwareGateText(), 2);
         DisconnectEdits(ui->cmbLoudspeakerGain);
-        SelectStored(ui->cmbLoudspeakerGain, edited->Get_LoudspeakerGain());
+        SelectStoredCode(ui->cmbLoudspeakerGain, edited->Get_LoudspeakerGain());
         ConnectEdits(ui->cmbLoudspeakerGain);
         return;
     }

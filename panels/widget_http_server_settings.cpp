@@ -137,12 +137,7 @@ void widget_http_server_settings::SelectRefreshPeriod()
         return;
     }
     // A period no item stands for leaves the list without a selection, named: period and flag stay.
-    const uint period = views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds();
-    uint32_t listed = NoItem;
-    for (int item = 1; item < combo->count(); ++item)
-        if (combo->itemText(item).toUInt() == period)
-            listed = uint32_t(item);
-    SelectStored(combo, listed, QString::number(period));
+    SelectStoredText(combo, QString::number(views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds()));
 }
 
 void widget_http_server_settings::UpdateUrlLabels()

@@ -19,6 +19,13 @@ constexpr int TagRelayOffset = 5;
 constexpr int TagUserIdOffset = 6;
 constexpr int LongestCodeText = 6;
 constexpr uint32_t HighestCode = 65530;
+constexpr uint32_t FewestBytesPerKey = 2;
+constexpr uint32_t MostBytesPerKey = 4;
+
+QString BytesPerKeyText(uint32_t bytes)
+{
+    return QString::number(bytes) + QStringLiteral(" Byte");
+}
 
 bool IsTagDigits(const QString &text)
 {
@@ -38,7 +45,8 @@ widget_rfid_settings::widget_rfid_settings(QWidget *parent)
     ui->chkTagDetection->setText(tr("Program via intercom reader"));
     ui->cmbTag__TagIsEnabled->addItems({tr("Yes"), tr("No")});
     ui->cmbNumberOfBytesPerKey->blockSignals(true);
-    ui->cmbNumberOfBytesPerKey->addItems({QStringLiteral("2 Byte"), QStringLiteral("3 Byte"), QStringLiteral("4 Byte")});
+    for (uint32_t bytes = FewestBytesPerKey; bytes <= MostBytesPerKey; ++bytes)
+        ui->cmbNumberOfBytesPerKey->addItem(BytesPerKeyText(bytes));
     ui->cmbNumberOfBytesPerKey->blockSignals(false);
     ui->btnReadRfidTagsTable->hide();
     ui->btnWriteRfidTagsTable->hide();
@@ -92,9 +100,9 @@ void widget_rfid_settings::SetWidgetParameters(uint16_t deviceId, QWidget *, uns
     {
         const QSignalBlocker blockReader(ui->cmbNumberOfBytesPerKey);
         ui->chkRfidReaderIsEnabled->setChecked(views.Edited()->Get_RfidReaderSettings__Enabled());
+        // A count the list lacks leaves it without a selection, also after another device.
         const uint8_t bytes = views.Edited()->Get_RfidReaderSettings__NumberOfBytesPerKey();
-        if (bytes >= 2 && bytes <= 4)
-            ui->cmbNumberOfBytesPerKey->setCurrentIndex(bytes - 2);
+        SelectStored(ui->cmbNumberOfBytesPerKey, bytes - FewestBytesPerKey, BytesPerKeyText(bytes));
     }
     UsersList.Load(files);
     ui->cmbUser->clear();
@@ -233,11 +241,14 @@ void widget_rfid_settings::OnTableCellPressed(int row, int)
     const uint32_t key = TableRowU32(tag, TagKeyOffset);
     SetTextQuietly(ui->txtTagSiteCode, QString::number(key >> 16));
     SetTextQuietly(ui->txtTagUserCode, QString::number(key & 0xFFFF));
-    // A stored value a list does not offer leaves it without a selection, and the Save keeps it.
-    SetIndexQuietly(ui->cmbTag__TagIsEnabled, TableRowLists::EnabledItem(tag[TagEnabledOffset]));
-    SetIndexQuietly(ui->cmbTag__RelayToTrig, TableRowLists::RelayItem(tag[TagRelayOffset]));
-    const int user = UsersList.IndexOfId(TableRowU16(tag, TagUserIdOffset));
-    SetIndexQuietly(ui->cmbUser, user);
+    // A stored value a list does not offer leaves it without a selection, named, and the Save keeps it.
+    SelectStoredQuietly(ui->cmbTag__TagIsEnabled, uint32_t(TableRowLists::EnabledItem(tag[TagEnabledOffset])),
+                        StoredCodeWords(tag[TagEnabledOffset]));
+    SelectStoredQuietly(ui->cmbTag__RelayToTrig, uint32_t(TableRowLists::RelayItem(tag[TagRelayOffset])),
+                        QString::number(tag[TagRelayOffset]));
+    const quint16 userId = TableRowU16(tag, TagUserIdOffset);
+    const int user = UsersList.IndexOfId(userId);
+    SelectStoredQuietly(ui->cmbUser, uint32_t(user), UsersList.NameOfId(userId));
     if (user < 0)
         qDebug() << "widget_rfid_settings: user of the tag not found" << TableRowU16(tag, TagUserIdOffset);
     ui->btnCreateNewTag->setEnabled(true);
@@ -278,9 +289,9 @@ void widget_rfid_settings::on_chkRfidReaderIsEnabled_clicked()
 
 void widget_rfid_settings::on_cmbNumberOfBytesPerKey_currentIndexChanged(int index)
 {
-    if (!views.IsBound() || index < 0 || index > 2)
+    if (!views.IsBound() || index < 0)
         return;
-    views.Edited()->Set_RfidReaderSettings__NumberOfBytesPerKey(uint8_t(index + 2));
+    views.Edited()->Set_RfidReaderSettings__NumberOfBytesPerKey(uint8_t(FewestBytesPerKey + uint32_t(index)));
     CheckParametersChanged();
 }
 

@@ -3,12 +3,12 @@
 
 #include "genlib_ipaddress.h"
 
-#include <QDebug>
-
 namespace {
 
 constexpr uint16_t MinKeepAliveTimeout = 10;
 constexpr uint16_t MaxKeepAliveTimeout = 180;
+constexpr uint32_t FirstRtspPayloadType = 96;
+constexpr uint32_t LastRtspPayloadType = 127;
 
 } // namespace
 
@@ -17,17 +17,25 @@ widget_rtsp_server_settings::widget_rtsp_server_settings(QWidget *parent)
 {
     ui->setupUi(this);
     FinishForm();
-    for (int type = 96; type <= 127; ++type)
+    for (uint32_t type = FirstRtspPayloadType; type <= LastRtspPayloadType; ++type)
         ui->cmbH263pOrH264_PayloadType->addItem(QString::number(type));
     ui->cmbH263pOrH264_PayloadType->setCurrentIndex(0);
     ui->txtRtspStreamUrl->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    for (QLineEdit *edit : {ui->txtRtspListenPort, ui->txtRtspRtpLocalPort, ui->txtRtspKeepAliveTimeoutInSeconds})
-        AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameterChanged()));
-    for (QCheckBox *box : {ui->chkRtspServerEnabled, ui->chkRtspServerKeepAliveEnabled})
-        AddEditConnection(box, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
-    AddEditConnection(ui->cmbH263pOrH264_PayloadType, SIGNAL(currentIndexChanged(int)),
-                      SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddFieldEdit(ui->txtRtspListenPort, &QLineEdit::textChanged, [this](const QString &text) { WriteListenPort(text); });
+    AddFieldEdit(ui->txtRtspRtpLocalPort, &QLineEdit::textChanged, [this](const QString &text) { WriteRtpPort(text); });
+    AddFieldEdit(ui->txtRtspKeepAliveTimeoutInSeconds, &QLineEdit::textChanged,
+                 [this](const QString &text) { WriteKeepAliveTimeout(text); });
+    AddFieldEdit(ui->chkRtspServerEnabled, &QCheckBox::clicked, [this](bool on) {
+        views.Edited()->Set_RtspServerSettings__Enabled(on);
+        ShowSwitchedServer();
+    });
+    AddFieldEdit(ui->chkRtspServerKeepAliveEnabled, &QCheckBox::clicked, [this](bool on) {
+        views.Edited()->Set_RtspServerSettings__KeepAliveIsEnabled(on);
+        ShowSwitchedServer();
+    });
+    AddFieldEdit(ui->cmbH263pOrH264_PayloadType, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                 [this](int item) { WritePayloadType(item); });
 }
 
 widget_rtsp_server_settings::~widget_rtsp_server_settings()
@@ -59,9 +67,8 @@ void widget_rtsp_server_settings::LoadWidgetsFromEeprom()
     ui->txtRtspRtpLocalPort->setText(section->Get_RtspServerSettings__LocalRtpPort1());
     ui->txtRtspKeepAliveTimeoutInSeconds->setText(section->Get_RtspServerSettings__KeepAliveTimeout());
     ui->chkRtspServerKeepAliveEnabled->setChecked(section->Get_RtspServerSettings__KeepAliveIsEnabled());
-    const int payloadItem = ui->cmbH263pOrH264_PayloadType->findText(section->Get_RtspServerSettings__PayloadType());
-    if (payloadItem >= 0)
-        ui->cmbH263pOrH264_PayloadType->setCurrentIndex(payloadItem);
+    // A payload type outside the list's 96 to 127 leaves it without a selection, named.
+    SelectStoredText(ui->cmbH263pOrH264_PayloadType, section->Get_RtspServerSettings__PayloadType());
     UpdateStreamUrl();
 }
 
@@ -105,52 +112,64 @@ void widget_rtsp_server_settings::UpdateStreamUrl()
     ui->txtRtspStreamUrl->setText(views.Edited()->Get_RtspServerSettings__StreamUrl());
 }
 
-bool widget_rtsp_server_settings::CheckPort(QLineEdit *edit, QLabel *warning)
+bool widget_rtsp_server_settings::IsAcceptedTimeout(const QString &text)
 {
-    const bool accepted = GENLIB__IsValidPortNumber(edit->text());
-    ShowFieldWarning(warning, edit, !accepted);
-    return accepted;
+    const uint16_t timeout = text.toUShort();
+    return timeout >= MinKeepAliveTimeout && timeout <= MaxKeepAliveTimeout;
 }
 
-void widget_rtsp_server_settings::OnTextBoxParameterChanged()
+void widget_rtsp_server_settings::WriteListenPort(const QString &text)
 {
-    eeprom__section_rtsp_server_settings *section = views.Edited();
-    bool portBad = false;
-    if (CheckPort(ui->txtRtspListenPort, ui->lblRtspListenPort__Warnings)) {
-        section->Set_RtspServerSettings__ListenPort(uint16_t(ui->txtRtspListenPort->text().toUInt()));
+    if (GENLIB__IsValidPortNumber(text)) {
+        views.Edited()->Set_RtspServerSettings__ListenPort(uint16_t(text.toUInt()));
         UpdateStreamUrl();
-    } else {
-        portBad = true;
     }
-    if (CheckPort(ui->txtRtspRtpLocalPort, ui->lblRtspRtpLocalPort__Warnings)) {
-        const uint16_t rtpPort = uint16_t(ui->txtRtspRtpLocalPort->text().toUInt());
-        section->Set_RtspServerSettings__LocalRtpPort1(rtpPort);
-        section->Set_RtspServerSettings__LocalRtpPort2(uint16_t(rtpPort + 1));
-    } else {
-        portBad = true;
-    }
-    const uint16_t timeout = ui->txtRtspKeepAliveTimeoutInSeconds->text().toUShort();
-    const bool timeoutAccepted = timeout >= MinKeepAliveTimeout && timeout <= MaxKeepAliveTimeout;
-    ShowFieldWarning(ui->lblRtspKeepAliveTimeoutInSeconds__Warnings, ui->txtRtspKeepAliveTimeoutInSeconds, !timeoutAccepted);
-    if (timeoutAccepted)
-        section->Set_RtspServerSettings__KeepAliveTimeout(timeout);
-    invalid = portBad || !timeoutAccepted;
+    CheckFields();
     CheckChangedParameters();
 }
 
-void widget_rtsp_server_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+void widget_rtsp_server_settings::WriteRtpPort(const QString &text)
 {
-    qDebug() << "widget_rtsp_server_settings::OnComboBoxParameter_CurrentIndexChanged";
-    views.Edited()->Set_RtspServerSettings__PayloadType(uint8_t(ui->cmbH263pOrH264_PayloadType->currentText().toUInt()));
+    if (GENLIB__IsValidPortNumber(text)) {
+        const uint16_t rtpPort = uint16_t(text.toUInt());
+        views.Edited()->Set_RtspServerSettings__LocalRtpPort1(rtpPort);
+        views.Edited()->Set_RtspServerSettings__LocalRtpPort2(uint16_t(rtpPort + 1));
+    }
+    CheckFields();
     CheckChangedParameters();
 }
 
-void widget_rtsp_server_settings::OnCheckBoxParameter_Changed(bool)
+void widget_rtsp_server_settings::WriteKeepAliveTimeout(const QString &text)
 {
-    qDebug() << "widget_rtsp_server_settings::OnCheckBoxParameter_Changed";
-    eeprom__section_rtsp_server_settings *section = views.Edited();
-    section->Set_RtspServerSettings__Enabled(ui->chkRtspServerEnabled->isChecked());
-    section->Set_RtspServerSettings__KeepAliveIsEnabled(ui->chkRtspServerKeepAliveEnabled->isChecked());
+    if (IsAcceptedTimeout(text))
+        views.Edited()->Set_RtspServerSettings__KeepAliveTimeout(text.toUShort());
+    CheckFields();
+    CheckChangedParameters();
+}
+
+void widget_rtsp_server_settings::WritePayloadType(int item)
+{
+    if (item >= 0)
+        views.Edited()->Set_RtspServerSettings__PayloadType(uint8_t(FirstRtspPayloadType + uint32_t(item)));
+    CheckChangedParameters();
+}
+
+// Shows every field's warning; each edit writes only its own field.
+void widget_rtsp_server_settings::CheckFields()
+{
+    const bool listenPortAccepted = GENLIB__IsValidPortNumber(ui->txtRtspListenPort->text());
+    const bool rtpPortAccepted = GENLIB__IsValidPortNumber(ui->txtRtspRtpLocalPort->text());
+    const bool timeoutAccepted = IsAcceptedTimeout(ui->txtRtspKeepAliveTimeoutInSeconds->text());
+    ShowFieldWarning(ui->lblRtspListenPort__Warnings, ui->txtRtspListenPort, !listenPortAccepted);
+    ShowFieldWarning(ui->lblRtspRtpLocalPort__Warnings, ui->txtRtspRtpLocalPort, !rtpPortAccepted);
+    ShowFieldWarning(ui->lblRtspKeepAliveTimeoutInSeconds__Warnings, ui->txtRtspKeepAliveTimeoutInSeconds,
+                     !timeoutAccepted);
+    invalid = !listenPortAccepted || !rtpPortAccepted || !timeoutAccepted;
+}
+
+// After a switch: off hides the server's controls; on shows them again over the edited image.
+void widget_rtsp_server_settings::ShowSwitchedServer()
+{
     if (!ui->chkRtspServerEnabled->isChecked()) {
         HideControlsOfDisabledServer();
         CheckChangedParameters();
@@ -160,8 +179,8 @@ void widget_rtsp_server_settings::OnCheckBoxParameter_Changed(bool)
     LoadWidgetsFromEeprom();
     ConnectEdits();
     ShowControlsOfEnabledServer();
-    OnTextBoxParameterChanged();
-    OnComboBoxParameter_CurrentIndexChanged(ui->cmbH263pOrH264_PayloadType->currentIndex());
+    CheckFields();
+    CheckChangedParameters();
 }
 
 void widget_rtsp_server_settings::CheckChangedParameters()

@@ -24,19 +24,20 @@ public:
 signals:
     void EepromSection__RtspServerParametersChanged(bool changed, bool valid);
 
-private slots:
-    void OnTextBoxParameterChanged();
-    void OnCheckBoxParameter_Changed(bool checked);
-    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
-
 private:
+    void WriteListenPort(const QString &text);
+    void WriteRtpPort(const QString &text);
+    void WriteKeepAliveTimeout(const QString &text);
+    void WritePayloadType(int item);
+    void ShowSwitchedServer();
+    void CheckFields();
+    static bool IsAcceptedTimeout(const QString &text);
     void LoadWidgetsFromEeprom();
     void ShowControlsOfEnabledServer();
     void HideControlsOfDisabledServer();
     void SetServerControlsVisible(bool visible);
     void ClearFieldMarks();
     void UpdateStreamUrl();
-    bool CheckPort(QLineEdit *edit, QLabel *warning);
     void CheckChangedParameters();
 
     Ui::widget_rtsp_server_settings *ui;

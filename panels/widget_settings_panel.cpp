@@ -9,6 +9,7 @@
 #include "genlib_versions.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -18,6 +19,8 @@ namespace {
 
 // Enabled only: a changed field that is disabled takes the disabled look.
 const char ChangedColour[] = ":enabled { background-color: #f0a665; }";
+// Set on a list once its stored value's words are watched.
+const char StoredWordsWatched[] = "storedWordsWatched";
 
 } // namespace
 
@@ -177,6 +180,13 @@ void widget_settings_panel::SetIndexQuietly(QComboBox *combo, int index)
     ConnectEdits(combo);
 }
 
+void widget_settings_panel::SelectStoredQuietly(QComboBox *combo, uint32_t item, const QString &storedWords)
+{
+    DisconnectEdits(combo);
+    SelectStored(combo, item, storedWords);
+    ConnectEdits(combo);
+}
+
 void widget_settings_panel::SetCheckedQuietly(QAbstractButton *button, bool checked)
 {
     DisconnectEdits(button);
@@ -186,9 +196,7 @@ void widget_settings_panel::SetCheckedQuietly(QAbstractButton *button, bool chec
 
 void widget_settings_panel::FillList(QComboBox *combo, const QStringList &items, uint32_t stored)
 {
-    combo->clear();
-    combo->addItems(items);
-    SelectStored(combo, stored);
+    FillList(combo, items, stored, QString());
 }
 
 void widget_settings_panel::FillList(QComboBox *combo, const QStringList &items, uint32_t stored,
@@ -199,6 +207,11 @@ void widget_settings_panel::FillList(QComboBox *combo, const QStringList &items,
     SelectStored(combo, stored, storedWords);
 }
 
+void widget_settings_panel::FillCodeList(QComboBox *combo, const QStringList &items, uint32_t code)
+{
+    FillList(combo, items, code, StoredCodeWords(code));
+}
+
 void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t stored)
 {
     SelectStored(combo, stored, QString());
@@ -207,8 +220,39 @@ void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t stored)
 void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t item, const QString &storedWords)
 {
     const bool listed = item < uint32_t(combo->count());
-    combo->setPlaceholderText(listed ? QString() : storedWords);
+    ShowStoredWords(combo, listed ? QString() : storedWords);
     combo->setCurrentIndex(listed ? int(item) : -1);
+}
+
+// The words show only while the list has no selection; a refused pick that puts the list back
+// without one shows them again. An emptied list drops them, so that a list filled again selects
+// its first item as before (Qt leaves a list with a placeholder text without a selection).
+void widget_settings_panel::ShowStoredWords(QComboBox *combo, const QString &storedWords)
+{
+    combo->setPlaceholderText(storedWords);
+    if (storedWords.isEmpty() || combo->property(StoredWordsWatched).toBool())
+        return;
+    combo->setProperty(StoredWordsWatched, true);
+    connect(combo->model(), &QAbstractItemModel::rowsRemoved, combo, [combo] {
+        if (combo->count() == 0)
+            combo->setPlaceholderText(QString());
+    });
+}
+
+void widget_settings_panel::SelectStoredText(QComboBox *combo, const QString &storedText)
+{
+    const int item = combo->findText(storedText);
+    SelectStored(combo, item < 0 ? NoItem : uint32_t(item), storedText);
+}
+
+QString widget_settings_panel::StoredCodeWords(uint32_t stored)
+{
+    return tr("Value %1").arg(stored);
+}
+
+void widget_settings_panel::SelectStoredCode(QComboBox *combo, uint32_t code)
+{
+    SelectStored(combo, code, StoredCodeWords(code));
 }
 
 uint32_t widget_settings_panel::ItemOfStep(uint32_t stored, uint32_t step)

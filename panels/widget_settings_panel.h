@@ -34,7 +34,8 @@ class QLineEdit;
 //    declared connection, and on leaving clears the change marks, hides the "__Warnings" labels
 //    and connects everything again, once. A load emits nothing.
 //    Lists are filled with FillList: a stored value no item stands for leaves the list without
-//    a selection, and a list without a selection must not be written back.
+//    a selection that names the value in the list's own words, and a list without a selection
+//    must not be written back.
 //  - Edits: each control writes only its own field, only when that control changes; a field
 //    whose stored value its control cannot show keeps its bytes until that control is changed.
 //    Check the value; write it only when accepted; mark each field with
@@ -74,6 +75,12 @@ public:
     // value it lacks in the list's own words ("25 Seconds") as its placeholder text, so the
     // installer sees what the device holds before picking an entry.
     static void SelectStored(QComboBox *combo, uint32_t item, const QString &storedWords);
+    // Selects the item that reads as the stored value; a list without one names the value so.
+    static void SelectStoredText(QComboBox *combo, const QString &storedText);
+    // The words of a stored code that a list of names has no name for ("Value 7").
+    static QString StoredCodeWords(uint32_t stored);
+    // In a list whose item i stands for the code i; a code past its end is named so.
+    static void SelectStoredCode(QComboBox *combo, uint32_t code);
     // The item of a stored value that no item stands for.
     static constexpr uint32_t NoItem = UINT32_MAX;
 
@@ -118,12 +125,16 @@ protected:
 
     void SetTextQuietly(QLineEdit *edit, const QString &text, bool keepCursor = false);
     void SetIndexQuietly(QComboBox *combo, int index);
+    // SelectStored without entering the list's edit.
+    void SelectStoredQuietly(QComboBox *combo, uint32_t item, const QString &storedWords);
     void SetCheckedQuietly(QAbstractButton *button, bool checked);
 
     // Fills the list and selects the stored value; a value no item stands for leaves the list
-    // without a selection (index -1), which the panels never write back.
+    // without a selection (index -1), which the panels never write back, named in storedWords.
     static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored);
     static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored, const QString &storedWords);
+    // The same for a list whose item i stands for the code i.
+    static void FillCodeList(QComboBox *combo, const QStringList &items, uint32_t code);
     static void SelectStored(QComboBox *combo, uint32_t stored);
     // Item of a stored value in a list that does not map values to items one to one, for
     // SelectStored: NoItem when no item stands for the value, so the list has no selection.
@@ -147,6 +158,8 @@ protected:
     bool RefuseWhileOffline(QAbstractButton *startedBy = nullptr);
 
 private:
+    static void ShowStoredWords(QComboBox *combo, const QString &storedWords);
+
     EditConnections editConnections{this};
     PressGate pressGate;
 };

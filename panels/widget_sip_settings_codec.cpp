@@ -98,18 +98,22 @@ void widget_sip_settings_codec::SetCodecRowsVisible(bool h263, bool h264)
 }
 
 // Each list's item index is the stored value less the value of its first item; a value no item
-// stands for leaves the list without a selection.
+// stands for leaves the list without a selection, named.
 void widget_sip_settings_codec::LoadCombos()
 {
     const eeprom__section_sip_settings_codec *section = views.Edited();
-    const auto select = [](QComboBox *list, uint8_t stored, int firstValue) {
-        SelectStored(list, uint32_t(stored - firstValue));
+    const auto selectFrameSize = [](QComboBox *list, uint8_t stored, int firstValue) {
+        SelectStored(list, uint32_t(stored - firstValue), StoredCodeWords(stored));
     };
-    select(ui->cmbH263VideoFrameSize, section->Get_SipSettingsCodec__H263VideoFrameSize(), FirstH263FrameSize);
-    select(ui->cmbH263PPayloadType, section->Get_SipSettingsCodec__H263P_Payload_Type(), FirstPayloadType);
+    const auto selectPayloadType = [](QComboBox *list, uint8_t stored) {
+        SelectStoredText(list, QString::number(stored));
+    };
+    selectFrameSize(ui->cmbH263VideoFrameSize, section->Get_SipSettingsCodec__H263VideoFrameSize(), FirstH263FrameSize);
+    selectPayloadType(ui->cmbH263PPayloadType, section->Get_SipSettingsCodec__H263P_Payload_Type());
     if (section->Is_H264SettingsSupported()) {
-        select(ui->cmbH264VideoFrameSize, section->Get_SipSettingsCodec__H264VideoFrameSize(), FirstH264FrameSize);
-        select(ui->cmbH264PayloadType, section->Get_SipSettingsCodec__H264_Payload_Type(), FirstPayloadType);
+        selectFrameSize(ui->cmbH264VideoFrameSize, section->Get_SipSettingsCodec__H264VideoFrameSize(),
+                        FirstH264FrameSize);
+        selectPayloadType(ui->cmbH264PayloadType, section->Get_SipSettingsCodec__H264_Payload_Type());
     }
 }
 

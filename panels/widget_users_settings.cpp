@@ -140,8 +140,9 @@ void widget_users_settings::OnTableCellPressed(int row, int)
     const unsigned char *user = Users.Row(quint32(row));
     SetTextQuietly(ui->txtUserName, TableRowText(user, DoorUserList::NameOffset, DoorUserList::NameBytes));
     ShownName = ui->txtUserName->text();
-    // An enabled byte other than 0 or 1 leaves the list without a selection, and the Save keeps it.
-    SetIndexQuietly(ui->cmbUserIsEnabled, TableRowLists::EnabledItem(user[DoorUserList::EnabledOffset]));
+    // An enabled byte other than 0 or 1 leaves the list without a selection, named, and the Save keeps it.
+    const uchar enabled = user[DoorUserList::EnabledOffset];
+    SelectStoredQuietly(ui->cmbUserIsEnabled, uint32_t(TableRowLists::EnabledItem(enabled)), StoredCodeWords(enabled));
     ui->btnCreateNewUser->setEnabled(true);
     ui->btnRemoveUser->setEnabled(true);
     ui->btnSaveUser->setEnabled(false);

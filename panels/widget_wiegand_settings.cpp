@@ -5,6 +5,11 @@ namespace {
 
 constexpr uint16_t KeypadPanelModel = 18;
 
+QString MicrosecondsText(uint32_t microseconds)
+{
+    return QString::number(microseconds) + QStringLiteral(" us");
+}
+
 } // namespace
 
 widget_wiegand_settings::widget_wiegand_settings(QWidget *parent)
@@ -54,13 +59,13 @@ void widget_wiegand_settings::FillLists()
     ui->cmbPulseLength->clear();
     for (uint32_t value = 20; value <= 200; value += 10) {
         PulseLengthValues.append(value);
-        ui->cmbPulseLength->addItem(QString::number(value) + QStringLiteral(" us"));
+        ui->cmbPulseLength->addItem(MicrosecondsText(value));
     }
     PulsesDistanceValues.clear();
     ui->cmbPulsesDistance->clear();
     for (uint32_t value = 800; value <= 2000; value += 100) {
         PulsesDistanceValues.append(value);
-        ui->cmbPulsesDistance->addItem(QString::number(value) + QStringLiteral(" us"));
+        ui->cmbPulsesDistance->addItem(MicrosecondsText(value));
     }
     ui->cmbTrigLocalRelay->clear();
     ui->cmbTrigLocalRelay->addItems({QStringLiteral("1"), QStringLiteral("2")});
@@ -85,12 +90,14 @@ void widget_wiegand_settings::ShowStored()
         ui->radio34Bits->setChecked(bits == 2);
     }
     const uint8_t keyLength = section->Get_WiegandSettings__KeyLength();
-    // A stored value no item stands for leaves its list without a selection, which writes nothing.
-    SelectStored(ui->cmbKeyLength, keyLength - 1u);
-    SelectStored(ui->cmbPulseLength, ItemOfValue(PulseLengthValues, section->Get_WiegandSettings__PulseLength()));
-    SelectStored(ui->cmbPulsesDistance,
-                 ItemOfValue(PulsesDistanceValues, section->Get_WiegandSettings__DistanceBetweenPulses()));
-    SelectStored(ui->cmbTrigLocalRelay, section->Get_WiegandSettings__LocalRelayToTrigID() - 1u);
+    // A stored value no item stands for leaves its list without a selection, named; it writes nothing.
+    SelectStored(ui->cmbKeyLength, keyLength - 1u, StoredCodeWords(keyLength));
+    const uint32_t pulseLength = section->Get_WiegandSettings__PulseLength();
+    SelectStored(ui->cmbPulseLength, ItemOfValue(PulseLengthValues, pulseLength), MicrosecondsText(pulseLength));
+    const uint32_t distance = section->Get_WiegandSettings__DistanceBetweenPulses();
+    SelectStored(ui->cmbPulsesDistance, ItemOfValue(PulsesDistanceValues, distance), MicrosecondsText(distance));
+    const uint8_t relay = section->Get_WiegandSettings__LocalRelayToTrigID();
+    SelectStored(ui->cmbTrigLocalRelay, relay - 1u, QString::number(relay));
     const bool enabled = section->Get_WiegandSettings__Enabled();
     ui->chkWiegandIsEnabled->setChecked(enabled);
     SetControlsEnabled(enabled);

@@ -111,7 +111,7 @@ void QueltReport::Write_BaseSettings(const unsigned char *image, uint32_t size)
     Write_Parameter(QStringLiteral("MacAddress"), view.Get_BaseSettings__MacAddress_Str());
     Write_Parameter(QStringLiteral("Id"), Number(view.Get_BaseSettings__DeviceID()));
     Write_Parameter(QStringLiteral("Description"),
-                    ImageText(view.Get_StringOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION)));
+                    view.Get_StringOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION));
     Write_Parameter(QStringLiteral("FirmwareVersion"), view.Get_BaseSettings__FirmwareVersion_Str());
     Write_Parameter(QStringLiteral("HardwareVersion"), view.Get_BaseSettings__HardwareVersion_Str());
     Write_Parameter(QStringLiteral("IpAddress"), view.Get_BaseSettings__IpAddress_Str());
@@ -245,19 +245,9 @@ QString QueltReport::XmlText(const QString &text)
     return clean;
 }
 
-QString QueltReport::ImageText(const QString &byteText)
-{
-    // The image accessors give one character per stored byte; the devices store the code page.
-    for (const QChar c : byteText) {
-        if (c.unicode() > 0xFF)
-            return byteText;
-    }
-    return GENLIB__CodePageToText(byteText.toLatin1());
-}
-
 QString QueltReport::CodePageField(const char *field, int fieldSize)
 {
-    return GENLIB__CodePageToText(QByteArray(field, int(qstrnlen(field, uint(fieldSize)))));
+    return GENLIB__CodePageFieldToText(field, fieldSize);
 }
 
 QString QueltReport::Utf8Field(const char *field, int fieldSize)

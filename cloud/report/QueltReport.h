@@ -166,7 +166,6 @@ private:
     static unsigned char *Writable(const unsigned char *image);
     static FileRows TableRows(const QueltDevice_FileManager *files, const QString &name);
     static QString XmlText(const QString &text);
-    static QString ImageText(const QString &byteText);
     static QString CodePageField(const char *field, int fieldSize);
     static QString Utf8Field(const char *field, int fieldSize);
     static QString Number(uint32_t value);

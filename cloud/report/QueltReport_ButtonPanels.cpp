@@ -197,9 +197,9 @@ void QueltReport::Write_CamerasBlock(const Eeprom_OutdoorPanel &panel, const Dev
         Write_Parameter(QStringLiteral("DefaultCameraId"),
                         defaultCamera <= 1 ? Number(defaultCamera) : QStringLiteral("ERROR"));
         Write_Start(QStringLiteral("Cameras"));
-        Write_Camera(QStringLiteral("0"), ImageText(panel.Get_BuiltinCameraName()), false);
+        Write_Camera(QStringLiteral("0"), panel.Get_BuiltinCameraName(), false);
         if (external)
-            Write_Camera(QStringLiteral("1"), ImageText(panel.Get_ExternalCameraName()), false);
+            Write_Camera(QStringLiteral("1"), panel.Get_ExternalCameraName(), false);
         Write_End();
         return;
     }

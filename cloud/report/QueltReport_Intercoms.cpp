@@ -151,7 +151,7 @@ void QueltReport::Write_SpecificSettings__Corv(const unsigned char *image, const
     Write_Parameter(QStringLiteral("CallingMaxTime"), Number(model->Get_CallingMaxTime()));
     Write_Parameter(QStringLiteral("NumberOfRings"), Number(model->Get_NumberOfRings()));
     Write_Parameter(QStringLiteral("RingMelodyIndex"), Number(model->Get_RingMelodyIndex()));
-    Write_Parameter(QStringLiteral("AdminPassword"), ImageText(model->Get_StringOnEEPROM(AUDIO_INTERCOM_ADMIN_PASSWORD)));
+    Write_Parameter(QStringLiteral("AdminPassword"), model->Get_StringOnEEPROM(AUDIO_INTERCOM_ADMIN_PASSWORD));
     Write_Parameter(QStringLiteral("NoiseAttenuation"), YesNo(model->Get_NoiseAttenuation()));
 }
 
@@ -168,7 +168,7 @@ void QueltReport::Write_VideoIntercomSettings(const Eeprom_VideoIntercom &model,
     Write_Parameter(QStringLiteral("DeviceLanguageIdx"), Number(model.Get_DeviceLanguageIdx()));
     Write_Parameter(QStringLiteral("UiStyle"), Number(model.Get_UiStyle()));
     Write_Comment(QStringLiteral("(ID UI STYLE NERO = 1, ID UI STYLE BIANCO = 2)"));
-    Write_Parameter(QStringLiteral("AdminPassword"), ImageText(model.Get_StringOnEEPROM(VIDEO_INTERCOM_ADMIN_PASSWORD)));
+    Write_Parameter(QStringLiteral("AdminPassword"), model.Get_StringOnEEPROM(VIDEO_INTERCOM_ADMIN_PASSWORD));
     Write_Parameter(QStringLiteral("NoiseAttenuation"), YesNo(model.Get_NoiseAttenuation()));
     if (kebo) {
         Write_Start(QStringLiteral("ZqDorrSettings"));

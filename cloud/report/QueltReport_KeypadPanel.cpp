@@ -72,11 +72,11 @@ void QueltReport::Write_PemoButtons(const Eeprom_OutdoorPanel__Pemo &panel, cons
 {
     const uint8_t submodel = panel.Get_BaseSettings__Submodel();
     if (submodel == SUBMODEL_PEMORV)
-        Write_AptButton(QStringLiteral("BellButtonSettings"), ImageText(panel.Get_BellButton_AptIdToCall()));
+        Write_AptButton(QStringLiteral("BellButtonSettings"), panel.Get_BellButton_AptIdToCall());
     else if (submodel == SUBMODEL_PEMOV)
         Write_Comment(QStringLiteral("  NOTA: BELL BUTTON NON PRESENTE SUL PEMOV, MA SOLO SUL PEMORV"));
     if (version.AtLeast(2, 4, 0))
-        Write_AptButton(QStringLiteral("EnterButtonSettings"), ImageText(panel.Get_EnterButton_AptIdToCall()));
+        Write_AptButton(QStringLiteral("EnterButtonSettings"), panel.Get_EnterButton_AptIdToCall());
     else
         Write_Comment(QStringLiteral("  NOTA: FUNZIONE PULSANTE ENTER NON PRESENTE SU FW < 2.4.0"));
 }
@@ -104,7 +104,7 @@ void QueltReport::Write_HomeScreenSettings(const Eeprom_OutdoorPanel__Pemo &pane
     for (uint32_t row = 0; row < 3; ++row) {
         Write_Start(QStringLiteral("Row"));
         Write_Parameter(QStringLiteral("Idx"), Number(row));
-        Write_Parameter(QStringLiteral("Text"), ImageText(texts[row]));
+        Write_Parameter(QStringLiteral("Text"), texts[row]);
         Write_Parameter(QStringLiteral("TextSize"), Number(sizes[row]));
         Write_End();
     }

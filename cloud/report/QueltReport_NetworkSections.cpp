@@ -121,8 +121,8 @@ void QueltReport::Write_HttpAuthentication(const eeprom__section_http_server_set
     const bool authentication = http.Get_HttpServerSettings__AuthenticationEnabled();
     Write_Parameter(QStringLiteral("Enabled"), YesNo(authentication));
     if (authentication) {
-        Write_Parameter(QStringLiteral("Username"), ImageText(http.Get_HttpServerSettings__Username()));
-        Write_Parameter(QStringLiteral("Password"), ImageText(http.Get_HttpServerSettings__Password()));
+        Write_Parameter(QStringLiteral("Username"), http.Get_HttpServerSettings__Username());
+        Write_Parameter(QStringLiteral("Password"), http.Get_HttpServerSettings__Password());
     }
     Write_End();
 }
@@ -170,7 +170,7 @@ void QueltReport::Write_HttpUrls(const eeprom__section_http_server_settings &htt
         Write_Parameter(QStringLiteral("Name"), QLatin1String(url.name));
         Write_Parameter(QStringLiteral("Enabled"), YesNo(url.enabled));
         if (url.enabled)
-            Write_Parameter(QStringLiteral("Value"), ImageText(url.value));
+            Write_Parameter(QStringLiteral("Value"), url.value);
         Write_End();
     }
     Write_End();

@@ -84,20 +84,20 @@ void QueltReport::Write_SipClientSettings(const unsigned char *image, uint32_t s
     Write_Start(QStringLiteral("SipClientSettings"));
     Write_Comment(QStringLiteral("SETTAGGI DEL CLIENT SIP DI TERZE PARTI"));
     Write_Parameter(QStringLiteral("ClientIsEnabled"), YesNo(sip.Get_SipSettings__ClientIsEnabled()));
-    Write_Parameter(QStringLiteral("UserId"), ImageText(sip.Get_SipSettings__UserId()));
-    Write_Parameter(QStringLiteral("UserPassword"), ImageText(sip.Get_SipSettings__UserPassword()));
-    Write_Parameter(QStringLiteral("AuthorizationName"), ImageText(sip.Get_SipSettings__AuthorizationName()));
-    Write_Parameter(QStringLiteral("Domain"), ImageText(sip.Get_SipSettings__Domain()));
+    Write_Parameter(QStringLiteral("UserId"), sip.Get_SipSettings__UserId());
+    Write_Parameter(QStringLiteral("UserPassword"), sip.Get_SipSettings__UserPassword());
+    Write_Parameter(QStringLiteral("AuthorizationName"), sip.Get_SipSettings__AuthorizationName());
+    Write_Parameter(QStringLiteral("Domain"), sip.Get_SipSettings__Domain());
     Write_Parameter(QStringLiteral("LocalSipPort"), sip.Get_SipSettings__LocalSipPort());
     Write_Parameter(QStringLiteral("LocalRtpAudioPort"), sip.Get_SipSettings__LocalRtpAudioPort());
     Write_Parameter(QStringLiteral("LocalRtpVideoPort"), sip.Get_SipSettings__LocalRtpVideoPort());
     Write_Parameter(QStringLiteral("RegisterExpireTimeInMinutes"), sip.Get_SipSettings__RegisterExpireTimeInMinutes());
     Write_Parameter(QStringLiteral("ServerIpAddress"), sip.Get_SipSettings__ServerIpAddress_Str());
-    Write_Parameter(QStringLiteral("ServerUrl"), ImageText(sip.Get_SipSettings__ServerUrl()));
+    Write_Parameter(QStringLiteral("ServerUrl"), sip.Get_SipSettings__ServerUrl());
     Write_Comment(QStringLiteral("IL SERVER SIP SI IMPOSTA PER IP O PER URL, QUINDI SOLO UNO DEI 2 CAMPI "
                                  "ServerIpAddress O ServerUrl E' POPOLATO"));
     Write_Parameter(QStringLiteral("ServerListenPort"), sip.Get_SipSettings__ServerListenPort());
-    Write_Parameter(QStringLiteral("ProxyUrl"), ImageText(sip.Get_SipSettings__ProxyUrl()));
+    Write_Parameter(QStringLiteral("ProxyUrl"), sip.Get_SipSettings__ProxyUrl());
     Write_End();
 }
 
@@ -110,9 +110,9 @@ void QueltReport::Write_SipDtmfSettings(const unsigned char *image, uint32_t siz
     Write_Start(QStringLiteral("SipDtmfSettings"));
     Write_Parameter(QStringLiteral("RFC2833_Enabled"), YesNo(dtmf.Get_SipSettingsDtmf__Rfc2833Enabled()));
     Write_Parameter(QStringLiteral("SIPINFO_Enabled"), YesNo(dtmf.Get_SipSettingsDtmf__SipInfoEnabled()));
-    Write_Parameter(QStringLiteral("Dtmf_Relay_1"), ImageText(dtmf.Get_SipSettingsDtmf__Relay1Code()));
-    Write_Parameter(QStringLiteral("Dtmf_Relay_2"), ImageText(dtmf.Get_SipSettingsDtmf__Relay2Code()));
-    Write_Parameter(QStringLiteral("Dtmf_SwitchCamera"), ImageText(dtmf.Get_SipSettingsDtmf__SwitchCameraCode()));
+    Write_Parameter(QStringLiteral("Dtmf_Relay_1"), dtmf.Get_SipSettingsDtmf__Relay1Code());
+    Write_Parameter(QStringLiteral("Dtmf_Relay_2"), dtmf.Get_SipSettingsDtmf__Relay2Code());
+    Write_Parameter(QStringLiteral("Dtmf_SwitchCamera"), dtmf.Get_SipSettingsDtmf__SwitchCameraCode());
     Write_End();
 }
 

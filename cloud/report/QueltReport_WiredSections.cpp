@@ -109,7 +109,7 @@ void QueltReport::Write_Input(const unsigned char *image, uint32_t size, uint32_
     Write_Comment(QStringLiteral("POSSIBILI VALORI DI IN Mode: "));
     Write_ModeComment(1, "   = IN_MODE__LOCAL_BELL");
     Write_ModeComment(2, "   = IN_MODE__DO_ACTION");
-    Write_Parameter(QStringLiteral("Name"), ImageText(input.Get_InputSettings__Name()));
+    Write_Parameter(QStringLiteral("Name"), input.Get_InputSettings__Name());
     Write_Comment(mode == 2 ? QStringLiteral("VEDI SETTAGGI AZIONI RELATIVE AGLI EVENTI INGRESSO")
                             : QStringLiteral("MODO INGRESSO IMPOSTATO SU LOCAL BELL"));
 }
@@ -180,7 +180,7 @@ void QueltReport::Write_DoorPanelRelay(const DoorPanelRelay &relay, uint32_t id,
     Write_Parameter(QStringLiteral("Id"), Number(id));
     Write_Parameter(QStringLiteral("Mode"), Number(relay.mode));
     Write_Parameter(QStringLiteral("ClosingTime"), Number(relay.closingTime));
-    Write_Parameter(QStringLiteral("Name"), ImageText(relay.name));
+    Write_Parameter(QStringLiteral("Name"), relay.name);
     if (remoteBlock) {
         Write_Comment(QLatin1String(ASTERISK_LINE));
         Write_Comment(QStringLiteral("ELEMENTI DI TIPO IsRemotized, RemoteDeviceToTrigId, RemoteDeviceToTrigIp, "
@@ -224,7 +224,7 @@ void QueltReport::Write_OutputSectionsOutputs(const unsigned char *image, uint16
         Write_Parameter(QStringLiteral("ClosingTime"), Number(output.Get_OutputSettings__ClosingTime()));
         Write_Parameter(QStringLiteral("RingToneRepeaterModeNumberOfPulses"),
                         Number(output.Get_OutputSettings__RingToneRepeaterModeNumberOfPulses()));
-        Write_Parameter(QStringLiteral("Name"), ImageText(output.Get_OutputSettings__Name()));
+        Write_Parameter(QStringLiteral("Name"), output.Get_OutputSettings__Name());
         const bool remotized = output.Get_OutputSettings__IsRemotized();
         Write_Parameter(QStringLiteral("IsRemotized"), YesNo(remotized));
         if (remotized) {

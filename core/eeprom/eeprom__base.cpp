@@ -70,13 +70,27 @@ void eeprom__base::Set_DwordOnEEPROM(uint32_t address, uint32_t value)
 QString eeprom__base::Get_StringOnEEPROM(uint32_t address) const
 {
     // The text comes from the device: an unterminated one must not lead the read past the image.
+    const uint32_t room = address < size ? size - address : 0;
     QString text;
-    for (uint32_t i = address; image[i] != 0; ++i) {
-        text.append(QChar(image[i]));
-        if (text.length() > TEXT_MAX_READ || i + 1 >= size)
-            return QStringLiteral("ERROR_OBTAINING_PARAM");
-    }
+    if (!Get_FieldTextOnEEPROM(address, qMin(uint32_t(TEXT_MAX_READ + 1), room), &text))
+        return QStringLiteral("ERROR_OBTAINING_PARAM");
     return text;
+}
+
+bool eeprom__base::Get_FieldBytesOnEEPROM(uint32_t address, uint32_t fieldSize, QByteArray *bytes) const
+{
+    const char *field = reinterpret_cast<const char *>(image + address);
+    const uint32_t length = qstrnlen(field, fieldSize);
+    *bytes = QByteArray(field, int(length));
+    return length < fieldSize;
+}
+
+bool eeprom__base::Get_FieldTextOnEEPROM(uint32_t address, uint32_t fieldSize, QString *text) const
+{
+    QByteArray bytes;
+    const bool terminated = Get_FieldBytesOnEEPROM(address, fieldSize, &bytes);
+    *text = GENLIB__CodePageToText(bytes);
+    return terminated;
 }
 
 void eeprom__base::Set_StringOnEEPROM(uint32_t address, const QString &text)
@@ -326,14 +340,9 @@ bool eeprom__base::Is_BaseSettings__DnsSet() const
 
 QString eeprom__base::Get_BaseSettings__Description() const
 {
-    QByteArray bytes;
-    for (uint32_t i = 0; i < uint32_t(DESCRIPTION_FIELD_SIZE - 1); ++i) {
-        const uint8_t byte = image[ADDRESS_DESCRIPTION + i];
-        if (byte == 0)
-            break;
-        bytes.append(static_cast<char>(byte));
-    }
-    return GENLIB__CodePageToText(bytes);
+    QString text;
+    Get_FieldTextOnEEPROM(ADDRESS_DESCRIPTION, DESCRIPTION_FIELD_SIZE - 1, &text);
+    return text;
 }
 
 void eeprom__base::Get_BaseSettings__Description_Raw(unsigned char *buffer) const

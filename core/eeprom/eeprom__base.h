@@ -26,6 +26,11 @@ public:
     uint32_t Get_DwordOnEEPROM(uint32_t address) const;
     void Set_DwordOnEEPROM(uint32_t address, uint32_t value);
     QString Get_StringOnEEPROM(uint32_t address) const;
+    // The bytes of the text at the address, up to its NUL within fieldSize bytes; false when the
+    // field holds no NUL (the bytes are then the whole field).
+    bool Get_FieldBytesOnEEPROM(uint32_t address, uint32_t fieldSize, QByteArray *bytes) const;
+    // The same text decoded from the devices' code page (genlib_codepage).
+    bool Get_FieldTextOnEEPROM(uint32_t address, uint32_t fieldSize, QString *text) const;
     void Set_StringOnEEPROM(uint32_t address, const QString &text);
     void Get_IpAddressOnEEPROM(uint32_t address, unsigned char *ip) const;
     void Set_IpAddressOnEEPROM(uint32_t address, const unsigned char *ip);

@@ -14,6 +14,7 @@ public:
     static constexpr int MAX_LENGTH = 31;
 
     static QString Read(const eeprom__base &view, uint32_t address);
+    // The name's bytes and NUL exactly as stored (the error text's for a name without a NUL).
     static void Read_Raw(const eeprom__base &view, uint32_t address, unsigned char *buffer);
     static void Write(eeprom__base &view, uint32_t address, const QString &name);
 

@@ -62,6 +62,21 @@ bool eeprom__section_camera_advanced_settings::Is_AdvancedCameraSettings_Onboard
     return IsKnownLevel(OFFSET_SATURATION_U, SATURATION_TABLE);
 }
 
+uint8_t eeprom__section_camera_advanced_settings::Get_AdvancedCameraSettings_OnboardCameraBrightnessByte() const
+{
+    return Get_ByteOnEEPROM(base + OFFSET_BRIGHTNESS);
+}
+
+uint8_t eeprom__section_camera_advanced_settings::Get_AdvancedCameraSettings_OnboardCameraContrastByte() const
+{
+    return Get_ByteOnEEPROM(base + OFFSET_CONTRAST);
+}
+
+uint8_t eeprom__section_camera_advanced_settings::Get_AdvancedCameraSettings_OnboardCameraSaturationUByte() const
+{
+    return Get_ByteOnEEPROM(base + OFFSET_SATURATION_U);
+}
+
 void eeprom__section_camera_advanced_settings::SetLevel(uint32_t offset, uint8_t level, const LevelTable &table,
                                                         const char *errorLine)
 {

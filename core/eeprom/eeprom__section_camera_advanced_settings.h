@@ -22,6 +22,10 @@ public:
     bool Is_AdvancedCameraSettings_OnboardCameraBrightnessLevelKnown() const;
     bool Is_AdvancedCameraSettings_OnboardCameraContrastLevelKnown() const;
     bool Is_AdvancedCameraSettings_OnboardCameraSaturationULevelKnown() const;
+    // The stored byte itself, level or not.
+    uint8_t Get_AdvancedCameraSettings_OnboardCameraBrightnessByte() const;
+    uint8_t Get_AdvancedCameraSettings_OnboardCameraContrastByte() const;
+    uint8_t Get_AdvancedCameraSettings_OnboardCameraSaturationUByte() const;
 
     static constexpr uint8_t MAX_LEVEL = 10;
 

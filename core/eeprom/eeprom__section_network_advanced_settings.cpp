@@ -19,6 +19,11 @@ uint8_t eeprom__section_network_advanced_settings::Get_NetworkAdvancedSettings__
     return mode;
 }
 
+uint8_t eeprom__section_network_advanced_settings::Get_NetworkAdvancedSettings__StoredKeepAliveMode() const
+{
+    return Get_ByteOnEEPROM(base + OFFSET_KEEP_ALIVE_MODE);
+}
+
 void eeprom__section_network_advanced_settings::Set_NetworkAdvancedSettings__KeepAliveMode(uint8_t mode)
 {
     if (mode > NETWORK_KEEP_ALIVE_MODE__USING_SEND_PING_TO_DEVICE) {

@@ -16,6 +16,8 @@ public:
     };
 
     uint8_t Get_NetworkAdvancedSettings__KeepAliveMode() const;
+    // The stored byte, also one that stands for no mode (the getter above reads it as DISABLED).
+    uint8_t Get_NetworkAdvancedSettings__StoredKeepAliveMode() const;
     void Set_NetworkAdvancedSettings__KeepAliveMode(uint8_t mode);
     QString Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp() const;
     void Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(const QString &text);

@@ -3,6 +3,7 @@
 
 #include "reportstyle.h"
 
+#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 #include "reportpictures.h"
 #include "section__action_settings.h"
@@ -29,12 +30,13 @@ quint32 dwordAt(const unsigned char *data, int offset)
     return qFromLittleEndian<quint32>(data + offset);
 }
 
-// A NUL-terminated text of at most maxLength bytes at the offset.
+// A NUL-terminated text of at most maxLength bytes at the offset, in the devices' code page or UTF-8.
 QString textAt(const unsigned char *data, int offset, int maxLength, bool utf8 = false)
 {
     const char *start = reinterpret_cast<const char *>(data + offset);
-    const int length = int(qstrnlen(start, uint(maxLength)));
-    return utf8 ? QString::fromUtf8(start, length) : QString::fromLocal8Bit(start, length);
+    if (!utf8)
+        return GENLIB__CodePageFieldToText(start, maxLength);
+    return QString::fromUtf8(start, int(qstrnlen(start, uint(maxLength))));
 }
 
 bool endsList(quint16 type)

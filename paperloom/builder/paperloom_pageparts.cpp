@@ -5,6 +5,7 @@
 
 #include "eeprom__section_output_settings.h"
 #include "eeprom__section_outputs_settings.h"
+#include "genlib_codepage.h"
 #include "genlib_tablerows.h"
 #include "genlib_versions.h"
 #include "reportpictures.h"
@@ -107,7 +108,7 @@ QList<Paperloom::TableUser> Paperloom::usersOfTable(const QByteArray &users)
         if (user.id == 0)
             continue;
         const char *name = reinterpret_cast<const char *>(data + at + 4);
-        user.name = QString::fromLocal8Bit(name, int(qstrnlen(name, 37)));
+        user.name = GENLIB__CodePageFieldToText(name, 37);
         user.enabled = data[at + 41] != 0;
         found.append(user);
     }

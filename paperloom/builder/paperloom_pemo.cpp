@@ -5,6 +5,7 @@
 #include "Eeprom_OutdoorPanel__Pemo.h"
 #include "eeprom__section_outputs_settings.h"
 #include "eeprom__section_wiegand_settings.h"
+#include "genlib_codepage.h"
 #include "genlib_languages.h"
 #include "genlib_sipaddressbook.h"
 #include "reportpictures.h"
@@ -107,7 +108,7 @@ int Paperloom::drawPemoApartments(QTextStream *stream, unsigned int row, const Q
         const char *idText = reinterpret_cast<const char *>(apartment);
         const QString id = QString::fromLatin1(idText, int(qstrnlen(idText, 8)));
         const char *nameText = reinterpret_cast<const char *>(apartment + 8);
-        const QString name = QString::fromLocal8Bit(nameText, int(qstrnlen(nameText, 32)));
+        const QString name = GENLIB__CodePageFieldToText(nameText, 32);
         const QString nameSize = ReinterpretateCharacters(name).size() < SMALL_FONT_NAME_LENGTH ? size : small;
         DrawHorizontalLine(stream, row, 139, 32, 618, true, 2);
         DrawLabel(stream, row, 139, 33, 206, QString(), 27, GREEN, GREEN, false, false, QString(), "hLeft", size);

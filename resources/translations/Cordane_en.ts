@@ -464,14 +464,6 @@
         <source>Seconds</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Language %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>IntroPage</name>
@@ -6456,6 +6448,13 @@ HTTP</source>
     </message>
     <message>
         <source>stream_url</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>widget_settings_panel</name>
+    <message>
+        <source>Value %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

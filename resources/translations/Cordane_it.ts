@@ -464,14 +464,6 @@
         <source>Seconds</source>
         <translation>secondi</translation>
     </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Lingua %1</translation>
-    </message>
-    <message>
-        <source>Style %1</source>
-        <translation>Stile %1</translation>
-    </message>
 </context>
 <context>
     <name>IntroPage</name>
@@ -6491,6 +6483,13 @@ HTTP</translation>
     <message>
         <source>stream_url</source>
         <translation>stream_url</translation>
+    </message>
+</context>
+<context>
+    <name>widget_settings_panel</name>
+    <message>
+        <source>Value %1</source>
+        <translation>Valore %1</translation>
     </message>
 </context>
 <context>

@@ -120,34 +120,35 @@ void TestActionDevicePanels::remoteTargetLoad_data()
     QTest::addColumn<int>("relay");
     QTest::addColumn<bool>("warning");
     QTest::addColumn<QString>("firstTip");
+    QTest::addColumn<QString>("relayWords"); // what the relay list shows without a selection
 
     const QString foundTip = "<b>QUELT DEVICE PARAMETERS</b><br>ID:  10<br>IP:  192.168.1.1<br>DESCRIPTION:  Door A";
     QTest::newRow("found, name confirmed")
         << RemoteOutput(11, 2, "Door B", 2, "Side").bytes << Site() << QStringList{"Door A", "Door B", "Module"} << 1
-        << QStringList{"1 -  Main", "2 -  Side"} << 1 << false << foundTip;
+        << QStringList{"1 -  Main", "2 -  Side"} << 1 << false << foundTip << "";
     QTest::newRow("not found, first item with its tooltip")
         << RemoteOutput(30, 9, "Gone", 2, "Bell").bytes << Site()
         << QStringList{"Gone  (Not Found)", "Door A", "Door B", "Module"} << 0 << QStringList{"1 -  Relay 1", "2 -  Bell"}
-        << 1 << false << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  30<br>IP:  192.168.1.9<br>DESCRIPTION:  Gone";
+        << 1 << false << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  30<br>IP:  192.168.1.9<br>DESCRIPTION:  Gone" << "";
     QTest::newRow("not found, empty list")
         << RemoteOutput(30, 9, "Gone", 1, "Bell").bytes << QVector<DeviceLinkInfo>() << QStringList{"Gone  (Not Found)"}
         << 0 << QStringList{"1 -  Bell", "2 -  Relay 2"} << 0 << false
-        << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  30<br>IP:  192.168.1.9<br>DESCRIPTION:  Gone";
+        << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  30<br>IP:  192.168.1.9<br>DESCRIPTION:  Gone" << "";
     QTest::newRow("same ID, other address is another device")
         << RemoteOutput(10, 7, "Door A", 1, "Lock").bytes << Site()
         << QStringList{"Door A  (Not Found)", "Door A", "Door B", "Module"} << 0 << QStringList{"1 -  Lock", "2 -  Relay 2"}
-        << 0 << false << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  10<br>IP:  192.168.1.7<br>DESCRIPTION:  Door A";
+        << 0 << false << "<b>DEVICE NOT FOUND ON NETWORK</b><br>ID:  10<br>IP:  192.168.1.7<br>DESCRIPTION:  Door A" << "";
     QTest::newRow("renamed output")
         << RemoteOutput(10, 1, "Door A", 1, "Old lock").bytes << Site() << QStringList{"Door A", "Door B", "Module"} << 0
-        << QStringList{"1 -  Lock", "2 -  Gate"} << 0 << true << foundTip;
+        << QStringList{"1 -  Lock", "2 -  Gate"} << 0 << true << foundTip << "";
     QTest::newRow("stored output 3 on a device with two")
         << RemoteOutput(10, 1, "Door A", 3, "Lock").bytes << Site() << QStringList{"Door A", "Door B", "Module"} << 0
-        << QStringList{"1 -  Lock", "2 -  Gate"} << -1 << true << foundTip;
+        << QStringList{"1 -  Lock", "2 -  Gate"} << -1 << true << foundTip << "3 -  Lock";
     QVector<DeviceLinkInfo> twins = Site();
     twins.append(Link(10, 1, "Door A", "Lock", "Gate"));
     QTest::newRow("two matching devices, the later wins")
         << RemoteOutput(10, 1, "Door A", 1, "Lock").bytes << twins << QStringList{"Door A", "Door B", "Module", "Door A"}
-        << 3 << QStringList{"1 -  Lock", "2 -  Gate"} << 0 << false << foundTip;
+        << 3 << QStringList{"1 -  Lock", "2 -  Gate"} << 0 << false << foundTip << "";
 }
 
 void TestActionDevicePanels::remoteTargetLoad()
@@ -160,6 +161,7 @@ void TestActionDevicePanels::remoteTargetLoad()
     QFETCH(int, relay);
     QFETCH(bool, warning);
     QFETCH(QString, firstTip);
+    QFETCH(QString, relayWords);
 
     widget_action__trig_remote_relay_settings panel;
     Entry edited;
@@ -174,9 +176,7 @@ void TestActionDevicePanels::remoteTargetLoad()
     QCOMPARE(devicesList->currentIndex(), device);
     QCOMPARE(Items(relays), relayItems);
     QCOMPARE(relays->currentIndex(), relay);
-    if (relay < 0)
-        QCOMPARE(relays->placeholderText(), QString("%1 -  %2").arg(qFromLittleEndian<quint32>(entry.constData() + 4))
-                                                .arg(QString::fromLatin1(entry.constData() + 140)));
+    QCOMPARE(relays->placeholderText(), relayWords);
     QCOMPARE(devicesList->itemData(0, Qt::ToolTipRole).toString(), firstTip);
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("lblFixRelayName"))->isVisibleTo(&panel), warning);
     QCOMPARE(panel.findChild<QPushButton *>(QStringLiteral("btnFixRelayName"))->isVisibleTo(&panel), warning);

@@ -164,11 +164,13 @@ void TestActionTextPanels::callButton_data()
     QTest::addColumn<int>("pick");
     QTest::addColumn<quint16>("written");
     QTest::addColumn<QString>("report");
-    QTest::newRow("internal 1, pick external 1") << quint16(40) << 40 << "0,1" << 0 << quint16(0) << "1,1";
-    QTest::newRow("external 3, pick internal 2") << quint16(2) << 2 << "0,1" << 41 << quint16(41) << "1,1";
-    // An index no button stands for is kept until the installer picks one.
-    QTest::newRow("index 42 kept") << quint16(42) << -1 << "0,1" << -1 << quint16(42) << "0,1";
-    QTest::newRow("index 500 kept, then a pick") << quint16(500) << -1 << "0,1" << 5 << quint16(5) << "1,1";
+    QTest::addColumn<QString>("words"); // what the list shows without a selection
+    QTest::newRow("internal 1, pick external 1") << quint16(40) << 40 << "0,1" << 0 << quint16(0) << "1,1" << "";
+    QTest::newRow("external 3, pick internal 2") << quint16(2) << 2 << "0,1" << 41 << quint16(41) << "1,1" << "";
+    // An index no button stands for is named and kept until the installer picks one.
+    QTest::newRow("index 42 kept") << quint16(42) << -1 << "0,1" << -1 << quint16(42) << "0,1" << "Value 42";
+    QTest::newRow("index 500 kept, then a pick") << quint16(500) << -1 << "0,1" << 5 << quint16(5) << "1,1"
+                                                 << "Value 500";
 }
 
 void TestActionTextPanels::callButton()
@@ -179,6 +181,7 @@ void TestActionTextPanels::callButton()
     QFETCH(int, pick);
     QFETCH(quint16, written);
     QFETCH(QString, report);
+    QFETCH(QString, words);
 
     widget_action__call_apt_idx_settings panel;
     Entry edited = Kind(14).u16(2, storedIndex);
@@ -192,6 +195,7 @@ void TestActionTextPanels::callButton()
     QCOMPARE(buttons->itemText(40), QString("BUTTON INT. 1"));
     QCOMPARE(buttons->itemText(41), QString("BUTTON INT. 2"));
     QCOMPARE(buttons->currentIndex(), current);
+    QCOMPARE(buttons->placeholderText(), words);
     QCOMPARE(Reports(spy), QStringList{loadReport});
     QCOMPARE(Hex(edited.bytes), Hex(onDevice.bytes));
     if (pick >= 0)

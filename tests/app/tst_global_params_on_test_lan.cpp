@@ -17,7 +17,9 @@
 #include "TestRegistry.h"
 
 // The global-parameters dialog driven from the real main window on the private test LAN: the
-// times and the date reach every simulated device, and the registry follows only the answer.
+// times and the date reach every simulated device, and the registry follows only the answer. The
+// devices ring 45 s, a time the ringing list lacks: it shows no entry but names the time, and a
+// change of the calling time sends the ringing time they hold, never the list's first entry.
 class TestGlobalParamsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
@@ -25,8 +27,10 @@ class TestGlobalParamsOnTestLan : public TestLanTestBase
     QByteArray siteJson() const override
     {
         return R"({"devices": [
-            {"model": 16, "mac": "02:00:00:00:02:00", "id": 200, "ip": "172.20.2.100", "description": "Gate"},
-            {"model": 20, "mac": "02:00:00:00:02:01", "id": 201, "ip": "172.20.2.101", "description": "Lift"}]})";
+            {"model": 16, "mac": "02:00:00:00:02:00", "id": 200, "ip": "172.20.2.100", "description": "Gate",
+             "globalParams": {"ringing": 45}},
+            {"model": 20, "mac": "02:00:00:00:02:01", "id": 201, "ip": "172.20.2.101", "description": "Lift",
+             "globalParams": {"ringing": 45}}]})";
     }
     static QStringList macs() { return {"02:00:00:00:02:00", "02:00:00:00:02:01"}; }
 
@@ -65,6 +69,7 @@ private slots:
         QStringList messages;
         bool closedAfterApply = false;
         bool openAfterDateOnly = false;
+        QPair<int, QString> ringingShown{0, QString()};
         auto stored = [&] {
             const DevicesGlobalParams params = startup.Registry()->GetDevicesGlobalParams();
             return qMakePair(int(params.Get_CallingMaxTime()), int(params.Get_RingingMaxTime()));
@@ -105,6 +110,8 @@ private slots:
                     step = Listed;
                 } else if (dialog->isVisible() && dialog->isEnabled()) {
                     fromLine = lan.lines().size();
+                    const auto *ringing = dialog->findChild<QComboBox *>("cmbRingingMaxTime");
+                    ringingShown = {ringing->currentIndex(), ringing->placeholderText()};
                     dialog->findChild<QComboBox *>("cmbCallingMaxTime")->setCurrentText("120");
                     dialog->findChild<QPushButton *>("btnApplyGlobalParams")->click();
                     storedBeforeAnswer = stored();
@@ -140,17 +147,19 @@ private slots:
         QCOMPARE(run.finish(), 0);
 
         QCOMPARE(int(step), int(Done));
-        QCOMPARE(storedBeforeAnswer, qMakePair(60, 60));
-        QCOMPARE(storedAtAnswer, qMakePair(120, 60));
+        QVERIFY(syncSimulatorLog(lan));
+        QVERIFY(everyDeviceLogged("global-param 1 120", fromLine));
+        QVERIFY(everyDeviceLogged("global-param 2 45", fromLine));
+        QCOMPARE(countEvents("global-param 2 10", fromLine), 0);
+        QVERIFY(everyDeviceLogged("datetime [0-9a-f]{16}", fromLine));
+        QCOMPARE(ringingShown, qMakePair(-1, QString("45")));
+        QCOMPARE(storedBeforeAnswer, qMakePair(60, 45));
+        QCOMPARE(storedAtAnswer, qMakePair(120, 45));
         QCOMPARE(messages, QStringList({"Devices Global Parameters Updated!", "Devices Date And Time Updated!"}));
         QVERIFY(closedAfterApply);
         QVERIFY(openAfterDateOnly);
-        QVERIFY(syncSimulatorLog(lan));
-        QVERIFY(everyDeviceLogged("global-param 1 120", fromLine));
-        QVERIFY(everyDeviceLogged("global-param 2 60", fromLine));
-        QVERIFY(everyDeviceLogged("datetime [0-9a-f]{16}", fromLine));
         // The date alone touches no parameter.
-        QCOMPARE(countEvents("global-param 1 120", dateLine) + countEvents("global-param 2 60", dateLine), 0);
+        QCOMPARE(countEvents("global-param 1 120", dateLine) + countEvents("global-param 2 45", dateLine), 0);
         QVERIFY(everyDeviceLogged("datetime [0-9a-f]{16}", dateLine));
     }
 };

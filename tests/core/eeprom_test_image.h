@@ -84,6 +84,14 @@ inline QByteArray storedText(const char *value)
     return QByteArray(value) + '\0';
 }
 
+// What the raw copy of a stored relay or output name holds: the name and its NUL byte for byte,
+// or the error text when the 32 bytes of the field hold no NUL.
+inline QByteArray rawNameCopy(const QByteArray &stored)
+{
+    const int end = stored.left(32).indexOf('\0');
+    return end < 0 ? storedText("ERROR_RELAY_NAME") : stored.left(end + 1);
+}
+
 template <typename Section>
 void addFieldRows(const std::vector<FieldCase<Section>> &cases)
 {

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "eeprom__base.h"
+#include "genlib_codepage.h"
 
 #include <vector>
 #include "TestRegistry.h"
@@ -69,7 +70,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("plain") << QByteArray("abc") << QString("abc");
-        QTest::newRow("byte as latin-1") << QByteArray("\x80\xE9") << QString::fromUtf8("\xC2\x80\xC3\xA9");
+        QTest::newRow("code page bytes") << QByteArray("\x80\xE9") << QString::fromUtf8("\xE2\x82\xAC\xC3\xA9");
         QTest::newRow("127 characters") << QByteArray(127, 'x') << QString(127, 'x');
         QTest::newRow("128 characters") << QByteArray(128, 'x') << QString("ERROR_OBTAINING_PARAM");
         QTest::newRow("unterminated") << QByteArray(300, 'x') << QString("ERROR_OBTAINING_PARAM");
@@ -98,7 +99,7 @@ private slots:
         QTest::newRow("empty writes one NUL") << QString() << QByteArray(1, '\0') + "yy" << QString();
         QTest::newRow("plain") << QString("abc") << QByteArray("abc\0yy", 6) << QString("abc");
         QTest::newRow("windows-1252 euro") << QString::fromUtf8("\xE2\x82\xAC" "1")
-                                           << QByteArray("\x80" "1\0y", 4) << QString::fromUtf8("\xC2\x80" "1");
+                                           << QByteArray("\x80" "1\0y", 4) << QString::fromUtf8("\xE2\x82\xAC" "1");
         QTest::newRow("missing character becomes ?") << QString::fromUtf8("a\xE4\xB8\xAD" "b")
                                                      << QByteArray("a?b\0y", 5) << QString("a?b");
         QTest::newRow("128 characters stored, unreadable") << QString(128, 'z') << QByteArray(128, 'z') + QByteArray(1, '\0') + "y"
@@ -113,6 +114,50 @@ private slots:
         view.Set_StringOnEEPROM(0x400, text);
         QCOMPARE(at(0x400, expected.size()), expected);
         QCOMPARE(view.Get_StringOnEEPROM(0x400), readBack);
+    }
+
+    // Texts of the code page's own characters are stored as its bytes and read back as typed.
+    void textsInTheCodePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("relay name") << QString::fromUtf8("Porta \u20AC2") << QByteArray::fromHex("506f727461208032");
+        QTest::newRow("password") << QString::fromUtf8("s\u20ACcret!") << QByteArray("s\x80" "cret!");
+        QTest::newRow("domain") << QString::fromUtf8("sip.caff\u00E8\u2014it") << QByteArray("sip.caff\xE8\x97it");
+        QTest::newRow("euro, dash, quote, S caron, trade mark")
+            << QString::fromUtf8("\u20AC \u2014 \u2019 \u0160 \u2122") << QByteArray("\x80 \x97 \x92 \x8A \x99");
+        QTest::newRow("the five bytes the code page leaves undefined")
+            << (QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D))
+            << QByteArray("\x81\x8D\x8F\x90\x9D");
+    }
+    void textsInTheCodePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
+        QVERIFY(GENLIB__TextFitsCodePage(text));
+        std::fill(bytes.begin() + 0x400, bytes.begin() + 0x600, 'y');
+        view.Set_StringOnEEPROM(0x400, text);
+        QCOMPARE(at(0x400, stored.size() + 2).toHex(' '), (stored + QByteArray(1, '\0') + "y").toHex(' '));
+        QCOMPARE(view.Get_StringOnEEPROM(0x400), text);
+    }
+
+    // Each byte 0x01-0xFF reads as one visible character, or as itself where the code page leaves
+    // it undefined or below 0x80 or from 0xA0 on, and that character writes back as the same byte.
+    void everyByteReadsAndWritesBackUnchanged()
+    {
+        const QByteArray undefined("\x81\x8D\x8F\x90\x9D");
+        for (int byte = 0x01; byte <= 0xFF; ++byte) {
+            const QByteArray stored = QByteArray(1, char(byte)) + QByteArray(1, '\0');
+            std::copy(stored.begin(), stored.end(), bytes.begin() + 0x400);
+            const QString text = view.Get_StringOnEEPROM(0x400);
+            const QByteArray name = QByteArray::number(byte, 16);
+            QVERIFY2(text.size() == 1, name.constData());
+            const bool asItself = byte < 0x80 || byte >= 0xA0 || undefined.contains(char(byte));
+            QVERIFY2(asItself ? text.at(0).unicode() == byte : text.at(0).isPrint(), name.constData());
+            std::fill(bytes.begin() + 0x400, bytes.begin() + 0x404, 'y');
+            view.Set_StringOnEEPROM(0x400, text);
+            QCOMPARE(at(0x400, 3).toHex(' '), (stored + "y").toHex(' '));
+        }
     }
 
     void writeTextNeverOutgrowsCharacterCount()

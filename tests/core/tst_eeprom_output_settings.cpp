@@ -85,6 +85,7 @@ private slots:
         QTest::newRow("31 characters") << QByteArray(31, 'x') + '\0' << QString(31, 'x');
         QTest::newRow("32 characters") << QByteArray(32, 'x') + '\0' << QString("ERROR_RELAY_NAME");
         QTest::newRow("unterminated field") << QByteArray(32, 'x') << QString("ERROR_RELAY_NAME");
+        QTest::newRow("code page bytes") << storedText("Out \x80\x97\x9D") << QString::fromUtf8("Out \u20AC\u2014") + QChar(0x9D);
     }
     void storedName()
     {
@@ -95,8 +96,8 @@ private slots:
         unsigned char raw[32];
         memset(raw, 0x5A, sizeof raw);
         section().Get_OutputSettings__Name_Raw(raw);
-        const QByteArray expectedRaw = name.toLatin1() + '\0';
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(raw), expectedRaw.size()), expectedRaw);
+        const QByteArray expectedRaw = rawNameCopy(stored);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(raw), expectedRaw.size()).toHex(' '), expectedRaw.toHex(' '));
     }
 };
 

@@ -119,7 +119,13 @@ private slots:
         QTest::newRow("40 characters") << QByteArray(40, 'x') + '\0' << QString("ERROR_RELAY_NAME");
         QTest::newRow("unterminated field") << QByteArray(48, 'x') << QString("ERROR_RELAY_NAME");
         QTest::newRow("latin-1 bytes") << storedText("\xE9t\xE9") << QString::fromUtf8("\xC3\xA9t\xC3\xA9");
+        QTest::newRow("euro") << QByteArray::fromHex("50 6f 72 74 61 20 80 32 00") << QString::fromUtf8("Porta \u20AC2");
+        QTest::newRow("dash, quote, S caron, trade mark")
+            << storedText("\x97\x92\x8A\x99") << QString::fromUtf8("\u2014\u2019\u0160\u2122");
+        QTest::newRow("31 code page bytes") << QByteArray(31, '\x80') + '\0' << QString(31, QChar(0x20AC));
+        QTest::newRow("32 code page bytes") << QByteArray(32, '\x80') + '\0' << QString("ERROR_RELAY_NAME");
     }
+    // Read as typed, copied raw byte for byte, and written back unchanged when it was readable.
     void storedName()
     {
         QFETCH(QByteArray, stored);
@@ -129,14 +135,42 @@ private slots:
         QCOMPARE(section().Get_OutputsSettings__Relay1_Name(), name);
         QCOMPARE(section().Get_OutputsSettings__Relay2_Name(), name);
 
-        const QByteArray expectedRaw = name.toLatin1() + '\0';
+        const QByteArray expectedRaw = rawNameCopy(stored);
         unsigned char raw[33];
         memset(raw, 0x5A, sizeof raw);
         section().Get_OutputsSettings__Relay1_Name_Raw(raw);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(raw), expectedRaw.size()), expectedRaw);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(raw), expectedRaw.size()).toHex(' '), expectedRaw.toHex(' '));
         memset(raw, 0x5A, sizeof raw);
         section().Get_OutputsSettings__Relay2_Name_Raw(raw);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(raw), expectedRaw.size()), expectedRaw);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(raw), expectedRaw.size()).toHex(' '), expectedRaw.toHex(' '));
+
+        if (name == "ERROR_RELAY_NAME")
+            return;
+        Outputs relays = section();
+        const QString read = relays.Get_OutputsSettings__Relay2_Name();
+        QCOMPARE(image.writeChanges([&] { relays.Set_OutputsSettings__Relay2_Name(read); }, BASE + 0x100, stored), QString());
+    }
+
+    // Every byte 0x01-0xFF, 31 to a name, reads as one character that writes back as that byte.
+    void everyByteOfANameKeptThroughReadAndWrite_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        for (int first = 0x01; first <= 0xFF; first += 31) {
+            QByteArray bytes;
+            for (int byte = first; byte < first + 31 && byte <= 0xFF; ++byte)
+                bytes.append(char(byte));
+            QTest::addRow("0x%02x to 0x%02x", first, first + bytes.size() - 1) << bytes + '\0';
+        }
+    }
+    void everyByteOfANameKeptThroughReadAndWrite()
+    {
+        QFETCH(QByteArray, stored);
+        image.put(BASE + 0x100, stored);
+        Outputs relays = section();
+        const QString name = relays.Get_OutputsSettings__Relay2_Name();
+        QCOMPARE(name.size(), stored.size() - 1);
+        QCOMPARE(image.writeChanges([&] { relays.Set_OutputsSettings__Relay1_Name(name); }, BASE + 0xD0, stored),
+                 QString());
     }
 };
 

@@ -315,14 +315,19 @@ inline QList<std::function<void()>> FurtherChanges(QWidget *widget)
             changes << [combo, key] { QTest::keyClick(combo, key); };
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         // Emptied first: a text written with its whole field then takes new values in all of it.
-        for (const QString &text : {QString(), QString(48, QLatin1Char('Z')), QStringLiteral("abc"), QStringLiteral("10.1.2.3"),
-                                    QStringLiteral("5060"), QStringLiteral("123"), QStringLiteral("7"),
-                                    QStringLiteral("10.4.5.6"), QStringLiteral("6070"), QString(48, QLatin1Char('Y'))})
+        // The long texts are longer than any text field, pasted as a person pastes them.
+        constexpr int LongText = 130;
+        for (const QString &text : {QString(), QString(LongText, QLatin1Char('Z')), QStringLiteral("abc"),
+                                    QStringLiteral("10.1.2.3"), QStringLiteral("5060"), QStringLiteral("123"),
+                                    QStringLiteral("7"), QStringLiteral("10.4.5.6"), QStringLiteral("6070"),
+                                    QString(LongText, QLatin1Char('Y'))})
             changes << [edit, text] {
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-                if (text.isEmpty())
-                    QTest::keyClick(edit, Qt::Key_Backspace);
-                QTest::keyClicks(edit, text);
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                if (text.size() == LongText)
+                    edit->insert(text);
+                else
+                    QTest::keyClicks(edit, text);
             };
     } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
         for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down})

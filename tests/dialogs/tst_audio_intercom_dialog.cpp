@@ -177,6 +177,31 @@ private slots:
         QCOMPARE(bench.child<QLineEdit>("txtDeviceAdminPassword")->echoMode(), QLineEdit::Password);
     }
 
+    // A ring count or tone the lists lack leaves its list without a selection that names it, and
+    // stays in the image while another list changes.
+    void unlistedRingsAndToneNamedAndKept()
+    {
+        CorvDialogBench bench(CorvImage(2, 0, [](Eeprom_Audio_Intercom &corv) {
+            corv.Set_NumberOfRings(12);
+            corv.Set_RingMelodyIndex(9);
+        }));
+        bench.show();
+        auto *rings = bench.child<QComboBox>("cmbNumberOfRings");
+        auto *tone = bench.child<QComboBox>("cmbRingTone");
+        QCOMPARE(rings->currentIndex(), -1);
+        QCOMPARE(rings->placeholderText(), QString("12"));
+        QCOMPARE(tone->currentIndex(), -1);
+        QCOMPARE(tone->placeholderText(), QString("Value 9"));
+        bench.child<QComboBox>("cmbPrivacyTime")->setCurrentIndex(2);
+        QByteArray handed = bench.HandedImage();
+        auto check = std::make_unique<Eeprom_Audio_Intercom>();
+        check->Load_EepromImage(PanelTest::Raw(handed));
+        QCOMPARE(int(check->Get_NumberOfRings()), 12);
+        QCOMPARE(int(check->Get_RingMelodyIndex()), 9);
+        QCOMPARE(rings->styleSheet(), QString());
+        QCOMPARE(tone->styleSheet(), QString());
+    }
+
     // A privacy time outside the list shows no entry, named, and stays in the image while other
     // lists change; choosing from its own list replaces it.
     void unlistedPrivacyTimeStaysUntilItsListChanges()

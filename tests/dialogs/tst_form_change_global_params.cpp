@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include "../app/messagebox_watcher.h"
+#include "../panels/panel_test_support.h"
 #include "QueltDevices.h"
 #include "form_change_global_params.h"
 #include "TestRegistry.h"
 
 Q_DECLARE_METATYPE(QRect)
+
+using PanelTest::ChooseByKeyboard;
 
 namespace {
 const QString changedStyle = "QComboBox:enabled { background-color: #f0a665; }";
@@ -134,28 +137,36 @@ private slots:
                  QCalendarWidget::NoVerticalHeader);
     }
 
-    // Stored values off the steps leave the combo on its first item but are sent unchanged.
+    // A stored value off the steps leaves its list without a selection, named as the list writes
+    // its times, and an Apply without an edit sends it unchanged.
     void showSelectsStoredValues_data()
     {
         QTest::addColumn<int>("calling");
         QTest::addColumn<int>("ringing");
-        QTest::addColumn<QString>("callingShown");
-        QTest::addColumn<QString>("ringingShown");
-        QTest::newRow("on the steps") << 60 << 30 << "60" << "30";
-        QTest::newRow("last steps") << 900 << 120 << "900" << "120";
-        QTest::newRow("between steps") << 15 << 0 << "10" << "10";
-        QTest::newRow("ringing beyond its list") << 200 << 130 << "200" << "10";
+        QTest::addColumn<int>("callingItem");
+        QTest::addColumn<int>("ringingItem");
+        QTest::addColumn<QString>("callingWords");
+        QTest::addColumn<QString>("ringingWords");
+        QTest::newRow("on the steps") << 60 << 30 << 5 << 2 << "" << "";
+        QTest::newRow("last steps") << 900 << 120 << 89 << 11 << "" << "";
+        QTest::newRow("between steps") << 15 << 0 << -1 << -1 << "15" << "0";
+        QTest::newRow("ringing beyond its list") << 200 << 130 << 19 << -1 << "" << "130";
+        QTest::newRow("ringing 45") << 60 << 45 << 5 << -1 << "" << "45";
     }
     void showSelectsStoredValues()
     {
         QFETCH(int, calling);
         QFETCH(int, ringing);
-        QFETCH(QString, callingShown);
-        QFETCH(QString, ringingShown);
+        QFETCH(int, callingItem);
+        QFETCH(int, ringingItem);
+        QFETCH(QString, callingWords);
+        QFETCH(QString, ringingWords);
         ShownDialog shown(calling, ringing);
         QVERIFY(shown.dialog.isVisible());
-        QCOMPARE(shown.calling()->currentText(), callingShown);
-        QCOMPARE(shown.ringing()->currentText(), ringingShown);
+        QCOMPARE(shown.calling()->currentIndex(), callingItem);
+        QCOMPARE(shown.ringing()->currentIndex(), ringingItem);
+        QCOMPARE(shown.calling()->placeholderText(), callingWords);
+        QCOMPARE(shown.ringing()->placeholderText(), ringingWords);
         QCOMPARE(shown.calling()->count(), 90);
         QCOMPARE(shown.calling()->itemText(89), QString("900"));
         QCOMPARE(shown.ringing()->count(), 12);
@@ -171,6 +182,41 @@ private slots:
         QCOMPARE(shown.requests[0][0].value<ushort>(), ushort(calling));
         QCOMPARE(shown.requests[0][1].value<ushort>(), ushort(ringing));
         QCOMPARE(shown.requests[0][3].toBool(), false);
+    }
+
+    // Each list sends the time it shows, or the stored one while it has no selection: a change of
+    // the other list keeps it, and an entry picked from it replaces it.
+    void eachListSendsItsOwnTime_data()
+    {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<int>("calling");
+        QTest::addColumn<int>("ringing");
+        QTest::newRow("calling changed, ringing 45 kept") << "cmbCallingMaxTime" << "120" << 120 << 45;
+        QTest::newRow("ringing picked") << "cmbRingingMaxTime" << "20" << 60 << 20;
+    }
+    void eachListSendsItsOwnTime()
+    {
+        QFETCH(QString, changed);
+        QFETCH(QString, picked);
+        QFETCH(int, calling);
+        QFETCH(int, ringing);
+        ShownDialog shown(60, 45);
+        auto *list = shown.child<QComboBox>(changed.toLatin1().constData());
+        ChooseByKeyboard(list, list->findText(picked));
+        QCOMPARE(list->styleSheet(), changedStyle);
+        const bool ringingKept = changed != "cmbRingingMaxTime";
+        QCOMPARE(shown.ringing()->currentIndex(), ringingKept ? -1 : 1);
+        if (ringingKept)
+            QCOMPARE(shown.ringing()->placeholderText(), QString("45"));
+        QCOMPARE(shown.ringing()->styleSheet(), ringingKept ? QString() : changedStyle);
+
+        shown.click("btnApplyGlobalParams");
+        QCOMPARE(shown.requests.count(), 1);
+        QCOMPARE(shown.requests[0][0].value<ushort>(), ushort(calling));
+        QCOMPARE(shown.requests[0][1].value<ushort>(), ushort(ringing));
+        shown.answer(false);
+        QCOMPARE(shown.stored(), qMakePair(calling, ringing));
     }
 
     void changeHighlightsOnlyThatCombo_data()

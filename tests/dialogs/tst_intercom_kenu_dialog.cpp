@@ -280,13 +280,13 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("named");
         QTest::newRow("style 0") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(0); }) << "cmbUI_Style" << ""
-                                 << "Style 0";
+                                 << "Value 0";
         QTest::newRow("style 3") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(3); }) << "cmbUI_Style" << ""
-                                 << "Style 3";
+                                 << "Value 3";
         QTest::newRow("style 1") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(1); }) << "cmbUI_Style"
                                  << "Black" << "";
         QTest::newRow("language 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_DeviceLanguageIdx(9); })
-                                    << "cmbSystemLanguage" << "" << "Language 10";
+                                    << "cmbSystemLanguage" << "" << "Value 9";
         QTest::newRow("rings 0") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_NumberOfRings(0); })
                                  << "cmbNumberOfRings" << "" << "0";
         QTest::newRow("privacy 1234 s") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_PrivacyModeTime(1234); })
@@ -301,7 +301,7 @@ private slots:
         QTest::newRow("local tone 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEE, 9); })
                                       << "cmbRingToneLocal" << "Ring Tone 10" << "";
         QTest::newRow("intercom tone 12") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEF, 12); })
-                                          << "cmbRingToneIntercom" << "" << "Ring Tone 13";
+                                          << "cmbRingToneIntercom" << "" << "Value 12";
     }
     void listsShowStoredValues()
     {
@@ -316,6 +316,29 @@ private slots:
         QCOMPARE(combo->currentIndex() < 0 ? combo->placeholderText() : QString(), named);
         QVERIFY(combo->styleSheet().isEmpty());
         QVERIFY(!bench.ApplyButton()->isEnabled());
+    }
+
+    // A list left without a selection names the stored value: the language's code, the tone's.
+    void unlistedValuesNamed_data()
+    {
+        QTest::addColumn<KenuSetup>("setup");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("language 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_DeviceLanguageIdx(9); })
+                                    << "cmbSystemLanguage" << "Value 9";
+        QTest::newRow("intercom tone 12") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEF, 12); })
+                                          << "cmbRingToneIntercom" << "Value 12";
+    }
+    void unlistedValuesNamed()
+    {
+        QFETCH(KenuSetup, setup);
+        QFETCH(QString, list);
+        QFETCH(QString, words);
+        KenuDialogBench bench(KenuImage(4, 0, setup));
+        bench.show();
+        auto *field = bench.child<QComboBox>(qPrintable(list));
+        QCOMPARE(field->currentIndex(), -1);
+        QCOMPARE(field->placeholderText(), words);
     }
 
     // One list changed writes that list alone: values no item stands for stay in the image.

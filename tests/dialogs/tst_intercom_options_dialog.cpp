@@ -149,23 +149,26 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("address");
         QTest::addColumn<int>("stored");
-        QTest::newRow("ring count 0") << "cmbNumberOfRings" << 0x2DF0 << 0;
-        QTest::newRow("ring count 11") << "cmbNumberOfRings" << 0x2DF0 << 11;
-        QTest::newRow("ring tone 3") << "cmbRingTone" << 0x2DF1 << 3;
-        QTest::newRow("language 9") << "cmbSystemLanguage" << 0x2DF4 << 9;
+        QTest::addColumn<QString>("words");
+        QTest::newRow("ring count 0") << "cmbNumberOfRings" << 0x2DF0 << 0 << "0";
+        QTest::newRow("ring count 11") << "cmbNumberOfRings" << 0x2DF0 << 11 << "11";
+        QTest::newRow("ring tone 3") << "cmbRingTone" << 0x2DF1 << 3 << "Value 3";
+        QTest::newRow("language 9") << "cmbSystemLanguage" << 0x2DF4 << 9 << "Value 9";
     }
 
-    // Such a value shows no item and stays in the image while other lists change.
+    // Such a value shows no item but names the value, and stays in the image while other lists change.
     void storedValuesWithoutAnItem()
     {
         QFETCH(QString, list);
         QFETCH(int, address);
         QFETCH(int, stored);
+        QFETCH(QString, words);
         QByteArray image = DeviceImage(19, 2, 1, 0);
         image[address] = char(stored);
         IntercomBench bench(19, image);
         Show(bench);
         QCOMPARE(bench.Child<QComboBox>(list.toLatin1())->currentIndex(), -1);
+        QCOMPARE(bench.Child<QComboBox>(list.toLatin1())->placeholderText(), words);
         auto *privacy = bench.Child<QComboBox>("cmbPrivacyTime");
         PanelTest::ChooseByKeyboard(privacy, 3);
         const QByteArray edited = bench.HandedImage();

@@ -313,6 +313,22 @@ private slots:
                 QCOMPARE(f.Report(), QStringLiteral("1,1"));
     }
 
+    // A size byte no item stands for leaves its list without a selection that names it, and stays
+    // through another row's size.
+    void unlistedFontSizeNamedAndKept()
+    {
+        KeypadFixture f(2, 4, 0);
+        f.edited->Set_HomeScreenText2_Size(5);
+        f.Load();
+        auto *size = f.find<QComboBox>("cmbHomeScreenRow2_TextSize");
+        QCOMPARE(size->currentIndex(), -1);
+        QCOMPARE(size->placeholderText(), QStringLiteral("Value 5"));
+        f.find<QComboBox>("cmbHomeScreenRow3_TextSize")->setCurrentIndex(1);
+        QCOMPARE(f.Bytes(Eeprom_OutdoorPanel__Pemo::ADDRESS_HOME_SCREEN_TEXT2_SIZE, 1), QByteArray(1, '\5'));
+        QCOMPARE(size->styleSheet(), QString());
+        QCOMPARE(f.Report(), QStringLiteral("1,1"));
+    }
+
     void fontSizeAloneMarksItsList()
     {
         KeypadFixture f(2, 4, 0);

@@ -209,6 +209,9 @@ private slots:
         QByteArray longName = image(0x12, 7, QByteArray(32, 'N')).bytes();
         QTest::newRow("description of 31 bytes") << longName << "7" << "192.168.1.10" << QString(31, 'N') << "PemoV"
                                                   << "1.0.0" << -69;
+        QTest::newRow("description in the code page")
+            << image(0x10, 9, QByteArray::fromHex("506f727461208032")).bytes() << "9" << "192.168.1.10"
+            << QString::fromUtf8("Porta \u20AC2") << "Pado" << "1.0.0" << -69;
         QTest::newRow("unknown model 0x1b") << image(0x1b, 8, "X").bytes() << "8" << "192.168.1.10" << "X"
                                             << "NO_MODEL_NAME" << "1.0.0" << -69;
         QTest::newRow("image of 0x138 bytes") << image(0x10, 9, "Short name").bytes().left(0x138) << "9"

@@ -437,17 +437,27 @@ private slots:
         QVERIFY(!bench.engine->IsConnected());
     }
 
+    // The description is cut to the device's 31 bytes, in the devices' code page.
+    void descriptionIsCutToTheDevicesLength_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("plain") << QString("Entrance_of_the_north_building_door_panel_")
+                               << QByteArray("Entrance_of_the_north_building_");
+        QTest::newRow("code page") << QString::fromUtf8("Porta \u20AC\u2014 ingresso nord dell\u2019edificio A_")
+                                   << QByteArray("Porta \x80\x97 ingresso nord dell\x92" "edi");
+    }
     void descriptionIsCutToTheDevicesLength()
     {
-        const QString prefix = QString("Entrance_of_the_north_building_door_panel_");
+        QFETCH(QString, prefix);
+        QFETCH(QByteArray, stored);
         writeSetting(APP_SETTING__DEFAULT_DESCR_FOR_NEW_DOOR_PANEL, prefix);
         probe->answerNewDeviceQuestion(true);
         QString errorText;
         QVERIFY(discoverNew(&errorText));
         const QueltDevice record = bench.registry.GetDeviceInfo(NewPado);
         QCOMPARE(record.Description, prefix.left(31));
-        const QByteArray stored = bench.simulatorImage(NewPado, 0x130, 32);
-        QCOMPARE(stored, prefix.left(31).toLatin1() + '\0');
+        QCOMPARE(bench.simulatorImage(NewPado, 0x130, 32).toHex(' '), (stored + '\0').toHex(' '));
     }
 
     void languageTablesAreIndexedWithinRange_data()

@@ -277,7 +277,8 @@ private slots:
     }
 
     // Flat 1's first stage rings 25 s, a time the list lacks, shown after flat 0's 30 s: the list
-    // has no selection and the time stays when a monitor is added or the record turns standard.
+    // has no selection, names the time, and the time stays when a monitor is added or the record
+    // turns standard.
     void cascadeUnlistedRingingTimeKept_data()
     {
         QTest::addColumn<bool>("advanced");
@@ -304,6 +305,7 @@ private slots:
         QCOMPARE(owner.Record(1).toHex(),
                  ReferenceRecord([](unsigned char *r) { GENLIB__CascadeFlat_Init(r, 0, 3, 25); }).toHex());
         QCOMPARE(owner.Ringing()->currentIndex(), -1);
+        QCOMPARE(owner.Ringing()->placeholderText(), QStringLiteral("25"));
         QCOMPARE(owner.Ringing()->styleSheet(), QString());
     }
 
@@ -438,30 +440,41 @@ private slots:
         QVERIFY(!owner.panel.isVisible());
     }
 
+    // A time the list lacks, also after a listed one, leaves it without a selection, named; a
+    // confirm then chooses nothing, so the stage keeps its time.
     void ringingDialog_data()
     {
+        QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("current");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("allStages");
-        QTest::newRow("listed time, this stage") << "40" << "40" << "btnConfirm_ForThisStage" << "40" << false;
-        QTest::newRow("unlisted time keeps 10") << "15" << "10" << "btnConfirm_ForAllStages" << "10" << true;
-        QTest::newRow("closed without a button") << "60" << "60" << "" << "" << false;
+        QTest::newRow("listed time, this stage") << "" << "40" << 3 << "" << "btnConfirm_ForThisStage" << "40" << false;
+        QTest::newRow("unlisted time, all stages") << "" << "15" << -1 << "15" << "btnConfirm_ForAllStages" << "" << true;
+        QTest::newRow("unlisted time after 40") << "40" << "25" << -1 << "25" << "btnConfirm_ForThisStage" << "" << false;
+        QTest::newRow("closed without a button") << "" << "60" << 5 << "" << "" << "" << false;
     }
     void ringingDialog()
     {
+        QFETCH(QString, previous);
         QFETCH(QString, current);
-        QFETCH(QString, shown);
+        QFETCH(int, shown);
+        QFETCH(QString, words);
         QFETCH(QString, button);
         QFETCH(QString, chosen);
         QFETCH(bool, allStages);
         Form_CascadeModeAdvanced__ChangeRingingTime dialog;
         QSignalSpy rejected(&dialog, &QDialog::rejected);
         dialog.show();
+        if (!previous.isEmpty())
+            dialog.SetCurrentRingingTime(previous);
         dialog.SetCurrentRingingTime(current);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Quelt Cordane"));
-        QCOMPARE(Find<QComboBox>(&dialog, "cmbChooseRingingTime")->currentText(), shown);
+        auto *list = Find<QComboBox>(&dialog, "cmbChooseRingingTime");
+        QCOMPARE(list->currentIndex(), shown);
+        QCOMPARE(list->placeholderText(), words);
         if (button.isEmpty())
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else

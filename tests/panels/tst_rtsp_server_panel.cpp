@@ -189,6 +189,22 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("0,1"));
     }
 
+    // Each port writes its own field: second RTP port 12005, not the first plus one, stays
+    // through an edit of the listen port; the RTP port's edit writes both.
+    void eachPortWritesItsOwnField()
+    {
+        RtspFixture f;
+        f.Edited().Set_RtspServerSettings__LocalRtpPort2(12005);
+        f.asRead = f.edited;
+        f.Load();
+        TypeText(f.Edit("txtRtspListenPort"), "8554");
+        QCOMPARE(ModelImageCheck::Differences(f.edited, QByteArray(f.asRead).replace(int(f.base + 0x02), 2,
+                                                                                    QByteArray("\x21\x6A", 2))),
+                 QString());
+        TypeText(f.Edit("txtRtspRtpLocalPort"), "13000");
+        QCOMPARE(f.Edited().Get_RtspServerSettings__LocalRtpPort2(), QString("13001"));
+    }
+
     void serverOffAtLoadShowsOnlyTheSwitch()
     {
         RtspFixture f;

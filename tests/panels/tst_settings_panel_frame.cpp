@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(f.panel.slotRuns, 1);
     }
 
-    // A list that lacks the stored value names it in grey until an entry is picked; a listed
+    // A list that lacks the stored value names it until an entry is picked; a listed
     // value, or another device's, shows no such words.
     void unlistedValueNamedUntilPicked()
     {
@@ -358,6 +358,50 @@ private slots:
         widget_settings_panel::SelectStored(list, 1, QStringLiteral("1 mode"));
         QCOMPARE(list->currentIndex(), 1);
         QCOMPARE(list->placeholderText(), QString());
+    }
+
+    // The words of a stored value show while the list has no selection, also again after a pick is
+    // put back; an emptied list drops them, so a list filled again selects its first item.
+    void storedValueWordsEndWithASelectionOrAnEmptiedList_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("an entry picked and put back, then emptied") << true;
+        QTest::newRow("emptied without a selection") << false;
+    }
+    void storedValueWordsEndWithASelectionOrAnEmptiedList()
+    {
+        QFETCH(bool, picked);
+        FrameFixture f;
+        f.Load();
+        QComboBox *list = f.panel.cmbMode;
+        widget_settings_panel::SelectStored(list, widget_settings_panel::NoItem, QStringLiteral("7 modes"));
+        if (picked) {
+            ChooseByKeyboard(list, 1);
+            list->setCurrentIndex(-1);
+            QCOMPARE(list->placeholderText(), QStringLiteral("7 modes"));
+        }
+        list->clear();
+        QCOMPARE(list->placeholderText(), QString());
+        list->addItems({"0", "1"});
+        QCOMPARE(list->currentIndex(), 0);
+    }
+
+    // Lists that read as their stored values, and lists of codes, name what they lack so.
+    void storedValueNamedInTheListsWords()
+    {
+        QComboBox list;
+        list.addItems({"10", "20"});
+        widget_settings_panel::SelectStoredText(&list, QStringLiteral("20"));
+        QCOMPARE(list.currentIndex(), 1);
+        widget_settings_panel::SelectStoredText(&list, QStringLiteral("25"));
+        QCOMPARE(list.currentIndex(), -1);
+        QCOMPARE(list.placeholderText(), QStringLiteral("25"));
+        widget_settings_panel::SelectStoredCode(&list, 0);
+        QCOMPARE(list.currentIndex(), 0);
+        QCOMPARE(list.placeholderText(), QString());
+        widget_settings_panel::SelectStoredCode(&list, 2);
+        QCOMPARE(list.currentIndex(), -1);
+        QCOMPARE(list.placeholderText(), QStringLiteral("Value 2"));
     }
 
     void quietCorrectionsDoNotEnterTheSlots()

@@ -7,55 +7,12 @@
 #include "eeprom__section_sip_settings.h"
 #include "panel_button_click.h"
 #include "panel_test_support.h"
+#include "sip_panel_support.h"
 #include "widget_sip_settings_base.h"
 #include "TestRegistry.h"
 
 using namespace PanelTest;
 using SipClientSection = eeprom__section_sip_settings;
-
-// A device image pair with an enabled client: user 100, password pw, authorization name 100,
-// domain sip.lan, server 192.168.1.20:5060, local ports 5062, 4000 and 4010, expiry 5 minutes.
-struct SipFixture
-{
-    static constexpr uint32_t Size = 0x8000;
-    static constexpr uint32_t Base = 0x3700;
-
-    SipFixture()
-    {
-        asRead = DeviceImage(Size, 16, 2, 5, 0);
-        SipClientSection view(Raw(asRead), Size, Base);
-        for (uint32_t text : {0x0u, 0x88u, 0x110u, 0x1B4u, 0x240u, 0x2C8u})
-            asRead.replace(int(Base + text), 136, QByteArray(136, 0));
-        view.Set_SipSettings__UserId("100");
-        view.Set_SipSettings__UserPassword("pw");
-        view.Set_SipSettings__AuthorizationName("100");
-        view.Set_SipSettings__Domain("sip.lan");
-        view.Set_SipSettings__ServerIpAddress_Str("192.168.1.20");
-        view.Set_SipSettings__ServerListenPort(5060);
-        view.Set_SipSettings__LocalSipPort(5062);
-        view.Set_SipSettings__LocalRtpAudioPort(4000);
-        view.Set_SipSettings__LocalRtpVideoPort(4010);
-        view.Set_SipSettings__RegisterExpireTimeInMinutes(5);
-        view.Set_SipSettings__ClientIsEnabled(true);
-        edited = asRead;
-        panel.show();
-    }
-
-    void Load(bool serverOptional = false, bool registrationOptional = true)
-    {
-        panel.SetWidgetParameters(Raw(edited), Raw(asRead), Size, Base, serverOptional, registrationOptional);
-    }
-
-    QLineEdit *Edit(const char *name) { return panel.findChild<QLineEdit *>(name); }
-    QLabel *Warning(const char *name) { return panel.findChild<QLabel *>(name); }
-    QCheckBox *Box(const char *name) { return panel.findChild<QCheckBox *>(name); }
-    SipClientSection EditedView() { return SipClientSection(Raw(edited), Size, Base); }
-    QByteArray Field(uint32_t offset, int length) const { return edited.mid(int(Base + offset), length); }
-
-    QByteArray asRead;
-    QByteArray edited;
-    widget_sip_settings_base panel;
-};
 
 class TestSipClientPanel : public QObject
 {

@@ -5,6 +5,8 @@
 #include "reportpictures.h"
 #include "reportscreen.h"
 
+#include "FaultList.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,6 +161,32 @@ private slots:
             for (const QString &text : device.printed)
                 QVERIFY2(printed.text.contains(text), qPrintable(text));
         }
+    }
+
+    // Texts the devices hold in their code page print as typed: an apartment's and a user's name in
+    // the Pemo's tables, a camera's description in an intercom's address book.
+    void codePageTextsPrintAsTyped()
+    {
+        // The fixture's own texts, each replaced by bytes of the code page of the same length.
+        const auto replaced = [](QByteArray bytes, const QByteArray &from, const QByteArray &to) {
+            return bytes.replace(from, to + QByteArray(from.size() - to.size(), '\0'));
+        };
+        Device panel = pemo(120, "Entrance");
+        panel.block = replaced(panel.block, "Rossi & Figli", "Caff\xE8 \x80\x97\x92");
+        panel.block = replaced(panel.block, "Carla", "\x8Akoda");
+        Device intercom = videoIntercom(17, 0x8000, 121, "Hall");
+        QByteArray camera = addressBookRow(4);
+        putText(camera, 2, "rtsp://camera.example/");
+        putText(camera, 0x82, "Yard \x80\x99");
+        intercom.files->Remove_File("address_book__cameras");
+        addAddressBook(intercom, "address_book__cameras", camera);
+        const Printed printed = print({panel, intercom}, allSections());
+        QVERIFY(printed.saved);
+        QStringList missing;
+        for (const char *text : {"Caff\u00E8 \u20AC\u2014\u2019", "\u0160koda", "Yard \u20AC\u2122"})
+            if (!printed.text.contains(QString::fromUtf8(text)))
+                missing << QString::fromUtf8(text);
+        CORDANE_VERIFY_NO_FAULTS(missing);
     }
 
     void failedRows_data()

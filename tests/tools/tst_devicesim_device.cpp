@@ -1,6 +1,7 @@
 #include <QtTest>
 #include "DeviceSimDevice.h"
 #include "DeviceSimImage.h"
+#include "DeviceSimSite.h"
 #include "TestRegistry.h"
 
 // The simulated device's answers, without a network: the protocol as the simulator speaks it.
@@ -113,6 +114,27 @@ private slots:
         QCOMPARE(ack.paramB(), 31u * 1024);
         QCOMPARE(device.image().mid(31 * 1024, 1017), QByteArray(1016, 'w') + char(0));
         QVERIFY(device.handle(frame(100, 560, 0, 20, QByteArray(10, 'x')), 0).isEmpty());
+    }
+
+    // The global parameters answer the site's times (60 s unless it names others) until set.
+    void globalParametersStartFromTheSite()
+    {
+        DeviceSimSite site;
+        QString error;
+        QVERIFY(site.load(R"({"devices": [{"model": 16, "mac": "02:00:00:00:00:10", "id": 100, "ip": "172.20.1.100",
+                                           "globalParams": {"ringing": 45}}]})",
+                          &error));
+        DeviceSimDevice device(site.devices().first(), QString());
+        const auto read = [&](quint16 code) {
+            const DeviceSimFrame answer = only(device.handle(frame(100, code), 0));
+            return answer.headerByte(8) * 256 + answer.headerByte(9);
+        };
+        QCOMPARE(read(508), 60);
+        QCOMPARE(read(511), 45);
+        DeviceSimFrame set = frame(100, 510);
+        set.setHeaderByte(8, 30);
+        QVERIFY(device.handle(set, 0).isEmpty());
+        QCOMPARE(read(511), 30);
     }
 
     void filesOverUdp()

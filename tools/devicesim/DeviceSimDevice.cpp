@@ -17,7 +17,7 @@ constexpr char KenuBackupName[] = "KENU_BACKUP";
 } // namespace
 
 DeviceSimDevice::DeviceSimDevice(const DeviceSimSpec &spec, const QString &ftpFolder)
-    : m_spec(spec), m_ftpFolder(ftpFolder)
+    : m_spec(spec), m_ftpFolder(ftpFolder), m_globalParam1(spec.callingTime), m_globalParam2(spec.ringingTime)
 {
     reset();
 }

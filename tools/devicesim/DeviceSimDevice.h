@@ -83,8 +83,8 @@ private:
     quint32 m_configurationAddress = 0;
     // An image write that changes the ID is answered under the old one until its end (561).
     int m_writeId = -1;
-    quint16 m_globalParam1 = 60;
-    quint16 m_globalParam2 = 60;
+    quint16 m_globalParam1 = 0;
+    quint16 m_globalParam2 = 0;
     quint16 m_nextHandle = 1;
     QHash<quint16, QString> m_openFiles;
     QHash<quint16, QByteArray> m_pendingWrites;

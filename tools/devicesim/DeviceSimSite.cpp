@@ -69,6 +69,9 @@ bool DeviceSimSite::readDevice(const QJsonObject &object, DeviceSimSpec *spec, Q
     for (const QJsonValue &value : ftp.value(QStringLiteral("refuse")).toArray())
         spec->ftpRefused.append(value.toString());
     spec->ftpCutAfter = ftp.value(QStringLiteral("cutAfter")).toInt(-1);
+    const QJsonObject globalParams = object.value(QStringLiteral("globalParams")).toObject();
+    spec->callingTime = quint16(globalParams.value(QStringLiteral("calling")).toInt(spec->callingTime));
+    spec->ringingTime = quint16(globalParams.value(QStringLiteral("ringing")).toInt(spec->ringingTime));
     for (const QJsonValue &value : object.value(QStringLiteral("memory")).toArray()) {
         const QJsonObject block = value.toObject();
         spec->memory.append({quint32(block.value(QStringLiteral("at")).toDouble()), readBytes(block)});

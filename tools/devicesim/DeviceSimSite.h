@@ -14,7 +14,8 @@
 //                 "files": [{"name": "users_table", "size": 4411} | {"name": ..., "hex": ...}
 //                           | {"name": ..., "text": ...}],
 //                 "memory": [{"at": 4864, "hex": "..."} | {"at": ..., "text": ...}],
-//                 "ftp": {"refuse": ["HELP", "SIZE", "FEAT"], "cutAfter": 1000}}],
+//                 "ftp": {"refuse": ["HELP", "SIZE", "FEAT"], "cutAfter": 1000},
+//                 "globalParams": {"calling": 60, "ringing": 45} (what 508 and 511 answer, default 60)}],
 //    "faults": [{"device": "*", "code": 576, "action": "drop" | "corrupt" | "delay=300", "count": 2}]}
 class DeviceSimSite
 {

@@ -24,6 +24,9 @@ struct DeviceSimSpec
     quint8 submodel = 0;
     QList<QPair<QString, QByteArray>> files;  // name, contents, in listing order
     QList<QPair<quint32, QByteArray>> memory; // extra bytes placed in the image
+    // The global parameters the device answers with until they are set: calling and ringing time.
+    quint16 callingTime = 60;
+    quint16 ringingTime = 60;
     // FTP-class devices: commands the FTP server refuses with 502, and the byte after which it
     // ends every download (-1: never).
     QStringList ftpRefused;

@@ -2,10 +2,10 @@
 
 #include "eeprom__outdoor_panel_fields.h"
 #include "eeprom__remote_relay_links.h"
+#include "genlib_codepage.h"
 #include "genlib_devicereferences.h"
 #include "genlib_versions.h"
 
-#include <QTextCodec>
 #include <QtEndian>
 
 #include <cstring>
@@ -202,5 +202,5 @@ bool Eeprom_IO_Module_Bilo::Replace_LurvaneBookReferences(unsigned char *book, u
 
 QString Eeprom_IO_Module_Bilo::DeviceText(const char *text)
 {
-    return QTextCodec::codecForName("Windows-1252")->toUnicode(text ? text : "");
+    return GENLIB__CodePageToText(QByteArray(text ? text : ""));
 }

@@ -104,12 +104,7 @@ void eeprom__intercom_fields::Set_NoiseAttenuation(uint8_t value)
 QString eeprom__intercom_fields::Get_AdminPassword() const
 {
     QString password;
-    for (uint32_t i = 0; i < ADMIN_PASSWORD_LENGTH; ++i) {
-        const uint8_t byte = Get_ByteOnEEPROM(addresses.adminPassword + i);
-        if (byte == 0)
-            break;
-        password.append(QChar(byte));
-    }
+    Get_FieldTextOnEEPROM(addresses.adminPassword, ADMIN_PASSWORD_LENGTH, &password);
     return password;
 }
 

@@ -97,14 +97,7 @@ void eeprom__outdoor_panel_fields::Set_MqttTopic(eeprom__base &view, const QStri
 bool eeprom__outdoor_panel_fields::Read_FieldText(const eeprom__base &view, uint32_t address, uint32_t fieldSize,
                                                   QString *text)
 {
-    text->clear();
-    for (uint32_t i = 0; i < fieldSize; ++i) {
-        const uint8_t byte = view.Get_ByteOnEEPROM(address + i);
-        if (byte == 0)
-            return true;
-        text->append(QChar(byte));
-    }
-    return false;
+    return view.Get_FieldTextOnEEPROM(address, fieldSize, text);
 }
 
 bool eeprom__outdoor_panel_fields::Is_MqttBrokerUnreachable(const eeprom__base &view, bool mqttEnabled,

@@ -33,8 +33,8 @@ public:
     static QString Get_MqttTopic(const eeprom__base &view);
     static void Set_MqttTopic(eeprom__base &view, const QString &text);
 
-    // The Latin-1 text at the address, read up to its NUL but never beyond the field; false when
-    // the field holds no NUL (the text then holds the whole field).
+    // The text at the address in the devices' code page, read up to its NUL but never beyond the
+    // field; false when the field holds no NUL (the text then holds the whole field).
     static bool Read_FieldText(const eeprom__base &view, uint32_t address, uint32_t fieldSize, QString *text);
 
     // True when an enabled MQTT client has no route to its broker: the broker lies outside the
