@@ -531,6 +531,7 @@ void CordaneStartup::ConnectOptionsBase()
         // Answered in the GUI thread, without waiting on a possibly busy engine.
         {base, "CheckIfCurrentNetworkCardHasTheZqMagicIP()", engineRelay.get(),
          "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection},
+        {base, "CheckIfProgramIsClosing()", engineRelay.get(), "OnCheckIfProgramIsClosing()", Qt::DirectConnection},
     });
     // The engine's progress reaches the panel twice; its slot is made to bear that.
     for (int twice = 0; twice < 2; ++twice)
@@ -646,6 +647,7 @@ void CordaneStartup::CreateBackupManager()
          automatic},
         {net, "ModifyDeviceToRestore(int)", backup, "OnModifyDeviceToRestore(int)", blocking},
         {backup, "BackupManagerError(int,QString)", mainWindow.get(), "OnBackupError(int,QString)", automatic},
+        {backup, "BackupFileSaved()", mainWindow.get(), "OnBackupFileSaved()", automatic},
         {backup, "RestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", net,
          "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic},
         {net, "GetAllDataFromMac(QString,QString)", backup, "OnGetAllDataFromMac(QString,QString)", blocking},

@@ -18,6 +18,7 @@ void EngineRequestRelay::OnShutdownQueltNetwork()
     if (shutdownRequested)
         return;
     shutdownRequested = true;
+    closing = true;
     windowCalls.Close();
     engine->DeviceWrites().Close();
     // A run that only reads stops before its next device; one that writes ends its work.
@@ -47,7 +48,10 @@ bool EngineRequestRelay::OnCheckIfCurrentNetworkCardHasTheZqMagicIP() const
 
 bool EngineRequestRelay::OnDevicesBeingWritten()
 {
-    return !engine->DeviceWrites().CloseUnlessWriting();
+    if (!engine->DeviceWrites().CloseUnlessWriting())
+        return true;
+    closing = true;
+    return false;
 }
 
 void EngineRequestRelay::OnDevicesDetected(int cardIndex)

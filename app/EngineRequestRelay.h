@@ -18,7 +18,9 @@ class QueltNetwork;
 // ended (WaitForShutdown, which keeps serving the engine's calls); the address test is answered
 // from the card that the engine reported in use, the writing from the engine's write gate, which a
 // close that goes on shuts. From the shut-down request on, no write job starts (DeviceWriteGate) and
-// nothing the engine or another worker answers reaches a window (WindowCallGate).
+// nothing the engine or another worker answers reaches a window (WindowCallGate). From the close
+// taken on, the program is closing: the options dialogs then close without asking to save, since
+// their write would no longer start.
 class EngineRequestRelay : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ public slots:
     // The close's check: whether a run that writes to the devices works, which a close of the main
     // window waits for. When none does, the close is taken and from then on no write run starts.
     bool OnDevicesBeingWritten();
+    // Whether a close has been taken or the shut-down asked for: no write starts any more.
+    bool OnCheckIfProgramIsClosing() const { return closing; }
     void OnDevicesDetected(int cardIndex);
 
 private:
@@ -49,6 +53,7 @@ private:
     QList<NetworkCardInfo> cards;
     int cardIndex = 0;
     bool shutdownRequested = false;
+    bool closing = false;
     bool shutdownFinished = false;
     WindowCallGate windowCalls;
 };

@@ -85,7 +85,8 @@ public:
     void StartDiscoveryBusyBar();
     void StopDiscoveryBusyBar();
 
-    // True once the installer chose a language: the program starts again after its shut-down.
+    // True once the close a language choice asked for was taken: the program starts again after its
+    // shut-down.
     bool RestartRequested() const { return bRestartRequested; }
     // From the close on, the engine's messages and questions go to the debug output and its progress
     // shows nothing: nobody is left to answer a box, which would hold the shut-down for ever.
@@ -162,6 +163,8 @@ public slots:
                                          bool questionStyle, bool finished, bool ok);
     // Ends a backup or restore: releases the devices, resets the window and shows the code's message.
     void OnBackupError(int code, QString text);
+    // The system backup's file is saved: the run's end is told.
+    void OnBackupFileSaved();
     // "Specific Devices" (fast: its "(Fast)" twin) and "Replace Device".
     void OnRestoreSpecificDevicesEmitted(bool checked, bool fast = false);
     void OnRestoreSpecificDevicesFastEmitted(bool checked);

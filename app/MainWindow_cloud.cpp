@@ -148,8 +148,8 @@ void MainWindow::ChooseLanguage(const QString &catalog)
                                QSettings::IniFormat);
         languageFile.setValue(QStringLiteral("CURRENT_LANG"), catalog);
     }
-    bRestartRequested = true;
-    close();
+    // A refused close (a run still writes) asks for no restart: a later close is an ordinary one.
+    bRestartRequested = close();
 }
 
 void MainWindow::OnActionAboutTriggered()

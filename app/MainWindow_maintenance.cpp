@@ -108,11 +108,16 @@ void MainWindow::ResetBackupDialogs()
         pFormBackupViewer->ResetForm();
 }
 
+// The run's end is told once the file is saved (OnBackupFileSaved), or by the save's failure.
 void MainWindow::ShowBackupStatus(int minimum, int maximum, int value, bool done)
 {
-    if (ShowCountedBackupStatus(QT_TR_NOOP("\nCreation Backup... \nDevice : "), &backupDeviceCounter,
-                                pFormBackupSystem->RequestDeviceNum(), minimum, maximum, value, done))
-        OnViewMessageBox(QT_TR_NOOP("System Backup completed"), 1);
+    ShowCountedBackupStatus(QT_TR_NOOP("\nCreation Backup... \nDevice : "), &backupDeviceCounter,
+                            pFormBackupSystem->RequestDeviceNum(), minimum, maximum, value, done);
+}
+
+void MainWindow::OnBackupFileSaved()
+{
+    OnViewMessageBox(QT_TR_NOOP("System Backup completed"), 1);
 }
 
 void MainWindow::ShowRestoreStatus(int minimum, int maximum, int value, bool done)

@@ -444,11 +444,7 @@ void DoorPanelOptionsDialog::OnUpdateWidgets()
 void DoorPanelOptionsDialog::closeEvent(QCloseEvent *event)
 {
     if (pOptionsBase->IsApplyChangesButtonEnabled()) {
-        QMessageBox question(QMessageBox::Information, windowTitle(), tr("The device settings has been modified."),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        question.setInformativeText(tr("Do you want to save your changes?"));
-        question.setDefaultButton(QMessageBox::Yes);
-        switch (question.exec()) {
+        switch (AskToSaveChanges()) {
         case QMessageBox::Yes:
             event->ignore();
             pOptionsBase->on_btnApplyAllChanges_clicked();
@@ -467,6 +463,19 @@ void DoorPanelOptionsDialog::closeEvent(QCloseEvent *event)
     ReleaseOptionsBase();
     // QDialog's own handling would reject, which does nothing here.
     event->accept();
+}
+
+// While the program closes no write starts any more: the changes go unasked (Shift+Update's
+// question named them).
+int DoorPanelOptionsDialog::AskToSaveChanges()
+{
+    if (pOptionsBase->IsProgramClosing())
+        return QMessageBox::No;
+    QMessageBox question(QMessageBox::Information, windowTitle(), tr("The device settings has been modified."),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    question.setInformativeText(tr("Do you want to save your changes?"));
+    question.setDefaultButton(QMessageBox::Yes);
+    return question.exec();
 }
 
 void DoorPanelOptionsDialog::ReleaseOptionsBase()

@@ -264,6 +264,8 @@ private:
     void RequestActionFiles();
     void PlaceOverParent();
     void ReleaseOptionsBase();
+    // Yes, No or Cancel to saving the changes at a close; No, unasked, while the program closes.
+    int AskToSaveChanges();
     bool IsDialogFile(const QString &name) const;
     void LoadArrivedFile(const QString &name);
     // Gives an action file, held or missing, to its editor; false for any other file.

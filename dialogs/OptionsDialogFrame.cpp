@@ -549,14 +549,7 @@ void OptionsDialogFrame::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    QMessageBox question(this);
-    question.setWindowTitle(tr("Quelt Cordane"));
-    question.setIcon(QMessageBox::Information);
-    question.setText(tr("The device settings has been modified."));
-    question.setInformativeText(tr("Do you want to save your changes?"));
-    question.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    question.setDefaultButton(QMessageBox::Yes);
-    switch (question.exec()) {
+    switch (AskToSaveChanges()) {
     case QMessageBox::Yes:
         event->ignore();
         basePanel->on_btnApplyAllChanges_clicked();
@@ -570,6 +563,22 @@ void OptionsDialogFrame::closeEvent(QCloseEvent *event)
         event->ignore();
         break;
     }
+}
+
+// While the program closes no write starts any more: the changes go unasked (Shift+Update's
+// question named them).
+int OptionsDialogFrame::AskToSaveChanges()
+{
+    if (basePanel->IsProgramClosing())
+        return QMessageBox::No;
+    QMessageBox question(this);
+    question.setWindowTitle(tr("Quelt Cordane"));
+    question.setIcon(QMessageBox::Information);
+    question.setText(tr("The device settings has been modified."));
+    question.setInformativeText(tr("Do you want to save your changes?"));
+    question.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Yes);
+    return question.exec();
 }
 
 void OptionsDialogFrame::InstallPressGate(const QList<QWidget *> &widgets)

@@ -203,6 +203,8 @@ private:
     void KeepOfflineFilesAtFill();
     void PutBackOfflineFiles();
     void ReleaseBasePanel();
+    // Yes, No or Cancel to saving the changes at a close; No, unasked, while the program closes.
+    int AskToSaveChanges();
     void LoadCloudPanel();
 
     QWidget *mainWindow;

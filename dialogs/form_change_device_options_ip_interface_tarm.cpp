@@ -171,6 +171,9 @@ void form_change_device_options_ip_interface_tarm::OnWrite_EepromAndFiles_Esit(u
 
 bool form_change_device_options_ip_interface_tarm::AskToSave()
 {
+    // While the program closes no write starts any more: the changes go unasked.
+    if (optionsBase->IsProgramClosing())
+        return false;
     QMessageBox box(QMessageBox::Information, tr("Quelt Cordane"), tr("The device settings has been modified."),
                     QMessageBox::Save | QMessageBox::Discard);
     box.setInformativeText(tr("Do you want to save your changes?"));

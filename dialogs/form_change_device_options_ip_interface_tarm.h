@@ -50,7 +50,8 @@ protected:
 
 private:
     bool AnyPageChanged() const;
-    // Save or Discard, asked before a close with Apply enabled; true for Save.
+    // Save or Discard, asked before a close with Apply enabled; true for Save. Discard, unasked,
+    // while the program closes.
     bool AskToSave();
     void ConnectPanels();
     void PlacePanels();

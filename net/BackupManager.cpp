@@ -198,6 +198,7 @@ void BackupManager::OnBackupCompleted(QString path)
         return;
     }
     QFile::remove(TemporaryFilePath());
+    emit BackupFileSaved();
 }
 
 bool BackupManager::WriteBackupFile(const QString &path)

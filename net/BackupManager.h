@@ -38,6 +38,8 @@ signals:
     void AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup> DeviceInfoBackup);
     void AnalizeAndPrepareDataBackupForViewerCompleted(QList<BaseDeviceInfoBackup> DeviceInfoBackup);
     void BackupManagerError(int ErrorNumber, QString Device);
+    // The run's file is at its path, whole.
+    void BackupFileSaved();
 
 public slots:
     void OnBackupProcessInitHeader(int DeviceNumber);

@@ -247,6 +247,11 @@ bool widget_options_base::IsApplyChangesButtonEnabled() const
     return ui->btnApplyAllChanges->isEnabled();
 }
 
+bool widget_options_base::IsProgramClosing()
+{
+    return emit CheckIfProgramIsClosing();
+}
+
 void widget_options_base::SetFieldResult(Field field, QLabel *warning, const QString &message)
 {
     valid[field] = message.isEmpty();
@@ -418,10 +423,14 @@ void widget_options_base::on_btnUpdateDevice_clicked()
     QString filter = QStringLiteral("Quelt Update Files (*.tgz)");
     if (!IsRpiModel(model)) {
         if (CurrentKeyboardModifiers() == Qt::ShiftModifier) {
-            if (PanelMessageBox::AskYesOrNo(this, QStringLiteral("Quelt Cordane"),
-                                            tr("The device will be put in firmware update mode, and this program "
-                                               "will be closed, are you sure to continue?"),
-                                            2)) {
+            // The close writes nothing more: the question says so when Apply has changes to write.
+            const QString question =
+                IsApplyChangesButtonEnabled()
+                    ? tr("The device will be put in firmware update mode, and this program will be closed, are you "
+                         "sure to continue?\n\nThe changes not applied will be discarded.")
+                    : tr("The device will be put in firmware update mode, and this program will be closed, are you "
+                         "sure to continue?");
+            if (PanelMessageBox::AskYesOrNo(this, QStringLiteral("Quelt Cordane"), question, 2)) {
                 emit PutDeviceInBootloaderMode(*deviceId);
                 emit CloseApplication();
             }

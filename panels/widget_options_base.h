@@ -38,6 +38,9 @@ public:
     void ReleaseFromHolder(QWidget *dialog);
     void EnableApplyChangesButton(bool enable, bool imageChanged);
     bool IsApplyChangesButtonEnabled() const;
+    // Whether the program is closing: no write starts any more, so a dialog closed now neither
+    // asks to save nor writes. False while nobody answers.
+    bool IsProgramClosing();
     void OnWrite_EepromAndFiles_Esit(unsigned short deviceId, bool ok);
 
 signals:
@@ -53,6 +56,7 @@ signals:
     void NewRfidTagDetectedFromDevice(uint32_t tag, ushort sourceDeviceId);
     void CloseApplication();
     bool CheckIfCurrentNetworkCardHasTheZqMagicIP();
+    bool CheckIfProgramIsClosing();
 
 public slots:
     void OnShow_DeviceSettingsWindow_ProgressDialog(bool show, QString title, QString text, uint32_t minimum,

@@ -6197,6 +6197,12 @@ HTTP</source>
         <source>IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device will be put in firmware update mode, and this program will be closed, are you sure to continue?
+
+The changes not applied will be discarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>

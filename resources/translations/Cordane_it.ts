@@ -6231,6 +6231,14 @@ HTTP</translation>
         <source>IP NOT VALID, INSERT A VALID ADDRESS OR KEEP BLANK</source>
         <translation>IP NON VALIDO, METTI UN IP VALIDO O LASCIA VUOTO</translation>
     </message>
+    <message>
+        <source>The device will be put in firmware update mode, and this program will be closed, are you sure to continue?
+
+The changes not applied will be discarded.</source>
+        <translation>Il dispositivo entrerà in modalità aggiornamento firmware e il programma verrà chiuso: continuare?
+
+Le modifiche non applicate verranno scartate.</translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>

@@ -42,9 +42,11 @@ private:
     QTemporaryDir backupFolder;
     QString backupPath;
 
-    // What the installer saw, answered with Ok (Yes to replace an old file); the backup file in the
-    // file dialog; and every text the progress dialog showed.
+    // What the installer saw, answered with Ok (Yes to replace an old file), and what of it showed
+    // while no file was at the chosen path; the backup file in the file dialog; and every text the
+    // progress dialog showed.
     QStringList boxes;
+    QStringList boxesBeforeTheFile;
     QStringList progressTexts;
     QTimer installer;
 
@@ -93,8 +95,11 @@ private:
                                       : nullptr;
         if (!answer)
             return;
-        if (!box->button(QMessageBox::Yes))
+        if (!box->button(QMessageBox::Yes)) {
             boxes << box->text();
+            if (!QFile::exists(backupPath))
+                boxesBeforeTheFile << box->text();
+        }
         answer->click();
     }
 
@@ -144,17 +149,24 @@ private:
     // there once the name has been chosen.
     void startBackup(const QByteArray &olderFile = QByteArray())
     {
-        backupAction()->trigger();
-        QVERIFY(backupDialog()->isVisible());
-        QTest::mouseClick(backupDialog()->findChild<QPushButton *>("pbSelectFolder"), Qt::LeftButton);
-        auto *create = backupDialog()->findChild<QPushButton *>("pbCreateBackup");
-        QTRY_VERIFY(create->isEnabled());
+        chooseBackupFile();
         if (!olderFile.isEmpty()) {
             QFile file(backupPath);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(olderFile);
         }
-        QTest::mouseClick(create, Qt::LeftButton);
+        createBackup();
+    }
+    void chooseBackupFile()
+    {
+        backupAction()->trigger();
+        QVERIFY(backupDialog()->isVisible());
+        QTest::mouseClick(backupDialog()->findChild<QPushButton *>("pbSelectFolder"), Qt::LeftButton);
+        QTRY_VERIFY(backupDialog()->findChild<QPushButton *>("pbCreateBackup")->isEnabled());
+    }
+    void createBackup()
+    {
+        QTest::mouseClick(backupDialog()->findChild<QPushButton *>("pbCreateBackup"), Qt::LeftButton);
         QVERIFY(!backupDialog()->isEnabled());
     }
 
@@ -222,7 +234,6 @@ private:
     void prepareCases() override
     {
         QVERIFY(backupFolder.isValid());
-        backupPath = backupFolder.filePath("site.sbkq");
         connect(&installer, &QTimer::timeout, this, &TestBackupOnTestLan::actAsInstaller);
         installer.start(5);
         startProgram();
@@ -235,7 +246,9 @@ private slots:
     void init()
     {
         boxes.clear();
+        boxesBeforeTheFile.clear();
         progressTexts.clear();
+        backupPath = backupFolder.filePath("site.sbkq");
         QFile::remove(backupPath);
         QVERIFY(control("clear-faults"));
         silenceTwins();
@@ -328,6 +341,37 @@ private slots:
         QVERIFY(window()->isVisible());
         QCOMPARE(boxes, QStringList{"System Backup completed"});
         verifyWholeSiteInTheFile(kenuImage);
+    }
+
+    // The run's last word comes from the save: the success once the file is at its path, or the
+    // save's failure alone (its folder went away once the name had been chosen).
+    void endOfTheRunIsToldByTheSave_data()
+    {
+        QTest::addColumn<bool>("folderKept");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("saved") << true << QStringList{"System Backup completed"};
+        QTest::newRow("not saved") << false
+                                   << QStringList{"Damaged file, try again or contact the customer service."};
+    }
+    void endOfTheRunIsToldByTheSave()
+    {
+        QFETCH(bool, folderKept);
+        QFETCH(QStringList, shown);
+        const QString folder = backupFolder.filePath("chosen");
+        QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        backupPath = folder + "/site.sbkq";
+        discover(6);
+
+        chooseBackupFile();
+        if (!folderKept)
+            QVERIFY(QDir(folder).removeRecursively());
+        createBackup();
+
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.contains(shown.last()), qPrintable(boxes.join('|')), 120000);
+        verifyAtRest();
+        QCOMPARE(boxes, shown);
+        QCOMPARE(QFile::exists(backupPath), folderKept);
+        QCOMPARE(boxesBeforeTheFile, folderKept ? QStringList() : shown);
     }
 
     void failuresAreReported_data()

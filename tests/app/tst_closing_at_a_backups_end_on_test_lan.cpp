@@ -61,7 +61,7 @@ private slots:
                     answerWithOk(box);
                 return;
             }
-            // "System Backup completed" when the last device has been counted.
+            // None is expected: "System Backup completed" comes behind the close, which drops it.
             if (box) {
                 answerWithOk(box);
                 return;

@@ -10,7 +10,9 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include "DeviceWriteGate.h"
 #include "MainWindow.h"
+#include "QueltNetwork.h"
 #include "form_backup_choose_on_application_startup.h"
 #include "form_backup_system.h"
 #include "form_backup_viewer.h"
@@ -351,6 +353,31 @@ private slots:
         QVERIFY(engineDownAtRestart);
         QVERIFY(guardFreeAtRestart);
         QVERIFY(!startup.OnlineVersionCheck());
+    }
+
+    // A language chosen while a run writes to the devices: its close is refused, and the
+    // installer's own close after the run ends the program without a restart.
+    void refusedLanguageCloseLeavesNoRestart()
+    {
+        CordaneStartup::Machine machine = place->passingMachine();
+        QStringList restarts;
+        machine.restartProgram = [&restarts](const QString &program, const QStringList &) { restarts << program; };
+        CordaneStartup startup(machine);
+        bool started = false;
+        start(startup, &started);
+        QVERIFY(started);
+        MainWindow *window = startup.GetMainWindow();
+        DeviceWriteGate &writes = startup.Engine()->DeviceWrites();
+
+        QVERIFY(writes.Enter());
+        window->OnItalianClicked(false);
+        QFile::remove(QCoreApplication::applicationDirPath() + "/language.ini");
+        QVERIFY(window->isVisible());
+        writes.Leave();
+        window->close();
+        QVERIFY(!window->isVisible());
+        startup.Finish();
+        QCOMPARE(restarts, QStringList());
     }
 
     void languageAndCatalogs_data()

@@ -3,6 +3,7 @@
 // work keeps that job from starting, so nothing is written to the devices after the close.
 #include "../net/queltnetwork_bench.h"
 
+#include "DeviceWriteGate.h"
 #include "EngineRequestRelay.h"
 #include "genlib_models.h"
 
@@ -89,6 +90,7 @@ private slots:
             },
             Qt::DirectConnection);
         const int closeLine = bench.lineCount();
+        QVERIFY(!relay.OnCheckIfProgramIsClosing());
         if (throughTheCheck)
             QVERIFY(!relay.OnDevicesBeingWritten());
         else
@@ -98,10 +100,25 @@ private slots:
         engineThread.quit();
         engineThread.wait();
 
+        QVERIFY(relay.OnCheckIfProgramIsClosing());
         QVERIFY2(sentAfterTheClose.isEmpty(), qPrintable(sentAfterTheClose.join(' ')));
         QCOMPARE(bench.events(closeLine, "description-part"), QStringList());
         QCOMPARE(bench.simulatorImage(PanelMac, 0, imageSize), imageBefore);
         QVERIFY(!engine->IsWritingDevices());
+    }
+
+    // A close refused while a run writes leaves the program open: the options dialogs still ask
+    // to save at their close, and a later close is taken.
+    void refusedCloseIsNoClosing()
+    {
+        EngineRequestRelay relay(bench.engine.get());
+        DeviceWriteGate &writes = bench.engine->DeviceWrites();
+        QVERIFY(writes.Enter());
+        QVERIFY(relay.OnDevicesBeingWritten());
+        QVERIFY(!relay.OnCheckIfProgramIsClosing());
+        writes.Leave();
+        QVERIFY(!relay.OnDevicesBeingWritten());
+        QVERIFY(relay.OnCheckIfProgramIsClosing());
     }
 };
 

@@ -79,10 +79,13 @@ class TestMainWindowMaintenance : public QObject
         }
         return shown;
     }
+    // The shown progress dialog's text; a hidden one may wait for its deletion.
     QString progressText() const
     {
-        const auto *progress = fixture.window->findChild<QProgressDialog *>();
-        return progress && progress->isVisible() ? progress->labelText() : QString();
+        for (const QProgressDialog *progress : fixture.window->findChildren<QProgressDialog *>())
+            if (progress->isVisible())
+                return progress->labelText();
+        return QString();
     }
 
 private slots:
@@ -216,7 +219,8 @@ private slots:
         QCOMPARE(texts, (QStringList{"\nCreation Backup... \nDevice : 1/3" + warning,
                                      "\nCreation Backup... \nDevice : 2/3" + warning,
                                      "\nCreation Backup... \nDevice : 3/3" + warning}));
-        QCOMPARE(messages, QStringList{"System Backup completed"});
+        // The end is told once the file is saved, not when the last device is counted.
+        QCOMPARE(messages, QStringList());
         QCOMPARE(progressText(), QString());
         // The dialog closes when the engine has handed every device over, not here.
         QVERIFY(backupForm->isVisible());
@@ -225,8 +229,17 @@ private slots:
         fixture.action("actionCreateSystemBackup")->activate(QAction::Trigger);
         backupDevices = 1;
         texts.clear();
-        QCOMPARE(runStatus(1, &texts), QStringList{"System Backup completed"});
+        QCOMPARE(runStatus(1, &texts), QStringList());
         QCOMPARE(texts, QStringList{"\nCreation Backup... \nDevice : 1/1" + warning});
+    }
+
+    void savedBackupFileTellsTheEnd()
+    {
+        startWindow(false);
+        fixture.window->show();
+        const SeenMessageBox seen = answerMessageBoxes([&] { fixture.window->OnBackupFileSaved(); }, &pressOk);
+        QCOMPARE(seen.texts, QStringList{"System Backup completed"});
+        QCOMPARE(seen.icon, QMessageBox::Information);
     }
 
     void restoreStatusClosesItsDialogAtTheEnd()

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -128,6 +129,14 @@ struct DialogRun
     QStringList filesToWaitFor;
 };
 
+// Once the four devices are listed and the window takes input, clicks the settings button of the
+// device's row; true when clicked.
+bool OpenRowWhenListed(MainWindow *window, const QString &mac)
+{
+    auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
+    return table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, mac));
+}
+
 template <class Dialog> QDialog *Find(MainWindow *window)
 {
     return window->findChild<Dialog *>();
@@ -149,10 +158,15 @@ void TypeInto(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-void RenameOut1(QDialog *dialog)
+void RenameOut1To(QDialog *dialog, const QString &name)
 {
     auto *panel = dialog->findChild<QWidget *>("widgetOUT1_Settings")->findChild<widget_device_output_settings *>();
-    TypeInto(panel->findChild<QLineEdit *>("txtOutputName"), QStringLiteral("Garage"));
+    TypeInto(panel->findChild<QLineEdit *>("txtOutputName"), name);
+}
+
+void RenameOut1(QDialog *dialog)
+{
+    RenameOut1To(dialog, QStringLiteral("Garage"));
 }
 
 void ChooseAction(QWidget *placeholder, const QString &kind)
@@ -217,7 +231,6 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
                 closeProgramWindowWhileShown(window);
                 return;
             }
-            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             QDialog *dialog = runs[current].dialog(window);
             auto *apply = startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
             switch (step) {
@@ -226,7 +239,7 @@ class TestModuleDialogsOnTestLan : public TestLanTestBase
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, runs[current].mac)))
+                if (OpenRowWhenListed(window, runs[current].mac))
                     step = Open;
                 break;
             case Open:
@@ -380,7 +393,6 @@ private slots:
             }
             if (answerShownFileDialog(path))
                 return;
-            auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
             QDialog *dialog = window->findChild<form_change_device_options_intercom_kenu *>();
             switch (step) {
             case Discover:
@@ -388,7 +400,7 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                if (table->rowCount() == 4 && window->isEnabled() && clickWhenEnabled(editButtonOfRow(table, KenuMac)))
+                if (OpenRowWhenListed(window, KenuMac))
                     step = Open;
                 break;
             case Open:
@@ -415,6 +427,89 @@ private slots:
             syncedLines(lan, startLine).filter(QRegularExpression("^EV \\d+ " + QString(KenuMac) + " firmware-installed "));
         QCOMPARE(installed.size(), 1);
         QVERIFY(installed.first().endsWith("firmware-installed kenu_update.tgz 3000"));
+    }
+
+    // Shift+Update in the I/O module's dialog with an output renamed and not applied: the question
+    // says the change is discarded; its Yes sends the module into boot mode and closes the program,
+    // whose close asks nothing more and writes nothing.
+    void shiftUpdateClosesWithoutTheUnappliedChange()
+    {
+        const QByteArray biloBefore = image(BiloMac, 0x2000);
+        QCOMPARE(biloBefore.size(), 0x2000);
+        const int startLine = lan.lines().size();
+        const QString question = QStringLiteral("The device will be put in firmware update mode, and this program "
+                                                "will be closed, are you sure to continue?\n\nThe changes not "
+                                                "applied will be discarded.");
+
+        CordaneStartup startup(place->realMachine());
+        enum Step { Discover, Listed, Open, Pressed } step = Discover;
+        QStringList messages;
+        QWindow *shiftHeldOn = nullptr;
+        QPointer<QMessageBox> answered;
+        const auto tick = [&](MainWindow *window) {
+            if (QMessageBox *box = visibleMessageBox()) {
+                if (box == answered)
+                    return;
+                answered = box;
+                messages << box->text();
+                if (shiftHeldOn) {
+                    QTest::keyRelease(box->windowHandle(), Qt::Key_F24, Qt::NoModifier);
+                    shiftHeldOn = nullptr;
+                }
+                // Yes to Shift+Update's question; No to a question to save, which must not come, so
+                // that the program still ends. Apart from the driver: a box the answer opens must
+                // find the driver free.
+                QAbstractButton *answer = box->button(box->button(QMessageBox::Cancel) ? QMessageBox::No
+                                                                                        : QMessageBox::Yes);
+                QTimer::singleShot(0, answer ? answer : box->button(QMessageBox::Ok), &QAbstractButton::click);
+                return;
+            }
+            if (!window->isVisible())
+                return;
+            QDialog *dialog = Find<form_change_device_options_io_module_bilo>(window);
+            QWidget *base = startup.OptionsBase();
+            switch (step) {
+            case Discover:
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                step = Listed;
+                break;
+            case Listed:
+                if (OpenRowWhenListed(window, BiloMac))
+                    step = Open;
+                break;
+            case Open:
+                if (dialog->isVisible() && dialog->isEnabled()) {
+                    // A name the module has not held in any case of this class.
+                    RenameOut1To(dialog, QStringLiteral("Shed"));
+                    step = Pressed;
+                    if (!base->findChild<QPushButton *>("btnApplyAllChanges")->isEnabled()) {
+                        messages << QStringLiteral("Apply off after the rename");
+                        closeProgramWindow(window);
+                        break;
+                    }
+                    // Shift held through the window system while the press runs apart from the
+                    // driver, which answers its boxes.
+                    shiftHeldOn = dialog->windowHandle();
+                    QTest::keyPress(shiftHeldOn, Qt::Key_F24, Qt::ShiftModifier);
+                    if (QGuiApplication::queryKeyboardModifiers() != Qt::ShiftModifier)
+                        messages << QStringLiteral("Shift not held");
+                    QTimer::singleShot(0, base->findChild<QPushButton *>("btnUpdateDevice"), &QPushButton::click);
+                }
+                break;
+            case Pressed:
+                break;
+            }
+        };
+        bool closedByTheTest = false;
+        QCOMPARE(runProgramWithTick(startup, "the Shift+Update run", tick, &closedByTheTest), 0);
+        QVERIFY2(step == Pressed && !closedByTheTest, qPrintable(messages.join('|')));
+        QCOMPARE(messages, QStringList{question});
+
+        // The boot mode went out; the renamed output was never written.
+        const QStringList events = syncedLines(lan, startLine);
+        QVERIFY(!events.filter(QRegularExpression("^EV \\d+ " + QString(BiloMac) + " command 590 0$")).isEmpty());
+        QCOMPARE(events.filter(QRegularExpression("^EV \\d+ " + QString(BiloMac) + " memory-write")), QStringList());
+        QCOMPARE(image(BiloMac, 0x2000).toHex(), biloBefore.toHex());
     }
 };
 

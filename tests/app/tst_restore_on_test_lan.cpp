@@ -114,6 +114,8 @@ class TestRestoreOnTestLan : public TestLanTestBase
         QMetaObject::invokeMethod(
             manager,
             [&] {
+                // No backup the installer ran: the window hears nothing of the saved file.
+                const QSignalBlocker quiet(manager);
                 manager->OnBackupProcessInitHeader(ids.size());
                 for (int index = 0; index < ids.size(); ++index) {
                     const int id = ids.at(index);

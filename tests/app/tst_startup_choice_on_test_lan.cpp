@@ -67,6 +67,8 @@ private:
         QMetaObject::invokeMethod(
             manager,
             [manager, path] {
+                // No backup the installer ran: the window hears nothing of the saved file.
+                const QSignalBlocker quiet(manager);
                 manager->OnBackupProcessInitHeader(2);
                 manager->OnAddDeviceToSystemBackup("02:00:00:00:09:01", true, qCompress(QByteArray(100, 'f')), true,
                                                    qCompress(image(0x10, 91, "Gate")), false, QByteArray());

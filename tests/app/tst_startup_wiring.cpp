@@ -142,6 +142,7 @@ class TestStartupWiring : public QObject
         addRow("QueltNetwork", "ModifyDeviceToRestore(int)", "BackupManager", "OnModifyDeviceToRestore(int)", blocking);
         addRow("BackupManager", "BackupManagerError(int,QString)", "MainWindow", "OnBackupError(int,QString)",
                automatic);
+        addRow("BackupManager", "BackupFileSaved()", "MainWindow", "OnBackupFileSaved()", automatic);
         addRow("BackupManager", "RestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", "QueltNetwork",
                "OnRestoreReplaceSystemBackup(QList<InfoDeviceBackup>,unsigned char*)", automatic);
         addRow("QueltNetwork", "GetAllDataFromMac(QString,QString)", "BackupManager",
@@ -418,6 +419,8 @@ class TestStartupWiring : public QObject
         addRow("widget_options_base", "CloseApplication()", "MainWindow", "OnCloseApplication()", automatic);
         addRow("widget_options_base", "CheckIfCurrentNetworkCardHasTheZqMagicIP()", "EngineRequestRelay",
                "OnCheckIfCurrentNetworkCardHasTheZqMagicIP()", Qt::DirectConnection);
+        addRow("widget_options_base", "CheckIfProgramIsClosing()", "EngineRequestRelay", "OnCheckIfProgramIsClosing()",
+               Qt::DirectConnection);
         // Block D: the firmware-update dialogs.
         addRow("MainWindow", "StartUpdateOneOrMoreDevices(QueltDevices *)", "form_update_one_or_more_devices",
                "OnAddDeviceModelToUpdateOneOrMoreDevicesForm(QueltDevices *)", automatic);

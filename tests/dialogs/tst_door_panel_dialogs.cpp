@@ -491,25 +491,31 @@ private slots:
     }
 
     // Closing with unsaved edits: Cancel keeps them, No drops them (offline also the files as held
-    // at the fill), Yes starts the write and keeps the dialog open.
+    // at the fill), Yes starts the write and keeps the dialog open. While the program closes no
+    // write starts any more: the edits go as with No, unasked.
     void closeQuestion_data()
     {
         QTest::addColumn<bool>("offline");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("programClosing");
         QTest::addColumn<bool>("staysOpen");
         QTest::addColumn<int>("writes");
-        QTest::newRow("cancel") << false << int(QMessageBox::Cancel) << true << 0;
-        QTest::newRow("no") << false << int(QMessageBox::No) << false << 0;
-        QTest::newRow("yes") << false << int(QMessageBox::Yes) << true << 1;
-        QTest::newRow("offline no") << true << int(QMessageBox::No) << false << 0;
+        QTest::newRow("cancel") << false << int(QMessageBox::Cancel) << false << true << 0;
+        QTest::newRow("no") << false << int(QMessageBox::No) << false << false << 0;
+        QTest::newRow("yes") << false << int(QMessageBox::Yes) << false << true << 1;
+        QTest::newRow("offline no") << true << int(QMessageBox::No) << false << false << 0;
+        QTest::newRow("program closing") << false << int(QMessageBox::Yes) << true << false << 0;
+        QTest::newRow("offline, program closing") << true << int(QMessageBox::Yes) << true << false << 0;
     }
     void closeQuestion()
     {
         QFETCH(bool, offline);
         QFETCH(int, answer);
+        QFETCH(bool, programClosing);
         QFETCH(bool, staysOpen);
         QFETCH(int, writes);
         DoorPanelBench bench(25, offline);
+        connect(&bench.base, &widget_options_base::CheckIfProgramIsClosing, [programClosing] { return programClosing; });
         QueltDevice_FileManager *store = bench.registry.GetDeviceParameter_OfflineMode_FileManager(ShownId);
         store->Add_File("users_table", usersTable(true));
         bench.open();
@@ -523,8 +529,11 @@ private slots:
                                                        [&](QMessageBox *box) {
                                                            box->button(QMessageBox::StandardButton(answer))->click();
                                                        });
-        QCOMPARE(seen.text, QString("The device settings has been modified."));
-        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(seen.shown(), !programClosing);
+        if (seen.shown()) {
+            QCOMPARE(seen.text, QString("The device settings has been modified."));
+            QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        }
         QCOMPARE(bench.dialog->isVisible(), staysOpen);
         QCOMPARE(requests.size(), writes);
         QCOMPARE(bench.base.parentWidget() != nullptr, staysOpen);

@@ -162,25 +162,30 @@ private slots:
         QCOMPARE(bench.applyEnabled(), enabledAfter);
     }
 
+    // While the program closes no write starts any more: the edits go as with Discard, unasked.
     void closeAsksOnlyWithApplyEnabled_data()
     {
         QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("programClosing");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("open");
         QTest::addColumn<int>("writes");
-        QTest::newRow("clean") << false << int(QMessageBox::NoButton) << false << false << 0;
-        QTest::newRow("save") << true << int(QMessageBox::Save) << true << true << 1;
-        QTest::newRow("discard") << true << int(QMessageBox::Discard) << true << false << 0;
+        QTest::newRow("clean") << false << false << int(QMessageBox::NoButton) << false << false << 0;
+        QTest::newRow("save") << true << false << int(QMessageBox::Save) << true << true << 1;
+        QTest::newRow("discard") << true << false << int(QMessageBox::Discard) << true << false << 0;
+        QTest::newRow("program closing") << true << true << int(QMessageBox::Save) << false << false << 0;
     }
     void closeAsksOnlyWithApplyEnabled()
     {
         QFETCH(bool, edited);
+        QFETCH(bool, programClosing);
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, open);
         QFETCH(int, writes);
         TarmDialogBench bench;
+        connect(&bench.base, &widget_options_base::CheckIfProgramIsClosing, [programClosing] { return programClosing; });
         bench.show();
         if (edited)
             ToggleBusMode(bench.dialog);

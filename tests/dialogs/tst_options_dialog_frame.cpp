@@ -82,29 +82,38 @@ private slots:
         QCOMPARE(PaintedControls(bench.dialog.get()), QStringList());
     }
 
+    // While the program closes no write starts any more: the question is not asked, and its Yes
+    // would be lost.
     void closeQuestion_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("programClosing");
         QTest::addColumn<bool>("staysOpen");
         QTest::addColumn<bool>("writeStarted");
-        QTest::newRow("Yes keeps the dialog and writes") << int(QMessageBox::Yes) << true << true;
-        QTest::newRow("No closes and drops the edits") << int(QMessageBox::No) << false << false;
-        QTest::newRow("Cancel keeps everything") << int(QMessageBox::Cancel) << true << false;
+        QTest::newRow("Yes keeps the dialog and writes") << int(QMessageBox::Yes) << false << true << true;
+        QTest::newRow("No closes and drops the edits") << int(QMessageBox::No) << false << false << false;
+        QTest::newRow("Cancel keeps everything") << int(QMessageBox::Cancel) << false << true << false;
+        QTest::newRow("program closing drops the edits unasked") << int(QMessageBox::Yes) << true << false << false;
     }
 
     void closeQuestion()
     {
         QFETCH(int, answer);
+        QFETCH(bool, programClosing);
         QFETCH(bool, staysOpen);
         QFETCH(bool, writeStarted);
         IntercomBench bench(19, MavoImage());
+        connect(&bench.base, &widget_options_base::CheckIfProgramIsClosing, [programClosing] { return programClosing; });
         QSignalSpy writes(&bench.base, &widget_options_base::WriteAllDeviceEEPROM_AndFiles);
         Show(bench);
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 4);
         const SeenMessageBox seen =
             answerMessageBoxes([&] { bench.dialog->close(); }, Press(QMessageBox::StandardButton(answer)));
-        QCOMPARE(seen.texts.value(0), QStringLiteral("The device settings has been modified."));
-        QCOMPARE(seen.title, QStringLiteral("Quelt Cordane"));
+        QCOMPARE(seen.shown(), !programClosing);
+        if (seen.shown()) {
+            QCOMPARE(seen.texts.value(0), QStringLiteral("The device settings has been modified."));
+            QCOMPARE(seen.title, QStringLiteral("Quelt Cordane"));
+        }
         QCOMPARE(bench.dialog->isVisible(), staysOpen);
         QCOMPARE(writes.count(), writeStarted ? 1 : 0);
         QCOMPARE(bench.base.parentWidget() != nullptr, staysOpen);

@@ -59,7 +59,12 @@ public:
         connect(&m_reader, &QTimer::timeout, this, &DiscoveryAnswerGate::readLog);
         m_reader.start(5);
     }
-    ~DiscoveryAnswerGate() override { m_answers->close(); }
+    // A wait that ran out after the last look at the log is reported here.
+    ~DiscoveryAnswerGate() override
+    {
+        m_answers->close();
+        failOnTimeOut();
+    }
 
 private:
     // What the simulator answered to each broadcast since the gate was made; shared with the

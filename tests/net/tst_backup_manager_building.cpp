@@ -178,6 +178,7 @@ private slots:
             "AnalizeAndPrepareDataBackupForReplaceDeviceCompleted(QList<BaseDeviceInfoBackup>)",
             "AnalizeAndPrepareDataBackupForViewerCompleted(QList<BaseDeviceInfoBackup>)",
             "BackupManagerError(int,QString)",
+            "BackupFileSaved()",
             "OnBackupProcessInitHeader(int)",
             "OnBackupModifyInitHeader(int)",
             "OnAddDeviceToSystemBackup(QString,bool,QByteArray,bool,QByteArray,bool,QByteArray)",
@@ -199,7 +200,7 @@ private slots:
         for (int entry = 0; entry < declared.size(); ++entry) {
             const QMetaMethod method = meta->method(meta->methodOffset() + entry);
             QCOMPARE(QString(method.methodSignature()), declared[entry]);
-            QCOMPARE(method.methodType(), entry < 6 ? QMetaMethod::Signal : QMetaMethod::Slot);
+            QCOMPARE(method.methodType(), entry < 7 ? QMetaMethod::Signal : QMetaMethod::Slot);
         }
         QCOMPARE(QString(meta->method(meta->indexOfMethod("OnGetAllDataFromMac(QString,QString)")).typeName()),
                  QString("InfoDeviceBackup"));
@@ -316,17 +317,21 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList({"kept.sbkq*"}, QDir::Files), QStringList{"kept.sbkq"});
     }
 
+    // Only a saved file is told as saved.
     void unwritablePathKeepsTheRunForAnotherPath()
     {
+        QSignalSpy saved(bench->manager.get(), &BackupManager::BackupFileSaved);
         bench->engine->backupRun(2, sampleDevices(), 2);
         completeInto(path("no-such-folder/site.sbkq"));
         QCOMPARE(bench->recorder->errors, QList<int>{256});
         QCOMPARE(bench->recorder->errorTexts, QStringList{QString()});
+        QCOMPARE(saved.count(), 0);
         QVERIFY(temporaryFileExists());
         QCOMPARE(permissionBits(BackupManager::TemporaryFilePath()), 0600);
 
         completeInto(path("second-try.sbkq"));
         QCOMPARE(bench->recorder->errors, QList<int>{256});
+        QCOMPARE(saved.count(), 1);
         verifyFile(path("second-try.sbkq"), 2, sampleDevices());
         QCOMPARE(permissionBits(path("second-try.sbkq")), 0600);
         QVERIFY(!temporaryFileExists());

@@ -127,6 +127,8 @@ private slots:
     void progressDialogCalledTwice();
     void firmwareUpdate_data();
     void firmwareUpdate();
+    void shiftUpdateQuestionNamesTheDiscardedChanges_data();
+    void shiftUpdateQuestionNamesTheDiscardedChanges();
     void secondHolderTakesOver();
     void releasedPanelOutlivesItsHolder();
 };
@@ -543,6 +545,37 @@ void TestOptionsBasePanel::firmwareUpdate()
                  bench.settingsDir.filePath(QStringLiteral("fw")));
         QVERIFY(!bench.holder.isVisible());
     }
+}
+
+// Shift+Update closes the program, which writes nothing more: its question says that the changes
+// Apply has not written are lost, only when there are some.
+void TestOptionsBasePanel::shiftUpdateQuestionNamesTheDiscardedChanges_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("question");
+    const QString closing = QStringLiteral("The device will be put in firmware update mode, and this program will be "
+                                           "closed, are you sure to continue?");
+    QTest::newRow("nothing to apply") << false << closing;
+    QTest::newRow("changes not applied")
+        << true << closing + QStringLiteral("\n\nThe changes not applied will be discarded.");
+}
+
+void TestOptionsBasePanel::shiftUpdateQuestionNamesTheDiscardedChanges()
+{
+    QFETCH(bool, changed);
+    QFETCH(QString, question);
+    Bench bench;
+    bench.panel->modifiers = Qt::ShiftModifier;
+    bench.panel->EnableApplyChangesButton(changed, changed);
+    QSignalSpy boot(bench.panel, &widget_options_base::PutDeviceInBootloaderMode);
+    QSignalSpy close(bench.panel, &widget_options_base::CloseApplication);
+    const SeenMessageBox seen = answerMessageBoxes([&] { bench.find<QPushButton>("btnUpdateDevice")->click(); },
+                                                   [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.text, question);
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(boot.count(), 1);
+    QCOMPARE(close.count(), 1);
 }
 
 void TestOptionsBasePanel::secondHolderTakesOver()
