@@ -220,8 +220,8 @@ void VideoIntercomDialog::AddRingToneLists(QComboBox *intercom, QComboBox *local
         QComboBox *list = entry.first;
         const uint32_t address = entry.second;
         AddOwnFieldEdit(list, [this, list, address] {
-            if (list->currentIndex() >= 0)
-                edited->Set_ByteOnEEPROM(address, uint8_t(list->currentIndex()));
+            IntercomGeneralFields::WriteItem(list, 0,
+                                             [this, address](uint8_t tone) { edited->Set_ByteOnEEPROM(address, tone); });
         });
     }
 }

@@ -20,12 +20,14 @@ void form_change_device_options_intercom_kebo::BuildForm()
     AddDeviceAddressBooks(ui->Intercom, ui->tab_5, ui->tab_4, ui->tab_14);
     AddRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
     AddOwnFieldEdit(ui->cmbZQDorr_VideophoneAddress, [this] {
-        if (ui->cmbZQDorr_VideophoneAddress->currentIndex() >= 0)
-            edited.Set_ZQDorr_VideophoneAddress(uint8_t(ui->cmbZQDorr_VideophoneAddress->currentIndex() + 1));
+        IntercomGeneralFields::WriteItem(ui->cmbZQDorr_VideophoneAddress,
+                                         Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MIN,
+                                         [this](uint8_t address) { edited.Set_ZQDorr_VideophoneAddress(address); });
     });
     AddOwnFieldEdit(ui->cmbZQDorr_ExtensionNumber, [this] {
-        if (ui->cmbZQDorr_ExtensionNumber->currentIndex() >= 0)
-            edited.Set_ZQDorr_ExtensionNumber(uint8_t(ui->cmbZQDorr_ExtensionNumber->currentIndex() + 1));
+        IntercomGeneralFields::WriteItem(ui->cmbZQDorr_ExtensionNumber,
+                                         Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MIN,
+                                         [this](uint8_t number) { edited.Set_ZQDorr_ExtensionNumber(number); });
     });
     // Still loaded, written and compared, never shown.
     ui->chkEnableNoiseAttenuation->hide();
