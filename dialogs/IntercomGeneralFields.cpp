@@ -80,21 +80,37 @@ QStringList IntercomGeneralFields::PrivacyTimeItems()
     return items;
 }
 
+QString IntercomGeneralFields::PrivacyTimeWords(uint32_t seconds)
+{
+    constexpr uint32_t HalfHour = 1800;
+    if (seconds % HalfHour == 0)
+        return QString::number(seconds / 3600.0) + QLatin1Char(' ')
+               + TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Hours"));
+    return QString::number(seconds) + QLatin1Char(' ')
+           + TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Seconds"));
+}
+
 void IntercomGeneralFields::LoadPrivacyTime(QComboBox *list, const eeprom__intercom_fields &model)
 {
-    RefillList(list, PrivacyTimeItems());
-    SelectIfPresent(list, model.Get_PrivacyModeTime_CmbIdx());
+    FillList(list, PrivacyTimeItems(), model.Is_PrivacyModeTimeKnown() ? model.Get_PrivacyModeTime_CmbIdx() : -1,
+             PrivacyTimeWords(model.Get_PrivacyModeTime()));
 }
 
 void IntercomGeneralFields::WritePrivacyTime(const QComboBox *list, eeprom__intercom_fields &model)
 {
-    if (list->currentIndex() >= 0)
-        model.Set_PrivacyModeTime_CmbIdx(uint8_t(list->currentIndex()));
+    WriteItem(list, 0, [&model](uint8_t index) { model.Set_PrivacyModeTime_CmbIdx(index); });
+}
+
+void IntercomGeneralFields::FillList(QComboBox *list, const QStringList &items, int index, const QString &storedWords)
+{
+    RefillList(list, items);
+    SelectIfPresent(list, index, storedWords);
 }
 
 void IntercomGeneralFields::SelectIfPresent(QComboBox *list, int index, const QString &storedWords)
 {
-    widget_settings_panel::SelectStored(list, uint32_t(index), storedWords);
+    widget_settings_panel::SelectStored(list, index >= 0 ? uint32_t(index) : widget_settings_panel::NoItem,
+                                        storedWords);
 }
 
 void IntercomGeneralFields::Load(const Gates &loadGates)
@@ -110,11 +126,14 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     RefillList(w.style, {TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Black")),
                          TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "White"))});
     if (gates.languageAndStyleLocked) {
-        w.language->setCurrentIndex(0);
-        w.style->setCurrentIndex(1);
+        // This firmware has English and the white style only.
+        SelectIfPresent(w.language, 0, QString());
+        SelectIfPresent(w.style, 1, QString());
     } else {
         widget_settings_panel::SelectStoredCode(w.language, edited->Get_DeviceLanguageIdx());
-        w.style->setCurrentIndex(edited->Get_UiStyle() == 1 ? 0 : 1);
+        // The style list's items stand for the stored 1 and 2.
+        const uint8_t style = edited->Get_UiStyle();
+        SelectIfPresent(w.style, style - 1, widget_settings_panel::StoredCodeWords(style));
     }
     LoadPrivacyTime(w.privacyTime, *edited);
     for (QLineEdit *text : {w.bindingCode, w.adminPassword})
@@ -125,26 +144,46 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     w.adminPasswordWarning->hide();
 }
 
-void IntercomGeneralFields::WriteLists(const QObject *changedList)
+QList<IntercomGeneralFields::FieldEdit> IntercomGeneralFields::FieldEdits()
 {
-    if (w.rings->currentIndex() >= 0)
-        edited->Set_NumberOfRings(uint8_t(w.rings->currentIndex() + 1));
-    if (w.ringTone->currentIndex() >= 0)
-        edited->Set_RingMelodyIndex(uint8_t(w.ringTone->currentIndex()));
-    if (changedList == w.privacyTime)
-        WritePrivacyTime(w.privacyTime, *edited);
-    if (gates.languageAndStyleLocked)
-        return;
-    if (w.language->currentIndex() >= 0)
-        edited->Set_DeviceLanguageIdx(uint8_t(w.language->currentIndex()));
-    // A style other than 1 or 2 shows "White" and is written only when the style list itself changes.
-    if (changedList == w.style)
-        edited->Set_UiStyle(uint8_t(w.style->currentIndex() + 1));
+    const auto accepted = [](const std::function<void()> &write) {
+        return [write] {
+            write();
+            return true;
+        };
+    };
+    return {
+        {w.mute, accepted([this] { edited->Set_StartMuteAudioFromMeInCameraRecall(w.mute->isChecked() ? 1 : 0); })},
+        {w.noiseAttenuation, [this] { return WriteNoiseAttenuation(); }},
+        {w.rings, accepted([this] { WriteItem(w.rings, 1, [this](uint8_t rings) { edited->Set_NumberOfRings(rings); }); })},
+        {w.ringTone,
+         accepted([this] { WriteItem(w.ringTone, 0, [this](uint8_t tone) { edited->Set_RingMelodyIndex(tone); }); })},
+        {w.language, accepted([this] {
+             WriteUnlessLocked(w.language, 0, [this](uint8_t language) { edited->Set_DeviceLanguageIdx(language); });
+         })},
+        {w.style,
+         accepted([this] { WriteUnlessLocked(w.style, 1, [this](uint8_t style) { edited->Set_UiStyle(style); }); })},
+        {w.privacyTime, accepted([this] { WritePrivacyTime(w.privacyTime, *edited); })},
+        {w.adminPassword, accepted([this] { WriteAdminPassword(w.adminPassword, w.adminPasswordWarning, *edited); })},
+        {w.bindingCode, accepted([this] { WriteBindingCode(); })},
+    };
 }
 
-bool IntercomGeneralFields::WriteChecks()
+void IntercomGeneralFields::WriteItem(const QComboBox *list, int first, const std::function<void(uint8_t)> &set)
 {
-    edited->Set_StartMuteAudioFromMeInCameraRecall(w.mute->isChecked() ? 1 : 0);
+    if (list->currentIndex() >= 0)
+        set(uint8_t(list->currentIndex() + first));
+}
+
+void IntercomGeneralFields::WriteUnlessLocked(const QComboBox *list, int first,
+                                              const std::function<void(uint8_t)> &set) const
+{
+    if (!gates.languageAndStyleLocked)
+        WriteItem(list, first, set);
+}
+
+bool IntercomGeneralFields::WriteNoiseAttenuation()
+{
     if (gates.noiseAttenuationLocked) {
         if (!w.noiseAttenuation->isChecked())
             return true;
@@ -156,20 +195,24 @@ bool IntercomGeneralFields::WriteChecks()
     return true;
 }
 
-void IntercomGeneralFields::WriteTexts()
+void IntercomGeneralFields::WriteBindingCode()
 {
     const QString code = w.bindingCode->text();
     if (code.length() == BindingCodeLength)
         edited->Set_DeviceBindingCode(code);
     // The warning speaks of the field only while the field is in sight.
     w.bindingCodeWarning->setVisible(code.length() != BindingCodeLength && !w.bindingCode->isHidden());
-    const QString password = w.adminPassword->text();
+}
+
+void IntercomGeneralFields::WriteAdminPassword(const QLineEdit *text, QLabel *warning, eeprom__intercom_fields &model)
+{
+    const QString password = text->text();
     if (password.length() < eeprom__intercom_fields::ADMIN_PASSWORD_LENGTH) {
-        w.adminPasswordWarning->show();
+        warning->show();
         return;
     }
-    edited->Set_AdminPassword(password);
-    w.adminPasswordWarning->hide();
+    model.Set_AdminPassword(password);
+    warning->hide();
 }
 
 void IntercomGeneralFields::Compare(bool *changed, bool *valid)

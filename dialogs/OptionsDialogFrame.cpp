@@ -1,6 +1,5 @@
 #include "OptionsDialogFrame.h"
 
-#include "ActionSettings_Entry.h"
 #include "DialogPlacement.h"
 #include "InvalidPageMarks.h"
 #include "PanelMessageBox.h"
@@ -29,7 +28,6 @@
 
 namespace {
 constexpr unsigned char FileProgressInDeviceWindow = 2;
-constexpr uint32_t FirstActionEntrySize = 512;
 constexpr uint8_t InputModeOfLocalBell = 1;
 }
 
@@ -109,14 +107,11 @@ widget_address_book *OptionsDialogFrame::AddAddressBookFile(const QString &name,
     return file.book;
 }
 
-void OptionsDialogFrame::AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox,
-                                  const QString &standbyFile, const QString &conversationFile)
+void OptionsDialogFrame::AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox)
 {
     InputBinding binding;
     binding.boxes[0] = standbyBox;
     binding.boxes[1] = conversationBox;
-    binding.files[0] = standbyFile;
-    binding.files[1] = conversationFile;
     inputs.insert(input, binding);
 }
 
@@ -246,27 +241,26 @@ void OptionsDialogFrame::PrepareFilePanels()
     }
 }
 
-void OptionsDialogFrame::SetOwnControlsConnected(const QList<QWidget *> &controls, bool connected)
+void OptionsDialogFrame::AddOwnFieldEdit(QWidget *control, const std::function<void()> &write)
 {
-    for (QWidget *control : controls) {
-        const char *signal = nullptr;
-        const char *slot = nullptr;
-        if (qobject_cast<QAbstractButton *>(control)) {
-            signal = SIGNAL(clicked(bool));
-            slot = SLOT(OnCheckBoxParameter_Changed(bool));
-        } else if (qobject_cast<QComboBox *>(control)) {
-            signal = SIGNAL(currentIndexChanged(int));
-            slot = SLOT(OnComboBoxParameter_CurrentIndexChanged(int));
-        } else if (qobject_cast<QLineEdit *>(control)) {
-            signal = SIGNAL(textEdited(QString));
-            slot = SLOT(OnTextBoxParameter_TextEdited(QString));
-        } else {
-            continue;
-        }
-        disconnect(control, signal, this, slot);
-        if (connected)
-            connect(control, signal, this, slot);
-    }
+    const auto edit = [this, write] {
+        write();
+        CompareOwnControls();
+    };
+    if (auto *box = qobject_cast<QAbstractButton *>(control))
+        ownFieldEdits.Add(box, &QAbstractButton::clicked, edit);
+    else if (auto *list = qobject_cast<QComboBox *>(control))
+        ownFieldEdits.Add(list, QOverload<int>::of(&QComboBox::currentIndexChanged), edit);
+    else if (auto *text = qobject_cast<QLineEdit *>(control))
+        ownFieldEdits.Add(text, &QLineEdit::textEdited, edit);
+}
+
+void OptionsDialogFrame::SetOwnFieldEditsConnected(bool connected)
+{
+    if (connected)
+        ownFieldEdits.Connect();
+    else
+        ownFieldEdits.Disconnect();
 }
 
 void OptionsDialogFrame::SetFileFirmwareFlags(bool addressBooks, bool actions)
@@ -355,20 +349,8 @@ void OptionsDialogFrame::OnInputActionSettings_SetEnabled(uint32_t input, bool e
 {
     if (!inputs.contains(input))
         return;
+    // An input that rings the local bell keeps its action entries: only their editors go off.
     const InputBinding &binding = inputs[input];
-    if (!enabled) {
-        for (const QString &name : binding.files) {
-            unsigned char *local = nullptr;
-            quint32 size = 0;
-            if (fileManager->Get_FileTable(name, true, false, &local, nullptr, &size) != 0 || size < FirstActionEntrySize)
-                continue;
-            ActionSettings_Entry entry;
-            entry.Init(0, FirstActionEntrySize, local);
-            entry.Set_Action_Disabled();
-            if (const FileBinding *file = FindFile(name))
-                GiveFileToPanel(*file);
-        }
-    }
     for (QGroupBox *box : binding.boxes)
         if (box)
             box->setEnabled(enabled);

@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "EditConnections.h"
 #include "FormBuiltOnFirstUse.h"
 #include "PressGate.h"
 
@@ -32,11 +34,12 @@ class widget_zq_cloud_settings;
 //  - SetModels: its edited and as-read model objects (held by value in the dialog);
 //  - AddActionFile / AddAddressBookFile: its device files with their panels, action files in the
 //    order they are requested at load;
-//  - AddInput: each input's two action files and action group boxes;
+//  - AddInput: each input's two action group boxes, off while the input rings the local bell;
 //  - HostCloudPanel: the cloud section, for a form with the cloud panel's placeholder.
 // Its show slot calls ShowDevice; SetFormParameters (the load) runs BeginLoad, loads its own
 // panels and controls, calls PrepareFilePanels and ends with FinishLoad. Section slots store their
-// pair with StoreSectionState; its own controls report through SetOwnState.
+// pair with StoreSectionState; its own controls write their own fields (AddOwnFieldEdit) and report
+// through SetOwnState.
 class OptionsDialogFrame : public QDialog, public FormBuiltOnFirstUse
 {
     Q_OBJECT
@@ -97,12 +100,6 @@ public slots:
     void OnEepromSection__SipParametersChanged(bool changed, bool valid);
     void OnEepromSection__DtmfParametersChanged(bool changed, bool valid);
     void OnEepromSection__SipCodecParametersChanged(bool changed, bool valid);
-    // Field handlers of the dialog's own controls: each writes its controls into the edited model
-    // and compares; the frame connects them with SetOwnControlsConnected.
-    virtual void OnCheckBoxParameter_Changed(bool) {}
-    virtual void OnComboBoxParameter_CurrentIndexChanged(int) {}
-    virtual void OnTextBoxParameter_TextEdited(QString) {}
-    virtual void OnRadioButton_Clicked() {}
     // Escape neither closes nor changes the dialog.
     void reject() override {}
 
@@ -118,8 +115,7 @@ protected:
     widget_action_settings *AddActionFile(const QString &name, QWidget *placeholder, bool standby);
     widget_address_book *AddAddressBookFile(const QString &name, QWidget *placeholder, QWidget *page,
                                             const QList<quint16> &elementTypes, bool smallForm = false);
-    void AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox, const QString &standbyFile,
-                  const QString &conversationFile);
+    void AddInput(uint32_t input, QGroupBox *standbyBox, QGroupBox *conversationBox);
     void WatchSections(const QList<int> &sections);
     // Creates the cloud panel in the form's "widgetQueltCloudSettings"; every load fills it.
     void HostCloudPanel(uint32_t cloudSectionBase);
@@ -134,9 +130,12 @@ protected:
     void LoadInputPanel(widget_device_input_settings *panel, QWidget *placeholder, uint32_t sectionBase,
                         uint32_t input, uint8_t mode, const char *slot);
     void PrepareFilePanels();
-    // Check boxes (clicked), lists (currentIndexChanged) and line edits (textEdited) to the field
-    // handlers; connecting first removes an earlier connection.
-    void SetOwnControlsConnected(const QList<QWidget *> &controls, bool connected);
+    // A control of the dialog's own writes its own field and nothing else: write runs on that
+    // control's change alone (a box's click, a list's new index, a line edit's typed text), then
+    // CompareOwnControls. Declared once, in BuildForm.
+    void AddOwnFieldEdit(QWidget *control, const std::function<void()> &write);
+    // Off while a load fills the own controls, on again after it, each connection made once.
+    void SetOwnFieldEditsConnected(bool connected);
     void FinishLoad();
     // Address books and action panels learn whether the firmware knows the newer kinds.
     void SetFileFirmwareFlags(bool addressBooks, bool actions);
@@ -148,6 +147,8 @@ protected:
     void MarkPagesHoldingApply(bool blocked, bool allValid, bool edited);
 
     // Hooks of the dialogs.
+    // Marks the own controls that differ from the image as read and reports through SetOwnState.
+    virtual void CompareOwnControls() {}
     // True while a warning under the base panel holds Apply off (the SIP dialogs' gateway and DNS).
     virtual bool ShowsBlockingWarning() { return false; }
     // Shows the warnings of the dialog's own fields that hold Apply off and returns those fields,
@@ -187,7 +188,6 @@ private:
     struct InputBinding
     {
         QPointer<QGroupBox> boxes[2];
-        QString files[2];
     };
     struct SectionState
     {
@@ -231,6 +231,7 @@ private:
     QMap<uint32_t, InputBinding> inputs;
     QMap<int, SectionState> sections;
     PressGate pressGate;
+    EditConnections ownFieldEdits{this};
 };
 
 #endif

@@ -49,6 +49,7 @@ void VideoIntercomDialog::SetUpVideoIntercom(Eeprom_VideoIntercom *editedModel, 
         ringTones, languages);
     general->SetModels(editedModel, asReadModel);
     general->PrepareWidgets();
+    AddGeneralFieldEdits();
     // The binding code is never shown; its length rule still holds.
     for (const char *hidden : {"lblBindingCode", "txtDeviceBindingCode", "lblMqttTopicWarnings"})
         Child<QWidget>(hidden)->hide();
@@ -63,6 +64,17 @@ void VideoIntercomDialog::SetUpVideoIntercom(Eeprom_VideoIntercom *editedModel, 
             ->setTabIcon(page, QIcon(QStringLiteral(":/images/IconKeys/Icon_Input20x20.png")));
         Child<QTabWidget>("tabWidgetOutputsSettings")
             ->setTabIcon(page, QIcon(QStringLiteral(":/images/IconKeys/Icon_Output20x20.png")));
+    }
+}
+
+void VideoIntercomDialog::AddGeneralFieldEdits()
+{
+    for (const IntercomGeneralFields::FieldEdit &edit : general->FieldEdits()) {
+        const std::function<bool()> write = edit.write;
+        AddOwnFieldEdit(edit.control, [this, write] {
+            if (!write())
+                ShowMessageBox(RefusedChoiceText(), 2);
+        });
     }
 }
 
@@ -100,11 +112,9 @@ void VideoIntercomDialog::RegisterActionFiles()
                       false);
     }
     for (const QString &input : {QStringLiteral("IN1"), QStringLiteral("IN2")}) {
-        const QString trigger = input.toLower() + QStringLiteral("__status_changed_to_on");
         const QString box = QStringLiteral("groupBox_") + input + QStringLiteral("_StatusChangedToOn_%1_Action_Settings");
         AddInput(input == QLatin1String("IN1") ? 1 : 2, findChild<QGroupBox *>(box.arg(QLatin1String("StandbyState"))),
-                 findChild<QGroupBox *>(box.arg(QLatin1String("ConversationAndRingingState"))),
-                 ActionFileName(trigger, true), ActionFileName(trigger, false));
+                 findChild<QGroupBox *>(box.arg(QLatin1String("ConversationAndRingingState"))));
     }
 }
 
@@ -149,48 +159,18 @@ void VideoIntercomDialog::LoadOutputs()
     PlaceInto(out2, Child<QWidget>("widgetOUT2_Settings"));
 }
 
-QList<QWidget *> VideoIntercomDialog::OwnControlWidgets() const
-{
-    return general->Controls() + ExtraControls();
-}
-
 void VideoIntercomDialog::LoadOwnControls(const IntercomGeneralFields::Gates &gates)
 {
-    SetOwnControlsConnected(OwnControlWidgets(), false);
+    SetOwnFieldEditsConnected(false);
     general->Load(gates);
     LoadExtraControls();
     // The language and style lists take presses through the dialog's firmware gate.
     InstallPressGate({Child<QWidget>("cmbSystemLanguage"), Child<QWidget>("cmbUI_Style")});
-    SetOwnControlsConnected(OwnControlWidgets(), true);
+    SetOwnFieldEditsConnected(true);
     Child<QWidget>("grpKardelSettings")->hide();
 }
 
-void VideoIntercomDialog::OnComboBoxParameter_CurrentIndexChanged(int)
-{
-    general->WriteLists(sender());
-    WriteExtraLists();
-    CompareFormParameters__AndHighlightChanges();
-}
-
-void VideoIntercomDialog::OnCheckBoxParameter_Changed(bool)
-{
-    if (!general->WriteChecks())
-        ShowMessageBox(RefusedChoiceText(), 2);
-    CompareFormParameters__AndHighlightChanges();
-}
-
-void VideoIntercomDialog::OnTextBoxParameter_TextEdited(QString)
-{
-    general->WriteTexts();
-    CompareFormParameters__AndHighlightChanges();
-}
-
-void VideoIntercomDialog::OnRadioButton_Clicked()
-{
-    CompareFormParameters__AndHighlightChanges();
-}
-
-void VideoIntercomDialog::CompareFormParameters__AndHighlightChanges()
+void VideoIntercomDialog::CompareOwnControls()
 {
     bool changed = false;
     bool valid = true;
@@ -228,19 +208,22 @@ void VideoIntercomDialog::LoadRingToneLists(QComboBox *intercom, QComboBox *loca
     const QStringList tones = IntercomGeneralFields::RingToneItems(ringTones);
     for (const auto &entry : {std::make_pair(intercom, ADDRESS_RING_TONE_INTERCOM),
                               std::make_pair(local, ADDRESS_RING_TONE_LOCAL)}) {
-        entry.first->clear();
-        WidgetStyleSheet::Apply(entry.first, QString());
-        entry.first->addItems(tones);
-        widget_settings_panel::SelectStoredCode(entry.first, edited->Get_ByteOnEEPROM(entry.second));
+        const uint8_t stored = edited->Get_ByteOnEEPROM(entry.second);
+        IntercomGeneralFields::FillList(entry.first, tones, stored, widget_settings_panel::StoredCodeWords(stored));
     }
 }
 
-void VideoIntercomDialog::WriteRingToneLists(QComboBox *intercom, QComboBox *local)
+void VideoIntercomDialog::AddRingToneLists(QComboBox *intercom, QComboBox *local)
 {
     for (const auto &entry : {std::make_pair(intercom, ADDRESS_RING_TONE_INTERCOM),
-                              std::make_pair(local, ADDRESS_RING_TONE_LOCAL)})
-        if (entry.first->currentIndex() >= 0)
-            edited->Set_ByteOnEEPROM(entry.second, uint8_t(entry.first->currentIndex()));
+                              std::make_pair(local, ADDRESS_RING_TONE_LOCAL)}) {
+        QComboBox *list = entry.first;
+        const uint32_t address = entry.second;
+        AddOwnFieldEdit(list, [this, list, address] {
+            IntercomGeneralFields::WriteItem(list, 0,
+                                             [this, address](uint8_t tone) { edited->Set_ByteOnEEPROM(address, tone); });
+        });
+    }
 }
 
 bool VideoIntercomDialog::CompareRingToneLists(QComboBox *intercom, QComboBox *local)

@@ -20,13 +20,6 @@ class VideoIntercomDialog : public OptionsDialogFrame
 {
     Q_OBJECT
 
-public slots:
-    void OnCheckBoxParameter_Changed(bool) override;
-    void OnComboBoxParameter_CurrentIndexChanged(int) override;
-    void OnTextBoxParameter_TextEdited(QString) override;
-    void OnRadioButton_Clicked() override;
-    void CompareFormParameters__AndHighlightChanges();
-
 protected:
     VideoIntercomDialog(QWidget *mainWindow, widget_options_base *base);
 
@@ -40,20 +33,20 @@ protected:
     void SetRecallIcon(bool answerButton);
     template <typename T> T *Child(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
-    // The dialog's own controls beside the general ones.
+    // The dialog's own controls beside the general ones, whose field edits the dialog declares.
     virtual QList<QWidget *> ExtraControls() const { return {}; }
     virtual void LoadExtraControls() {}
-    virtual void WriteExtraLists() {}
     virtual bool CompareExtraControls() { return false; }
+    void CompareOwnControls() override;
 
     // The Kebo's and the Kenu's ring tones for intercom calls and for local calls: a list each, its
-    // index the stored byte, written only while the list shows an item.
+    // index the stored byte, written only when that list changes to an item.
     static constexpr uint32_t ADDRESS_RING_TONE_INTERCOM = 0x2DEF;
     static constexpr uint32_t ADDRESS_RING_TONE_LOCAL = 0x2DEE;
+    void AddRingToneLists(QComboBox *intercom, QComboBox *local);
     void LoadRingToneLists(QComboBox *intercom, QComboBox *local, int ringTones);
     // The Kebo's and the Kenu's four address books of other devices, each requested when its page opens.
     void AddDeviceAddressBooks(QWidget *intercomsPage, QWidget *camerasPage, QWidget *outputsPage, QWidget *webPage);
-    void WriteRingToneLists(QComboBox *intercom, QComboBox *local);
     bool CompareRingToneLists(QComboBox *intercom, QComboBox *local);
 
     eeprom__section_output_settings *OutputSection(uint32_t relay) const override;
@@ -64,7 +57,7 @@ protected:
 private:
     void CreatePanels();
     void RegisterActionFiles();
-    QList<QWidget *> OwnControlWidgets() const;
+    void AddGeneralFieldEdits();
 
     Eeprom_VideoIntercom *edited = nullptr;
     std::unique_ptr<IntercomGeneralFields> general;

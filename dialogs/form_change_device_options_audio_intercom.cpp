@@ -81,6 +81,7 @@ void form_change_device_options_audio_intercom::BuildForm()
     ui->txtDeviceAdminPassword->setEchoMode(QLineEdit::Password);
     CreatePanels();
     RegisterFiles();
+    AddOwnFieldEdits();
     ui->tabWidgetButtonsSettings->setTabIcon(0, QIcon(QStringLiteral(":/images/IconKeys/IconKey_OpenDoor20x20.png")));
     for (int page = 1; page <= 4; ++page)
         ui->tabWidgetButtonsSettings->setTabIcon(page, QIcon(QStringLiteral(":/images/IconKeys/IconKey_Service20x20.png")));
@@ -112,11 +113,9 @@ void form_change_device_options_audio_intercom::RegisterFiles()
     for (const CorvActionFile &file : CorvActionFiles)
         AddActionFile(QLatin1String(file.name), ui->*file.placeholder, file.standby);
     AddInput(1, ui->groupBox_IN1_StatusChangedToOn_StandbyState_Action_Settings,
-             ui->groupBox_IN1_StatusChangedToOn_ConversationAndRingingState_Action_Settings,
-             QLatin1String(CorvActionFiles[10].name), QLatin1String(CorvActionFiles[11].name));
+             ui->groupBox_IN1_StatusChangedToOn_ConversationAndRingingState_Action_Settings);
     AddInput(2, ui->groupBox_IN2_StatusChangedToOn_StandbyState_Action_Settings,
-             ui->groupBox_IN2_StatusChangedToOn_ConversationAndRingingState_Action_Settings,
-             QLatin1String(CorvActionFiles[12].name), QLatin1String(CorvActionFiles[13].name));
+             ui->groupBox_IN2_StatusChangedToOn_ConversationAndRingingState_Action_Settings);
 }
 
 void form_change_device_options_audio_intercom::OnShow_AudioIntercom_OptionsForm(unsigned short deviceId,
@@ -188,82 +187,44 @@ QList<QComboBox *> form_change_device_options_audio_intercom::Combos() const
     return {ui->cmbNumberOfRings, ui->cmbRingTone, ui->cmbPrivacyTime};
 }
 
-QList<QWidget *> form_change_device_options_audio_intercom::OwnControlWidgets() const
+void form_change_device_options_audio_intercom::AddOwnFieldEdits()
 {
-    return {ui->cmbNumberOfRings, ui->cmbRingTone, ui->cmbPrivacyTime, ui->chkEnableNoiseAttenuation,
-            ui->txtDeviceAdminPassword};
+    AddOwnFieldEdit(ui->chkEnableNoiseAttenuation,
+                    [this] { editedModel.Set_NoiseAttenuation(ui->chkEnableNoiseAttenuation->isChecked() ? 1 : 0); });
+    AddOwnFieldEdit(ui->cmbNumberOfRings, [this] {
+        IntercomGeneralFields::WriteItem(ui->cmbNumberOfRings, 1,
+                                         [this](uint8_t rings) { editedModel.Set_NumberOfRings(rings); });
+    });
+    AddOwnFieldEdit(ui->cmbRingTone, [this] {
+        IntercomGeneralFields::WriteItem(ui->cmbRingTone, 0,
+                                         [this](uint8_t tone) { editedModel.Set_RingMelodyIndex(tone); });
+    });
+    AddOwnFieldEdit(ui->cmbPrivacyTime,
+                    [this] { IntercomGeneralFields::WritePrivacyTime(ui->cmbPrivacyTime, editedModel); });
+    AddOwnFieldEdit(ui->txtDeviceAdminPassword, [this] {
+        IntercomGeneralFields::WriteAdminPassword(ui->txtDeviceAdminPassword, ui->lblAdminPasswordWarnings,
+                                                  editedModel);
+    });
 }
 
 void form_change_device_options_audio_intercom::FillOwnControls()
 {
-    const QList<QWidget *> controls = OwnControlWidgets();
-    SetOwnControlsConnected(controls, false);
+    SetOwnFieldEditsConnected(false);
     ui->chkEnableNoiseAttenuation->setChecked(editedModel.Get_NoiseAttenuation());
-    const struct
-    {
-        QComboBox *list;
-        QStringList items;
-        int index;
-        QString storedWords;
-    } lists[] = {
-        {ui->cmbNumberOfRings, IntercomGeneralFields::NumberItems(1, 10), int(editedModel.Get_NumberOfRings()) - 1,
-         QString::number(editedModel.Get_NumberOfRings())},
-        {ui->cmbRingTone, IntercomGeneralFields::RingToneItems(RING_TONE_COUNT), editedModel.Get_RingMelodyIndex(),
-         widget_settings_panel::StoredCodeWords(editedModel.Get_RingMelodyIndex())},
-    };
-    for (const auto &entry : lists) {
-        entry.list->clear();
-        WidgetStyleSheet::Apply(entry.list, QString());
-        entry.list->addItems(entry.items);
-        IntercomGeneralFields::SelectIfPresent(entry.list, entry.index, entry.storedWords);
-    }
+    const uint8_t rings = editedModel.Get_NumberOfRings();
+    IntercomGeneralFields::FillList(ui->cmbNumberOfRings, IntercomGeneralFields::NumberItems(1, 10), rings - 1,
+                                    QString::number(rings));
+    const uint8_t tone = editedModel.Get_RingMelodyIndex();
+    IntercomGeneralFields::FillList(ui->cmbRingTone, IntercomGeneralFields::RingToneItems(RING_TONE_COUNT), tone,
+                                    widget_settings_panel::StoredCodeWords(tone));
     IntercomGeneralFields::LoadPrivacyTime(ui->cmbPrivacyTime, editedModel);
     WidgetStyleSheet::Apply(ui->txtDeviceAdminPassword, QString());
     ui->txtDeviceAdminPassword->setText(editedModel.Get_AdminPassword());
     ui->lblAdminPasswordWarnings->hide();
-    SetOwnControlsConnected(controls, true);
+    SetOwnFieldEditsConnected(true);
 }
 
-void form_change_device_options_audio_intercom::OnCheckBoxParameter_Changed(bool)
-{
-    editedModel.Set_NoiseAttenuation(ui->chkEnableNoiseAttenuation->isChecked() ? 1 : 0);
-    CompareFormParameters__AndHighlightChanges();
-}
-
-// Only the list that changed is written: a stored value that no item stands for stays as it is
-// until its own list is changed.
-void form_change_device_options_audio_intercom::OnComboBoxParameter_CurrentIndexChanged(int index)
-{
-    const QObject *list = sender();
-    if (index >= 0) {
-        if (list == ui->cmbNumberOfRings)
-            editedModel.Set_NumberOfRings(uint8_t(index + 1));
-        else if (list == ui->cmbRingTone)
-            editedModel.Set_RingMelodyIndex(uint8_t(index));
-        else if (list == ui->cmbPrivacyTime)
-            IntercomGeneralFields::WritePrivacyTime(ui->cmbPrivacyTime, editedModel);
-    }
-    CompareFormParameters__AndHighlightChanges();
-}
-
-void form_change_device_options_audio_intercom::OnTextBoxParameter_TextEdited(QString)
-{
-    const QString password = ui->txtDeviceAdminPassword->text();
-    if (password.size() < CorvPasswordLength) {
-        ui->lblAdminPasswordWarnings->show();
-    } else {
-        editedModel.Set_AdminPassword(password);
-        ui->lblAdminPasswordWarnings->hide();
-    }
-    CompareFormParameters__AndHighlightChanges();
-}
-
-void form_change_device_options_audio_intercom::OnRadioButton_Clicked()
-{
-    CompareFormParameters__AndHighlightChanges();
-}
-
-void form_change_device_options_audio_intercom::CompareFormParameters__AndHighlightChanges()
+void form_change_device_options_audio_intercom::CompareOwnControls()
 {
     if (ui->txtDeviceAdminPassword->text().size() != CorvPasswordLength) {
         SetOwnState(ownChanged, false);

@@ -31,16 +31,12 @@ public:
 public slots:
     void OnShow_AudioIntercom_OptionsForm(unsigned short deviceId, unsigned char *ip, QString ipText,
                                           unsigned char *image);
-    void OnCheckBoxParameter_Changed(bool) override;
-    void OnComboBoxParameter_CurrentIndexChanged(int) override;
-    void OnTextBoxParameter_TextEdited(QString) override;
-    void OnRadioButton_Clicked() override;
-    void CompareFormParameters__AndHighlightChanges();
 
 protected:
     void BuildForm() override;
     void SetFormParameters(unsigned short id, unsigned char *ip, QString ipText, unsigned char *image) override;
     bool ShowsBlockingWarning() override;
+    void CompareOwnControls() override;
     void ClearOwnHighlights() override;
     void RefillPanelsAfterWrite() override;
 
@@ -49,9 +45,9 @@ private:
     void RegisterFiles();
     void LoadSectionPanels();
     void LoadSipPanels();
+    void AddOwnFieldEdits();
     void FillOwnControls();
     QList<QComboBox *> Combos() const;
-    QList<QWidget *> OwnControlWidgets() const;
 
     Ui::form_change_device_options_audio_intercom *ui;
     Eeprom_Audio_Intercom asReadModel;

@@ -1,7 +1,6 @@
 #include "form_change_device_options_intercom_kebo.h"
 
 #include "DisabledLook.h"
-#include "WidgetStyleSheet.h"
 #include "AddressBookTable.h"
 #include "ui_form_change_device_options_intercom_kebo.h"
 #include "widget_settings_panel.h"
@@ -19,6 +18,17 @@ void form_change_device_options_intercom_kebo::BuildForm()
     WatchSections({OwnControls, BaseSettings, AdvancedNetwork, RingtoneRepeater, Out1, Out2, In1, In2});
     SetUpVideoIntercom(&edited, &asRead, RingTones, {tr("English"), tr("Italian")});
     AddDeviceAddressBooks(ui->Intercom, ui->tab_5, ui->tab_4, ui->tab_14);
+    AddRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
+    AddOwnFieldEdit(ui->cmbZQDorr_VideophoneAddress, [this] {
+        IntercomGeneralFields::WriteItem(ui->cmbZQDorr_VideophoneAddress,
+                                         Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MIN,
+                                         [this](uint8_t address) { edited.Set_ZQDorr_VideophoneAddress(address); });
+    });
+    AddOwnFieldEdit(ui->cmbZQDorr_ExtensionNumber, [this] {
+        IntercomGeneralFields::WriteItem(ui->cmbZQDorr_ExtensionNumber,
+                                         Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MIN,
+                                         [this](uint8_t number) { edited.Set_ZQDorr_ExtensionNumber(number); });
+    });
     // Still loaded, written and compared, never shown.
     ui->chkEnableNoiseAttenuation->hide();
 }
@@ -61,36 +71,24 @@ QList<QWidget *> form_change_device_options_intercom_kebo::ExtraControls() const
 void form_change_device_options_intercom_kebo::LoadExtraControls()
 {
     LoadRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal, RingTones);
+    // The stored bytes, not the model's reading, which answers 1 for a byte outside the list.
     const struct
     {
         QComboBox *list;
-        QStringList items;
-        int index;
+        uint32_t address;
+        uint8_t first;
+        uint8_t last;
     } lists[] = {
-        {ui->cmbZQDorr_VideophoneAddress,
-         IntercomGeneralFields::NumberItems(Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MIN,
-                                            Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MAX),
-         edited.Get_ZQDorr_VideophoneAddress() - 1},
-        {ui->cmbZQDorr_ExtensionNumber,
-         IntercomGeneralFields::NumberItems(Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MIN,
-                                            Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MAX),
-         edited.Get_ZQDorr_ExtensionNumber() - 1},
+        {ui->cmbZQDorr_VideophoneAddress, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_VIDEOPHONE_ADDRESS,
+         Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MIN, Eeprom_Intercom_Kebo::ZQDORR_VIDEOPHONE_ADDRESS_MAX},
+        {ui->cmbZQDorr_ExtensionNumber, Eeprom_Intercom_Kebo::ADDRESS_ZQDORR_EXTENSION_NUMBER,
+         Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MIN, Eeprom_Intercom_Kebo::ZQDORR_EXTENSION_NUMBER_MAX},
     };
     for (const auto &entry : lists) {
-        entry.list->clear();
-        WidgetStyleSheet::Apply(entry.list, QString());
-        entry.list->addItems(entry.items);
-        IntercomGeneralFields::SelectIfPresent(entry.list, entry.index);
+        const uint8_t stored = edited.Get_ByteOnEEPROM(entry.address);
+        IntercomGeneralFields::FillList(entry.list, IntercomGeneralFields::NumberItems(entry.first, entry.last),
+                                        stored - entry.first, QString::number(stored));
     }
-}
-
-void form_change_device_options_intercom_kebo::WriteExtraLists()
-{
-    WriteRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
-    if (ui->cmbZQDorr_VideophoneAddress->currentIndex() >= 0)
-        edited.Set_ZQDorr_VideophoneAddress(uint8_t(ui->cmbZQDorr_VideophoneAddress->currentIndex() + 1));
-    if (ui->cmbZQDorr_ExtensionNumber->currentIndex() >= 0)
-        edited.Set_ZQDorr_ExtensionNumber(uint8_t(ui->cmbZQDorr_ExtensionNumber->currentIndex() + 1));
 }
 
 bool form_change_device_options_intercom_kebo::CompareExtraControls()

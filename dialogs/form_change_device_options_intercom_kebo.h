@@ -29,7 +29,6 @@ protected:
     void SetFormParameters(unsigned short deviceId, unsigned char *ip, QString ipText, unsigned char *image) override;
     QList<QWidget *> ExtraControls() const override;
     void LoadExtraControls() override;
-    void WriteExtraLists() override;
     bool CompareExtraControls() override;
 
 private:

@@ -34,6 +34,7 @@ void form_change_device_options_intercom_kenu::BuildForm()
     coolingBook = AddAddressBookFile(QLatin1String(KenuCoolingBook), ui->widgetThermostatColdAddressBook, nullptr,
                                      {AddressBookTable::LocalOutput, AddressBookTable::QueltDeviceSingleOutput}, true);
     AddDeviceAddressBooks(ui->tab_17, ui->tab_17, ui->tab_17, ui->tab_14);
+    AddRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
     ui->chkStartCameraRecallMute->move(ui->chkStartCameraRecallMute->x(), 65);
     // Still loaded, written and compared, never shown.
     ui->chkEnableNoiseAttenuation->hide();
@@ -140,11 +141,6 @@ QList<QWidget *> form_change_device_options_intercom_kenu::ExtraControls() const
 void form_change_device_options_intercom_kenu::LoadExtraControls()
 {
     LoadRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal, RingTones);
-}
-
-void form_change_device_options_intercom_kenu::WriteExtraLists()
-{
-    WriteRingToneLists(ui->cmbRingToneIntercom, ui->cmbRingToneLocal);
 }
 
 bool form_change_device_options_intercom_kenu::CompareExtraControls()

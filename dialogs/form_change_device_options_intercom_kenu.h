@@ -34,7 +34,6 @@ protected:
     void AddressBookGiven(const QString &name) override;
     QList<QWidget *> ExtraControls() const override;
     void LoadExtraControls() override;
-    void WriteExtraLists() override;
     bool CompareExtraControls() override;
 
 private:

@@ -8,6 +8,7 @@
 
 #include <QSignalBlocker>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -33,10 +34,7 @@ widget_device_output_settings::widget_device_output_settings(QWidget *parent)
         AddEditConnection(radio, SIGNAL(clicked(bool)), SLOT(OnRadioButton_Clicked()));
     AddEditConnection(ui->txtOutputName, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     AddEditConnection(ui->chkRemotizeOutput, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
-    for (QComboBox *list : {ui->cmbMODE1_Normal__ClosingTime, ui->cmbMODE3_RingtoneRepeater__PulseLength,
-                            ui->cmbMODE3_RingtoneRepeater__Pulses, ui->cmbRemotizeOutput_SelectDevice,
-                            ui->cmbRemotizeOutput_SelectOutput})
-        AddEditConnection(list, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddListEdits();
     testTimer.setObjectName(QStringLiteral("outputTestTimer"));
     testTimer.setParent(this);
     connect(&testTimer, SIGNAL(timeout()), this, SLOT(OnTimer1Elapsed()));
@@ -182,20 +180,9 @@ void widget_device_output_settings::OnRadioButton_Clicked()
 {
     if (!sectionLoaded)
         return;
-    Section *edited = views.Edited();
     const uint8_t mode = CheckedMode();
     EnableModeParts(mode);
-    edited->Set_OutputSettings__Mode(mode);
-    if (mode == OUTPUT_MODE_TIMED && ui->cmbMODE1_Normal__ClosingTime->currentIndex() >= 0)
-        edited->Set_OutputSettings__ClosingTime(uint16_t(ui->cmbMODE1_Normal__ClosingTime->currentIndex() + 1));
-    if (mode == OUTPUT_MODE_RINGTONE_REPEATER) {
-        if (ui->cmbMODE3_RingtoneRepeater__PulseLength->currentIndex() >= 0)
-            edited->Set_OutputSettings__ClosingTime(
-                uint16_t(ui->cmbMODE3_RingtoneRepeater__PulseLength->currentIndex() + 1));
-        if (ui->cmbMODE3_RingtoneRepeater__Pulses->currentIndex() >= 0)
-            edited->Set_OutputSettings__RingToneRepeaterModeNumberOfPulses(
-                uint16_t(ui->cmbMODE3_RingtoneRepeater__Pulses->currentIndex() + 1));
-    }
+    views.Edited()->Set_OutputSettings__Mode(mode);
     CheckParametersChanged();
 }
 
@@ -217,6 +204,40 @@ void widget_device_output_settings::OnTextBoxParameter_TextEdited(QString text)
     CheckParametersChanged();
 }
 
+// Each list writes its own field; the device and output lists only while the link is on.
+void widget_device_output_settings::AddListEdits()
+{
+    const auto edit = [this](QComboBox *list, const std::function<void()> &write) {
+        AddFieldEdit(list, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, write] {
+            if (!sectionLoaded)
+                return;
+            write();
+            CheckParametersChanged();
+        });
+    };
+    edit(ui->cmbMODE1_Normal__ClosingTime, [this] {
+        if (ui->radio_MODE1_Normal->isChecked())
+            StoreTimeFromList(ui->cmbMODE1_Normal__ClosingTime, ui->cmbMODE3_RingtoneRepeater__PulseLength);
+    });
+    edit(ui->cmbMODE3_RingtoneRepeater__PulseLength, [this] {
+        if (ui->radio_MODE3_RingtoneRepeater->isChecked())
+            StoreTimeFromList(ui->cmbMODE3_RingtoneRepeater__PulseLength, ui->cmbMODE1_Normal__ClosingTime);
+    });
+    edit(ui->cmbMODE3_RingtoneRepeater__Pulses, [this] {
+        if (Supported_RingtoneRepeaterMode && ui->cmbMODE3_RingtoneRepeater__Pulses->currentIndex() >= 0)
+            views.Edited()->Set_OutputSettings__RingToneRepeaterModeNumberOfPulses(
+                uint16_t(ui->cmbMODE3_RingtoneRepeater__Pulses->currentIndex() + 1));
+    });
+    edit(ui->cmbRemotizeOutput_SelectDevice, [this] {
+        if (IsLinkEdited())
+            StoreLinkDevice();
+    });
+    edit(ui->cmbRemotizeOutput_SelectOutput, [this] {
+        if (IsLinkEdited())
+            StoreLinkOutput();
+    });
+}
+
 void widget_device_output_settings::StoreTimeFromList(QComboBox *list, QComboBox *follower)
 {
     // The closing time and the pulse length are one stored value: the two lists follow each other.
@@ -226,32 +247,23 @@ void widget_device_output_settings::StoreTimeFromList(QComboBox *list, QComboBox
     SetIndexQuietly(follower, list->currentIndex());
 }
 
-void widget_device_output_settings::OnComboBoxParameter_CurrentIndexChanged(int)
+bool widget_device_output_settings::IsLinkEdited() const
 {
-    if (!sectionLoaded)
-        return;
-    Section *edited = views.Edited();
-    if (ui->radio_MODE1_Normal->isChecked())
-        StoreTimeFromList(ui->cmbMODE1_Normal__ClosingTime, ui->cmbMODE3_RingtoneRepeater__PulseLength);
-    else if (ui->radio_MODE3_RingtoneRepeater->isChecked())
-        StoreTimeFromList(ui->cmbMODE3_RingtoneRepeater__PulseLength, ui->cmbMODE1_Normal__ClosingTime);
-    if (Supported_RingtoneRepeaterMode && ui->cmbMODE3_RingtoneRepeater__Pulses->currentIndex() >= 0)
-        edited->Set_OutputSettings__RingToneRepeaterModeNumberOfPulses(
-            uint16_t(ui->cmbMODE3_RingtoneRepeater__Pulses->currentIndex() + 1));
-    if (Supported_Remotization && ui->chkRemotizeOutput->isChecked())
-        StoreLink();
-    CheckParametersChanged();
+    return Supported_Remotization && ui->chkRemotizeOutput->isChecked();
 }
 
-void widget_device_output_settings::StoreLink()
+void widget_device_output_settings::StoreLinkDevice()
 {
-    Section *edited = views.Edited();
     if (const DeviceLinkInfo *entry = RemoteDevices.SelectedEntry(ui->cmbRemotizeOutput_SelectDevice)) {
-        edited->Set_OutputSettings__RemoteDeviceToTrigId(entry->DeviceID);
-        edited->Set_OutputSettings__RemoteDeviceToTrigIp(entry->IpAddress);
+        views.Edited()->Set_OutputSettings__RemoteDeviceToTrigId(entry->DeviceID);
+        views.Edited()->Set_OutputSettings__RemoteDeviceToTrigIp(entry->IpAddress);
     }
+}
+
+void widget_device_output_settings::StoreLinkOutput()
+{
     if (ui->cmbRemotizeOutput_SelectOutput->currentIndex() >= 0)
-        edited->Set_OutputSettings__RemoteDeviceToTrigRelayId(
+        views.Edited()->Set_OutputSettings__RemoteDeviceToTrigRelayId(
             uint32_t(ui->cmbRemotizeOutput_SelectOutput->currentIndex() + 1));
 }
 
@@ -292,7 +304,8 @@ void widget_device_output_settings::OnCheckBoxParameter_Changed(bool checked)
         SetIndexQuietly(ui->cmbRemotizeOutput_SelectOutput, 0);
     }
     edited->Set_OutputSettings__IsRemotized(true);
-    StoreLink();
+    StoreLinkDevice();
+    StoreLinkOutput();
     CheckParametersChanged();
 }
 

@@ -17,7 +17,8 @@ class widget_device_output_settings;
 
 // One output of an intercom or of the I/O module: timed, latching or pulsing (ring-tone repeater)
 // mode with its times, its name, and an optional link to a relay or output of another device.
-// A button asks the dialog to activate the output for a test.
+// A button asks the dialog to activate the output for a test. Each control writes its own field;
+// the link box writes the link's flag and record.
 class widget_device_output_settings : public widget_settings_panel
 {
     Q_OBJECT
@@ -42,7 +43,6 @@ signals:
 private slots:
     void OnRadioButton_Clicked();
     void OnCheckBoxParameter_Changed(bool);
-    void OnComboBoxParameter_CurrentIndexChanged(int);
     void OnTextBoxParameter_TextEdited(QString);
     void OnTimer1Elapsed();
     void on_btnTrigOutput_clicked();
@@ -57,8 +57,12 @@ private:
     void LoadLink();
     void EnableModeParts(uint8_t mode);
     void ShowLinkWidgets(bool shown);
+    void AddListEdits();
     void StoreTimeFromList(QComboBox *list, QComboBox *follower);
-    void StoreLink();
+    // True while the link box is on where links are supported: the link lists write their fields.
+    bool IsLinkEdited() const;
+    void StoreLinkDevice();
+    void StoreLinkOutput();
     void ClearLink();
     uint8_t CheckedMode() const;
     void CheckParametersChanged();

@@ -133,7 +133,7 @@ void widget_http_server_settings::SelectRefreshPeriod()
 {
     QComboBox *combo = ui->cmbRelaysControlPage_RefreshTimeout;
     if (!views.Edited()->Get_HttpServerSettings__AutoRefreshEnabled()) {
-        combo->setCurrentIndex(0);
+        SelectStored(combo, 0, QString());
         return;
     }
     // A period no item stands for leaves the list without a selection, named: period and flag stay.

@@ -5,6 +5,8 @@
 #include "QueltDevices.h"
 
 #include <QDebug>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,9 +22,47 @@ widget_ringtone_repeater_settings::widget_ringtone_repeater_settings(QWidget *pa
     for (QRadioButton *radio : {ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay,
                                 ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, ui->radio_RingtoneRepeater__MODE3_Disabled})
         AddEditConnection(radio, SIGNAL(clicked(bool)), SLOT(OnRadioButton_Clicked()));
-    for (QComboBox *combo : {ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice,
-                             ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay})
-        AddEditConnection(combo, SIGNAL(currentIndexChanged(int)), SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
+    AddListEdits();
+}
+
+// Each list writes its own field while its mode's row is chosen: the relay lists the output
+// number, which the other relay list follows, the device list the remote device.
+void widget_ringtone_repeater_settings::AddListEdits()
+{
+    QComboBox *localRelay = ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay;
+    QComboBox *remoteDevice = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice;
+    QComboBox *remoteRelay = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay;
+    const auto edit = [this](QComboBox *list, QRadioButton *mode, const std::function<void()> &write) {
+        AddFieldEdit(list, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, mode, write] {
+            if (mode->isChecked())
+                write();
+            CheckChangedParameters();
+        });
+    };
+    edit(localRelay, ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay, [this, localRelay, remoteRelay] {
+        WriteOutputNumber(localRelay->currentIndex());
+        ShowStoredOutput(remoteRelay);
+    });
+    edit(remoteRelay, ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, [this, localRelay, remoteRelay] {
+        WriteOutputNumber(remoteRelay->currentIndex());
+        ShowStoredOutput(localRelay);
+    });
+    // The device's relays, with the stored output among them when it has it.
+    edit(remoteDevice, ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, [this, remoteRelay] {
+        WriteRemoteDevice(SelectedRemoteDevice());
+        DisconnectEdits(remoteRelay);
+        FillRemoteRelays();
+        ConnectEdits(remoteRelay);
+        ShowStoredOutput(remoteRelay);
+    });
+}
+
+void widget_ringtone_repeater_settings::ShowStoredOutput(QComboBox *relays)
+{
+    const uint32_t stored = views.Edited()->Get_RingtoneRepeaterSettings__OutputId();
+    DisconnectEdits(relays);
+    SelectStored(relays, stored - 1, QString::number(stored));
+    ConnectEdits(relays);
 }
 
 widget_ringtone_repeater_settings::~widget_ringtone_repeater_settings()
@@ -118,8 +158,8 @@ void widget_ringtone_repeater_settings::FillEditableState()
     for (const DeviceLinkInfo &entry : qAsConst(IoModuleList))
         ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->addItem(DeviceListText::Device(entry.DeviceID, entry.Description));
     const uint8_t mode = views.Edited()->Get_RingtoneRepeaterSettings__Mode();
-    if (mode == Section::RINGTONE_REPEATER__MODE2__TRIG_REMOTE_RELAY)
-        SelectStoredRemoteDevice();
+    // Every row shows what the device holds, also the rows of the modes not chosen.
+    SelectStoredRemoteDevice();
     if (IoModuleList.isEmpty()) {
         ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->addItem(tr("No Device Found"));
         ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay->addItems({QStringLiteral("-"), QStringLiteral("-")});
@@ -139,6 +179,11 @@ void widget_ringtone_repeater_settings::SelectStoredRemoteDevice()
     const uint16_t storedId = section->Get_RingtoneRepeaterSettings__DeviceId();
     unsigned char storedIp[4] = {};
     section->Get_RingtoneRepeaterSettings__DeviceIpAddress(storedIp);
+    // ID 0 at 0.0.0.0 is no device: the list has no selection until one is chosen.
+    if (storedId == 0 && std::all_of(storedIp, storedIp + 4, [](unsigned char byte) { return byte == 0; })) {
+        SelectStored(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice, NoItem, QString());
+        return;
+    }
     for (int index = 0; index < IoModuleList.size(); ++index) {
         const DeviceLinkInfo &entry = IoModuleList.at(index);
         if (entry.DeviceID == storedId && std::equal(storedIp, storedIp + 4, entry.IpAddress)) {
@@ -169,14 +214,8 @@ void widget_ringtone_repeater_settings::FillRemoteRelays()
 
 void widget_ringtone_repeater_settings::SelectStoredRelays()
 {
-    const uint32_t stored = views.Edited()->Get_RingtoneRepeaterSettings__OutputId();
-    const uint8_t mode = views.Edited()->Get_RingtoneRepeaterSettings__Mode();
-    const uint32_t relayIndex = mode == Section::RINGTONE_REPEATER__MODE3__DISABLED ? 0 : stored - 1;
-    const QString relayWords = QString::number(stored);
-    SelectStored(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, relayIndex, relayWords);
-    SelectStored(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay, relayIndex, relayWords);
-    if (mode == Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY)
-        ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->setCurrentIndex(0);
+    ShowStoredOutput(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay);
+    ShowStoredOutput(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay);
 }
 
 void widget_ringtone_repeater_settings::SetActiveRow(int row)
@@ -215,6 +254,8 @@ void widget_ringtone_repeater_settings::WriteOutputNumber(int relayIndex)
         views.Edited()->Set_RingtoneRepeaterSettings__OutputId(uint32_t(relayIndex + 1));
 }
 
+// A mode writes the mode alone: its row shows the relay and device the device holds, which their
+// lists write.
 void widget_ringtone_repeater_settings::OnRadioButton_Clicked()
 {
     Section *section = views.Edited();
@@ -223,46 +264,18 @@ void widget_ringtone_repeater_settings::OnRadioButton_Clicked()
         ShowMessageBox(NoRemoteDeviceText(), 2);
         if (storedMode == Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY || storedMode == Section::RINGTONE_REPEATER__MODE3__DISABLED)
             SetActiveRow(storedMode);
-    } else if (ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay->isChecked()) {
-        section->Set_RingtoneRepeaterSettings__Mode(Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY);
-        WriteOutputNumber(ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay->currentIndex());
-        WriteRemoteDevice(nullptr);
-        SetActiveRow(1);
-    } else if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked()) {
-        section->Set_RingtoneRepeaterSettings__Mode(Section::RINGTONE_REPEATER__MODE2__TRIG_REMOTE_RELAY);
-        WriteRemoteDevice(SelectedRemoteDevice());
-        WriteOutputNumber(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay->currentIndex());
-        SetActiveRow(2);
-    } else if (ui->radio_RingtoneRepeater__MODE3_Disabled->isChecked()) {
-        section->Set_RingtoneRepeaterSettings__Mode(Section::RINGTONE_REPEATER__MODE3__DISABLED);
-        WriteRemoteDevice(nullptr);
-        WriteOutputNumber(0);
-        SetActiveRow(3);
+        CheckChangedParameters();
+        return;
     }
-    CheckChangedParameters();
-}
-
-void widget_ringtone_repeater_settings::OnComboBoxParameter_CurrentIndexChanged(int)
-{
-    QComboBox *localRelay = ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay;
-    QComboBox *remoteRelay = ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay;
-    DisconnectEdits();
-    if (ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay->isChecked()) {
-        remoteRelay->setCurrentIndex(localRelay->currentIndex());
-        WriteOutputNumber(localRelay->currentIndex());
-    } else if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked()) {
-        localRelay->setCurrentIndex(remoteRelay->currentIndex());
-        WriteOutputNumber(remoteRelay->currentIndex());
+    const QList<QRadioButton *> radios = {ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay,
+                                          ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay,
+                                          ui->radio_RingtoneRepeater__MODE3_Disabled};
+    for (int row = 1; row <= radios.size(); ++row) {
+        if (!radios.at(row - 1)->isChecked())
+            continue;
+        section->Set_RingtoneRepeaterSettings__Mode(uint8_t(row));
+        SetActiveRow(row);
     }
-    if (!IoModuleList.isEmpty()) {
-        // The remote device is stored only in mode 2; modes 1 and 3 keep ID 0 and 0.0.0.0.
-        if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked())
-            WriteRemoteDevice(SelectedRemoteDevice());
-        const int relayIndex = remoteRelay->currentIndex();
-        FillRemoteRelays();
-        remoteRelay->setCurrentIndex(relayIndex);
-    }
-    ConnectEdits();
     CheckChangedParameters();
 }
 

@@ -36,7 +36,6 @@ signals:
 
 private slots:
     void OnRadioButton_Clicked();
-    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
 
 protected:
     QString PressRefusal(QObject *watched) override;
@@ -44,12 +43,15 @@ protected:
 private:
     using Section = eeprom__section_ringtone_repeater_settings;
 
+    void AddListEdits();
     void DecideAvailability(unsigned char *editedImage, uint32_t imageSize);
     void ShowLockedState();
     void FillEditableState();
     void SelectStoredRemoteDevice();
     void FillRemoteRelays();
     void SelectStoredRelays();
+    // The relay list selects the stored output, or names it when the list lacks it.
+    void ShowStoredOutput(QComboBox *relays);
     void SetActiveRow(int row);
     void WriteRemoteDevice(const DeviceLinkInfo *entry);
     void WriteOutputNumber(int relayIndex);

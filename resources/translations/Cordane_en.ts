@@ -460,6 +460,10 @@
         <source>TOPIC LEN MUST BE %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IntroPage</name>

@@ -460,6 +460,10 @@
         <source>TOPIC LEN MUST BE %1</source>
         <translation>IL TOPIC DEVE AVERE %1 CARATTERI</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>secondi</translation>
+    </message>
 </context>
 <context>
     <name>IntroPage</name>

@@ -73,8 +73,9 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
 
     // The Mesk's OUT2 (section 0x3550) triggers relay 1 of the Mavo (302, 172.20.3.102).
     static constexpr char MeskOut2[] = R"(, {"at": 13688, "hex": "0100012eac14036600000001"})";
-    // The Kebo on the ZQDorr bus: videophone address 1, extension 1.
-    static constexpr char KeboBus[] = R"(, {"at": 65536, "hex": "0101"})";
+    // The Kebo on the ZQDorr bus: a videophone address (231) and an extension (164) outside their
+    // lists.
+    static constexpr char KeboBus[] = R"(, {"at": 65536, "hex": "e7a4"})";
     // The Moru's values that no list item stands for: privacy time 1234 s (0x1D62, little-endian),
     // H263+ payload type 95 (codec section 0xBD0 + 0x10) and H263 frame size 0 (0xBD0 + 0x20).
     static constexpr char MoruUnlisted[] = R"(, {"at": 7522, "hex": "d2040000"}, {"at": 3040, "hex": "5f"})";
@@ -310,6 +311,25 @@ private slots:
         run(scenario);
     }
 
+    // Bus bytes the Kebo's lists lack show no entry, named, and stay through a change of the
+    // privacy time, which writes its own four bytes alone (before the next case edits the extension).
+    void keboUnlistedBusBytesStayThroughAPrivacyChange()
+    {
+        Scenario scenario = KeboScenario();
+        QStringList named;
+        scenario.edit = [&named](OptionsDialogFrame *dialog) {
+            for (const char *name : {"cmbZQDorr_VideophoneAddress", "cmbZQDorr_ExtensionNumber"}) {
+                const auto *list = dialog->findChild<QComboBox *>(QLatin1String(name));
+                named << (list->currentIndex() < 0 ? list->placeholderText() : list->currentText());
+            }
+            PanelTest::ChooseByKeyboard(dialog->findChild<QComboBox *>("cmbPrivacyTime"), 1);
+            return true;
+        };
+        scenario.imageChanges = {{0x1D62, 0x10}, {0x1D63, 0x0E}, {0x1D64, 0x00}, {0x1D65, 0x00}};
+        run(scenario);
+        QCOMPARE(named, (QStringList{"231", "164"}));
+    }
+
     void keboBusExtensionAndAButtonActionOverFtp()
     {
         Scenario scenario = KeboScenario();
@@ -416,22 +436,26 @@ private slots:
         QVERIFY(installed.first().endsWith("firmware-installed kebo_update.tgz 2000"));
     }
 
-    // Values no list item stands for: the privacy time shows "Infinite", the codec lists show
-    // nothing, and both stay in the image while the rings and the H263 frame size are edited.
+    // Values no list item stands for: the privacy time and the codec lists show no entry (the
+    // privacy time named), and both stay in the image while the rings and the H263 frame size are
+    // edited.
     void moruUnlistedValuesStayThroughAnEdit()
     {
         Scenario scenario = IntercomScenario("303", 21);
         QStringList shown;
-        scenario.edit = [&shown](OptionsDialogFrame *dialog) {
+        QString privacyNamed;
+        scenario.edit = [&shown, &privacyNamed](OptionsDialogFrame *dialog) {
             for (const char *name : {"cmbPrivacyTime", "cmbH263PPayloadType", "cmbH263VideoFrameSize"})
                 shown << dialog->findChild<QComboBox *>(QLatin1String(name))->currentText();
+            privacyNamed = dialog->findChild<QComboBox *>("cmbPrivacyTime")->placeholderText();
             PanelTest::ChooseByKeyboard(dialog->findChild<QComboBox *>("cmbNumberOfRings"), 5);
             dialog->findChild<QComboBox *>("cmbH263VideoFrameSize")->setCurrentIndex(1);
             return true;
         };
         scenario.imageChanges = {{0x2DF0, 6}, {H263FrameSizeAddress, 2}};
         run(scenario);
-        QCOMPARE(shown, (QStringList{"Infinite", QString(), QString()}));
+        QCOMPARE(shown, (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(privacyNamed, QString("1234 Seconds"));
     }
 
     // Action files are asked for at the load only: each one the device lacks gives its box, then

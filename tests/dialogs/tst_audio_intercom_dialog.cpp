@@ -202,14 +202,15 @@ private slots:
         QCOMPARE(tone->styleSheet(), QString());
     }
 
-    // A privacy time outside the list shows "Infinite" and stays in the image while other lists
-    // change; choosing from its own list replaces it.
+    // A privacy time outside the list shows no entry, named, and stays in the image while other
+    // lists change; choosing from its own list replaces it.
     void unlistedPrivacyTimeStaysUntilItsListChanges()
     {
         CorvDialogBench bench(CorvImage(2, 0, [](Eeprom_Audio_Intercom &corv) { corv.Set_PrivacyModeTime(1800); }));
         bench.show();
         auto *privacy = bench.child<QComboBox>("cmbPrivacyTime");
-        QCOMPARE(privacy->currentText(), QString("Infinite"));
+        QCOMPARE(privacy->currentIndex(), -1);
+        QCOMPARE(privacy->placeholderText(), QString("0.5 Hours"));
         QCOMPARE(privacy->styleSheet(), QString());
         bench.child<QComboBox>("cmbNumberOfRings")->setCurrentIndex(4);
         QByteArray handed = bench.HandedImage();

@@ -182,10 +182,14 @@ private slots:
         QTest::newRow("OUT2 spaces") << KenuSetup([](Eeprom_Intercom_Kenu &kenu) {
             kenu.Set_StringOnEEPROM(Eeprom_VideoIntercom::BASE_OUTPUT2 + 6, QStringLiteral("   "));
         });
+        QTest::newRow("OUT2 with no end") << KenuSetup([](Eeprom_Intercom_Kenu &kenu) {
+            for (uint32_t i = 0; i < 32; ++i)
+                kenu.Set_ByteOnEEPROM(Eeprom_VideoIntercom::BASE_OUTPUT2 + 6 + i, uint8_t(0x80 + i));
+        });
     }
     // The load leaves the books as read; a new name for OUT1 reaches the local outputs of both
     // thermostat books, never the others. A blank output name, which the output page never
-    // takes, is no name for a row.
+    // takes, is no name for a row, nor is one the page cannot read.
     void outputRenameRewritesThermostatBooks()
     {
         QFETCH(KenuSetup, setup);
@@ -267,31 +271,50 @@ private slots:
         QCOMPARE(bench.ApplyButton()->isEnabled(), apply);
     }
 
+    // A stored value the list has is shown; one it lacks leaves the list without an entry and is
+    // named in the list's words.
     void listsShowStoredValues_data()
     {
         QTest::addColumn<KenuSetup>("setup");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("style 0") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(0); }) << "cmbUI_Style" << "White";
-        QTest::newRow("style 3") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(3); }) << "cmbUI_Style" << "White";
-        QTest::newRow("style 1") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(1); }) << "cmbUI_Style" << "Black";
+        QTest::addColumn<QString>("named");
+        QTest::newRow("style 0") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(0); }) << "cmbUI_Style" << ""
+                                 << "Value 0";
+        QTest::newRow("style 3") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(3); }) << "cmbUI_Style" << ""
+                                 << "Value 3";
+        QTest::newRow("style 1") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_UiStyle(1); }) << "cmbUI_Style"
+                                 << "Black" << "";
         QTest::newRow("language 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_DeviceLanguageIdx(9); })
-                                    << "cmbSystemLanguage" << "";
+                                    << "cmbSystemLanguage" << "" << "Value 9";
+        QTest::newRow("rings 0") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_NumberOfRings(0); })
+                                 << "cmbNumberOfRings" << "" << "0";
         QTest::newRow("privacy 1234 s") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_PrivacyModeTime(1234); })
-                                        << "cmbPrivacyTime" << "Infinite";
+                                        << "cmbPrivacyTime" << "" << "1234 Seconds";
+        QTest::newRow("privacy half an hour") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_PrivacyModeTime(1800); })
+                                              << "cmbPrivacyTime" << "" << "0.5 Hours";
+        QTest::newRow("privacy 36 hours")
+            << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_PrivacyModeTime(36 * 3600); }) << "cmbPrivacyTime" << ""
+            << "36 Hours";
+        QTest::newRow("privacy infinite") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_PrivacyModeTime(0); })
+                                          << "cmbPrivacyTime" << "Infinite" << "";
         QTest::newRow("local tone 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEE, 9); })
-                                      << "cmbRingToneLocal" << "Ring Tone 10";
+                                      << "cmbRingToneLocal" << "Ring Tone 10" << "";
         QTest::newRow("intercom tone 12") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEF, 12); })
-                                          << "cmbRingToneIntercom" << "";
+                                          << "cmbRingToneIntercom" << "" << "Value 12";
     }
     void listsShowStoredValues()
     {
         QFETCH(KenuSetup, setup);
         QFETCH(QString, list);
         QFETCH(QString, shown);
+        QFETCH(QString, named);
         KenuDialogBench bench(KenuImage(4, 0, setup));
         bench.show();
-        QCOMPARE(bench.child<QComboBox>(qPrintable(list))->currentText(), shown);
+        auto *combo = bench.child<QComboBox>(qPrintable(list));
+        QCOMPARE(combo->currentText(), shown);
+        QCOMPARE(combo->currentIndex() < 0 ? combo->placeholderText() : QString(), named);
+        QVERIFY(combo->styleSheet().isEmpty());
         QVERIFY(!bench.ApplyButton()->isEnabled());
     }
 

@@ -176,16 +176,16 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint32>(edited.constData() + 0x1D62), 7200u);
     }
 
-    // A privacy time the table lacks shows "Infinite" (also after a device with a listed time)
-    // and stays in the image while other lists change; its own list replaces it.
-    void aPrivacyTimeOutsideTheTableShowsInfiniteAndStays_data()
+    // A privacy time the table lacks shows no entry, named (also after a device with a listed
+    // time), and stays in the image while other lists change; its own list replaces it.
+    void aPrivacyTimeOutsideTheTableIsNamedAndStays_data()
     {
         QTest::addColumn<quint16>("model");
         QTest::newRow("Mesk") << quint16(17);
         QTest::newRow("Mavo") << quint16(19);
         QTest::newRow("Moru") << quint16(21);
     }
-    void aPrivacyTimeOutsideTheTableShowsInfiniteAndStays()
+    void aPrivacyTimeOutsideTheTableIsNamedAndStays()
     {
         QFETCH(quint16, model);
         QByteArray listed = DeviceImage(model, 2, 1, 0);
@@ -199,7 +199,8 @@ private slots:
         qToLittleEndian<quint32>(1234, image.data() + 0x1D62);
         bench.image = image;
         Show(bench);
-        QCOMPARE(privacy->currentText(), QString("Infinite"));
+        QCOMPARE(privacy->currentIndex(), -1);
+        QCOMPARE(privacy->placeholderText(), QString("1234 Seconds"));
         QCOMPARE(privacy->styleSheet(), QString());
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 5);
         QByteArray expected = image;

@@ -96,43 +96,52 @@ private slots:
         QCOMPARE(combo->currentIndex(), index);
     }
 
-    void aChangeWritesEveryShownListAndPaintsOnlyWhatDiffers()
+    // A list change writes that list alone and paints it alone; back to the stored item, nothing
+    // is left to apply.
+    void aChangeWritesOnlyItsListAndPaintsIt()
     {
         QByteArray image = DeviceImage();
-        image[0x10001] = 0; // outside 1..8: reads as 1
         image[0x2DEE] = 12; // no item: stays
         KeboBench bench(27, image);
         Show(bench);
-        QCOMPARE(bench.Child<QComboBox>("cmbZQDorr_ExtensionNumber")->currentIndex(), 0);
         QCOMPARE(bench.Child<QComboBox>("cmbRingToneLocal")->currentIndex(), -1);
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbRingToneIntercom"), 7);
         QByteArray expected = image;
         expected[0x2DEF] = 7;
-        expected[0x10001] = 1;
         QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
         QStringList painted;
         for (QComboBox *combo : bench.dialog->findChildren<QComboBox *>())
             if (!combo->styleSheet().isEmpty())
                 painted << combo->objectName();
-        painted.sort();
-        QCOMPARE(painted, (QStringList{"cmbRingToneIntercom", "cmbZQDorr_ExtensionNumber"}));
-        // Back to the stored tone: the bus byte written from its list still differs.
+        QCOMPARE(painted, QStringList{"cmbRingToneIntercom"});
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbRingToneIntercom"), 4);
-        QVERIFY(bench.ApplyButton()->isEnabled());
+        QVERIFY(!bench.ApplyButton()->isEnabled());
     }
 
-    // A privacy time the table lacks shows "Infinite" and stays while other lists change.
-    void aPrivacyTimeOutsideTheTableShowsInfiniteAndStays()
+    // Bus bytes outside their lists and a privacy time the table lacks show no entry, named, with
+    // no change mark, and stay while another list changes (the device on the test LAN: e7 a4).
+    void unlistedValuesAreNamedAndStay()
     {
         QByteArray image = DeviceImage();
         qToLittleEndian<quint32>(1234, image.data() + 0x1D62);
+        image[0x10000] = char(0xE7);
+        image[0x10001] = char(0xA4);
         KeboBench bench(27, image);
         Show(bench);
-        QCOMPARE(bench.Child<QComboBox>("cmbPrivacyTime")->currentText(), QString("Infinite"));
+        const QList<QPair<const char *, QString>> named = {{"cmbPrivacyTime", "1234 Seconds"},
+                                                          {"cmbZQDorr_VideophoneAddress", "231"},
+                                                          {"cmbZQDorr_ExtensionNumber", "164"}};
+        for (const auto &list : named) {
+            auto *combo = bench.Child<QComboBox>(list.first);
+            QCOMPARE(combo->currentIndex(), -1);
+            QCOMPARE(combo->placeholderText(), list.second);
+        }
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 5);
         QByteArray expected = image;
         expected[0x2DF0] = 6;
         QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
+        for (const auto &list : named)
+            QVERIFY(bench.Child<QComboBox>(list.first)->styleSheet().isEmpty());
     }
 
     void theMuteBoxCountsWithoutColour()

@@ -229,22 +229,22 @@ private slots:
         QCOMPARE(bench.relays->at(1).at(2).toUInt(), 3u);
     }
 
-    void localBellInputResetsItsActionFiles()
+    // The local bell box writes the input's mode alone: the input's action editors go off and on,
+    // their files keep every byte.
+    void localBellInputKeepsItsActionFiles()
     {
         IntercomBench bench(19, MavoImage());
         Show(bench);
         const QByteArray held = ActionTest::ActionFile(Kind(2).bytes + Kind(3).bytes);
         bench.dialog->OnFileReadedFromDevice(DeviceId, In1Standby(), true, held);
-        // The conversation file never arrived: it is skipped.
         bench.Tabs()->setCurrentIndex(2);
         auto *localBell = bench.Child<QWidget>("widgetIN1Settings")->findChild<QCheckBox *>("chkUseInputAsLocalBell");
         PanelTest::ClickIndicator(localBell);
         QVERIFY(localBell->isChecked());
         QByteArray local, remote;
         bench.Files()->Get_File_Copy(In1Standby(), true, true, local, remote);
-        QCOMPARE(local, ActionTest::ActionFile(Kind(1).bytes + Kind(3).bytes));
-        QCOMPARE(remote, held);
-        QVERIFY(!bench.Files()->Is_FilePresent(In1Conversation()));
+        QCOMPARE(local, held);
+        QVERIFY(!bench.Files()->Is_AnyFileChanged());
         QVERIFY(!bench.Child<QGroupBox>("groupBox_IN1_StatusChangedToOn_StandbyState_Action_Settings")->isEnabled());
         QVERIFY(!bench.Child<QGroupBox>("groupBox_IN1_StatusChangedToOn_ConversationAndRingingState_Action_Settings")
                      ->isEnabled());
@@ -252,7 +252,16 @@ private slots:
         PanelTest::ClickIndicator(localBell);
         QVERIFY(bench.Child<QGroupBox>("groupBox_IN1_StatusChangedToOn_StandbyState_Action_Settings")->isEnabled());
         bench.Files()->Get_File_Copy(In1Standby(), true, false, local, remote);
-        QCOMPARE(local, ActionTest::ActionFile(Kind(1).bytes + Kind(3).bytes));
+        QCOMPARE(local, held);
+    }
+
+    // Another kind chosen for IN1's first standby action: an edit of its file.
+    static void EditIn1StandbyAction(IntercomBench &bench)
+    {
+        bench.Tabs()->setCurrentIndex(2);
+        auto *kinds = bench.Child<QWidget>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings")
+                          ->findChild<QComboBox *>("cmbAction");
+        PanelTest::ChooseByKeyboard(kinds, kinds->currentIndex() == 0 ? 1 : 0);
     }
 
     void writeResults_data()
@@ -274,7 +283,7 @@ private slots:
         Show(bench);
         bench.dialog->OnFileReadedFromDevice(DeviceId, In1Standby(), true, ActionFileOfKind(2));
         PanelTest::ChooseByKeyboard(bench.Child<QComboBox>("cmbNumberOfRings"), 4);
-        bench.dialog->OnInputActionSettings_SetEnabled(1, false);
+        EditIn1StandbyAction(bench);
         answerMessageBoxes([&] { bench.base.on_btnApplyAllChanges_clicked(); }, pressOk);
         answerMessageBoxes([&] { bench.dialog->OnWrite_EepromAndFiles_Esit(resultId, ok); }, pressOk);
         QCOMPARE(bench.ApplyButton()->isEnabled(), applyAfter);
@@ -338,7 +347,7 @@ private slots:
         QVERIFY(!stored->Is_FilePresent(In1Conversation()));
 
         // An edit of the stored file, dropped by No: the file is as it was at the load.
-        bench.dialog->OnInputActionSettings_SetEnabled(1, false);
+        EditIn1StandbyAction(bench);
         QVERIFY(bench.ApplyButton()->isEnabled());
         answerMessageBoxes([&] { bench.dialog->close(); }, Press(QMessageBox::No));
         QByteArray local, remote;

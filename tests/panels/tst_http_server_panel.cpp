@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <functional>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,9 @@ const QStringList UrlLabels = {"lblUrlRelay1Trig", "lblUrlRelay2Trig", "lblUrlRe
 const QStringList UrlPaths = {"/RELAY/1/TRIG", "/RELAY/2/TRIG", "/RELAY/1/GETSTATUS",
                               "/RELAY/2/GETSTATUS", "/INPUT/1/GETSTATUS", "/INPUT/2/GETSTATUS"};
 const QString Changed = QStringLiteral("QLineEdit:enabled { background-color: #f0a665; }");
+// Bits of the flag mask the page has no box for.
+constexpr uint32_t UnknownBits = 0x5A000000;
+using SectionWrite = std::function<void(eeprom__section_http_server_settings &)>;
 
 // A device at 192.168.1.100 whose server runs on the given port with login admin/secret, the
 // control page off, auto-refresh off and all six URLs on with their usual paths.
@@ -67,6 +71,8 @@ struct HttpFixture
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(SectionWrite)
 
 class TestHttpServerPanel : public QObject
 {
@@ -326,10 +332,11 @@ private slots:
         QTest::addColumn<bool>("autoRefresh");
         QTest::addColumn<int>("period");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("on, 10") << true << 10 << "10";
-        QTest::newRow("on, 200") << true << 200 << "200";
-        QTest::newRow("off, 25") << false << 25 << "Disabled";
-        QTest::newRow("on, 7 has no item") << true << 7 << "";
+        QTest::addColumn<QString>("named");
+        QTest::newRow("on, 10") << true << 10 << "10" << "";
+        QTest::newRow("on, 200") << true << 200 << "200" << "";
+        QTest::newRow("off, 25") << false << 25 << "Disabled" << "";
+        QTest::newRow("on, 7 has no item") << true << 7 << "" << "7";
     }
     void refreshPeriodShown()
     {
@@ -340,8 +347,10 @@ private slots:
         f.Edited().Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(uint8_t(period));
         f.StoreAsRead();
         f.Load();
-        QTEST(f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout")->currentText(), "shown");
-        QVERIFY(f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout")->styleSheet().isEmpty());
+        const QComboBox *combo = f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout");
+        QTEST(combo->currentText(), "shown");
+        QTEST(combo->currentIndex() < 0 ? combo->placeholderText() : QString(), "named");
+        QVERIFY(combo->styleSheet().isEmpty());
     }
 
     void refreshPeriodWrites_data()
@@ -370,6 +379,40 @@ private slots:
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
         QCOMPARE(combo->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+
+    void refreshListWritesItsOwnBytes_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<SectionWrite>("own");
+        QTest::newRow("a period") << 2 << SectionWrite([](HttpServerSection &s) {
+            s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(10);
+        });
+        QTest::newRow("refresh off") << 0 << SectionWrite([](HttpServerSection &s) {
+            s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(0);
+            s.Set_HttpServerSettings__FlagsMask(UnknownBits | 0xFD);
+        });
+    }
+    // The refresh list writes its period and its bit of the flag mask alone: over a login flag 2,
+    // unknown bits of the mask, a period with no item and texts with no end.
+    void refreshListWritesItsOwnBytes()
+    {
+        QFETCH(int, item);
+        QFETCH(SectionWrite, own);
+        HttpFixture f;
+        QByteArray &image = f.edited;
+        image[int(f.base + 0x06)] = 2;
+        f.Edited().Set_HttpServerSettings__FlagsMask(UnknownBits | 0xFF);
+        f.Edited().Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(7);
+        for (uint32_t offset : {0x08u, 0x4Au, 0x134u})
+            ModelImageCheck::Put(image, f.base + offset, ModelImageCheck::EndlessText(32));
+        f.StoreAsRead();
+        f.Load();
+        ChooseByKeyboard(f.Child<QComboBox>("cmbRelaysControlPage_RefreshTimeout"), item);
+        QByteArray expected = f.asRead;
+        HttpServerSection view(Raw(expected), f.size, f.base);
+        own(view);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
     }
 
     void serverOffAndOnAgain()

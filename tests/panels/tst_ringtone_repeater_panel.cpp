@@ -76,6 +76,12 @@ struct RingtoneFixture
         return "none";
     }
     QByteArray Stored() const { return edited.mid(int(base), 28); }
+    // The output number a relay list shows: its item's, or the one it names without an item.
+    QString Shown(const QString &relays)
+    {
+        const QComboBox *list = Combo(relays);
+        return list->currentIndex() < 0 ? list->placeholderText() : QString::number(list->currentIndex() + 1);
+    }
     // The image with the section holding the link, and nothing else changed.
     QString Faults(const Link &link) const
     {
@@ -144,7 +150,7 @@ private slots:
         if (state == "editable") {
             QCOMPARE(f.Checked(), QString("MODE2_TrigRemoteRelay"));
             QCOMPARE(ClickIndicator(f.Radio(Mode3)).count, 0);
-            QCOMPARE(f.Faults({3, 1, 0, 0}), QString());
+            QCOMPARE(f.Faults({3, 2, 77, 77}), QString());
             QCOMPARE(LastReport(*f.spy), QString("1,1"));
             return;
         }
@@ -175,7 +181,7 @@ private slots:
         QCOMPARE(f.Checked(), QString("MODE3_Disabled"));
         QCOMPARE(f.edited, f.asRead);
         ClickIndicator(f.Radio(Mode2));
-        QCOMPARE(f.Faults({2, 1, 30, 30}), QString());
+        QCOMPARE(f.Faults({2, 1, 0, 0}), QString());
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
     }
 
@@ -212,28 +218,49 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("0,1"));
     }
 
-    // The remote device is stored in mode 2 only; modes 1 and 3 store ID 0 and 0.0.0.0.
+    // A mode writes the mode alone; the rows show the relay and device the device holds (ID 0 at
+    // 0.0.0.0 is no device: no entry), which only their lists write.
     void modeWrites_data()
     {
         QTest::addColumn<Link>("stored");
         QTest::addColumn<QString>("radio");
         QTest::addColumn<Link>("written");
-        QTest::newRow("remote to local") << Link{2, 2, 31, 31} << Mode1 << Link{1, 2, 0, 0};
-        QTest::newRow("remote to disabled") << Link{2, 2, 31, 31} << Mode3 << Link{3, 1, 0, 0};
-        QTest::newRow("disabled to remote") << Link{3, 1, 0, 0} << Mode2 << Link{2, 1, 30, 30};
-        QTest::newRow("local to remote") << Link{1, 2, 0, 0} << Mode2 << Link{2, 2, 30, 30};
+        QTest::addColumn<int>("deviceShown");
+        QTest::newRow("remote to local") << Link{2, 2, 31, 31} << Mode1 << Link{1, 2, 31, 31} << 1;
+        QTest::newRow("remote to disabled") << Link{2, 2, 31, 31} << Mode3 << Link{3, 2, 31, 31} << 1;
+        QTest::newRow("disabled to remote") << Link{3, 1, 0, 0} << Mode2 << Link{2, 1, 0, 0} << -1;
+        QTest::newRow("local to remote") << Link{1, 2, 0, 0} << Mode2 << Link{2, 2, 0, 0} << -1;
     }
     void modeWrites()
     {
         QFETCH(Link, stored);
         QFETCH(QString, radio);
         QFETCH(Link, written);
+        QFETCH(int, deviceShown);
         RingtoneFixture f(21, "1.0.0", stored);
         AddModules(f.registry);
         f.Load();
         ClickIndicator(f.Radio(radio));
         QCOMPARE(f.Faults(written), QString());
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        QCOMPARE(f.Combo(RemoteDevice)->currentIndex(), deviceShown);
+        for (const QString &relays : {LocalRelay, RemoteRelay})
+            QCOMPARE(f.Shown(relays), QString::number(stored.output));
+    }
+
+    // In mode 2 over no device, the device list and then the relay list write their own fields.
+    void remoteDeviceChosenAfterMode2()
+    {
+        RingtoneFixture f(21, "1.0.0", {3, 1, 0, 0});
+        AddModules(f.registry);
+        f.Load();
+        ClickIndicator(f.Radio(Mode2));
+        ChooseByKeyboard(f.Combo(RemoteDevice), 1);
+        QCOMPARE(f.Faults({2, 1, 31, 31}), QString());
+        QCOMPARE(f.Items(RemoteRelay), QStringList({"1 -  Bell", "2 -  Light"}));
+        QCOMPARE(f.Combo(RemoteRelay)->currentIndex(), 0);
+        ChooseByKeyboard(f.Combo(RemoteRelay), 1);
+        QCOMPARE(f.Faults({2, 2, 31, 31}), QString());
     }
 
     void localRelaySetBackReportsUnchanged()
@@ -244,7 +271,7 @@ private slots:
         QVERIFY(!f.Combo(RemoteDevice)->isEnabled());
         ChooseByKeyboard(f.Combo(LocalRelay), 1);
         QCOMPARE(f.Faults({1, 2, 0, 0}), QString());
-        QCOMPARE(f.Combo(RemoteRelay)->currentIndex(), 1);
+        QCOMPARE(f.Shown(RemoteRelay), QString("2"));
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
         ChooseByKeyboard(f.Combo(LocalRelay), 0);
         QCOMPARE(f.edited, f.asRead);
@@ -270,10 +297,12 @@ private slots:
         RingtoneFixture f(21, "1.0.0", {1, 5, 0, 0});
         AddModules(f.registry);
         f.Load();
-        QCOMPARE(f.Combo(LocalRelay)->currentIndex(), -1);
-        QCOMPARE(f.Combo(RemoteRelay)->currentIndex(), -1);
+        for (const QString &list : {LocalRelay, RemoteRelay}) {
+            QCOMPARE(f.Combo(list)->currentIndex(), -1);
+            QCOMPARE(f.Combo(list)->placeholderText(), QString("5"));
+        }
         ClickIndicator(f.Radio(Mode2));
-        QCOMPARE(f.Faults({2, 5, 30, 30}), QString());
+        QCOMPARE(f.Faults({2, 5, 0, 0}), QString());
     }
 };
 

@@ -146,6 +146,35 @@ private slots:
         QCOMPARE(Items(bench.List("cmbRemotizeOutput_SelectDevice")), devices);
     }
 
+    // Values the lists lack leave them empty, named in their words and unmarked; an edit of the
+    // name keeps them.
+    void unlistedValuesAreNamedAndKept()
+    {
+        OutputBench bench(17);
+        bench.Store([](eeprom__section_output_settings &v) {
+            const unsigned char ip[4] = {10, 0, 0, 1};
+            v.Set_OutputSettings__ClosingTime(200);
+            v.Set_OutputSettings__RingToneRepeaterModeNumberOfPulses(0);
+            v.Set_OutputSettings__IsRemotized(true);
+            v.Set_OutputSettings__RemoteDeviceToTrigId(77);
+            v.Set_OutputSettings__RemoteDeviceToTrigIp(ip);
+            v.Set_OutputSettings__RemoteDeviceToTrigRelayId(7);
+        });
+        bench.Load();
+        const QList<QPair<const char *, QString>> named = {{"cmbMODE1_Normal__ClosingTime", "200 Seconds"},
+                                                          {"cmbMODE3_RingtoneRepeater__PulseLength", "200 Seconds"},
+                                                          {"cmbMODE3_RingtoneRepeater__Pulses", "0"},
+                                                          {"cmbRemotizeOutput_SelectOutput", "7"}};
+        for (const auto &list : named) {
+            QCOMPARE(bench.List(list.first)->currentIndex(), -1);
+            QCOMPARE(bench.List(list.first)->placeholderText(), list.second);
+        }
+        PanelTest::TypeText(bench.Get<QLineEdit>("txtOutputName"), "Gate");
+        QCOMPARE(bench.Faults(PatchedText(bench.asRead, bench.base + 6, "Gate")), QString());
+        for (const auto &list : named)
+            QVERIFY(bench.List(list.first)->styleSheet().isEmpty());
+    }
+
     // The remote output number is a 32-bit value.
     void linkStoresThirtyTwoBitOutputNumber()
     {
@@ -218,7 +247,8 @@ private slots:
         QSignalSpy changes(&bench.panel, &widget_device_output_settings::EepromSection__OutputParametersChanged);
         for (const char *slot : {"OnRadioButton_Clicked", "on_btnTrigOutput_clicked"})
             QVERIFY(QMetaObject::invokeMethod(&bench.panel, slot));
-        QVERIFY(QMetaObject::invokeMethod(&bench.panel, "OnComboBoxParameter_CurrentIndexChanged", Q_ARG(int, 0)));
+        for (QComboBox *list : bench.panel.findChildren<QComboBox *>())
+            list->setCurrentIndex(list->currentIndex() == 0 ? 1 : 0);
         QVERIFY(QMetaObject::invokeMethod(&bench.panel, "OnCheckBoxParameter_Changed", Q_ARG(bool, false)));
         QVERIFY(QMetaObject::invokeMethod(&bench.panel, "OnTextBoxParameter_TextEdited", Q_ARG(QString, "x")));
         bench.List("cmbMODE1_Normal__ClosingTime")->setCurrentIndex(0);

@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <iterator>
+
 const uint32_t eeprom__intercom_fields::PRIVACY_TIMES[PRIVACY_TIME_COUNT] = {
     0, 3600, 5400, 7200, 9000, 10800, 14400, 21600, 28800, 36000, 43200, 50400, 57600, 64800, 72000, 79200, 86400
 };
@@ -52,6 +55,11 @@ uint8_t eeprom__intercom_fields::Get_PrivacyModeTime_CmbIdx() const
     if (reportUnknownPrivacyTime)
         qDebug().noquote() << QStringLiteral("ERROR IN %1::Get_PrivacyModeTime_CmbIdx()").arg(QLatin1String(className));
     return 0;
+}
+
+bool eeprom__intercom_fields::Is_PrivacyModeTimeKnown() const
+{
+    return std::find(std::begin(PRIVACY_TIMES), std::end(PRIVACY_TIMES), Get_PrivacyModeTime()) != std::end(PRIVACY_TIMES);
 }
 
 void eeprom__intercom_fields::Set_PrivacyModeTime_CmbIdx(uint8_t index)

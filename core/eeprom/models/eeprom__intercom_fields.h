@@ -35,6 +35,8 @@ public:
     void Set_PrivacyModeTime(uint32_t seconds);
     // Index 0 for a time that is not in the table.
     uint8_t Get_PrivacyModeTime_CmbIdx() const;
+    // Whether the table holds the stored time.
+    bool Is_PrivacyModeTimeKnown() const;
     // An index outside the table writes nothing.
     void Set_PrivacyModeTime_CmbIdx(uint8_t index);
     uint8_t Get_NumberOfRings() const;
