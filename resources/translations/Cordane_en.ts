@@ -6682,6 +6682,10 @@ The changes not applied will be discarded.</source>
         <source>Over WAN</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unknown level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_users_settings</name>

@@ -6718,6 +6718,10 @@ Le modifiche non applicate verranno scartate.</translation>
         <source>Over WAN</source>
         <translation>Su WAN</translation>
     </message>
+    <message>
+        <source>Unknown level %1</source>
+        <translation>Livello sconosciuto %1</translation>
+    </message>
 </context>
 <context>
     <name>widget_users_settings</name>
