@@ -14,6 +14,7 @@
 #include "../panels/disabled_look_check.h"
 #include "../panels/table_panel_support.h"
 #include "InvalidPageMarks.h"
+#include "door_panel_dialog_filled.h"
 #include "MainWindow.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
@@ -169,19 +170,6 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                     return clickWhenEnabled(qobject_cast<QPushButton *>(devicesTable(startup)->cellWidget(row, 6)));
                 }};
     }
-    // The dialog is shown with its action files read.
-    static std::function<bool()> filled(const std::function<DoorPanelOptionsDialog *()> &shown)
-    {
-        return [shown] {
-            DoorPanelOptionsDialog *dialog = shown();
-            if (!dialog->isVisible())
-                return false;
-            for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
-                if (!dialog->FileManager()->Is_FilePresent(name))
-                    return false;
-            return true;
-        };
-    }
     static QPushButton *applyButton(CordaneStartup &startup)
     {
         return startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
@@ -277,7 +265,7 @@ private slots:
         QString tag;
         const QSignalSpy tagsRelayed(startup.OptionsBase(), &widget_options_base::NewRfidTagDetectedFromDevice);
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
-        steps << filled(dialog) << padoEdits(startup) << [this, dialog, &startup, &relayLine] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << padoEdits(startup) << [this, dialog, &startup, &relayLine] {
             if (applyButton(startup)->isEnabled())
                 return false;
             // The relay test of the OUTPUTS tab, then a live tag on the RFID tab: from another
@@ -340,7 +328,7 @@ private slots:
         auto dialog = [&startup] { return startup.PadoDialog(); };
         QString endOfCallMark;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
-        steps << filled(dialog) << [dialog, &startup, &endOfCallMark] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog, &startup, &endOfCallMark] {
             dialog()->findChild<QComboBox *>("cmbRelay2ClosingTime")->setCurrentIndex(12);
             endOfCallMark = dialog()->findChild<QComboBox *>("cmbCloseCallingAfterRelayActivationTime")->styleSheet();
             applyButton(startup)->click();
@@ -364,7 +352,7 @@ private slots:
         auto dialog = [&startup] { return startup.PadoDialog(); };
         int relaySelection = 0;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
-        steps << filled(dialog) << [dialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
             dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(5);
             return true;
         } << [dialog, &relaySelection] {
@@ -398,7 +386,7 @@ private slots:
         CordaneStartup &startup = shared->program();
         auto dialog = [&startup] { return startup.PadoDialog(); };
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
-        steps << filled(dialog) << [dialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
             auto *noise = dialog()->findChild<QCheckBox *>("chkEnableNoiseAttenuation");
             QTest::mouseClick(noise, Qt::LeftButton, {}, QPoint(6, noise->height() / 2));
             auto *tabs = dialog()->findChild<QTabWidget *>("tabWidget");
@@ -441,7 +429,7 @@ private slots:
             Qt::QueuedConnection);
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 112);
         // A button pressed on the device while identifying; another device's press first.
-        steps << filled(dialog) << [this, dialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << [this, dialog] {
             dialog()->findChild<QPushButton *>("btnIdentifyButton")->click();
             lan.control("send 111 580 5");
             return true;
@@ -497,7 +485,7 @@ private slots:
         auto dialog = [&startup] { return startup.PavaDialog(); };
         bool applyKept = false;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 113);
-        steps << filled(dialog) << [dialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
             typeInto(dialog()->findChild<QLineEdit *>("txtHttpServerListenPort"), "8080");
             dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
             QWidget *host = dialog()->findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings");
@@ -547,7 +535,7 @@ private slots:
         bool applyEnabled = true;
         bool warningShown = false;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 114);
-        steps << filled(dialog) << [dialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
             QWidget *host = dialog()->findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings");
             auto *kinds = host->findChild<QComboBox *>("cmbAction");
             kinds->setCurrentIndex(kinds->findText("Trig Local Output"));
@@ -619,7 +607,7 @@ private slots:
             };
         };
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
-        steps << filled(dialog) << showTab(4) << pressCreate("users_table", "btnCreateNewUser", {0}) << [dialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(4) << pressCreate("users_table", "btnCreateNewUser", {0}) << [dialog] {
             typeInto(dialog()->findChild<QLineEdit *>("txtUserName"), "Anna");
             dialog()->findChild<QPushButton *>("btnSaveUser")->click();
             return true;
@@ -657,7 +645,7 @@ private slots:
         QByteArray imageAfterDialog;
         QByteArray usersAfterDialog;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
-        steps << filled(dialog) << padoEdits(startup) << [this, dialog, &startup, &imageAfterDialog, &usersAfterDialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << padoEdits(startup) << [this, dialog, &startup, &imageAfterDialog, &usersAfterDialog] {
             if (applyButton(startup)->isEnabled())
                 return false;
             imageAfterDialog = image(110, 32768);

@@ -8,6 +8,7 @@
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
 #include "TestLanBench.h"
+#include "door_panel_dialog_filled.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
@@ -81,15 +82,7 @@ class TestTextsCodePageOnTestLan : public TestLanTestBase
                         return false;
                     return clickWhenEnabled(qobject_cast<QPushButton *>(table->cellWidget(0, 6)));
                 },
-                [&startup] {
-                    DoorPanelOptionsDialog *dialog = startup.PadoDialog();
-                    if (!dialog->isVisible())
-                        return false;
-                    for (const char *name : DoorPanelOptionsDialog::ActionFileNames)
-                        if (!dialog->FileManager()->Is_FilePresent(name))
-                            return false;
-                    return true;
-                }};
+                DoorPanelDialogSteps::Filled([&startup] { return startup.PadoDialog(); })};
     }
 
 private slots:
