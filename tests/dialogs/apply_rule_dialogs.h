@@ -236,6 +236,19 @@ private:
 
 using DialogMaker = std::function<std::unique_ptr<DialogUnderTest>()>;
 
+// The maker of a dialog built on the options frame, shown by its engine slot.
+template <class Form>
+DialogMaker FrameDialog(quint16 model, uint32_t size, int major, int minor, const char *showSlot)
+{
+    return [=] { return std::unique_ptr<DialogUnderTest>(new FrameDialogUnderTest<Form>(model, size, major, minor, showSlot)); };
+}
+
+template <class Under>
+DialogMaker Plain()
+{
+    return [] { return std::unique_ptr<DialogUnderTest>(new Under); };
+}
+
 // One maker per options dialog and model: the door panels, the keypad, the video intercoms of
 // the shared dialog, Kebo, Kenu, the audio intercom, the I/O module and the IP interface.
 inline QList<QPair<QString, DialogMaker>> EveryDialog()
@@ -245,31 +258,25 @@ inline QList<QPair<QString, DialogMaker>> EveryDialog()
         dialogs.append({QString::fromLatin1(name), [model = quint16(model)] {
                             return std::unique_ptr<DialogUnderTest>(new DoorPanelUnderTest(model));
                         }});
-    dialogs.append({QStringLiteral("PemoV"), [] { return std::unique_ptr<DialogUnderTest>(new PemoUnderTest); }});
+    dialogs.append({QStringLiteral("PemoV"), Plain<PemoUnderTest>()});
     for (const auto &[name, model] : {std::pair{"Mesk", 17}, {"Mavo", 19}, {"Moru", 21}})
-        dialogs.append({QString::fromLatin1(name), [model = quint16(model)] {
-                            return std::unique_ptr<DialogUnderTest>(new FrameDialogUnderTest<form_change_device_options_intercom>(
-                                model, Eeprom_Intercom::EEPROM_SIZE, 2, 1, "OnShow_IntercomOptionsForm"));
-                        }});
-    dialogs.append({QStringLiteral("Kebo"), [] {
-                        return std::unique_ptr<DialogUnderTest>(new FrameDialogUnderTest<form_change_device_options_intercom_kebo>(
-                            27, Eeprom_Intercom_Kebo::EEPROM_SIZE, 1, 0, "OnShow_Intercom_Kebo_OptionsForm"));
-                    }});
-    dialogs.append({QStringLiteral("Kenu"), [] {
-                        return std::unique_ptr<DialogUnderTest>(new FrameDialogUnderTest<form_change_device_options_intercom_kenu>(
-                            24, Eeprom_Intercom_Kenu::EEPROM_SIZE, 1, 4, "OnShow_Intercom_Kenu_OptionsForm"));
-                    }});
-    dialogs.append({QStringLiteral("Corv"), [] {
-                        return std::unique_ptr<DialogUnderTest>(new FrameDialogUnderTest<form_change_device_options_audio_intercom>(
-                            22, Eeprom_Audio_Intercom::EEPROM_SIZE, 1, 2, "OnShow_AudioIntercom_OptionsForm"));
-                    }});
-    dialogs.append({QStringLiteral("Bilo"), [] {
-                        return std::unique_ptr<DialogUnderTest>(new FrameDialogUnderTest<form_change_device_options_io_module_bilo>(
-                            20, Eeprom_IO_Module_Bilo::EEPROM_SIZE, 1, 2, "OnShow_Module_Bilo_OptionsForm"));
-                    }});
-    dialogs.append({QStringLiteral("Tarm"), [] { return std::unique_ptr<DialogUnderTest>(new TarmUnderTest); }});
-    dialogs.append({QStringLiteral("global parameters"),
-                    [] { return std::unique_ptr<DialogUnderTest>(new GlobalParamsUnderTest); }});
+        dialogs.append({QString::fromLatin1(name),
+                        FrameDialog<form_change_device_options_intercom>(quint16(model), Eeprom_Intercom::EEPROM_SIZE, 2,
+                                                                         1, "OnShow_IntercomOptionsForm")});
+    dialogs.append({QStringLiteral("Kebo"),
+                    FrameDialog<form_change_device_options_intercom_kebo>(27, Eeprom_Intercom_Kebo::EEPROM_SIZE, 1, 0,
+                                                                          "OnShow_Intercom_Kebo_OptionsForm")});
+    dialogs.append({QStringLiteral("Kenu"),
+                    FrameDialog<form_change_device_options_intercom_kenu>(24, Eeprom_Intercom_Kenu::EEPROM_SIZE, 1, 4,
+                                                                          "OnShow_Intercom_Kenu_OptionsForm")});
+    dialogs.append({QStringLiteral("Corv"),
+                    FrameDialog<form_change_device_options_audio_intercom>(22, Eeprom_Audio_Intercom::EEPROM_SIZE, 1, 2,
+                                                                           "OnShow_AudioIntercom_OptionsForm")});
+    dialogs.append({QStringLiteral("Bilo"),
+                    FrameDialog<form_change_device_options_io_module_bilo>(20, Eeprom_IO_Module_Bilo::EEPROM_SIZE, 1, 2,
+                                                                           "OnShow_Module_Bilo_OptionsForm")});
+    dialogs.append({QStringLiteral("Tarm"), Plain<TarmUnderTest>()});
+    dialogs.append({QStringLiteral("global parameters"), Plain<GlobalParamsUnderTest>()});
     return dialogs;
 }
 

@@ -3,8 +3,8 @@
 #include "apply_rule_check.h"
 #include "TestRegistry.h"
 
-// Apply writes only what the installer changed: the door panels' options dialogs, over images and files whose
-// values their controls cannot show (see apply_rule_check.h).
+// Apply writes only what the installer changed: the door panels' options dialogs, over images and
+// files whose values their controls cannot show (see apply_rule_check.h).
 class TestApplyRuleDoorPanels : public QObject
 {
     Q_OBJECT

@@ -3,8 +3,9 @@
 #include "apply_rule_check.h"
 #include "TestRegistry.h"
 
-// Apply writes only what the installer changed: the options dialogs of the Kebo, the Kenu and the audio intercom, over images and files whose
-// values their controls cannot show (see apply_rule_check.h).
+// Apply writes only what the installer changed: the options dialogs of the Kebo, the Kenu and the
+// audio intercom, over images and files whose values their controls cannot show (see
+// apply_rule_check.h).
 class TestApplyRuleIntercoms : public QObject
 {
     Q_OBJECT

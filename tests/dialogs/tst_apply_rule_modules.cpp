@@ -3,8 +3,9 @@
 #include "apply_rule_check.h"
 #include "TestRegistry.h"
 
-// Apply writes only what the installer changed: the options dialogs of the I/O module and the IP interface, and the global parameters, over images and files whose
-// values their controls cannot show (see apply_rule_check.h).
+// Apply writes only what the installer changed: the options dialogs of the I/O module and the IP
+// interface, and the global parameters, over images and files whose values their controls cannot show
+// (see apply_rule_check.h).
 class TestApplyRuleModules : public QObject
 {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include "apply_rule_check.h"
 #include "TestRegistry.h"
 
-// Apply writes only what the installer changed: the options dialog of the video intercoms Mesk, Mavo and Moru, over images and files whose
-// values their controls cannot show (see apply_rule_check.h).
+// Apply writes only what the installer changed: the options dialog of the video intercoms Mesk, Mavo
+// and Moru, over images and files whose values their controls cannot show (see apply_rule_check.h).
 class TestApplyRuleVideoIntercoms : public QObject
 {
     Q_OBJECT

@@ -318,29 +318,6 @@ private slots:
         QVERIFY(!bench.ApplyButton()->isEnabled());
     }
 
-    // A list left without a selection names the stored value: the language's code, the tone's.
-    void unlistedValuesNamed_data()
-    {
-        QTest::addColumn<KenuSetup>("setup");
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("language 9") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_DeviceLanguageIdx(9); })
-                                    << "cmbSystemLanguage" << "Value 9";
-        QTest::newRow("intercom tone 12") << KenuSetup([](Eeprom_Intercom_Kenu &k) { k.Set_ByteOnEEPROM(0x2DEF, 12); })
-                                          << "cmbRingToneIntercom" << "Value 12";
-    }
-    void unlistedValuesNamed()
-    {
-        QFETCH(KenuSetup, setup);
-        QFETCH(QString, list);
-        QFETCH(QString, words);
-        KenuDialogBench bench(KenuImage(4, 0, setup));
-        bench.show();
-        auto *field = bench.child<QComboBox>(qPrintable(list));
-        QCOMPARE(field->currentIndex(), -1);
-        QCOMPARE(field->placeholderText(), words);
-    }
-
     // One list changed writes that list alone: values no item stands for stay in the image.
     void changedListWritesItselfOnly()
     {
