@@ -6,6 +6,7 @@
 #include "apply_rule_dialogs.h"
 #include "apply_rule_images.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <map>
 
@@ -30,8 +31,8 @@ struct ControlRun
     Places writes;
     // The controls the first change showed, hid or gave other entries.
     QSet<QString> alongside;
-    // Whether the first change made controls reachable that were not (a box that switches on a
-    // part of the page, whose fields show what it fills in).
+    // Whether the first change made controls reachable that were not and filled them in (a box
+    // that switches on a part of the page, whose fields show what it fills in).
     bool reaches = false;
 };
 
@@ -139,10 +140,11 @@ private:
             return;
         const QMap<QString, QString> before = ShownFrames();
         const QSet<QWidget *> reachableBefore = ReachableInputs();
+        const QHash<QWidget *, QString> valuesBefore = InputValues();
         run.changed = ChangeOnce(control.widget);
         QList<DeviceData> snapshots{saved()};
         const QMap<QString, QString> after = ShownFrames();
-        run.reaches = !(ReachableInputs() - reachableBefore).isEmpty();
+        run.reaches = FillsIn(ReachableInputs() - reachableBefore, valuesBefore);
         for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
@@ -168,6 +170,25 @@ private:
             if (IsInputControl(widget) && IsReachable(widget))
                 inputs.insert(widget);
         return inputs;
+    }
+
+    QHash<QWidget *, QString> InputValues() const
+    {
+        QHash<QWidget *, QString> values;
+        for (QWidget *widget : dialog.Dialog()->findChildren<QWidget *>())
+            if (IsInputControl(widget))
+                values.insert(widget, ShownValue(widget));
+        return values;
+    }
+
+    // Whether a control made reachable shows a value it did not show before: a list left as it was
+    // while it could not be reached fills in nothing.
+    static bool FillsIn(const QSet<QWidget *> &madeReachable, const QHash<QWidget *, QString> &valuesBefore)
+    {
+        for (QWidget *widget : madeReachable)
+            if (!valuesBefore.contains(widget) || ShownValue(widget) != valuesBefore.value(widget))
+                return true;
+        return false;
     }
 
     QMap<QString, QString> ShownFrames() const

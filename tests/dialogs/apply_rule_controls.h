@@ -160,6 +160,22 @@ inline QString ShownFrame(QWidget *widget, QWidget *dialog)
     return frame;
 }
 
+// What an input control shows: its text, its entry or its check.
+inline QString ShownValue(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return QString::number(combo->currentIndex()) + QLatin1Char('|') + combo->currentText();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        return spin->text();
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        return QString::number(slider->value());
+    return QString();
+}
+
 // The reachable controls not seen yet, each with how to show it.
 inline void CollectShown(QWidget *dialog, const Control &how, QList<Control> &controls, QSet<QWidget *> &seen)
 {
