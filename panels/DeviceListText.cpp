@@ -22,7 +22,12 @@ QString DeviceListText::Output(uint32_t number, const QString &name)
 
 QString DeviceListText::NotFoundDevice(uint16_t deviceId, const unsigned char *ip)
 {
-    return Device(deviceId, DottedAddress(ip) + QCoreApplication::translate("DeviceListText", "  (Not Found)"));
+    return Device(deviceId, DottedAddress(ip) + NotFound());
+}
+
+QString DeviceListText::NotFound()
+{
+    return QCoreApplication::translate("DeviceListText", "  (Not Found)");
 }
 
 QString DeviceListText::DottedAddress(const unsigned char *ip)

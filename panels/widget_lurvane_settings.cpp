@@ -253,7 +253,7 @@ void widget_lurvane_settings::FillOutputsAddressBookTable()
                                  ? candidate->OutputName[entry.outputNumber - 1]
                                  : DeviceListText::Device(entry.deviceId, DeviceListText::DottedAddress(entry.ip))
                                        + QStringLiteral("  ") + tr("Output ") + QString::number(entry.outputNumber)
-                                       + QStringLiteral("  (Not Found)");
+                                       + DeviceListText::NotFound();
         AddRow(table, text, &widget_lurvane_settings::OnBtnDeleteOutputFromAddressBookClicked);
     }
 }

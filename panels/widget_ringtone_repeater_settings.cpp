@@ -194,7 +194,7 @@ void widget_ringtone_repeater_settings::SelectStoredRemoteDevice()
     DeviceLinkInfo notFound;
     notFound.DeviceID = storedId;
     std::copy(storedIp, storedIp + 4, notFound.IpAddress);
-    notFound.Description = DeviceListText::DottedAddress(storedIp) + QStringLiteral("  (Not Found)");
+    notFound.Description = DeviceListText::DottedAddress(storedIp) + DeviceListText::NotFound();
     notFound.NumberOfOutputs = RelayCount;
     for (int relay = 0; relay < RelayCount; ++relay)
         notFound.OutputName[relay] = tr("Relay ") + QString::number(relay + 1);

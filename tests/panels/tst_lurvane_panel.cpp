@@ -4,6 +4,7 @@
 
 #include "eeprom__section_lurvane_settings.h"
 #include "eeprom__section_output_settings.h"
+#include "not_found_translator.h"
 #include "panel_registry_support.h"
 #include "panel_test_support.h"
 #include "widget_lurvane_settings.h"
@@ -137,6 +138,18 @@ private slots:
         QCOMPARE(LurvaneFixture::Rows(f.OutputTable()), QStringList({"Fan", "Out A"}));
         QCOMPARE(f.Items("cmbOutdoorPanelsAvailableToAdd"), QStringList({"5 -  Door"}));
         QCOMPARE(f.Items("cmbOutputs_ChooseDeviceSpecificOutput"), QStringList({"2 -  Out B"}));
+    }
+
+    // The mark of an entry the site lacks reads in the chosen language, in both tables.
+    void notFoundMarkTranslated()
+    {
+        const NotFoundInItalian italian;
+        LurvaneFixture f;
+        f.Store(LurvaneBase, DoorEntry(77, 77));
+        f.Store(OutputsBook, OutputEntry(2, 78, 78));
+        f.Load();
+        QCOMPARE(LurvaneFixture::Rows(f.DoorTable()), QStringList({"77 -  192.168.1.77  (Non trovato)"}));
+        QCOMPARE(LurvaneFixture::Rows(f.OutputTable()), QStringList({"78 -  192.168.1.78  Output 2  (Non trovato)"}));
     }
 
     void storedEntriesShownOrNotFound()

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "eeprom__section_ringtone_repeater_settings.h"
+#include "not_found_translator.h"
 #include "panel_button_click.h"
 #include "panel_registry_support.h"
 #include "panel_test_support.h"
@@ -216,6 +217,16 @@ private slots:
         ChooseByKeyboard(f.Combo(RemoteRelay), 1);
         QCOMPARE(f.edited, f.asRead);
         QCOMPARE(LastReport(*f.spy), QString("0,1"));
+    }
+
+    // The mark of a device the registry does not know reads in the chosen language.
+    void notFoundMarkTranslated()
+    {
+        const NotFoundInItalian italian;
+        RingtoneFixture f(19, "1.0.0", {2, 2, 44, 44});
+        AddModules(f.registry);
+        f.Load();
+        QCOMPARE(f.Items(RemoteDevice).constLast(), QString("44 -  192.168.1.44  (Non trovato)"));
     }
 
     // A mode writes the mode alone; the rows show the relay and device the device holds (ID 0 at
