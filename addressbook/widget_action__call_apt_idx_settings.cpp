@@ -29,7 +29,7 @@ void widget_action__call_apt_idx_settings::SetWidgetParameters(action_params__ca
         for (int button = 0; button < EXTERNAL_BUTTONS + INTERNAL_BUTTONS; ++button)
             ui->cmbChooseButton->addItem(ButtonText(button));
         // An index no button stands for leaves the list without a current item, named.
-        SelectStored(ui->cmbChooseButton, edited->AptIdx, StoredCodeWords(edited->AptIdx));
+        SelectStoredCode(ui->cmbChooseButton, edited->AptIdx);
     }
     ValidateParameters();
 }

@@ -1,5 +1,6 @@
 #include "widget_action__trig_remote_relay_settings.h"
 
+#include "DeviceListText.h"
 #include "ui_widget_action__trig_remote_relay_settings.h"
 
 #include <QDebug>
@@ -63,7 +64,7 @@ void widget_action__trig_remote_relay_settings::FillRelays(const DeviceLinkInfo 
 {
     ui->cmbChooseRelay->clear();
     for (int output = 1; output <= qMin(device.NumberOfOutputs, 16); ++output)
-        ui->cmbChooseRelay->addItem(RelayText(quint32(output), device.OutputName[output - 1]));
+        ui->cmbChooseRelay->addItem(DeviceListText::Output(quint32(output), device.OutputName[output - 1]));
 }
 
 void widget_action__trig_remote_relay_settings::ShowNameWarning(bool shown)
@@ -114,12 +115,7 @@ void widget_action__trig_remote_relay_settings::ShowLoadedTarget()
     const quint32 output = loaded.OutputId;
     SelectStored(ui->cmbChooseRelay,
                  output >= 1 && output <= quint32(ui->cmbChooseRelay->count()) ? output - 1 : NoItem,
-                 RelayText(output, FieldText::Read(loaded.OutputName, ACTION_TEXT_SIZE)));
-}
-
-QString widget_action__trig_remote_relay_settings::RelayText(quint32 output, const QString &name)
-{
-    return QString::number(output) + QStringLiteral(" -  ") + name;
+                 DeviceListText::Output(output, FieldText::Read(loaded.OutputName, ACTION_TEXT_SIZE)));
 }
 
 // The loaded device gives back the target as loaded, byte for byte; another device is the target

@@ -37,7 +37,6 @@ private:
     void AddDevice(const DeviceLinkInfo &device, bool found);
     void FillRelays(const DeviceLinkInfo &device);
     void ShowLoadedTarget();
-    static QString RelayText(quint32 output, const QString &name);
     void ShowNameWarning(bool shown);
     void WriteDevice(int item);
     void WriteRelay(int item);

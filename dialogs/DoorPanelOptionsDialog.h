@@ -106,7 +106,6 @@ signals:
 
 public slots:
     void OnCheckBoxParameter_Changed(bool);
-    void OnComboBoxParameter_CurrentIndexChanged(int NewIndex);
     void OnUpdateWidgets();
     void on_tabWidget_currentChanged(int index);
     void OnWrite_EepromAndFiles_Esit(unsigned short, bool esit);

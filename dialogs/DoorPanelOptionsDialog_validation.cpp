@@ -128,11 +128,6 @@ void DoorPanelOptionsDialog::OnMqttCheckBoxClicked(bool)
     CheckSpecificDeviceParameters__AndMarkChangedFields();
 }
 
-void DoorPanelOptionsDialog::OnComboBoxParameter_CurrentIndexChanged(int)
-{
-    CheckSpecificDeviceParameters__AndMarkChangedFields();
-}
-
 void DoorPanelOptionsDialog::ValidateAllDeviceParameters__AndEnableApplyChangesButton()
 {
     MarkPagesOfRefusedEntries();

@@ -266,9 +266,3 @@ void IntercomGeneralFields::ClearHighlights()
     for (QComboBox *list : {w.rings, w.ringTone, w.language, w.style, w.privacyTime})
         WidgetStyleSheet::Apply(list, QString());
 }
-
-QList<QWidget *> IntercomGeneralFields::Controls() const
-{
-    return {w.mute, w.noiseAttenuation, w.rings, w.ringTone, w.language, w.style, w.privacyTime, w.adminPassword,
-            w.bindingCode};
-}

@@ -71,7 +71,6 @@ public:
     // Shows the warning of each refused text field in sight and returns the refused fields.
     QList<QWidget *> RevealRefusedFields();
     void ClearHighlights();
-    QList<QWidget *> Controls() const;
 
     static QStringList RingToneItems(int count);
     static QStringList NumberItems(int first, int last);

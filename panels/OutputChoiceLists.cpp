@@ -42,11 +42,6 @@ QStringList OutputChoiceLists::PulseCounts()
     return items;
 }
 
-int OutputChoiceLists::ClosingTimeIndex(uint32_t seconds)
-{
-    return seconds >= 1 && seconds <= 180 ? int(seconds) - 1 : -1;
-}
-
 int OutputChoiceLists::TestDurationMs(uint8_t mode, uint32_t seconds, uint32_t pulses)
 {
     switch (mode) {

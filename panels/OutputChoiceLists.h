@@ -21,8 +21,6 @@ public:
     // "1" ... "15": index = pulses - 1.
     static QStringList PulseCounts();
 
-    // Index of a stored time in ClosingTimes (-1 for 0 and above 180).
-    static int ClosingTimeIndex(uint32_t seconds);
     // Test length in ms of an output in the mode with the stored time and pulses; -1 for an
     // unknown mode.
     static int TestDurationMs(uint8_t mode, uint32_t seconds, uint32_t pulses);

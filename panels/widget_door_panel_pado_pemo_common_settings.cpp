@@ -218,9 +218,8 @@ void PadoPemoPanel::OnLoudspeakerGainChosen()
 {
     if (!Supported_LoudspeakerPotentiometer && ui->cmbLoudspeakerGain->currentIndex() == LOUDSPEAKER_USE_POT) {
         ShowMessageBox(FirmwareGateText(), 2);
-        DisconnectEdits(ui->cmbLoudspeakerGain);
-        SelectStoredCode(ui->cmbLoudspeakerGain, edited->Get_LoudspeakerGain());
-        ConnectEdits(ui->cmbLoudspeakerGain);
+        const uint8_t gain = edited->Get_LoudspeakerGain();
+        SelectStoredQuietly(ui->cmbLoudspeakerGain, gain, StoredCodeWords(gain));
         return;
     }
     DoorPanelCommonFields::StoreSelection(ui->cmbLoudspeakerGain, edited, &Eeprom_OutdoorPanel::Set_LoudspeakerGain);

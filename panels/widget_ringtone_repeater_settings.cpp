@@ -60,9 +60,7 @@ void widget_ringtone_repeater_settings::AddListEdits()
 void widget_ringtone_repeater_settings::ShowStoredOutput(QComboBox *relays)
 {
     const uint32_t stored = views.Edited()->Get_RingtoneRepeaterSettings__OutputId();
-    DisconnectEdits(relays);
-    SelectStored(relays, stored - 1, QString::number(stored));
-    ConnectEdits(relays);
+    SelectStoredQuietly(relays, stored - 1, QString::number(stored));
 }
 
 widget_ringtone_repeater_settings::~widget_ringtone_repeater_settings()

@@ -212,11 +212,6 @@ void widget_settings_panel::FillCodeList(QComboBox *combo, const QStringList &it
     FillList(combo, items, code, StoredCodeWords(code));
 }
 
-void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t stored)
-{
-    SelectStored(combo, stored, QString());
-}
-
 void widget_settings_panel::SelectStored(QComboBox *combo, uint32_t item, const QString &storedWords)
 {
     const bool listed = item < uint32_t(combo->count());

@@ -135,7 +135,6 @@ protected:
     static void FillList(QComboBox *combo, const QStringList &items, uint32_t stored, const QString &storedWords);
     // The same for a list whose item i stands for the code i.
     static void FillCodeList(QComboBox *combo, const QStringList &items, uint32_t code);
-    static void SelectStored(QComboBox *combo, uint32_t stored);
     // Item of a stored value in a list that does not map values to items one to one, for
     // SelectStored: NoItem when no item stands for the value, so the list has no selection.
     // In a list of the values 0, step, 2 * step ...
