@@ -434,6 +434,11 @@ private slots:
         } else {
             QTRY_COMPARE(readBackFile().keys(), savedMacs);
         }
+        // The success text comes with a saved file only.
+        if (savedMacs.isEmpty())
+            QVERIFY(!boxes.contains("System Backup completed"));
+        else
+            QTRY_VERIFY(boxes.contains("System Backup completed"));
     }
 
     void nothingSelectableIsRefusedAtOnce()
