@@ -115,6 +115,8 @@ void widget_device_output_settings::LoadWidgets()
     const uint8_t mode = edited->Get_OutputSettings__Mode();
     if (mode <= OUTPUT_MODE_RINGTONE_REPEATER)
         EnableModeParts(mode);
+    else
+        ShowModePartsAsMadeAnew();
     ui->cmbRemotizeOutput_SelectDevice->clear();
     ui->cmbRemotizeOutput_SelectOutput->clear();
     LoadLink();
@@ -156,6 +158,17 @@ void widget_device_output_settings::EnableModeParts(uint8_t mode)
                           static_cast<QWidget *>(ui->cmbMODE3_RingtoneRepeater__PulseLength),
                           static_cast<QWidget *>(ui->cmbMODE3_RingtoneRepeater__Pulses)})
         part->setEnabled(mode == OUTPUT_MODE_RINGTONE_REPEATER);
+}
+
+// A mode the radios lack shows as on a page made anew, whatever the device shown before held.
+void widget_device_output_settings::ShowModePartsAsMadeAnew()
+{
+    ui->radio_MODE1_Normal->setChecked(true);
+    for (QWidget *part : {static_cast<QWidget *>(ui->label_MODE1_Normal_1),
+                          static_cast<QWidget *>(ui->label_MODE1_Normal_2),
+                          static_cast<QWidget *>(ui->cmbMODE1_Normal__ClosingTime),
+                          static_cast<QWidget *>(ui->label_MODE2_Latch)})
+        part->setEnabled(true);
 }
 
 void widget_device_output_settings::ShowLinkWidgets(bool shown)

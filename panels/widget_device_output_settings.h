@@ -56,6 +56,7 @@ private:
     void LoadWidgets();
     void LoadLink();
     void EnableModeParts(uint8_t mode);
+    void ShowModePartsAsMadeAnew();
     void ShowLinkWidgets(bool shown);
     void AddListEdits();
     void StoreTimeFromList(QComboBox *list, QComboBox *follower);

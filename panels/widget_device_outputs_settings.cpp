@@ -144,12 +144,12 @@ void widget_device_outputs_settings::ShowLinkWidgets(const Relay &relay, bool sh
         widget->setVisible(shown);
 }
 
+// Only a latch has no time; any other mode, also one the list lacks, keeps the time open as on a
+// page made anew, whatever the device shown before held.
 void widget_device_outputs_settings::EnableTimeForMode(const Relay &relay, uint8_t mode)
 {
-    if (mode == RELAY_MODE_TIMED || mode == RELAY_MODE_LATCH) {
-        relay.closingTime->setEnabled(mode == RELAY_MODE_TIMED);
-        relay.timeCaption->setEnabled(mode == RELAY_MODE_TIMED);
-    }
+    relay.closingTime->setEnabled(mode != RELAY_MODE_LATCH);
+    relay.timeCaption->setEnabled(mode != RELAY_MODE_LATCH);
 }
 
 void widget_device_outputs_settings::AddRelayEdits(const Relay &relay)

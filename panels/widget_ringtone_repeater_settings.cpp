@@ -165,10 +165,12 @@ void widget_ringtone_repeater_settings::FillEditableState()
         FillRemoteRelays();
     }
     SelectStoredRelays();
-    if (mode >= 1 && mode <= 3)
+    if (mode >= 1 && mode <= 3) {
         SetActiveRow(mode);
-    else
+    } else {
         qDebug() << "ERROR LOADING RINGTONE REPEATER SETTINGS!!";
+        ShowRowsAsMadeAnew();
+    }
 }
 
 void widget_ringtone_repeater_settings::SelectStoredRemoteDevice()
@@ -216,21 +218,44 @@ void widget_ringtone_repeater_settings::SelectStoredRelays()
     ShowStoredOutput(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay);
 }
 
+QList<QList<QWidget *>> widget_ringtone_repeater_settings::RowWidgets() const
+{
+    return {{ui->lblRingtoneRepeater_MODE1_1, ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, ui->lblRingtoneRepeater_MODE1_2},
+            {ui->lblRingtoneRepeater_MODE2_1, ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice,
+             ui->lblRingtoneRepeater_MODE2_2, ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay},
+            {ui->lblRingtoneRepeater_MODE3_1}};
+}
+
+QList<QRadioButton *> widget_ringtone_repeater_settings::RowRadios() const
+{
+    return {ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay, ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay,
+            ui->radio_RingtoneRepeater__MODE3_Disabled};
+}
+
 void widget_ringtone_repeater_settings::SetActiveRow(int row)
 {
-    const QList<QList<QWidget *>> rows = {
-        {ui->lblRingtoneRepeater_MODE1_1, ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, ui->lblRingtoneRepeater_MODE1_2},
-        {ui->lblRingtoneRepeater_MODE2_1, ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice, ui->lblRingtoneRepeater_MODE2_2,
-         ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay},
-        {ui->lblRingtoneRepeater_MODE3_1}};
-    const QList<QRadioButton *> radios = {ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay,
-                                          ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay,
-                                          ui->radio_RingtoneRepeater__MODE3_Disabled};
+    const QList<QList<QWidget *>> rows = RowWidgets();
+    const QList<QRadioButton *> radios = RowRadios();
     for (int index = 0; index < rows.size(); ++index) {
         radios.at(index)->setChecked(index + 1 == row);
         for (QWidget *widget : rows.at(index))
             widget->setEnabled(index + 1 == row);
     }
+}
+
+// A mode the radios lack: no radio checked and every row open, as on a page made anew, whatever
+// the device shown before held.
+void widget_ringtone_repeater_settings::ShowRowsAsMadeAnew()
+{
+    for (QRadioButton *radio : RowRadios()) {
+        // An exclusive radio cannot be cleared while it is the checked one.
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+    }
+    for (const QList<QWidget *> &row : RowWidgets())
+        for (QWidget *widget : row)
+            widget->setEnabled(true);
 }
 
 const DeviceLinkInfo *widget_ringtone_repeater_settings::SelectedRemoteDevice() const

@@ -53,6 +53,9 @@ private:
     // The relay list selects the stored output, or names it when the list lacks it.
     void ShowStoredOutput(QComboBox *relays);
     void SetActiveRow(int row);
+    void ShowRowsAsMadeAnew();
+    QList<QList<QWidget *>> RowWidgets() const;
+    QList<QRadioButton *> RowRadios() const;
     void WriteRemoteDevice(const DeviceLinkInfo *entry);
     void WriteOutputNumber(int relayIndex);
     const DeviceLinkInfo *SelectedRemoteDevice() const;

@@ -87,6 +87,22 @@ private slots:
         RegisterSignalTypes();
     }
 
+    // A mode the list lacks keeps the time open as on a page made anew, also after a latch.
+    void unknownModeKeepsTheTimeOpen()
+    {
+        RelayBench fresh(16, 2, 0);
+        fresh.Store([](eeprom__section_outputs_settings &v) { v.Set_OutputsSettings__Relay2_Mode(7); });
+        fresh.Load();
+        RelayBench reused(16, 2, 0);
+        reused.Load(); // relay 2 latched
+        QVERIFY(!reused.List("cmbRelay2ClosingTime")->isEnabled());
+        reused.Store([](eeprom__section_outputs_settings &v) { v.Set_OutputsSettings__Relay2_Mode(7); });
+        reused.Load();
+        QVERIFY(fresh.List("cmbRelay2ClosingTime")->isEnabled());
+        QVERIFY(reused.List("cmbRelay2ClosingTime")->isEnabled());
+        QCOMPARE(reused.edited, reused.asRead);
+    }
+
     // Every field lands at its section offset, at both hosts' bases, and nowhere else.
     void fieldsAtTheirOffsets_data()
     {

@@ -219,6 +219,42 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("0,1"));
     }
 
+    // A mode the radios lack shows as on a page made anew, whatever the device shown before held.
+    void unknownModeShownAsOnAFreshPage_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("after a local relay") << 1;
+        QTest::newRow("after a remote relay") << 2;
+        QTest::newRow("after disabled") << 3;
+    }
+    void unknownModeShownAsOnAFreshPage()
+    {
+        QFETCH(int, before);
+        const auto shown = [](RingtoneFixture &f) {
+            QStringList states;
+            for (QWidget *widget : f.panel.findChildren<QWidget *>()) {
+                if (widget->objectName().contains("RingtoneRepeater"))
+                    states << widget->objectName() + (widget->isEnabled() ? " on" : " off");
+                if (auto *radio = qobject_cast<QRadioButton *>(widget))
+                    states << radio->objectName() + (radio->isChecked() ? " checked" : "");
+            }
+            states.sort();
+            return states;
+        };
+        const Link unknown{9, 1, 30, 30};
+        RingtoneFixture fresh(19, "1.0.0", unknown);
+        AddModules(fresh.registry);
+        fresh.Load();
+        RingtoneFixture reused(19, "1.0.0", {uint8_t(before), 1, 30, 30});
+        AddModules(reused.registry);
+        reused.Load();
+        reused.asRead.replace(int(reused.base), 28, SectionBytes(unknown));
+        reused.edited = reused.asRead;
+        reused.Load();
+        QCOMPARE(shown(reused), shown(fresh));
+        QCOMPARE(reused.edited, reused.asRead);
+    }
+
     // The mark of a device the registry does not know reads in the chosen language.
     void notFoundMarkTranslated()
     {

@@ -73,6 +73,37 @@ private slots:
         RegisterSignalTypes();
     }
 
+    // A mode the radios lack shows as on a page made anew, whatever the device shown before held.
+    void unknownModeShownAsOnAFreshPage_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("after a latch") << 1;
+        QTest::newRow("after a ringtone repeater") << 2;
+    }
+    void unknownModeShownAsOnAFreshPage()
+    {
+        QFETCH(int, before);
+        const auto shown = [](OutputBench &bench) {
+            QStringList states;
+            for (QAbstractButton *radio : bench.panel.findChildren<QRadioButton *>())
+                states << radio->objectName() + (radio->isChecked() ? " checked" : "");
+            for (const char *part : {"label_MODE1_Normal_1", "cmbMODE1_Normal__ClosingTime", "label_MODE2_Latch",
+                                     "cmbMODE3_RingtoneRepeater__Pulses"})
+                states << part + QString(bench.Get<QWidget>(part)->isEnabled() ? " on" : " off");
+            return states;
+        };
+        OutputBench fresh(17);
+        fresh.Store([](eeprom__section_output_settings &v) { v.Set_OutputSettings__Mode(9); });
+        fresh.Load();
+        OutputBench reused(17);
+        reused.Store([before](eeprom__section_output_settings &v) { v.Set_OutputSettings__Mode(uint8_t(before)); });
+        reused.Load();
+        reused.Store([](eeprom__section_output_settings &v) { v.Set_OutputSettings__Mode(9); });
+        reused.Load();
+        QCOMPARE(shown(reused), shown(fresh));
+        QCOMPARE(reused.edited, reused.asRead);
+    }
+
     // One stored time: the timed and the repeater list follow each other; the latch keeps it.
     void timeListsFollowEachOther()
     {
