@@ -20,7 +20,9 @@
 // it (shown or hidden, or a list with other entries), as a device list refills its relays, or that
 // other control's change shows or hides this one, as a kind list the fields of its kind's panel.
 // A byte no control writes, away from the control's own field, is a fault too, unless the change
-// made other controls reachable (a box that switches a target on fills in the fields it shows).
+// made other controls reachable and filled them in (a box that switches a target on fills in the
+// fields it shows). A control found on the first opening but not reachable on its own opening is a
+// fault: the page shows it only after another device was shown.
 namespace ApplyRule {
 
 struct ControlRun
@@ -28,6 +30,8 @@ struct ControlRun
     Control control;
     bool changed = false;
     Places firstChange;
+    // Whether the control was there to change on its fresh opening, as when it was found.
+    bool reached = false;
     Places writes;
     // The controls the first change showed, hid or gave other entries.
     QSet<QString> alongside;
@@ -97,7 +101,7 @@ private:
 
     ControlRun Run(const Control &control)
     {
-        ControlRun run{control, false, {}, {}, {}};
+        ControlRun run{control};
         Open();
         {
             const ModalAnswerer answerer(dialog.Dialog());
@@ -138,6 +142,7 @@ private:
         };
         if (!control.widget || !IsReachable(control.widget))
             return;
+        run.reached = true;
         const QMap<QString, QString> before = ShownFrames();
         const QSet<QWidget *> reachableBefore = ReachableInputs();
         const QHash<QWidget *, QString> valuesBefore = InputValues();
@@ -240,6 +245,11 @@ private:
         }
         QStringList faults;
         for (const ControlRun &run : runs) {
+            // A page that shows a control only after another device was shown leaves it untested.
+            if (!run.reached) {
+                faults << run.control.name + QStringLiteral(": not reachable when the dialog is opened again");
+                continue;
+            }
             const auto untouchedOwners = [&](const Place &place) {
                 QStringList untouched;
                 if (writers.count(place))
