@@ -339,6 +339,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(backupPath), 30000);
         verifyAtRest();
         QVERIFY(window()->isVisible());
+        // The run's end is reported after the save, so the box may come after the file.
+        QTRY_VERIFY2_WITH_TIMEOUT(!boxes.isEmpty(), "the end of the run was reported", 30000);
         QCOMPARE(boxes, QStringList{"System Backup completed"});
         verifyWholeSiteInTheFile(kenuImage);
     }
