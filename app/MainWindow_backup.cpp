@@ -28,8 +28,11 @@ BackupErrorMessage backupErrorMessage(int code, const QString &text)
         return {2, MainWindow::tr("An error occurred during the backup restoring process on the device  %1! "
                                   "Please try again!")
                        .arg(text)};
-    case 256:
-        return {2, MainWindow::tr("Damaged file, try again or contact the customer service.")};
+    case 256: {
+        // The reason the system gave, when a file could not be saved, follows the usual text.
+        const QString damaged = MainWindow::tr("Damaged file, try again or contact the customer service.");
+        return {2, text.isEmpty() ? damaged : damaged + QStringLiteral("\n\n") + text};
+    }
     case 512:
         return {2, MainWindow::tr("An error occurred during the backup creation on Bilo devices!")};
     case 1024:

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #ifdef Q_OS_UNIX
@@ -99,9 +100,9 @@ QString BackupManager::TemporaryFilePath()
     return (directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory) + QStringLiteral("/temp.o");
 }
 
-void BackupManager::ReportError(int errorNumber)
+void BackupManager::ReportError(int errorNumber, const QString &reason)
 {
-    emit BackupManagerError(errorNumber, QString());
+    emit BackupManagerError(errorNumber, reason);
 }
 
 // ---- Building a backup ----
@@ -193,25 +194,30 @@ void BackupManager::OnBackupCompleted(QString path)
         return;
     }
     // On failure "temp.o" stays, so that another path can still save this run.
-    if (!WriteBackupFile(path)) {
-        ReportError(ErrorDamaged);
+    const QString failure = WriteBackupFile(path);
+    if (!failure.isEmpty()) {
+        ReportError(ErrorDamaged, tr("The backup file could not be saved: %1").arg(failure));
         return;
     }
     QFile::remove(TemporaryFilePath());
     emit BackupFileSaved();
 }
 
-bool BackupManager::WriteBackupFile(const QString &path)
+QString BackupManager::WriteBackupFile(const QString &path)
 {
     // An existing backup is replaced only by a complete new one that has reached the disk.
     QSaveFile output(path);
     if (!output.open(QIODevice::WriteOnly))
-        return false;
+        return output.errorString();
     output.setPermissions(BackupOwnerOnly);
     if (CopyRunInto(output) && WholeWrite::FlushToDisk(output) && output.commit())
-        return true;
+        return QString();
+    // A failed sync leaves its reason in errno alone.
+    const QString reason = output.error() != QFileDevice::NoError          ? output.errorString()
+                           : temporaryFile->error() != QFileDevice::NoError ? temporaryFile->errorString()
+                                                                            : qt_error_string(errno);
     output.cancelWriting();
-    return false;
+    return reason;
 }
 
 bool BackupManager::CopyRunInto(QIODevice &output)

@@ -63,14 +63,15 @@ private:
     static constexpr int ErrorDamaged = 256;
     static constexpr int ErrorWrongMagic = 1;
 
-    void ReportError(int errorNumber);
+    void ReportError(int errorNumber, const QString &reason = QString());
     // Writing.
     void ResetTemporaryFile();
     bool AppendRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,
                       const QByteArray &flash);
     // Opens "temp.o" in mode, writes bytes at the position the mode gives and closes it.
     bool WriteTemporaryFile(QIODevice::OpenMode mode, const QByteArray &bytes);
-    bool WriteBackupFile(const QString &path);
+    // Saves the run at path; the system's reason when it could not, else empty.
+    QString WriteBackupFile(const QString &path);
     // Writes the header in memory and the records of "temp.o" into output.
     bool CopyRunInto(QIODevice &output);
     // Reading.

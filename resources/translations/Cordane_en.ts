@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>BackupManager</name>
+    <message>
+        <source>The backup file could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ButtonPanelOptionsDialog</name>
     <message>
         <source>Call Intercoms:</source>

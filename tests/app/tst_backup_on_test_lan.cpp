@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <cerrno>
 #include <memory>
 
 #include "FaultList.h"
@@ -353,7 +354,9 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("saved") << true << QStringList{"System Backup completed"};
         QTest::newRow("not saved") << false
-                                   << QStringList{"Damaged file, try again or contact the customer service."};
+                                   << QStringList{"Damaged file, try again or contact the customer service.\n\n"
+                                                  "The backup file could not be saved: "
+                                                  + qt_error_string(ENOENT)};
     }
     void endOfTheRunIsToldByTheSave()
     {

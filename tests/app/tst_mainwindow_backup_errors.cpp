@@ -46,6 +46,10 @@ private slots:
                                    << warning << plain;
         QTest::newRow("damaged") << 256 << "" << "Damaged file, try again or contact the customer service." << warning
                                  << plain;
+        QTest::newRow("not saved") << 256 << "The backup file could not be saved: No space left on device"
+                                   << "Damaged file, try again or contact the customer service.\n\n"
+                                      "The backup file could not be saved: No space left on device"
+                                   << warning << plain;
         QTest::newRow("Bilo skipped") << 512 << "" << "An error occurred during the backup creation on Bilo devices!"
                                       << warning << plain;
         QTest::newRow("nothing selectable") << 1024 << "Update them." << "Update them." << warning << plain;

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <sys/stat.h>
 
 #include "BackupManager.h"
@@ -324,7 +325,8 @@ private slots:
         bench->engine->backupRun(2, sampleDevices(), 2);
         completeInto(path("no-such-folder/site.sbkq"));
         QCOMPARE(bench->recorder->errors, QList<int>{256});
-        QCOMPARE(bench->recorder->errorTexts, QStringList{QString()});
+        QCOMPARE(bench->recorder->errorTexts,
+                 QStringList{"The backup file could not be saved: " + qt_error_string(ENOENT)});
         QCOMPARE(saved.count(), 0);
         QVERIFY(temporaryFileExists());
         QCOMPARE(permissionBits(BackupManager::TemporaryFilePath()), 0600);
@@ -355,6 +357,9 @@ private slots:
         bench->engine->backupRun(devices.size(), devices, devices.size());
         completeInto(place + "/new.sbkq");
         QCOMPARE(bench->recorder->errors, QList<int>{256});
+        // The failure says why the file was not saved.
+        QCOMPARE(bench->recorder->errorTexts,
+                 QStringList{"The backup file could not be saved: " + qt_error_string(ENOSPC)});
         QCOMPARE(entriesOf(place), QStringList());
 
         const QString old = place + "/old.sbkq";
