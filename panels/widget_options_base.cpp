@@ -446,9 +446,13 @@ void widget_options_base::on_btnUpdateDevice_clicked()
     const QString path = ChooseFirmwareFile(settings.ReadSetting(APP_SETTING__DEFAULT_FIRMWARE_TO_LOAD_PATH), filter);
     if (path.isEmpty())
         return;
-    if (!PanelMessageBox::AskYesOrNo(this, QStringLiteral("Quelt Cordane"),
-                                     tr("The device will be put in firmware update mode, are you sure to continue?"),
-                                     2))
+    // The dialog closes without writing: the question says so when Apply has changes to write.
+    const QString question =
+        IsApplyChangesButtonEnabled()
+            ? tr("The device will be put in firmware update mode, are you sure to continue?\n\nThe changes not "
+                 "applied will be discarded.")
+            : tr("The device will be put in firmware update mode, are you sure to continue?");
+    if (!PanelMessageBox::AskYesOrNo(this, QStringLiteral("Quelt Cordane"), question, 2))
         return;
     ui->btnApplyAllChanges->setEnabled(false);
     settings.WriteSetting(APP_SETTING__DEFAULT_FIRMWARE_TO_LOAD_PATH, QFileInfo(path).absolutePath());

@@ -6210,6 +6210,12 @@ HTTP</source>
 The changes not applied will be discarded.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device will be put in firmware update mode, are you sure to continue?
+
+The changes not applied will be discarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>

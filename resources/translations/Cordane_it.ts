@@ -6246,6 +6246,14 @@ The changes not applied will be discarded.</source>
 
 Le modifiche non applicate verranno scartate.</translation>
     </message>
+    <message>
+        <source>The device will be put in firmware update mode, are you sure to continue?
+
+The changes not applied will be discarded.</source>
+        <translation>Il dispositivo entrerà in modalità aggiornamento firmware: continuare?
+
+Le modifiche non applicate verranno scartate.</translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>

@@ -127,8 +127,8 @@ private slots:
     void progressDialogCalledTwice();
     void firmwareUpdate_data();
     void firmwareUpdate();
-    void shiftUpdateQuestionNamesTheDiscardedChanges_data();
-    void shiftUpdateQuestionNamesTheDiscardedChanges();
+    void updateQuestionNamesTheDiscardedChanges_data();
+    void updateQuestionNamesTheDiscardedChanges();
     void secondHolderTakesOver();
     void releasedPanelOutlivesItsHolder();
 };
@@ -547,35 +547,44 @@ void TestOptionsBasePanel::firmwareUpdate()
     }
 }
 
-// Shift+Update closes the program, which writes nothing more: its question says that the changes
-// Apply has not written are lost, only when there are some.
-void TestOptionsBasePanel::shiftUpdateQuestionNamesTheDiscardedChanges_data()
+// Update closes the dialog (Shift+Update the program) without writing: its question says that the
+// changes Apply has not written are lost, only when there are some.
+void TestOptionsBasePanel::updateQuestionNamesTheDiscardedChanges_data()
 {
+    QTest::addColumn<bool>("shift");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("question");
     const QString closing = QStringLiteral("The device will be put in firmware update mode, and this program will be "
                                            "closed, are you sure to continue?");
-    QTest::newRow("nothing to apply") << false << closing;
-    QTest::newRow("changes not applied")
-        << true << closing + QStringLiteral("\n\nThe changes not applied will be discarded.");
+    const QString updating = QStringLiteral("The device will be put in firmware update mode, are you sure to continue?");
+    const QString discarded = QStringLiteral("\n\nThe changes not applied will be discarded.");
+    QTest::newRow("shift, nothing to apply") << true << false << closing;
+    QTest::newRow("shift, changes not applied") << true << true << closing + discarded;
+    QTest::newRow("nothing to apply") << false << false << updating;
+    QTest::newRow("changes not applied") << false << true << updating + discarded;
 }
 
-void TestOptionsBasePanel::shiftUpdateQuestionNamesTheDiscardedChanges()
+void TestOptionsBasePanel::updateQuestionNamesTheDiscardedChanges()
 {
+    QFETCH(bool, shift);
     QFETCH(bool, changed);
     QFETCH(QString, question);
     Bench bench;
-    bench.panel->modifiers = Qt::ShiftModifier;
+    bench.panel->modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    bench.panel->chosenFile = bench.settingsDir.filePath(QStringLiteral("fw/new.zqfw"));
+    connect(bench.panel, &widget_options_base::CheckIfCurrentNetworkCardHasTheZqMagicIP, [] { return true; });
     bench.panel->EnableApplyChangesButton(changed, changed);
     QSignalSpy boot(bench.panel, &widget_options_base::PutDeviceInBootloaderMode);
+    QSignalSpy update(bench.panel, &widget_options_base::PutDeviceInBootloaderModeAndStartUpdateProcess);
     QSignalSpy close(bench.panel, &widget_options_base::CloseApplication);
     const SeenMessageBox seen = answerMessageBoxes([&] { bench.find<QPushButton>("btnUpdateDevice")->click(); },
                                                    [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.text, question);
     QCOMPARE(seen.icon, QMessageBox::Warning);
-    QCOMPARE(boot.count(), 1);
-    QCOMPARE(close.count(), 1);
+    QCOMPARE(boot.count(), shift ? 1 : 0);
+    QCOMPARE(close.count(), shift ? 1 : 0);
+    QCOMPARE(update.count(), shift ? 0 : 1);
 }
 
 void TestOptionsBasePanel::secondHolderTakesOver()
