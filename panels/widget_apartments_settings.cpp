@@ -2,6 +2,7 @@
 #include "ui_widget_apartments_settings.h"
 
 #include "DeviceTableView.h"
+#include "PressedRowHold.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
 #include "genlib_apartments.h"
@@ -169,7 +170,6 @@ void widget_apartments_settings::SetWidgetParameters(QueltDevice_FileManager *fi
     }
     Creating = false;
     SelectFlat(0);
-    ui->tableApartments->selectRow(0);
 }
 
 void widget_apartments_settings::LoadFiles(bool cascadeSupported)
@@ -314,9 +314,10 @@ void widget_apartments_settings::ShowCallIntercomsLabel()
 
 void widget_apartments_settings::SelectFlat(int row)
 {
-    if (row < 0 || quint32(row) >= Flats.used)
+    if (!Flats.IsUsedRow(row))
         return;
     CurrentFlat = row;
+    PressedRowHold::Highlight(ui->tableApartments, row);
     Creating = false;
     SetCreateMode(false);
     ShowCallIntercomsLabel();
@@ -547,7 +548,7 @@ void widget_apartments_settings::OnMemorySection__CascadeParametersChanged(bool,
 
 void widget_apartments_settings::OnTableApartmentsCellPressed(int row, int column)
 {
-    if (row < 0 || quint32(row) >= Flats.used)
+    if (!Flats.IsUsedRow(row))
         return;
     if (column == ColumnDelete)
         DeleteFlat(row);
@@ -573,7 +574,7 @@ void widget_apartments_settings::DeleteFlat(int row)
         Cascade->RemoveFlat(quint32(row));
     KeepCascadeInStep();
     const int current = ui->tableApartments->currentRow();
-    if (current >= 0 && quint32(current) < Flats.used)
+    if (Flats.IsUsedRow(current))
         SelectFlat(current);
     else
         ShowNoFlat();
@@ -596,7 +597,7 @@ void widget_apartments_settings::ShowNoFlat()
 
 void widget_apartments_settings::OnTableApartmentsCellChanged(int row, int column)
 {
-    if (row < 0 || quint32(row) >= Flats.used)
+    if (!Flats.IsUsedRow(row))
         return;
     const QSignalBlocker quiet(ui->tableApartments);
     switch (column) {
@@ -610,7 +611,6 @@ void widget_apartments_settings::OnTableApartmentsCellChanged(int row, int colum
         FlatRow(row)[ApartmentRow::EnabledOffset] = IsCheckedCell(row, ColumnEnabled) ? 1 : 0;
         emit FileChanged(DeviceTableFiles::Apartments);
         SelectFlat(row);
-        ui->tableApartments->selectRow(row);
         break;
     case ColumnCascade:
         ChangeCascadeCell(row);
@@ -672,7 +672,6 @@ void widget_apartments_settings::ChangeCascadeCell(int row)
         GENLIB__CascadeFlat_Clear(CascadeRows.rows, quint32(row));
     }
     SelectFlat(row);
-    ui->tableApartments->selectRow(row);
 }
 
 void widget_apartments_settings::UncheckCascadeCell(int row)
@@ -751,8 +750,6 @@ void widget_apartments_settings::on_btnAddNewApartment_clicked()
     ++Flats.used;
     KeepCascadeInStep();
     AppendApartmentRow(ui->txtNewFlatID->text(), name, row[ApartmentRow::EnabledOffset] != 0, false);
-    CurrentFlat = int(flat);
-    ui->tableApartments->selectRow(int(flat));
     ui->tableApartments->scrollToBottom();
     SelectFlat(int(flat));
     emit FileChanged(DeviceTableFiles::Apartments);
@@ -804,7 +801,6 @@ void widget_apartments_settings::on_btnAutofillApartmentsTable_clicked()
     emit FileChanged(DeviceTableFiles::Apartments);
     FillApartmentsTable();
     if (Flats.used > 0) {
-        ui->tableApartments->selectRow(0);
         SelectFlat(0);
     } else {
         on_btnCreateNewApartment_clicked();
