@@ -558,12 +558,13 @@ void widget_apartments_settings::OnTableApartmentsCellPressed(int row, int colum
 
 void widget_apartments_settings::DeleteFlat(int row)
 {
-    CurrentFlat = row;
     if (!ShowMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
                                 tr("Are you sure you want to delete apartment ")
                                     + ui->tableApartments->item(row, ColumnNumber)->text(),
-                                1))
+                                1)) {
+        HighlightShownFlat();
         return;
+    }
     {
         const QSignalBlocker quiet(ui->tableApartments);
         ui->tableApartments->removeRow(row);
@@ -580,6 +581,15 @@ void widget_apartments_settings::DeleteFlat(int row)
         ShowNoFlat();
     emit FileChanged(DeviceTableFiles::Apartments);
     emit FileChanged(DeviceTableFiles::SipAddressBook);
+}
+
+// The press of a flat's X highlighted its row: back to the flat the page shows, none while composing.
+void widget_apartments_settings::HighlightShownFlat()
+{
+    if (!Creating && Flats.IsUsedRow(CurrentFlat))
+        PressedRowHold::Highlight(ui->tableApartments, CurrentFlat);
+    else
+        ui->tableApartments->clearSelection();
 }
 
 void widget_apartments_settings::ShowNoFlat()

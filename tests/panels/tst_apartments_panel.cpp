@@ -504,6 +504,21 @@ private slots:
         QCOMPARE(fixture.File(Cascades), before);
     }
 
+    // A delete refused on another flat's X leaves the highlight on the flat shown, which the
+    // page's edits still change.
+    void refusedDeleteKeepsTheShownFlat()
+    {
+        ApartmentsFixture fixture({FlatA, FlatB});
+        fixture.AddIntercoms({{104, 14}});
+        fixture.Load();
+        fixture.PressCell(fixture.Table(), 1, 4, QMessageBox::No);
+        QCOMPARE(fixture.HighlightedRows(), QList<int>{0});
+        QCOMPARE(fixture.Table()->currentRow(), 0);
+        Click(fixture.Button("btnAddIntercomToFlat"));
+        QCOMPARE(fixture.File(Flats).toHex(' '),
+                 TableFile({FlatRow("101", "Rossi", {{101, 11}, {104, 14}}), FlatB}, FlatSize, 4).toHex(' '));
+    }
+
     // The cells keep their mouse edits while the table holds the pressed row: a click on a row's
     // EN box, a double click on a name.
     void mouseEditsOfTheCells()
