@@ -49,9 +49,14 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
     {
         return TablePanelTest::TableFile({}, 44, 20);
     }
-    // The Yard panel's user Anna and her tag 5/7, which triggers relay 3 and is enabled by a 2:
-    // values the tag editor's lists do not offer; the tag's bytes past its fields hold values.
-    static QByteArray yardUsersFile() { return TablePanelTest::TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 20); }
+    // The Yard panel's users Anna, Carla and Dario, and Anna's tag 5/7, which triggers relay 3 and
+    // is enabled by a 2: values the tag editor's lists do not offer; the tag's bytes past its fields
+    // hold values.
+    static QByteArray yardUsersFile(const QByteArray &firstName = "Anna")
+    {
+        using TablePanelTest::UserRow;
+        return TablePanelTest::TableFile({UserRow(1, firstName), UserRow(2, "Carla"), UserRow(3, "Dario")}, 44, 20);
+    }
     static QByteArray yardTagsFile(quint16 userCode)
     {
         const QByteArray tag = TablePanelTest::TagRow(5, userCode, 1, 3, 2).replace(8, 24, TablePanelTest::HeldBytes(24));
@@ -370,6 +375,38 @@ private slots:
         const QByteArray written = file(115, "rfid_tags_table");
         QCOMPARE(written.mid(160, 32).toHex(' '), yardTagsFile(8).mid(160, 32).toHex(' '));
         QCOMPARE(written.toHex(), yardTagsFile(8).toHex());
+    }
+
+    // Pado: on USERS, a press on user 0 that slides onto user 1 before the release keeps user 0
+    // highlighted and in the editor; its new name, saved and applied, is written to row 0 alone.
+    void padoUserSavedAfterASlideOntoTheNextRow()
+    {
+        QCOMPARE(file(115, "users_table").toHex(), yardUsersFile().toHex());
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        QList<int> highlighted;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(4);
+            return true;
+        } << [dialog, &highlighted] {
+            auto *users = dialog()->findChild<QTableWidget *>("tableUsers");
+            if (!dialog()->FileManager()->Is_FilePresent("users_table") || users->rowCount() != 3)
+                return false;
+            using TablePanelTest::RowCentre;
+            TablePanelTest::Slide(users->viewport(), RowCentre(users, 0), RowCentre(users, 1));
+            for (const QModelIndex &index : users->selectionModel()->selectedRows())
+                highlighted << index.row();
+            typeInto(dialog()->findChild<QLineEdit *>("txtUserName"), "Annalisa");
+            return true;
+        } << [dialog] { return clickWhenEnabled(dialog()->findChild<QPushButton *>("btnSaveUser")); }
+              << [&startup] { return clickWhenEnabled(applyButton(startup)); } << closedWhenUpdated(dialog);
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        const QByteArray written = file(115, "users_table");
+        QCOMPARE(written.mid(160, 3 * 44).toHex(' '), yardUsersFile("Annalisa").mid(160, 3 * 44).toHex(' '));
+        QCOMPARE(written.toHex(), yardUsersFile("Annalisa").toHex());
+        QCOMPARE(highlighted, QList<int>{0});
     }
 
     // Pado: a click on the noise attenuation box and an edit of relay 1's name write those two
