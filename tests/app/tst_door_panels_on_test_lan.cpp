@@ -189,6 +189,20 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
             return true;
         };
     }
+    // A step that shows the dialog's tab.
+    static std::function<bool()> showTab(const std::function<DoorPanelOptionsDialog *()> &dialog, int tab)
+    {
+        return [dialog, tab] {
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+            return true;
+        };
+    }
+    // The table of a page once its file has come with that many rows, else null.
+    static QTableWidget *filledTable(DoorPanelOptionsDialog *dialog, const char *file, const char *table, int rows)
+    {
+        auto *shown = dialog->findChild<QTableWidget *>(table);
+        return dialog->FileManager()->Is_FilePresent(file) && shown->rowCount() == rows ? shown : nullptr;
+    }
     static void typeInto(QLineEdit *edit, const QString &text)
     {
         edit->setFocus();
@@ -357,12 +371,9 @@ private slots:
         auto dialog = [&startup] { return startup.PadoDialog(); };
         int relaySelection = 0;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
-        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
-            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(5);
-            return true;
-        } << [dialog, &relaySelection] {
-            auto *tags = dialog()->findChild<QTableWidget *>("tableTags");
-            if (!dialog()->FileManager()->Is_FilePresent("rfid_tags_table") || tags->rowCount() != 1)
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, 5) << [dialog, &relaySelection] {
+            QTableWidget *tags = filledTable(dialog(), "rfid_tags_table", "tableTags", 1);
+            if (!tags)
                 return false;
             TablePanelTest::PressRow(tags, 0);
             relaySelection = dialog()->findChild<QComboBox *>("cmbTag__RelayToTrig")->currentIndex();
@@ -386,12 +397,9 @@ private slots:
         auto dialog = [&startup] { return startup.PadoDialog(); };
         QList<int> highlighted;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
-        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
-            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(4);
-            return true;
-        } << [dialog, &highlighted] {
-            auto *users = dialog()->findChild<QTableWidget *>("tableUsers");
-            if (!dialog()->FileManager()->Is_FilePresent("users_table") || users->rowCount() != 3)
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, 4) << [dialog, &highlighted] {
+            QTableWidget *users = filledTable(dialog(), "users_table", "tableUsers", 3);
+            if (!users)
                 return false;
             using TablePanelTest::RowCentre;
             TablePanelTest::Slide(users->viewport(), RowCentre(users, 0), RowCentre(users, 1));
@@ -617,12 +625,6 @@ private slots:
         };
         QList<Field> fields{{"txtUserName"}, {"txtTagSiteCode"}, {"txtTagUserCode"}};
         SeenMessageBox closing;
-        auto showTab = [dialog](int tab) {
-            return [dialog, tab] {
-                dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
-                return true;
-            };
-        };
         // The page's fields as they are drawn before and after its Create button is pressed.
         auto pressCreate = [dialog, &fields](const char *file, const char *create, const QList<int> &onPage) {
             return [=, &fields] {
@@ -644,11 +646,11 @@ private slots:
             };
         };
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
-        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(4) << pressCreate("users_table", "btnCreateNewUser", {0}) << [dialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, 4) << pressCreate("users_table", "btnCreateNewUser", {0}) << [dialog] {
             typeInto(dialog()->findChild<QLineEdit *>("txtUserName"), "Anna");
             dialog()->findChild<QPushButton *>("btnSaveUser")->click();
             return true;
-        } << showTab(5) << pressCreate("rfid_tags_table", "btnCreateNewTag", {1, 2}) << [dialog, &closing] {
+        } << showTab(dialog, 5) << pressCreate("rfid_tags_table", "btnCreateNewTag", {1, 2}) << [dialog, &closing] {
             closing = answerMessageBoxes([dialog] { dialog()->close(); },
                                          [](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
             return true;
