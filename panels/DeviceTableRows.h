@@ -16,6 +16,7 @@ public:
 
     bool IsUsable() const { return rows != nullptr && capacity > 0; }
     bool IsFull() const { return used >= capacity; }
+    bool IsUsedRow(int index) const { return index >= 0 && quint32(index) < used; }
     unsigned char *Row(quint32 index) const { return rows + index * rowSize; }
     quint32 RowSize() const { return rowSize; }
     // Removes a used row; the later used rows move up and the last used row is zeroed.

@@ -1,4 +1,5 @@
 #include "DeviceTableView.h"
+#include "PressedRowHold.h"
 #include "TableColumnFit.h"
 
 #include <QHeaderView>
@@ -23,6 +24,7 @@ void Init(QTableWidget *table, const QStringList &headers, const QList<int> &wid
     table->verticalHeader()->setDefaultSectionSize(TableRowHeight);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    PressedRowHold::Install(table);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setShowGrid(true);
     table->setEnabled(false);

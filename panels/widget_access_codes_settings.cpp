@@ -2,6 +2,7 @@
 #include "ui_widget_access_codes_settings.h"
 
 #include "DeviceTableView.h"
+#include "PressedRowHold.h"
 #include "QueltDevice_FileManager.h"
 #include "TableRowLists.h"
 #include "genlib_codepage.h"
@@ -55,6 +56,7 @@ void widget_access_codes_settings::ResetEditorControls()
     ui->lblAccessCodeWarnings->clear();
     Files = nullptr;
     Codes = DeviceTableRows();
+    SelectedRow = -1;
     InitTable();
     ui->cmbAccessCode__CodeIsEnabled->setCurrentIndex(0);
     ui->cmbAccessCode__RelayToTrig->setCurrentIndex(0);
@@ -97,7 +99,6 @@ void widget_access_codes_settings::SetWidgetParameters(uint16_t deviceId, QWidge
         SetEditorEnabled(false);
     } else {
         NewCodeState = false;
-        ui->tableAccessCodes->selectRow(0);
         OnTableCellPressed(0, 0);
     }
 }
@@ -144,9 +145,10 @@ void widget_access_codes_settings::SetEditorEnabled(bool enabled)
 
 void widget_access_codes_settings::OnTableCellPressed(int row, int)
 {
-    if (row < 0 || quint32(row) >= Codes.used)
+    if (!Codes.IsUsedRow(row))
         return;
     SelectedRow = row;
+    PressedRowHold::Highlight(ui->tableAccessCodes, row);
     NewCodeState = false;
     const unsigned char *code = Codes.Row(quint32(row));
     SetTextQuietly(ui->txtAccessCode, TableRowText(code, 0, CodeBytes));
@@ -259,8 +261,8 @@ void widget_access_codes_settings::on_btnSaveAccessCode_clicked()
 {
     if (NewCodeState && ui->cmbUser->currentIndex() < 0)
         return;
-    const int row = NewCodeState ? int(Codes.used) : ui->tableAccessCodes->currentRow();
-    if (row < 0 || quint32(row) >= Codes.capacity)
+    const int row = NewCodeState ? int(Codes.used) : SelectedRow;
+    if (NewCodeState ? Codes.IsFull() : !Codes.IsUsedRow(row))
         return;
     WriteRow(quint32(row), NewCodeState);
     if (NewCodeState) {
@@ -300,7 +302,7 @@ void widget_access_codes_settings::WriteRow(quint32 row, bool creating)
 void widget_access_codes_settings::on_btnRemoveAccessCode_clicked()
 {
     const int row = SelectedRow;
-    if (NewCodeState || row < 0 || quint32(row) >= Codes.used)
+    if (NewCodeState || !Codes.IsUsedRow(row))
         return;
     DisconnectEdits(ui->tableAccessCodes);
     ui->tableAccessCodes->removeRow(row);

@@ -63,7 +63,8 @@ private:
     DoorUserList UserRows;
     QString Relay1Name;
     QString Relay2Name;
-    int SelectedRow = 0;
+    // The row the editor loaded last, the one its Save and Remove change; -1 for none.
+    int SelectedRow = -1;
     bool NewCodeState = true;
     ShownControlValues Pressed;
     DeviceTableRows Codes;

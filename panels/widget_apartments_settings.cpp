@@ -2,6 +2,7 @@
 #include "ui_widget_apartments_settings.h"
 
 #include "DeviceTableView.h"
+#include "PressedRowHold.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
 #include "genlib_apartments.h"
@@ -169,7 +170,6 @@ void widget_apartments_settings::SetWidgetParameters(QueltDevice_FileManager *fi
     }
     Creating = false;
     SelectFlat(0);
-    ui->tableApartments->selectRow(0);
 }
 
 void widget_apartments_settings::LoadFiles(bool cascadeSupported)
@@ -314,9 +314,10 @@ void widget_apartments_settings::ShowCallIntercomsLabel()
 
 void widget_apartments_settings::SelectFlat(int row)
 {
-    if (row < 0 || quint32(row) >= Flats.used)
+    if (!Flats.IsUsedRow(row))
         return;
     CurrentFlat = row;
+    PressedRowHold::Highlight(ui->tableApartments, row);
     Creating = false;
     SetCreateMode(false);
     ShowCallIntercomsLabel();
@@ -547,7 +548,7 @@ void widget_apartments_settings::OnMemorySection__CascadeParametersChanged(bool,
 
 void widget_apartments_settings::OnTableApartmentsCellPressed(int row, int column)
 {
-    if (row < 0 || quint32(row) >= Flats.used)
+    if (!Flats.IsUsedRow(row))
         return;
     if (column == ColumnDelete)
         DeleteFlat(row);
@@ -557,12 +558,13 @@ void widget_apartments_settings::OnTableApartmentsCellPressed(int row, int colum
 
 void widget_apartments_settings::DeleteFlat(int row)
 {
-    CurrentFlat = row;
     if (!ShowMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
                                 tr("Are you sure you want to delete apartment ")
                                     + ui->tableApartments->item(row, ColumnNumber)->text(),
-                                1))
+                                1)) {
+        HighlightShownFlat();
         return;
+    }
     {
         const QSignalBlocker quiet(ui->tableApartments);
         ui->tableApartments->removeRow(row);
@@ -573,12 +575,21 @@ void widget_apartments_settings::DeleteFlat(int row)
         Cascade->RemoveFlat(quint32(row));
     KeepCascadeInStep();
     const int current = ui->tableApartments->currentRow();
-    if (current >= 0 && quint32(current) < Flats.used)
+    if (Flats.IsUsedRow(current))
         SelectFlat(current);
     else
         ShowNoFlat();
     emit FileChanged(DeviceTableFiles::Apartments);
     emit FileChanged(DeviceTableFiles::SipAddressBook);
+}
+
+// The press of a flat's X highlighted its row: back to the flat the page shows, none while composing.
+void widget_apartments_settings::HighlightShownFlat()
+{
+    if (!Creating && Flats.IsUsedRow(CurrentFlat))
+        PressedRowHold::Highlight(ui->tableApartments, CurrentFlat);
+    else
+        ui->tableApartments->clearSelection();
 }
 
 void widget_apartments_settings::ShowNoFlat()
@@ -596,7 +607,7 @@ void widget_apartments_settings::ShowNoFlat()
 
 void widget_apartments_settings::OnTableApartmentsCellChanged(int row, int column)
 {
-    if (row < 0 || quint32(row) >= Flats.used)
+    if (!Flats.IsUsedRow(row))
         return;
     const QSignalBlocker quiet(ui->tableApartments);
     switch (column) {
@@ -610,7 +621,6 @@ void widget_apartments_settings::OnTableApartmentsCellChanged(int row, int colum
         FlatRow(row)[ApartmentRow::EnabledOffset] = IsCheckedCell(row, ColumnEnabled) ? 1 : 0;
         emit FileChanged(DeviceTableFiles::Apartments);
         SelectFlat(row);
-        ui->tableApartments->selectRow(row);
         break;
     case ColumnCascade:
         ChangeCascadeCell(row);
@@ -672,7 +682,6 @@ void widget_apartments_settings::ChangeCascadeCell(int row)
         GENLIB__CascadeFlat_Clear(CascadeRows.rows, quint32(row));
     }
     SelectFlat(row);
-    ui->tableApartments->selectRow(row);
 }
 
 void widget_apartments_settings::UncheckCascadeCell(int row)
@@ -751,8 +760,6 @@ void widget_apartments_settings::on_btnAddNewApartment_clicked()
     ++Flats.used;
     KeepCascadeInStep();
     AppendApartmentRow(ui->txtNewFlatID->text(), name, row[ApartmentRow::EnabledOffset] != 0, false);
-    CurrentFlat = int(flat);
-    ui->tableApartments->selectRow(int(flat));
     ui->tableApartments->scrollToBottom();
     SelectFlat(int(flat));
     emit FileChanged(DeviceTableFiles::Apartments);
@@ -804,7 +811,6 @@ void widget_apartments_settings::on_btnAutofillApartmentsTable_clicked()
     emit FileChanged(DeviceTableFiles::Apartments);
     FillApartmentsTable();
     if (Flats.used > 0) {
-        ui->tableApartments->selectRow(0);
         SelectFlat(0);
     } else {
         on_btnCreateNewApartment_clicked();

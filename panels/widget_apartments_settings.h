@@ -82,6 +82,7 @@ private:
     const DeviceLinkInfo *IntercomById(quint16 deviceId) const;
     void ProposeNumberAndName();
     void DeleteFlat(int row);
+    void HighlightShownFlat();
     void ChangeNumberCell(int row);
     void ChangeNameCell(int row);
     void ChangeCascadeCell(int row);

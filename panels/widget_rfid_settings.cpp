@@ -4,6 +4,7 @@
 #include "ui_widget_rfid_settings.h"
 
 #include "DeviceTableView.h"
+#include "PressedRowHold.h"
 #include "QueltDevice_FileManager.h"
 #include "TableRowLists.h"
 #include "genlib_tablerows.h"
@@ -82,6 +83,7 @@ void widget_rfid_settings::ResetEditorControls()
     ui->lblTagsWarnings->clear();
     Files = nullptr;
     Tags = DeviceTableRows();
+    SelectedRow = -1;
     InitTable();
     for (QComboBox *combo : {ui->cmbTag__TagIsEnabled, ui->cmbTag__RelayToTrig, ui->cmbUser})
         combo->setCurrentIndex(0);
@@ -129,7 +131,6 @@ void widget_rfid_settings::SetWidgetParameters(uint16_t deviceId, QWidget *, uns
         EnterIdle();
         ui->chkTagDetection->setEnabled(true);
     } else {
-        ui->tableTags->selectRow(0);
         OnTableCellPressed(0, 0);
     }
 }
@@ -234,9 +235,10 @@ void widget_rfid_settings::CheckTagEditor()
 
 void widget_rfid_settings::OnTableCellPressed(int row, int)
 {
-    if (row < 0 || quint32(row) >= Tags.used)
+    if (!Tags.IsUsedRow(row))
         return;
     SelectedRow = row;
+    PressedRowHold::Highlight(ui->tableTags, row);
     CreatingNewTag = false;
     ui->chkTagDetection->setEnabled(false);
     const unsigned char *tag = Tags.Row(quint32(row));
@@ -336,8 +338,8 @@ void widget_rfid_settings::on_btnSaveTag_clicked()
 {
     if (CreatingNewTag && ui->cmbUser->currentIndex() < 0)
         return;
-    const int row = CreatingNewTag ? int(Tags.used) : ui->tableTags->currentRow();
-    if (row < 0 || quint32(row) >= Tags.capacity)
+    const int row = CreatingNewTag ? int(Tags.used) : SelectedRow;
+    if (CreatingNewTag ? Tags.IsFull() : !Tags.IsUsedRow(row))
         return;
     WriteRow(quint32(row), CreatingNewTag);
     if (CreatingNewTag) {
@@ -376,7 +378,7 @@ void widget_rfid_settings::WriteRow(quint32 row, bool creating)
 void widget_rfid_settings::on_btnRemoveTag_clicked()
 {
     const int row = SelectedRow;
-    if (CreatingNewTag || row < 0 || quint32(row) >= Tags.used)
+    if (CreatingNewTag || !Tags.IsUsedRow(row))
         return;
     DisconnectEdits(ui->tableTags);
     ui->tableTags->removeRow(row);

@@ -3,6 +3,7 @@
 
 #include "DeviceTableView.h"
 #include "DoorUserList.h"
+#include "PressedRowHold.h"
 #include "QueltDevice_FileManager.h"
 #include "TableRowLists.h"
 #include "genlib_codepage.h"
@@ -55,6 +56,7 @@ void widget_users_settings::ResetEditorControls()
     ui->lblUserDescriptionWarnings->clear();
     Files = nullptr;
     Users = DeviceTableRows();
+    SelectedRow = -1;
     InitTable();
     ui->cmbUserIsEnabled->setCurrentIndex(0);
 }
@@ -86,7 +88,6 @@ void widget_users_settings::SetWidgetParameters(uint16_t deviceId, QWidget *dial
     } else {
         NewUserState = false;
         ConnectEdits(ui->txtUserName);
-        ui->tableUsers->selectRow(0);
         OnTableCellPressed(0, 0);
     }
 }
@@ -132,9 +133,10 @@ void widget_users_settings::SetEditorEnabled(bool enabled)
 
 void widget_users_settings::OnTableCellPressed(int row, int)
 {
-    if (row < 0 || quint32(row) >= Users.used)
+    if (!Users.IsUsedRow(row))
         return;
     SelectedRow = row;
+    PressedRowHold::Highlight(ui->tableUsers, row);
     NewUserState = false;
     const unsigned char *user = Users.Row(quint32(row));
     SetTextQuietly(ui->txtUserName, TableRowText(user, DoorUserList::NameOffset, DoorUserList::NameBytes));
@@ -275,7 +277,9 @@ void widget_users_settings::on_btnSaveUser_clicked()
         ++Users.used;
         AddTableRow(enabled != 0, userId, name, DeviceTableView::AppendRow(ui->tableUsers));
     } else {
-        const int row = ui->tableUsers->currentRow();
+        const int row = SelectedRow;
+        if (!Users.IsUsedRow(row))
+            return;
         WriteEditedUser(quint32(row));
         const unsigned char *user = Users.Row(quint32(row));
         AddTableRow(user[DoorUserList::EnabledOffset] != 0, TableRowU16(user, DoorUserList::IdOffset), name, row);
@@ -301,7 +305,7 @@ bool widget_users_settings::AnyRowNamesUser(const DeviceTableRows &table, int us
 void widget_users_settings::on_btnRemoveUser_clicked()
 {
     const int row = SelectedRow;
-    if (row < 0 || quint32(row) >= Users.used)
+    if (!Users.IsUsedRow(row))
         return;
     const quint16 userId = TableRowU16(Users.Row(quint32(row)), DoorUserList::IdOffset);
     DeviceTableRows codes;

@@ -66,7 +66,8 @@ private:
     QWidget *Dialog = nullptr;
     uint16_t DeviceId = 0;
     QueltDevice_FileManager *Files = nullptr;
-    int SelectedRow = 0;
+    // The row the editor loaded last, the one its Save and Remove change; -1 for none.
+    int SelectedRow = -1;
     ShownControlValues Pressed;
     DeviceTableRows Users;
 };

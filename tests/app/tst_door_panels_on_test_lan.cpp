@@ -49,9 +49,14 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
     {
         return TablePanelTest::TableFile({}, 44, 20);
     }
-    // The Yard panel's user Anna and her tag 5/7, which triggers relay 3 and is enabled by a 2:
-    // values the tag editor's lists do not offer; the tag's bytes past its fields hold values.
-    static QByteArray yardUsersFile() { return TablePanelTest::TableFile({TablePanelTest::UserRow(1, "Anna")}, 44, 20); }
+    // The Yard panel's users Anna, Carla and Dario, and Anna's tag 5/7, which triggers relay 3 and
+    // is enabled by a 2: values the tag editor's lists do not offer; the tag's bytes past its fields
+    // hold values.
+    static QByteArray yardUsersFile(const QByteArray &firstName = "Anna")
+    {
+        using TablePanelTest::UserRow;
+        return TablePanelTest::TableFile({UserRow(1, firstName), UserRow(2, "Carla"), UserRow(3, "Dario")}, 44, 20);
+    }
     static QByteArray yardTagsFile(quint16 userCode)
     {
         const QByteArray tag = TablePanelTest::TagRow(5, userCode, 1, 3, 2).replace(8, 24, TablePanelTest::HeldBytes(24));
@@ -183,6 +188,20 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
             dialog()->close();
             return true;
         };
+    }
+    // A step that shows the dialog's tab.
+    static std::function<bool()> showTab(const std::function<DoorPanelOptionsDialog *()> &dialog, int tab)
+    {
+        return [dialog, tab] {
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+            return true;
+        };
+    }
+    // The table of a page once its file has come with that many rows, else null.
+    static QTableWidget *filledTable(DoorPanelOptionsDialog *dialog, const char *file, const char *table, int rows)
+    {
+        auto *shown = dialog->findChild<QTableWidget *>(table);
+        return dialog->FileManager()->Is_FilePresent(file) && shown->rowCount() == rows ? shown : nullptr;
     }
     static void typeInto(QLineEdit *edit, const QString &text)
     {
@@ -352,12 +371,9 @@ private slots:
         auto dialog = [&startup] { return startup.PadoDialog(); };
         int relaySelection = 0;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
-        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
-            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(5);
-            return true;
-        } << [dialog, &relaySelection] {
-            auto *tags = dialog()->findChild<QTableWidget *>("tableTags");
-            if (!dialog()->FileManager()->Is_FilePresent("rfid_tags_table") || tags->rowCount() != 1)
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, 5) << [dialog, &relaySelection] {
+            QTableWidget *tags = filledTable(dialog(), "rfid_tags_table", "tableTags", 1);
+            if (!tags)
                 return false;
             TablePanelTest::PressRow(tags, 0);
             relaySelection = dialog()->findChild<QComboBox *>("cmbTag__RelayToTrig")->currentIndex();
@@ -370,6 +386,35 @@ private slots:
         const QByteArray written = file(115, "rfid_tags_table");
         QCOMPARE(written.mid(160, 32).toHex(' '), yardTagsFile(8).mid(160, 32).toHex(' '));
         QCOMPARE(written.toHex(), yardTagsFile(8).toHex());
+    }
+
+    // Pado: on USERS, a press on user 0 that slides onto user 1 before the release keeps user 0
+    // highlighted and in the editor; its new name, saved and applied, is written to row 0 alone.
+    void padoUserSavedAfterASlideOntoTheNextRow()
+    {
+        QCOMPARE(file(115, "users_table").toHex(), yardUsersFile().toHex());
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        QList<int> highlighted;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 115);
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, 4) << [dialog, &highlighted] {
+            QTableWidget *users = filledTable(dialog(), "users_table", "tableUsers", 3);
+            if (!users)
+                return false;
+            using TablePanelTest::RowCentre;
+            TablePanelTest::Slide(users->viewport(), RowCentre(users, 0), RowCentre(users, 1));
+            for (const QModelIndex &index : users->selectionModel()->selectedRows())
+                highlighted << index.row();
+            typeInto(dialog()->findChild<QLineEdit *>("txtUserName"), "Annalisa");
+            return true;
+        } << [dialog] { return clickWhenEnabled(dialog()->findChild<QPushButton *>("btnSaveUser")); }
+              << [&startup] { return clickWhenEnabled(applyButton(startup)); } << closedWhenUpdated(dialog);
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        const QByteArray written = file(115, "users_table");
+        QCOMPARE(written.mid(160, 3 * 44).toHex(' '), yardUsersFile("Annalisa").mid(160, 3 * 44).toHex(' '));
+        QCOMPARE(written.toHex(), yardUsersFile("Annalisa").toHex());
+        QCOMPARE(highlighted, QList<int>{0});
     }
 
     // Pado: a click on the noise attenuation box and an edit of relay 1's name write those two
@@ -580,12 +625,6 @@ private slots:
         };
         QList<Field> fields{{"txtUserName"}, {"txtTagSiteCode"}, {"txtTagUserCode"}};
         SeenMessageBox closing;
-        auto showTab = [dialog](int tab) {
-            return [dialog, tab] {
-                dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
-                return true;
-            };
-        };
         // The page's fields as they are drawn before and after its Create button is pressed.
         auto pressCreate = [dialog, &fields](const char *file, const char *create, const QList<int> &onPage) {
             return [=, &fields] {
@@ -607,11 +646,11 @@ private slots:
             };
         };
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
-        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(4) << pressCreate("users_table", "btnCreateNewUser", {0}) << [dialog] {
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, 4) << pressCreate("users_table", "btnCreateNewUser", {0}) << [dialog] {
             typeInto(dialog()->findChild<QLineEdit *>("txtUserName"), "Anna");
             dialog()->findChild<QPushButton *>("btnSaveUser")->click();
             return true;
-        } << showTab(5) << pressCreate("rfid_tags_table", "btnCreateNewTag", {1, 2}) << [dialog, &closing] {
+        } << showTab(dialog, 5) << pressCreate("rfid_tags_table", "btnCreateNewTag", {1, 2}) << [dialog, &closing] {
             closing = answerMessageBoxes([dialog] { dialog()->close(); },
                                          [](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
             return true;

@@ -5,8 +5,10 @@
 #include "QueltDevice_FileManager.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QWindow>
 #include <QtTest>
 
 // Test support for the panels that edit device table files: small real files (160-byte head,
@@ -59,6 +61,30 @@ inline QByteArray TagRow(quint16 site, quint16 user, quint16 userId, uchar relay
     return row;
 }
 
+// A device linked to a flat, at 192.168.1.<ipTail>.
+struct LinkedDevice
+{
+    quint16 id;
+    uchar ipTail;
+};
+
+// A flat row (172 bytes) built byte by byte: number, name, count, enabled, then the linked devices.
+inline QByteArray FlatRow(const QByteArray &number, const QByteArray &name, const QList<LinkedDevice> &linked,
+                          uchar enabled = 1)
+{
+    QByteArray row(172, '\0');
+    row.replace(0, number.size(), number);
+    row.replace(8, name.size(), name);
+    row[40] = char(linked.size());
+    row[41] = char(enabled);
+    for (int index = 0; index < linked.size(); ++index) {
+        PutU16(row, 44 + index * 8, linked.at(index).id);
+        const char ip[4] = {char(192), char(168), 1, char(linked.at(index).ipTail)};
+        row.replace(46 + index * 8, 4, QByteArray(ip, 4));
+    }
+    return row;
+}
+
 // The text and NULs up to the field's length.
 inline QByteArray Padded(const QByteArray &text, int length)
 {
@@ -99,10 +125,37 @@ inline QByteArray WholeFile(const QueltDevice_FileManager &files, const QString 
     return local;
 }
 
-inline void PressRow(QTableWidget *table, int row)
+inline QPoint RowCentre(const QTableWidget *table, int row)
 {
-    const QRect cell = table->visualRect(table->model()->index(row, 0));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    return table->visualRect(table->model()->index(row, 0)).center();
+}
+
+inline void PressRow(QTableWidget *table, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, RowCentre(table, row));
+}
+
+// The middle of the row's number, in the row numbers' viewport.
+inline QPoint RowNumberCentre(const QTableWidget *table, int row)
+{
+    const QHeaderView *numbers = table->verticalHeader();
+    return QPoint(numbers->width() / 2, numbers->sectionViewportPosition(row) + numbers->sectionSize(row) / 2);
+}
+
+inline void PressRowNumber(QTableWidget *table, int row)
+{
+    QTest::mouseClick(table->verticalHeader()->viewport(), Qt::LeftButton, {}, RowNumberCentre(table, row));
+}
+
+// Presses the widget at one point, moves to the other with the button held and releases there. The
+// events go through the window, as the system's do: a widget gets a move with a button held only
+// after a press the window delivered.
+inline void Slide(QWidget *widget, QPoint from, QPoint to)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), from));
+    QTest::mouseMove(window, widget->mapTo(widget->window(), to));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), to));
 }
 
 inline QStringList RowTexts(QTableWidget *table, int row)

@@ -25,29 +25,6 @@ const QString Flats = QStringLiteral("apartments_table");
 const QString Sip = QStringLiteral("sip_address_book_table");
 const QString Cascades = QStringLiteral("cascade_settings_table");
 
-struct Device
-{
-    quint16 id;
-    uchar ipTail;
-};
-
-// A flat row built byte by byte: number, name, count, enabled, then the linked devices
-// (192.168.1.<tail>).
-QByteArray FlatRow(const QByteArray &number, const QByteArray &name, const QList<Device> &linked, uchar enabled = 1)
-{
-    QByteArray row(FlatSize, '\0');
-    row.replace(0, number.size(), number);
-    row.replace(8, name.size(), name);
-    row[40] = char(linked.size());
-    row[41] = char(enabled);
-    for (int index = 0; index < linked.size(); ++index) {
-        PutU16(row, 44 + index * 8, linked.at(index).id);
-        const char ip[4] = {char(192), char(168), 1, char(linked.at(index).ipTail)};
-        row.replace(46 + index * 8, 4, QByteArray(ip, 4));
-    }
-    return row;
-}
-
 QByteArray SipIdRow(const QByteArray &sipId)
 {
     QByteArray row(SipSize, '\0');
@@ -103,9 +80,9 @@ struct ApartmentsFixture
         files.Remove_File(name);
         files.Add_File(name, content);
     }
-    void AddIntercoms(const QList<Device> &devices)
+    void AddIntercoms(const QList<LinkedDevice> &devices)
     {
-        for (const Device &device : devices)
+        for (const LinkedDevice &device : devices)
             PanelRegistry::Add(registry, {device.id, 19, device.ipTail, QStringLiteral("Monitor %1").arg(device.id)});
     }
     void Load(bool cascade = true, bool leadingZero = false, bool sipEditing = true)
@@ -133,6 +110,21 @@ struct ApartmentsFixture
         const QRect cell = table->visualRect(table->model()->index(row, column));
         return answerMessageBoxes([&] { QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center()); },
                                   Answer(answer));
+    }
+    QList<int> HighlightedRows()
+    {
+        QList<int> rows;
+        for (const QModelIndex &index : Table()->selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    }
+    QPoint CheckBoxCentre(int row, int column)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(Table()->viewport());
+        option.rect = Table()->visualRect(Table()->model()->index(row, column));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        return Table()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, Table()).center();
     }
     SeenMessageBox SetCell(int row, int column, const QString &text)
     {
@@ -512,6 +504,43 @@ private slots:
         QCOMPARE(fixture.File(Cascades), before);
     }
 
+    // A delete refused on another flat's X leaves the highlight on the flat shown, which the
+    // page's edits still change.
+    void refusedDeleteKeepsTheShownFlat()
+    {
+        ApartmentsFixture fixture({FlatA, FlatB});
+        fixture.AddIntercoms({{104, 14}});
+        fixture.Load();
+        fixture.PressCell(fixture.Table(), 1, 4, QMessageBox::No);
+        QCOMPARE(fixture.HighlightedRows(), QList<int>{0});
+        QCOMPARE(fixture.Table()->currentRow(), 0);
+        Click(fixture.Button("btnAddIntercomToFlat"));
+        QCOMPARE(fixture.File(Flats).toHex(' '),
+                 TableFile({FlatRow("101", "Rossi", {{101, 11}, {104, 14}}), FlatB}, FlatSize, 4).toHex(' '));
+    }
+
+    // The cells keep their mouse edits while the table holds the pressed row: a click on a row's
+    // EN box, a double click on a name.
+    void mouseEditsOfTheCells()
+    {
+        ApartmentsFixture fixture({FlatA, FlatB});
+        fixture.Load();
+        QTableWidget *table = fixture.Table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, fixture.CheckBoxCentre(1, 2));
+        QCOMPARE(Row(fixture.File(Flats), FlatSize, 1), FlatRow("102", "Bianchi", {{102, 12}, {103, 13}}, 0));
+        QCOMPARE(fixture.HighlightedRows(), QList<int>{1});
+        const QPoint name = table->visualRect(table->model()->index(0, 1)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, name);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, name);
+        auto *editor = table->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        PanelTest::TypeText(editor, "Neri");
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the text once the key is handled.
+        QTRY_COMPARE(Row(fixture.File(Flats), FlatSize, 0), FlatRow("101", "Neri", {{101, 11}}));
+        QCOMPARE(fixture.HighlightedRows(), QList<int>{0});
+    }
+
     // Linked devices of a shown flat: "+" appends, "Del." removes, 16 at most.
     void linkedDevicesOfAFlat()
     {
@@ -542,9 +571,9 @@ private slots:
     void linkedDevicesStopAtSixteen()
     {
         QFETCH(int, storedCount);
-        QList<Device> linked;
+        QList<LinkedDevice> linked;
         for (int index = 0; index < 16; ++index)
-            linked << Device{quint16(200 + index), uchar(100 + index)};
+            linked << LinkedDevice{quint16(200 + index), uchar(100 + index)};
         QByteArray full = FlatRow("7", "Full", linked);
         full[40] = char(storedCount);
         ApartmentsFixture fixture({full});
