@@ -261,6 +261,7 @@ void widget_address_book::ClearElementTypeComboBox()
     widgets.cmbElementType->clear();
     ConnectTypeList(true);
     elementTypeCount = 0;
+    shownTypeRow = -1;
 }
 
 void widget_address_book::FillElementTypeComboBox(quint16 type)
@@ -272,6 +273,7 @@ void widget_address_book::FillElementTypeComboBox(quint16 type)
     widgets.cmbElementType->addItem(ElementTypeText(type));
     ConnectTypeList(true);
     elementTypes[elementTypeCount++] = type;
+    shownTypeRow = widgets.cmbElementType->currentIndex();
 }
 
 void widget_address_book::ConnectList(bool connected)
@@ -598,20 +600,26 @@ void widget_address_book::ChooseTypeQuietly(int index)
     ConnectTypeList(true);
 }
 
+bool widget_address_book::FirmwareRefuses(quint16 type) const
+{
+    return type == AddressBookTable::SipDeviceDirect && !directSipAllowed;
+}
+
 void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
 {
     qDebug() << "widget_address_book::OnCmbElementType__CurrentIndexChanged";
-    if (index >= 0 && index < elementTypeCount && elementTypes[index] == AddressBookTable::SipDeviceDirect
-        && !directSipAllowed) {
+    if (index >= 0 && index < elementTypeCount && FirmwareRefuses(elementTypes[index])) {
+        // The list goes back to the type it showed, whose panel keeps what it holds.
+        ConnectTypeList(false);
+        widgets.cmbElementType->setCurrentIndex(shownTypeRow);
+        ConnectTypeList(true);
         ShowMessageBox(tr("The device current firmware version does not support this feature, "
                           "please update to the latest firmware"),
                        2);
-        ConnectTypeList(false);
-        widgets.cmbElementType->setCurrentIndex(0);
-        ConnectTypeList(true);
-        index = 0;
+        return;
     }
     HideAllPanels();
+    shownTypeRow = index;
     if (index < 0 || index >= elementTypeCount)
         return;
     const quint16 type = elementTypes[index];

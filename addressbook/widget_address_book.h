@@ -98,6 +98,7 @@ private:
     bool IsElementFoundOnNetwork(quint32 row) const;
     bool IsElementOutputNameUnchanged(quint32 row) const;
     void DeleteElement(quint32 row);
+    bool FirmwareRefuses(quint16 type) const;
     void ShowCount();
     void HideAllPanels();
     void LoadListPanel(quint16 type);
@@ -141,6 +142,8 @@ private:
     bool directSipAllowed = false;
     quint16 elementTypes[MAX_ELEMENT_TYPES] = {};
     quint16 elementTypeCount = 0;
+    // The type list's row whose panel is shown: a refused type puts the list back to it.
+    int shownTypeRow = -1;
     QueltDevice_FileManager *files = nullptr;
     QVector<DeviceLinkInfo> intercoms;
     QVector<DeviceLinkInfo> doorPanels;

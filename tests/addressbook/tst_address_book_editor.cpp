@@ -196,6 +196,8 @@ private slots:
     void localOutputEntries();
     void renamedOutputKeepsItsRowsFollowing();
     void directSipTypeRefusedByFirmware();
+    void refusedTypeKeepsTheShownPanel_data();
+    void refusedTypeKeepsTheShownPanel();
     void deletionReturnsOpenedElementToCreateMode_data();
     void deletionReturnsOpenedElementToCreateMode();
     void compactLayout();
@@ -463,6 +465,57 @@ void TestAddressBookEditor::directSipTypeRefusedByFirmware()
     QCOMPARE(bench.types()->currentIndex(), 0);
     QCOMPARE(QString(bench.shownPanel()->metaObject()->className()),
              QString("widget_address_book__add_quelt_intercom"));
+}
+
+void TestAddressBookEditor::refusedTypeKeepsTheShownPanel_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("shownSipId");
+    QTest::addColumn<QList<BookRow>>("afterSave");
+    const BookRow direct = SipDirectRow(10, 0, 0, 7, 5060, "Lobby");
+    QTest::newRow("opened element edited, type chosen")
+        << "open and type" << "choose type" << "19" << QList<BookRow>{SipRow("19", "one"), direct};
+    QTest::newRow("new element typed, type chosen")
+        << "type new" << "choose type" << "204" << QList<BookRow>{SipRow("1", "one"), direct, SipRow("204", "204")};
+}
+
+// A type the firmware refuses puts the type list back to the type it showed, whose panel keeps
+// what it showed: the row it holds open and what the installer typed.
+void TestAddressBookEditor::refusedTypeKeepsTheShownPanel()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, refused);
+    QFETCH(QString, shownSipId);
+    QFETCH(QList<BookRow>, afterSave);
+    BookBench bench({SipRow("1", "one"), SipDirectRow(10, 0, 0, 7, 5060, "Lobby")}, 4, {2, 5, 17}, false, false);
+    if (before == "type new")
+        bench.types()->setCurrentIndex(1);
+    else
+        bench.clickItem(0, 60);
+    QWidget *sip = bench.shownPanel();
+    QCOMPARE(QString(sip->metaObject()->className()), QString("widget_address_book__add_sip_device"));
+    auto *sipId = sip->findChild<QLineEdit *>("txtSipIdToCall");
+    if (before != "open")
+        PanelTest::TypeText(sipId, before == "type new" ? "204" : "19");
+
+    const SeenMessageBox seen = answerMessageBoxes(
+        [&] {
+            if (refused == "choose type")
+                bench.types()->setCurrentIndex(2);
+            else
+                bench.clickItem(1, 60);
+        },
+        pressOk);
+    QCOMPARE(seen.texts, QStringList{"The device current firmware version does not support this feature, please "
+                                     "update to the latest firmware"});
+    QCOMPARE(bench.types()->currentIndex(), 1);
+    QCOMPARE(bench.shownPanel(), sip);
+    QCOMPARE(sipId->text(), shownSipId);
+    auto *save = sip->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook");
+    QCOMPARE(save->isEnabled(), !shownSipId.isEmpty());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(afterSave, 4)));
 }
 
 void TestAddressBookEditor::deletionReturnsOpenedElementToCreateMode_data()
