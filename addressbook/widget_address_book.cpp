@@ -320,9 +320,9 @@ void widget_address_book::FillAddressBookList()
 
 void widget_address_book::SetAddressBookListItem(quint32 row, int index)
 {
-    const BookList::ElementType *type = BookList::FindType(AddressBookTable(rows, capacity, &numberOfElements).Type(row));
-    if (!type)
-        return;
+    const quint16 code = AddressBookTable(rows, capacity, &numberOfElements).Type(row);
+    // Only the types the book offers are opened here; a row of any other says so, and can be deleted.
+    const BookList::ElementType *type = TypeRow(code) >= 0 ? BookList::FindType(code) : nullptr;
     QListWidget *list = widgets.listAddressBook;
     auto *element = new QWidget;
     element->setFixedHeight(BookList::ITEM_HEIGHT);
@@ -333,8 +333,9 @@ void widget_address_book::SetAddressBookListItem(quint32 row, int index)
     icon->setObjectName(QStringLiteral("lblElementIcon"));
     icon->setFixedSize(BookList::ITEM_HEIGHT, BookList::ITEM_HEIGHT);
     icon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    icon->setPixmap(QPixmap(QLatin1String(type->icon)));
-    auto *text = new QLabel(ItemText(row));
+    if (type)
+        icon->setPixmap(QPixmap(QLatin1String(type->icon)));
+    auto *text = new QLabel(type ? ItemText(row) : tr("Entry of type %1: cannot be edited here").arg(code));
     text->setObjectName(QStringLiteral("lblElementText"));
     text->setFixedHeight(BookList::ITEM_HEIGHT);
     text->setAlignment(Qt::AlignCenter);
@@ -605,6 +606,14 @@ bool widget_address_book::FirmwareRefuses(quint16 type) const
     return type == AddressBookTable::SipDeviceDirect && !directSipAllowed;
 }
 
+int widget_address_book::TypeRow(quint16 type) const
+{
+    for (int row = 0; row < elementTypeCount; ++row)
+        if (elementTypes[row] == type)
+            return row;
+    return -1;
+}
+
 void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
 {
     qDebug() << "widget_address_book::OnCmbElementType__CurrentIndexChanged";
@@ -651,16 +660,31 @@ void widget_address_book::OnAddressBook__ItemClicked()
     }
     qDebug() << "OnAddressBook__ItemClicked()   EDIT";
     const quint16 type = AddressBookTable(rows, capacity, &numberOfElements).Type(quint32(row));
-    if (!BuiltPanelFor(type))
-        return;
-    int typeRow = -1;
-    for (int i = 0; i < elementTypeCount && typeRow < 0; ++i)
-        if (elementTypes[i] == type)
-            typeRow = i;
+    // The firmware's refusal of an element its type list offers, which stays closed.
+    if (TypeRow(type) >= 0 && FirmwareRefuses(type))
+        ChooseTypeQuietly(TypeRow(type));
+    OpenElement(row);
+}
+
+void widget_address_book::OpenElement(int row)
+{
+    const quint16 type = row >= 0 && quint32(row) < numberOfElements
+                             ? AddressBookTable(rows, capacity, &numberOfElements).Type(quint32(row))
+                             : 0;
+    const int typeRow = FirmwareRefuses(type) ? -1 : TypeRow(type);
     if (typeRow >= 0)
         ChooseTypeQuietly(typeRow);
-    if (AddressBookEditablePanel *panel = EditablePanelFor(type))
-        panel->SetEditElementMode(quint32(row));
+    AddressBookEditablePanel *opened = typeRow >= 0 ? EditablePanelFor(type) : nullptr;
+    CloseOpenedElements(opened);
+    if (opened)
+        opened->SetEditElementMode(quint32(row));
+}
+
+void widget_address_book::CloseOpenedElements(const AddressBookEditablePanel *kept)
+{
+    for (AddressBookEditablePanel *panel : EditablePanels())
+        if (panel != kept)
+            panel->LeaveElement();
 }
 
 void widget_address_book::TellPanelOfRemoval(quint16 type)

@@ -98,6 +98,12 @@ private:
     bool IsElementFoundOnNetwork(quint32 row) const;
     bool IsElementOutputNameUnchanged(quint32 row) const;
     void DeleteElement(quint32 row);
+    // An element of a type the list offers (and the firmware takes) opens in its type's panel; any
+    // other row, or none, opens nothing. Either way no other panel keeps an element open.
+    void OpenElement(int row);
+    void CloseOpenedElements(const AddressBookEditablePanel *kept = nullptr);
+    // The type's row in the type list, -1 when the book does not offer it.
+    int TypeRow(quint16 type) const;
     bool FirmwareRefuses(quint16 type) const;
     void ShowCount();
     void HideAllPanels();
