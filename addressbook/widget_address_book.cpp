@@ -17,6 +17,7 @@
 #include "widget_address_book__add_sip_device_direct.h"
 #include "widget_address_book__add_web_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -25,7 +26,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <cstring>
 #include <type_traits>
@@ -282,10 +285,13 @@ void widget_address_book::ConnectList(bool connected)
     if (connected) {
         connect(list, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(OnAddressBook__ItemClicked()),
                 Qt::UniqueConnection);
+        connect(list, SIGNAL(currentRowChanged(int)), this, SLOT(OnAddressBook__CurrentRowChanged(int)),
+                Qt::UniqueConnection);
         connect(list->model(), SIGNAL(rowsMoved(QModelIndex,int,int,QModelIndex,int)), this,
                 SLOT(OnAddressBook__RowsMoved(QModelIndex,int,int,QModelIndex,int)), Qt::UniqueConnection);
     } else {
         disconnect(list, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(OnAddressBook__ItemClicked()));
+        disconnect(list, SIGNAL(currentRowChanged(int)), this, SLOT(OnAddressBook__CurrentRowChanged(int)));
         disconnect(list->model(), SIGNAL(rowsMoved(QModelIndex,int,int,QModelIndex,int)), this,
                    SLOT(OnAddressBook__RowsMoved(QModelIndex,int,int,QModelIndex,int)));
     }
@@ -646,6 +652,16 @@ void widget_address_book::OnAddressBook_Table_Deselect()
     widgets.listAddressBook->setCurrentRow(-1);
 }
 
+void widget_address_book::OnAddressBook__CurrentRowChanged(int row)
+{
+    // The list keeps the keyboard: its arrows and the Delete key still reach it.
+    const auto keepFocus = qScopeGuard([focused = QPointer<QWidget>(QApplication::focusWidget())] {
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+    });
+    OpenElement(row);
+}
+
 void widget_address_book::OnAddressBook__ItemClicked()
 {
     QListWidget *list = widgets.listAddressBook;
@@ -654,8 +670,7 @@ void widget_address_book::OnAddressBook__ItemClicked()
         return;
     if (lastReleaseInList.x() >= list->width() - DELETE_STRIP_WIDTH) {
         qDebug() << "OnAddressBook__ItemClicked()   DELETE";
-        delete list->takeItem(row);
-        DeleteElement(quint32(row));
+        RemoveElement(row);
         return;
     }
     qDebug() << "OnAddressBook__ItemClicked()   EDIT";
@@ -685,6 +700,16 @@ void widget_address_book::CloseOpenedElements(const AddressBookEditablePanel *ke
     for (AddressBookEditablePanel *panel : EditablePanels())
         if (panel != kept)
             panel->LeaveElement();
+}
+
+void widget_address_book::RemoveElement(int row)
+{
+    // The item goes without the list's current row moving the editor: the table follows, and the
+    // deletion leaves every panel in create mode.
+    ConnectList(false);
+    delete widgets.listAddressBook->takeItem(row);
+    ConnectList(true);
+    DeleteElement(quint32(row));
 }
 
 void widget_address_book::TellPanelOfRemoval(quint16 type)
@@ -727,8 +752,7 @@ bool widget_address_book::eventFilter(QObject *watched, QEvent *event)
         qDebug() << "PREMUTO CANC";
         const int row = list->currentRow();
         if (row != -1 && quint32(row) < numberOfElements) {
-            delete list->takeItem(row);
-            DeleteElement(quint32(row));
+            RemoveElement(row);
             return true;
         }
     }

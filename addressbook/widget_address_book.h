@@ -71,6 +71,8 @@ private slots:
     void OnAddressBook_Table_Deselect();
     void OnCmbElementType__CurrentIndexChanged(int index);
     void OnAddressBook__ItemClicked();
+    // The editor follows the list's current row, leaving the keyboard where it is.
+    void OnAddressBook__CurrentRowChanged(int row);
     void OnAddressBook__RowsMoved(QModelIndex, int start, int, QModelIndex, int row);
     void on_btnEmptyAddressBook_clicked();
 
@@ -98,10 +100,12 @@ private:
     bool IsElementFoundOnNetwork(quint32 row) const;
     bool IsElementOutputNameUnchanged(quint32 row) const;
     void DeleteElement(quint32 row);
+    // Takes the row's item out of the list and deletes the element.
+    void RemoveElement(int row);
     // An element of a type the list offers (and the firmware takes) opens in its type's panel; any
     // other row, or none, opens nothing. Either way no other panel keeps an element open.
     void OpenElement(int row);
-    void CloseOpenedElements(const AddressBookEditablePanel *kept = nullptr);
+    void CloseOpenedElements(const AddressBookEditablePanel *kept);
     // The type's row in the type list, -1 when the book does not offer it.
     int TypeRow(quint16 type) const;
     bool FirmwareRefuses(quint16 type) const;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -111,6 +112,8 @@ struct BookBench
         const QPoint inViewport(list()->viewport()->mapFrom(list(), inList).x(), rect.center().y());
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, inViewport);
     }
+
+    QPoint itemCentre(int item) const { return list()->visualItemRect(list()->item(item)).center(); }
 
     // Shown and active, so that the keyboard reaches the list.
     void activate()
@@ -221,6 +224,8 @@ private slots:
     void refusedTypeKeepsTheShownPanel();
     void rowTheBookCannotEdit_data();
     void rowTheBookCannotEdit();
+    void editorFollowsTheListsCurrentRow_data();
+    void editorFollowsTheListsCurrentRow();
     void deletionReturnsOpenedElementToCreateMode_data();
     void deletionReturnsOpenedElementToCreateMode();
     void compactLayout();
@@ -602,6 +607,57 @@ void TestAddressBookEditor::rowTheBookCannotEdit()
     }
     QCOMPARE(Hex(bench.rowArea()), Hex(Rows(rows, 5)));
     QCOMPARE(bench.changes.count(), 1);
+}
+
+void TestAddressBookEditor::editorFollowsTheListsCurrentRow_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::newRow("pressed, released on another row") << "press";
+    QTest::newRow("arrow key") << "key";
+    QTest::newRow("drag cancelled") << "drag";
+}
+
+// The list's current row moved without a click opens that row, and the list keeps the keyboard:
+// the Save of the panel shown writes that row.
+void TestAddressBookEditor::editorFollowsTheListsCurrentRow()
+{
+    QFETCH(QString, move);
+    BookBench bench(Five(), 6);
+    bench.activate();
+    bench.clickItem(0, 60);
+    QWidget *sip = bench.shownPanel();
+    auto *sipId = sip->findChild<QLineEdit *>("txtSipIdToCall");
+    QCOMPARE(sipId->text(), QString("1"));
+
+    QWidget *viewport = bench.list()->viewport();
+    if (move == "press") {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, bench.itemCentre(1));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, bench.itemCentre(3));
+    } else if (move == "key") {
+        bench.list()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bench.list(), Qt::Key_Down);
+    } else {
+        // The first move readies the list to drag, the second starts the drag, which the offscreen
+        // platform ends at once with nothing dropped, as a drag cancelled; the list sees no release.
+        QTest::mousePress(viewport, Qt::LeftButton, {}, bench.itemCentre(1));
+        for (int distance : {1, 4}) {
+            const QPoint at = bench.itemCentre(1) + QPoint(0, distance * QApplication::startDragDistance());
+            QMouseEvent drag(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(viewport, &drag);
+        }
+    }
+    QCOMPARE(bench.list()->currentRow(), 1);
+    QVERIFY(bench.list()->item(1)->isSelected());
+    QCOMPARE(QApplication::focusWidget(), bench.list());
+    QCOMPARE(bench.shownPanel(), sip);
+    QCOMPARE(sipId->text(), QString("2"));
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(Five(), 6)));
+
+    PanelTest::TypeText(sipId, "77");
+    QTest::mouseClick(sip->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook"), Qt::LeftButton);
+    QList<BookRow> after = Five();
+    after[1] = SipRow("77", "two");
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(after, 6)));
 }
 
 void TestAddressBookEditor::deletionReturnsOpenedElementToCreateMode_data()
