@@ -16,7 +16,7 @@ void AddressBookEditablePanel::SetAddressBookTable(unsigned char *rows, quint32 
     table = AddressBookTable(rows, capacity, count);
 }
 
-void AddressBookEditablePanel::SetCreateNewElementMode()
+void AddressBookEditablePanel::EmptyForNewElement()
 {
     {
         LoadScope scope(this);
@@ -24,9 +24,20 @@ void AddressBookEditablePanel::SetCreateNewElementMode()
     }
     saveButton->setEnabled(false);
     cancelButton->setEnabled(false);
-    FirstField()->setFocus(Qt::OtherFocusReason);
     bCreatingNewElementMode = true;
     qDebug() << "this->bCreatingNewElementMode = true";
+}
+
+void AddressBookEditablePanel::SetCreateNewElementMode()
+{
+    EmptyForNewElement();
+    FirstField()->setFocus(Qt::OtherFocusReason);
+}
+
+void AddressBookEditablePanel::LeaveElement()
+{
+    if (!bCreatingNewElementMode)
+        EmptyForNewElement();
 }
 
 void AddressBookEditablePanel::SetEditElementMode(quint32 row)

@@ -18,7 +18,10 @@ public:
     explicit AddressBookEditablePanel(QWidget *parent = nullptr);
 
     void SetAddressBookTable(unsigned char *rows, quint32 capacity, quint32 *count);
+    // Create mode: the form empty, Save and Cancel off, the first field with the keyboard.
     void SetCreateNewElementMode();
+    // Back to create mode if a row is open, the keyboard left where it is.
+    void LeaveElement();
     void SetEditElementMode(quint32 row);
     bool IsCreatingNewElement() const { return bCreatingNewElementMode; }
 
@@ -42,6 +45,8 @@ protected:
     QPushButton *cancelButton = nullptr;
 
 private:
+    void EmptyForNewElement();
+
     quint32 currentRow = 0;
     ShownControlValues shownValues;
     bool bCreatingNewElementMode = true;

@@ -484,15 +484,12 @@ void widget_action_settings::LoadPanel(quint16 kind)
         panel->show();
 }
 
-bool widget_action_settings::Choose(quint16 kind)
+void widget_action_settings::Choose(quint16 kind)
 {
-    if (!IsKnownKind(kind) || !Refusal(kind).isEmpty())
-        return false;
     HideAllActionWidgets();
     WriteDefaultEntry(kind);
     LoadPanel(kind);
     shownRow = ui->cmbAction->currentIndex();
-    return true;
 }
 
 void widget_action_settings::OnComboBoxParameter_CurrentIndexChanged(int)
@@ -501,7 +498,6 @@ void widget_action_settings::OnComboBoxParameter_CurrentIndexChanged(int)
     qDebug().noquote() << "                     FILE NAME:  " + fileName;
     if (!entryAvailable)
         return;
-    const quint16 oldKind = edited.Get_ActionType();
     const int row = ui->cmbAction->currentIndex();
     const quint16 newKind = row >= 0 && row < listRows ? listKinds[row] : 0;
     if (newKind == 0 || !IsKnownKind(newKind)) {
@@ -512,16 +508,12 @@ void widget_action_settings::OnComboBoxParameter_CurrentIndexChanged(int)
     }
     const QString refusal = Refusal(newKind);
     if (!refusal.isEmpty()) {
-        const int oldRow = RowOfKind(oldKind);
-        const bool settles = oldRow >= 0 && Refusal(oldKind).isEmpty();
-        // With no row to settle on, the entry, the row and the panel stay as they were.
-        SelectRowQuietly(settles ? oldRow : shownRow);
+        // The list goes back to the row it showed: the entry and the shown panel stay as they were.
+        SelectRowQuietly(shownRow);
         ShowMessageBox(refusal, 2);
-        if (settles)
-            Choose(oldKind);
-    } else {
-        Choose(newKind);
+        return;
     }
+    Choose(newKind);
     MarkKindChange();
 }
 

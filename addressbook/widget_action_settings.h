@@ -95,7 +95,8 @@ private:
     // The kind's panel, built on first use.
     template <class Panel>
     Panel *Built(Panel *&panel);
-    bool Choose(quint16 kind);
+    // Writes the kind's new entry and shows its panel; the kind is known and not refused.
+    void Choose(quint16 kind);
     void MarkKindChange();
 
     Ui::widget_action_settings *ui;

@@ -17,6 +17,7 @@
 #include "widget_address_book__add_sip_device_direct.h"
 #include "widget_address_book__add_web_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -25,7 +26,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <cstring>
 #include <type_traits>
@@ -261,6 +264,7 @@ void widget_address_book::ClearElementTypeComboBox()
     widgets.cmbElementType->clear();
     ConnectTypeList(true);
     elementTypeCount = 0;
+    shownTypeRow = -1;
 }
 
 void widget_address_book::FillElementTypeComboBox(quint16 type)
@@ -272,6 +276,7 @@ void widget_address_book::FillElementTypeComboBox(quint16 type)
     widgets.cmbElementType->addItem(ElementTypeText(type));
     ConnectTypeList(true);
     elementTypes[elementTypeCount++] = type;
+    shownTypeRow = widgets.cmbElementType->currentIndex();
 }
 
 void widget_address_book::ConnectList(bool connected)
@@ -280,10 +285,13 @@ void widget_address_book::ConnectList(bool connected)
     if (connected) {
         connect(list, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(OnAddressBook__ItemClicked()),
                 Qt::UniqueConnection);
+        connect(list, SIGNAL(currentRowChanged(int)), this, SLOT(OnAddressBook__CurrentRowChanged(int)),
+                Qt::UniqueConnection);
         connect(list->model(), SIGNAL(rowsMoved(QModelIndex,int,int,QModelIndex,int)), this,
                 SLOT(OnAddressBook__RowsMoved(QModelIndex,int,int,QModelIndex,int)), Qt::UniqueConnection);
     } else {
         disconnect(list, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(OnAddressBook__ItemClicked()));
+        disconnect(list, SIGNAL(currentRowChanged(int)), this, SLOT(OnAddressBook__CurrentRowChanged(int)));
         disconnect(list->model(), SIGNAL(rowsMoved(QModelIndex,int,int,QModelIndex,int)), this,
                    SLOT(OnAddressBook__RowsMoved(QModelIndex,int,int,QModelIndex,int)));
     }
@@ -318,9 +326,9 @@ void widget_address_book::FillAddressBookList()
 
 void widget_address_book::SetAddressBookListItem(quint32 row, int index)
 {
-    const BookList::ElementType *type = BookList::FindType(AddressBookTable(rows, capacity, &numberOfElements).Type(row));
-    if (!type)
-        return;
+    const quint16 code = AddressBookTable(rows, capacity, &numberOfElements).Type(row);
+    // Only the types the book offers are opened here; a row of any other says so, and can be deleted.
+    const BookList::ElementType *type = TypeRow(code) >= 0 ? BookList::FindType(code) : nullptr;
     QListWidget *list = widgets.listAddressBook;
     auto *element = new QWidget;
     element->setFixedHeight(BookList::ITEM_HEIGHT);
@@ -331,8 +339,9 @@ void widget_address_book::SetAddressBookListItem(quint32 row, int index)
     icon->setObjectName(QStringLiteral("lblElementIcon"));
     icon->setFixedSize(BookList::ITEM_HEIGHT, BookList::ITEM_HEIGHT);
     icon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    icon->setPixmap(QPixmap(QLatin1String(type->icon)));
-    auto *text = new QLabel(ItemText(row));
+    if (type)
+        icon->setPixmap(QPixmap(QLatin1String(type->icon)));
+    auto *text = new QLabel(type ? ItemText(row) : tr("Entry of type %1: cannot be edited here").arg(code));
     text->setObjectName(QStringLiteral("lblElementText"));
     text->setFixedHeight(BookList::ITEM_HEIGHT);
     text->setAlignment(Qt::AlignCenter);
@@ -598,20 +607,34 @@ void widget_address_book::ChooseTypeQuietly(int index)
     ConnectTypeList(true);
 }
 
+bool widget_address_book::FirmwareRefuses(quint16 type) const
+{
+    return type == AddressBookTable::SipDeviceDirect && !directSipAllowed;
+}
+
+int widget_address_book::TypeRow(quint16 type) const
+{
+    for (int row = 0; row < elementTypeCount; ++row)
+        if (elementTypes[row] == type)
+            return row;
+    return -1;
+}
+
 void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
 {
     qDebug() << "widget_address_book::OnCmbElementType__CurrentIndexChanged";
-    if (index >= 0 && index < elementTypeCount && elementTypes[index] == AddressBookTable::SipDeviceDirect
-        && !directSipAllowed) {
+    if (index >= 0 && index < elementTypeCount && FirmwareRefuses(elementTypes[index])) {
+        // The list goes back to the type it showed, whose panel keeps what it holds.
+        ConnectTypeList(false);
+        widgets.cmbElementType->setCurrentIndex(shownTypeRow);
+        ConnectTypeList(true);
         ShowMessageBox(tr("The device current firmware version does not support this feature, "
                           "please update to the latest firmware"),
                        2);
-        ConnectTypeList(false);
-        widgets.cmbElementType->setCurrentIndex(0);
-        ConnectTypeList(true);
-        index = 0;
+        return;
     }
     HideAllPanels();
+    shownTypeRow = index;
     if (index < 0 || index >= elementTypeCount)
         return;
     const quint16 type = elementTypes[index];
@@ -629,6 +652,16 @@ void widget_address_book::OnAddressBook_Table_Deselect()
     widgets.listAddressBook->setCurrentRow(-1);
 }
 
+void widget_address_book::OnAddressBook__CurrentRowChanged(int row)
+{
+    // The list keeps the keyboard: its arrows and the Delete key still reach it.
+    const auto keepFocus = qScopeGuard([focused = QPointer<QWidget>(QApplication::focusWidget())] {
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+    });
+    OpenElement(row);
+}
+
 void widget_address_book::OnAddressBook__ItemClicked()
 {
     QListWidget *list = widgets.listAddressBook;
@@ -637,22 +670,46 @@ void widget_address_book::OnAddressBook__ItemClicked()
         return;
     if (lastReleaseInList.x() >= list->width() - DELETE_STRIP_WIDTH) {
         qDebug() << "OnAddressBook__ItemClicked()   DELETE";
-        delete list->takeItem(row);
-        DeleteElement(quint32(row));
+        RemoveElement(row);
         return;
     }
     qDebug() << "OnAddressBook__ItemClicked()   EDIT";
     const quint16 type = AddressBookTable(rows, capacity, &numberOfElements).Type(quint32(row));
-    if (!BuiltPanelFor(type))
-        return;
-    int typeRow = -1;
-    for (int i = 0; i < elementTypeCount && typeRow < 0; ++i)
-        if (elementTypes[i] == type)
-            typeRow = i;
+    // The firmware's refusal of an element its type list offers, which stays closed.
+    if (TypeRow(type) >= 0 && FirmwareRefuses(type))
+        ChooseTypeQuietly(TypeRow(type));
+    OpenElement(row);
+}
+
+void widget_address_book::OpenElement(int row)
+{
+    const quint16 type = row >= 0 && quint32(row) < numberOfElements
+                             ? AddressBookTable(rows, capacity, &numberOfElements).Type(quint32(row))
+                             : 0;
+    const int typeRow = FirmwareRefuses(type) ? -1 : TypeRow(type);
     if (typeRow >= 0)
         ChooseTypeQuietly(typeRow);
-    if (AddressBookEditablePanel *panel = EditablePanelFor(type))
-        panel->SetEditElementMode(quint32(row));
+    AddressBookEditablePanel *opened = typeRow >= 0 ? EditablePanelFor(type) : nullptr;
+    CloseOpenedElements(opened);
+    if (opened)
+        opened->SetEditElementMode(quint32(row));
+}
+
+void widget_address_book::CloseOpenedElements(const AddressBookEditablePanel *kept)
+{
+    for (AddressBookEditablePanel *panel : EditablePanels())
+        if (panel != kept)
+            panel->LeaveElement();
+}
+
+void widget_address_book::RemoveElement(int row)
+{
+    // The item goes without the list's current row moving the editor: the table follows, and the
+    // deletion leaves every panel in create mode.
+    ConnectList(false);
+    delete widgets.listAddressBook->takeItem(row);
+    ConnectList(true);
+    DeleteElement(quint32(row));
 }
 
 void widget_address_book::TellPanelOfRemoval(quint16 type)
@@ -695,8 +752,7 @@ bool widget_address_book::eventFilter(QObject *watched, QEvent *event)
         qDebug() << "PREMUTO CANC";
         const int row = list->currentRow();
         if (row != -1 && quint32(row) < numberOfElements) {
-            delete list->takeItem(row);
-            DeleteElement(quint32(row));
+            RemoveElement(row);
             return true;
         }
     }

@@ -71,6 +71,8 @@ private slots:
     void OnAddressBook_Table_Deselect();
     void OnCmbElementType__CurrentIndexChanged(int index);
     void OnAddressBook__ItemClicked();
+    // The editor follows the list's current row, leaving the keyboard where it is.
+    void OnAddressBook__CurrentRowChanged(int row);
     void OnAddressBook__RowsMoved(QModelIndex, int start, int, QModelIndex, int row);
     void on_btnEmptyAddressBook_clicked();
 
@@ -98,6 +100,15 @@ private:
     bool IsElementFoundOnNetwork(quint32 row) const;
     bool IsElementOutputNameUnchanged(quint32 row) const;
     void DeleteElement(quint32 row);
+    // Takes the row's item out of the list and deletes the element.
+    void RemoveElement(int row);
+    // An element of a type the list offers (and the firmware takes) opens in its type's panel; any
+    // other row, or none, opens nothing. Either way no other panel keeps an element open.
+    void OpenElement(int row);
+    void CloseOpenedElements(const AddressBookEditablePanel *kept);
+    // The type's row in the type list, -1 when the book does not offer it.
+    int TypeRow(quint16 type) const;
+    bool FirmwareRefuses(quint16 type) const;
     void ShowCount();
     void HideAllPanels();
     void LoadListPanel(quint16 type);
@@ -141,6 +152,8 @@ private:
     bool directSipAllowed = false;
     quint16 elementTypes[MAX_ELEMENT_TYPES] = {};
     quint16 elementTypeCount = 0;
+    // The type list's row whose panel is shown: a refused type puts the list back to it.
+    int shownTypeRow = -1;
     QueltDevice_FileManager *files = nullptr;
     QVector<DeviceLinkInfo> intercoms;
     QVector<DeviceLinkInfo> doorPanels;

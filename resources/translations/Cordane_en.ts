@@ -4731,6 +4731,10 @@ HTTP</source>
         <source>The device current firmware version does not support this feature, please update to the latest firmware</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Entry of type %1: cannot be edited here</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_address_book__add_local_output</name>

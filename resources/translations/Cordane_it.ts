@@ -4764,6 +4764,10 @@ HTTP</translation>
         <source>The device current firmware version does not support this feature, please update to the latest firmware</source>
         <translation>Il firmware attuale del dispositivo non supporta questa funzione: aggiorna all&apos;ultimo firmware</translation>
     </message>
+    <message>
+        <source>Entry of type %1: cannot be edited here</source>
+        <translation>Elemento di tipo %1: non modificabile qui</translation>
+    </message>
 </context>
 <context>
     <name>widget_address_book__add_local_output</name>

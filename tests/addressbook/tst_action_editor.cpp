@@ -367,34 +367,94 @@ void TestActionEditor::refusedChoice_data()
     QTest::addColumn<QString>("kindText");
     QTest::addColumn<bool>("firmware");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shownKind");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("entryAfter");
 
-    QTest::newRow("remote output, no device") << "Trig Remote Output" << true
-                                              << "No devices with onboard relays available";
-    QTest::newRow("camera recall, no door station") << "Start Camera Recall" << true << "No door stations available";
-    QTest::newRow("intercom call, no intercom") << "Start Call To Intercom" << true << "No intercoms available";
-    QTest::newRow("direct call, old firmware")
-        << "Start SIP (Voip) Direct IP Call" << false
-        << "The device current firmware version does not support this feature, please update to the latest firmware";
+    const QString noOutputs = "No devices with onboard relays available";
+    const QString noDoorStations = "No door stations available";
+    const QString noIntercoms = "No intercoms available";
+    const QString oldFirmware =
+        "The device current firmware version does not support this feature, please update to the latest firmware";
+    const QByteArray relay2 = Kind(2).u32(4, 2).bytes;
+    const QByteArray message = MessageEntry().bytes;
+    const QByteArray sipCall = Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).u8(259, 1).bytes;
+    const QString localPanel = "widget_action__trig_local_relay_settings";
+    const QString messagePanel = "widget_action__send_message_to_tessaly_logger_settings";
+    const QString sipPanel = "widget_action__start_sip_call_settings";
+    QTest::newRow("remote output, no device, over relay 2")
+        << "Trig Remote Output" << true << noOutputs << relay2 << "Trig Local Output" << localPanel << "" << ""
+        << relay2;
+    QTest::newRow("camera recall, no door station, over a message")
+        << "Start Camera Recall" << true << noDoorStations << message << "Message" << messagePanel << "" << ""
+        << message;
+    QTest::newRow("intercom call, no intercom, over relay 2")
+        << "Start Call To Intercom" << true << noIntercoms << relay2 << "Trig Local Output" << localPanel << "" << ""
+        << relay2;
+    QTest::newRow("intercom call, no intercom, over a message")
+        << "Start Call To Intercom" << true << noIntercoms << message << "Message" << messagePanel << "" << ""
+        << message;
+    QTest::newRow("direct call, old firmware, over a SIP call")
+        << "Start SIP (Voip) Direct IP Call" << false << oldFirmware << sipCall << "Start SIP (Voip) Call" << sipPanel
+        << "" << "" << sipCall;
+    // What the installer edited before the refused choice stays, shown and written.
+    QTest::newRow("intercom call, no intercom, after the message was typed")
+        << "Start Call To Intercom" << true << noIntercoms << message << "Message" << messagePanel << "txtMessageToSend"
+        << "gate" << MessageEntry().text(4, "gate").bytes;
+    QTest::newRow("remote output, no device, after the relay was changed")
+        << "Trig Remote Output" << true << noOutputs << relay2 << "Trig Local Output" << localPanel << "cmbChooseRelay"
+        << "" << Kind(2).u32(4, 1).bytes;
+    QTest::newRow("direct call, old firmware, after the SIP number was typed")
+        << "Start SIP (Voip) Direct IP Call" << false << oldFirmware << sipCall << "Start SIP (Voip) Call" << sipPanel
+        << "txtSipIdToCall" << "204" << Kind(7).text(2, "204").text(130, "Desk").u8(258, 1).u8(259, 1).bytes;
 }
 
+// A refused choice takes the list back to the row it showed and writes nothing: the entry keeps
+// every byte, the shown panel what it showed, and nothing is reported as changed.
 void TestActionEditor::refusedChoice()
 {
     QFETCH(QString, kindText);
     QFETCH(bool, firmware);
     QFETCH(QString, message);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shownKind);
+    QFETCH(QString, panel);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, entryAfter);
 
-    // A local-output entry on relay 2: the refusal settles on the local output's default.
-    EditorBench bench(17, true, Kind(2).u32(4, 2), false);
+    Entry entry;
+    entry.bytes = stored;
+    EditorBench bench(17, true, entry, false);
     bench.editor.SetFirmwareSupportFlag(firmware);
     bench.load();
+    // A list is stepped with the keyboard: relay 2 to relay 1.
+    QWidget *control = field.isEmpty() ? nullptr : bench.editor.findChild<QWidget *>(field);
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        QTest::keyClick(list, Qt::Key_Up);
+    else if (control)
+        UseControl(control, text);
+    const int rowBefore = bench.list()->currentIndex();
+    const QString styleBefore = bench.list()->styleSheet();
+    const QStringList fieldsBefore = FieldStates(bench.panelOfClass(panel));
+    QSignalSpy files(&bench.editor, SIGNAL(FileChanged(QString)));
+
     const SeenMessageBox boxes = bench.choose(bench.rowOf(kindText));
     QCOMPARE(boxes.count, 1);
     QCOMPARE(boxes.text, message);
     QCOMPARE(boxes.title, QString("Quelt Cordane"));
     QCOMPARE(boxes.icon, QMessageBox::Warning);
-    QCOMPARE(bench.list()->currentText(), QString("Trig Local Output"));
-    QCOMPARE(Hex(bench.editedEntry()), Hex(Kind(2).u32(4, 1).bytes));
-    QCOMPARE(bench.visiblePanel(), QString("widget_action__trig_local_relay_settings"));
+    QCOMPARE(bench.list()->currentIndex(), rowBefore);
+    QCOMPARE(bench.list()->currentText(), shownKind);
+    QCOMPARE(Hex(bench.editedEntry()), Hex(entryAfter));
+    QCOMPARE(bench.visiblePanel(), panel);
+    QCOMPARE(FieldStates(bench.panelOfClass(panel)), fieldsBefore);
+    QCOMPARE(bench.list()->styleSheet(), styleBefore);
+    QCOMPARE(bench.list()->styleSheet(), QString());
+    QCOMPARE(files.count(), 0);
 }
 
 void TestActionEditor::refusedChoiceWithoutRowChangesNothing()

@@ -5,11 +5,13 @@
 #include "QueltDevices.h"
 #include "widget_address_book.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -111,6 +113,15 @@ struct BookBench
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, inViewport);
     }
 
+    QPoint itemCentre(int item) const { return list()->visualItemRect(list()->item(item)).center(); }
+
+    // Shown and active, so that the keyboard reaches the list.
+    void activate()
+    {
+        QApplication::setActiveWindow(&editor);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+    }
+
     // The entry panels made so far, by class.
     QStringList panelClasses() const
     {
@@ -167,6 +178,19 @@ BookRow ElementOfType(quint16 type)
     }
 }
 
+quint16 TypeOf(const BookRow &row)
+{
+    return qFromLittleEndian<quint16>(row.bytes.constData());
+}
+
+// A row all 0xFF, as erased memory holds it: type 65535.
+BookRow ErasedRow()
+{
+    BookRow row;
+    row.bytes.fill('\xFF');
+    return row;
+}
+
 QList<BookRow> Five()
 {
     return {SipRow("1", "one"), SipRow("2", "two"), SipRow("3", "three"), SipRow("4", "four"), SipRow("5", "five")};
@@ -196,6 +220,12 @@ private slots:
     void localOutputEntries();
     void renamedOutputKeepsItsRowsFollowing();
     void directSipTypeRefusedByFirmware();
+    void refusedTypeKeepsTheShownPanel_data();
+    void refusedTypeKeepsTheShownPanel();
+    void rowTheBookCannotEdit_data();
+    void rowTheBookCannotEdit();
+    void editorFollowsTheListsCurrentRow_data();
+    void editorFollowsTheListsCurrentRow();
     void deletionReturnsOpenedElementToCreateMode_data();
     void deletionReturnsOpenedElementToCreateMode();
     void compactLayout();
@@ -272,7 +302,8 @@ void TestAddressBookEditor::itemsByType_data()
                                                 "WEB PAGE DESCRIPTION:  Page<br>WEB PAGE AUTHENTICATION ENABLED:  No";
     QTest::newRow("local output") << QList<BookRow>{LocalOutputRow(2, "Heater")} << "Heater"
                                   << "<b>LOCAL OUTPUT PARAMETERS</b><br>ID:  2<br>OUTPUT NAME:  Heater<br>";
-    QTest::newRow("unknown type 7: blank line") << QList<BookRow>{RowOfType(7).text(8, "x")} << "" << "";
+    QTest::newRow("unknown type 7") << QList<BookRow>{RowOfType(7).text(8, "x")}
+                                    << "Entry of type 7: cannot be edited here" << "";
 }
 
 void TestAddressBookEditor::itemsByType()
@@ -280,18 +311,17 @@ void TestAddressBookEditor::itemsByType()
     QFETCH(QList<BookRow>, rows);
     QFETCH(QString, text);
     QFETCH(QString, toolTip);
-    BookBench bench(rows, 4);
+    // The book offers the row's type (a code it does not know gets no row in the type list).
+    BookBench bench(rows, 4, {TypeOf(rows.first())});
     QCOMPARE(bench.list()->count(), 1);
     QCOMPARE(bench.itemText(0), text);
     QCOMPARE(bench.list()->item(0)->data(Qt::ToolTipRole).toString(), toolTip);
     QWidget *widget = bench.list()->itemWidget(bench.list()->item(0));
-    QCOMPARE(widget != nullptr, !text.isEmpty());
+    QVERIFY(widget);
     QCOMPARE(bench.list()->item(0)->sizeHint().height(), 32);
-    if (widget) {
-        QVERIFY(!widget->findChild<QLabel *>("lblElementIcon")->pixmap(Qt::ReturnByValue).isNull());
-        QVERIFY(!widget->findChild<QLabel *>("lblElementDelete")->pixmap(Qt::ReturnByValue).isNull());
-        QCOMPARE(bench.list()->item(0)->sizeHint().width(), bench.list()->width() - 31);
-    }
+    QCOMPARE(widget->findChild<QLabel *>("lblElementIcon")->pixmap(Qt::ReturnByValue).isNull(), toolTip.isEmpty());
+    QVERIFY(!widget->findChild<QLabel *>("lblElementDelete")->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(bench.list()->item(0)->sizeHint().width(), bench.list()->width() - 31);
 }
 
 void TestAddressBookEditor::deleteByClickOnStrip_data()
@@ -465,6 +495,171 @@ void TestAddressBookEditor::directSipTypeRefusedByFirmware()
              QString("widget_address_book__add_quelt_intercom"));
 }
 
+void TestAddressBookEditor::refusedTypeKeepsTheShownPanel_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("shownSipId");
+    QTest::addColumn<QList<BookRow>>("afterSave");
+    const BookRow direct = SipDirectRow(10, 0, 0, 7, 5060, "Lobby");
+    QTest::newRow("opened element edited, type chosen")
+        << "open and type" << "choose type" << "19" << QList<BookRow>{SipRow("19", "one"), direct};
+    QTest::newRow("new element typed, type chosen")
+        << "type new" << "choose type" << "204" << QList<BookRow>{SipRow("1", "one"), direct, SipRow("204", "204")};
+    // The element stays closed and the panel shown holds no element: Save is off.
+    QTest::newRow("opened element, direct-SIP element clicked")
+        << "open" << "click element" << "" << QList<BookRow>{SipRow("1", "one"), direct};
+}
+
+// A type the firmware refuses puts the type list back to the type it showed, whose panel keeps
+// what it showed: the row it holds open and what the installer typed.
+void TestAddressBookEditor::refusedTypeKeepsTheShownPanel()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, refused);
+    QFETCH(QString, shownSipId);
+    QFETCH(QList<BookRow>, afterSave);
+    BookBench bench({SipRow("1", "one"), SipDirectRow(10, 0, 0, 7, 5060, "Lobby")}, 4, {2, 5, 17}, false, false);
+    if (before == "type new")
+        bench.types()->setCurrentIndex(1);
+    else
+        bench.clickItem(0, 60);
+    QWidget *sip = bench.shownPanel();
+    QCOMPARE(QString(sip->metaObject()->className()), QString("widget_address_book__add_sip_device"));
+    auto *sipId = sip->findChild<QLineEdit *>("txtSipIdToCall");
+    if (before != "open")
+        PanelTest::TypeText(sipId, before == "type new" ? "204" : "19");
+
+    const SeenMessageBox seen = answerMessageBoxes(
+        [&] {
+            if (refused == "choose type")
+                bench.types()->setCurrentIndex(2);
+            else
+                bench.clickItem(1, 60);
+        },
+        pressOk);
+    QCOMPARE(seen.texts, QStringList{"The device current firmware version does not support this feature, please "
+                                     "update to the latest firmware"});
+    QCOMPARE(bench.types()->currentIndex(), 1);
+    QCOMPARE(bench.shownPanel(), sip);
+    QCOMPARE(sipId->text(), shownSipId);
+    auto *save = sip->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook");
+    QCOMPARE(save->isEnabled(), !shownSipId.isEmpty());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(afterSave, 4)));
+}
+
+void TestAddressBookEditor::rowTheBookCannotEdit_data()
+{
+    QTest::addColumn<QList<BookRow>>("row");
+    QTest::addColumn<QString>("then");
+    const struct
+    {
+        const char *name;
+        BookRow row;
+    } rows[] = {{"unknown type 7", RowOfType(7).text(8, "x")},
+                {"erased row", ErasedRow()},
+                {"web page", ElementOfType(16)},
+                {"door panel", ElementOfType(1)}};
+    for (const auto &row : rows)
+        for (const char *then : {"type a SIP ID and save", "delete on the strip", "delete key"})
+            QTest::addRow("%s, %s", row.name, then) << QList<BookRow>{row.row} << QString(then);
+}
+
+// A row of a type the book does not offer (here the intercoms book: intercoms, SIP, direct SIP)
+// says it cannot be edited here; pressed, it opens nothing and leaves no element open, so a Save
+// adds an element. It can still be deleted.
+void TestAddressBookEditor::rowTheBookCannotEdit()
+{
+    QFETCH(QList<BookRow>, row);
+    QFETCH(QString, then);
+    QList<BookRow> rows{SipRow("1", "one"), row.first(), SipRow("3", "three")};
+    BookBench bench(rows, 5);
+    bench.activate();
+    QCOMPARE(bench.itemText(1), QString("Entry of type %1: cannot be edited here").arg(TypeOf(row.first())));
+    QWidget *item = bench.list()->itemWidget(bench.list()->item(1));
+    QVERIFY(item->findChild<QLabel *>("lblElementIcon")->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!item->findChild<QLabel *>("lblElementDelete")->pixmap(Qt::ReturnByValue).isNull());
+
+    bench.clickItem(0, 60);
+    QWidget *sip = bench.shownPanel();
+    auto *sipId = sip->findChild<QLineEdit *>("txtSipIdToCall");
+    QCOMPARE(sipId->text(), QString("1"));
+    const SeenMessageBox seen = answerMessageBoxes([&] { bench.clickItem(1, 60); }, pressOk);
+    QCOMPARE(seen.count, 0);
+    QCOMPARE(bench.list()->currentRow(), 1);
+    QCOMPARE(bench.shownPanel(), sip);
+    QCOMPARE(sipId->text(), QString());
+    auto *save = sip->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook");
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(bench.changes.count(), 0);
+
+    if (then == "type a SIP ID and save") {
+        PanelTest::TypeText(sipId, "77");
+        QTest::mouseClick(save, Qt::LeftButton);
+        rows << SipRow("77", "77");
+    } else {
+        if (then == "delete on the strip")
+            bench.clickItem(1, 40);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        rows.removeAt(1);
+    }
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(rows, 5)));
+    QCOMPARE(bench.changes.count(), 1);
+}
+
+void TestAddressBookEditor::editorFollowsTheListsCurrentRow_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::newRow("pressed, released on another row") << "press";
+    QTest::newRow("arrow key") << "key";
+    QTest::newRow("drag cancelled") << "drag";
+}
+
+// The list's current row moved without a click opens that row, and the list keeps the keyboard:
+// the Save of the panel shown writes that row.
+void TestAddressBookEditor::editorFollowsTheListsCurrentRow()
+{
+    QFETCH(QString, move);
+    BookBench bench(Five(), 6);
+    bench.activate();
+    bench.clickItem(0, 60);
+    QWidget *sip = bench.shownPanel();
+    auto *sipId = sip->findChild<QLineEdit *>("txtSipIdToCall");
+    QCOMPARE(sipId->text(), QString("1"));
+
+    QWidget *viewport = bench.list()->viewport();
+    if (move == "press") {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, bench.itemCentre(1));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, bench.itemCentre(3));
+    } else if (move == "key") {
+        bench.list()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bench.list(), Qt::Key_Down);
+    } else {
+        // The first move readies the list to drag, the second starts the drag, which the offscreen
+        // platform ends at once with nothing dropped, as a drag cancelled; the list sees no release.
+        QTest::mousePress(viewport, Qt::LeftButton, {}, bench.itemCentre(1));
+        for (int distance : {1, 4}) {
+            const QPoint at = bench.itemCentre(1) + QPoint(0, distance * QApplication::startDragDistance());
+            QMouseEvent drag(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(viewport, &drag);
+        }
+    }
+    QCOMPARE(bench.list()->currentRow(), 1);
+    QVERIFY(bench.list()->item(1)->isSelected());
+    QCOMPARE(QApplication::focusWidget(), bench.list());
+    QCOMPARE(bench.shownPanel(), sip);
+    QCOMPARE(sipId->text(), QString("2"));
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(Five(), 6)));
+
+    PanelTest::TypeText(sipId, "77");
+    QTest::mouseClick(sip->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook"), Qt::LeftButton);
+    QList<BookRow> after = Five();
+    after[1] = SipRow("77", "two");
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(after, 6)));
+}
+
 void TestAddressBookEditor::deletionReturnsOpenedElementToCreateMode_data()
 {
     QTest::addColumn<QString>("change");
@@ -497,17 +692,18 @@ void TestAddressBookEditor::deletionReturnsOpenedElementToCreateMode()
 
 void TestAddressBookEditor::compactLayout()
 {
-    BookBench bench({LocalOutputRow(1, "Heater"), SipRow("1", "a")}, 3, {6, 3}, true);
+    const BookRow output = OutputRow(12, 3, "Module", 2, "Out B");
+    BookBench bench({LocalOutputRow(1, "Heater"), output}, 3, {6, 3}, true);
     bench.editor.SetTitle("HEATING");
     QCOMPARE(bench.editor.findChild<QGroupBox *>("groupAddQueltIntercom")->title(), QString("HEATING"));
     QCOMPARE(bench.editor.findChild<QGroupBox *>("groupCodes"), nullptr);
     QCOMPARE(bench.list()->geometry(), QRect(10, 210, 381, 161));
-    QCOMPARE(bench.itemTexts(), QStringList({"Heater", "a"}));
+    QCOMPARE(bench.itemTexts(), QStringList({"Heater", "Out B"}));
     QCOMPARE(bench.count(), QString("2"));
     QCOMPARE(QString(bench.shownPanel()->metaObject()->className()), QString("widget_address_book__add_local_output"));
     bench.clickItem(0, 40);
     QCOMPARE(bench.count(), QString("1"));
-    QCOMPARE(Hex(bench.rowArea()), Hex(Rows({SipRow("1", "a")}, 3)));
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows({output}, 3)));
     // The deleted local output is offered again.
     auto *outputs = bench.editor.findChild<QComboBox *>("cmbChooseOutput");
     QCOMPARE(outputs->count(), 2);
@@ -538,49 +734,34 @@ void TestAddressBookEditor::entryPanelsMadeWhenFirstNeeded()
 void TestAddressBookEditor::elementOfATypeNeverChosenOpens_data()
 {
     QTest::addColumn<QList<quint16>>("types");
-    QTest::addColumn<bool>("directAllowed");
     QTest::addColumn<quint16>("type");
-    QTest::addColumn<quint16>("shownType");
-    QTest::addColumn<QString>("refusal");
     using Types = QList<quint16>;
-    const QString firmware = "The device current firmware version does not support this feature, please update to "
-                             "the latest firmware";
-    QTest::newRow("direct SIP, refused by the firmware") << Types{2, 5, 17} << false << quint16(17) << quint16(2) << firmware;
-    QTest::newRow("direct SIP, listed second") << Types{1, 17} << true << quint16(17) << quint16(17) << QString();
-    QTest::newRow("direct SIP, not listed") << Types{2} << true << quint16(17) << quint16(2) << QString();
-    QTest::newRow("direct SIP, not listed nor allowed") << Types{2} << false << quint16(17) << quint16(2) << QString();
-    QTest::newRow("camera, not listed") << Types{1, 5, 17} << true << quint16(4) << quint16(1) << QString();
-    QTest::newRow("SIP, not listed") << Types{3} << true << quint16(5) << quint16(3) << QString();
-    QTest::newRow("web page, not listed") << Types{2} << true << quint16(16) << quint16(2) << QString();
-    QTest::newRow("door panel, not listed") << Types{2} << true << quint16(1) << quint16(2) << QString();
-    QTest::newRow("intercom, not listed") << Types{5, 17} << true << quint16(2) << quint16(5) << QString();
-    QTest::newRow("output, not listed") << Types{2} << true << quint16(3) << quint16(2) << QString();
-    QTest::newRow("local output, not listed") << Types{2} << true << quint16(6) << quint16(2) << QString();
+    QTest::newRow("direct SIP, listed second") << Types{1, 17} << quint16(17);
+    QTest::newRow("direct SIP, listed third") << Types{2, 5, 17} << quint16(17);
+    QTest::newRow("SIP, listed second") << Types{2, 5, 17} << quint16(5);
+    QTest::newRow("camera, listed second") << Types{1, 4} << quint16(4);
+    QTest::newRow("web page, listed second") << Types{3, 16} << quint16(16);
 }
 
-// An element whose type was never chosen opens as it did when every panel was made with the book:
-// the firmware's refusal or the type shown before, and the type's panel, made now, in the state of
-// one made at the load that opened the element.
+// An element whose type was never chosen opens in the type's panel, made now, in the state of one
+// made at the load that opened the element.
 void TestAddressBookEditor::elementOfATypeNeverChosenOpens()
 {
     QFETCH(QList<quint16>, types);
-    QFETCH(bool, directAllowed);
     QFETCH(quint16, type);
-    QFETCH(quint16, shownType);
-    QFETCH(QString, refusal);
     const QList<BookRow> rows{SipRow("1", "one"), ElementOfType(type)};
     BookBench atLoad(rows, 3, {type});
     atLoad.clickItem(1, 60);
     const QStringList expected = ActionTest::FieldStates(atLoad.panelOfClass(PanelClassOf(type)));
 
-    BookBench bench(rows, 3, types, false, directAllowed);
+    BookBench bench(rows, 3, types);
     QCOMPARE(bench.panelOfClass(PanelClassOf(type)), nullptr);
     const QByteArray before = bench.rowArea();
     const SeenMessageBox seen = answerMessageBoxes([&] { bench.clickItem(1, 60); }, pressOk);
-    QCOMPARE(seen.texts, refusal.isEmpty() ? QStringList() : QStringList{refusal});
-    QCOMPARE(QString(bench.shownPanel()->metaObject()->className()), PanelClassOf(shownType));
+    QCOMPARE(seen.count, 0);
     QWidget *late = bench.panelOfClass(PanelClassOf(type));
     QVERIFY(late);
+    QCOMPARE(bench.shownPanel(), late);
     QCOMPARE(ActionTest::FieldStates(late), expected);
     QCOMPARE(Hex(bench.rowArea()), Hex(before));
     QCOMPARE(bench.changes.count(), 0);
@@ -673,8 +854,12 @@ void TestAddressBookEditor::controlsWriteNothingBeforeTheNextBookArrives()
     const QList<BookRow> old{LocalOutputRow(1, "Heater"), SipRow("1", "one"), DeviceRow(2, 20, 4, "Flat 1")};
     BookBench bench(old, 6);
     QueltDevice_FileManager next;
-    // A type to add with is listed second, so that a person chooses it.
-    bench.beginLoad(type ? QList<quint16>{quint16(type == 1 ? 2 : 1), type} : QList<quint16>{2, 5, 17});
+    // A type to add with is listed second, so that a person chooses it; the SIP row that arrives
+    // then is of a type the book offers.
+    QList<quint16> types = type ? QList<quint16>{quint16(type == 1 ? 2 : 1), type} : QList<quint16>{2, 5, 17};
+    if (!types.contains(5))
+        types << 5;
+    bench.beginLoad(types);
     if (start == "old tables freed")
         bench.files.Clear_AllFiles();
     else if (start == "book file missing")

@@ -1,5 +1,7 @@
 #include <QtTest>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 #include "../addressbook/action_test_support.h"
 #include "../addressbook/address_book_test_support.h"
+#include "../panels/panel_test_support.h"
 #include "FaultList.h"
 #include "MainWindow.h"
 #include "OptionsDialogFrame.h"
@@ -24,16 +27,17 @@
 #include "widget_options_base.h"
 #include "TestRegistry.h"
 
-// Address-book elements of a type the book does not offer, or that the firmware refuses, opened
-// with a click from the real main window on the private test LAN: the refusal or the type shown
-// before, as when every entry panel was made with the book, and the simulated device's image and
-// books byte for byte as they were, or with exactly the element added afterwards.
+// Address-book elements of a type the book does not offer, or that the firmware refuses, clicked
+// from the real main window on the private test LAN: the refusal or the type shown before, with no
+// element open, and the simulated device's image and books byte for byte as they were, or with
+// exactly the element added afterwards.
 class TestAddressBookElementsOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
     static constexpr char OldMeskMac[] = "02:00:00:00:05:10";
     static constexpr char MeskMac[] = "02:00:00:00:05:11";
     static constexpr char KenuMac[] = "02:00:00:00:05:24";
+    static constexpr char DeskMac[] = "02:00:00:00:05:12";
     static constexpr int BookCapacity = 4;
     static QString FirmwareRefusal()
     {
@@ -54,6 +58,13 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
     static QByteArray SipBook()
     {
         return BookTest::BookFile({BookTest::SipRow("204", "Reception")}, BookCapacity);
+    }
+
+    // Two SIP devices, then a row of type 16, which the intercoms book does not offer.
+    static QList<ActionTest::BookRow> DeskRows()
+    {
+        return {BookTest::SipRow("204", "Reception"), BookTest::SipRow("205", "Lift"),
+                BookTest::LinkRow(16, "http://172.20.9.7/", "Heating")};
     }
 
     static QByteArray EmptyBook()
@@ -83,8 +94,9 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
     }
 
     // A Mesk on firmware 2.0.0 with a direct-SIP element in its intercoms book, a Mesk on 2.1.0 with a
-    // camera in its cameras book and a SIP device in its services book, and a Kenu with a direct-SIP
-    // element in its intercoms book. Subnet mask 255.255.0.0 and administrator password "1234".
+    // camera in its cameras book and a SIP device in its services book, a Kenu with a direct-SIP
+    // element in its intercoms book, and a Mesk on 2.1.0 whose intercoms book holds a row of type 16.
+    // Subnet mask 255.255.0.0 and administrator password "1234".
     QByteArray siteJson() const override
     {
         const QString device = QStringLiteral(R"({"model": %1, "mac": "%2", "id": %3, "ip": "%4", "description": "%5",
@@ -97,7 +109,9 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
             device.arg("24", KenuMac, "524", "172.20.5.124", "Flat", "1.3.0",
                        DeviceFiles({{"address_book__intercoms", DirectSipBook()},
                                     {"address_book__cameras", EmptyBook()},
-                                    {"address_book__outputs", EmptyBook()}}))};
+                                    {"address_book__outputs", EmptyBook()}})),
+            device.arg("17", DeskMac, "512", "172.20.5.112", "Desk", "2.1.0",
+                       DeviceFiles({{"address_book__intercoms", BookTest::BookFile(DeskRows(), BookCapacity)}}))};
         return QStringLiteral(R"({"devices": [%1]})").arg(devices.join(", ")).toLatin1();
     }
 
@@ -135,7 +149,7 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
         auto *discovery = window->findChild<QPushButton *>(QStringLiteral("btnDiscoveryQueltDevices"));
         return {
             [discovery] { return clickWhenEnabled(discovery); },
-            [=] { return table->rowCount() == 3 && clickWhenEnabled(editButtonOfRow(table, mac)); },
+            [=] { return table->rowCount() == 4 && clickWhenEnabled(editButtonOfRow(table, mac)); },
             [=] {
                 OptionsDialogFrame *dialog = dialogOf(mac);
                 return dialog && dialog->isVisible() && dialog->isEnabled()
@@ -163,12 +177,7 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
                 if (dialogOf(mac)->FileManager()->Get_NumberOfFiles() != files || !dialogOf(mac)->isEnabled()
                     || list->count() != 1 || !list->isVisible())
                     return false;
-                const QRect item = list->visualItemRect(list->item(0));
-                const QPoint at(list->viewport()->mapFrom(list, QPoint(list->width() - 60, 0)).x(), item.center().y());
-                QTimer::singleShot(0, list, [=] {
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-                    *clicked = true;
-                });
+                clickItemApart(list, 0, [=] { *clicked = true; });
                 return true;
             },
             [=] {
@@ -180,6 +189,19 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
                 return true;
             },
         };
+    }
+
+    // A click on the item left of its delete strip, apart from the driver (which answers the box it
+    // may bring); `clicked` once the click has returned.
+    static void clickItemApart(QListWidget *list, int row, const std::function<void()> &clicked = {})
+    {
+        const QRect item = list->visualItemRect(list->item(row));
+        const QPoint at(list->viewport()->mapFrom(list, QPoint(list->width() - 60, 0)).x(), item.center().y());
+        QTimer::singleShot(0, list, [=] {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            if (clicked)
+                clicked();
+        });
     }
 
     QList<std::function<bool()>> closeSteps(const QString &mac)
@@ -300,6 +322,70 @@ private slots:
                                                    + " file-written address_book__intercoms "))
                      .size(),
                  1);
+    }
+
+    // The SIP element opened, then the row of type 16, which cannot be edited here: the SIP panel
+    // holds no element any more, so a SIP ID typed and saved is a new element. Apply writes the
+    // book with that one row added; the other rows keep every byte.
+    void rowOfATypeTheBookLacksLeavesNoElementOpen()
+    {
+        const QByteArray imageBefore = image(DeskMac, 0x8000);
+        const QByteArray fileBefore = file(DeskMac, "address_book__intercoms");
+        QCOMPARE(ActionTest::Hex(fileBefore), ActionTest::Hex(BookTest::BookFile(DeskRows(), BookCapacity)));
+        const int startLine = lan.lines().size();
+
+        const auto book = [this] {
+            return dialogOf(DeskMac)->findChild<QWidget *>(QStringLiteral("widgetIntercomsAddressBook"));
+        };
+        const auto list = [book] { return book()->findChild<QListWidget *>(QStringLiteral("listAddressBook")); };
+        const auto sipId = [book] { return book()->findChild<QLineEdit *>(QStringLiteral("txtSipIdToCall")); };
+        QString itemText;
+        QStringList messages;
+        const QList<std::function<bool()>> steps{
+            [this] {
+                auto *tabs = dialogOf(DeskMac)->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+                tabs->setCurrentIndex(tabs->indexOf(dialogOf(DeskMac)->findChild<QWidget *>(QStringLiteral("Intercom"))));
+                return true;
+            },
+            [=] {
+                if (dialogOf(DeskMac)->FileManager()->Get_NumberOfFiles() != 13 || !dialogOf(DeskMac)->isEnabled()
+                    || list()->count() != 3 || !list()->isVisible())
+                    return false;
+                clickItemApart(list(), 0);
+                return true;
+            },
+            [=] {
+                if (!sipId() || !sipId()->isVisible() || sipId()->text() != QLatin1String("204"))
+                    return false;
+                clickItemApart(list(), 2);
+                return true;
+            },
+            [=, &itemText] {
+                if (list()->currentRow() != 2)
+                    return false;
+                itemText = list()->itemWidget(list()->item(2))->findChild<QLabel *>(QStringLiteral("lblElementText"))->text();
+                PanelTest::TypeText(sipId(), QStringLiteral("999"));
+                book()->findChild<QPushButton *>(QStringLiteral("btnSaveSipDeviceToAddressBook"))->click();
+                return true;
+            },
+            [this] {
+                return clickWhenEnabled(
+                    shared->program().OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges")));
+            },
+            [&messages] { return messages.contains(QStringLiteral("Device Correctly Updated")); },
+        };
+        QVERIFY(driveProgramSteps(*shared, openSteps(DeskMac) + steps + closeSteps(DeskMac), &messages,
+                                  "a SIP element, then a row of a type the book lacks"));
+        QCOMPARE(messages, QStringList{"Device Correctly Updated"});
+        QCOMPARE(ActionTest::Hex(image(DeskMac, 0x8000)), ActionTest::Hex(imageBefore));
+        QCOMPARE(ActionTest::Hex(file(DeskMac, "address_book__intercoms")),
+                 ActionTest::Hex(BookTest::BookFile(DeskRows() << BookTest::SipRow("999", "999"), BookCapacity)));
+        const QStringList written = syncedLines(lan, startLine);
+        QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + QRegularExpression::escape(DeskMac)
+                                                   + " file-written address_book__intercoms "))
+                     .size(),
+                 1);
+        QCOMPARE(itemText, QString("Entry of type 16: cannot be edited here"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "../addressbook/action_test_support.h"
 #include "../core/model_image_check.h"
 #include "../panels/disabled_look_check.h"
 #include "../panels/table_panel_support.h"
@@ -18,6 +19,7 @@
 #include "MainWindow.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
+#include "form_change_device_options_intercom.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
@@ -73,14 +75,21 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
         files << QStringLiteral(R"({"name": "rfid_tags_table", "hex": "%1"})").arg(QString(tags.toHex()));
         return files.join(", ").toLatin1();
     }
+    // The intercom's key button in standby triggers its relay 2.
+    static constexpr const char *MeskKeyStandbyAction = "action_settings__button_key__short_pressure__standby_state";
+    static QByteArray meskKeyStandbyActionFile() { return ActionTest::ActionFile(ActionTest::Kind(2).u32(4, 2).bytes); }
     // The action files and address books of an intercom of firmware 2.1.
     static QByteArray intercomFilesJson()
     {
         QStringList files;
+        files << QStringLiteral(R"({"name": "%1", "hex": "%2"})")
+                     .arg(MeskKeyStandbyAction, QString(meskKeyStandbyActionFile().toHex()));
         for (const char *button : {"answer", "key", "privacy", "service"})
             for (const char *state : {"conversation_and_ringing_state", "standby_state"})
-                files << QStringLiteral(R"({"name": "action_settings__button_%1__short_pressure__%2", "size": 683})")
-                             .arg(button, state);
+                if (QStringLiteral("action_settings__button_%1__short_pressure__%2").arg(button, state)
+                    != QLatin1String(MeskKeyStandbyAction))
+                    files << QStringLiteral(R"({"name": "action_settings__button_%1__short_pressure__%2", "size": 683})")
+                                 .arg(button, state);
         for (const char *input : {"in1", "in2"})
             for (const char *state : {"conversation_and_ringing_state", "standby_state"})
                 files << QStringLiteral(R"({"name": "action_settings__%1__status_changed_to_on__%2", "size": 683})")
@@ -116,7 +125,8 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
              "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(, )" + padoRelayLink + R"(],
              "files": [)" + filesJson() + R"(]},
             {"model": 17, "mac": "02:00:00:00:26:11", "id": 111, "ip": "172.20.26.111", "description": "Flat 1",
-             "firmware": "2.1.0", "files": [)" + intercomFilesJson() + R"(]},
+             "firmware": "2.1.0", "memory": [{"at": 352, "hex": "ffff0000"}, {"at": 11828, "text": "1234"},
+             {"at": 11760, "hex": "03"}], "files": [)" + intercomFilesJson() + R"(]},
             {"model": 25, "mac": "02:00:00:00:26:12", "id": 112, "ip": "172.20.26.112", "description": "Side",
              "firmware": "1.1.0", "submodel": 128, "memory": [)" + network + R"(],
              "files": [)" + filesJson() + R"(]},
@@ -131,6 +141,8 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
              "files": [)" + filesJson(QString(), yardUsersFile(), yardTagsFile(7)) + R"(]}]})";
     }
     static constexpr int SiteDevices = 6;
+    // The Mesk's number of rings.
+    static constexpr int RingsAddress = 0x2DF0;
     // The Porch panel's IN2 standby entry is refused.
     static constexpr const char *RefusedInput2Action = "action_settings__in2__status_changed_to_on__standby_state";
 
@@ -664,6 +676,58 @@ private slots:
             QVERIFY2(DisabledLookCheck::OtherField(field.before, field.after), qPrintable(field.name));
         }
         QCOMPARE(file(110, "users_table").toHex(), usersBefore.toHex());
+    }
+
+    // The Mesk "Flat 1", the site's one intercom: "Start Call To Intercom" for its key button in
+    // standby is refused, which leaves the entry, relay 2, and Apply off; the rings changed then
+    // are written alone and the action file keeps every byte.
+    void meskRefusedIntercomCallKeepsItsAction()
+    {
+        QCOMPARE(file(111, MeskKeyStandbyAction).toHex(), meskKeyStandbyActionFile().toHex());
+        QByteArray expected = image(111, 32768);
+        QCOMPARE(int(expected.at(RingsAddress)), 3);
+        expected[RingsAddress] = 4;
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.IntercomOptionsForm(); };
+        auto kinds = [dialog] {
+            return dialog()->findChild<QWidget *>("widgetButtonKey_ShortPressure_StandbyState_Action_Settings")
+                ->findChild<QComboBox *>("cmbAction");
+        };
+        bool chosen = false;
+        QString kindAfterRefusal;
+        bool applyAfterRefusal = true;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 111);
+        steps << [dialog, kinds, &chosen] {
+            if (!dialog() || !dialog()->isVisible() || !dialog()->FileManager()->Is_FilePresent(MeskKeyStandbyAction)
+                || !kinds()->isEnabled())
+                return false;
+            dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+            // The refusal's box runs apart from the driver, which answers it.
+            QComboBox *list = kinds();
+            QTimer::singleShot(0, list, [list, &chosen] {
+                list->setCurrentIndex(list->findText("Start Call To Intercom"));
+                chosen = true;
+            });
+            return true;
+        } << [dialog, kinds, &startup, &chosen, &kindAfterRefusal, &applyAfterRefusal] {
+            if (!chosen)
+                return false;
+            kindAfterRefusal = kinds()->currentText();
+            applyAfterRefusal = applyButton(startup)->isEnabled();
+            PanelTest::ChooseByKeyboard(dialog()->findChild<QComboBox *>("cmbNumberOfRings"), 3);
+            return true;
+        } << [&startup] { return clickWhenEnabled(applyButton(startup)); } << [this, dialog] {
+            if (!messages.contains("Device Correctly Updated"))
+                return false;
+            dialog()->close();
+            return true;
+        };
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString("No intercoms available|Device Correctly Updated"));
+        QCOMPARE(kindAfterRefusal, QString("Trig Local Output"));
+        QVERIFY(!applyAfterRefusal);
+        QCOMPARE(image(111, 32768).toHex(), expected.toHex());
+        QCOMPARE(file(111, MeskKeyStandbyAction).toHex(), meskKeyStandbyActionFile().toHex());
     }
 
     // Offline working mode: discovery reads every device's image and files, the dialog's Apply
