@@ -264,7 +264,7 @@ widget_sip_settings_base::ServerChoice widget_sip_settings_base::ReadServer() co
     if (GENLIB__IsValidIpAddress(server, true))
         return {SERVER_BY_IP_ADDRESS, server, QString(), true};
     const QString noAddress = QLatin1String(NoServerAddress);
-    if (serverOptional && (server.isEmpty() || server == noAddress || server.length() < SHORTEST_SERVER_NAME))
+    if (serverOptional && (server.isEmpty() || server == noAddress))
         return {SERVER_NOT_SET, noAddress, QString(), true};
     if (server.length() >= SHORTEST_SERVER_NAME)
         return {SERVER_BY_URL, noAddress, server, true};

@@ -58,7 +58,9 @@ private slots:
         QTest::newRow("zero address as a name") << false << "0.0.0.0" << none << QByteArray("0.0.0.0") << false
                                                 << "1,1";
         QTest::newRow("optional, empty") << true << "" << none << QByteArray() << false << "1,1";
-        QTest::newRow("optional, four characters") << true << "pbx1" << none << QByteArray() << false << "1,1";
+        // A text too short for a name is refused, never taken for no server.
+        QTest::newRow("optional, one character refused") << true << "1" << none << QByteArray() << true << "1,0";
+        QTest::newRow("optional, four characters refused") << true << "pbx1" << none << QByteArray() << true << "1,0";
         QTest::newRow("optional, zero address") << true << "0.0.0.0" << none << QByteArray() << false << "1,1";
         QTest::newRow("optional, name") << true << "pbx.lan" << none << QByteArray("pbx.lan") << false << "1,1";
     }
