@@ -8,6 +8,11 @@
 namespace {
 
 const char NoServerAddress[] = "0.0.0.0";
+// Shown by the panel's message box, translated in this panel's context.
+constexpr char RegistrationLockedText[] =
+    QT_TRANSLATE_NOOP("widget_sip_settings_base",
+                      "To edit this setting please update the firmware on the device to the latest version (This "
+                      "feature is not available with the current firmware)");
 constexpr int SHORTEST_SERVER_NAME = 5;
 // The register expiry in minutes.
 constexpr int SHORTEST_EXPIRY = 1;
@@ -322,10 +327,13 @@ void widget_sip_settings_base::ReportState()
     CheckChangedParameters();
 }
 
+// The box writes what it shows. Firmware that needs a server does not take registration off: there
+// the box goes back as it was, as a mouse press on it is swallowed.
 void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)
 {
-    if (!serverOptional && SipServerMode == SERVER_NOT_SET) {
-        emit EepromSection__SipParametersChanged(true, false);
+    if (!registrationOptional) {
+        SetCheckedQuietly(ui->chkSipRegistrationEnabled, !checked);
+        ShowMessageBox(QLatin1String(RegistrationLockedText), 2);
         return;
     }
     SipSection *edited = views.Edited();
@@ -338,12 +346,13 @@ void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)
     SetTextQuietly(ui->txtSipRegExpireTimeInMinutes,
                    checked ? edited->Get_SipSettings__RegisterExpireTimeInMinutes() : QString());
     ui->txtSipRegExpireTimeInMinutes->setEnabled(checked);
-    CheckChangedParameters();
+    ReportState();
 }
 
 QString widget_sip_settings_base::PressRefusal(QObject *watched)
 {
-    return watched == ui->chkSipRegistrationEnabled && !registrationOptional ? FirmwareGateText() : QString();
+    return watched == ui->chkSipRegistrationEnabled && !registrationOptional ? QLatin1String(RegistrationLockedText)
+                                                                              : QString();
 }
 
 void widget_sip_settings_base::CheckChangedParameters()

@@ -370,6 +370,47 @@ private slots:
         QCOMPARE(LastReport(spy), QString("1,0"));
     }
 
+    // The box shows what Apply sends. Firmware that needs a server does not take registration off:
+    // the keyboard, which the press gate lets through, is refused as a press is and the box goes back
+    // quietly; where the firmware takes it off, the box writes what it shows, with or without a server.
+    void registrationBoxShowsWhatIsSent_data()
+    {
+        QTest::addColumn<bool>("registrationOptional");
+        QTest::addColumn<QString>("storedServer");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("server needed, none stored") << false << "0.0.0.0" << true;
+        QTest::newRow("server needed, one stored") << false << "192.168.1.20" << true;
+        QTest::newRow("registration optional, no server stored") << true << "0.0.0.0" << false;
+    }
+    void registrationBoxShowsWhatIsSent()
+    {
+        QFETCH(bool, registrationOptional);
+        QFETCH(QString, storedServer);
+        QFETCH(bool, refused);
+        SipFixture f;
+        f.EditedView().Set_SipSettings__ServerIpAddress_Str(storedServer);
+        f.asRead = f.edited;
+        f.Load(false, registrationOptional);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        QCheckBox *box = f.Box("chkSipRegistrationEnabled");
+        QLineEdit *expiry = f.Edit("txtSipRegExpireTimeInMinutes");
+        box->setFocus();
+        const SeenMessageBox seen = answerMessageBoxes([&] { QTest::keyClick(box, Qt::Key_Space); }, pressOk);
+        QCOMPARE(seen.count, refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(seen.text, widget_settings_panel::FirmwareGateText());
+            QCOMPARE(seen.icon, QMessageBox::Warning);
+            QCOMPARE(spy.count(), 0);
+        }
+        QCOMPARE(box->isChecked(), refused);
+        QCOMPARE(expiry->text(), refused ? QString("5") : QString());
+        QCOMPARE(expiry->isEnabled(), refused);
+
+        TypeText(f.Edit("txtSipServer"), "pbx.example.com");
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QCOMPARE(int(f.edited.at(int(f.Base + 0x1A8))), refused ? 5 : 0);
+    }
+
     void registrationLockedByFirmware()
     {
         SipFixture f;
