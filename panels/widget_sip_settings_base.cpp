@@ -104,12 +104,10 @@ void widget_sip_settings_base::SetWidgetParameters(unsigned char *editedImage, u
     {
         const LoadScope load(this);
         LoadWidgetsFromEeprom();
-        if (enabled) {
+        if (enabled)
             ShowAllWidgets();
-        } else {
-            ClearAllWidgets();
+        else
             HideAllWidgets();
-        }
     }
     InstallPressGate({ui->chkSipRegistrationEnabled});
 }
@@ -180,29 +178,19 @@ void widget_sip_settings_base::HideAllWidgets()
         warning->hide();
 }
 
-void widget_sip_settings_base::ClearAllWidgets()
-{
-    for (QLineEdit *edit : {ui->txtSipUserID, ui->txtSipPassword, ui->txtSipAuthorizationName, ui->txtSipDomain})
-        edit->clear();
-    ui->txtSipServer->setText(QLatin1String(NoServerAddress));
-    for (QLineEdit *edit : {ui->txtSipServerListenPort, ui->txtSipLocalClientPort, ui->txtSipRtpAudioPort,
-                            ui->txtSipRtpVideoPort, ui->txtSipRegExpireTimeInMinutes})
-        edit->setText(QStringLiteral("0"));
-}
-
+// The box writes its flag and shows or hides the fields, which keep what they show: a refused
+// text comes back with its warning.
 void widget_sip_settings_base::on_chkSipClientEnabled_clicked()
 {
     if (!views.IsBound())
         return;
-    if (ui->chkSipClientEnabled->isChecked()) {
-        LoadWidgetsFromEeprom();
+    const bool enabled = ui->chkSipClientEnabled->isChecked();
+    views.Edited()->Set_SipSettings__ClientIsEnabled(enabled);
+    if (enabled) {
         ShowAllWidgets();
-        views.Edited()->Set_SipSettings__ClientIsEnabled(true);
         ReportState();
     } else {
-        ClearAllWidgets();
         HideAllWidgets();
-        views.Edited()->Set_SipSettings__ClientIsEnabled(false);
         CheckChangedParameters();
     }
 }

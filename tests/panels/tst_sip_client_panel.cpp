@@ -440,17 +440,20 @@ private slots:
         QTest::mouseClick(enable, Qt::LeftButton);
         QCOMPARE(LastReport(spy), QString("1,1"));
         QVERIFY(f.panel.findChild<QGroupBox *>("groupBoxSipClientSettings")->isHidden());
-        QCOMPARE(f.Edit("txtSipServer")->text(), QString("0.0.0.0"));
-        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("0"));
         QByteArray expected = f.asRead;
         expected[int(f.Base + 0x23C)] = 0;
         expected.replace(int(f.Base + 0x110), 10, QByteArray("other.lan") + '\0');
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
 
-        // Enabling reloads the fields from the image and checks them all.
+        // Enabling shows the fields as they were, the refused port with its warning, and checks them all.
         QTest::mouseClick(enable, Qt::LeftButton);
         QCOMPARE(f.Edit("txtSipDomain")->text(), QString("other.lan"));
-        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("5062"));
+        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("2"));
+        QVERIFY(f.Warning("lblLocalSipPort__Warnings")->isVisible());
+        QCOMPARE(LastReport(spy), QString("1,0"));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, QByteArray(expected).replace(int(f.Base + 0x23C), 1, "\x01")),
+                 QString());
+        TypeText(f.Edit("txtSipLocalClientPort"), "5062");
         QCOMPARE(LastReport(spy), QString("1,1"));
         QCOMPARE(f.Edit("txtSipDomain")->styleSheet(), widget_settings_panel::ChangedStyleSheet(f.Edit("txtSipDomain")));
         PasteText(f.Edit("txtSipDomain"), "sip.lan");
@@ -469,10 +472,9 @@ private slots:
         f.Load();
         QVERIFY(!f.Box("chkSipClientEnabled")->isChecked());
         QVERIFY(f.panel.findChild<QGroupBox *>("groupBoxSipClientSettings")->isHidden());
-        QCOMPARE(f.Edit("txtSipUserID")->text(), QString());
-        QCOMPARE(f.Edit("txtSipRegExpireTimeInMinutes")->text(), QString("0"));
         QTest::mouseClick(f.Box("chkSipClientEnabled"), Qt::LeftButton);
         QCOMPARE(f.Edit("txtSipUserID")->text(), QString("100"));
+        QCOMPARE(f.Edit("txtSipRegExpireTimeInMinutes")->text(), QString("5"));
         QByteArray expected = f.asRead;
         expected[int(f.Base + 0x23C)] = 1;
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
