@@ -255,12 +255,9 @@ void OptionsDialogFrame::AddOwnFieldEdit(QWidget *control, const std::function<v
         ownFieldEdits.Add(text, &QLineEdit::textEdited, edit);
 }
 
-void OptionsDialogFrame::SetOwnFieldEditsConnected(bool connected)
+EditConnections::Hold OptionsDialogFrame::HoldOwnFieldEdits()
 {
-    if (connected)
-        ownFieldEdits.Connect();
-    else
-        ownFieldEdits.Disconnect();
+    return EditConnections::Hold(ownFieldEdits);
 }
 
 void OptionsDialogFrame::SetFileFirmwareFlags(bool addressBooks, bool actions)

@@ -134,8 +134,8 @@ protected:
     // control's change alone (a box's click, a list's new index, a line edit's typed text), then
     // CompareOwnControls. Declared once, in BuildForm.
     void AddOwnFieldEdit(QWidget *control, const std::function<void()> &write);
-    // Off while a load fills the own controls, on again after it, each connection made once.
-    void SetOwnFieldEditsConnected(bool connected);
+    // Off while a load fills the own controls: the end of the outermost hold makes each connection once.
+    EditConnections::Hold HoldOwnFieldEdits();
     void FinishLoad();
     // Address books and action panels learn whether the firmware knows the newer kinds.
     void SetFileFirmwareFlags(bool addressBooks, bool actions);

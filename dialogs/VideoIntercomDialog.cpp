@@ -161,12 +161,13 @@ void VideoIntercomDialog::LoadOutputs()
 
 void VideoIntercomDialog::LoadOwnControls(const IntercomGeneralFields::Gates &gates)
 {
-    SetOwnFieldEditsConnected(false);
-    general->Load(gates);
-    LoadExtraControls();
-    // The language and style lists take presses through the dialog's firmware gate.
-    InstallPressGate({Child<QWidget>("cmbSystemLanguage"), Child<QWidget>("cmbUI_Style")});
-    SetOwnFieldEditsConnected(true);
+    {
+        const EditConnections::Hold load = HoldOwnFieldEdits();
+        general->Load(gates);
+        LoadExtraControls();
+        // The language and style lists take presses through the dialog's firmware gate.
+        InstallPressGate({Child<QWidget>("cmbSystemLanguage"), Child<QWidget>("cmbUI_Style")});
+    }
     Child<QWidget>("grpKardelSettings")->hide();
 }
 

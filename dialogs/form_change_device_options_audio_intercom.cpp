@@ -209,7 +209,7 @@ void form_change_device_options_audio_intercom::AddOwnFieldEdits()
 
 void form_change_device_options_audio_intercom::FillOwnControls()
 {
-    SetOwnFieldEditsConnected(false);
+    const EditConnections::Hold load = HoldOwnFieldEdits();
     ui->chkEnableNoiseAttenuation->setChecked(editedModel.Get_NoiseAttenuation());
     const uint8_t rings = editedModel.Get_NumberOfRings();
     IntercomGeneralFields::FillList(ui->cmbNumberOfRings, IntercomGeneralFields::NumberItems(1, 10), rings - 1,
@@ -221,7 +221,6 @@ void form_change_device_options_audio_intercom::FillOwnControls()
     WidgetStyleSheet::Apply(ui->txtDeviceAdminPassword, QString());
     ui->txtDeviceAdminPassword->setText(editedModel.Get_AdminPassword());
     ui->lblAdminPasswordWarnings->hide();
-    SetOwnFieldEditsConnected(true);
 }
 
 void form_change_device_options_audio_intercom::CompareOwnControls()

@@ -1,5 +1,17 @@
 #include "EditConnections.h"
 
+EditConnections::Hold::Hold(EditConnections &connections) : connections(connections)
+{
+    if (connections.holds++ == 0)
+        connections.Disconnect();
+}
+
+EditConnections::Hold::~Hold()
+{
+    if (--connections.holds == 0)
+        connections.Connect();
+}
+
 void EditConnections::Add(QObject *control, const char *signal, const char *slot)
 {
     Entry entry;
@@ -24,6 +36,8 @@ void EditConnections::TakeOff(Entry &entry)
 
 void EditConnections::Connect(const QObject *control)
 {
+    if (holds > 0)
+        return;
     for (Entry &entry : entries) {
         if (!Concerns(entry, control))
             continue;

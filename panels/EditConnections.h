@@ -15,6 +15,22 @@
 class EditConnections
 {
 public:
+    // Every connection off while a hold is open. Holds nest: no connection is made while any is
+    // open, and the end of the outermost makes each one once.
+    class Hold
+    {
+    public:
+        explicit Hold(EditConnections &connections);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+        bool IsOutermost() const { return connections.holds == 1; }
+
+    private:
+        EditConnections &connections;
+    };
+
     explicit EditConnections(QObject *receiver) : receiver(receiver) {}
 
     void Add(QObject *control, const char *signal, const char *slot);
@@ -29,7 +45,7 @@ public:
         entries.append(entry);
     }
 
-    // Of every control, or of that one control only.
+    // Of every control, or of that one control only; nothing while a hold is open.
     void Connect(const QObject *control = nullptr);
     void Disconnect(const QObject *control = nullptr);
 
@@ -48,6 +64,7 @@ private:
 
     QObject *receiver;
     QList<Entry> entries;
+    int holds = 0;
 };
 
 #endif

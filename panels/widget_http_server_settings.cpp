@@ -274,13 +274,13 @@ void widget_http_server_settings::OnPortEdited()
 void widget_http_server_settings::OnServerClicked(bool enabled)
 {
     views.Edited()->Set_HttpServerSettings__Enabled(enabled);
-    ShowImageAfterClick();
+    ShowAfterClick();
 }
 
 void widget_http_server_settings::OnAuthenticationClicked(bool enabled)
 {
     views.Edited()->Set_HttpServerSettings__AuthenticationEnabled(enabled);
-    ShowImageAfterClick();
+    ShowAfterClick();
 }
 
 // The box's own bit: the other bits of the mask keep what they hold.
@@ -288,19 +288,16 @@ void widget_http_server_settings::OnFlagClicked(Section::Flag flag, bool on)
 {
     const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask();
     views.Edited()->Set_HttpServerSettings__FlagsMask(on ? mask | flag : mask & ~uint32_t(flag));
-    ShowImageAfterClick();
+    ShowAfterClick();
 }
 
-void widget_http_server_settings::ShowImageAfterClick()
+void widget_http_server_settings::ShowAfterClick()
 {
     if (!ui->chkHttpServerEnabled->isChecked()) {
         HideAllWidgets();
         CheckChangedParameters();
         return;
     }
-    DisconnectEdits();
-    LoadWidgetsFromEeprom();
-    ConnectEdits();
     UpdateWidgetsVisibility();
     CheckFields();
 }

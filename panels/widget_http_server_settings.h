@@ -70,8 +70,9 @@ private:
     void OnRefreshPeriodChosen(int item);
     void OnTextEdited(const TextField &field);
     void OnPortEdited();
-    // After a box: every control shown as the image holds it, then checked.
-    void ShowImageAfterClick();
+    // After a box: the controls its flags show or hide, then checked; every field keeps what it
+    // shows, a refused text its warning.
+    void ShowAfterClick();
     void LoadWidgetsFromEeprom();
     void SelectRefreshPeriod();
     void UpdateUrlLabels();

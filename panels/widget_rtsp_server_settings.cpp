@@ -167,7 +167,8 @@ void widget_rtsp_server_settings::CheckFields()
     invalid = !listenPortAccepted || !rtpPortAccepted || !timeoutAccepted;
 }
 
-// After a switch: off hides the server's controls; on shows them again over the edited image.
+// After a switch: off hides the server's controls; on shows them again as they were, a refused
+// text with its warning.
 void widget_rtsp_server_settings::ShowSwitchedServer()
 {
     if (!ui->chkRtspServerEnabled->isChecked()) {
@@ -175,9 +176,6 @@ void widget_rtsp_server_settings::ShowSwitchedServer()
         CheckChangedParameters();
         return;
     }
-    DisconnectEdits();
-    LoadWidgetsFromEeprom();
-    ConnectEdits();
     ShowControlsOfEnabledServer();
     CheckFields();
     CheckChangedParameters();

@@ -116,16 +116,18 @@ bool widget_settings_panel::ShowMessageBox_YesOrNo(const QString &title, const Q
     return PanelMessageBox::AskYesOrNo(this, title, text, kind);
 }
 
-widget_settings_panel::LoadScope::LoadScope(widget_settings_panel *panel) : panel(panel)
+widget_settings_panel::LoadScope::LoadScope(widget_settings_panel *panel)
+    : panel(panel), edits(panel->editConnections)
 {
-    panel->DisconnectEdits();
 }
 
+// The connections are made by the hold's end, after the marks and labels are cleared.
 widget_settings_panel::LoadScope::~LoadScope()
 {
+    if (!edits.IsOutermost())
+        return;
     panel->ClearChangeMarks();
     panel->HideWarningLabels();
-    panel->ConnectEdits();
 }
 
 QString widget_settings_panel::WarningLabelRules(const QStringList &objectNames)

@@ -32,7 +32,8 @@ class QLineEdit;
 //  - SetWidgetParameters(...): rebind the section views (PanelSectionViews), read the model and
 //    firmware (DeviceIdentity), then fill the widgets inside a LoadScope: it disconnects every
 //    declared connection, and on leaving clears the change marks, hides the "__Warnings" labels
-//    and connects everything again, once. A load emits nothing.
+//    and connects everything again, once. Nothing connects inside it, not even a quiet helper,
+//    and scopes nest. A load emits nothing.
 //    Lists are filled with FillList: a stored value no item stands for leaves the list without
 //    a selection that names the value in the list's own words, and a list without a selection
 //    must not be written back.
@@ -97,8 +98,9 @@ public:
     static DeviceIdentity ReadDeviceIdentity(unsigned char *image, uint32_t size);
 
 protected:
-    // Scope of a load: every declared connection is off inside it; on leaving, the change marks
-    // and warning labels are cleared and each connection is made again, once.
+    // Scope of a load: every declared connection is off inside it, also after a quiet helper
+    // (SetTextQuietly, ...). Scopes nest: on leaving the outermost, the change marks and warning
+    // labels are cleared and each connection is made again, once.
     class LoadScope
     {
     public:
@@ -109,6 +111,7 @@ protected:
 
     private:
         widget_settings_panel *panel;
+        EditConnections::Hold edits;
     };
 
     void FinishForm(const QString &extraRules = QString());

@@ -8,6 +8,11 @@
 namespace {
 
 const char NoServerAddress[] = "0.0.0.0";
+// Shown by the panel's message box, translated in this panel's context.
+constexpr char RegistrationLockedText[] =
+    QT_TRANSLATE_NOOP("widget_sip_settings_base",
+                      "To edit this setting please update the firmware on the device to the latest version (This "
+                      "feature is not available with the current firmware)");
 constexpr int SHORTEST_SERVER_NAME = 5;
 // The register expiry in minutes.
 constexpr int SHORTEST_EXPIRY = 1;
@@ -99,12 +104,10 @@ void widget_sip_settings_base::SetWidgetParameters(unsigned char *editedImage, u
     {
         const LoadScope load(this);
         LoadWidgetsFromEeprom();
-        if (enabled) {
+        if (enabled)
             ShowAllWidgets();
-        } else {
-            ClearAllWidgets();
+        else
             HideAllWidgets();
-        }
     }
     InstallPressGate({ui->chkSipRegistrationEnabled});
 }
@@ -175,29 +178,19 @@ void widget_sip_settings_base::HideAllWidgets()
         warning->hide();
 }
 
-void widget_sip_settings_base::ClearAllWidgets()
-{
-    for (QLineEdit *edit : {ui->txtSipUserID, ui->txtSipPassword, ui->txtSipAuthorizationName, ui->txtSipDomain})
-        edit->clear();
-    ui->txtSipServer->setText(QLatin1String(NoServerAddress));
-    for (QLineEdit *edit : {ui->txtSipServerListenPort, ui->txtSipLocalClientPort, ui->txtSipRtpAudioPort,
-                            ui->txtSipRtpVideoPort, ui->txtSipRegExpireTimeInMinutes})
-        edit->setText(QStringLiteral("0"));
-}
-
+// The box writes its flag and shows or hides the fields, which keep what they show: a refused
+// text comes back with its warning.
 void widget_sip_settings_base::on_chkSipClientEnabled_clicked()
 {
     if (!views.IsBound())
         return;
-    if (ui->chkSipClientEnabled->isChecked()) {
-        LoadWidgetsFromEeprom();
+    const bool enabled = ui->chkSipClientEnabled->isChecked();
+    views.Edited()->Set_SipSettings__ClientIsEnabled(enabled);
+    if (enabled) {
         ShowAllWidgets();
-        views.Edited()->Set_SipSettings__ClientIsEnabled(true);
         ReportState();
     } else {
-        ClearAllWidgets();
         HideAllWidgets();
-        views.Edited()->Set_SipSettings__ClientIsEnabled(false);
         CheckChangedParameters();
     }
 }
@@ -264,7 +257,7 @@ widget_sip_settings_base::ServerChoice widget_sip_settings_base::ReadServer() co
     if (GENLIB__IsValidIpAddress(server, true))
         return {SERVER_BY_IP_ADDRESS, server, QString(), true};
     const QString noAddress = QLatin1String(NoServerAddress);
-    if (serverOptional && (server.isEmpty() || server == noAddress || server.length() < SHORTEST_SERVER_NAME))
+    if (serverOptional && (server.isEmpty() || server == noAddress))
         return {SERVER_NOT_SET, noAddress, QString(), true};
     if (server.length() >= SHORTEST_SERVER_NAME)
         return {SERVER_BY_URL, noAddress, server, true};
@@ -322,10 +315,13 @@ void widget_sip_settings_base::ReportState()
     CheckChangedParameters();
 }
 
+// The box writes what it shows. Firmware that needs a server does not take registration off: there
+// the box goes back as it was, as a mouse press on it is swallowed.
 void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)
 {
-    if (!serverOptional && SipServerMode == SERVER_NOT_SET) {
-        emit EepromSection__SipParametersChanged(true, false);
+    if (!registrationOptional) {
+        SetCheckedQuietly(ui->chkSipRegistrationEnabled, !checked);
+        ShowMessageBox(QLatin1String(RegistrationLockedText), 2);
         return;
     }
     SipSection *edited = views.Edited();
@@ -338,12 +334,13 @@ void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)
     SetTextQuietly(ui->txtSipRegExpireTimeInMinutes,
                    checked ? edited->Get_SipSettings__RegisterExpireTimeInMinutes() : QString());
     ui->txtSipRegExpireTimeInMinutes->setEnabled(checked);
-    CheckChangedParameters();
+    ReportState();
 }
 
 QString widget_sip_settings_base::PressRefusal(QObject *watched)
 {
-    return watched == ui->chkSipRegistrationEnabled && !registrationOptional ? FirmwareGateText() : QString();
+    return watched == ui->chkSipRegistrationEnabled && !registrationOptional ? QLatin1String(RegistrationLockedText)
+                                                                              : QString();
 }
 
 void widget_sip_settings_base::CheckChangedParameters()

@@ -77,7 +77,6 @@ private:
     void LoadExpiry();
     void ShowAllWidgets();
     void HideAllWidgets();
-    void ClearAllWidgets();
     void ClearLineEditMarks();
 
     // Each field writes its own bytes, on its own edit only; then every field is checked.

@@ -1,5 +1,6 @@
 #include "genlib_sipaddressbook.h"
 
+#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 #include "genlib_tablerows.h"
 
@@ -35,8 +36,7 @@ QString GENLIB__Get_TableSipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(
     case GENLIB_SIP_CALL_TYPE_DIRECT_IP_AND_PORT:
         return QString::asprintf("%d.%d.%d.%d:%d", row[0], row[1], row[2], row[3], (row[4] << 8) | row[5]);
     case GENLIB_SIP_CALL_TYPE_SIP_ID:
-        return QString::fromLatin1(reinterpret_cast<const char *>(row),
-                                   int(qstrnlen(reinterpret_cast<const char *>(row), genlibSipRow_TargetSize)));
+        return GENLIB__CodePageFieldToText(reinterpret_cast<const char *>(row), genlibSipRow_TargetSize);
     default:
         qDebug("ERROR IN GENLIB__Get_TableSipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall     0");
         return QStringLiteral("0");
@@ -52,9 +52,7 @@ void GENLIB__Clear_TableSipAddressBookElement(unsigned char *rows, quint32 rowIn
 
 void GENLIB__Set_TableSipAddressBookElement__SipID(unsigned char *rows, const QString &sipId, quint32 rowIndex)
 {
-    QByteArray bytes;
-    for (const QChar ch : sipId.left(genlibSipRow_MaxSipIdChars))
-        bytes.append(ch.unicode() < 0x80 ? char(ch.unicode()) : '?');
+    const QByteArray bytes = GENLIB__TextToCodePage(sipId.left(genlibSipRow_MaxSipIdChars));
     GENLIB__Clear_TableSipAddressBookElement(rows, rowIndex);
     unsigned char *row = rows + std::size_t(rowIndex) * GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE;
     std::memcpy(row, bytes.constData(), std::size_t(bytes.size()) + 1);

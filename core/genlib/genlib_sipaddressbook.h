@@ -5,8 +5,9 @@
 #include <QString>
 
 // Rows of the SIP address book ("sip_address_book_table", 48 bytes): bytes 0 to 31 hold either the
-// SIP ID to call (NUL-terminated) or the direct address (bytes 0 to 3) and port (bytes 4 and 5,
-// big-endian); byte 33 is 1 for the direct form.
+// SIP ID to call (NUL-terminated, in the devices' code page, written cut to 30 characters) or the
+// direct address (bytes 0 to 3) and port (bytes 4 and 5, big-endian); byte 33 is 1 for the direct
+// form.
 const quint32 GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE = 48;
 
 enum GENLIB_SipAddressBookCallType : quint8 {

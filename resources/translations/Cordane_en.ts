@@ -6543,6 +6543,10 @@ The changes not applied will be discarded.</source>
         <source>SIP Registration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To edit this setting please update the firmware on the device to the latest version (This feature is not available with the current firmware)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_sip_settings_codec</name>

@@ -6581,6 +6581,10 @@ Le modifiche non applicate verranno scartate.</translation>
         <source>SIP Registration</source>
         <translation>Registrazione SIP</translation>
     </message>
+    <message>
+        <source>To edit this setting please update the firmware on the device to the latest version (This feature is not available with the current firmware)</source>
+        <translation>Per modificare questa impostazione aggiorna il firmware del dispositivo all&apos;ultima versione (funzione non disponibile con il firmware attuale)</translation>
+    </message>
 </context>
 <context>
     <name>widget_sip_settings_codec</name>

@@ -156,11 +156,55 @@ private slots:
 
         // A direct row turned into a SIP ID loses its address, port and direct flag.
         GENLIB__Set_TableSipAddressBookElement__SipID(data, QString::fromUtf8("b\u00e9c"), 1);
-        QCOMPARE(rows.mid(48, 34), QByteArray("b?c") + QByteArray(31, '\0'));
+        QCOMPARE(rows.mid(48, 34), QByteArray("b\xE9" "c") + QByteArray(31, '\0'));
 
         // A SIP ID of exactly 32 bytes in a row read back stops at the end of its field.
         rows.replace(96, 32, QByteArray(32, 'z'));
         QCOMPARE(GENLIB__Get_TableSipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(data, 2), QString(32, 'z'));
+    }
+
+    // SIP IDs in the devices' code page: read as stored, written as the same bytes, cut to 30
+    // characters; the rows around the edited one keep every byte.
+    void sipIdsInTheCodePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("grave accent") << QString::fromUtf8("caff\u00E8") << QByteArray("caff\xE8");
+        QTest::newRow("euro") << QString::fromUtf8("\u20AC100") << QByteArray("\x80" "100");
+        QTest::newRow("S caron") << QString::fromUtf8("\u0160kola") << QByteArray("\x8Akola");
+        QTest::newRow("undefined byte") << QString(QChar(0x9D)) + "x" << QByteArray("\x9Dx");
+        QTest::newRow("30 characters") << QString::fromUtf8("\u00E8").repeated(31) << QByteArray(30, '\xE8');
+        QTest::newRow("outside the code page") << QString::fromUtf8("\u03A9mega") << QByteArray("?mega");
+    }
+    void sipIdsInTheCodePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
+        // Row 0 holds the text as a device stores it, row 2 the same with a byte after its end.
+        QByteArray rows(3 * 48, '\x5A');
+        const QByteArray field = stored + QByteArray(32 - stored.size(), '\0');
+        rows.replace(0, 32, field);
+        rows[33] = 0;
+        rows.replace(96, 32, field);
+        rows[96 + 31] = '\x80';
+        rows[96 + 33] = 0;
+        auto *data = reinterpret_cast<unsigned char *>(rows.data());
+        const QByteArray before = rows;
+
+        const QString shown = GENLIB__Get_TableSipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(data, 0);
+        QCOMPARE(shown, text.left(30).replace(QChar(0x03A9), QLatin1Char('?')));
+        QCOMPARE(GENLIB__Get_TableSipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(data, 2), shown);
+
+        // The text typed into the middle row: its bytes, and nothing else changes.
+        GENLIB__Set_TableSipAddressBookElement__SipID(data, text, 1);
+        QByteArray expected = before;
+        expected.replace(48, 32, field);
+        expected[48 + 33] = 0;
+        QCOMPARE(rows.toHex(' '), expected.toHex(' '));
+
+        // The shown text written back keeps the stored bytes.
+        GENLIB__Set_TableSipAddressBookElement__SipID(data, shown, 0);
+        QCOMPARE(rows.toHex(' '), expected.toHex(' '));
     }
 
     void sipDirectAddress_data()

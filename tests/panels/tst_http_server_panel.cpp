@@ -426,10 +426,49 @@ private slots:
         QCOMPARE(f.edited.at(int(f.base)), '\0');
         QCOMPARE(LastReport(*f.spy), QString("1,0"));
         ClickIndicator(f.Box("chkHttpServerEnabled"));
-        QCOMPARE(f.Edit("txtHttpServerListenPort")->text(), QString("80"));
         QVERIFY(f.Shown("txtHttpServerListenPort"));
         QCOMPARE(f.edited, f.asRead);
+        TypeText(f.Edit("txtHttpServerListenPort"), "80");
         QCOMPARE(LastReport(*f.spy), QString("0,1"));
+    }
+
+    // A box writes its own flag and shows or hides fields, never the image over what they show: a
+    // refused text stays, with its warning, and is not written.
+    void boxKeepsRefusedTexts_data()
+    {
+        QTest::addColumn<QStringList>("boxes"); // clicked in turn
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("server off and on") << QStringList{"chkHttpServerEnabled", "chkHttpServerEnabled"}
+                                           << "txtHttpServerListenPort" << "2" << "lblHttpServerListenPort__Warnings";
+        QTest::newRow("login box") << QStringList{"chkHttpServerAuthenticationEnabled"} << "txtHttpServerListenPort"
+                                   << "65501" << "lblHttpServerListenPort__Warnings";
+        QTest::newRow("control page box") << QStringList{"chkEnableRelaysControlPage"}
+                                          << "txtHttpServerAuthenticationUsername" << ""
+                                          << "lblHttpServerAuthenticationUsername__Warnings";
+        QTest::newRow("URL box") << QStringList{"chkEnableUrl_Input1GetStatus"} << "txtUrlRelay1Trig" << "/"
+                                 << "lblUrl_Relay1Trig__Warnings";
+    }
+    void boxKeepsRefusedTexts()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, warning);
+        HttpFixture f;
+        f.Load();
+        TypeText(f.Edit(field), typed);
+        QVERIFY(f.Shown(warning));
+        const QByteArray typedImage(f.edited.constData(), f.edited.size());
+        for (const QString &box : boxes)
+            ClickIndicator(f.Box(box));
+        QCOMPARE(f.Edit(field)->text(), typed);
+        QVERIFY(f.Shown(warning));
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        // Only the boxes' own bytes: the server flag, the login flag and the flag mask.
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, typedImage, {{f.base, 1}, {f.base + 0x06, 1}, {f.base + 0x8C, 4}}),
+                 QString());
     }
 
     // "Defaults" writes no built-in password: the login is on with user admin and the panel stays

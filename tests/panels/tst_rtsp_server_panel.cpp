@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
     }
 
-    // Off hides everything but the switch; on again reloads the stored values and rechecks them.
+    // Off hides everything but the switch; on again shows the fields as they were and rechecks them.
     void serverOffAndOnAgain()
     {
         RtspFixture f;
@@ -184,9 +184,45 @@ private slots:
         QCOMPARE(f.edited.at(int(f.base)), '\0');
         QCOMPARE(LastReport(*f.spy), QString("1,0"));
         ClickIndicator(server);
-        QCOMPARE(f.Edit("txtRtspListenPort")->text(), QString("554"));
+        QVERIFY(f.Edit("txtRtspListenPort")->isVisibleTo(&f.panel));
         QCOMPARE(f.edited, f.asRead);
+        PasteText(f.Edit("txtRtspListenPort"), "554");
         QCOMPARE(LastReport(*f.spy), QString("0,1"));
+    }
+
+    // A switch never puts the image over what the fields show: a refused text stays, with its
+    // warning, and is not written.
+    void switchKeepsRefusedTexts_data()
+    {
+        QTest::addColumn<QStringList>("switches"); // clicked in turn
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("server off and on") << QStringList{"chkRtspServerEnabled", "chkRtspServerEnabled"}
+                                           << "txtRtspListenPort" << "70000" << "lblRtspListenPort__Warnings";
+        QTest::newRow("keep-alive off") << QStringList{"chkRtspServerKeepAliveEnabled"} << "txtRtspRtpLocalPort"
+                                        << "2" << "lblRtspRtpLocalPort__Warnings";
+        QTest::newRow("keep-alive off and on")
+            << QStringList{"chkRtspServerKeepAliveEnabled", "chkRtspServerKeepAliveEnabled"}
+            << "txtRtspKeepAliveTimeoutInSeconds" << "5" << "lblRtspKeepAliveTimeoutInSeconds__Warnings";
+    }
+    void switchKeepsRefusedTexts()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, warning);
+        RtspFixture f;
+        f.Load();
+        PasteText(f.Edit(field), typed);
+        QVERIFY(f.WarningShown(warning));
+        for (const QString &name : switches)
+            ClickIndicator(f.Child<QCheckBox>(name));
+        QCOMPARE(f.Edit(field)->text(), typed);
+        QVERIFY(f.WarningShown(warning));
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        // Only the switches' own flags.
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, {{f.base, 1}, {f.base + 0x10, 1}}), QString());
     }
 
     // Each port writes its own field: second RTP port 12005, not the first plus one, stays

@@ -72,6 +72,31 @@ public:
         chkFlag->click();
     }
 
+    // Inside one load: a quiet helper (or a load nested in it) on a control, then a change of that
+    // control from code.
+    void QuietHelperThenChangeWhileLoading(const QString &helper)
+    {
+        const LoadScope load(this);
+        if (helper == "SetTextQuietly") {
+            SetTextQuietly(txtAddress, QStringLiteral("10.3.3.3"));
+            emit txtAddress->textEdited(QStringLiteral("10.4.4.4"));
+        } else if (helper == "SetIndexQuietly" || helper == "SelectStoredQuietly" || helper == "ConnectEdits") {
+            if (helper == "SetIndexQuietly")
+                SetIndexQuietly(cmbMode, 0);
+            else if (helper == "SelectStoredQuietly")
+                SelectStoredQuietly(cmbMode, 0, QString());
+            else
+                ConnectEdits(cmbMode);
+            cmbMode->setCurrentIndex(2);
+        } else if (helper == "SetCheckedQuietly") {
+            SetCheckedQuietly(chkFlag, false);
+            chkFlag->click();
+        } else {
+            { const LoadScope nested(this); }
+            chkFlag->click();
+        }
+    }
+
     int slotRuns = 0;
     QLineEdit *txtAddress;
     QLabel *lblAddress__Warnings;
@@ -162,6 +187,12 @@ struct FrameFixture
     void Load(bool flagSupported = true)
     {
         panel.SetWidgetParameters(Raw(edited), Raw(asRead), Size, Base, flagSupported);
+    }
+
+    static int ConnectionCount(QObject *sender, const char *signal)
+    {
+        const QMetaObject *meta = sender->metaObject();
+        return connectionsOf(sender, meta->method(meta->indexOfSignal(signal))).count();
     }
 
     QByteArray asRead;
@@ -308,13 +339,9 @@ private slots:
         f.Load(false);
         f.Load(false);
         f.Load(false);
-        const auto count = [&](QObject *sender, const char *signal) {
-            const QMetaObject *meta = sender->metaObject();
-            return connectionsOf(sender, meta->method(meta->indexOfSignal(signal))).count();
-        };
-        QCOMPARE(count(f.panel.txtAddress, "textEdited(QString)"), 1);
-        QCOMPARE(count(f.panel.cmbMode, "currentIndexChanged(int)"), 1);
-        QCOMPARE(count(f.panel.chkFlag, "clicked(bool)"), 1);
+        QCOMPARE(f.ConnectionCount(f.panel.txtAddress, "textEdited(QString)"), 1);
+        QCOMPARE(f.ConnectionCount(f.panel.cmbMode, "currentIndexChanged(int)"), 1);
+        QCOMPARE(f.ConnectionCount(f.panel.chkFlag, "clicked(bool)"), 1);
         QCOMPARE(Press(f.panel.chkFlag).count, 1);
 
         QSignalSpy spy(&f.panel, &FixturePanel::EepromSection__FixtureParametersChanged);
@@ -332,6 +359,35 @@ private slots:
         QCOMPARE(f.panel.slotRuns, 0);
         QCOMPARE(f.edited, original);
         // And each is on again after it.
+        QTest::mouseClick(f.panel.chkFlag, Qt::LeftButton);
+        QCOMPARE(f.panel.slotRuns, 1);
+    }
+
+    // No connection is made while a load goes on: a quiet helper, or a load nested in it, leaves
+    // its control off until the outermost load ends, which connects each control once.
+    void quietHelpersInsideALoadConnectNothing_data()
+    {
+        QTest::addColumn<QString>("helper");
+        for (const char *helper :
+             {"SetTextQuietly", "SetIndexQuietly", "SelectStoredQuietly", "SetCheckedQuietly", "ConnectEdits"})
+            QTest::newRow(helper) << QString(helper);
+        QTest::newRow("a nested load") << QString("LoadScope");
+    }
+    void quietHelpersInsideALoadConnectNothing()
+    {
+        QFETCH(QString, helper);
+        FrameFixture f;
+        f.Load();
+        const QByteArray original = f.edited;
+        QSignalSpy spy(&f.panel, &FixturePanel::EepromSection__FixtureParametersChanged);
+        f.panel.QuietHelperThenChangeWhileLoading(helper);
+        QCOMPARE(f.panel.slotRuns, 0);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(f.edited, original);
+
+        QCOMPARE(f.ConnectionCount(f.panel.txtAddress, "textEdited(QString)"), 1);
+        QCOMPARE(f.ConnectionCount(f.panel.cmbMode, "currentIndexChanged(int)"), 1);
+        QCOMPARE(f.ConnectionCount(f.panel.chkFlag, "clicked(bool)"), 1);
         QTest::mouseClick(f.panel.chkFlag, Qt::LeftButton);
         QCOMPARE(f.panel.slotRuns, 1);
     }

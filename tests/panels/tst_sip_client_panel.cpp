@@ -58,7 +58,9 @@ private slots:
         QTest::newRow("zero address as a name") << false << "0.0.0.0" << none << QByteArray("0.0.0.0") << false
                                                 << "1,1";
         QTest::newRow("optional, empty") << true << "" << none << QByteArray() << false << "1,1";
-        QTest::newRow("optional, four characters") << true << "pbx1" << none << QByteArray() << false << "1,1";
+        // A text too short for a name is refused, never taken for no server.
+        QTest::newRow("optional, one character refused") << true << "1" << none << QByteArray() << true << "1,0";
+        QTest::newRow("optional, four characters refused") << true << "pbx1" << none << QByteArray() << true << "1,0";
         QTest::newRow("optional, zero address") << true << "0.0.0.0" << none << QByteArray() << false << "1,1";
         QTest::newRow("optional, name") << true << "pbx.lan" << none << QByteArray("pbx.lan") << false << "1,1";
     }
@@ -368,6 +370,47 @@ private slots:
         QCOMPARE(LastReport(spy), QString("1,0"));
     }
 
+    // The box shows what Apply sends. Firmware that needs a server does not take registration off:
+    // the keyboard, which the press gate lets through, is refused as a press is and the box goes back
+    // quietly; where the firmware takes it off, the box writes what it shows, with or without a server.
+    void registrationBoxShowsWhatIsSent_data()
+    {
+        QTest::addColumn<bool>("registrationOptional");
+        QTest::addColumn<QString>("storedServer");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("server needed, none stored") << false << "0.0.0.0" << true;
+        QTest::newRow("server needed, one stored") << false << "192.168.1.20" << true;
+        QTest::newRow("registration optional, no server stored") << true << "0.0.0.0" << false;
+    }
+    void registrationBoxShowsWhatIsSent()
+    {
+        QFETCH(bool, registrationOptional);
+        QFETCH(QString, storedServer);
+        QFETCH(bool, refused);
+        SipFixture f;
+        f.EditedView().Set_SipSettings__ServerIpAddress_Str(storedServer);
+        f.asRead = f.edited;
+        f.Load(false, registrationOptional);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        QCheckBox *box = f.Box("chkSipRegistrationEnabled");
+        QLineEdit *expiry = f.Edit("txtSipRegExpireTimeInMinutes");
+        box->setFocus();
+        const SeenMessageBox seen = answerMessageBoxes([&] { QTest::keyClick(box, Qt::Key_Space); }, pressOk);
+        QCOMPARE(seen.count, refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(seen.text, widget_settings_panel::FirmwareGateText());
+            QCOMPARE(seen.icon, QMessageBox::Warning);
+            QCOMPARE(spy.count(), 0);
+        }
+        QCOMPARE(box->isChecked(), refused);
+        QCOMPARE(expiry->text(), refused ? QString("5") : QString());
+        QCOMPARE(expiry->isEnabled(), refused);
+
+        TypeText(f.Edit("txtSipServer"), "pbx.example.com");
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QCOMPARE(int(f.edited.at(int(f.Base + 0x1A8))), refused ? 5 : 0);
+    }
+
     void registrationLockedByFirmware()
     {
         SipFixture f;
@@ -397,17 +440,20 @@ private slots:
         QTest::mouseClick(enable, Qt::LeftButton);
         QCOMPARE(LastReport(spy), QString("1,1"));
         QVERIFY(f.panel.findChild<QGroupBox *>("groupBoxSipClientSettings")->isHidden());
-        QCOMPARE(f.Edit("txtSipServer")->text(), QString("0.0.0.0"));
-        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("0"));
         QByteArray expected = f.asRead;
         expected[int(f.Base + 0x23C)] = 0;
         expected.replace(int(f.Base + 0x110), 10, QByteArray("other.lan") + '\0');
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
 
-        // Enabling reloads the fields from the image and checks them all.
+        // Enabling shows the fields as they were, the refused port with its warning, and checks them all.
         QTest::mouseClick(enable, Qt::LeftButton);
         QCOMPARE(f.Edit("txtSipDomain")->text(), QString("other.lan"));
-        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("5062"));
+        QCOMPARE(f.Edit("txtSipLocalClientPort")->text(), QString("2"));
+        QVERIFY(f.Warning("lblLocalSipPort__Warnings")->isVisible());
+        QCOMPARE(LastReport(spy), QString("1,0"));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, QByteArray(expected).replace(int(f.Base + 0x23C), 1, "\x01")),
+                 QString());
+        TypeText(f.Edit("txtSipLocalClientPort"), "5062");
         QCOMPARE(LastReport(spy), QString("1,1"));
         QCOMPARE(f.Edit("txtSipDomain")->styleSheet(), widget_settings_panel::ChangedStyleSheet(f.Edit("txtSipDomain")));
         PasteText(f.Edit("txtSipDomain"), "sip.lan");
@@ -426,10 +472,9 @@ private slots:
         f.Load();
         QVERIFY(!f.Box("chkSipClientEnabled")->isChecked());
         QVERIFY(f.panel.findChild<QGroupBox *>("groupBoxSipClientSettings")->isHidden());
-        QCOMPARE(f.Edit("txtSipUserID")->text(), QString());
-        QCOMPARE(f.Edit("txtSipRegExpireTimeInMinutes")->text(), QString("0"));
         QTest::mouseClick(f.Box("chkSipClientEnabled"), Qt::LeftButton);
         QCOMPARE(f.Edit("txtSipUserID")->text(), QString("100"));
+        QCOMPARE(f.Edit("txtSipRegExpireTimeInMinutes")->text(), QString("5"));
         QByteArray expected = f.asRead;
         expected[int(f.Base + 0x23C)] = 1;
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
