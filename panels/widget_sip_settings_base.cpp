@@ -215,7 +215,8 @@ void widget_sip_settings_base::OnPortEdited(const PortField &field)
     ReportState();
 }
 
-// Only the server's own edit decides between an address and a name, and writes both fields.
+// Only the server's own edit decides between an address and a name, and writes both fields. A
+// refused text leaves the server as the device holds it, as a refused port does.
 void widget_sip_settings_base::OnServerEdited()
 {
     RemoveSpaces(ui->txtSipServer);
@@ -223,9 +224,11 @@ void widget_sip_settings_base::OnServerEdited()
     CutText(ui->txtSipServer);
     const ServerChoice choice = ReadServer();
     SipServerMode = choice.mode;
+    const SipSection *asRead = views.AsRead();
     SipSection *edited = views.Edited();
-    edited->Set_SipSettings__ServerIpAddress_Str(choice.address);
-    edited->Set_SipSettings__ServerUrl(choice.url);
+    edited->Set_SipSettings__ServerIpAddress_Str(choice.accepted ? choice.address
+                                                                 : asRead->Get_SipSettings__ServerIpAddress_Str());
+    edited->Set_SipSettings__ServerUrl(choice.accepted ? choice.url : asRead->Get_SipSettings__ServerUrl());
     ReportState();
 }
 

@@ -53,14 +53,17 @@ private slots:
                                  << false << "1,1";
         QTest::newRow("name") << false << "pbx.example.com" << none << QByteArray("pbx.example.com") << false << "1,1";
         QTest::newRow("blanks removed") << false << "pbx .lan" << none << QByteArray("pbx.lan") << false << "1,1";
-        QTest::newRow("empty refused") << false << "" << none << QByteArray() << true << "1,0";
-        QTest::newRow("four characters refused") << false << "pbx1" << none << QByteArray() << true << "1,0";
+        // A refused text leaves the server as the device holds it.
+        const QByteArray stored = QByteArray::fromHex("c0a80114");
+        QTest::newRow("empty refused") << false << "" << stored << QByteArray() << true << "1,0";
+        QTest::newRow("four characters refused") << false << "pbx1" << stored << QByteArray() << true << "1,0";
         QTest::newRow("zero address as a name") << false << "0.0.0.0" << none << QByteArray("0.0.0.0") << false
                                                 << "1,1";
         QTest::newRow("optional, empty") << true << "" << none << QByteArray() << false << "1,1";
         // A text too short for a name is refused, never taken for no server.
-        QTest::newRow("optional, one character refused") << true << "1" << none << QByteArray() << true << "1,0";
-        QTest::newRow("optional, four characters refused") << true << "pbx1" << none << QByteArray() << true << "1,0";
+        QTest::newRow("optional, one character refused") << true << "1" << stored << QByteArray() << true << "1,0";
+        QTest::newRow("optional, four characters refused") << true << "pbx1" << stored << QByteArray() << true
+                                                            << "1,0";
         QTest::newRow("optional, zero address") << true << "0.0.0.0" << none << QByteArray() << false << "1,1";
         QTest::newRow("optional, name") << true << "pbx.lan" << none << QByteArray("pbx.lan") << false << "1,1";
     }
