@@ -11,10 +11,11 @@ void PressedRowHold::Install(QTableWidget *table)
         new PressedRowHold(table);
 }
 
-PressedRowHold::PressedRowHold(QTableWidget *table) : QObject(table), table(table)
+PressedRowHold::PressedRowHold(QTableWidget *table)
+    : QObject(table), table(table), numbers(table->verticalHeader()->viewport())
 {
     table->viewport()->installEventFilter(this);
-    table->verticalHeader()->viewport()->installEventFilter(this);
+    numbers->installEventFilter(this);
     // After the view's own connection, which selects the row.
     connect(table->verticalHeader(), &QHeaderView::sectionPressed, this, &PressedRowHold::PressRowOfNumber);
 }
@@ -32,9 +33,10 @@ void PressedRowHold::PressRowOfNumber(int row)
     emit table->cellPressed(row, 0);
 }
 
+// Called while the table is destroyed too: it compares, and calls nothing of the table.
 bool PressedRowHold::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool onNumbers = watched == table->verticalHeader()->viewport();
+    const bool onNumbers = watched == numbers;
     if (onNumbers && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
         numberPressed = false;
     if (event->type() != QEvent::MouseMove || static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QTableWidget;
+class QWidget;
 
 // Keeps a table's highlight and current row on the row a press chose, the row a page's editor
 // loads on the table's cellPressed. A mouse move with a button held does not reach the view, so a
@@ -28,6 +29,8 @@ private:
     void PressRowOfNumber(int row);
 
     QTableWidget *table;
+    // The viewport of the row numbers.
+    QWidget *numbers;
     // A row's number is held down: a press that is no row resize.
     bool numberPressed = false;
 };
