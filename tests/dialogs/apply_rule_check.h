@@ -29,6 +29,15 @@ struct ControlRun
 {
     Control control;
     bool changed = false;
+    // The presses a box refused, leaving the control as it was, before the first that changed it
+    // (a one-time caution), or all of them (a firmware gate); and what they handed over.
+    int refusals = 0;
+    Places refusalWrites;
+    // Whether any change, a further one too, moved the control: a checked radio button moves only
+    // with the other buttons of its group.
+    bool moved = false;
+    // A list that shows its only entry, or has none, has nothing else to change to.
+    bool nothingElse = false;
     Places firstChange;
     // Whether the control was there to change on its fresh opening, as when it was found.
     bool reached = false;
@@ -60,7 +69,7 @@ public:
         for (const Control &control : qAsConst(controls)) {
             runs << Run(control);
             if (verbose)
-                qInfo().noquote() << "CONTROL" << control.name << (runs.constLast().changed ? "changed" : "unchanged")
+                qInfo().noquote() << "CONTROL" << control.name << Outcome(runs.constLast())
                                   << "first:" << Describe(runs.constLast().firstChange)
                                   << "writes:" << Describe(runs.constLast().writes);
         }
@@ -69,6 +78,17 @@ public:
     }
 
     int ControlCount() const { return controls.size(); }
+
+    static QString Outcome(const ControlRun &run)
+    {
+        if (run.changed)
+            return run.refusals > 0 ? QStringLiteral("changed after %1 refused").arg(run.refusals) : QStringLiteral("changed");
+        if (run.refusals > 0)
+            return QStringLiteral("refused");
+        if (run.nothingElse)
+            return QStringLiteral("nothing else to show");
+        return run.moved ? QStringLiteral("moved by others") : QStringLiteral("unchanged");
+    }
 
 private:
     QStringList OpeningFaults()
@@ -108,7 +128,7 @@ private:
             ShowRoute(control.route);
             QCoreApplication::processEvents();
             if (control.widget)
-                ChangeAndWatch(control, run);
+                ChangeAndWatch(control, answerer, run);
         }
         Close();
         return run;
@@ -116,7 +136,7 @@ private:
 
     // A control of a row or entry editor edits its row (the first, unless an entry showed it), and
     // each change is saved.
-    void ChangeAndWatch(const Control &control, ControlRun &run)
+    void ChangeAndWatch(const Control &control, const ModalAnswerer &answerer, ControlRun &run)
     {
         QWidget *page = control.route.isEmpty() ? dialog.Dialog()
                                                 : control.route.constLast().tabs->widget(control.route.constLast().index);
@@ -146,7 +166,9 @@ private:
         const QMap<QString, QString> before = ShownFrames();
         const QSet<QWidget *> reachableBefore = ReachableInputs();
         const QHash<QWidget *, QString> valuesBefore = InputValues();
-        run.changed = ChangeOnce(control.widget);
+        const QString valueBefore = ShownValue(control.widget);
+        run.nothingElse = HasNothingElse(control.widget);
+        run.changed = FirstChange(control.widget, answerer, saved, run);
         QList<DeviceData> snapshots{saved()};
         const QMap<QString, QString> after = ShownFrames();
         run.reaches = FillsIn(ReachableInputs() - reachableBefore, valuesBefore);
@@ -154,8 +176,9 @@ private:
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
         // What the opening wrote is a fault of its own, not of each control.
+        // What the opening and the refused presses wrote are faults of their own.
         for (const Place &place : Differences(Held(), snapshots.constFirst()))
-            if (!openingWrites.count(place))
+            if (!openingWrites.count(place) && !run.refusalWrites.count(place))
                 run.firstChange.insert(place);
         for (const std::function<void()> &change : FurtherChanges(control.widget)) {
             if (rows)
@@ -164,8 +187,37 @@ private:
                 break;
             change();
             snapshots << saved();
+            run.moved = run.moved || (control.widget && ShownValue(control.widget) != valueBefore);
         }
+        run.moved = run.moved || run.changed;
         run.writes = Varying(snapshots, Held());
+    }
+
+    static bool HasNothingElse(QWidget *widget)
+    {
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        return combo && (combo->count() == 0 || (combo->count() == 1 && combo->currentIndex() == 0));
+    }
+
+    // Changes the control once as a person does, and again after a press that a box refused and
+    // left the control as it was (a caution shown once, a firmware gate), until a press changes it
+    // or none is refused. What the refused presses handed over is kept.
+    bool FirstChange(QWidget *widget, const ModalAnswerer &answerer, const std::function<DeviceData()> &saved,
+                     ControlRun &run)
+    {
+        constexpr int Presses = 3;
+        for (int press = 0; press < Presses; ++press) {
+            const int boxes = answerer.BoxesShown();
+            if (ChangeOnce(widget))
+                return true;
+            if (answerer.BoxesShown() == boxes)
+                return false;
+            ++run.refusals;
+            for (const Place &place : Differences(Held(), saved()))
+                if (!openingWrites.count(place))
+                    run.refusalWrites.insert(place);
+        }
+        return false;
     }
 
     QSet<QWidget *> ReachableInputs() const
@@ -250,6 +302,11 @@ private:
                 faults << run.control.name + QStringLiteral(": not reachable when the dialog is opened again");
                 continue;
             }
+            if (!run.refusalWrites.empty())
+                faults << run.control.name + QStringLiteral(": a change a box refused hands over ")
+                              + Describe(run.refusalWrites);
+            if (!run.moved && run.refusals == 0 && !run.nothingElse)
+                faults << run.control.name + QStringLiteral(": never changes, and no box refused a change");
             const auto untouchedOwners = [&](const Place &place) {
                 QStringList untouched;
                 if (writers.count(place))
@@ -311,14 +368,29 @@ inline void QuietDebugLines()
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 }
 
-// One data row for each of the named dialogs over each kind of hostile data.
-inline void AddRows(const QStringList &names)
+// A dialog and the fewest controls it must show over each kind of hostile data: a little below the
+// counts found, so that a harmless change of a form does not trip them and a dialog whose tabs
+// fail to show does.
+struct DialogFloors
+{
+    const char *dialog;
+    int codePage;
+    int erased;
+    int random;
+};
+
+// One data row for each of the dialogs over each kind of hostile data, with its floor.
+inline void AddRows(const QList<DialogFloors> &rows)
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<Hostility>("hostility");
-    for (const QString &name : names)
-        for (const Hostility hostility : {Hostility::CodePage, Hostility::Erased, Hostility::Random})
-            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility))) << name << hostility;
+    QTest::addColumn<int>("floor");
+    for (const DialogFloors &row : rows) {
+        const QString name = QString::fromLatin1(row.dialog);
+        for (const auto &[hostility, floor] : {std::pair{Hostility::CodePage, row.codePage},
+                                               {Hostility::Erased, row.erased}, {Hostility::Random, row.random}})
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility))) << name << hostility << floor;
+    }
 }
 
 // Checks the row's dialog; every fault is printed as a "RULE FAULT" line and fails the row.
@@ -326,13 +398,18 @@ inline void CheckRow()
 {
     QFETCH(QString, dialog);
     QFETCH(Hostility, hostility);
+    QFETCH(int, floor);
     const QList<QPair<QString, DialogMaker>> dialogs = EveryDialog();
     const auto found = std::find_if(dialogs.cbegin(), dialogs.cend(), [&](const auto &entry) { return entry.first == dialog; });
     QVERIFY2(found != dialogs.cend(), qPrintable(dialog));
     const std::unique_ptr<DialogUnderTest> underTest = found->second();
     RuleCheck check(*underTest, hostility, quint32(qHash(dialog)));
-    const QStringList faults = check.Faults();
-    QVERIFY2(check.ControlCount() > 0, "no control found");
+    QStringList faults = check.Faults();
+    qInfo().noquote() << "CONTROLS FOUND" << check.ControlCount() << "floor" << floor;
+    if (check.ControlCount() < floor)
+        faults << QStringLiteral("%1 controls found, fewer than the row's floor of %2: a page did not show")
+                      .arg(check.ControlCount())
+                      .arg(floor);
     for (const QString &fault : faults)
         qInfo().noquote() << "RULE FAULT" << QTest::currentDataTag() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
