@@ -1,10 +1,7 @@
 #ifndef APPLY_RULE_CHECK_H
 #define APPLY_RULE_CHECK_H
 
-#include "apply_rule_controls.h"
-#include "apply_rule_data.h"
-#include "apply_rule_dialogs.h"
-#include "apply_rule_images.h"
+#include "apply_rule_session.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -22,7 +19,10 @@
 // A byte no control writes, away from the control's own field, is a fault too, unless the change
 // made other controls reachable and filled them in (a box that switches a target on fills in the
 // fields it shows). A control found on the first opening but not reachable on its own opening is a
-// fault: the page shows it only after another device was shown.
+// fault: the page shows it only after another device was shown. A press a box refuses and that
+// leaves the control as it was (a caution shown once, a firmware gate) is followed by another, as a
+// person does; what a refused press hands over is a fault, and so is a control that never changes
+// with no box refusing it.
 namespace ApplyRule {
 
 struct ControlRun
@@ -52,13 +52,7 @@ struct ControlRun
 class RuleCheck
 {
 public:
-    RuleCheck(DialogUnderTest &dialog, Hostility hostility, quint32 seed) : dialog(dialog)
-    {
-        heldImage = dialog.Hostile(hostility, seed);
-        dialog.fileFor = [hostility, seed](const QString &name) -> std::optional<QByteArray> {
-            return HostileFile(name, hostility, seed);
-        };
-    }
+    explicit RuleCheck(DialogSession &session) : session(session) {}
 
     // Faults of the opening with no edit, then of every control; empty when the rule holds.
     QStringList Faults()
@@ -77,7 +71,8 @@ public:
         return faults;
     }
 
-    int ControlCount() const { return controls.size(); }
+    // Every control a person can reach, as the first opening found them.
+    const QList<Control> &Controls() const { return controls; }
 
     static QString Outcome(const ControlRun &run)
     {
@@ -93,44 +88,26 @@ public:
 private:
     QStringList OpeningFaults()
     {
-        Open();
-        openingWrites = Differences(Held(), dialog.Handed());
-        controls = ReachableControls(dialog.Dialog());
-        Close();
+        const Places openingWrites = session.OpenFirst();
+        controls = ReachableControls(session.Dialog());
+        session.Close();
         if (openingWrites.empty())
             return {};
         return {QStringLiteral("opening with no edit hands over changed bytes: ") + Describe(openingWrites)};
     }
 
-    void Open()
-    {
-        const ModalAnswerer answerer(dialog.Dialog());
-        dialog.answered.clear();
-        dialog.Load(heldImage);
-        // The answers to the file requests of the load.
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
-    }
-
-    void Close()
-    {
-        const ModalAnswerer answerer(dialog.Dialog());
-        dialog.Dialog()->close();
-        QCoreApplication::processEvents();
-    }
-
     ControlRun Run(const Control &control)
     {
         ControlRun run{control};
-        Open();
+        session.Open();
         {
-            const ModalAnswerer answerer(dialog.Dialog());
+            const ModalAnswerer answerer(session.Dialog());
             ShowRoute(control.route);
             QCoreApplication::processEvents();
             if (control.widget)
                 ChangeAndWatch(control, answerer, run);
         }
-        Close();
+        session.Close();
         return run;
     }
 
@@ -138,7 +115,7 @@ private:
     // each change is saved.
     void ChangeAndWatch(const Control &control, const ModalAnswerer &answerer, ControlRun &run)
     {
-        QWidget *page = control.route.isEmpty() ? dialog.Dialog()
+        QWidget *page = control.route.isEmpty() ? session.Dialog()
                                                 : control.route.constLast().tabs->widget(control.route.constLast().index);
         QPointer<QAbstractItemView> rows = control.rows;
         const int row = control.rows ? control.row : 0;
@@ -158,7 +135,7 @@ private:
             if (save && save->isVisible() && save->isEnabled())
                 save->click();
             QCoreApplication::processEvents();
-            return dialog.Handed();
+            return session.Handed();
         };
         if (!control.widget || !IsReachable(control.widget))
             return;
@@ -176,9 +153,9 @@ private:
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
         // What the opening wrote is a fault of its own, not of each control.
-        // What the opening and the refused presses wrote are faults of their own.
-        for (const Place &place : Differences(Held(), snapshots.constFirst()))
-            if (!openingWrites.count(place) && !run.refusalWrites.count(place))
+        // What the refused presses wrote is a fault of its own.
+        for (const Place &place : session.Written(snapshots.constFirst()))
+            if (!run.refusalWrites.count(place))
                 run.firstChange.insert(place);
         for (const std::function<void()> &change : FurtherChanges(control.widget)) {
             if (rows)
@@ -190,7 +167,7 @@ private:
             run.moved = run.moved || (control.widget && ShownValue(control.widget) != valueBefore);
         }
         run.moved = run.moved || run.changed;
-        run.writes = Varying(snapshots, Held());
+        run.writes = Varying(snapshots, session.Held());
     }
 
     static bool HasNothingElse(QWidget *widget)
@@ -213,9 +190,8 @@ private:
             if (answerer.BoxesShown() == boxes)
                 return false;
             ++run.refusals;
-            for (const Place &place : Differences(Held(), saved()))
-                if (!openingWrites.count(place))
-                    run.refusalWrites.insert(place);
+            for (const Place &place : session.Written(saved()))
+                run.refusalWrites.insert(place);
         }
         return false;
     }
@@ -223,7 +199,7 @@ private:
     QSet<QWidget *> ReachableInputs() const
     {
         QSet<QWidget *> inputs;
-        for (QWidget *widget : dialog.Dialog()->findChildren<QWidget *>())
+        for (QWidget *widget : session.Dialog()->findChildren<QWidget *>())
             if (IsInputControl(widget) && IsReachable(widget))
                 inputs.insert(widget);
         return inputs;
@@ -232,7 +208,7 @@ private:
     QHash<QWidget *, QString> InputValues() const
     {
         QHash<QWidget *, QString> values;
-        for (QWidget *widget : dialog.Dialog()->findChildren<QWidget *>())
+        for (QWidget *widget : session.Dialog()->findChildren<QWidget *>())
             if (IsInputControl(widget))
                 values.insert(widget, ShownValue(widget));
         return values;
@@ -253,7 +229,7 @@ private:
         QMap<QString, QString> states;
         for (const Control &control : controls)
             if (control.widget)
-                states.insert(control.name, ShownFrame(control.widget, dialog.Dialog()));
+                states.insert(control.name, ShownFrame(control.widget, session.Dialog()));
         return states;
     }
 
@@ -347,13 +323,8 @@ private:
         return faults;
     }
 
-    // What the device holds: the image and the files the dialog has asked for so far.
-    DeviceData Held() const { return {heldImage, dialog.answered}; }
-
-    DialogUnderTest &dialog;
-    QByteArray heldImage;
+    DialogSession &session;
     QList<Control> controls;
-    Places openingWrites;
 };
 
 } // namespace ApplyRule
@@ -403,12 +374,14 @@ inline void CheckRow()
     const auto found = std::find_if(dialogs.cbegin(), dialogs.cend(), [&](const auto &entry) { return entry.first == dialog; });
     QVERIFY2(found != dialogs.cend(), qPrintable(dialog));
     const std::unique_ptr<DialogUnderTest> underTest = found->second();
-    RuleCheck check(*underTest, hostility, quint32(qHash(dialog)));
+    DialogSession session(*underTest, hostility, quint32(qHash(dialog)));
+    RuleCheck check(session);
     QStringList faults = check.Faults();
-    qInfo().noquote() << "CONTROLS FOUND" << check.ControlCount() << "floor" << floor;
-    if (check.ControlCount() < floor)
+    const int controls = check.Controls().size();
+    qInfo().noquote() << "CONTROLS FOUND" << controls << "floor" << floor;
+    if (controls < floor)
         faults << QStringLiteral("%1 controls found, fewer than the row's floor of %2: a page did not show")
-                      .arg(check.ControlCount())
+                      .arg(controls)
                       .arg(floor);
     for (const QString &fault : faults)
         qInfo().noquote() << "RULE FAULT" << QTest::currentDataTag() << fault;
