@@ -2,6 +2,7 @@
 #define APPLY_RULE_CHECK_H
 
 #include "apply_rule_editors.h"
+#include "apply_rule_picks.h"
 #include "apply_rule_session.h"
 
 #include <QHash>
@@ -23,8 +24,8 @@
 // fault: the page shows it only after another device was shown. A press a box refuses and that
 // leaves the control as it was (a caution shown once, a firmware gate) is followed by another, as a
 // person does; what a refused press hands over is a fault, and so is a control that never changes
-// with no box refusing it. The rows the editors write are checked once for each dialog and image
-// (apply_rule_editors.h).
+// with no box refusing it. The editors' rows and the refused picks of the lists are checked once
+// for each dialog and image (apply_rule_editors.h, apply_rule_picks.h).
 namespace ApplyRule {
 
 struct ControlRun
@@ -380,6 +381,7 @@ inline void CheckRow()
     RuleCheck check(session);
     QStringList faults = check.Faults();
     faults << EditorTargetCheck(session, check.Controls()).Faults();
+    faults << RefusedPickCheck(session, check.Controls(), dialog).Faults();
     const int controls = check.Controls().size();
     qInfo().noquote() << "CONTROLS FOUND" << controls << "floor" << floor;
     if (controls < floor)
