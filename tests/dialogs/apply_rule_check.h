@@ -80,7 +80,8 @@ public:
     static QString Outcome(const ControlRun &run)
     {
         if (run.changed)
-            return run.refusals > 0 ? QStringLiteral("changed after %1 refused").arg(run.refusals) : QStringLiteral("changed");
+            return run.refusals > 0 ? QStringLiteral("changed after %1 refused").arg(run.refusals)
+                                    : QStringLiteral("changed");
         if (run.refusals > 0)
             return QStringLiteral("refused");
         if (run.nothingElse)
@@ -104,7 +105,7 @@ private:
         ControlRun run{control};
         session.Open();
         {
-            const ModalAnswerer answerer(session.Dialog());
+            ModalAnswerer answerer(session.Dialog());
             ShowRoute(control.route);
             QCoreApplication::processEvents();
             if (control.widget)
@@ -155,8 +156,7 @@ private:
         for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
-        // What the opening wrote is a fault of its own, not of each control.
-        // What the refused presses wrote is a fault of its own.
+        // What the opening and the refused presses wrote are faults of their own, not of this change.
         for (const Place &place : session.Written(snapshots.constFirst()))
             if (!run.refusalWrites.count(place))
                 run.firstChange.insert(place);
@@ -363,7 +363,8 @@ inline void AddRows(const QList<DialogFloors> &rows)
         const QString name = QString::fromLatin1(row.dialog);
         for (const auto &[hostility, floor] : {std::pair{Hostility::CodePage, row.codePage},
                                                {Hostility::Erased, row.erased}, {Hostility::Random, row.random}})
-            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility))) << name << hostility << floor;
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility)))
+                << name << hostility << floor;
     }
 }
 

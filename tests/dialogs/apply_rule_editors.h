@@ -116,7 +116,8 @@ public:
             if (qEnvironmentVariableIsSet("CORDANE_APPLY_RULE_VERBOSE"))
                 qInfo().noquote() << "EDITOR" << target.name << "row" << target.shown << "beside" << target.beside
                                   << "field" << ControlName(target.field) << "rows of other kinds" << target.foreign;
-            const EditorRun shownRow = Edit(target, [&](QAbstractItemView *rows) { PressRowAgain(rows, target.shown); });
+            const EditorRun shownRow =
+                Edit(target, [&](QAbstractItemView *rows) { PressRowAgain(rows, target.shown); });
             faults << SlideFaults(target, shownRow);
             for (int foreign : target.foreign)
                 faults << ForeignRowFaults(target, shownRow, foreign);
@@ -132,7 +133,7 @@ private:
         QSet<QAbstractItemView *> seen;
         session.Open();
         {
-            const ModalAnswerer answerer(session.Dialog());
+            ModalAnswerer answerer(session.Dialog());
             for (const QList<TabStep> &route : Routes()) {
                 ShowRoute(route);
                 QCoreApplication::processEvents();
@@ -247,7 +248,7 @@ private:
         EditorRun run;
         session.Open();
         {
-            const ModalAnswerer answerer(session.Dialog());
+            ModalAnswerer answerer(session.Dialog());
             ShowRoute(target.route);
             QCoreApplication::processEvents();
             if (target.rows && target.rows->isVisible()) {

@@ -106,7 +106,7 @@ public:
         QStringList faults;
         session.Open();
         {
-            const ModalAnswerer answerer(session.Dialog());
+            ModalAnswerer answerer(session.Dialog());
             for (const Control &control : controls) {
                 QComboBox *combo = Reach(control);
                 for (int item : combo ? Refusals().value(ListKey(combo)) : QList<int>()) {
@@ -149,7 +149,7 @@ private:
     {
         session.Open();
         {
-            const ModalAnswerer answerer(session.Dialog());
+            ModalAnswerer answerer(session.Dialog());
             for (const Control &control : controls) {
                 QComboBox *combo = Reach(control);
                 if (!combo || Refusals().contains(ListKey(combo)))

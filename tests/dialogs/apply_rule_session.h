@@ -28,7 +28,7 @@ public:
     // Shows the device afresh, with the answers to the file requests of the load.
     void Open()
     {
-        const ModalAnswerer answerer(dialog.Dialog());
+        ModalAnswerer answerer(dialog.Dialog());
         dialog.answered.clear();
         dialog.Load(heldImage);
         QTest::qWait(0);
@@ -37,7 +37,7 @@ public:
 
     void Close()
     {
-        const ModalAnswerer answerer(dialog.Dialog());
+        ModalAnswerer answerer(dialog.Dialog());
         dialog.Dialog()->close();
         QCoreApplication::processEvents();
     }
