@@ -1,10 +1,9 @@
 #ifndef APPLY_RULE_CHECK_H
 #define APPLY_RULE_CHECK_H
 
-#include "apply_rule_controls.h"
-#include "apply_rule_data.h"
-#include "apply_rule_dialogs.h"
-#include "apply_rule_images.h"
+#include "apply_rule_editors.h"
+#include "apply_rule_picks.h"
+#include "apply_rule_session.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -22,13 +21,26 @@
 // A byte no control writes, away from the control's own field, is a fault too, unless the change
 // made other controls reachable and filled them in (a box that switches a target on fills in the
 // fields it shows). A control found on the first opening but not reachable on its own opening is a
-// fault: the page shows it only after another device was shown.
+// fault: the page shows it only after another device was shown. A press a box refuses and that
+// leaves the control as it was (a caution shown once, a firmware gate) is followed by another, as a
+// person does; what a refused press hands over is a fault, and so is a control that never changes
+// with no box refusing it. The editors' rows and the refused picks of the lists are checked once
+// for each dialog and image (apply_rule_editors.h, apply_rule_picks.h).
 namespace ApplyRule {
 
 struct ControlRun
 {
     Control control;
     bool changed = false;
+    // The presses a box refused, leaving the control as it was, before the first that changed it
+    // (a one-time caution), or all of them (a firmware gate); and what they handed over.
+    int refusals = 0;
+    Places refusalWrites;
+    // Whether any change, a further one too, moved the control: a checked radio button moves only
+    // with the other buttons of its group.
+    bool moved = false;
+    // A list that shows its only entry, or has none, has nothing else to change to.
+    bool nothingElse = false;
     Places firstChange;
     // Whether the control was there to change on its fresh opening, as when it was found.
     bool reached = false;
@@ -43,13 +55,7 @@ struct ControlRun
 class RuleCheck
 {
 public:
-    RuleCheck(DialogUnderTest &dialog, Hostility hostility, quint32 seed) : dialog(dialog)
-    {
-        heldImage = dialog.Hostile(hostility, seed);
-        dialog.fileFor = [hostility, seed](const QString &name) -> std::optional<QByteArray> {
-            return HostileFile(name, hostility, seed);
-        };
-    }
+    explicit RuleCheck(DialogSession &session) : session(session) {}
 
     // Faults of the opening with no edit, then of every control; empty when the rule holds.
     QStringList Faults()
@@ -60,7 +66,7 @@ public:
         for (const Control &control : qAsConst(controls)) {
             runs << Run(control);
             if (verbose)
-                qInfo().noquote() << "CONTROL" << control.name << (runs.constLast().changed ? "changed" : "unchanged")
+                qInfo().noquote() << "CONTROL" << control.name << Outcome(runs.constLast())
                                   << "first:" << Describe(runs.constLast().firstChange)
                                   << "writes:" << Describe(runs.constLast().writes);
         }
@@ -68,57 +74,52 @@ public:
         return faults;
     }
 
-    int ControlCount() const { return controls.size(); }
+    // Every control a person can reach, as the first opening found them.
+    const QList<Control> &Controls() const { return controls; }
+
+    static QString Outcome(const ControlRun &run)
+    {
+        if (run.changed)
+            return run.refusals > 0 ? QStringLiteral("changed after %1 refused").arg(run.refusals)
+                                    : QStringLiteral("changed");
+        if (run.refusals > 0)
+            return QStringLiteral("refused");
+        if (run.nothingElse)
+            return QStringLiteral("nothing else to show");
+        return run.moved ? QStringLiteral("moved by others") : QStringLiteral("unchanged");
+    }
 
 private:
     QStringList OpeningFaults()
     {
-        Open();
-        openingWrites = Differences(Held(), dialog.Handed());
-        controls = ReachableControls(dialog.Dialog());
-        Close();
+        const Places openingWrites = session.OpenFirst();
+        controls = ReachableControls(session.Dialog());
+        session.Close();
         if (openingWrites.empty())
             return {};
         return {QStringLiteral("opening with no edit hands over changed bytes: ") + Describe(openingWrites)};
     }
 
-    void Open()
-    {
-        const ModalAnswerer answerer(dialog.Dialog());
-        dialog.answered.clear();
-        dialog.Load(heldImage);
-        // The answers to the file requests of the load.
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
-    }
-
-    void Close()
-    {
-        const ModalAnswerer answerer(dialog.Dialog());
-        dialog.Dialog()->close();
-        QCoreApplication::processEvents();
-    }
-
     ControlRun Run(const Control &control)
     {
         ControlRun run{control};
-        Open();
+        session.Open();
         {
-            const ModalAnswerer answerer(dialog.Dialog());
+            ModalAnswerer answerer(session.Dialog());
             ShowRoute(control.route);
             QCoreApplication::processEvents();
             if (control.widget)
-                ChangeAndWatch(control, run);
+                ChangeAndWatch(control, answerer, run);
         }
-        Close();
+        session.Close();
         return run;
     }
 
     // A control of a row or entry editor edits its row (the first, unless an entry showed it), and
     // each change is saved.
-    void ChangeAndWatch(const Control &control, ControlRun &run)
+    void ChangeAndWatch(const Control &control, const ModalAnswerer &answerer, ControlRun &run)
     {
-        QWidget *page = control.route.isEmpty() ? dialog.Dialog()
+        QWidget *page = control.route.isEmpty() ? session.Dialog()
                                                 : control.route.constLast().tabs->widget(control.route.constLast().index);
         QPointer<QAbstractItemView> rows = control.rows;
         const int row = control.rows ? control.row : 0;
@@ -138,7 +139,7 @@ private:
             if (save && save->isVisible() && save->isEnabled())
                 save->click();
             QCoreApplication::processEvents();
-            return dialog.Handed();
+            return session.Handed();
         };
         if (!control.widget || !IsReachable(control.widget))
             return;
@@ -146,16 +147,18 @@ private:
         const QMap<QString, QString> before = ShownFrames();
         const QSet<QWidget *> reachableBefore = ReachableInputs();
         const QHash<QWidget *, QString> valuesBefore = InputValues();
-        run.changed = ChangeOnce(control.widget);
+        const QString valueBefore = ShownValue(control.widget);
+        run.nothingElse = HasNothingElse(control.widget);
+        run.changed = FirstChange(control.widget, answerer, saved, run);
         QList<DeviceData> snapshots{saved()};
         const QMap<QString, QString> after = ShownFrames();
         run.reaches = FillsIn(ReachableInputs() - reachableBefore, valuesBefore);
         for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
-        // What the opening wrote is a fault of its own, not of each control.
-        for (const Place &place : Differences(Held(), snapshots.constFirst()))
-            if (!openingWrites.count(place))
+        // What the opening and the refused presses wrote are faults of their own, not of this change.
+        for (const Place &place : session.Written(snapshots.constFirst()))
+            if (!run.refusalWrites.count(place))
                 run.firstChange.insert(place);
         for (const std::function<void()> &change : FurtherChanges(control.widget)) {
             if (rows)
@@ -164,14 +167,42 @@ private:
                 break;
             change();
             snapshots << saved();
+            run.moved = run.moved || (control.widget && ShownValue(control.widget) != valueBefore);
         }
-        run.writes = Varying(snapshots, Held());
+        run.moved = run.moved || run.changed;
+        run.writes = Varying(snapshots, session.Held());
+    }
+
+    static bool HasNothingElse(QWidget *widget)
+    {
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        return combo && (combo->count() == 0 || (combo->count() == 1 && combo->currentIndex() == 0));
+    }
+
+    // Changes the control once as a person does, and again after a press that a box refused and
+    // left the control as it was (a caution shown once, a firmware gate), until a press changes it
+    // or none is refused. What the refused presses handed over is kept.
+    bool FirstChange(QWidget *widget, const ModalAnswerer &answerer, const std::function<DeviceData()> &saved,
+                     ControlRun &run)
+    {
+        constexpr int Presses = 3;
+        for (int press = 0; press < Presses; ++press) {
+            const int boxes = answerer.BoxesShown();
+            if (ChangeOnce(widget))
+                return true;
+            if (answerer.BoxesShown() == boxes)
+                return false;
+            ++run.refusals;
+            for (const Place &place : session.Written(saved()))
+                run.refusalWrites.insert(place);
+        }
+        return false;
     }
 
     QSet<QWidget *> ReachableInputs() const
     {
         QSet<QWidget *> inputs;
-        for (QWidget *widget : dialog.Dialog()->findChildren<QWidget *>())
+        for (QWidget *widget : session.Dialog()->findChildren<QWidget *>())
             if (IsInputControl(widget) && IsReachable(widget))
                 inputs.insert(widget);
         return inputs;
@@ -180,7 +211,7 @@ private:
     QHash<QWidget *, QString> InputValues() const
     {
         QHash<QWidget *, QString> values;
-        for (QWidget *widget : dialog.Dialog()->findChildren<QWidget *>())
+        for (QWidget *widget : session.Dialog()->findChildren<QWidget *>())
             if (IsInputControl(widget))
                 values.insert(widget, ShownValue(widget));
         return values;
@@ -201,7 +232,7 @@ private:
         QMap<QString, QString> states;
         for (const Control &control : controls)
             if (control.widget)
-                states.insert(control.name, ShownFrame(control.widget, dialog.Dialog()));
+                states.insert(control.name, ShownFrame(control.widget, session.Dialog()));
         return states;
     }
 
@@ -250,6 +281,11 @@ private:
                 faults << run.control.name + QStringLiteral(": not reachable when the dialog is opened again");
                 continue;
             }
+            if (!run.refusalWrites.empty())
+                faults << run.control.name + QStringLiteral(": a change a box refused hands over ")
+                              + Describe(run.refusalWrites);
+            if (!run.moved && run.refusals == 0 && !run.nothingElse)
+                faults << run.control.name + QStringLiteral(": never changes, and no box refused a change");
             const auto untouchedOwners = [&](const Place &place) {
                 QStringList untouched;
                 if (writers.count(place))
@@ -290,13 +326,8 @@ private:
         return faults;
     }
 
-    // What the device holds: the image and the files the dialog has asked for so far.
-    DeviceData Held() const { return {heldImage, dialog.answered}; }
-
-    DialogUnderTest &dialog;
-    QByteArray heldImage;
+    DialogSession &session;
     QList<Control> controls;
-    Places openingWrites;
 };
 
 } // namespace ApplyRule
@@ -311,14 +342,30 @@ inline void QuietDebugLines()
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 }
 
-// One data row for each of the named dialogs over each kind of hostile data.
-inline void AddRows(const QStringList &names)
+// A dialog and the fewest controls it must show over each kind of hostile data: a little below the
+// counts found, so that a harmless change of a form does not trip them and a dialog whose tabs
+// fail to show does.
+struct DialogFloors
+{
+    const char *dialog;
+    int codePage;
+    int erased;
+    int random;
+};
+
+// One data row for each of the dialogs over each kind of hostile data, with its floor.
+inline void AddRows(const QList<DialogFloors> &rows)
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<Hostility>("hostility");
-    for (const QString &name : names)
-        for (const Hostility hostility : {Hostility::CodePage, Hostility::Erased, Hostility::Random})
-            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility))) << name << hostility;
+    QTest::addColumn<int>("floor");
+    for (const DialogFloors &row : rows) {
+        const QString name = QString::fromLatin1(row.dialog);
+        for (const auto &[hostility, floor] : {std::pair{Hostility::CodePage, row.codePage},
+                                               {Hostility::Erased, row.erased}, {Hostility::Random, row.random}})
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility)))
+                << name << hostility << floor;
+    }
 }
 
 // Checks the row's dialog; every fault is printed as a "RULE FAULT" line and fails the row.
@@ -326,13 +373,22 @@ inline void CheckRow()
 {
     QFETCH(QString, dialog);
     QFETCH(Hostility, hostility);
+    QFETCH(int, floor);
     const QList<QPair<QString, DialogMaker>> dialogs = EveryDialog();
     const auto found = std::find_if(dialogs.cbegin(), dialogs.cend(), [&](const auto &entry) { return entry.first == dialog; });
     QVERIFY2(found != dialogs.cend(), qPrintable(dialog));
     const std::unique_ptr<DialogUnderTest> underTest = found->second();
-    RuleCheck check(*underTest, hostility, quint32(qHash(dialog)));
-    const QStringList faults = check.Faults();
-    QVERIFY2(check.ControlCount() > 0, "no control found");
+    DialogSession session(*underTest, hostility, quint32(qHash(dialog)));
+    RuleCheck check(session);
+    QStringList faults = check.Faults();
+    faults << EditorTargetCheck(session, check.Controls()).Faults();
+    faults << RefusedPickCheck(session, check.Controls(), dialog).Faults();
+    const int controls = check.Controls().size();
+    qInfo().noquote() << "CONTROLS FOUND" << controls << "floor" << floor;
+    if (controls < floor)
+        faults << QStringLiteral("%1 controls found, fewer than the row's floor of %2: a page did not show")
+                      .arg(controls)
+                      .arg(floor);
     for (const QString &fault : faults)
         qInfo().noquote() << "RULE FAULT" << QTest::currentDataTag() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

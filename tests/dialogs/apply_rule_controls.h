@@ -28,8 +28,10 @@
 namespace ApplyRule {
 
 // While it lives, a modal box or dialog other than the one under test is answered at once: a
-// message box with No, Cancel or Ok, in that order; any other dialog is rejected.
-class ModalAnswerer
+// message box with No, Cancel or Ok, in that order; any other dialog is rejected. It counts the
+// message boxes shown, whoever answers them, so that a change a box refused is told from one that
+// did nothing.
+class ModalAnswerer : public QObject
 {
 public:
     explicit ModalAnswerer(const QWidget *underTest) : underTest(underTest)
@@ -37,6 +39,18 @@ public:
         timer.setInterval(1);
         QObject::connect(&timer, &QTimer::timeout, [this] { AnswerOne(); });
         timer.start();
+        qApp->installEventFilter(this);
+    }
+    ~ModalAnswerer() override { qApp->removeEventFilter(this); }
+
+    int BoxesShown() const { return boxesShown; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            ++boxesShown;
+        return false;
     }
 
 private:
@@ -59,6 +73,7 @@ private:
 
     const QWidget *underTest;
     QTimer timer;
+    int boxesShown = 0;
 };
 
 struct TabStep

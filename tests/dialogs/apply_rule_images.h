@@ -1,6 +1,7 @@
 #ifndef APPLY_RULE_IMAGES_H
 #define APPLY_RULE_IMAGES_H
 
+#include "apply_rule_data.h"
 #include "eeprom__base.h"
 #include "genlib_apartments.h"
 #include "genlib_devicereferences.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QString>
+#include <QVector>
 #include <optional>
 
 // Images and files whose values the controls cannot show, around an identity and base settings
@@ -94,25 +96,49 @@ inline void PutKind(QByteArray &rows, int offset, quint16 kind)
     rows[offset + 1] = char(kind >> 8);
 }
 
-// A table file (160-byte head, rows, 11-byte tail) whose rows hold the hostile bytes. Erased, the
-// action entries and book rows are of no kind the editors know; otherwise each is of a known
-// kind, so that the editors show their hostile parameters.
+// A device table file: a head, the rows and a tail.
+constexpr int TableHeadSize = 160;
+constexpr int TableTailSize = 11;
+// The rows of hostile bytes that every table file starts with.
+constexpr int HostileRows = 3;
+
+// The kinds of the rows that follow the hostile ones in every address book, the same in each:
+// every kind a book may hold, and one of no known kind, so that each book holds rows it can edit
+// and rows of kinds it cannot.
+inline const QVector<quint16> &BookKindRows()
+{
+    static const QVector<quint16> kinds{1, 2, 3, 4, 5, 6, 16, 17, 0xFFFF};
+    return kinds;
+}
+
+// The row of a table file that holds the byte.
+inline int TableRow(const Place &place)
+{
+    return (place.second - TableHeadSize) / FileRowSize(place.first);
+}
+
+// A table file whose rows hold the hostile bytes. Erased, the action entries and the hostile book
+// rows are of no kind the editors know; otherwise each is of a known kind, so that the editors
+// show their hostile parameters. An address book holds a row of each kind after them.
 inline QByteArray HostileFile(const QString &name, Hostility hostility, quint32 seed)
 {
-    constexpr int Rows = 3;
     static const quint16 bookTypes[] = {1, 2, 3, 4, 5, 6, 16, 17};
+    const bool book = name.startsWith(QLatin1String("address_book__"));
     const int rowSize = FileRowSize(name);
-    QByteArray rows = HostileBytes(hostility, rowSize * Rows, seed + qHash(name));
+    const int rowCount = HostileRows + (book ? BookKindRows().size() : 0);
+    QByteArray rows = HostileBytes(hostility, rowSize * rowCount, seed + qHash(name));
+    const uint pick = qHash(name) + seed;
     if (hostility != Hostility::Erased) {
-        const uint pick = qHash(name) + seed;
-        for (int row = 0; row < Rows; ++row) {
+        for (int row = 0; row < HostileRows; ++row) {
             if (name.startsWith(QLatin1String("action_settings__")))
                 PutKind(rows, row * rowSize, quint16((pick + uint(row)) % 15 + 1));
-            else if (name.startsWith(QLatin1String("address_book__")))
+            else if (book)
                 PutKind(rows, row * rowSize, bookTypes[(pick + uint(row)) % 8]);
         }
     }
-    return QByteArray(160, '\x5A') + rows + QByteArray(11, '\xA5');
+    for (int row = HostileRows; row < rowCount; ++row)
+        PutKind(rows, row * rowSize, BookKindRows().at(row - HostileRows));
+    return QByteArray(TableHeadSize, '\x5A') + rows + QByteArray(TableTailSize, '\xA5');
 }
 
 } // namespace ApplyRule

@@ -11,7 +11,16 @@ class TestApplyRuleDoorPanels : public QObject
 
 private slots:
     void initTestCase() { ApplyRule::QuietDebugLines(); }
-    void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Pado", "Pafe", "Pava", "PemoV"}); }
+    // Each dialog with the fewest controls it must show over code-page, erased and random data.
+    void everyControlWritesOnlyItsOwnField_data()
+    {
+        ApplyRule::AddRows({
+            {"Pado",   74,  70,  74},
+            {"Pafe",   71,  70,  71},
+            {"Pava",   63,  60,  63},
+            {"PemoV",  86,  83,  86}
+        });
+    }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
 };
 

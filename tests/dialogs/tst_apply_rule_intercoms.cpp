@@ -12,7 +12,15 @@ class TestApplyRuleIntercoms : public QObject
 
 private slots:
     void initTestCase() { ApplyRule::QuietDebugLines(); }
-    void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Kebo", "Kenu", "Corv"}); }
+    // Each dialog with the fewest controls it must show over code-page, erased and random data.
+    void everyControlWritesOnlyItsOwnField_data()
+    {
+        ApplyRule::AddRows({
+            {"Kebo",  70,  56,  70},
+            {"Kenu",  89,  66,  89},
+            {"Corv",  64,  49,  64}
+        });
+    }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
 };
 

@@ -12,7 +12,15 @@ class TestApplyRuleModules : public QObject
 
 private slots:
     void initTestCase() { ApplyRule::QuietDebugLines(); }
-    void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Bilo", "Tarm", "global parameters"}); }
+    // Each dialog with the fewest controls it must show over code-page, erased and random data.
+    void everyControlWritesOnlyItsOwnField_data()
+    {
+        ApplyRule::AddRows({
+            {"Bilo",               37,  37,  35},
+            {"Tarm",               15,  15,  15},
+            {"global parameters",   2,   2,   2}
+        });
+    }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
 };
 

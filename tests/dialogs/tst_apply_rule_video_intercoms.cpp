@@ -11,7 +11,15 @@ class TestApplyRuleVideoIntercoms : public QObject
 
 private slots:
     void initTestCase() { ApplyRule::QuietDebugLines(); }
-    void everyControlWritesOnlyItsOwnField_data() { ApplyRule::AddRows({"Mesk", "Mavo", "Moru"}); }
+    // Each dialog with the fewest controls it must show over code-page, erased and random data.
+    void everyControlWritesOnlyItsOwnField_data()
+    {
+        ApplyRule::AddRows({
+            {"Mesk",  91,  73,  93},
+            {"Mavo",  93,  73,  93},
+            {"Moru",  90,  73,  90}
+        });
+    }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
 };
 
