@@ -126,9 +126,7 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     RefillList(w.style, {TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "Black")),
                          TranslatedListText(QT_TRANSLATE_NOOP("IntercomGeneralFields", "White"))});
     if (gates.languageAndStyleLocked) {
-        // This firmware has English and the white style only.
-        SelectIfPresent(w.language, 0, QString());
-        SelectIfPresent(w.style, 1, QString());
+        ShowLockedLanguageAndStyle();
     } else {
         widget_settings_panel::SelectStoredCode(w.language, edited->Get_DeviceLanguageIdx());
         // The style list's items stand for the stored 1 and 2.
@@ -142,6 +140,13 @@ void IntercomGeneralFields::Load(const Gates &loadGates)
     w.bindingCodeWarning->hide();
     w.adminPassword->setText(edited->Get_AdminPassword());
     w.adminPasswordWarning->hide();
+}
+
+// This firmware has English and the white style only.
+void IntercomGeneralFields::ShowLockedLanguageAndStyle()
+{
+    SelectIfPresent(w.language, 0, QString());
+    SelectIfPresent(w.style, 1, QString());
 }
 
 QList<IntercomGeneralFields::FieldEdit> IntercomGeneralFields::FieldEdits()

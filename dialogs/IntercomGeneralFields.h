@@ -57,6 +57,8 @@ public:
     void PrepareWidgets();
     // Fills every control from the edited image (change signals must be off).
     void Load(const Gates &gates);
+    // What the language and style lists show while the firmware locks them (change signals must be off).
+    void ShowLockedLanguageAndStyle();
     // A control with the write of its own field, to run on that control's change alone. A write
     // answers false when it refused the change (the noise attenuation box while the firmware locks
     // it) and put the box back.

@@ -588,6 +588,16 @@ QString OptionsDialogFrame::PressRefusal(QObject *)
     return QString();
 }
 
+bool OptionsDialogFrame::RefuseLockedChange(QWidget *control, const std::function<void()> &putBack)
+{
+    const auto quietPutBack = [&] {
+        const EditConnections::Hold quiet = HoldOwnFieldEdits();
+        putBack();
+    };
+    return pressGate.RefuseChange(control, [&] { return PressRefusal(control); }, quietPutBack,
+                                  [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
+}
+
 bool OptionsDialogFrame::eventFilter(QObject *watched, QEvent *event)
 {
     const QString refusal = PressGate::RefusalFor(event, [&] { return PressRefusal(watched); });

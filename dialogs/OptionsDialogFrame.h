@@ -164,6 +164,10 @@ protected:
     // Text to show for a press on a firmware-gated control that must be swallowed; empty lets it pass.
     virtual QString PressRefusal(QObject *watched);
     void InstallPressGate(const QList<QWidget *> &widgets);
+    // For a gated own control that the keyboard or the wheel changed (the gate lets them through)
+    // while PressRefusal refuses it: putBack shows it as it was, with the own edits held, and the
+    // press's text is shown. True when refused.
+    bool RefuseLockedChange(QWidget *control, const std::function<void()> &putBack);
 
     void ShowMessageBox(const QString &text, unsigned char kind);
     unsigned char *EditedImage() const;

@@ -93,8 +93,7 @@ void PemoKeypadControls::Load(Eeprom_OutdoorPanel__Pemo *editedImage, const Eepr
     else if (submodel == SubmodelWithBell)
         bell.group->show();
     LoadHomeScreen();
-    enter.enabled->removeEventFilter(this);
-    enter.enabled->installEventFilter(this);
+    enterGate.Install(this, {enter.enabled});
     // Below 2.4.0 the enter key is off and its flat is never stored.
     LoadKey(enter, enterButtonSupported ? edited->Get_EnterButton_AptIdToCall() : QString());
 }
@@ -207,10 +206,17 @@ void PemoKeypadControls::OnBellButtonClicked()
     KeyClicked(bell);
 }
 
+// Below 2.4.0 the keyboard's change is refused as a press is, and the key stays off.
 void PemoKeypadControls::OnEnterButtonClicked()
 {
-    if (enterButtonSupported)
-        KeyClicked(enter);
+    const auto putBack = [this] {
+        const QSignalBlocker quiet(enter.enabled);
+        enter.enabled->setChecked(false);
+    };
+    if (enterGate.RefuseChange(enter.enabled, [this] { return EnterKeyRefusal(); }, putBack,
+                               [this](const QString &refusal) { ShowRefusal(refusal); }))
+        return;
+    KeyClicked(enter);
 }
 
 void PemoKeypadControls::KeyClicked(const KeyControls &key)
@@ -243,18 +249,28 @@ void PemoKeypadControls::RestoreHomeScreenDefaults()
     ui->cmbHomeScreenRow3_TextSize->setCurrentIndex(SizeSmall);
 }
 
+QString PemoKeypadControls::EnterKeyRefusal() const
+{
+    if (enterButtonSupported)
+        return QString();
+    return QCoreApplication::translate("form_change_device_options_pdc_pemo",
+                                       "The device current firmware version does not support this feature, please "
+                                       "update to the latest firmware");
+}
+
+void PemoKeypadControls::ShowRefusal(const QString &refusal)
+{
+    PanelMessageBox::Show(dialog, DialogContext, refusal, 2);
+}
+
 bool PemoKeypadControls::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == enter.enabled && !enterButtonSupported
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        PanelMessageBox::Show(dialog, DialogContext,
-                              QCoreApplication::translate("form_change_device_options_pdc_pemo",
-                                                          "The device current firmware version does not support "
-                                                          "this feature, please update to the latest firmware"),
-                              2);
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const QString refusal = press && watched == enter.enabled ? EnterKeyRefusal() : QString();
+    if (refusal.isEmpty())
+        return QObject::eventFilter(watched, event);
+    ShowRefusal(refusal);
+    return true;
 }
 
 bool PemoKeypadControls::MarkDifferences()

@@ -1,6 +1,8 @@
 #ifndef PEMOKEYPADCONTROLS_H
 #define PEMOKEYPADCONTROLS_H
 
+#include "PressGate.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -69,6 +71,9 @@ private:
     QString StoreKeyApartment(const KeyControls &key);
     void KeyClicked(const KeyControls &key);
     bool KeyApartmentFails(const KeyControls &key) const;
+    // The text of a refused change of the enter key's box; empty where the firmware has the key.
+    QString EnterKeyRefusal() const;
+    void ShowRefusal(const QString &refusal);
     static bool Mark(QWidget *widget, bool differs);
 
     Ui::form_change_device_options_pdc_pemo *ui;
@@ -78,6 +83,7 @@ private:
     Eeprom_OutdoorPanel__Pemo *edited = nullptr;
     const Eeprom_OutdoorPanel__Pemo *asRead = nullptr;
     bool enterButtonSupported = false;
+    PressGate enterGate;
     bool leadingZeroSupported = false;
 };
 

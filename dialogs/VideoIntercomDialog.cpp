@@ -70,8 +70,12 @@ void VideoIntercomDialog::SetUpVideoIntercom(Eeprom_VideoIntercom *editedModel, 
 void VideoIntercomDialog::AddGeneralFieldEdits()
 {
     for (const IntercomGeneralFields::FieldEdit &edit : general->FieldEdits()) {
+        QWidget *control = edit.control;
         const std::function<bool()> write = edit.write;
-        AddOwnFieldEdit(edit.control, [this, write] {
+        AddOwnFieldEdit(control, [this, control, write] {
+            // The gate's language and style lists, changed by the keyboard or the wheel while locked.
+            if (RefuseLockedChange(control, [this] { general->ShowLockedLanguageAndStyle(); }))
+                return;
             if (!write())
                 ShowMessageBox(RefusedChoiceText(), 2);
         });

@@ -10,6 +10,8 @@ namespace {
 using NetworkSection = eeprom__section_network_advanced_settings;
 
 const char DefaultPingAddress[] = "192.168.1.1";
+// What a firmware without these settings shows.
+constexpr int UnsupportedMode = NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_BROADCAST_TO_ZQ_DEVICE;
 
 } // namespace
 
@@ -84,15 +86,13 @@ void widget_advanced_network_settings::SetWidgetParameters(unsigned char *edited
                       ui->btnRestoreDefaultValues});
 }
 
+// Shown only: the edits refuse every change, so nothing reaches the image.
 void widget_advanced_network_settings::LoadUnsupported()
 {
-    // Shown only: the change signals stay off, so nothing reaches the image.
-    DisconnectEdits();
-    ClearChangeMarks();
+    const LoadScope load(this);
     ui->chkEnableEthEsdProtection->setChecked(false);
-    ui->cmbKeepAliveMode->setCurrentIndex(NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_BROADCAST_TO_ZQ_DEVICE);
+    ui->cmbKeepAliveMode->setCurrentIndex(UnsupportedMode);
     ShowPingAddressRow(false);
-    ui->lblDeviceToPingIP__Warnings->hide();
 }
 
 void widget_advanced_network_settings::LoadWidgetsFromEeprom()
@@ -117,6 +117,10 @@ void widget_advanced_network_settings::ShowPingAddressRow(bool shown)
 
 void widget_advanced_network_settings::OnComboBoxParameter_CurrentIndexChanged(int index)
 {
+    if (notSupported) {
+        RefuseLockedChoice(ui->cmbKeepAliveMode, UnsupportedMode);
+        return;
+    }
     views.Edited()->Set_NetworkAdvancedSettings__KeepAliveMode(uint8_t(index));
     const bool pinging = index == NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_SEND_PING_TO_DEVICE;
     ShowPingAddressRow(pinging);
@@ -144,6 +148,10 @@ void widget_advanced_network_settings::OnTextBoxParameter_TextChanged(QString te
 void widget_advanced_network_settings::OnCheckBoxParameter_Changed(bool checked)
 {
     qDebug() << "widget_advanced_network_settings::OnCheckBoxParameter_Changed";
+    if (notSupported) {
+        RefuseLockedClick(ui->chkEnableEthEsdProtection, checked);
+        return;
+    }
     views.Edited()->Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(checked);
     CheckChangedParameters();
 }
@@ -160,6 +168,8 @@ void widget_advanced_network_settings::on_btnRestoreDefaultValues_clicked()
     OnComboBoxParameter_CurrentIndexChanged(ui->cmbKeepAliveMode->currentIndex());
 }
 
+// Without support every press is refused, and so is a change by the keyboard or the wheel; the
+// caution of a supported load is shown at the first press only.
 QString widget_advanced_network_settings::PressRefusal(QObject *)
 {
     if (notSupported)

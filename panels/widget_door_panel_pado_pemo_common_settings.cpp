@@ -42,26 +42,25 @@ PadoPemoPanel::widget_door_panel_pado_pemo_common_settings(QWidget *parent)
     AddFieldEdit(ui->chkExternalCameraConnected, &QCheckBox::clicked, [this](bool on) { OnExternalCameraClicked(on); });
     AddFieldEdit(ui->chkEnableVoiceAnnunciations, &QCheckBox::clicked,
                  [this](bool on) { OnVoiceAnnunciationsClicked(on); });
-    const auto relayMessages = [this] { return Supported_RelayMessages; };
     AddListEdit(ui->cmbRelay1_VoiceAnnunciations_Message, &Panel::Set_VoiceAnnunciations_Relay1_MessageIdx,
-                relayMessages);
+                RELAY_MESSAGE_DOOR);
     AddListEdit(ui->cmbRelay2_VoiceAnnunciations_Message, &Panel::Set_VoiceAnnunciations_Relay2_MessageIdx,
-                relayMessages);
+                RELAY_MESSAGE_DOOR);
     AddFieldEdit(ui->chkEnableNoiseAttenuation, &QCheckBox::clicked,
                  [this](bool on) { OnNoiseAttenuationClicked(on); });
     AddCameraNameEdit(ui->txtBuiltinCameraName, &Panel::Set_BuiltinCameraName);
     AddCameraNameEdit(ui->txtExtCameraName, &Panel::Set_ExternalCameraName);
-    AddListEdit(ui->cmbSystemLanguage, &Panel::Set_DeviceLanguageIdx, [this] { return Supported_SystemLanguage; });
     // A locked language shows its first entry only; the stored language stays as read.
-    AddListEdit(ui->cmbVoiceAnnunciationsLanguage, &Panel::Set_VoiceAnnunciations_LanguageIdx,
-                [this] { return Supported_VoiceAnnunciations && Supported_VoiceLanguage; });
+    AddListEdit(ui->cmbSystemLanguage, &Panel::Set_DeviceLanguageIdx);
+    AddListEdit(ui->cmbVoiceAnnunciationsLanguage, &Panel::Set_VoiceAnnunciations_LanguageIdx);
 }
 
-void PadoPemoPanel::AddListEdit(QComboBox *combo, ListStore store, const std::function<bool()> &writable)
+void PadoPemoPanel::AddListEdit(QComboBox *combo, ListStore store, int lockedItem)
 {
-    AddFieldEdit(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, combo, store, writable](int) {
-        if (!writable || writable())
-            DoorPanelCommonFields::StoreSelection(combo, edited, store);
+    AddFieldEdit(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, combo, store, lockedItem](int) {
+        if (RefuseLockedChoice(combo, lockedItem))
+            return;
+        DoorPanelCommonFields::StoreSelection(combo, edited, store);
         CheckParametersChanged();
     });
 }
@@ -242,17 +241,18 @@ void PadoPemoPanel::OnExternalCameraClicked(bool connected)
 
 void PadoPemoPanel::OnVoiceAnnunciationsClicked(bool enabled)
 {
-    if (Supported_VoiceAnnunciations) {
-        edited->Set_VoiceAnnunciations(enabled);
-        EnableVoiceLists(enabled);
-    }
+    if (RefuseLockedClick(ui->chkEnableVoiceAnnunciations, enabled))
+        return;
+    edited->Set_VoiceAnnunciations(enabled);
+    EnableVoiceLists(enabled);
     CheckParametersChanged();
 }
 
 void PadoPemoPanel::OnNoiseAttenuationClicked(bool enabled)
 {
-    if (Supported_NoiseAttenuation)
-        edited->Set_NoiseAttenuation(enabled);
+    if (RefuseLockedClick(ui->chkEnableNoiseAttenuation, enabled))
+        return;
+    edited->Set_NoiseAttenuation(enabled);
     CheckParametersChanged();
 }
 
@@ -322,6 +322,7 @@ bool PadoPemoPanel::CheckCameraNames()
     return accepted;
 }
 
+// A locked control refuses a press, and a change by the keyboard or the wheel, and writes nothing.
 QString PadoPemoPanel::PressRefusal(QObject *watched)
 {
     const bool locked = (watched == ui->chkEnableNoiseAttenuation && !Supported_NoiseAttenuation)
@@ -330,8 +331,9 @@ QString PadoPemoPanel::PressRefusal(QObject *watched)
                              || watched == ui->cmbRelay2_VoiceAnnunciations_Message)
                             && !Supported_RelayMessages)
                         || (watched == ui->cmbSystemLanguage && device.model == MODEL_KEYPAD_PANEL
-                            && !device.IsAtLeast(2, 3, 0))
-                        || (watched == ui->cmbVoiceAnnunciationsLanguage && !Supported_VoiceLanguage);
+                            && !Supported_SystemLanguage)
+                        || (watched == ui->cmbVoiceAnnunciationsLanguage
+                            && !(Supported_VoiceAnnunciations && Supported_VoiceLanguage));
     return locked ? FirmwareGateText() : QString();
 }
 

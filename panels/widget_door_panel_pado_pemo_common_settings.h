@@ -3,8 +3,6 @@
 
 #include "widget_settings_panel.h"
 
-#include <functional>
-
 class Eeprom_OutdoorPanel;
 class QComboBox;
 class QLabel;
@@ -43,8 +41,8 @@ private:
     using NameStore = void (Eeprom_OutdoorPanel::*)(const QString &);
     using NameRead = QString (Eeprom_OutdoorPanel::*)() const;
 
-    // A list that writes its own field, where the firmware lets it.
-    void AddListEdit(QComboBox *combo, ListStore store, const std::function<bool()> &writable = {});
+    // A list that writes its own field; while the firmware locks it, it shows lockedItem.
+    void AddListEdit(QComboBox *combo, ListStore store, int lockedItem = 0);
     void AddCameraNameEdit(QLineEdit *edit, NameStore store);
     bool IsKnownModel() const;
     void LoadLists();

@@ -88,6 +88,9 @@ void widget_door_panel_sip_call_settings::OnTextBoxParameterChanged()
 
 void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChanged(int item)
 {
+    // Without the SIP client the list shows no call, as UpdateWidget does.
+    if (RefuseLockedChoice(cmbSipCallType, CALL_TYPE_NONE))
+        return;
     if (item == CALL_TYPE_DIRECT_IP && !directCallSupported) {
         ShowMessageBox(RefusedChoiceText(), 2);
         DisconnectEdits();

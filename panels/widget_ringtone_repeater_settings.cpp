@@ -97,6 +97,9 @@ void widget_ringtone_repeater_settings::SetWidgetParmeters(unsigned char *edited
     InstallPressGate({});
     if (!RingtoneRepeaterAvailable) {
         ShowLockedState();
+        // Only the radios' edits, which refuse the keyboard's change of mode.
+        for (QRadioButton *radio : RowRadios())
+            ConnectEdits(radio);
         return;
     }
     const LoadScope load(this);
@@ -137,12 +140,11 @@ void widget_ringtone_repeater_settings::ShowLockedState()
     ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay->addItem(QStringLiteral("1"));
     ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteDevice->addItem(QStringLiteral("-"));
     ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay->addItem(QStringLiteral("-"));
+    SetActiveRow(LockedRow());
     if (FixedLocalRelayMode) {
-        SetActiveRow(1);
         InstallPressGate({ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay, ui->radio_RingtoneRepeater__MODE3_Disabled,
                           ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay});
     } else {
-        SetActiveRow(3);
         InstallPressGate({ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay, ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay});
     }
 }
@@ -218,6 +220,11 @@ void widget_ringtone_repeater_settings::SelectStoredRelays()
     ShowStoredOutput(ui->cmb_RingtoneRepeater_MODE2_ChooseRemoteRelay);
 }
 
+int widget_ringtone_repeater_settings::LockedRow() const
+{
+    return FixedLocalRelayMode ? 1 : 3;
+}
+
 QList<QList<QWidget *>> widget_ringtone_repeater_settings::RowWidgets() const
 {
     return {{ui->lblRingtoneRepeater_MODE1_1, ui->cmb_RingtoneRepeater_MODE1_ChooseLocalRelay, ui->lblRingtoneRepeater_MODE1_2},
@@ -281,6 +288,12 @@ void widget_ringtone_repeater_settings::WriteOutputNumber(int relayIndex)
 // lists write.
 void widget_ringtone_repeater_settings::OnRadioButton_Clicked()
 {
+    if (!RingtoneRepeaterAvailable) {
+        // The locked row's own radio clicked again changes nothing.
+        RefuseLockedChange(qobject_cast<QWidget *>(sender()),
+                           [this] { SetCheckedQuietly(RowRadios().at(LockedRow() - 1), true); });
+        return;
+    }
     Section *section = views.Edited();
     const uint8_t storedMode = section->Get_RingtoneRepeaterSettings__Mode();
     if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked() && IoModuleList.isEmpty()) {

@@ -46,6 +46,8 @@ private:
     void AddListEdits();
     void DecideAvailability(unsigned char *editedImage, uint32_t imageSize);
     void ShowLockedState();
+    // The row a firmware without the repeater shows: the fixed local relay, or none.
+    int LockedRow() const;
     void FillEditableState();
     void SelectStoredRemoteDevice();
     void FillRemoteRelays();

@@ -305,6 +305,22 @@ QString widget_settings_panel::PressRefusal(QObject *)
     return QString();
 }
 
+bool widget_settings_panel::RefuseLockedChange(QWidget *control, const std::function<void()> &putBack)
+{
+    return pressGate.RefuseChange(control, [&] { return PressRefusal(control); }, putBack,
+                                  [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
+}
+
+bool widget_settings_panel::RefuseLockedClick(QAbstractButton *box, bool checked)
+{
+    return RefuseLockedChange(box, [this, box, checked] { SetCheckedQuietly(box, !checked); });
+}
+
+bool widget_settings_panel::RefuseLockedChoice(QComboBox *list, int shownItem)
+{
+    return RefuseLockedChange(list, [this, list, shownItem] { SetIndexQuietly(list, shownItem); });
+}
+
 bool widget_settings_panel::eventFilter(QObject *watched, QEvent *event)
 {
     const QString refusal = PressGate::RefusalFor(event, [&] { return PressRefusal(watched); });

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "EditConnections.h"
 #include "PressGate.h"
@@ -45,7 +46,8 @@ class QLineEdit;
 //    SetCheckedQuietly so they do not re-enter the slot.
 //  - Firmware gate: pass the gated widgets to InstallPressGate at each load and override
 //    PressRefusal to name the text of a press that must be swallowed (empty lets it through).
-//    Only mouse presses are examined; keyboard input is never filtered.
+//    Only mouse presses are examined; keyboard input and the wheel are never filtered, so a
+//    handler that writes nothing while its control is locked first calls RefuseLockedChange.
 //  - Live actions (relay test, tag detection) call RefuseWhileOffline first.
 class widget_settings_panel : public QWidget
 {
@@ -155,6 +157,14 @@ protected:
     // Text to show for a mouse press on the watched widget that must be swallowed; empty lets
     // the press through. The frame shows the text as a warning.
     virtual QString PressRefusal(QObject *watched);
+    // For a gated control that the keyboard or the wheel changed while PressRefusal refuses it:
+    // putBack shows it as it was (SetCheckedQuietly, SetIndexQuietly, ...) and the press's text is
+    // shown. True when refused. Not for a control whose refusal is a one-time caution.
+    bool RefuseLockedChange(QWidget *control, const std::function<void()> &putBack);
+    // The same for a box whose click reported checked, which goes back to the other state, and for
+    // a list, which shows again the item it shows while locked.
+    bool RefuseLockedClick(QAbstractButton *box, bool checked);
+    bool RefuseLockedChoice(QComboBox *list, int shownItem);
 
     // Shows the offline refusal and unchecks the box that started the action; true when refused.
     bool RefuseWhileOffline(QAbstractButton *startedBy = nullptr);

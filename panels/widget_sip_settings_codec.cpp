@@ -150,35 +150,46 @@ void widget_sip_settings_codec::AddListEdit(QComboBox *list, int firstValue, voi
 
 void widget_sip_settings_codec::on_btnAddVideoCodec_clicked()
 {
-    QListWidget *available = ui->listAvailableVideoCodecs;
-    if (!views.IsBound() || available->currentRow() < 0)
+    QListWidgetItem *codec = HighlightedCodec(ui->listAvailableVideoCodecs);
+    if (!views.IsBound() || !codec)
         return;
-    DisconnectEdits(available);
-    DisconnectEdits(ui->listSelectedVideoCodecs);
-    ui->listSelectedVideoCodecs->addItem(available->currentItem()->text());
-    delete available->takeItem(available->currentRow());
-    WriteSelectedCodecs("ERROR IN widget_sip_settings_codec::on_btnAddVideoCodec_clicked()");
-    ConnectEdits(available);
-    ConnectEdits(ui->listSelectedVideoCodecs);
-    CheckChangedParameters();
+    MoveCodec(codec, ui->listAvailableVideoCodecs, ui->listSelectedVideoCodecs,
+              "ERROR IN widget_sip_settings_codec::on_btnAddVideoCodec_clicked()");
 }
 
 void widget_sip_settings_codec::on_btnRemoveVideoCodec_clicked()
 {
     QListWidget *selected = ui->listSelectedVideoCodecs;
-    if (!views.IsBound() || selected->currentRow() < 0)
+    QListWidgetItem *codec = HighlightedCodec(selected);
+    if (!views.IsBound() || !codec)
         return;
     if (selected->count() == 1
         && !ShowMessageBox_YesOrNo(QStringLiteral("Quelt Cordane"),
                                    tr("Video will be disabled during calls, do you want to continue?"), 2))
         return;
-    DisconnectEdits(selected);
-    DisconnectEdits(ui->listAvailableVideoCodecs);
-    ui->listAvailableVideoCodecs->addItem(selected->currentItem()->text());
-    delete selected->takeItem(selected->currentRow());
-    WriteSelectedCodecs("ERROR IN widget_sip_settings_codec::on_btnRemoveVideoCodec_clicked()");
-    ConnectEdits(selected);
-    ConnectEdits(ui->listAvailableVideoCodecs);
+    MoveCodec(codec, selected, ui->listAvailableVideoCodecs,
+              "ERROR IN widget_sip_settings_codec::on_btnRemoveVideoCodec_clicked()");
+}
+
+// The buttons act on what the list highlights: a Ctrl+press takes the highlight off the current
+// item, which then moves no more.
+QListWidgetItem *widget_sip_settings_codec::HighlightedCodec(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> highlighted = list->selectedItems();
+    return highlighted.isEmpty() ? nullptr : highlighted.first();
+}
+
+// To the end of the other list; the codes are written from the Selected list.
+void widget_sip_settings_codec::MoveCodec(QListWidgetItem *codec, QListWidget *from, QListWidget *to,
+                                          const char *errorLine)
+{
+    DisconnectEdits(from);
+    DisconnectEdits(to);
+    to->addItem(codec->text());
+    delete from->takeItem(from->row(codec));
+    WriteSelectedCodecs(errorLine);
+    ConnectEdits(from);
+    ConnectEdits(to);
     CheckChangedParameters();
 }
 

@@ -5,6 +5,9 @@
 #include "panel_section_views.h"
 #include "widget_settings_panel.h"
 
+class QListWidget;
+class QListWidgetItem;
+
 namespace Ui {
 class widget_sip_settings_codec;
 }
@@ -40,6 +43,8 @@ private:
     void SetCodecRowsVisible(bool h263, bool h264);
     void LoadCombos();
     void LoadVideoLists();
+    static QListWidgetItem *HighlightedCodec(const QListWidget *list);
+    void MoveCodec(QListWidgetItem *codec, QListWidget *from, QListWidget *to, const char *errorLine);
     void WriteSelectedCodecs(const char *errorLine);
     void CheckChangedParameters();
 

@@ -42,6 +42,8 @@ void widget_wiegand_settings::SetWidgetParameters(unsigned char *editedImage, un
     InstallPressGate({ui->chkWiegandIsEnabled});
     if (!Supported_Wiegand) {
         ShowUnsupported();
+        // Only the box's edit, which refuses the keyboard's change: nothing else is in reach.
+        ConnectEdits(ui->chkWiegandIsEnabled);
         return;
     }
     SetControlsEnabled(true);
@@ -113,6 +115,8 @@ void widget_wiegand_settings::SetControlsEnabled(bool enabled)
 
 void widget_wiegand_settings::OnCheckBoxParameter_Changed(bool checked)
 {
+    if (RefuseLockedClick(ui->chkWiegandIsEnabled, checked))
+        return;
     views.Edited()->Set_WiegandSettings__Enabled(checked);
     SetControlsEnabled(checked);
     CheckParametersChanged();

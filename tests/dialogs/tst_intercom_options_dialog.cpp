@@ -144,6 +144,53 @@ private slots:
         }
     }
 
+    // The gate lets the keyboard and the wheel through: while the firmware locks them, the language
+    // and style lists refuse their change as they refuse a press, show English and white again and
+    // hand over the image as read; from 1.3.0 they write what they show.
+    void languageAndStyleByKeyOrWheel_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<PanelTest::Nudge>("nudge");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("written"); // -1: locked
+        using PanelTest::Nudge;
+        QTest::newRow("language by key, locked") << 2 << "cmbSystemLanguage" << Nudge::KeyDown << 0x2DF4 << -1;
+        QTest::newRow("language by wheel, locked") << 2 << "cmbSystemLanguage" << Nudge::WheelDown << 0x2DF4 << -1;
+        QTest::newRow("style by key, locked") << 2 << "cmbUI_Style" << Nudge::KeyUp << 0x2DF6 << -1;
+        QTest::newRow("style by wheel, locked") << 2 << "cmbUI_Style" << Nudge::WheelUp << 0x2DF6 << -1;
+        QTest::newRow("language by key") << 3 << "cmbSystemLanguage" << Nudge::KeyDown << 0x2DF4 << 2;
+        QTest::newRow("language by wheel") << 3 << "cmbSystemLanguage" << Nudge::WheelDown << 0x2DF4 << 2;
+        QTest::newRow("style by key") << 3 << "cmbUI_Style" << Nudge::KeyDown << 0x2DF6 << 2;
+        QTest::newRow("style by wheel") << 3 << "cmbUI_Style" << Nudge::WheelDown << 0x2DF6 << 2;
+    }
+    void languageAndStyleByKeyOrWheel()
+    {
+        QFETCH(int, minor);
+        QFETCH(QString, list);
+        QFETCH(PanelTest::Nudge, nudge);
+        QFETCH(int, address);
+        QFETCH(int, written);
+        IntercomBench bench(17, DeviceImage(17, 1, minor, 0));
+        Show(bench);
+        auto *shown = bench.Child<QComboBox>(list.toLatin1());
+        const QString before = PanelTest::Shown(shown);
+        const SeenMessageBox seen = PanelTest::Nudged(shown, nudge);
+        QByteArray expected = bench.image;
+        if (written < 0) {
+            QCOMPARE(seen.texts, QStringList{OptionsDialogFrame::FirmwareGateText()});
+            QCOMPARE(PanelTest::Shown(shown), before);
+            QCOMPARE(shown->styleSheet(), QString());
+            QVERIFY(!bench.ApplyButton()->isEnabled());
+        } else {
+            QCOMPARE(seen.count, 0);
+            QVERIFY(PanelTest::Shown(shown) != before);
+            QVERIFY(bench.ApplyButton()->isEnabled());
+            expected[address] = char(written);
+        }
+        QCOMPARE(ActionTest::Hex(bench.HandedImage()), ActionTest::Hex(expected));
+    }
+
     void storedValuesWithoutAnItem_data()
     {
         QTest::addColumn<QString>("list");

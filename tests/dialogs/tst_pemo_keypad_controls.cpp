@@ -61,6 +61,12 @@ class tst_pemo_keypad_controls : public QObject
 {
     Q_OBJECT
 
+    static QString FirmwareRefusal()
+    {
+        return QStringLiteral("The device current firmware version does not support this feature, please update to "
+                              "the latest firmware");
+    }
+
 private slots:
     // The flat a key calls: cleaned while typed, checked, stored as cleaned.
     void keyApartmentIsCleanedAndChecked_data()
@@ -270,8 +276,44 @@ private slots:
         QCOMPARE(box->isChecked(), !swallowed);
         QCOMPARE(seen.count, swallowed ? 1 : 0);
         if (swallowed)
-            QCOMPARE(seen.text, QStringLiteral("The device current firmware version does not support this feature, "
-                                               "please update to the latest firmware"));
+            QCOMPARE(seen.text, FirmwareRefusal());
+    }
+
+    // The gate lets Space through: below 2.4.0 the enter key's box refuses it as it refuses a press,
+    // stays off and hands over the stored flat as read; from 2.4.0 it switches the key off and writes.
+    void spaceOnTheEnterKey_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("2.3") << 3 << true;
+        QTest::newRow("2.4") << 4 << false;
+    }
+    void spaceOnTheEnterKey()
+    {
+        QFETCH(int, minor);
+        QFETCH(bool, refused);
+        using Keypad = Eeprom_OutdoorPanel__Pemo;
+        KeypadFixture f(2, minor, 0);
+        f.edited->Set_EnterButton_AptIdToCall(QStringLiteral("3A"));
+        f.Load();
+        QCheckBox *box = f.find<QCheckBox>("chkEnterButtonEnabled");
+        QCOMPARE(box->isChecked(), !refused);
+        const SeenMessageBox seen = PanelTest::Nudged(box, PanelTest::Nudge::Space);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!f.find<QLineEdit>("txtEnterButton__AptID_ToCall")->isVisible());
+        const QByteArray image(reinterpret_cast<const char *>(f.bench.edited()), f.bench.image.size());
+        if (refused) {
+            QCOMPARE(seen.texts, QStringList{FirmwareRefusal()});
+            QCOMPARE(ModelImageCheck::Differences(image, f.bench.image), QString());
+            QVERIFY(!f.bench.base.IsApplyChangesButtonEnabled());
+            return;
+        }
+        QCOMPARE(seen.count, 0);
+        QCOMPARE(f.edited->Get_EnterButton_AptIdToCall(), QString());
+        const ModelImageCheck::Field flat{Keypad::ADDRESS_ENTER_BUTTON_APARTMENT, 8};
+        QCOMPARE(ModelImageCheck::DifferencesOutside(image, f.bench.image, {flat}), QString());
+        QCOMPARE(f.Report(), QStringLiteral("1,1"));
+        QVERIFY(f.bench.base.IsApplyChangesButtonEnabled());
     }
 
     // "Defaults": row texts by display language and submodel, sizes MEDIUM, SMALL, SMALL.

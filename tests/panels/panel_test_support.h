@@ -4,11 +4,13 @@
 #include "../app/messagebox_watcher.h"
 #include "../core/model_image_check.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
 #include <QSignalSpy>
 #include <QVariant>
+#include <QWheelEvent>
 #include <QtTest>
 
 // Test support for the settings panels: driving their widgets as the installer does and
@@ -58,6 +60,39 @@ inline void ChooseByKeyboard(QComboBox *combo, int index)
     }
 }
 
+// A change that passes the firmware gates, which filter mouse presses only: Space on a box or a
+// radio button, an arrow key (a radio button: to the next one of its group) or a wheel step on a list.
+enum class Nudge { Space, KeyDown, KeyUp, WheelDown, WheelUp };
+
+inline void NudgeControl(QWidget *control, Nudge nudge)
+{
+    control->setFocus();
+    if (nudge == Nudge::Space || nudge == Nudge::KeyDown || nudge == Nudge::KeyUp) {
+        QTest::keyClick(control, nudge == Nudge::Space ? Qt::Key_Space : nudge == Nudge::KeyDown ? Qt::Key_Down : Qt::Key_Up);
+        return;
+    }
+    QWheelEvent wheel(QPointF(5, 5), control->mapToGlobal(QPoint(5, 5)), QPoint(),
+                      QPoint(0, nudge == Nudge::WheelDown ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(control, &wheel);
+}
+
+// Nudges the control; returns what message boxes it brought (each answered Ok).
+inline SeenMessageBox Nudged(QWidget *control, Nudge nudge)
+{
+    return answerMessageBoxes([&] { NudgeControl(control, nudge); }, pressOk);
+}
+
+// What a box (checked or not) or a list (its item and text) shows.
+inline QString Shown(const QWidget *control)
+{
+    if (const auto *box = qobject_cast<const QAbstractButton *>(control))
+        return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return QStringLiteral("%1 %2").arg(list->currentIndex()).arg(list->currentText());
+    return QString();
+}
+
 // The texts of the combo box's items, in their order.
 inline QStringList Items(const QComboBox *combo)
 {
@@ -96,5 +131,7 @@ inline unsigned char *Raw(QByteArray &image)
 }
 
 } // namespace PanelTest
+
+Q_DECLARE_METATYPE(PanelTest::Nudge)
 
 #endif

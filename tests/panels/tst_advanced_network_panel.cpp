@@ -114,12 +114,74 @@ private slots:
             QCOMPARE(seen.text, widget_settings_panel::RefusedChoiceText());
             QCOMPARE(seen.icon, QMessageBox::Warning);
         }
-        // The keyboard still moves the widgets, but nothing reaches the image.
-        ChooseByKeyboard(f.mode, 2);
-        f.protection->setFocus();
-        QTest::keyClick(f.protection, Qt::Key_Space);
+        // The keyboard is refused as a press is: the widgets show what they showed, nothing is written.
+        const SeenMessageBox keys = answerMessageBoxes([&] {
+            ChooseByKeyboard(f.mode, 2);
+            NudgeControl(f.protection, Nudge::Space);
+        }, pressOk);
+        QCOMPARE(keys.texts, QStringList({widget_settings_panel::RefusedChoiceText(), widget_settings_panel::RefusedChoiceText()}));
+        QCOMPARE(f.mode->currentIndex(), 1);
+        QVERIFY(!f.protection->isChecked());
         QCOMPARE(f.edited, original);
         QCOMPARE(spy.count(), 0);
+    }
+
+    // Without support the keyboard and the wheel are refused as a press is, also after a device that
+    // has the settings; with support they write, and the caution waits for a press.
+    void keysAndWheelOnlyWhereSupported_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Nudge>("nudge");
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("written");
+        const struct
+        {
+            const char *name;
+            const char *control;
+            Nudge nudge;
+            int offset;
+            int written;
+        } rows[] = {
+            {"protection box, Space", "chkEnableEthEsdProtection", Nudge::Space, 0x10, 0},
+            {"keep-alive mode, key", "cmbKeepAliveMode", Nudge::KeyUp, 0, 1},
+            {"keep-alive mode, wheel", "cmbKeepAliveMode", Nudge::WheelUp, 0, 1},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s, unsupported", row.name) << row.control << row.nudge << false << row.offset << -1;
+            QTest::addRow("%s, supported", row.name) << row.control << row.nudge << true << row.offset << row.written;
+        }
+    }
+    void keysAndWheelOnlyWhereSupported()
+    {
+        QFETCH(QString, control);
+        QFETCH(Nudge, nudge);
+        QFETCH(bool, supported);
+        QFETCH(int, offset);
+        QFETCH(int, written);
+        NetworkFixture before;
+        NetworkFixture f(16, 1, supported ? 2 : 1, supported ? 0 : 9);
+        f.panel.SetWidgetParameters(Raw(before.edited), Raw(before.asRead), f.Size, f.Base);
+        f.Load();
+        QSignalSpy spy(&f.panel, &widget_advanced_network_settings::EepromSection__AdvancedNetworkParametersChanged);
+        QWidget *widget = f.panel.findChild<QWidget *>(control);
+        const QString shown = Shown(widget);
+        const SeenMessageBox seen = Nudged(widget, nudge);
+        QCOMPARE(before.edited, before.asRead);
+        if (!supported) {
+            QCOMPARE(seen.texts, QStringList{widget_settings_panel::RefusedChoiceText()});
+            QCOMPARE(Shown(widget), shown);
+            QCOMPARE(f.edited, f.asRead);
+            QCOMPARE(spy.count(), 0);
+            return;
+        }
+        QCOMPARE(seen.count, 0);
+        QVERIFY(Shown(widget) != shown);
+        QByteArray expected = f.asRead;
+        expected[int(f.Base) + offset] = char(written);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QCOMPARE(Press(f.protection).text, widget_advanced_network_settings::CautionText());
     }
 
     void cautionOncePerLoadOnlyOnPress()

@@ -181,6 +181,39 @@ private slots:
         QCOMPARE(PanelTest::Press(owner.Type()).text, QStringLiteral("Requires the SIP client enabled"));
     }
 
+    // Without the SIP client the type list refuses the keyboard and the wheel as it refuses a press:
+    // it shows no call, reports nothing and the owner's row stays; with the client they change it.
+    void sipTypeByKeyOrWheel_data()
+    {
+        QTest::addColumn<bool>("clientOn");
+        QTest::addColumn<PanelTest::Nudge>("nudge");
+        QTest::newRow("client off, key") << false << PanelTest::Nudge::KeyDown;
+        QTest::newRow("client off, wheel") << false << PanelTest::Nudge::WheelDown;
+        QTest::newRow("client on, key") << true << PanelTest::Nudge::KeyUp;
+        QTest::newRow("client on, wheel") << true << PanelTest::Nudge::WheelUp;
+    }
+    void sipTypeByKeyOrWheel()
+    {
+        QFETCH(bool, clientOn);
+        QFETCH(PanelTest::Nudge, nudge);
+        SipOwner owner;
+        GENLIB__Set_TableSipAddressBookElement__SipID(Raw(owner.rows), QStringLiteral("201"), 1);
+        const QByteArray stored = owner.rows;
+        owner.Show(clientOn, true);
+        const SeenMessageBox seen = PanelTest::Nudged(owner.Type(), nudge);
+        QCOMPARE(owner.Type()->currentIndex(), 0);
+        QVERIFY(!owner.Target()->isVisible());
+        if (!clientOn) {
+            QCOMPARE(seen.texts, QStringList{QStringLiteral("Requires the SIP client enabled")});
+            QVERIFY(owner.reports.isEmpty());
+            QCOMPARE(owner.rows, stored);
+            return;
+        }
+        QCOMPARE(seen.count, 0);
+        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
+        QCOMPARE(owner.rows, QByteArray(stored.size(), '\0'));
+    }
+
     // Typing reports the target only while it is usable; the owner's row follows.
     void sipTyping_data()
     {

@@ -193,6 +193,52 @@ private slots:
         QTEST(LastReport(*f.spy), "report");
     }
 
+    // Add and Remove move the highlighted codec only: a Ctrl+press or Ctrl+Space on the highlighted
+    // codec takes its highlight off while it stays the current item, and then the button moves nothing.
+    void buttonsMoveOnlyTheHighlightedCodec_data()
+    {
+        QTest::addColumn<QString>("from"); // "available" or "selected"
+        QTest::addColumn<QString>("unhighlight");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QStringList>("selected");
+        const QStringList available{"H264"};
+        const QStringList selected{"H263", "H263+"};
+        QTest::newRow("add after Ctrl+press") << "available" << "Ctrl+press" << available << selected;
+        QTest::newRow("add after Ctrl+Space") << "available" << "Ctrl+Space" << available << selected;
+        QTest::newRow("remove after Ctrl+press") << "selected" << "Ctrl+press" << available << selected;
+        QTest::newRow("remove after Ctrl+Space") << "selected" << "Ctrl+Space" << available << selected;
+        QTest::newRow("add the highlighted") << "available" << "" << QStringList{} << QStringList{"H263", "H263+", "H264"};
+        QTest::newRow("remove the highlighted") << "selected" << "" << QStringList{"H264", "H263"} << QStringList{"H263+"};
+    }
+    void buttonsMoveOnlyTheHighlightedCodec()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, unhighlight);
+        CodecFixture f(0x20000, 0x2820, 25, QByteArray("\x01\x02", 2));
+        f.Load();
+        QListWidget *list = from == "available" ? f.Available() : f.Selected();
+        const QPoint first = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+        if (unhighlight == "Ctrl+press") {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+        } else if (unhighlight == "Ctrl+Space") {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        }
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->item(0)->isSelected(), unhighlight.isEmpty());
+        QTest::mouseClick(f.Child<QPushButton>(from == "available" ? "btnAddVideoCodec" : "btnRemoveVideoCodec"),
+                          Qt::LeftButton);
+        QTEST(f.Texts(f.Available()), "available");
+        QTEST(f.Texts(f.Selected()), "selected");
+        if (!unhighlight.isEmpty()) {
+            QCOMPARE(f.edited, f.asRead);
+            QVERIFY(f.spy->isEmpty());
+        } else {
+            QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        }
+    }
+
     void reorderedSelectionCountsAsChanged()
     {
         CodecFixture f(0x8000, 0x2820, 16, QByteArray("\x01\x02", 2));

@@ -348,6 +348,64 @@ private slots:
                  QString());
     }
 
+    // The gate lets the keyboard and the wheel through: a locked control refuses their change as it
+    // refuses a press, shows what it showed and writes nothing; with the feature it writes what it shows.
+    void keysAndWheelReachOnlyWhatTheFirmwareHas_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Nudge>("nudge");
+        QTest::addColumn<uint32_t>("address");
+        QTest::addColumn<int>("written"); // -1: locked, nothing written
+        const struct
+        {
+            const char *name;
+            const char *control;
+            Nudge nudge;
+            uint32_t address;
+            int model;
+            const char *lockedOn;
+            const char *supportedOn;
+            int written;
+        } rows[] = {
+            {"noise attenuation", "chkEnableNoiseAttenuation", Nudge::Space, Eeprom_OutdoorPanel::ADDRESS_NOISE_ATTENUATION,
+             16, "1.1.9", "1.2.0", 0},
+            {"voice announcements", "chkEnableVoiceAnnunciations", Nudge::Space,
+             Eeprom_OutdoorPanel::ADDRESS_VOICE_ANNUNCIATIONS, 16, "2.1.9", "2.2.0", 0},
+            {"relay 1 message by key", "cmbRelay1_VoiceAnnunciations_Message", Nudge::KeyUp,
+             Eeprom_OutdoorPanel::ADDRESS_VOICE_RELAY1_MESSAGE, 18, "2.1.9", "2.2.0", 1},
+            {"relay 2 message by wheel", "cmbRelay2_VoiceAnnunciations_Message", Nudge::WheelDown,
+             Eeprom_OutdoorPanel::ADDRESS_VOICE_RELAY2_MESSAGE, 18, "2.1.9", "2.2.0", 1},
+            {"display language by key", "cmbSystemLanguage", Nudge::KeyDown, 0x1788, 18, "2.2.9", "2.3.0", 3},
+            {"display language by wheel", "cmbSystemLanguage", Nudge::WheelDown, 0x1788, 18, "2.2.9", "2.3.0", 3},
+            {"voice language by key", "cmbVoiceAnnunciationsLanguage", Nudge::KeyDown,
+             Eeprom_OutdoorPanel::ADDRESS_VOICE_LANGUAGE, 18, "2.2.9", "2.3.0", 4},
+            {"voice language by wheel", "cmbVoiceAnnunciationsLanguage", Nudge::WheelDown,
+             Eeprom_OutdoorPanel::ADDRESS_VOICE_LANGUAGE, 18, "2.2.9", "2.3.0", 4},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s, locked on %s", row.name, row.lockedOn)
+                << row.model << row.lockedOn << row.control << row.nudge << row.address << -1;
+            QTest::addRow("%s, on %s", row.name, row.supportedOn)
+                << row.model << row.supportedOn << row.control << row.nudge << row.address << row.written;
+        }
+    }
+    void keysAndWheelReachOnlyWhatTheFirmwareHas()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, firmware);
+        QFETCH(QString, control);
+        QFETCH(Nudge, nudge);
+        QFETCH(uint32_t, address);
+        QFETCH(int, written);
+        const QStringList v = firmware.split('.');
+        if (model == 16)
+            CheckNudge(Pado(16, v[0].toInt(), v[1].toInt(), v[2].toInt()), control, nudge, address, written);
+        else
+            CheckNudge(Pemo(18, v[0].toInt(), v[1].toInt(), v[2].toInt()), control, nudge, address, written);
+    }
+
     // Each control writes its own field only, on its own change.
     void eachControlWritesItsOwnField_data()
     {
@@ -430,15 +488,17 @@ private:
                 QCOMPARE(seen.text, widget_settings_panel::FirmwareGateText());
         }
 
-        // Edits by keyboard reach only what the firmware supports; locked bytes stay as read.
-        ChooseByKeyboard(f.List("cmbVideoQuality_ToQueltMonitor"), 4);
-        ChooseByKeyboard(f.List("cmbRelay1_VoiceAnnunciations_Message"), 0);
-        ChooseByKeyboard(f.List("cmbVoiceAnnunciationsLanguage"), 1);
-        if (keypad)
-            ChooseByKeyboard(f.List("cmbSystemLanguage"), 5);
+        // Edits by keyboard reach only what the firmware supports; locked controls refuse them and
+        // their bytes stay as read.
+        answerMessageBoxes([&] {
+            ChooseByKeyboard(f.List("cmbVideoQuality_ToQueltMonitor"), 4);
+            ChooseByKeyboard(f.List("cmbRelay1_VoiceAnnunciations_Message"), 0);
+            ChooseByKeyboard(f.List("cmbVoiceAnnunciationsLanguage"), 1);
+            if (keypad)
+                ChooseByKeyboard(f.List("cmbSystemLanguage"), 5);
+        }, pressOk);
         Press(f.Box("chkEnableVoiceAnnunciations"));
-        f.Box("chkEnableNoiseAttenuation")->setFocus();
-        QTest::keyClick(f.Box("chkEnableNoiseAttenuation"), Qt::Key_Space);
+        Nudged(f.Box("chkEnableNoiseAttenuation"), Nudge::Space);
         QByteArray expected = f.AsReadWith(Eeprom_OutdoorPanel::ADDRESS_VIDEO_QUALITY_ZQ_MONITOR, QByteArray(1, 4));
         if (support.relays)
             expected[int(Eeprom_OutdoorPanel::ADDRESS_VOICE_RELAY1_MESSAGE)] = 0;
@@ -451,6 +511,30 @@ private:
         if (support.noise)
             expected[int(Eeprom_OutdoorPanel::ADDRESS_NOISE_ATTENUATION)] = 0;
         QCOMPARE(ModelImageCheck::Differences(f.Image(), expected), QString());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+    }
+
+    template <class Fixture>
+    void CheckNudge(Fixture &&f, const QString &control, Nudge nudge, uint32_t address, int written)
+    {
+        f.Load();
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        QWidget *widget = f.panel.template findChild<QWidget *>(control);
+        QVERIFY(widget->isEnabled() && widget->isVisible());
+        const QString before = Shown(widget);
+        const SeenMessageBox seen = Nudged(widget, nudge);
+        if (written < 0) {
+            QCOMPARE(seen.texts, QStringList{widget_settings_panel::FirmwareGateText()});
+            QCOMPARE(Shown(widget), before);
+            QCOMPARE(widget->styleSheet(), QString());
+            QCOMPARE(ModelImageCheck::Differences(f.Image(), f.AsRead()), QString());
+            QCOMPARE(spy.count(), 0);
+            return;
+        }
+        QCOMPARE(seen.count, 0);
+        QVERIFY(Shown(widget) != before);
+        QCOMPARE(ModelImageCheck::Differences(f.Image(), f.AsReadWith(address, QByteArray(1, char(written)))),
+                 QString());
         QCOMPARE(LastReport(spy), QString("1,1"));
     }
 

@@ -172,6 +172,42 @@ private slots:
         QCOMPARE(f.spy->count(), 0);
     }
 
+    // An arrow key moves the mode past the gate, to the next radio: a locked panel refuses it as it
+    // refuses a press and keeps the mode it shows; an editable one writes the mode.
+    void arrowKeyOnTheModes_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Nudge>("nudge");
+        QTest::addColumn<QString>("checked"); // after the key
+        QTest::newRow("locked local relay") << "1.1.7" << Mode1 << Nudge::KeyDown << "MODE1_TrigLocalRelay";
+        QTest::newRow("locked disabled") << "1.0.9" << Mode3 << Nudge::KeyUp << "MODE3_Disabled";
+        QTest::newRow("editable") << "1.2.0" << Mode2 << Nudge::KeyDown << "MODE3_Disabled";
+    }
+    void arrowKeyOnTheModes()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QString, from);
+        QFETCH(Nudge, nudge);
+        QFETCH(QString, checked);
+        RingtoneFixture f(17, firmware, {2, 2, 77, 77});
+        f.Load();
+        f.panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.panel));
+        const bool locked = firmware != "1.2.0";
+        const SeenMessageBox seen = Nudged(f.Radio(from), nudge);
+        QCOMPARE(f.Checked(), checked);
+        if (locked) {
+            QCOMPARE(seen.texts, QStringList{widget_settings_panel::FirmwareGateText()});
+            QCOMPARE(f.edited, f.asRead);
+            QCOMPARE(f.spy->count(), 0);
+            return;
+        }
+        QCOMPARE(seen.count, 0);
+        QCOMPARE(f.Faults({3, 2, 77, 77}), QString());
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+    }
+
     void audioIntercomRefusesMode1()
     {
         RingtoneFixture f(22, "1.0.0", {3, 1, 0, 0}, 0x8000, 0x980);

@@ -103,6 +103,40 @@ private slots:
         }
     }
 
+    // The gate lets Space through: without support the box refuses it as it refuses a press and
+    // stays off; with support it writes what it shows.
+    void spaceOnTheBox_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("2.3.9") << 18 << 3 << false;
+        QTest::newRow("other model") << 17 << 4 << false;
+        QTest::newRow("2.4.0") << 18 << 4 << true;
+    }
+    void spaceOnTheBox()
+    {
+        QFETCH(int, model);
+        QFETCH(int, minor);
+        QFETCH(bool, supported);
+        WiegandFixture fixture(uint16_t(model), 2, minor, supported ? 0 : 9);
+        fixture.Load();
+        const SeenMessageBox seen = Nudged(fixture.Enable(), Nudge::Space);
+        if (!supported) {
+            QCOMPARE(seen.texts, QStringList{widget_settings_panel::FirmwareGateText()});
+            QVERIFY(!fixture.Enable()->isChecked());
+            QCOMPARE(fixture.edited, fixture.asRead);
+            QVERIFY(fixture.spy->isEmpty());
+            return;
+        }
+        QCOMPARE(seen.count, 0);
+        QVERIFY(!fixture.Enable()->isChecked());
+        QByteArray expected = fixture.asRead;
+        expected[int(Base)] = 0;
+        QCOMPARE(ModelImageCheck::Differences(fixture.edited, expected), QString());
+        QCOMPARE(LastReport(*fixture.spy), QStringLiteral("1,1"));
+    }
+
     void everyListChangeWritesTheListedFields_data()
     {
         QTest::addColumn<uint32_t>("pulse");
