@@ -322,11 +322,8 @@ void widget_sip_settings_base::ReportState()
 // the box goes back as it was, as a mouse press on it is swallowed.
 void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)
 {
-    if (!registrationOptional) {
-        SetCheckedQuietly(ui->chkSipRegistrationEnabled, !checked);
-        ShowMessageBox(QLatin1String(RegistrationLockedText), 2);
+    if (RefuseLockedClick(ui->chkSipRegistrationEnabled, checked))
         return;
-    }
     SipSection *edited = views.Edited();
     const bool registered = edited->Get_SipSettings__RegisterExpireTimeInMinutes() != QLatin1String("0");
     if (checked && !registered)
