@@ -338,13 +338,26 @@ void ButtonPanelOptionsDialog::OnBtnDeleteRemoteDeviceFromButtonClicked(int Inte
             cascadePanel->RemoveMonitor_FromThisFlat(uint8_t(position));
         } else {
             cascadeEnabled->setChecked(false);
-            OnCheckBox_EnableCascade_Clicked(false);
+            WriteCascadeOfShownButton();
         }
     }
     CheckSpecificDeviceParameters__AndMarkChangedFields();
 }
 
-void ButtonPanelOptionsDialog::OnCheckBox_EnableCascade_Clicked(bool)
+void ButtonPanelOptionsDialog::OnCheckBox_EnableCascade_Clicked(bool newStatus)
+{
+    // The keyboard reaches the box that a press cannot: it goes back as it was.
+    if (!firmware.cascadeSupported) {
+        const QSignalBlocker quiet(cascadeEnabled);
+        cascadeEnabled->setChecked(!newStatus);
+        ShowMessageBox(FirmwareRefusalText(), 2);
+        return;
+    }
+    WriteCascadeOfShownButton();
+}
+
+// The shown button's cascade record as the box shows it.
+void ButtonPanelOptionsDialog::WriteCascadeOfShownButton()
 {
     const int button = SelectedButton();
     const uint8_t count = Calls().Get_ButtonEntryCount(button);

@@ -70,6 +70,7 @@ private:
     QString RowDescription(ushort deviceId);
     bool FindStoredDevice(ushort deviceId, QString *description, unsigned char *ip);
     void RefreshSipCallPanel(int button);
+    void WriteCascadeOfShownButton();
     void ShowCascadeWidth(bool wide);
     bool SipCallsDiffer();
 

@@ -241,19 +241,24 @@ private slots:
         QCOMPARE(bench.find<QTableWidget>("tableDevicesLinkedToAButton")->rowCount(), 2);
     }
 
+    // The box is refused on firmware without cascades, by a press and by the keyboard alike.
     void cascadeCheckBox_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<Firmware>("firmware");
+        QTest::addColumn<bool>("byKeyboard");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("Pado 2.0.0") << 16 << Firmware{2, 0, 0} << true;
-        QTest::newRow("Pado 2.0.1") << 16 << Firmware{2, 0, 1} << false;
-        QTest::newRow("Pava 1.0.0") << 28 << Firmware{1, 0, 0} << false;
+        QTest::newRow("Pado 2.0.0") << 16 << Firmware{2, 0, 0} << false << true;
+        QTest::newRow("Pado 2.0.0, Space") << 16 << Firmware{2, 0, 0} << true << true;
+        QTest::newRow("Pado 2.0.1") << 16 << Firmware{2, 0, 1} << false << false;
+        QTest::newRow("Pado 2.0.1, Space") << 16 << Firmware{2, 0, 1} << true << false;
+        QTest::newRow("Pava 1.0.0") << 28 << Firmware{1, 0, 0} << false << false;
     }
     void cascadeCheckBox()
     {
         QFETCH(int, model);
         QFETCH(Firmware, firmware);
+        QFETCH(bool, byKeyboard);
         QFETCH(bool, refused);
         DoorPanelBench bench{quint16(model)};
         addSiteDevices(bench.registry, 2);
@@ -263,9 +268,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get()));
         bench.tabs()->setCurrentIndex(1);
         auto *box = bench.find<QCheckBox>("chkCascadeEnabled");
-        const SeenMessageBox seen =
-            answerMessageBoxes([&] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2)); },
-                               pressOk);
+        const SeenMessageBox seen = answerMessageBoxes(
+            [&] {
+                if (byKeyboard) {
+                    box->setFocus();
+                    QTest::keyClick(box, Qt::Key_Space);
+                } else {
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2));
+                }
+            },
+            pressOk);
         QCOMPARE(seen.count, refused ? 1 : 0);
         QCOMPARE(box->isChecked(), !refused);
         QCOMPARE(GENLIB__CascadeFlat_GetType(bench.edited() + 0x2A00, InternalOne), quint8(refused ? 0 : 1));
