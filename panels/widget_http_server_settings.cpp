@@ -67,11 +67,13 @@ widget_http_server_settings::widget_http_server_settings(QWidget *parent)
     AddFieldEdit(ui->chkHttpServerEnabled, &QCheckBox::clicked, [this](bool on) { OnServerClicked(on); });
     AddFieldEdit(ui->chkHttpServerAuthenticationEnabled, &QCheckBox::clicked,
                  [this](bool on) { OnAuthenticationClicked(on); });
-    AddFieldEdit(ui->chkEnableRelaysControlPage, &QCheckBox::clicked,
-                 [this](bool on) { OnFlagClicked(Section::FLAG_RELAYS_CONTROL_PAGE, on); });
+    AddFieldEdit(ui->chkEnableRelaysControlPage, &QCheckBox::clicked, [this](bool on) {
+        OnFlagClicked(ui->chkEnableRelaysControlPage, Section::FLAG_RELAYS_CONTROL_PAGE, on);
+    });
     for (const UrlRow &row : qAsConst(urlRows)) {
+        QCheckBox *box = row.enabled;
         const Section::Flag flag = row.flag;
-        AddFieldEdit(row.enabled, &QCheckBox::clicked, [this, flag](bool on) { OnFlagClicked(flag, on); });
+        AddFieldEdit(box, &QCheckBox::clicked, [this, box, flag](bool on) { OnFlagClicked(box, flag, on); });
     }
     AddFieldEdit(ui->cmbRelaysControlPage_RefreshTimeout, QOverload<int>::of(&QComboBox::currentIndexChanged),
                  [this](int item) { OnRefreshPeriodChosen(item); });
@@ -283,9 +285,12 @@ void widget_http_server_settings::OnAuthenticationClicked(bool enabled)
     ShowAfterClick();
 }
 
-// The box's own bit: the other bits of the mask keep what they hold.
-void widget_http_server_settings::OnFlagClicked(Section::Flag flag, bool on)
+// The box's own bit: the other bits of the mask keep what they hold. The keyboard, which the press
+// gate lets through, is refused as a press is.
+void widget_http_server_settings::OnFlagClicked(QCheckBox *box, Section::Flag flag, bool on)
 {
+    if (RefuseLockedClick(box, on))
+        return;
     const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask();
     views.Edited()->Set_HttpServerSettings__FlagsMask(on ? mask | flag : mask & ~uint32_t(flag));
     ShowAfterClick();

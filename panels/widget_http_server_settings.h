@@ -66,7 +66,7 @@ private:
     // Each control writes its own field (a box its own flag or bit of the mask) on its own change only.
     void OnServerClicked(bool enabled);
     void OnAuthenticationClicked(bool enabled);
-    void OnFlagClicked(Section::Flag flag, bool on);
+    void OnFlagClicked(QCheckBox *box, Section::Flag flag, bool on);
     void OnRefreshPeriodChosen(int item);
     void OnTextEdited(const TextField &field);
     void OnPortEdited();

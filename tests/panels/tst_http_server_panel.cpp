@@ -303,27 +303,40 @@ private slots:
         QVERIFY(!f.Shown("lblUrlNotDifferent__Warnings"));
     }
 
+    // The control page needs both trigger URLs: a box that would break that is refused, by a press
+    // and by the keyboard alike.
+    void controlPageGuards_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("press") << false;
+        QTest::newRow("Space") << true;
+    }
     void controlPageGuards()
     {
+        QFETCH(bool, byKeyboard);
+        const auto change = [byKeyboard](QCheckBox *box) {
+            return byKeyboard ? Nudged(box, Nudge::Space) : ClickIndicator(box);
+        };
         HttpFixture f;
         f.Edited().Set_HttpServerSettings__FlagsMask(0xF5); // control page on, output 2 trigger off
         f.StoreAsRead();
         f.Load();
-        SeenMessageBox seen = ClickIndicator(f.Box("chkEnableUrl_Relay1Trig"));
+        SeenMessageBox seen = change(f.Box("chkEnableUrl_Relay1Trig"));
         QCOMPARE(seen.text, widget_http_server_settings::TriggerUrlNeededText());
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QVERIFY(f.Box("chkEnableUrl_Relay1Trig")->isChecked());
+        QCOMPARE(f.Edited().Get_HttpServerSettings__FlagsMask(), 0xF5u);
         QCOMPARE(f.spy->count(), 0);
 
-        ClickIndicator(f.Box("chkEnableRelaysControlPage")); // switching the page off is allowed
+        change(f.Box("chkEnableRelaysControlPage")); // switching the page off is allowed
         QCOMPARE(f.Edited().Get_HttpServerSettings__FlagsMask(), 0xF4u);
-        seen = ClickIndicator(f.Box("chkEnableRelaysControlPage"));
+        seen = change(f.Box("chkEnableRelaysControlPage"));
         QCOMPARE(seen.text, widget_http_server_settings::TriggerUrlsMissingText());
         QVERIFY(!f.Box("chkEnableRelaysControlPage")->isChecked());
         QCOMPARE(f.Edited().Get_HttpServerSettings__FlagsMask(), 0xF4u);
 
-        QCOMPARE(ClickIndicator(f.Box("chkEnableUrl_Relay2Trig")).count, 0);
-        QCOMPARE(ClickIndicator(f.Box("chkEnableRelaysControlPage")).count, 0);
+        QCOMPARE(change(f.Box("chkEnableUrl_Relay2Trig")).count, 0);
+        QCOMPARE(change(f.Box("chkEnableRelaysControlPage")).count, 0);
         QCOMPARE(f.Edited().Get_HttpServerSettings__FlagsMask(), 0xFDu);
     }
 
