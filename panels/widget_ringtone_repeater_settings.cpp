@@ -167,12 +167,18 @@ void widget_ringtone_repeater_settings::FillEditableState()
         FillRemoteRelays();
     }
     SelectStoredRelays();
-    if (mode >= 1 && mode <= 3) {
-        SetActiveRow(mode);
-    } else {
+    if (mode < 1 || mode > 3)
         qDebug() << "ERROR LOADING RINGTONE REPEATER SETTINGS!!";
+    ShowMode(mode);
+}
+
+// The row of the mode, or every row open for a mode the radios lack.
+void widget_ringtone_repeater_settings::ShowMode(uint8_t mode)
+{
+    if (mode >= 1 && mode <= 3)
+        SetActiveRow(mode);
+    else
         ShowRowsAsMadeAnew();
-    }
 }
 
 void widget_ringtone_repeater_settings::SelectStoredRemoteDevice()
@@ -296,6 +302,9 @@ void widget_ringtone_repeater_settings::OnRadioButton_Clicked()
     }
     Section *section = views.Edited();
     const uint8_t storedMode = section->Get_RingtoneRepeaterSettings__Mode();
+    // The keyboard reaches the local relay mode of a device without outputs, which a press cannot.
+    if (RefuseLockedChange(qobject_cast<QWidget *>(sender()), [this, storedMode] { ShowMode(storedMode); }))
+        return;
     if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked() && IoModuleList.isEmpty()) {
         ShowMessageBox(NoRemoteDeviceText(), 2);
         if (storedMode == Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY || storedMode == Section::RINGTONE_REPEATER__MODE3__DISABLED)

@@ -55,6 +55,7 @@ private:
     // The relay list selects the stored output, or names it when the list lacks it.
     void ShowStoredOutput(QComboBox *relays);
     void SetActiveRow(int row);
+    void ShowMode(uint8_t mode);
     void ShowRowsAsMadeAnew();
     QList<QList<QWidget *>> RowWidgets() const;
     QList<QRadioButton *> RowRadios() const;

@@ -208,15 +208,40 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
     }
 
+    // A device without outputs refuses the local relay mode, by a press and by the keyboard alike:
+    // the mode shown stays, and nothing is written.
+    void audioIntercomRefusesMode1_data()
+    {
+        QTest::addColumn<int>("storedMode");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("press") << 3 << false << "MODE3_Disabled";
+        // The arrow key from the remote relay mode moves to the local relay mode above it.
+        QTest::newRow("arrow key") << 2 << true << "MODE2_TrigRemoteRelay";
+    }
     void audioIntercomRefusesMode1()
+    {
+        QFETCH(int, storedMode);
+        QFETCH(bool, byKeyboard);
+        QFETCH(QString, shown);
+        RingtoneFixture f(22, "1.0.0", {quint8(storedMode), 1, 0, 0}, 0x8000, 0x980);
+        AddModules(f.registry);
+        f.Load();
+        f.panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.panel));
+        const SeenMessageBox seen =
+            byKeyboard ? Nudged(f.Radio(Mode2), Nudge::KeyUp) : ClickIndicator(f.Radio(Mode1));
+        QCOMPARE(seen.texts, QStringList{widget_ringtone_repeater_settings::NoOutputsText()});
+        QCOMPARE(f.Checked(), shown);
+        QCOMPARE(f.edited, f.asRead);
+        QCOMPARE(f.spy->count(), 0);
+    }
+
+    void audioIntercomTakesTheRemoteRelayMode()
     {
         RingtoneFixture f(22, "1.0.0", {3, 1, 0, 0}, 0x8000, 0x980);
         AddModules(f.registry);
         f.Load();
-        const SeenMessageBox seen = ClickIndicator(f.Radio(Mode1));
-        QCOMPARE(seen.text, widget_ringtone_repeater_settings::NoOutputsText());
-        QCOMPARE(f.Checked(), QString("MODE3_Disabled"));
-        QCOMPARE(f.edited, f.asRead);
         ClickIndicator(f.Radio(Mode2));
         QCOMPARE(f.Faults({2, 1, 0, 0}), QString());
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
