@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,20 @@ namespace {
 const char ChangedColour[] = ":enabled { background-color: #f0a665; }";
 // Set on a list once its stored value's words are watched.
 const char StoredWordsWatched[] = "storedWordsWatched";
+
+// The refusals every panel shows, translated here once: a panel's box translates in the panel's own
+// class, which the catalog does not list them under.
+constexpr char SharedTextsContext[] = "widget_settings_panel";
+constexpr char FirmwareGate[] = QT_TRANSLATE_NOOP("widget_settings_panel",
+                                                  "To edit this setting please update the firmware on the device to "
+                                                  "the latest version (This feature is not available with the "
+                                                  "current firmware)");
+constexpr char RefusedChoice[] = QT_TRANSLATE_NOOP("widget_settings_panel",
+                                                   "The device current firmware version does not support this "
+                                                   "feature, please update to the latest firmware");
+constexpr char OfflineRefusal[] = QT_TRANSLATE_NOOP("widget_settings_panel",
+                                                    "This feature is not available while in OFFLINE MODE, please "
+                                                    "disable offline mode in application preferences and try again");
 
 } // namespace
 
@@ -61,20 +76,17 @@ QString widget_settings_panel::ChangedStyleSheet(const QWidget *widget)
 
 QString widget_settings_panel::FirmwareGateText()
 {
-    return QStringLiteral("To edit this setting please update the firmware on the device to the latest version "
-                          "(This feature is not available with the current firmware)");
+    return QCoreApplication::translate(SharedTextsContext, FirmwareGate);
 }
 
 QString widget_settings_panel::RefusedChoiceText()
 {
-    return QStringLiteral("The device current firmware version does not support this feature, please update to "
-                          "the latest firmware");
+    return QCoreApplication::translate(SharedTextsContext, RefusedChoice);
 }
 
 QString widget_settings_panel::OfflineRefusalText()
 {
-    return QStringLiteral("This feature is not available while in OFFLINE MODE, please disable offline mode in "
-                          "application preferences and try again");
+    return QCoreApplication::translate(SharedTextsContext, OfflineRefusal);
 }
 
 bool widget_settings_panel::IsOfflineMode()

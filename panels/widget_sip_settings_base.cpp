@@ -8,11 +8,6 @@
 namespace {
 
 const char NoServerAddress[] = "0.0.0.0";
-// Shown by the panel's message box, translated in this panel's context.
-constexpr char RegistrationLockedText[] =
-    QT_TRANSLATE_NOOP("widget_sip_settings_base",
-                      "To edit this setting please update the firmware on the device to the latest version (This "
-                      "feature is not available with the current firmware)");
 constexpr int SHORTEST_SERVER_NAME = 5;
 // The register expiry in minutes.
 constexpr int SHORTEST_EXPIRY = 1;
@@ -339,8 +334,7 @@ void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)
 
 QString widget_sip_settings_base::PressRefusal(QObject *watched)
 {
-    return watched == ui->chkSipRegistrationEnabled && !registrationOptional ? QLatin1String(RegistrationLockedText)
-                                                                              : QString();
+    return watched == ui->chkSipRegistrationEnabled && !registrationOptional ? FirmwareGateText() : QString();
 }
 
 void widget_sip_settings_base::CheckChangedParameters()

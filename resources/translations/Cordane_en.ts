@@ -6480,6 +6480,18 @@ The changes not applied will be discarded.</source>
         <source>Value %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To edit this setting please update the firmware on the device to the latest version (This feature is not available with the current firmware)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device current firmware version does not support this feature, please update to the latest firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature is not available while in OFFLINE MODE, please disable offline mode in application preferences and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_sip_settings_base</name>
@@ -6541,10 +6553,6 @@ The changes not applied will be discarded.</source>
     </message>
     <message>
         <source>SIP Registration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To edit this setting please update the firmware on the device to the latest version (This feature is not available with the current firmware)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6518,6 +6518,18 @@ Le modifiche non applicate verranno scartate.</translation>
         <source>Value %1</source>
         <translation>Valore %1</translation>
     </message>
+    <message>
+        <source>To edit this setting please update the firmware on the device to the latest version (This feature is not available with the current firmware)</source>
+        <translation>Per modificare questa impostazione aggiorna il firmware del dispositivo all&apos;ultima versione (funzione non disponibile con il firmware attuale)</translation>
+    </message>
+    <message>
+        <source>The device current firmware version does not support this feature, please update to the latest firmware</source>
+        <translation>Il firmware attuale del dispositivo non supporta questa funzione: aggiorna all&apos;ultimo firmware</translation>
+    </message>
+    <message>
+        <source>This feature is not available while in OFFLINE MODE, please disable offline mode in application preferences and try again</source>
+        <translation>Funzione non disponibile in MODALITÀ OFFLINE: disattiva la modalità offline nelle preferenze e riprova</translation>
+    </message>
 </context>
 <context>
     <name>widget_sip_settings_base</name>
@@ -6580,10 +6592,6 @@ Le modifiche non applicate verranno scartate.</translation>
     <message>
         <source>SIP Registration</source>
         <translation>Registrazione SIP</translation>
-    </message>
-    <message>
-        <source>To edit this setting please update the firmware on the device to the latest version (This feature is not available with the current firmware)</source>
-        <translation>Per modificare questa impostazione aggiorna il firmware del dispositivo all&apos;ultima versione (funzione non disponibile con il firmware attuale)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "../panels/panel_button_click.h"
 #include "../panels/panel_registry_support.h"
 #include "../panels/panel_test_support.h"
 #include "../panels/table_panel_support.h"
@@ -24,7 +26,9 @@
 #include "widget_apartments_settings.h"
 #include "widget_door_panel_cascade_settings.h"
 #include "widget_door_panel_common_settings.h"
+#include "widget_advanced_network_settings.h"
 #include "widget_options_base.h"
+#include "widget_wiegand_settings.h"
 #include "form_app_preferences.h"
 #include "form_backup_system.h"
 #include "form_change_device_options_intercom.h"
@@ -63,6 +67,30 @@ QString fullFlatRefusal()
     panel.show();
     panel.SetWidgetParameters(&files, true, &registry, true, false, true);
     return TablePanelTest::Click(panel.findChild<QPushButton *>(QStringLiteral("btnAddIntercomToFlat"))).text;
+}
+
+// The ADV. page's protection box of a Pado on firmware older than 1.2, pressed.
+QString refusedNetworkBox()
+{
+    constexpr uint32_t imageSize = 0x8000;
+    QByteArray asRead = PanelTest::DeviceImage(imageSize, 16, 1, 1, 0);
+    QByteArray edited = asRead;
+    widget_advanced_network_settings panel;
+    panel.show();
+    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x2900);
+    return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkEnableEthEsdProtection"))).text;
+}
+
+// The Wiegand box of a Pemo on firmware older than 2.4.0, pressed.
+QString lockedWiegandBox()
+{
+    constexpr uint32_t imageSize = 0x8000;
+    QByteArray asRead = PanelTest::DeviceImage(imageSize, 18, 2, 3, 9);
+    QByteArray edited = asRead;
+    widget_wiegand_settings panel;
+    panel.show();
+    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x3400);
+    return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkWiegandIsEnabled"))).text;
 }
 
 // The common door-panel settings loaded from an image of a model they do not know.
@@ -430,6 +458,13 @@ private slots:
             << "intercom" << "IL TOPIC DEVE AVERE 32 CARATTERI";
         QTest::newRow("base panel: device ID out of range") << "device ID 2" << "ID NON VALIDO";
         QTest::newRow("base panel: subnet mask with a gap") << "subnet 255.0.255.0" << "SUBNET MASK NON VALIDA!";
+        QTest::newRow("a panel's firmware gate: Wiegand")
+            << "locked Wiegand"
+            << "Per modificare questa impostazione aggiorna il firmware del dispositivo all'ultima versione "
+               "(funzione non disponibile con il firmware attuale)";
+        QTest::newRow("a panel's refused choice: advanced network")
+            << "refused network" << "Il firmware attuale del dispositivo non supporta questa funzione: aggiorna "
+                                    "all'ultimo firmware";
     }
 
     // Messages and labels that the code builds around a number, or passes on as literals, read in Italian.
@@ -450,6 +485,10 @@ private slots:
             shown = backupTableGroups();
         else if (shownBy == "intercom")
             shown = built(startup->IntercomOptionsForm())->findChild<QLabel *>("lblMqttTopicWarnings")->text();
+        else if (shownBy == "locked Wiegand")
+            shown = lockedWiegandBox();
+        else if (shownBy == "refused network")
+            shown = refusedNetworkBox();
         else if (shownBy.startsWith("device ID"))
             shown = baseFieldWarning("txtDeviceID", shownBy.section(' ', -1), "lblDeviceID__Warnings");
         else
