@@ -4,6 +4,7 @@
 #include "DisabledLook.h"
 #include "PanelMessageBox.h"
 #include "PressGate.h"
+#include "Refusal.h"
 #include "appsettings.h"
 #include "eeprom__base.h"
 #include "genlib_versions.h"
@@ -323,6 +324,21 @@ bool widget_settings_panel::RefuseLockedChange(QWidget *control, const std::func
                                   [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
 }
 
+void widget_settings_panel::Refuse(const QString &text, const std::function<void()> &putBack)
+{
+    Refusal::Refuse(text, putBack, [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
+}
+
+void widget_settings_panel::RefuseClick(QAbstractButton *box, bool checked, const QString &text)
+{
+    Refuse(text, [this, box, checked] { SetCheckedQuietly(box, !checked); });
+}
+
+void widget_settings_panel::RefuseChoice(QComboBox *list, int shownItem, const QString &text)
+{
+    Refuse(text, [this, list, shownItem] { SetIndexQuietly(list, shownItem); });
+}
+
 bool widget_settings_panel::RefuseLockedClick(QAbstractButton *box, bool checked)
 {
     return RefuseLockedChange(box, [this, box, checked] { SetCheckedQuietly(box, !checked); });
@@ -346,8 +362,9 @@ bool widget_settings_panel::RefuseWhileOffline(QAbstractButton *startedBy)
 {
     if (!IsOfflineMode())
         return false;
-    ShowMessageBox(OfflineRefusalText(), 2);
-    if (startedBy && startedBy->isCheckable())
-        SetCheckedQuietly(startedBy, false);
+    Refuse(OfflineRefusalText(), [this, startedBy] {
+        if (startedBy && startedBy->isCheckable())
+            SetCheckedQuietly(startedBy, false);
+    });
     return true;
 }

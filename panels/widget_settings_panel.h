@@ -166,6 +166,14 @@ protected:
     bool RefuseLockedClick(QAbstractButton *box, bool checked);
     bool RefuseLockedChoice(QComboBox *list, int shownItem);
 
+    // A change the panel refuses for another reason (firmware, a missing device): putBack shows the
+    // control as it was, quietly, then the text is shown in a box (Refusal). The handler writes nothing.
+    void Refuse(const QString &text, const std::function<void()> &putBack);
+    // The same for a box whose click reported checked, and for a list that showed shownItem (-1: no
+    // selection, which keeps the stored value's words).
+    void RefuseClick(QAbstractButton *box, bool checked, const QString &text);
+    void RefuseChoice(QComboBox *list, int shownItem, const QString &text);
+
     // Shows the offline refusal and unchecks the box that started the action; true when refused.
     bool RefuseWhileOffline(QAbstractButton *startedBy = nullptr);
 
