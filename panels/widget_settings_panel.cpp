@@ -308,6 +308,11 @@ void widget_settings_panel::ShowFieldWarning(QLabel *label, const QWidget *field
     label->setVisible(refused && !field->isHidden());
 }
 
+bool widget_settings_panel::HoldsApplyOff(const QWidget *field, bool refused)
+{
+    return refused && !field->isHidden();
+}
+
 void widget_settings_panel::InstallPressGate(const QList<QWidget *> &widgets)
 {
     pressGate.Install(this, widgets);

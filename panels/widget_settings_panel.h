@@ -152,6 +152,9 @@ protected:
     static void ShowWarning(QLabel *label, bool shown);
     // A field's warning shows while its value is refused, and only while the field itself is not hidden.
     static void ShowFieldWarning(QLabel *label, const QWidget *field, bool refused);
+    // A refused field holds Apply off only while it is not hidden: hidden by its box, it keeps the
+    // bytes the device holds, since a refused text is never written.
+    static bool HoldsApplyOff(const QWidget *field, bool refused);
 
     void InstallPressGate(const QList<QWidget *> &widgets);
     // Text to show for a mouse press on the watched widget that must be swallowed; empty lets
