@@ -438,15 +438,11 @@ void ButtonPanelOptionsDialog::OnTabChanged(int index)
         ShowCascadeWidth(cascadeEnabled->isChecked());
         return;
     }
+    if ((index == InputsTab && !firmware.inputsSupported) || !TabAllowed(index)) {
+        RefuseTab();
+        return;
+    }
     setFixedWidth(WindowWidth);
-    if (index == InputsTab && !firmware.inputsSupported) {
-        RefuseTab();
-        return;
-    }
-    if (!TabAllowed(index)) {
-        RefuseTab();
-        return;
-    }
     if (index == UsersTab)
         VisitUsersTab();
     else if (index == RfidTab)
