@@ -625,12 +625,13 @@ void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
     qDebug() << "widget_address_book::OnCmbElementType__CurrentIndexChanged";
     if (index >= 0 && index < elementTypeCount && FirmwareRefuses(elementTypes[index])) {
         // The list goes back to the type it showed, whose panel keeps what it holds.
-        ConnectTypeList(false);
-        widgets.cmbElementType->setCurrentIndex(shownTypeRow);
-        ConnectTypeList(true);
-        ShowMessageBox(tr("The device current firmware version does not support this feature, "
-                          "please update to the latest firmware"),
-                       2);
+        Refuse(tr("The device current firmware version does not support this feature, "
+                  "please update to the latest firmware"),
+               [this] {
+                   ConnectTypeList(false);
+                   widgets.cmbElementType->setCurrentIndex(shownTypeRow);
+                   ConnectTypeList(true);
+               });
         return;
     }
     HideAllPanels();
