@@ -5076,6 +5076,10 @@ HTTP</source>
         <source>Wrong Device IP</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Take care changing these values! Changing settings to invalid values may cause communications problems</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_apartments_settings</name>

@@ -5109,6 +5109,10 @@ HTTP</translation>
         <source>Wrong Device IP</source>
         <translation>IP dispositivo errato</translation>
     </message>
+    <message>
+        <source>Take care changing these values! Changing settings to invalid values may cause communications problems</source>
+        <translation>Attenzione a modificare questi valori! Impostazioni non valide possono causare problemi di comunicazione</translation>
+    </message>
 </context>
 <context>
     <name>widget_apartments_settings</name>

@@ -69,11 +69,12 @@ QString fullFlatRefusal()
     return TablePanelTest::Click(panel.findChild<QPushButton *>(QStringLiteral("btnAddIntercomToFlat"))).text;
 }
 
-// The ADV. page's protection box of a Pado on firmware older than 1.2, pressed.
-QString refusedNetworkBox()
+// The ADV. page's protection box of a Pado on firmware 1.minor, pressed once: before 1.2 the page
+// refuses it, from 1.2 on its first press shows the caution.
+QString pressedNetworkBox(int minor)
 {
     constexpr uint32_t imageSize = 0x8000;
-    QByteArray asRead = PanelTest::DeviceImage(imageSize, 16, 1, 1, 0);
+    QByteArray asRead = PanelTest::DeviceImage(imageSize, 16, 1, minor, 0);
     QByteArray edited = asRead;
     widget_advanced_network_settings panel;
     panel.show();
@@ -465,6 +466,9 @@ private slots:
         QTest::newRow("a panel's refused choice: advanced network")
             << "refused network" << "Il firmware attuale del dispositivo non supporta questa funzione: aggiorna "
                                     "all'ultimo firmware";
+        QTest::newRow("a panel's caution: advanced network")
+            << "cautioned network" << "Attenzione a modificare questi valori! Impostazioni non valide possono "
+                                      "causare problemi di comunicazione";
     }
 
     // Messages and labels that the code builds around a number, or passes on as literals, read in Italian.
@@ -488,7 +492,9 @@ private slots:
         else if (shownBy == "locked Wiegand")
             shown = lockedWiegandBox();
         else if (shownBy == "refused network")
-            shown = refusedNetworkBox();
+            shown = pressedNetworkBox(1);
+        else if (shownBy == "cautioned network")
+            shown = pressedNetworkBox(2);
         else if (shownBy.startsWith("device ID"))
             shown = baseFieldWarning("txtDeviceID", shownBy.section(' ', -1), "lblDeviceID__Warnings");
         else
