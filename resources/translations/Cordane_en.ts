@@ -5029,6 +5029,11 @@ HTTP</source>
         <source>Defaults</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Take care changing these values! 
+(Remember to make a &apos;TEST VIDEO CALL&apos; from the monitor to check the new settings)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_advanced_network_settings</name>

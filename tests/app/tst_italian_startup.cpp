@@ -26,6 +26,7 @@
 #include "widget_apartments_settings.h"
 #include "widget_door_panel_cascade_settings.h"
 #include "widget_door_panel_common_settings.h"
+#include "widget_advanced_camera_settings.h"
 #include "widget_advanced_network_settings.h"
 #include "widget_options_base.h"
 #include "widget_wiegand_settings.h"
@@ -80,6 +81,19 @@ QString pressedNetworkBox(int minor)
     panel.show();
     panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x2900);
     return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkEnableEthEsdProtection"))).text;
+}
+
+// A level list of the advanced camera page pressed: its one-time caution.
+QString pressedCameraLevel()
+{
+    constexpr uint32_t imageSize = 0x8000;
+    QByteArray asRead = PanelTest::DeviceImage(imageSize, 16, 2, 5, 0);
+    QByteArray edited = asRead;
+    widget_advanced_camera_settings panel;
+    panel.show();
+    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x2A00);
+    QComboBox *level = panel.findChild<QComboBox *>(QStringLiteral("cmbBrightnessValue"));
+    return answerMessageBoxes([level] { QTest::mouseClick(level, Qt::LeftButton); }, pressOk).text;
 }
 
 // The Wiegand box of a Pemo on firmware older than 2.4.0, pressed.
@@ -469,6 +483,9 @@ private slots:
         QTest::newRow("a panel's caution: advanced network")
             << "cautioned network" << "Attenzione a modificare questi valori! Impostazioni non valide possono "
                                       "causare problemi di comunicazione";
+        QTest::newRow("a panel's caution: advanced camera")
+            << "cautioned camera" << "Attenzione a modificare questi valori! \n(Ricordarsi di fare una 'CHIAMATA "
+                                     "VIDEO DI PROVA' dal monitor per verificare le nuove impostazioni)";
     }
 
     // Messages and labels that the code builds around a number, or passes on as literals, read in Italian.
@@ -495,6 +512,8 @@ private slots:
             shown = pressedNetworkBox(1);
         else if (shownBy == "cautioned network")
             shown = pressedNetworkBox(2);
+        else if (shownBy == "cautioned camera")
+            shown = pressedCameraLevel();
         else if (shownBy.startsWith("device ID"))
             shown = baseFieldWarning("txtDeviceID", shownBy.section(' ', -1), "lblDeviceID__Warnings");
         else
