@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "TestLanBench.h"
 #include "ButtonPanelOptionsDialog.h"
 #include "Eeprom_OutdoorPanel__Pado.h"
+#include "Eeprom_VideoIntercom.h"
 #include "eeprom__button_panel_calls.h"
 #include "form_change_device_options_intercom.h"
 #include "form_change_device_options_pdc_pado.h"
@@ -208,6 +210,16 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                         return false;
                     return clickWhenEnabled(qobject_cast<QPushButton *>(devicesTable(startup)->cellWidget(row, 6)));
                 }};
+    }
+    // The ringtone repeater page's radios, checked or not, and its lists, open or not.
+    static QStringList ringtoneRepeaterShown(QWidget *panel)
+    {
+        QStringList shown;
+        for (QRadioButton *radio : panel->findChildren<QRadioButton *>())
+            shown << radio->objectName() + (radio->isChecked() ? " checked" : "");
+        for (QComboBox *list : panel->findChildren<QComboBox *>())
+            shown << list->objectName() + (list->isEnabled() ? " open" : "");
+        return shown;
     }
     static QPushButton *applyButton(CordaneStartup &startup)
     {
@@ -750,6 +762,41 @@ private slots:
         QVERIFY(!applyAfterRefusal);
         QCOMPARE(image(111, 32768).toHex(), expected.toHex());
         QCOMPARE(file(111, MeskKeyStandbyAction).toHex(), meskKeyStandbyActionFile().toHex());
+    }
+
+    // The Mesk "Flat 1" holds ringtone repeater mode 0, which no radio shows (every row open), and
+    // the site has no I/O module: the remote-relay radio clicked is refused, the radios and rows show
+    // again what they showed, Apply stays off and the image keeps every byte.
+    void meskRefusedRemoteRelayShowsTheRepeaterAsBefore()
+    {
+        const QByteArray before = image(111, 32768);
+        QCOMPARE(int(before.at(Eeprom_VideoIntercom::BASE_RINGTONE_REPEATER)), 0);
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.IntercomOptionsForm(); };
+        QStringList shownBefore;
+        QStringList shownAfter;
+        QStringList refusals;
+        bool applyAfter = true;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 111);
+        steps << [dialog, &startup, &shownBefore, &shownAfter, &refusals, &applyAfter] {
+            if (!dialog() || !dialog()->isVisible() || !dialog()->FileManager()->Is_FilePresent(MeskKeyStandbyAction))
+                return false;
+            auto *panel = dialog()->findChild<QWidget *>("widgetRingtoneRepeaterSettings");
+            shownBefore = ringtoneRepeaterShown(panel);
+            auto *remoteRelay = panel->findChild<QRadioButton *>("radio_RingtoneRepeater__MODE2_TrigRemoteRelay");
+            refusals = PanelTest::ClickIndicator(remoteRelay).texts;
+            shownAfter = ringtoneRepeaterShown(panel);
+            applyAfter = applyButton(startup)->isEnabled();
+            dialog()->close();
+            return true;
+        } << [dialog] { return !dialog()->isVisible(); };
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString());
+        QCOMPARE(refusals, QStringList{"No Device found, cannot enable remote ringtone repeater"});
+        QVERIFY2(shownBefore.filter(" checked").isEmpty(), qPrintable(shownBefore.join(", ")));
+        QCOMPARE(shownAfter, shownBefore);
+        QVERIFY(!applyAfter);
+        QCOMPARE(image(111, 32768), before);
     }
 
     // Lane, a Pado on firmware without direct SIP calls: with the button shown first, which calls
