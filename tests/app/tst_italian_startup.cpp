@@ -70,42 +70,44 @@ QString fullFlatRefusal()
     return TablePanelTest::Click(panel.findChild<QPushButton *>(QStringLiteral("btnAddIntercomToFlat"))).text;
 }
 
+// The box text a panel shows when press presses one of its controls, the panel loaded over an
+// image of that model and firmware.
+template <class Panel, class Press>
+QString pressedOnPanel(quint16 model, int major, int minor, int patch, uint32_t sectionBase, Press press)
+{
+    constexpr uint32_t imageSize = 0x8000;
+    QByteArray asRead = PanelTest::DeviceImage(imageSize, model, major, minor, patch);
+    QByteArray edited = asRead;
+    Panel panel;
+    panel.show();
+    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, sectionBase);
+    return press(panel);
+}
+
 // The ADV. page's protection box of a Pado on firmware 1.minor, pressed once: before 1.2 the page
 // refuses it, from 1.2 on its first press shows the caution.
 QString pressedNetworkBox(int minor)
 {
-    constexpr uint32_t imageSize = 0x8000;
-    QByteArray asRead = PanelTest::DeviceImage(imageSize, 16, 1, minor, 0);
-    QByteArray edited = asRead;
-    widget_advanced_network_settings panel;
-    panel.show();
-    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x2900);
-    return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkEnableEthEsdProtection"))).text;
+    return pressedOnPanel<widget_advanced_network_settings>(16, 1, minor, 0, 0x2900, [](QWidget &panel) {
+        return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkEnableEthEsdProtection"))).text;
+    });
 }
 
 // A level list of the advanced camera page pressed: its one-time caution.
 QString pressedCameraLevel()
 {
-    constexpr uint32_t imageSize = 0x8000;
-    QByteArray asRead = PanelTest::DeviceImage(imageSize, 16, 2, 5, 0);
-    QByteArray edited = asRead;
-    widget_advanced_camera_settings panel;
-    panel.show();
-    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x2A00);
-    QComboBox *level = panel.findChild<QComboBox *>(QStringLiteral("cmbBrightnessValue"));
-    return answerMessageBoxes([level] { QTest::mouseClick(level, Qt::LeftButton); }, pressOk).text;
+    return pressedOnPanel<widget_advanced_camera_settings>(16, 2, 5, 0, 0x2A00, [](QWidget &panel) {
+        QComboBox *level = panel.findChild<QComboBox *>(QStringLiteral("cmbBrightnessValue"));
+        return answerMessageBoxes([level] { QTest::mouseClick(level, Qt::LeftButton); }, pressOk).text;
+    });
 }
 
 // The Wiegand box of a Pemo on firmware older than 2.4.0, pressed.
 QString lockedWiegandBox()
 {
-    constexpr uint32_t imageSize = 0x8000;
-    QByteArray asRead = PanelTest::DeviceImage(imageSize, 18, 2, 3, 9);
-    QByteArray edited = asRead;
-    widget_wiegand_settings panel;
-    panel.show();
-    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x3400);
-    return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkWiegandIsEnabled"))).text;
+    return pressedOnPanel<widget_wiegand_settings>(18, 2, 3, 9, 0x3400, [](QWidget &panel) {
+        return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkWiegandIsEnabled"))).text;
+    });
 }
 
 // The common door-panel settings loaded from an image of a model they do not know.
