@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <cstring>
 
 ActionPanel::ActionPanel(QWidget *parent) : widget_settings_panel(parent) {}
 
@@ -12,6 +13,13 @@ void ActionPanel::FinishActionForm()
     FinishForm();
     if (QComboBox *dummy = findChild<QComboBox *>(QStringLiteral("cmbActionDummy")))
         dummy->hide();
+}
+
+void ActionPanel::KeepLoaded(const void *entry, void *field, int size) const
+{
+    const auto offset = static_cast<const char *>(field) - static_cast<const char *>(entry);
+    if (offset >= 0 && offset + size <= loadedEntry.size())
+        std::memcpy(field, loadedEntry.constData() + offset, size_t(size));
 }
 
 QString ActionPanel::Translated(const char *text) const

@@ -29,6 +29,20 @@ protected:
     void FinishActionForm();
     // A text marked with QT_TRANSLATE_NOOP("ActionPanel", ...), translated.
     QString Translated(const char *text) const;
+
+    // The entry as the editor was given it, taken at each load: a text the panel refuses leaves its
+    // field as it was then (the device's bytes, or the new kind's defaults), never the last text it
+    // took, so that an editor a box hides never hands over a refused text.
+    template <class Entry>
+    void TakeLoadedEntry(const Entry *entry)
+    {
+        loadedEntry = QByteArray(reinterpret_cast<const char *>(entry), int(sizeof(Entry)));
+    }
+    // Puts size bytes at field, a place inside entry, back as the loaded entry held them.
+    void KeepLoaded(const void *entry, void *field, int size) const;
+
+private:
+    QByteArray loadedEntry;
 };
 
 #endif

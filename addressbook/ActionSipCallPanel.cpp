@@ -57,13 +57,18 @@ void ActionSipCallPanel::WriteTarget()
 {
     if (AcceptTarget(targetEdit->text()))
         StoreTarget();
+    else
+        KeepLoadedTarget();
     Revalidate();
 }
 
 void ActionSipCallPanel::WriteDescription()
 {
+    const CommonFields edited = Edited();
     if (!descriptionEdit->text().isEmpty())
-        FieldText::Write(Edited().description, ACTION_TEXT_SIZE, descriptionEdit->text());
+        FieldText::Write(edited.description, ACTION_TEXT_SIZE, descriptionEdit->text());
+    else
+        KeepLoaded(edited.entry, edited.description, ACTION_TEXT_SIZE);
     Revalidate();
 }
 

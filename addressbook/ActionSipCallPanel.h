@@ -20,6 +20,7 @@ protected:
     // The fields of the entry that both kinds carry, at their own offsets.
     struct CommonFields
     {
+        const void *entry;
         quint16 *kind;
         char *description;
         quint8 *clientToUse;
@@ -35,6 +36,8 @@ protected:
     // Parses the target text; true when it may be stored (by StoreTarget, with what it parsed).
     virtual bool AcceptTarget(const QString &text) = 0;
     virtual void StoreTarget() = 0;
+    // The target's bytes as the entry held them at the load, for a refused target.
+    virtual void KeepLoadedTarget() = 0;
     virtual bool TargetDiffers() const = 0;
 
 private:

@@ -22,6 +22,7 @@ void widget_action__call_apt_id_settings::SetWidgetParameters(action_params__cal
 {
     edited = editedEntry;
     stored = storedEntry;
+    TakeLoadedEntry(edited);
     {
         LoadScope scope(this);
         ui->txtAptID_ToCall->setText(FieldText::Read(edited->AptId, ACTION_TEXT_SIZE));
@@ -56,6 +57,8 @@ void widget_action__call_apt_id_settings::WriteNumber()
     QString number;
     if (CheckNumber(number))
         FieldText::Write(edited->AptId, ACTION_TEXT_SIZE, number);
+    else
+        KeepLoaded(edited, edited->AptId, ACTION_TEXT_SIZE);
     ValidateParameters();
 }
 

@@ -30,6 +30,7 @@ void widget_action__send_dtmf_settings::SetWidgetParameters(action_params__send_
 {
     edited = editedEntry;
     stored = storedEntry;
+    TakeLoadedEntry(edited);
     {
         LoadScope scope(this);
         ui->txtDtmf->setText(FieldText::Read(edited->DtmfString, ACTION_TEXT_SIZE));
@@ -56,6 +57,8 @@ void widget_action__send_dtmf_settings::WriteDigits()
     const QString dtmf = CheckDigits();
     if (!invalid)
         FieldText::Write(edited->DtmfString, ACTION_TEXT_SIZE, dtmf);
+    else
+        KeepLoaded(edited, edited->DtmfString, ACTION_TEXT_SIZE);
     ValidateParameters();
 }
 

@@ -67,6 +67,7 @@ void widget_action__send_message_to_tessaly_logger_settings::SetWidgetParameters
 {
     edited = editedEntry;
     stored = storedEntry;
+    TakeLoadedEntry(edited);
     {
         LoadScope scope(this);
         ui->txtMessageToSend->setText(FieldText::Read(edited->MessageToSend, ACTION_TEXT_SIZE));
@@ -107,21 +108,29 @@ void widget_action__send_message_to_tessaly_logger_settings::WriteMessage()
 {
     if (!ui->txtMessageToSend->text().isEmpty())
         FieldText::Write(edited->MessageToSend, ACTION_TEXT_SIZE, ui->txtMessageToSend->text());
+    else
+        KeepLoaded(edited, edited->MessageToSend, ACTION_TEXT_SIZE);
     Revalidate();
 }
 
 void widget_action__send_message_to_tessaly_logger_settings::StoreAddress(int target)
 {
     const QString text = targets.at(size_t(target)).address->text();
+    const TargetFields fields = FieldsOf(edited, target);
     if (GENLIB__IsValidIpAddress(text, true))
-        GENLIB__IpAddressStringToBytes(text, FieldsOf(edited, target).address);
+        GENLIB__IpAddressStringToBytes(text, fields.address);
+    else
+        KeepLoaded(edited, fields.address, 4);
 }
 
 void widget_action__send_message_to_tessaly_logger_settings::StorePort(int target)
 {
     const QString text = targets.at(size_t(target)).port->text();
+    const TargetFields fields = FieldsOf(edited, target);
     if (GENLIB__IsValidPortNumber(text))
-        *FieldsOf(edited, target).port = quint16(text.toUInt());
+        *fields.port = quint16(text.toUInt());
+    else
+        KeepLoaded(edited, fields.port, int(sizeof(quint16)));
 }
 
 void widget_action__send_message_to_tessaly_logger_settings::WriteAddress(int target)

@@ -22,12 +22,13 @@ void widget_action__start_sip_call_settings::SetWidgetParameters(action_params__
 {
     edited = editedEntry;
     stored = storedEntry;
+    TakeLoadedEntry(edited);
     Load(FieldText::Read(edited->IdToCall, ACTION_TEXT_SIZE));
 }
 
 ActionSipCallPanel::CommonFields widget_action__start_sip_call_settings::FieldsOf(action_params__start_sip_call *entry)
 {
-    return {&entry->TypeId, entry->Description, &entry->ClientToUseId, &entry->EnableVideo};
+    return {entry, &entry->TypeId, entry->Description, &entry->ClientToUseId, &entry->EnableVideo};
 }
 
 ActionSipCallPanel::CommonFields widget_action__start_sip_call_settings::Edited() const { return FieldsOf(edited); }
@@ -46,4 +47,9 @@ void widget_action__start_sip_call_settings::StoreTarget()
 bool widget_action__start_sip_call_settings::TargetDiffers() const
 {
     return !FieldText::Same(edited->IdToCall, stored->IdToCall, ACTION_TEXT_SIZE);
+}
+
+void widget_action__start_sip_call_settings::KeepLoadedTarget()
+{
+    KeepLoaded(edited, edited->IdToCall, ACTION_TEXT_SIZE);
 }

@@ -25,6 +25,7 @@ void widget_action__start_sip_direct_call_settings::SetWidgetParameters(action_p
 {
     edited = editedEntry;
     stored = storedEntry;
+    TakeLoadedEntry(edited);
     const action_ip_and_port &peer = edited->DirectIpAndPortToCall;
     const QString text = QStringLiteral("%1.%2.%3.%4:%5")
                              .arg(peer.IpAddress[0])
@@ -39,7 +40,7 @@ void widget_action__start_sip_direct_call_settings::SetWidgetParameters(action_p
 ActionSipCallPanel::CommonFields
 widget_action__start_sip_direct_call_settings::FieldsOf(action_params__start_sip_direct_call *entry)
 {
-    return {&entry->TypeId, entry->Description, &entry->ClientToUseId, &entry->EnableVideo};
+    return {entry, &entry->TypeId, entry->Description, &entry->ClientToUseId, &entry->EnableVideo};
 }
 
 ActionSipCallPanel::CommonFields widget_action__start_sip_direct_call_settings::Edited() const
@@ -67,4 +68,9 @@ bool widget_action__start_sip_direct_call_settings::TargetDiffers() const
 {
     return std::memcmp(edited->DirectIpAndPortToCall.IpAddress, stored->DirectIpAndPortToCall.IpAddress, 4) != 0
            || edited->DirectIpAndPortToCall.Port != stored->DirectIpAndPortToCall.Port;
+}
+
+void widget_action__start_sip_direct_call_settings::KeepLoadedTarget()
+{
+    KeepLoaded(edited, &edited->DirectIpAndPortToCall, int(sizeof(action_ip_and_port)));
 }

@@ -24,6 +24,7 @@ protected:
     CommonFields Stored() const override;
     bool AcceptTarget(const QString &text) override;
     void StoreTarget() override;
+    void KeepLoadedTarget() override;
     bool TargetDiffers() const override;
 
 private:

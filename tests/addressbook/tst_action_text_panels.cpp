@@ -43,6 +43,22 @@ std::unique_ptr<ActionPanel> Loaded(Entry &edited, Entry &onDevice)
     return panel;
 }
 
+// The text panel of the entry's kind (7, 9, 12, 13, else a direct call), loaded.
+std::unique_ptr<ActionPanel> LoadedOfKind(Entry &edited, Entry &onDevice)
+{
+    switch (qFromLittleEndian<quint16>(edited.bytes.constData())) {
+    case 7: return Loaded<widget_action__start_sip_call_settings, action_params__start_sip_call>(edited, onDevice);
+    case 9: return Loaded<widget_action__send_dtmf_settings, action_params__send_dtmf>(edited, onDevice);
+    case 12:
+        return Loaded<widget_action__send_message_to_tessaly_logger_settings, action_params__send_message>(edited,
+                                                                                                         onDevice);
+    case 13: return Loaded<widget_action__call_apt_id_settings, action_params__call_apt_id>(edited, onDevice);
+    default:
+        return Loaded<widget_action__start_sip_direct_call_settings, action_params__start_sip_direct_call>(edited,
+                                                                                                         onDevice);
+    }
+}
+
 Entry Message(const QByteArray &text)
 {
     return Kind(12).text(4, text).u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1);
@@ -76,6 +92,8 @@ private slots:
     void loggerMessage();
     void editOfOneFieldKeepsTheOthers_data();
     void editOfOneFieldKeepsTheOthers();
+    void refusedTextKeepsTheLoadedBytes_data();
+    void refusedTextKeepsTheLoadedBytes();
 };
 
 void TestActionTextPanels::apartmentNumberFilter_data()
@@ -521,25 +539,54 @@ void TestActionTextPanels::editOfOneFieldKeepsTheOthers()
     Entry edited;
     edited.bytes = stored;
     Entry onDevice = edited;
-    std::unique_ptr<ActionPanel> panel;
-    switch (qFromLittleEndian<quint16>(stored.constData())) {
-    case 7: panel = Loaded<widget_action__start_sip_call_settings, action_params__start_sip_call>(edited, onDevice); break;
-    case 9: panel = Loaded<widget_action__send_dtmf_settings, action_params__send_dtmf>(edited, onDevice); break;
-    case 12:
-        panel = Loaded<widget_action__send_message_to_tessaly_logger_settings, action_params__send_message>(edited,
-                                                                                                          onDevice);
-        break;
-    case 13: panel = Loaded<widget_action__call_apt_id_settings, action_params__call_apt_id>(edited, onDevice); break;
-    default:
-        panel = Loaded<widget_action__start_sip_direct_call_settings, action_params__start_sip_direct_call>(edited,
-                                                                                                          onDevice);
-        break;
-    }
+    const std::unique_ptr<ActionPanel> panel = LoadedOfKind(edited, onDevice);
     QCOMPARE(Hex(edited.bytes), Hex(stored));
     QWidget *control = panel->findChild<QWidget *>(field);
     QVERIFY(control);
     UseControl(control, typed);
     QCOMPARE(Hex(edited.bytes), Hex(expected));
+}
+
+void TestActionTextPanels::refusedTextKeepsTheLoadedBytes_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("refused");
+
+    const Entry sip = Kind(7).text(2, "201").text(130, "Desk");
+    QTest::newRow("SIP call number") << sip.bytes << "txtSipIdToCall" << "2015" << "";
+    QTest::newRow("SIP call description") << sip.bytes << "txtSipDeviceDescription" << "Desk 2" << "";
+    const Entry direct = Kind(15).ip(2, 10, 0, 0, 1).u16(6, 5060).text(8, "Gate");
+    QTest::newRow("direct call address") << direct.bytes << "txtSip_IpAndPort_ToCall" << "10.0.0.2" << "10.0.0.";
+    QTest::newRow("direct call description") << direct.bytes << "txtSipDeviceDescription" << "Gate 2" << "";
+    QTest::newRow("DTMF digits") << Kind(9).text(2, "12").bytes << "txtDtmf" << "123" << "";
+    const Entry logger = Message("door").u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1);
+    QTest::newRow("logger message") << logger.bytes << "txtMessageToSend" << "door 2" << "";
+    QTest::newRow("logger address") << logger.bytes << "txtSw1_IpAddress" << "10.0.0.9" << "10.0.0.";
+    QTest::newRow("logger port") << logger.bytes << "txtSw1_ListenPort" << "4000" << "";
+    QTest::newRow("apartment number") << Kind(13).text(4, "12").bytes << "txtAptID_ToCall" << "123" << "";
+}
+
+// A text the panel refuses leaves its field as the entry held it at the load, not the last text
+// the panel took: an editor a box hides then hands over no refused text.
+void TestActionTextPanels::refusedTextKeepsTheLoadedBytes()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, field);
+    QFETCH(QString, taken);
+    QFETCH(QString, refused);
+
+    Entry edited;
+    edited.bytes = stored;
+    Entry onDevice = edited;
+    const std::unique_ptr<ActionPanel> panel = LoadedOfKind(edited, onDevice);
+    auto *edit = panel->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    PanelTest::TypeText(edit, taken);
+    QVERIFY(Hex(edited.bytes) != Hex(stored));
+    PanelTest::TypeText(edit, refused);
+    QCOMPARE(Hex(edited.bytes), Hex(stored));
 }
 
 CORDANE_TEST_MAIN(TestActionTextPanels)
