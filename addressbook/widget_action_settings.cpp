@@ -509,8 +509,7 @@ void widget_action_settings::OnComboBoxParameter_CurrentIndexChanged(int)
     const QString refusal = Refusal(newKind);
     if (!refusal.isEmpty()) {
         // The list goes back to the row it showed: the entry and the shown panel stay as they were.
-        SelectRowQuietly(shownRow);
-        ShowMessageBox(refusal, 2);
+        Refuse(refusal, [this] { SelectRowQuietly(shownRow); });
         return;
     }
     Choose(newKind);

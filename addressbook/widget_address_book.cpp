@@ -102,6 +102,16 @@ bool NamesDevice(const unsigned char *row, const DeviceFields &fields, const Dev
            && RowText(row, fields.description) == device.Description;
 }
 
+// Gives the keyboard back, at the scope's end, to the widget that holds it now: the editor follows
+// the list without taking the list's arrows and Delete key.
+auto KeyboardKept()
+{
+    return qScopeGuard([focused = QPointer<QWidget>(QApplication::focusWidget())] {
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 } // namespace BookList
 
 widget_address_book::widget_address_book(QWidget *parent, bool smallForm) : widget_settings_panel(parent)
@@ -625,12 +635,13 @@ void widget_address_book::OnCmbElementType__CurrentIndexChanged(int index)
     qDebug() << "widget_address_book::OnCmbElementType__CurrentIndexChanged";
     if (index >= 0 && index < elementTypeCount && FirmwareRefuses(elementTypes[index])) {
         // The list goes back to the type it showed, whose panel keeps what it holds.
-        ConnectTypeList(false);
-        widgets.cmbElementType->setCurrentIndex(shownTypeRow);
-        ConnectTypeList(true);
-        ShowMessageBox(tr("The device current firmware version does not support this feature, "
-                          "please update to the latest firmware"),
-                       2);
+        Refuse(tr("The device current firmware version does not support this feature, "
+                  "please update to the latest firmware"),
+               [this] {
+                   ConnectTypeList(false);
+                   widgets.cmbElementType->setCurrentIndex(shownTypeRow);
+                   ConnectTypeList(true);
+               });
         return;
     }
     HideAllPanels();
@@ -654,11 +665,7 @@ void widget_address_book::OnAddressBook_Table_Deselect()
 
 void widget_address_book::OnAddressBook__CurrentRowChanged(int row)
 {
-    // The list keeps the keyboard: its arrows and the Delete key still reach it.
-    const auto keepFocus = qScopeGuard([focused = QPointer<QWidget>(QApplication::focusWidget())] {
-        if (focused)
-            focused->setFocus(Qt::OtherFocusReason);
-    });
+    const auto keyboardKept = BookList::KeyboardKept();
     OpenElement(row);
 }
 
@@ -704,12 +711,15 @@ void widget_address_book::CloseOpenedElements(const AddressBookEditablePanel *ke
 
 void widget_address_book::RemoveElement(int row)
 {
-    // The item goes without the list's current row moving the editor: the table follows, and the
-    // deletion leaves every panel in create mode.
+    // The item goes without the list's current row moving the editor. Once the table has followed,
+    // the editor opens the row the list highlights then (the next one, else the one before), as
+    // the tables do after a Remove.
+    const auto keyboardKept = BookList::KeyboardKept();
     ConnectList(false);
     delete widgets.listAddressBook->takeItem(row);
     ConnectList(true);
     DeleteElement(quint32(row));
+    OpenElement(widgets.listAddressBook->currentRow());
 }
 
 void widget_address_book::TellPanelOfRemoval(quint16 type)
@@ -774,7 +784,10 @@ void widget_address_book::OnAddressBook__RowsMoved(QModelIndex, int start, int, 
             others.insert(others.end(), table.Row(i), table.Row(i) + AddressBookTable::ROW_SIZE);
     others.insert(others.begin() + std::ptrdiff_t(to) * AddressBookTable::ROW_SIZE, moved.begin(), moved.end());
     std::memcpy(table.Row(0), others.data(), others.size());
+    // The list's current item stays highlighted where the drag put it: the editor opens that row.
+    const auto keyboardKept = BookList::KeyboardKept();
     ResetEditablePanels();
+    OpenElement(widgets.listAddressBook->currentRow());
     emit FileChanged(fileName);
 }
 

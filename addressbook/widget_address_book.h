@@ -100,7 +100,7 @@ private:
     bool IsElementFoundOnNetwork(quint32 row) const;
     bool IsElementOutputNameUnchanged(quint32 row) const;
     void DeleteElement(quint32 row);
-    // Takes the row's item out of the list and deletes the element.
+    // Takes the row's item out of the list, deletes the element and opens the row highlighted then.
     void RemoveElement(int row);
     // An element of a type the list offers (and the firmware takes) opens in its type's panel; any
     // other row, or none, opens nothing. Either way no other panel keeps an element open.

@@ -2,6 +2,7 @@
 
 #include "DeviceListText.h"
 #include "QueltDevices.h"
+#include "Refusal.h"
 #include "eeprom__base.h"
 #include "eeprom__button_panel_calls.h"
 #include "eeprom__section_sip_settings.h"
@@ -348,9 +349,13 @@ void ButtonPanelOptionsDialog::OnCheckBox_EnableCascade_Clicked(bool newStatus)
 {
     // The keyboard reaches the box that a press cannot: it goes back as it was.
     if (!firmware.cascadeSupported) {
-        const QSignalBlocker quiet(cascadeEnabled);
-        cascadeEnabled->setChecked(!newStatus);
-        ShowMessageBox(FirmwareRefusalText(), 2);
+        Refusal::Refuse(
+            FirmwareRefusalText(),
+            [this, newStatus] {
+                const QSignalBlocker quiet(cascadeEnabled);
+                cascadeEnabled->setChecked(!newStatus);
+            },
+            [this](const QString &text) { ShowMessageBox(text, 2); });
         return;
     }
     WriteCascadeOfShownButton();
@@ -438,15 +443,11 @@ void ButtonPanelOptionsDialog::OnTabChanged(int index)
         ShowCascadeWidth(cascadeEnabled->isChecked());
         return;
     }
+    if ((index == InputsTab && !firmware.inputsSupported) || !TabAllowed(index)) {
+        RefuseTab();
+        return;
+    }
     setFixedWidth(WindowWidth);
-    if (index == InputsTab && !firmware.inputsSupported) {
-        RefuseTab();
-        return;
-    }
-    if (!TabAllowed(index)) {
-        RefuseTab();
-        return;
-    }
     if (index == UsersTab)
         VisitUsersTab();
     else if (index == RfidTab)

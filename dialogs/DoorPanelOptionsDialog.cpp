@@ -4,6 +4,7 @@
 #include "WidgetStyleSheet.h"
 #include "PanelMessageBox.h"
 #include "QueltDevices.h"
+#include "ShownPage.h"
 #include "appsettings.h"
 #include "eeprom__base.h"
 #include "eeprom__section_outputs_settings.h"
@@ -80,6 +81,7 @@ DoorPanelOptionsDialog::~DoorPanelOptionsDialog()
 void DoorPanelOptionsDialog::Build()
 {
     tabWidget = findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    shownPage = new ShownPage(tabWidget);
     inputTabs = findChild<QTabWidget *>(QStringLiteral("tabWidgetInputsSettings"));
     gatewayOrDnsWarnings = findChild<QLabel *>(QStringLiteral("lblGatewayOrDnsWarnings"));
     mqttEnabled = findChild<QCheckBox *>(QStringLiteral("ChkEnableMqttClient"));

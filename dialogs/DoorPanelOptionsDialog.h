@@ -18,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class ShownPage;
 class QueltDevices;
 class widget_action_settings;
 class widget_advanced_camera_settings;
@@ -174,7 +175,9 @@ protected:
     bool ShowMessageBox_YesOrNo(const QString &text);
     void ValidateAllDeviceParameters__AndEnableApplyChangesButton();
     void CheckSpecificDeviceParameters__AndMarkChangedFields();
+    // A page the firmware refuses (Refusal): the page shown before stays, the text is told.
     void RefuseTab();
+    void RefusePage(const QString &text);
     void RequestFileIfMissing(const QString &name);
     void VisitUsersTab();
     void VisitRfidTab();
@@ -273,6 +276,7 @@ private:
     void MarkPagesOfRefusedEntries();
 
     QTabWidget *tabWidget = nullptr;
+    ShownPage *shownPage = nullptr;
     QTabWidget *inputTabs = nullptr;
     QLabel *gatewayOrDnsWarnings = nullptr;
     QCheckBox *mqttEnabled = nullptr;

@@ -1,6 +1,8 @@
 // The door-panel dialogs' tabs and the device files they read.
 #include "DoorPanelOptionsDialog.h"
 
+#include "Refusal.h"
+#include "ShownPage.h"
 #include "widget_action_settings.h"
 #include "widget_users_settings.h"
 
@@ -23,8 +25,13 @@ void DoorPanelOptionsDialog::on_tabWidget_currentChanged(int index)
 
 void DoorPanelOptionsDialog::RefuseTab()
 {
-    tabWidget->setCurrentIndex(GeneralTab);
-    ShowMessageBox(FirmwareRefusalText(), 2);
+    RefusePage(FirmwareRefusalText());
+}
+
+// The tabs show again, quietly, the page shown before the refused one.
+void DoorPanelOptionsDialog::RefusePage(const QString &text)
+{
+    Refusal::Refuse(text, [this] { shownPage->PutBack(); }, [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
 }
 
 void DoorPanelOptionsDialog::RequestFileIfMissing(const QString &name)

@@ -6,6 +6,8 @@
 #include "PressGate.h"
 #include "QueltDevice_FileManager.h"
 #include "QueltDevices.h"
+#include "Refusal.h"
+#include "ShownPage.h"
 #include "appsettings.h"
 #include "eeprom__base.h"
 #include "eeprom__section_output_settings.h"
@@ -72,6 +74,7 @@ QString OptionsDialogFrame::RefusedChoiceText()
 void OptionsDialogFrame::SetFrameWidgets(QTabWidget *tabs, QWidget *placeholder)
 {
     mainTabs = tabs;
+    shownPage = new ShownPage(tabs);
     basePlaceholder = placeholder;
     auto *layout = new QGridLayout(placeholder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -596,6 +599,11 @@ bool OptionsDialogFrame::RefuseLockedChange(QWidget *control, const std::functio
     };
     return pressGate.RefuseChange(control, [&] { return PressRefusal(control); }, quietPutBack,
                                   [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
+}
+
+void OptionsDialogFrame::RefusePage(const QString &text)
+{
+    Refusal::Refuse(text, [this] { shownPage->PutBack(); }, [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
 }
 
 bool OptionsDialogFrame::eventFilter(QObject *watched, QEvent *event)

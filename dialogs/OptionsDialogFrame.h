@@ -18,6 +18,7 @@
 
 class QGroupBox;
 class QTabWidget;
+class ShownPage;
 class QueltDevice_FileManager;
 class QueltDevices;
 class eeprom__base;
@@ -168,6 +169,8 @@ protected:
     // while PressRefusal refuses it: putBack shows it as it was, with the own edits held, and the
     // press's text is shown. True when refused.
     bool RefuseLockedChange(QWidget *control, const std::function<void()> &putBack);
+    // A page the firmware refuses (Refusal): the tabs show again, quietly, the page shown before.
+    void RefusePage(const QString &text);
 
     void ShowMessageBox(const QString &text, unsigned char kind);
     unsigned char *EditedImage() const;
@@ -223,6 +226,7 @@ private:
     eeprom__base *edited = nullptr;
     eeprom__base *asRead = nullptr;
     QTabWidget *mainTabs = nullptr;
+    ShownPage *shownPage = nullptr;
     QWidget *basePlaceholder = nullptr;
     widget_zq_cloud_settings *cloudPanel = nullptr;
     uint32_t cloudBase = 0;

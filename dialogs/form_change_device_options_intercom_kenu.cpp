@@ -91,8 +91,7 @@ void form_change_device_options_intercom_kenu::on_tabWidget_currentChanged(int i
 {
     if (index == KenuThermostatPage && !thermostatSupported) {
         qDebug().noquote() << "form_change_device_options_intercom_kenu::on_tabWidget_currentChanged";
-        MainTabs()->setCurrentIndex(0);
-        ShowMessageBox(FirmwareGateText(), 2);
+        RefusePage(FirmwareGateText());
         return;
     }
     VideoIntercomDialog::on_tabWidget_currentChanged(index);

@@ -255,10 +255,8 @@ void form_change_device_options_io_module_bilo::on_tabWidget_currentChanged(int 
     qDebug().noquote() << "form_change_device_options_io_module_bilo::on_tabWidget_currentChanged";
     const bool refused = (index == BiloInputsPage && !FirmwareAtLeast(1, 2))
                          || ((index == BiloHttpPage || index == BiloLurvanePage) && !FirmwareAtLeast(1, 1));
-    if (!refused)
-        return;
-    MainTabs()->setCurrentIndex(0);
-    ShowMessageBox(RefusedChoiceText(), 2);
+    if (refused)
+        RefusePage(RefusedChoiceText());
 }
 
 eeprom__section_output_settings *form_change_device_options_io_module_bilo::OutputSection(uint32_t relay) const

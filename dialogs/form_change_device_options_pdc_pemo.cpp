@@ -172,16 +172,12 @@ void form_change_device_options_pdc_pemo::UpdateAccessCodesPanel()
 
 void form_change_device_options_pdc_pemo::OnTabChanged(int index)
 {
-    if (WiegandBlocksTab(index))
+    if (WiegandBlocksTab(index) || FirmwareRefusesTab(index))
         return;
     setFixedWidth(WindowWidth);
     switch (index) {
     case ButtonsTab:
         VisitButtonsTab();
-        break;
-    case InputsTab:
-        if (!firmware.inputsSupported)
-            RefuseTab();
         break;
     case UsersTab:
         for (const QString &name : {UsersTable, DeviceTableFiles::AccessCodes, DeviceTableFiles::Apartments})
@@ -193,17 +189,19 @@ void form_change_device_options_pdc_pemo::OnTabChanged(int index)
     case CodesTab:
         VisitCodesTab();
         break;
-    case SipTab:
-        if (!FirmwareAtLeast(2, 1, 2))
-            RefuseTab();
-        break;
-    case ServersTab:
-        if (!FirmwareAtLeast(2, 2, 0, false))
-            RefuseTab();
-        break;
     default:
         break;
     }
+}
+
+bool form_change_device_options_pdc_pemo::FirmwareRefusesTab(int index)
+{
+    const bool refused = (index == InputsTab && !firmware.inputsSupported)
+                         || (index == SipTab && !FirmwareAtLeast(2, 1, 2))
+                         || (index == ServersTab && !FirmwareAtLeast(2, 2, 0, false));
+    if (refused)
+        RefuseTab();
+    return refused;
 }
 
 // From firmware 2.4 the access tables cannot be edited while the Wiegand output is on.
@@ -212,8 +210,7 @@ bool form_change_device_options_pdc_pemo::WiegandBlocksTab(int index)
     if ((index != RfidTab && index != CodesTab) || !FirmwareAtLeast(2, 4, 0, false)
         || !Keypad(images->OutdoorPanel(true))->Get_WiegandSettings__Enabled())
         return false;
-    Tabs()->setCurrentIndex(GeneralTab);
-    ShowMessageBox(tr("To edit these settings, please disable wiegand"), 2);
+    RefusePage(tr("To edit these settings, please disable wiegand"));
     return true;
 }
 

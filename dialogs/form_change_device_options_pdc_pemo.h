@@ -46,6 +46,7 @@ protected:
     void LoadModelPanels() override;
     void ReloadModelPanelsAfterWrite() override;
     void OnTabChanged(int index) override;
+    bool FirmwareRefusesTab(int index);
     bool OwnControlsChanged() override;
     bool OwnControlsInvalid() const override;
     void OnSipClientStateChanged(bool enabled) override;

@@ -57,9 +57,20 @@ bool SameMacText(const QString &first, const QString &second)
 {
     return first.compare(second, Qt::CaseInsensitive) == 0;
 }
+
+std::unique_ptr<QSaveFile> NewSaveFile(const QString &path)
+{
+    return std::make_unique<QSaveFile>(path);
 }
 
-BackupManager::BackupManager() : QObject(nullptr), workerThread(new QThread)
+// Why a file failed: its own error, else errno's, where a failed sync leaves its reason.
+QString BackupFailureReason(const QFileDevice &file)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
+}
+}
+
+BackupManager::BackupManager() : QObject(nullptr), workerThread(new QThread), makeSaveFile(NewSaveFile)
 {
     moveToThread(workerThread);
     workerThread->start(QThread::InheritPriority);
@@ -98,6 +109,11 @@ QString BackupManager::TemporaryFilePath()
     QMutexLocker lock(&TemporaryDirectoryMutex());
     const QString directory = TemporaryDirectoryOverride();
     return (directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory) + QStringLiteral("/temp.o");
+}
+
+void BackupManager::SetSaveFileMaker(SaveFileMaker maker)
+{
+    makeSaveFile = maker ? std::move(maker) : NewSaveFile;
 }
 
 void BackupManager::ReportError(int errorNumber, const QString &reason)
@@ -194,36 +210,34 @@ void BackupManager::OnBackupCompleted(QString path)
         return;
     }
     // On failure "temp.o" stays, so that another path can still save this run.
-    const QString failure = WriteBackupFile(path);
-    if (!failure.isEmpty()) {
-        ReportError(ErrorDamaged, tr("The backup file could not be saved: %1").arg(failure));
+    const SaveOutcome outcome = WriteBackupFile(path);
+    if (!outcome.saved) {
+        ReportError(ErrorDamaged, tr("The backup file could not be saved: %1").arg(outcome.reason));
         return;
     }
     QFile::remove(TemporaryFilePath());
     emit BackupFileSaved();
 }
 
-QString BackupManager::WriteBackupFile(const QString &path)
+BackupManager::SaveOutcome BackupManager::WriteBackupFile(const QString &path)
 {
     // An existing backup is replaced only by a complete new one that has reached the disk.
-    QSaveFile output(path);
-    if (!output.open(QIODevice::WriteOnly))
-        return output.errorString();
-    output.setPermissions(BackupOwnerOnly);
-    if (CopyRunInto(output) && WholeWrite::FlushToDisk(output) && output.commit())
-        return QString();
-    // A failed sync leaves its reason in errno alone.
-    const QString reason = output.error() != QFileDevice::NoError          ? output.errorString()
-                           : temporaryFile->error() != QFileDevice::NoError ? temporaryFile->errorString()
-                                                                            : qt_error_string(errno);
-    output.cancelWriting();
-    return reason;
+    const std::unique_ptr<QSaveFile> output = makeSaveFile(path);
+    if (!output->open(QIODevice::WriteOnly))
+        return {false, output->errorString()};
+    output->setPermissions(BackupOwnerOnly);
+    SaveOutcome outcome = CopyRunInto(*output);
+    if (outcome.saved && !(WholeWrite::FlushToDisk(*output) && output->commit()))
+        outcome = {false, BackupFailureReason(*output)};
+    if (!outcome.saved)
+        output->cancelWriting();
+    return outcome;
 }
 
-bool BackupManager::CopyRunInto(QIODevice &output)
+BackupManager::SaveOutcome BackupManager::CopyRunInto(QFileDevice &output)
 {
     if (!temporaryFile->open(QIODevice::ReadOnly))
-        return false;
+        return {false, temporaryFile->errorString()};
     if (headerImage.size() != SystemBackupFile::HeaderSize)
         qDebug().noquote() << "SIZE OF HEADER WRONG!!";
     bool written = WholeWrite::Write(output, headerImage) && temporaryFile->seek(SystemBackupFile::HeaderSize);
@@ -233,9 +247,14 @@ bool BackupManager::CopyRunInto(QIODevice &output)
             break;
         written = WholeWrite::Write(output, chunk);
     }
-    const bool copied = written && temporaryFile->error() == QFileDevice::NoError;
+    // The reason is taken before "temp.o" is closed, which clears its error.
+    SaveOutcome outcome{true, QString()};
+    if (temporaryFile->error() != QFileDevice::NoError)
+        outcome = {false, temporaryFile->errorString()};
+    else if (!written)
+        outcome = {false, BackupFailureReason(output)};
     temporaryFile->close();
-    return copied;
+    return outcome;
 }
 
 QFile *BackupManager::OnGetBackupData()

@@ -12,6 +12,8 @@
 #include <memory>
 
 class QFile;
+class QFileDevice;
+class QSaveFile;
 class QThread;
 
 // Owns the system backup file, in a thread of its own. During a backup run the engine hands
@@ -30,6 +32,11 @@ public:
     // returns to the program's folder).
     static void Set_TemporaryFileDirectory(const QString &directory);
     static QString TemporaryFilePath();
+
+    // Makes the file a run is saved through: a QSaveFile at the path, unless another maker is set
+    // (an empty one returns to that). Set it before the run's end is handed over.
+    using SaveFileMaker = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
+    void SetSaveFileMaker(SaveFileMaker maker);
 
 signals:
     void RestoreSystemBackup(QList<InfoDeviceBackup> DevicesBackup);
@@ -63,6 +70,13 @@ private:
     static constexpr int ErrorDamaged = 256;
     static constexpr int ErrorWrongMagic = 1;
 
+    // How a save ended: saved, or not, with the reason the system gave (which may be empty).
+    struct SaveOutcome
+    {
+        bool saved = false;
+        QString reason;
+    };
+
     void ReportError(int errorNumber, const QString &reason = QString());
     // Writing.
     void ResetTemporaryFile();
@@ -70,10 +84,10 @@ private:
                       const QByteArray &flash);
     // Opens "temp.o" in mode, writes bytes at the position the mode gives and closes it.
     bool WriteTemporaryFile(QIODevice::OpenMode mode, const QByteArray &bytes);
-    // Saves the run at path; the system's reason when it could not, else empty.
-    QString WriteBackupFile(const QString &path);
+    // Saves the run at path.
+    SaveOutcome WriteBackupFile(const QString &path);
     // Writes the header in memory and the records of "temp.o" into output.
-    bool CopyRunInto(QIODevice &output);
+    SaveOutcome CopyRunInto(QFileDevice &output);
     // Reading.
     bool ReadDeviceList(const QString &path, QList<BackupDeviceEntry> *entries);
     // The same, reporting a failed reading as damage (after what the reading itself reported).
@@ -87,6 +101,7 @@ private:
     static void ReleaseData(InfoDeviceBackup &data);
 
     QThread *workerThread;
+    SaveFileMaker makeSaveFile;
     std::unique_ptr<QFile> temporaryFile;
     QString backupPath;
     int deviceCount = 0;

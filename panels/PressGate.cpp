@@ -1,5 +1,7 @@
 #include "PressGate.h"
 
+#include "Refusal.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -35,7 +37,6 @@ bool PressGate::RefuseChange(const QWidget *control, const std::function<QString
     const QString text = Guards(control) ? refusal() : QString();
     if (text.isEmpty())
         return false;
-    putBack();
-    show(text);
+    Refusal::Refuse(text, putBack, show);
     return true;
 }

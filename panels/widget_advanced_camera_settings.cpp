@@ -33,8 +33,8 @@ widget_advanced_camera_settings::~widget_advanced_camera_settings()
 
 QString widget_advanced_camera_settings::TestCallWarningText()
 {
-    return QStringLiteral("Take care changing these values! \n"
-                          "(Remember to make a 'TEST VIDEO CALL' from the monitor to check the new settings)");
+    return tr("Take care changing these values! \n"
+              "(Remember to make a 'TEST VIDEO CALL' from the monitor to check the new settings)");
 }
 
 void widget_advanced_camera_settings::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,

@@ -63,8 +63,8 @@ bool widget_advanced_network_settings::IsSupported(const DeviceIdentity &device)
 
 QString widget_advanced_network_settings::CautionText()
 {
-    return QStringLiteral("Take care changing these values! Changing settings to invalid values may cause "
-                          "communications problems");
+    return tr("Take care changing these values! Changing settings to invalid values may cause communications "
+              "problems");
 }
 
 void widget_advanced_network_settings::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,

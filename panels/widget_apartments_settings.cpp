@@ -642,8 +642,7 @@ void widget_apartments_settings::ChangeNumberCell(int row)
     const QString number = item->text().toUpper();
     QString message;
     if (GENLIB__IsApartmentNumberValid(number, LeadingZeroAllowed, message, Flats.rows, Flats.capacity) != 0) {
-        ShowMessageBox(message, 2);
-        item->setText(ApartmentRow::Number(FlatRow(row)));
+        RefuseCellText(item, ApartmentRow::Number(FlatRow(row)), message);
         return;
     }
     ApartmentRow::SetNumber(FlatRow(row), number.toLatin1());
@@ -656,26 +655,32 @@ void widget_apartments_settings::ChangeNameCell(int row)
     QTableWidgetItem *item = ui->tableApartments->item(row, ColumnName);
     QString message;
     if (GENLIB__IsApartmentNameValid(item->text(), message, Flats.rows, Flats.capacity) != 0) {
-        ShowMessageBox(message, 2);
-        item->setText(ApartmentRow::Name(FlatRow(row)));
+        RefuseCellText(item, ApartmentRow::Name(FlatRow(row)), message);
         return;
     }
     ApartmentRow::SetName(FlatRow(row), GENLIB__TextToCodePage(item->text()));
     emit FileChanged(DeviceTableFiles::Apartments);
 }
 
+// The cell shows again what the flat holds, quietly: the refused text writes nothing.
+void widget_apartments_settings::RefuseCellText(QTableWidgetItem *item, const QString &stored, const QString &message)
+{
+    Refuse(message, [this, item, stored] {
+        const QSignalBlocker quiet(ui->tableApartments);
+        item->setText(stored);
+    });
+}
+
 void widget_apartments_settings::ChangeCascadeCell(int row)
 {
     const bool checked = IsCascadeChecked(row);
     if (!CascadeEnabled || quint32(row) >= CascadeRows.used) {
-        if (checked) {
-            ShowMessageBox(CascadeEnabled ? tr("The file \"%1\" has no cascade record for this apartment.")
-                                                .arg(DeviceTableFiles::CascadeSettings)
-                                          : tr("The device current firmware version does not support this feature, "
-                                               "please update to the latest firmware"),
-                           2);
-            ui->tableApartments->item(row, ColumnCascade)->setCheckState(Qt::Unchecked);
-        }
+        if (checked)
+            Refuse(CascadeEnabled ? tr("The file \"%1\" has no cascade record for this apartment.")
+                                        .arg(DeviceTableFiles::CascadeSettings)
+                                  : tr("The device current firmware version does not support this feature, "
+                                       "please update to the latest firmware"),
+                   [this, row] { UncheckCascadeCell(row); });
     } else if (checked) {
         GENLIB__CascadeFlat_Init(CascadeRows.rows, quint32(row), uint8_t(LinkedCountOf(row)), CascadeRingingTime);
     } else {

@@ -6,6 +6,8 @@
 #include "DeviceTableRows.h"
 #include "widget_settings_panel.h"
 
+class QTableWidgetItem;
+
 #include <QVector>
 
 class QTableWidget;
@@ -86,6 +88,7 @@ private:
     void ChangeNumberCell(int row);
     void ChangeNameCell(int row);
     void ChangeCascadeCell(int row);
+    void RefuseCellText(QTableWidgetItem *item, const QString &stored, const QString &message);
     void UncheckCascadeCell(int row);
     void EmptyAllFlats();
     int AutofillFlats();

@@ -302,13 +302,11 @@ void widget_device_output_settings::OnCheckBoxParameter_Changed(bool checked)
         return;
     }
     if (ui->cmbRemotizeOutput_SelectDevice->count() == 0 && (Supported_Remotization || RemoteDevices.Count() == 0)) {
-        ShowMessageBox(tr("No Device found, cannot enable relay remotization"), 2);
-        SetCheckedQuietly(ui->chkRemotizeOutput, false);
+        RefuseClick(ui->chkRemotizeOutput, checked, tr("No Device found, cannot enable relay remotization"));
         return;
     }
     if (!Supported_Remotization) {
-        ShowMessageBox(RefusedChoiceText(), 2);
-        SetCheckedQuietly(ui->chkRemotizeOutput, false);
+        RefuseClick(ui->chkRemotizeOutput, checked, RefusedChoiceText());
         return;
     }
     ShowLinkWidgets(true);

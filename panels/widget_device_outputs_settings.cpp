@@ -257,13 +257,11 @@ bool widget_device_outputs_settings::SwitchLink(const Relay &relay)
     }
     // The relay's own list: another relay's "(Not Found)" entry is no device to choose here.
     if (relay.device->count() == 0 && (Supported_Remotization || RemoteDevices.Count() == 0)) {
-        ShowMessageBox(tr("No Device found, cannot enable relay remotization"), 2);
-        SetCheckedQuietly(relay.linked, false);
+        RefuseClick(relay.linked, true, tr("No Device found, cannot enable relay remotization"));
         return false;
     }
     if (!Supported_Remotization) {
-        ShowMessageBox(RefusedChoiceText(), 2);
-        SetCheckedQuietly(relay.linked, false);
+        RefuseClick(relay.linked, true, RefusedChoiceText());
         return false;
     }
     ShowLinkWidgets(relay, true);

@@ -262,8 +262,7 @@ void widget_door_panel_cascade_settings::OnModeChosen()
     }
     if (wanted == GENLIB_CASCADE_FLAT_ADVANCED) {
         if (!advancedSupported) {
-            ShowMessageBox(RefusedChoiceText(), 2);
-            SetIndexQuietly(cmbCascade_Mode, 0);
+            RefuseChoice(cmbCascade_Mode, 0, RefusedChoiceText());
             return;
         }
         Rebuild([this](unsigned char *records) { GENLIB__CascadeFlat_InitAdvanced(records, currentFlat, monitorCount); });

@@ -216,9 +216,8 @@ void PadoPemoPanel::EnableVoiceLists(bool enabled)
 void PadoPemoPanel::OnLoudspeakerGainChosen()
 {
     if (!Supported_LoudspeakerPotentiometer && ui->cmbLoudspeakerGain->currentIndex() == LOUDSPEAKER_USE_POT) {
-        ShowMessageBox(FirmwareGateText(), 2);
         const uint8_t gain = edited->Get_LoudspeakerGain();
-        SelectStoredQuietly(ui->cmbLoudspeakerGain, gain, StoredCodeWords(gain));
+        Refuse(FirmwareGateText(), [this, gain] { SelectStoredQuietly(ui->cmbLoudspeakerGain, gain, StoredCodeWords(gain)); });
         return;
     }
     DoorPanelCommonFields::StoreSelection(ui->cmbLoudspeakerGain, edited, &Eeprom_OutdoorPanel::Set_LoudspeakerGain);
@@ -291,13 +290,15 @@ void PadoPemoPanel::OnCameraNameEdited(QLineEdit *edit, NameStore store)
 
 void widget_door_panel_pado_pemo_common_settings::RefuseCameraNameEdit()
 {
-    ShowMessageBox(FirmwareGateText(), 2);
-    if (IsKnownModel()) {
+    // Without the names the page shows the defaults, whatever the device holds.
+    Refuse(FirmwareGateText(), [this] {
+        if (!IsKnownModel())
+            return;
         SetTextQuietly(ui->txtBuiltinCameraName, QLatin1String(DefaultBuiltinCameraName));
         SetTextQuietly(ui->txtExtCameraName, QLatin1String(DefaultExternalCameraName));
-    } else {
+    });
+    if (!IsKnownModel())
         ShowMessageBox(tr("Door Panel Model Not Detected 0901"), 2);
-    }
 }
 
 void PadoPemoPanel::CleanCameraName(QLineEdit *edit)

@@ -2,6 +2,7 @@
 
 #include "LazyPopupComboBox.h"
 #include "genlib_ipaddress.h"
+#include "genlib_sipaddressbook.h"
 
 #include <QLineEdit>
 
@@ -20,7 +21,8 @@ widget_door_panel_sip_call_settings::widget_door_panel_sip_call_settings(QWidget
     txtSip_IdOrIp_ToCall->setObjectName(QStringLiteral("txtSip_IdOrIp_ToCall"));
     txtSip_IdOrIp_ToCall->setGeometry(0, 30, 181, 20);
     txtSip_IdOrIp_ToCall->setPlaceholderText(QString());
-    txtSip_IdOrIp_ToCall->setMaxLength(31);
+    // Both a flat's row and a button's record keep this many characters.
+    txtSip_IdOrIp_ToCall->setMaxLength(GENLIB_SIP_ADDRESS_BOOK_MAX_SIP_ID_CHARS);
     txtSip_IdOrIp_ToCall->hide();
     AddEditConnection(cmbSipCallType, SIGNAL(currentIndexChanged(int)),
                       SLOT(OnComboBoxParameter_CurrentIndexChanged(int)));
@@ -41,13 +43,12 @@ void widget_door_panel_sip_call_settings::UpdateWidget(bool sipClientEnabled, bo
     this->sipClientEnabled = sipClientEnabled;
     this->directCallSupported = directCallSupported;
     this->index = index;
-    this->callType = callType;
 
     DisconnectEdits();
-    const uint8_t shown = sipClientEnabled && callType <= CALL_TYPE_DIRECT_IP ? callType : CALL_TYPE_NONE;
-    ShowTargetEdit(shown);
-    cmbSipCallType->setCurrentIndex(shown);
-    txtSip_IdOrIp_ToCall->setText(shown == CALL_TYPE_NONE ? QString() : target);
+    shownType = sipClientEnabled && callType <= CALL_TYPE_DIRECT_IP ? callType : CALL_TYPE_NONE;
+    ShowTargetEdit(shownType);
+    cmbSipCallType->setCurrentIndex(shownType);
+    txtSip_IdOrIp_ToCall->setText(shownType == CALL_TYPE_NONE ? QString() : target);
     ConnectEdits();
 }
 
@@ -91,16 +92,13 @@ void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChange
     // Without the SIP client the list shows no call, as UpdateWidget does.
     if (RefuseLockedChoice(cmbSipCallType, CALL_TYPE_NONE))
         return;
+    // Refused, the list shows again the type and target it showed, and the owner keeps its call.
     if (item == CALL_TYPE_DIRECT_IP && !directCallSupported) {
-        ShowMessageBox(RefusedChoiceText(), 2);
-        DisconnectEdits();
-        ShowTargetEdit(CALL_TYPE_NONE);
-        cmbSipCallType->setCurrentIndex(CALL_TYPE_NONE);
-        ConnectEdits();
-        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
+        RefuseChoice(cmbSipCallType, shownType, RefusedChoiceText());
         return;
     }
-    ShowTargetEdit(uint8_t(item));
+    shownType = uint8_t(item);
+    ShowTargetEdit(shownType);
     if (item == CALL_TYPE_SIP_ID || item == CALL_TYPE_DIRECT_IP) {
         // The owner keeps the previous target until the installer types.
         DisconnectEdits(txtSip_IdOrIp_ToCall);

@@ -43,7 +43,8 @@ private:
     bool sipClientEnabled = false;
     bool directCallSupported = false;
     int index = -1;
-    uint8_t callType = CALL_TYPE_NONE;
+    // The type the list shows: what a refused pick puts back.
+    uint8_t shownType = CALL_TYPE_NONE;
 };
 
 #endif

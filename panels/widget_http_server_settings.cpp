@@ -32,22 +32,22 @@ widget_http_server_settings::widget_http_server_settings(QWidget *parent)
     urlRows = {
         {ui->chkEnableUrl_Relay1Trig, ui->txtUrlRelay1Trig, ui->lblUrl_Relay1Trig__Warnings, ui->lblUrlRelay1Trig,
          Section::FLAG_RELAY1_TRIG_URL, &Section::Get_HttpServerSettings__Relay1TrigUrl,
-         &Section::Set_HttpServerSettings__Relay1TrigUrl, "/RELAY/1/TRIG"},
+         &Section::Set_HttpServerSettings__Relay1TrigUrl, Section::FIELD_RELAY1_TRIG_URL, "/RELAY/1/TRIG"},
         {ui->chkEnableUrl_Relay2Trig, ui->txtUrlRelay2Trig, ui->lblUrl_Relay2Trig__Warnings, ui->lblUrlRelay2Trig,
          Section::FLAG_RELAY2_TRIG_URL, &Section::Get_HttpServerSettings__Relay2TrigUrl,
-         &Section::Set_HttpServerSettings__Relay2TrigUrl, "/RELAY/2/TRIG"},
+         &Section::Set_HttpServerSettings__Relay2TrigUrl, Section::FIELD_RELAY2_TRIG_URL, "/RELAY/2/TRIG"},
         {ui->chkEnableUrl_Relay1GetStatus, ui->txtUrlRelay1GetStatus, ui->lblUrl_Relay1GetStatus__Warnings,
          ui->lblUrlRelay1GetStatus, Section::FLAG_RELAY1_GET_STATUS_URL, &Section::Get_HttpServerSettings__Relay1GetStatusUrl,
-         &Section::Set_HttpServerSettings__Relay1GetStatusUrl, "/RELAY/1/GETSTATUS"},
+         &Section::Set_HttpServerSettings__Relay1GetStatusUrl, Section::FIELD_RELAY1_GET_STATUS_URL, "/RELAY/1/GETSTATUS"},
         {ui->chkEnableUrl_Relay2GetStatus, ui->txtUrlRelay2GetStatus, ui->lblUrl_Relay2GetStatus__Warnings,
          ui->lblUrlRelay2GetStatus, Section::FLAG_RELAY2_GET_STATUS_URL, &Section::Get_HttpServerSettings__Relay2GetStatusUrl,
-         &Section::Set_HttpServerSettings__Relay2GetStatusUrl, "/RELAY/2/GETSTATUS"},
+         &Section::Set_HttpServerSettings__Relay2GetStatusUrl, Section::FIELD_RELAY2_GET_STATUS_URL, "/RELAY/2/GETSTATUS"},
         {ui->chkEnableUrl_Input1GetStatus, ui->txtUrlInput1GetStatus, ui->lblUrl_Input1GetStatus__Warnings,
          ui->lblUrlInput1GetStatus, Section::FLAG_INPUT1_GET_STATUS_URL, &Section::Get_HttpServerSettings__Input1GetStatusUrl,
-         &Section::Set_HttpServerSettings__Input1GetStatusUrl, "/INPUT/1/GETSTATUS"},
+         &Section::Set_HttpServerSettings__Input1GetStatusUrl, Section::FIELD_INPUT1_GET_STATUS_URL, "/INPUT/1/GETSTATUS"},
         {ui->chkEnableUrl_Input2GetStatus, ui->txtUrlInput2GetStatus, ui->lblUrl_Input2GetStatus__Warnings,
          ui->lblUrlInput2GetStatus, Section::FLAG_INPUT2_GET_STATUS_URL, &Section::Get_HttpServerSettings__Input2GetStatusUrl,
-         &Section::Set_HttpServerSettings__Input2GetStatusUrl, "/INPUT/2/GETSTATUS"},
+         &Section::Set_HttpServerSettings__Input2GetStatusUrl, Section::FIELD_INPUT2_GET_STATUS_URL, "/INPUT/2/GETSTATUS"},
     };
     ui->lblUrlRelaysControlPage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (const UrlRow &row : qAsConst(urlRows)) {
@@ -56,11 +56,11 @@ widget_http_server_settings::widget_http_server_settings(QWidget *parent)
     }
 
     textFields = {{ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, 1,
-                   &Section::Set_HttpServerSettings__Username},
+                   &Section::Set_HttpServerSettings__Username, Section::FIELD_USERNAME, false},
                   {ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, 1,
-                   &Section::Set_HttpServerSettings__Password}};
+                   &Section::Set_HttpServerSettings__Password, Section::FIELD_PASSWORD, false}};
     for (const UrlRow &row : qAsConst(urlRows))
-        textFields.append({row.path, row.warning, MinimumUrlLength, row.set});
+        textFields.append({row.path, row.warning, MinimumUrlLength, row.set, row.field, true});
     for (const TextField &field : qAsConst(textFields))
         AddFieldEdit(field.edit, &QLineEdit::textChanged, [this, field](const QString &) { OnTextEdited(field); });
     AddFieldEdit(ui->txtHttpServerListenPort, &QLineEdit::textChanged, [this](const QString &) { OnPortEdited(); });
@@ -208,7 +208,7 @@ void widget_http_server_settings::HideFieldWarnings()
 
 bool widget_http_server_settings::CheckUrlsAreValid()
 {
-    // Every URL counts, shown or not; the warning speaks only of URLs the installer sees.
+    // The warning speaks only of URLs the installer sees.
     const QString shownFault = UrlSetFault(true);
     QLabel *warning = ui->lblUrlNotDifferent__Warnings;
     warning->setVisible(!shownFault.isEmpty());
@@ -217,17 +217,23 @@ bool widget_http_server_settings::CheckUrlsAreValid()
     return UrlSetFault(false).isEmpty();
 }
 
+// Two equal paths count shown or not, as the device would hold both; a path's own form counts only
+// where it is shown, since a hidden path the page refuses keeps the device's bytes.
 QString widget_http_server_settings::UrlSetFault(bool shownOnly) const
 {
     QStringList paths;
-    for (const UrlRow &row : qAsConst(urlRows))
+    QStringList shownPaths;
+    for (const UrlRow &row : qAsConst(urlRows)) {
         if (!shownOnly || !row.path->isHidden())
             paths << row.path->text();
+        if (!row.path->isHidden())
+            shownPaths << row.path->text();
+    }
     for (int first = 0; first < paths.size(); ++first)
         for (int second = first + 1; second < paths.size(); ++second)
             if (!paths.at(first).isEmpty() && paths.at(first).compare(paths.at(second), Qt::CaseInsensitive) == 0)
                 return tr("URL MUST BE DIFFERENT");
-    for (const QString &path : qAsConst(paths))
+    for (const QString &path : qAsConst(shownPaths))
         if (!path.startsWith(QLatin1Char('/')))
             return tr("URL MUST START WITH '/'");
     return QString();
@@ -250,26 +256,33 @@ bool widget_http_server_settings::CheckPort()
 void widget_http_server_settings::CheckFields()
 {
     bool failed = !CheckUrlsAreValid();
-    failed |= !CheckPort();
+    failed |= HoldsApplyOff(ui->txtHttpServerListenPort, !CheckPort());
     for (const TextField &field : qAsConst(textFields))
-        failed |= !CheckText(field.edit, field.warning, field.minimumLength);
+        failed |= HoldsApplyOff(field.edit, !CheckText(field.edit, field.warning, field.minimumLength));
     invalid = failed;
     if (!failed)
         UpdateUrlLabels();
     CheckChangedParameters();
 }
 
+// A text the page takes writes what it shows; a refused one leaves the field as the device holds it.
 void widget_http_server_settings::OnTextEdited(const TextField &field)
 {
-    if (CheckText(field.edit, field.warning, field.minimumLength))
-        (views.Edited()->*field.set)(field.edit->text());
+    const QString text = field.edit->text();
+    const bool taken = CheckText(field.edit, field.warning, field.minimumLength)
+                       && (!field.path || text.startsWith(QLatin1Char('/')));
+    if (taken)
+        (views.Edited()->*field.set)(text);
+    else
+        views.Edited()->Keep_HttpServerSettings__Field(*views.AsRead(), field.field);
     CheckFields();
 }
 
 void widget_http_server_settings::OnPortEdited()
 {
-    if (CheckPort())
-        views.Edited()->Set_HttpServerSettings__ListenPort(uint16_t(ui->txtHttpServerListenPort->text().toUInt()));
+    const QString port = CheckPort() ? ui->txtHttpServerListenPort->text()
+                                     : views.AsRead()->Get_HttpServerSettings__ListenPort();
+    views.Edited()->Set_HttpServerSettings__ListenPort(uint16_t(port.toUInt()));
     CheckFields();
 }
 
@@ -298,12 +311,10 @@ void widget_http_server_settings::OnFlagClicked(QCheckBox *box, Section::Flag fl
 
 void widget_http_server_settings::ShowAfterClick()
 {
-    if (!ui->chkHttpServerEnabled->isChecked()) {
+    if (ui->chkHttpServerEnabled->isChecked())
+        UpdateWidgetsVisibility();
+    else
         HideAllWidgets();
-        CheckChangedParameters();
-        return;
-    }
-    UpdateWidgetsVisibility();
     CheckFields();
 }
 

@@ -51,16 +51,19 @@ private:
         Section::Flag flag;
         QString (Section::*get)() const;
         void (Section::*set)(const QString &);
+        Section::Field field;
         const char *defaultPath;
     };
 
-    // A text that must hold from minimumLength to 31 characters.
+    // A text that must hold from minimumLength to 31 characters (a URL path: and start with '/').
     struct TextField
     {
         QLineEdit *edit;
         QLabel *warning;
         int minimumLength;
         void (Section::*set)(const QString &);
+        Section::Field field;
+        bool path;
     };
 
     // Each control writes its own field (a box its own flag or bit of the mask) on its own change only.

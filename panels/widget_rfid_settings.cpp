@@ -278,10 +278,8 @@ void widget_rfid_settings::OnNewRfidTagDetected(uint32_t tagNumber, ushort sourc
 
 void widget_rfid_settings::on_chkTagDetection_clicked()
 {
-    if (OfflineMode) {
-        ShowMessageBox(OfflineRefusalText(), 2);
-        SetCheckedQuietly(ui->chkTagDetection, false);
-    }
+    if (OfflineMode)
+        RefuseClick(ui->chkTagDetection, true, OfflineRefusalText());
 }
 
 void widget_rfid_settings::on_chkRfidReaderIsEnabled_clicked()

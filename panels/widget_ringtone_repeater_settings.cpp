@@ -305,11 +305,9 @@ void widget_ringtone_repeater_settings::OnRadioButton_Clicked()
     // The keyboard reaches the local relay mode of a device without outputs, which a press cannot.
     if (RefuseLockedChange(qobject_cast<QWidget *>(sender()), [this, storedMode] { ShowMode(storedMode); }))
         return;
+    // Every accepted click writes its mode, so the stored mode is what the radios showed.
     if (ui->radio_RingtoneRepeater__MODE2_TrigRemoteRelay->isChecked() && IoModuleList.isEmpty()) {
-        ShowMessageBox(NoRemoteDeviceText(), 2);
-        if (storedMode == Section::RINGTONE_REPEATER__MODE1__TRIG_LOCAL_RELAY || storedMode == Section::RINGTONE_REPEATER__MODE3__DISABLED)
-            SetActiveRow(storedMode);
-        CheckChangedParameters();
+        Refuse(NoRemoteDeviceText(), [this, storedMode] { ShowMode(storedMode); });
         return;
     }
     const QList<QRadioButton *> radios = {ui->radio_RingtoneRepeater__MODE1_TrigLocalRelay,

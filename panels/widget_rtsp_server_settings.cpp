@@ -118,22 +118,29 @@ bool widget_rtsp_server_settings::IsAcceptedTimeout(const QString &text)
     return timeout >= MinKeepAliveTimeout && timeout <= MaxKeepAliveTimeout;
 }
 
+// Each field writes what it shows when the page takes it; a refused text leaves the field as the
+// device holds it, so that a field the box hides never hands over a text the page refused.
 void widget_rtsp_server_settings::WriteListenPort(const QString &text)
 {
-    if (GENLIB__IsValidPortNumber(text)) {
-        views.Edited()->Set_RtspServerSettings__ListenPort(uint16_t(text.toUInt()));
-        UpdateStreamUrl();
-    }
+    const eeprom__section_rtsp_server_settings *asRead = views.AsRead();
+    const QString port = GENLIB__IsValidPortNumber(text) ? text : asRead->Get_RtspServerSettings__ListenPort();
+    views.Edited()->Set_RtspServerSettings__ListenPort(uint16_t(port.toUInt()));
+    UpdateStreamUrl();
     CheckFields();
     CheckChangedParameters();
 }
 
 void widget_rtsp_server_settings::WriteRtpPort(const QString &text)
 {
+    eeprom__section_rtsp_server_settings *edited = views.Edited();
+    const eeprom__section_rtsp_server_settings *asRead = views.AsRead();
     if (GENLIB__IsValidPortNumber(text)) {
         const uint16_t rtpPort = uint16_t(text.toUInt());
-        views.Edited()->Set_RtspServerSettings__LocalRtpPort1(rtpPort);
-        views.Edited()->Set_RtspServerSettings__LocalRtpPort2(uint16_t(rtpPort + 1));
+        edited->Set_RtspServerSettings__LocalRtpPort1(rtpPort);
+        edited->Set_RtspServerSettings__LocalRtpPort2(uint16_t(rtpPort + 1));
+    } else {
+        edited->Set_RtspServerSettings__LocalRtpPort1(uint16_t(asRead->Get_RtspServerSettings__LocalRtpPort1().toUInt()));
+        edited->Set_RtspServerSettings__LocalRtpPort2(uint16_t(asRead->Get_RtspServerSettings__LocalRtpPort2().toUInt()));
     }
     CheckFields();
     CheckChangedParameters();
@@ -141,8 +148,8 @@ void widget_rtsp_server_settings::WriteRtpPort(const QString &text)
 
 void widget_rtsp_server_settings::WriteKeepAliveTimeout(const QString &text)
 {
-    if (IsAcceptedTimeout(text))
-        views.Edited()->Set_RtspServerSettings__KeepAliveTimeout(text.toUShort());
+    const QString timeout = IsAcceptedTimeout(text) ? text : views.AsRead()->Get_RtspServerSettings__KeepAliveTimeout();
+    views.Edited()->Set_RtspServerSettings__KeepAliveTimeout(timeout.toUShort());
     CheckFields();
     CheckChangedParameters();
 }
@@ -164,19 +171,19 @@ void widget_rtsp_server_settings::CheckFields()
     ShowFieldWarning(ui->lblRtspRtpLocalPort__Warnings, ui->txtRtspRtpLocalPort, !rtpPortAccepted);
     ShowFieldWarning(ui->lblRtspKeepAliveTimeoutInSeconds__Warnings, ui->txtRtspKeepAliveTimeoutInSeconds,
                      !timeoutAccepted);
-    invalid = !listenPortAccepted || !rtpPortAccepted || !timeoutAccepted;
+    invalid = HoldsApplyOff(ui->txtRtspListenPort, !listenPortAccepted)
+              || HoldsApplyOff(ui->txtRtspRtpLocalPort, !rtpPortAccepted)
+              || HoldsApplyOff(ui->txtRtspKeepAliveTimeoutInSeconds, !timeoutAccepted);
 }
 
 // After a switch: off hides the server's controls; on shows them again as they were, a refused
 // text with its warning.
 void widget_rtsp_server_settings::ShowSwitchedServer()
 {
-    if (!ui->chkRtspServerEnabled->isChecked()) {
+    if (ui->chkRtspServerEnabled->isChecked())
+        ShowControlsOfEnabledServer();
+    else
         HideControlsOfDisabledServer();
-        CheckChangedParameters();
-        return;
-    }
-    ShowControlsOfEnabledServer();
     CheckFields();
     CheckChangedParameters();
 }

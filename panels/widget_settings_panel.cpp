@@ -4,6 +4,7 @@
 #include "DisabledLook.h"
 #include "PanelMessageBox.h"
 #include "PressGate.h"
+#include "Refusal.h"
 #include "appsettings.h"
 #include "eeprom__base.h"
 #include "genlib_versions.h"
@@ -307,6 +308,11 @@ void widget_settings_panel::ShowFieldWarning(QLabel *label, const QWidget *field
     label->setVisible(refused && !field->isHidden());
 }
 
+bool widget_settings_panel::HoldsApplyOff(const QWidget *field, bool refused)
+{
+    return refused && !field->isHidden();
+}
+
 void widget_settings_panel::InstallPressGate(const QList<QWidget *> &widgets)
 {
     pressGate.Install(this, widgets);
@@ -321,6 +327,21 @@ bool widget_settings_panel::RefuseLockedChange(QWidget *control, const std::func
 {
     return pressGate.RefuseChange(control, [&] { return PressRefusal(control); }, putBack,
                                   [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
+}
+
+void widget_settings_panel::Refuse(const QString &text, const std::function<void()> &putBack)
+{
+    Refusal::Refuse(text, putBack, [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
+}
+
+void widget_settings_panel::RefuseClick(QAbstractButton *box, bool checked, const QString &text)
+{
+    Refuse(text, [this, box, checked] { SetCheckedQuietly(box, !checked); });
+}
+
+void widget_settings_panel::RefuseChoice(QComboBox *list, int shownItem, const QString &text)
+{
+    Refuse(text, [this, list, shownItem] { SetIndexQuietly(list, shownItem); });
 }
 
 bool widget_settings_panel::RefuseLockedClick(QAbstractButton *box, bool checked)
@@ -346,8 +367,9 @@ bool widget_settings_panel::RefuseWhileOffline(QAbstractButton *startedBy)
 {
     if (!IsOfflineMode())
         return false;
-    ShowMessageBox(OfflineRefusalText(), 2);
-    if (startedBy && startedBy->isCheckable())
-        SetCheckedQuietly(startedBy, false);
+    Refuse(OfflineRefusalText(), [this, startedBy] {
+        if (startedBy && startedBy->isCheckable())
+            SetCheckedQuietly(startedBy, false);
+    });
     return true;
 }

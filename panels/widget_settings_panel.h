@@ -152,6 +152,9 @@ protected:
     static void ShowWarning(QLabel *label, bool shown);
     // A field's warning shows while its value is refused, and only while the field itself is not hidden.
     static void ShowFieldWarning(QLabel *label, const QWidget *field, bool refused);
+    // A refused field holds Apply off only while it is not hidden: hidden by its box, it keeps the
+    // bytes the device holds, since a refused text is never written.
+    static bool HoldsApplyOff(const QWidget *field, bool refused);
 
     void InstallPressGate(const QList<QWidget *> &widgets);
     // Text to show for a mouse press on the watched widget that must be swallowed; empty lets
@@ -165,6 +168,14 @@ protected:
     // a list, which shows again the item it shows while locked.
     bool RefuseLockedClick(QAbstractButton *box, bool checked);
     bool RefuseLockedChoice(QComboBox *list, int shownItem);
+
+    // A change the panel refuses for another reason (firmware, a missing device): putBack shows the
+    // control as it was, quietly, then the text is shown in a box (Refusal). The handler writes nothing.
+    void Refuse(const QString &text, const std::function<void()> &putBack);
+    // The same for a box whose click reported checked, and for a list that showed shownItem (-1: no
+    // selection, which keeps the stored value's words).
+    void RefuseClick(QAbstractButton *box, bool checked, const QString &text);
+    void RefuseChoice(QComboBox *list, int shownItem, const QString &text);
 
     // Shows the offline refusal and unchecks the box that started the action; true when refused.
     bool RefuseWhileOffline(QAbstractButton *startedBy = nullptr);

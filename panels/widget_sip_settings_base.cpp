@@ -44,11 +44,14 @@ widget_sip_settings_base::widget_sip_settings_base(QWidget *parent)
     ui->lblSipProxy__Warnings->hide();
     ui->txtSipProxy->hide();
     textFields = {
-        {ui->txtSipUserID, ui->lblSipUserID__Warnings, &SipSection::Set_SipSettings__UserId, true, true},
+        {ui->txtSipUserID, ui->lblSipUserID__Warnings, &SipSection::Set_SipSettings__UserId, SipSection::FIELD_USER_ID,
+         true, true},
         {ui->txtSipAuthorizationName, ui->lblSipAuthorizationName__Warnings,
-         &SipSection::Set_SipSettings__AuthorizationName, false, true},
-        {ui->txtSipDomain, ui->lblSipDomain__Warnings, &SipSection::Set_SipSettings__Domain, false, true},
-        {ui->txtSipPassword, ui->lblSipPassword__Warnings, &SipSection::Set_SipSettings__UserPassword, false, false},
+         &SipSection::Set_SipSettings__AuthorizationName, SipSection::FIELD_AUTHORIZATION_NAME, false, true},
+        {ui->txtSipDomain, ui->lblSipDomain__Warnings, &SipSection::Set_SipSettings__Domain, SipSection::FIELD_DOMAIN,
+         false, true},
+        {ui->txtSipPassword, ui->lblSipPassword__Warnings, &SipSection::Set_SipSettings__UserPassword,
+         SipSection::FIELD_USER_PASSWORD, false, false},
     };
     portFields = {
         {ui->txtSipLocalClientPort, ui->lblLocalSipPort__Warnings, &SipSection::Set_SipSettings__LocalSipPort,
@@ -190,6 +193,8 @@ void widget_sip_settings_base::on_chkSipClientEnabled_clicked()
     }
 }
 
+// An accepted text writes what it shows; a refused one leaves the field as the device holds it, so
+// that a field the client box hides never hands over a text the page refused.
 void widget_sip_settings_base::OnTextEdited(const TextField &field)
 {
     if (field.blanksRemoved)
@@ -197,6 +202,8 @@ void widget_sip_settings_base::OnTextEdited(const TextField &field)
     const QString text = CutText(field.edit);
     if (TextAccepted(field))
         (views.Edited()->*field.store)(text);
+    else
+        views.Edited()->Keep_SipSettings__Field(*views.AsRead(), field.field);
     ReportState();
 }
 
@@ -219,11 +226,14 @@ void widget_sip_settings_base::OnServerEdited()
     CutText(ui->txtSipServer);
     const ServerChoice choice = ReadServer();
     SipServerMode = choice.mode;
-    const SipSection *asRead = views.AsRead();
     SipSection *edited = views.Edited();
-    edited->Set_SipSettings__ServerIpAddress_Str(choice.accepted ? choice.address
-                                                                 : asRead->Get_SipSettings__ServerIpAddress_Str());
-    edited->Set_SipSettings__ServerUrl(choice.accepted ? choice.url : asRead->Get_SipSettings__ServerUrl());
+    if (choice.accepted) {
+        edited->Set_SipSettings__ServerIpAddress_Str(choice.address);
+        edited->Set_SipSettings__ServerUrl(choice.url);
+    } else {
+        // Every byte, also of a name the device holds without an end.
+        edited->Keep_SipSettings__Field(*views.AsRead(), SipSection::FIELD_SERVER);
+    }
     ReportState();
 }
 

@@ -51,6 +51,7 @@ private:
         QLineEdit *edit;
         QLabel *warning;
         void (SipSection::*store)(const QString &);
+        SipSection::Field field;
         bool alwaysRequired;
         bool blanksRemoved;
     };

@@ -1,4 +1,6 @@
 #include "eeprom__base.h"
+
+#include <algorithm>
 #include "genlib_codepage.h"
 
 #include "genlib_ipaddress.h"
@@ -103,6 +105,11 @@ void eeprom__base::Set_StringOnEEPROM(uint32_t address, const QString &text)
     for (int i = 0; i < bytes.size(); ++i)
         image[address + uint32_t(i)] = static_cast<uint8_t>(bytes.at(i));
     image[address + uint32_t(bytes.size())] = 0;
+}
+
+void eeprom__base::Copy_BytesOnEEPROM(const eeprom__base &other, uint32_t address, uint32_t length)
+{
+    std::copy(other.image + address, other.image + address + length, image + address);
 }
 
 void eeprom__base::Get_IpAddressOnEEPROM(uint32_t address, unsigned char *ip) const

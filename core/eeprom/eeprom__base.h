@@ -32,6 +32,9 @@ public:
     // The same text decoded from the devices' code page (genlib_codepage).
     bool Get_FieldTextOnEEPROM(uint32_t address, uint32_t fieldSize, QString *text) const;
     void Set_StringOnEEPROM(uint32_t address, const QString &text);
+    // Puts the length bytes at the address back as the other image of the same layout holds them,
+    // every one of them: a field kept as the device holds it, also when it holds no readable text.
+    void Copy_BytesOnEEPROM(const eeprom__base &other, uint32_t address, uint32_t length);
     void Get_IpAddressOnEEPROM(uint32_t address, unsigned char *ip) const;
     void Set_IpAddressOnEEPROM(uint32_t address, const unsigned char *ip);
     QString Get_IpAddressOnEEPROM_Str(uint32_t address) const;

@@ -201,3 +201,18 @@ QString eeprom__section_http_server_settings::Get_HttpServerSettings__DeviceIpAd
 {
     return Get_BaseSettings__IpAddress_Str();
 }
+
+void eeprom__section_http_server_settings::Keep_HttpServerSettings__Field(const eeprom__section_http_server_settings &held,
+                                                                        Field field)
+{
+    static const uint32_t urls[] = {OFFSET_RELAY1_TRIG_URL,       OFFSET_RELAY2_TRIG_URL,
+                                    OFFSET_RELAY1_GET_STATUS_URL, OFFSET_RELAY2_GET_STATUS_URL,
+                                    OFFSET_INPUT1_GET_STATUS_URL, OFFSET_INPUT2_GET_STATUS_URL};
+    const eeprom__base &from = held;
+    if (field == FIELD_USERNAME)
+        Copy_BytesOnEEPROM(from, base + OFFSET_USERNAME, LOGIN_FIELD_SIZE);
+    else if (field == FIELD_PASSWORD)
+        Copy_BytesOnEEPROM(from, base + OFFSET_PASSWORD, LOGIN_FIELD_SIZE);
+    else
+        Copy_BytesOnEEPROM(from, base + urls[field - FIELD_RELAY1_TRIG_URL], URL_FIELD_SIZE);
+}

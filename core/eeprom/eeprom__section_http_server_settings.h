@@ -60,6 +60,20 @@ public:
     void Set_HttpServerSettings__Input2GetStatusUrl(const QString &path);
     QString Get_HttpServerSettings__DeviceIpAddress_Str() const;
 
+    // The texts a refused edit leaves as the device holds them.
+    enum Field {
+        FIELD_USERNAME,
+        FIELD_PASSWORD,
+        FIELD_RELAY1_TRIG_URL,
+        FIELD_RELAY2_TRIG_URL,
+        FIELD_RELAY1_GET_STATUS_URL,
+        FIELD_RELAY2_GET_STATUS_URL,
+        FIELD_INPUT1_GET_STATUS_URL,
+        FIELD_INPUT2_GET_STATUS_URL
+    };
+    // Every byte of the field back as held holds it.
+    void Keep_HttpServerSettings__Field(const eeprom__section_http_server_settings &held, Field field);
+
 private:
     bool IsFlagSet(Flag flag) const;
 
@@ -76,6 +90,8 @@ private:
     static constexpr uint32_t OFFSET_RELAY2_GET_STATUS_URL = 0xF4;
     static constexpr uint32_t OFFSET_INPUT1_GET_STATUS_URL = 0x114;
     static constexpr uint32_t OFFSET_INPUT2_GET_STATUS_URL = 0x134;
+    static constexpr uint32_t LOGIN_FIELD_SIZE = OFFSET_PASSWORD - OFFSET_USERNAME;
+    static constexpr uint32_t URL_FIELD_SIZE = OFFSET_RELAY2_TRIG_URL - OFFSET_RELAY1_TRIG_URL;
 
     uint32_t base;
 };

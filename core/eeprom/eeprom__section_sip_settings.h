@@ -37,6 +37,11 @@ public:
     bool Get_SipSettings__ClientIsEnabled() const;
     void Set_SipSettings__ClientIsEnabled(bool enabled);
 
+    // The fields a refused text leaves as the device holds them: the server is its address and name.
+    enum Field { FIELD_USER_ID, FIELD_USER_PASSWORD, FIELD_DOMAIN, FIELD_AUTHORIZATION_NAME, FIELD_SERVER };
+    // Every byte of the field back as held holds it.
+    void Keep_SipSettings__Field(const eeprom__section_sip_settings &held, Field field);
+
     bool Is_GatewayIpAddressNeeded() const;
     bool Is_DnsIpAddressNeeded() const;
 
@@ -56,6 +61,8 @@ private:
     static constexpr uint32_t OFFSET_CLIENT_ENABLED = 0x23C;
     static constexpr uint32_t OFFSET_SERVER_URL = 0x240;
     static constexpr uint32_t OFFSET_PROXY_URL = 0x2C8;
+    static constexpr uint32_t TEXT_FIELD_SIZE = 0x88;
+    static constexpr uint32_t SERVER_IP_SIZE = 4;
 
     uint32_t base;
 };

@@ -12,7 +12,6 @@ namespace {
 // Field layout of one row; the names carry the file's role for the unity build.
 const int genlibSipRow_TargetSize = 32;
 const int genlibSipRow_DirectFlag = 33;
-const int genlibSipRow_MaxSipIdChars = 30;
 }
 
 unsigned char *GENLIB__GetSipAddressBookTableRows(QByteArray &tableFile, quint32 *rowCount)
@@ -52,7 +51,7 @@ void GENLIB__Clear_TableSipAddressBookElement(unsigned char *rows, quint32 rowIn
 
 void GENLIB__Set_TableSipAddressBookElement__SipID(unsigned char *rows, const QString &sipId, quint32 rowIndex)
 {
-    const QByteArray bytes = GENLIB__TextToCodePage(sipId.left(genlibSipRow_MaxSipIdChars));
+    const QByteArray bytes = GENLIB__TextToCodePage(sipId.left(GENLIB_SIP_ADDRESS_BOOK_MAX_SIP_ID_CHARS));
     GENLIB__Clear_TableSipAddressBookElement(rows, rowIndex);
     unsigned char *row = rows + std::size_t(rowIndex) * GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE;
     std::memcpy(row, bytes.constData(), std::size_t(bytes.size()) + 1);

@@ -9,6 +9,8 @@
 // direct address (bytes 0 to 3) and port (bytes 4 and 5, big-endian); byte 33 is 1 for the direct
 // form.
 const quint32 GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE = 48;
+// The longest SIP ID a row keeps, in characters.
+const int GENLIB_SIP_ADDRESS_BOOK_MAX_SIP_ID_CHARS = 30;
 
 enum GENLIB_SipAddressBookCallType : quint8 {
     GENLIB_SIP_CALL_TYPE_EMPTY = 0,

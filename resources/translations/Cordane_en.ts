@@ -5029,6 +5029,11 @@ HTTP</source>
         <source>Defaults</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Take care changing these values! 
+(Remember to make a &apos;TEST VIDEO CALL&apos; from the monitor to check the new settings)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_advanced_network_settings</name>
@@ -5074,6 +5079,10 @@ HTTP</source>
     </message>
     <message>
         <source>Wrong Device IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take care changing these values! Changing settings to invalid values may cause communications problems</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

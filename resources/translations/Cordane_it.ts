@@ -5062,6 +5062,12 @@ HTTP</translation>
         <source>Defaults</source>
         <translation>Default</translation>
     </message>
+    <message>
+        <source>Take care changing these values! 
+(Remember to make a &apos;TEST VIDEO CALL&apos; from the monitor to check the new settings)</source>
+        <translation>Attenzione a modificare questi valori! 
+(Ricordarsi di fare una &apos;CHIAMATA VIDEO DI PROVA&apos; dal monitor per verificare le nuove impostazioni)</translation>
+    </message>
 </context>
 <context>
     <name>widget_advanced_network_settings</name>
@@ -5108,6 +5114,10 @@ HTTP</translation>
     <message>
         <source>Wrong Device IP</source>
         <translation>IP dispositivo errato</translation>
+    </message>
+    <message>
+        <source>Take care changing these values! Changing settings to invalid values may cause communications problems</source>
+        <translation>Attenzione a modificare questi valori! Impostazioni non valide possono causare problemi di comunicazione</translation>
     </message>
 </context>
 <context>

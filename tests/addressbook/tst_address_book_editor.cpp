@@ -226,8 +226,8 @@ private slots:
     void rowTheBookCannotEdit();
     void editorFollowsTheListsCurrentRow_data();
     void editorFollowsTheListsCurrentRow();
-    void deletionReturnsOpenedElementToCreateMode_data();
-    void deletionReturnsOpenedElementToCreateMode();
+    void editorShowsTheRowHighlightedAfterAChange_data();
+    void editorShowsTheRowHighlightedAfterAChange();
     void compactLayout();
     void entryPanelsMadeWhenFirstNeeded();
     void elementOfATypeNeverChosenOpens_data();
@@ -660,34 +660,73 @@ void TestAddressBookEditor::editorFollowsTheListsCurrentRow()
     QCOMPARE(Hex(bench.rowArea()), Hex(Rows(after, 6)));
 }
 
-void TestAddressBookEditor::deletionReturnsOpenedElementToCreateMode_data()
+void TestAddressBookEditor::editorShowsTheRowHighlightedAfterAChange_data()
 {
+    QTest::addColumn<QList<BookRow>>("rows");
+    QTest::addColumn<int>("opened");
     QTest::addColumn<QString>("change");
-    QTest::newRow("delete") << "delete";
-    QTest::newRow("drag") << "drag";
-    QTest::newRow("load") << "load";
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QList<BookRow>>("saved");
+    const QList<BookRow> five = Five();
+    const BookRow added = SipRow("77", "77");
+    QTest::newRow("middle row deleted on its strip: the next one")
+        << five << 2 << "strip 2" << 2 << "4" << QList<BookRow>{five[0], five[1], SipRow("77", "four"), five[4]};
+    QTest::newRow("other row deleted on its strip: the one after it")
+        << five << 4 << "strip 0" << 0 << "2" << QList<BookRow>{SipRow("77", "two"), five[2], five[3], five[4]};
+    QTest::newRow("last row deleted on its strip: the one before")
+        << five << 4 << "strip 4" << 3 << "4" << QList<BookRow>{five[0], five[1], five[2], SipRow("77", "four")};
+    QTest::newRow("row deleted by the Delete key: the next one")
+        << five << 3 << "key" << 3 << "5" << QList<BookRow>{five[0], five[1], five[2], SipRow("77", "five")};
+    QTest::newRow("only row deleted: none, and a Save adds")
+        << QList<BookRow>{five[0]} << 0 << "strip 0" << -1 << "" << QList<BookRow>{added};
+    QTest::newRow("row dragged to the top: the dragged one")
+        << five << 4 << "drag" << 0 << "5" << QList<BookRow>{SipRow("77", "five"), five[0], five[1], five[2], five[3]};
+    QTest::newRow("book loaded again: none, and a Save adds")
+        << five << 4 << "load" << -1 << "" << (five + QList<BookRow>{added});
 }
 
-void TestAddressBookEditor::deletionReturnsOpenedElementToCreateMode()
+// After a delete or a drag the editor shows the row the list highlights, as the tables do after a
+// Remove, so a Save writes that row; with none highlighted it adds an element and never writes
+// over a row.
+void TestAddressBookEditor::editorShowsTheRowHighlightedAfterAChange()
 {
+    QFETCH(QList<BookRow>, rows);
+    QFETCH(int, opened);
     QFETCH(QString, change);
-    BookBench bench(Five(), 6);
-    bench.clickItem(4, 60); // opens "5"
+    QFETCH(int, highlighted);
+    QFETCH(QString, shown);
+    QFETCH(QList<BookRow>, saved);
+    BookBench bench(rows, 6);
+    bench.activate();
+    bench.clickItem(opened, 60);
     QWidget *panel = bench.shownPanel();
-    QCOMPARE(panel->findChild<QLineEdit *>("txtSipIdToCall")->text(), QString("5"));
-    if (change == "delete")
-        bench.clickItem(0, 40);
-    else if (change == "drag")
-        bench.list()->model()->moveRow(QModelIndex(), 4, QModelIndex(), 0);
-    else
+    auto *sipId = panel->findChild<QLineEdit *>("txtSipIdToCall");
+    QVERIFY(!sipId->text().isEmpty());
+    if (change.startsWith("strip")) {
+        bench.clickItem(change.section(' ', 1).toInt(), 40);
+    } else if (change == "key") {
+        bench.list()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bench.list(), Qt::Key_Delete);
+    } else if (change == "drag") {
+        QVERIFY(bench.list()->model()->moveRow(QModelIndex(), opened, QModelIndex(), 0));
+    } else {
         bench.load();
-    const QByteArray before = bench.rowArea();
-    const int used = bench.count().toInt();
-    // A later Save appends a new element; it never overwrites the row that was opened.
-    PanelTest::TypeText(panel->findChild<QLineEdit *>("txtSipIdToCall"), "77");
+    }
+    QCOMPARE(bench.list()->currentRow(), highlighted);
+    QCOMPARE(bench.list()->selectedItems().size(), highlighted < 0 ? 0 : 1);
+    if (highlighted >= 0) {
+        QVERIFY(bench.list()->item(highlighted)->isSelected());
+        QCOMPARE(bench.shownPanel(), panel);
+    }
+    QCOMPARE(sipId->text(), shown);
+    // The list keeps the keyboard, so a second Delete would delete the row it highlights.
+    if (change == "key")
+        QCOMPARE(QApplication::focusWidget(), bench.list());
+
+    PanelTest::TypeText(sipId, "77");
     QTest::mouseClick(panel->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook"), Qt::LeftButton);
-    QCOMPARE(Hex(bench.rowArea().left(used * 1024)), Hex(before.left(used * 1024)));
-    QCOMPARE(Hex(bench.rowArea().mid(used * 1024, 1024)), Hex(SipRow("77", "77").bytes));
+    QCOMPARE(Hex(bench.rowArea()), Hex(Rows(saved, 6)));
 }
 
 void TestAddressBookEditor::compactLayout()

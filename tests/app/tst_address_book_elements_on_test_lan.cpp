@@ -38,7 +38,12 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
     static constexpr char MeskMac[] = "02:00:00:00:05:11";
     static constexpr char KenuMac[] = "02:00:00:00:05:24";
     static constexpr char DeskMac[] = "02:00:00:00:05:12";
+    static constexpr char LobbyMac[] = "02:00:00:00:05:13";
+    static constexpr int SiteDevices = 5;
     static constexpr int BookCapacity = 4;
+    // Where a click on an item falls, from the list's right edge: on the element, or on its delete strip.
+    static constexpr int OpenAt = 60;
+    static constexpr int DeleteAt = 40;
     static QString FirmwareRefusal()
     {
         return QStringLiteral(
@@ -65,6 +70,11 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
     {
         return {BookTest::SipRow("204", "Reception"), BookTest::SipRow("205", "Lift"),
                 BookTest::LinkRow(16, "http://172.20.9.7/", "Heating")};
+    }
+
+    static QList<ActionTest::BookRow> LobbyRows()
+    {
+        return {BookTest::SipRow("301", "Gate"), BookTest::SipRow("302", "Lift"), BookTest::SipRow("303", "Roof")};
     }
 
     static QByteArray EmptyBook()
@@ -95,8 +105,8 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
 
     // A Mesk on firmware 2.0.0 with a direct-SIP element in its intercoms book, a Mesk on 2.1.0 with a
     // camera in its cameras book and a SIP device in its services book, a Kenu with a direct-SIP
-    // element in its intercoms book, and a Mesk on 2.1.0 whose intercoms book holds a row of type 16.
-    // Subnet mask 255.255.0.0 and administrator password "1234".
+    // element in its intercoms book, a Mesk on 2.1.0 whose intercoms book holds a row of type 16, and
+    // a Mesk on 2.1.0 with three SIP devices in its intercoms book. Subnet mask 255.255.0.0 and administrator password "1234".
     QByteArray siteJson() const override
     {
         const QString device = QStringLiteral(R"({"model": %1, "mac": "%2", "id": %3, "ip": "%4", "description": "%5",
@@ -111,7 +121,9 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
                                     {"address_book__cameras", EmptyBook()},
                                     {"address_book__outputs", EmptyBook()}})),
             device.arg("17", DeskMac, "512", "172.20.5.112", "Desk", "2.1.0",
-                       DeviceFiles({{"address_book__intercoms", BookTest::BookFile(DeskRows(), BookCapacity)}}))};
+                       DeviceFiles({{"address_book__intercoms", BookTest::BookFile(DeskRows(), BookCapacity)}})),
+            device.arg("17", LobbyMac, "513", "172.20.5.113", "Lobby", "2.1.0",
+                       DeviceFiles({{"address_book__intercoms", BookTest::BookFile(LobbyRows(), BookCapacity)}}))};
         return QStringLiteral(R"({"devices": [%1]})").arg(devices.join(", ")).toLatin1();
     }
 
@@ -149,7 +161,7 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
         auto *discovery = window->findChild<QPushButton *>(QStringLiteral("btnDiscoveryQueltDevices"));
         return {
             [discovery] { return clickWhenEnabled(discovery); },
-            [=] { return table->rowCount() == 4 && clickWhenEnabled(editButtonOfRow(table, mac)); },
+            [=] { return table->rowCount() == SiteDevices && clickWhenEnabled(editButtonOfRow(table, mac)); },
             [=] {
                 OptionsDialogFrame *dialog = dialogOf(mac);
                 return dialog && dialog->isVisible() && dialog->isEnabled()
@@ -177,7 +189,7 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
                 if (dialogOf(mac)->FileManager()->Get_NumberOfFiles() != files || !dialogOf(mac)->isEnabled()
                     || list->count() != 1 || !list->isVisible())
                     return false;
-                clickItemApart(list, 0, [=] { *clicked = true; });
+                clickItemApart(list, 0, OpenAt, [=] { *clicked = true; });
                 return true;
             },
             [=] {
@@ -191,12 +203,12 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
         };
     }
 
-    // A click on the item left of its delete strip, apart from the driver (which answers the box it
-    // may bring); `clicked` once the click has returned.
-    static void clickItemApart(QListWidget *list, int row, const std::function<void()> &clicked = {})
+    // A click on the item at fromRight, apart from the driver (which answers the box it may bring);
+    // `clicked` once the click has returned.
+    static void clickItemApart(QListWidget *list, int row, int fromRight, const std::function<void()> &clicked = {})
     {
         const QRect item = list->visualItemRect(list->item(row));
-        const QPoint at(list->viewport()->mapFrom(list, QPoint(list->width() - 60, 0)).x(), item.center().y());
+        const QPoint at(list->viewport()->mapFrom(list, QPoint(list->width() - fromRight, 0)).x(), item.center().y());
         QTimer::singleShot(0, list, [=] {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
             if (clicked)
@@ -214,6 +226,85 @@ class TestAddressBookElementsOnTestLan : public TestLanTestBase
             },
             [=] { return !dialogOf(mac)->isVisible() && shared->window()->isEnabled(); },
         };
+    }
+
+    QWidget *intercomsBook(const QString &mac) const
+    {
+        return dialogOf(mac)->findChild<QWidget *>(QStringLiteral("widgetIntercomsAddressBook"));
+    }
+    QListWidget *intercomsList(const QString &mac) const
+    {
+        return intercomsBook(mac)->findChild<QListWidget *>(QStringLiteral("listAddressBook"));
+    }
+    QLineEdit *sipIdOf(const QString &mac) const
+    {
+        return intercomsBook(mac)->findChild<QLineEdit *>(QStringLiteral("txtSipIdToCall"));
+    }
+    // What the SIP panel's ID shows, empty while the panel is not made or not shown.
+    QString shownSipId(const QString &mac) const
+    {
+        const QLineEdit *sipId = sipIdOf(mac);
+        return sipId && sipId->isVisible() ? sipId->text() : QString();
+    }
+
+    // Once the intercoms book's SIP panel shows sipId, a click on the item at fromRight.
+    std::function<bool()> clickOnceSipIdShown(const QString &mac, const QString &sipId, int row, int fromRight) const
+    {
+        return [=] {
+            if (shownSipId(mac) != sipId)
+                return false;
+            clickItemApart(intercomsList(mac), row, fromRight);
+            return true;
+        };
+    }
+
+    // The SIP ID typed into the intercoms book's SIP panel, then its Save.
+    void saveSipId(const QString &mac, const QString &sipId) const
+    {
+        PanelTest::TypeText(sipIdOf(mac), sipId);
+        intercomsBook(mac)->findChild<QPushButton *>(QStringLiteral("btnSaveSipDeviceToAddressBook"))->click();
+    }
+
+    // The INTERCOMS page chosen and, once its book shows its elements (a Mesk's dialog then holds
+    // 13 files), a click on the first one.
+    QList<std::function<bool()>> openFirstIntercomSteps(const QString &mac, int elements)
+    {
+        return {
+            [=] {
+                auto *tabs = dialogOf(mac)->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+                tabs->setCurrentIndex(tabs->indexOf(dialogOf(mac)->findChild<QWidget *>(QStringLiteral("Intercom"))));
+                return true;
+            },
+            [=] {
+                QListWidget *list = intercomsList(mac);
+                if (dialogOf(mac)->FileManager()->Get_NumberOfFiles() != 13 || !dialogOf(mac)->isEnabled()
+                    || list->count() != elements || !list->isVisible())
+                    return false;
+                clickItemApart(list, 0, OpenAt);
+                return true;
+            },
+        };
+    }
+
+    // Apply, up to its message.
+    QList<std::function<bool()>> applySteps(const QStringList *messages)
+    {
+        return {
+            [this] {
+                return clickWhenEnabled(
+                    shared->program().OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges")));
+            },
+            [messages] { return messages->contains(QStringLiteral("Device Correctly Updated")); },
+        };
+    }
+
+    // How often the device's intercoms book was written since startLine.
+    int intercomsBookWrites(const QString &mac, int startLine)
+    {
+        return syncedLines(lan, startLine)
+            .filter(QRegularExpression("^EV \\d+ " + QRegularExpression::escape(mac)
+                                       + " file-written address_book__intercoms "))
+            .size();
     }
 
     void prepareCases() override
@@ -290,24 +381,19 @@ private slots:
 
         QString shown;
         QStringList messages;
-        const QList<std::function<bool()>> addAndApply{
+        const QList<std::function<bool()>> addIntercom{
             [this] {
-                auto *book = dialogOf(OldMeskMac)->findChild<QWidget *>(QStringLiteral("widgetIntercomsAddressBook"));
+                QWidget *book = intercomsBook(OldMeskMac);
                 auto *offer = book->findChild<QComboBox *>(QStringLiteral("cmbAvailableIntercomsToAdd"));
                 offer->setCurrentIndex(offer->findText(QStringLiteral("Porter"), Qt::MatchContains));
                 book->findChild<QPushButton *>(QStringLiteral("btnAddIntercomToAddressBook"))->click();
                 return true;
             },
-            [this] {
-                return clickWhenEnabled(
-                    shared->program().OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges")));
-            },
-            [&messages] { return messages.contains(QStringLiteral("Device Correctly Updated")); },
         };
         QVERIFY(driveProgramSteps(*shared,
                                   openSteps(OldMeskMac)
                                       + openElementSteps(OldMeskMac, "Intercom", "widgetIntercomsAddressBook", 13, &shown)
-                                      + addAndApply + closeSteps(OldMeskMac),
+                                      + addIntercom + applySteps(&messages) + closeSteps(OldMeskMac),
                                   &messages, "a refused element, then an intercom added"));
         QCOMPARE(messages, (QStringList{FirmwareRefusal(), "Device Correctly Updated"}));
         QCOMPARE(shown, QString("widget_address_book__add_quelt_intercom"));
@@ -317,11 +403,7 @@ private slots:
         QCOMPARE(ActionTest::Hex(file(OldMeskMac, "address_book__intercoms")),
                  ActionTest::Hex(BookTest::BookFile({BookTest::SipDirectRow(172, 20, 9, 9, 5060, "Door SIP"), porter},
                                                     BookCapacity)));
-        const QStringList written = syncedLines(lan, startLine);
-        QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + QRegularExpression::escape(OldMeskMac)
-                                                   + " file-written address_book__intercoms "))
-                     .size(),
-                 1);
+        QCOMPARE(intercomsBookWrites(OldMeskMac, startLine), 1);
     }
 
     // The SIP element opened, then the row of type 16, which cannot be edited here: the SIP panel
@@ -330,62 +412,71 @@ private slots:
     void rowOfATypeTheBookLacksLeavesNoElementOpen()
     {
         const QByteArray imageBefore = image(DeskMac, 0x8000);
-        const QByteArray fileBefore = file(DeskMac, "address_book__intercoms");
-        QCOMPARE(ActionTest::Hex(fileBefore), ActionTest::Hex(BookTest::BookFile(DeskRows(), BookCapacity)));
+        QCOMPARE(ActionTest::Hex(file(DeskMac, "address_book__intercoms")),
+                 ActionTest::Hex(BookTest::BookFile(DeskRows(), BookCapacity)));
         const int startLine = lan.lines().size();
 
-        const auto book = [this] {
-            return dialogOf(DeskMac)->findChild<QWidget *>(QStringLiteral("widgetIntercomsAddressBook"));
-        };
-        const auto list = [book] { return book()->findChild<QListWidget *>(QStringLiteral("listAddressBook")); };
-        const auto sipId = [book] { return book()->findChild<QLineEdit *>(QStringLiteral("txtSipIdToCall")); };
         QString itemText;
         QStringList messages;
         const QList<std::function<bool()>> steps{
-            [this] {
-                auto *tabs = dialogOf(DeskMac)->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-                tabs->setCurrentIndex(tabs->indexOf(dialogOf(DeskMac)->findChild<QWidget *>(QStringLiteral("Intercom"))));
-                return true;
-            },
-            [=] {
-                if (dialogOf(DeskMac)->FileManager()->Get_NumberOfFiles() != 13 || !dialogOf(DeskMac)->isEnabled()
-                    || list()->count() != 3 || !list()->isVisible())
-                    return false;
-                clickItemApart(list(), 0);
-                return true;
-            },
-            [=] {
-                if (!sipId() || !sipId()->isVisible() || sipId()->text() != QLatin1String("204"))
-                    return false;
-                clickItemApart(list(), 2);
-                return true;
-            },
+            clickOnceSipIdShown(DeskMac, QStringLiteral("204"), 2, OpenAt),
             [=, &itemText] {
-                if (list()->currentRow() != 2)
+                QListWidget *list = intercomsList(DeskMac);
+                if (list->currentRow() != 2)
                     return false;
-                itemText = list()->itemWidget(list()->item(2))->findChild<QLabel *>(QStringLiteral("lblElementText"))->text();
-                PanelTest::TypeText(sipId(), QStringLiteral("999"));
-                book()->findChild<QPushButton *>(QStringLiteral("btnSaveSipDeviceToAddressBook"))->click();
+                itemText = list->itemWidget(list->item(2))->findChild<QLabel *>(QStringLiteral("lblElementText"))->text();
+                saveSipId(DeskMac, QStringLiteral("999"));
                 return true;
             },
-            [this] {
-                return clickWhenEnabled(
-                    shared->program().OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges")));
-            },
-            [&messages] { return messages.contains(QStringLiteral("Device Correctly Updated")); },
         };
-        QVERIFY(driveProgramSteps(*shared, openSteps(DeskMac) + steps + closeSteps(DeskMac), &messages,
-                                  "a SIP element, then a row of a type the book lacks"));
+        QVERIFY(driveProgramSteps(*shared,
+                                  openSteps(DeskMac) + openFirstIntercomSteps(DeskMac, 3) + steps + applySteps(&messages)
+                                      + closeSteps(DeskMac),
+                                  &messages, "a SIP element, then a row of a type the book lacks"));
         QCOMPARE(messages, QStringList{"Device Correctly Updated"});
         QCOMPARE(ActionTest::Hex(image(DeskMac, 0x8000)), ActionTest::Hex(imageBefore));
         QCOMPARE(ActionTest::Hex(file(DeskMac, "address_book__intercoms")),
                  ActionTest::Hex(BookTest::BookFile(DeskRows() << BookTest::SipRow("999", "999"), BookCapacity)));
-        const QStringList written = syncedLines(lan, startLine);
-        QCOMPARE(written.filter(QRegularExpression("^EV \\d+ " + QRegularExpression::escape(DeskMac)
-                                                   + " file-written address_book__intercoms "))
-                     .size(),
-                 1);
+        QCOMPARE(intercomsBookWrites(DeskMac, startLine), 1);
         QCOMPARE(itemText, QString("Entry of type 16: cannot be edited here"));
+    }
+
+    // The first SIP element opened, then the second deleted on its strip: the list highlights the
+    // row that took its place, and the editor shows that row, so a SIP ID typed and saved changes
+    // it. Apply writes the book without the deleted row and with the edited one.
+    void rowDeletedThenTheHighlightedRowSaved()
+    {
+        const QByteArray imageBefore = image(LobbyMac, 0x8000);
+        QCOMPARE(ActionTest::Hex(file(LobbyMac, "address_book__intercoms")),
+                 ActionTest::Hex(BookTest::BookFile(LobbyRows(), BookCapacity)));
+        const int startLine = lan.lines().size();
+
+        int highlighted = -1;
+        QString shown;
+        QStringList messages;
+        const QList<std::function<bool()>> steps{
+            clickOnceSipIdShown(LobbyMac, QStringLiteral("301"), 1, DeleteAt),
+            [=, &highlighted, &shown] {
+                QListWidget *list = intercomsList(LobbyMac);
+                if (list->count() != 2)
+                    return false;
+                highlighted = list->currentRow();
+                shown = shownSipId(LobbyMac);
+                saveSipId(LobbyMac, QStringLiteral("304"));
+                return true;
+            },
+        };
+        QVERIFY(driveProgramSteps(*shared,
+                                  openSteps(LobbyMac) + openFirstIntercomSteps(LobbyMac, 3) + steps
+                                      + applySteps(&messages) + closeSteps(LobbyMac),
+                                  &messages, "a row deleted, then the highlighted row saved"));
+        QCOMPARE(messages, QStringList{"Device Correctly Updated"});
+        QCOMPARE(highlighted, 1);
+        QCOMPARE(shown, QString("303"));
+        QCOMPARE(ActionTest::Hex(image(LobbyMac, 0x8000)), ActionTest::Hex(imageBefore));
+        QCOMPARE(ActionTest::Hex(file(LobbyMac, "address_book__intercoms")),
+                 ActionTest::Hex(BookTest::BookFile({LobbyRows().at(0), BookTest::SipRow("304", "Roof")}, BookCapacity)));
+        QCOMPARE(intercomsBookWrites(LobbyMac, startLine), 1);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -13,18 +14,24 @@
 #include "../addressbook/action_test_support.h"
 #include "../core/model_image_check.h"
 #include "../panels/disabled_look_check.h"
+#include "../panels/panel_button_click.h"
 #include "../panels/table_panel_support.h"
 #include "InvalidPageMarks.h"
 #include "door_panel_dialog_filled.h"
 #include "MainWindow.h"
 #include "QueltNetworkSocket.h"
 #include "TestLanBench.h"
+#include "ButtonPanelOptionsDialog.h"
+#include "Eeprom_OutdoorPanel__Pado.h"
+#include "Eeprom_VideoIntercom.h"
+#include "eeprom__button_panel_calls.h"
 #include "form_change_device_options_intercom.h"
 #include "form_change_device_options_pdc_pado.h"
 #include "form_change_device_options_pdc_pafe.h"
 #include "form_change_device_options_pdc_pava.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
+#include "sip_call_refusal_steps.h"
 #include "startup_test_support.h"
 #include "test_lan_test_base.h"
 #include "widget_options_base.h"
@@ -116,6 +123,12 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                                        + QStringLiteral("{\"at\": 5920, \"hex\": \"%1\"}")
                                              .arg(QString(ModelImageCheck::EndlessText(32).toHex()))
                                              .toLatin1();
+        const QByteArray laneSip = QStringLiteral(R"({"at": %1, "hex": "31303000"}, {"at": %2, "hex": "01"}, )"
+                                                  R"({"at": %3, "hex": "32303100"})")
+                                       .arg(LaneSipUserIdAddress)
+                                       .arg(LaneSipClientEnabledAddress)
+                                       .arg(LaneButtonSipCallAddress)
+                                       .toLatin1();
         QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16008, \"text\": \"admin\"}, "
                                 "{\"at\": 16074, \"text\": \"secret\"}";
         for (int path = 0; path < 6; ++path)
@@ -138,9 +151,20 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
              "files": [)" + filesJson(RefusedInput2Action) + R"(]},
             {"model": 16, "mac": "02:00:00:00:26:15", "id": 115, "ip": "172.20.26.115", "description": "Yard",
              "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(, )" + yardHostile + R"(],
-             "files": [)" + filesJson(QString(), yardUsersFile(), yardTagsFile(7)) + R"(]}]})";
+             "files": [)" + filesJson(QString(), yardUsersFile(), yardTagsFile(7)) + R"(]},
+            {"model": 16, "mac": "02:00:00:00:26:16", "id": 116, "ip": "172.20.26.116", "description": "Lane",
+             "firmware": "2.4.0", "submodel": 128, "memory": [)" + network + R"(, )" + laneSip + R"(],
+             "files": [)" + filesJson() + R"(]}]})";
     }
-    static constexpr int SiteDevices = 6;
+    static constexpr int SiteDevices = 7;
+    // The Lane panel's firmware has no direct SIP calls. Its SIP client is on, with user ID "100",
+    // and the button its BUTTONS page shows first calls SIP ID "201".
+    // The SIP section's user ID comes first; its client flag is at 0x23C.
+    static constexpr int LaneSipUserIdAddress = Eeprom_OutdoorPanel__Pado::BASE_SIP;
+    static constexpr int LaneSipClientEnabledAddress = Eeprom_OutdoorPanel__Pado::BASE_SIP + 0x23C;
+    static constexpr int LaneButtonSipCallAddress =
+        eeprom__button_panel_calls::ADDRESS_SIP_CALLS
+        + eeprom__button_panel_calls::SIP_CALL_RECORD_SIZE * ButtonPanelOptionsDialog::FirstInternalButton;
     // The Mesk's number of rings.
     static constexpr int RingsAddress = 0x2DF0;
     // The Porch panel's IN2 standby entry is refused.
@@ -186,6 +210,16 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                         return false;
                     return clickWhenEnabled(qobject_cast<QPushButton *>(devicesTable(startup)->cellWidget(row, 6)));
                 }};
+    }
+    // The ringtone repeater page's radios, checked or not, and its lists, open or not.
+    static QStringList ringtoneRepeaterShown(QWidget *panel)
+    {
+        QStringList shown;
+        for (QRadioButton *radio : panel->findChildren<QRadioButton *>())
+            shown << radio->objectName() + (radio->isChecked() ? " checked" : "");
+        for (QComboBox *list : panel->findChildren<QComboBox *>())
+            shown << list->objectName() + (list->isEnabled() ? " open" : "");
+        return shown;
     }
     static QPushButton *applyButton(CordaneStartup &startup)
     {
@@ -728,6 +762,109 @@ private slots:
         QVERIFY(!applyAfterRefusal);
         QCOMPARE(image(111, 32768).toHex(), expected.toHex());
         QCOMPARE(file(111, MeskKeyStandbyAction).toHex(), meskKeyStandbyActionFile().toHex());
+    }
+
+    // The Mesk "Flat 1" holds ringtone repeater mode 0, which no radio shows (every row open), and
+    // the site has no I/O module: the remote-relay radio clicked is refused, the radios and rows show
+    // again what they showed, Apply stays off and the image keeps every byte.
+    void meskRefusedRemoteRelayShowsTheRepeaterAsBefore()
+    {
+        const QByteArray before = image(111, 32768);
+        QCOMPARE(int(before.at(Eeprom_VideoIntercom::BASE_RINGTONE_REPEATER)), 0);
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.IntercomOptionsForm(); };
+        QStringList shownBefore;
+        QStringList shownAfter;
+        QStringList refusals;
+        bool applyAfter = true;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 111);
+        steps << [dialog, &startup, &shownBefore, &shownAfter, &refusals, &applyAfter] {
+            if (!dialog() || !dialog()->isVisible() || !dialog()->FileManager()->Is_FilePresent(MeskKeyStandbyAction))
+                return false;
+            auto *panel = dialog()->findChild<QWidget *>("widgetRingtoneRepeaterSettings");
+            shownBefore = ringtoneRepeaterShown(panel);
+            auto *remoteRelay = panel->findChild<QRadioButton *>("radio_RingtoneRepeater__MODE2_TrigRemoteRelay");
+            refusals = PanelTest::ClickIndicator(remoteRelay).texts;
+            shownAfter = ringtoneRepeaterShown(panel);
+            applyAfter = applyButton(startup)->isEnabled();
+            dialog()->close();
+            return true;
+        } << [dialog] { return !dialog()->isVisible(); };
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString());
+        QCOMPARE(refusals, QStringList{"No Device found, cannot enable remote ringtone repeater"});
+        QVERIFY2(shownBefore.filter(" checked").isEmpty(), qPrintable(shownBefore.join(", ")));
+        QCOMPARE(shownAfter, shownBefore);
+        QVERIFY(!applyAfter);
+        QCOMPARE(image(111, 32768), before);
+    }
+
+    // Lane, a Pado on firmware without direct SIP calls: with the button shown first, which calls
+    // SIP ID "201", "Direct IP SIP Call:" picked with the Down key is refused. The list shows the SIP
+    // ID again, Apply stays off and the image keeps the button's call.
+    void padoRefusedDirectCallKeepsTheButtonsSipId()
+    {
+        const QByteArray before = image(116, 32768);
+        QCOMPARE(before.mid(LaneButtonSipCallAddress, 4), QByteArray("201", 4));
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup]() -> DoorPanelOptionsDialog * { return startup.PadoDialog(); };
+        SipCallRefusalSteps::Seen seen;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 116);
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, ButtonPanelOptionsDialog::ButtonsTab)
+              << SipCallRefusalSteps::PickNextCallTypeByKeyboard(startup, dialog, "201", messages, seen);
+        driveSteps(steps);
+        const QByteArray after = image(116, 32768);
+        QCOMPARE(after.mid(LaneButtonSipCallAddress, 64).toHex(' '), before.mid(LaneButtonSipCallAddress, 64).toHex(' '));
+        QCOMPARE(after, before);
+        QCOMPARE(seen.shown, QStringLiteral("Call SIP ID: 201"));
+        QVERIFY(!seen.applyEnabled);
+        QCOMPARE(messages.join('|'), SipCallRefusalSteps::RefusalText());
+    }
+
+    // Lane's SIP page: the user ID "100" deleted key by key ("10", "1", then "", which the page
+    // refuses), then the SIP client switched off: Apply writes the client's flag alone, and the
+    // user ID keeps "100".
+    void sipClientOffAfterTheUserIdWasEmptied()
+    {
+        constexpr int sipTab = 6;
+        QByteArray expected = image(116, 32768);
+        QCOMPARE(expected.mid(LaneSipUserIdAddress, 4), QByteArray("100", 4));
+        QCOMPARE(int(expected.at(LaneSipClientEnabledAddress)), 1);
+        expected[LaneSipClientEnabledAddress] = 0;
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        QStringList shownUserIds;
+        bool refusalShown = false;
+        bool applyEnabled = false;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 116);
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, sipTab)
+              << [dialog, &startup, &shownUserIds, &refusalShown, &applyEnabled] {
+                     auto *userId = dialog()->findChild<QLineEdit *>("txtSipUserID");
+                     if (!userId->isVisible())
+                         return false;
+                     userId->setFocus();
+                     userId->end(false);
+                     for (int key = 0; key < 3; ++key) {
+                         QTest::keyClick(userId, Qt::Key_Backspace);
+                         shownUserIds << userId->text();
+                     }
+                     refusalShown = dialog()->findChild<QLabel *>("lblSipUserID__Warnings")->isVisible();
+                     PanelTest::ClickIndicator(dialog()->findChild<QCheckBox *>("chkSipClientEnabled"));
+                     applyEnabled = applyButton(startup)->isEnabled();
+                     if (applyEnabled)
+                         applyButton(startup)->click();
+                     return true;
+                 }
+              << SipCallRefusalSteps::CloseOnceWritten(dialog, messages, applyEnabled);
+        driveSteps(steps);
+        QCOMPARE(shownUserIds, QStringList({"10", "1", ""}));
+        QVERIFY(refusalShown);
+        QVERIFY(applyEnabled);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        const QByteArray written = image(116, 32768);
+        QCOMPARE(written.mid(LaneSipUserIdAddress, 8).toHex(' '), expected.mid(LaneSipUserIdAddress, 8).toHex(' '));
+        QCOMPARE(written.mid(LaneSipClientEnabledAddress, 4).toHex(' '), expected.mid(LaneSipClientEnabledAddress, 4).toHex(' '));
+        QCOMPARE(written, expected);
     }
 
     // Offline working mode: discovery reads every device's image and files, the dialog's Apply

@@ -26,6 +26,7 @@
 #include "widget_apartments_settings.h"
 #include "widget_door_panel_cascade_settings.h"
 #include "widget_door_panel_common_settings.h"
+#include "widget_advanced_camera_settings.h"
 #include "widget_advanced_network_settings.h"
 #include "widget_options_base.h"
 #include "widget_wiegand_settings.h"
@@ -69,28 +70,44 @@ QString fullFlatRefusal()
     return TablePanelTest::Click(panel.findChild<QPushButton *>(QStringLiteral("btnAddIntercomToFlat"))).text;
 }
 
-// The ADV. page's protection box of a Pado on firmware older than 1.2, pressed.
-QString refusedNetworkBox()
+// The box text a panel shows when press presses one of its controls, the panel loaded over an
+// image of that model and firmware.
+template <class Panel, class Press>
+QString pressedOnPanel(quint16 model, int major, int minor, int patch, uint32_t sectionBase, Press press)
 {
     constexpr uint32_t imageSize = 0x8000;
-    QByteArray asRead = PanelTest::DeviceImage(imageSize, 16, 1, 1, 0);
+    QByteArray asRead = PanelTest::DeviceImage(imageSize, model, major, minor, patch);
     QByteArray edited = asRead;
-    widget_advanced_network_settings panel;
+    Panel panel;
     panel.show();
-    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x2900);
-    return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkEnableEthEsdProtection"))).text;
+    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, sectionBase);
+    return press(panel);
+}
+
+// The ADV. page's protection box of a Pado on firmware 1.minor, pressed once: before 1.2 the page
+// refuses it, from 1.2 on its first press shows the caution.
+QString pressedNetworkBox(int minor)
+{
+    return pressedOnPanel<widget_advanced_network_settings>(16, 1, minor, 0, 0x2900, [](QWidget &panel) {
+        return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkEnableEthEsdProtection"))).text;
+    });
+}
+
+// A level list of the advanced camera page pressed: its one-time caution.
+QString pressedCameraLevel()
+{
+    return pressedOnPanel<widget_advanced_camera_settings>(16, 2, 5, 0, 0x2A00, [](QWidget &panel) {
+        QComboBox *level = panel.findChild<QComboBox *>(QStringLiteral("cmbBrightnessValue"));
+        return answerMessageBoxes([level] { QTest::mouseClick(level, Qt::LeftButton); }, pressOk).text;
+    });
 }
 
 // The Wiegand box of a Pemo on firmware older than 2.4.0, pressed.
 QString lockedWiegandBox()
 {
-    constexpr uint32_t imageSize = 0x8000;
-    QByteArray asRead = PanelTest::DeviceImage(imageSize, 18, 2, 3, 9);
-    QByteArray edited = asRead;
-    widget_wiegand_settings panel;
-    panel.show();
-    panel.SetWidgetParameters(PanelTest::Raw(edited), PanelTest::Raw(asRead), imageSize, 0x3400);
-    return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkWiegandIsEnabled"))).text;
+    return pressedOnPanel<widget_wiegand_settings>(18, 2, 3, 9, 0x3400, [](QWidget &panel) {
+        return PanelTest::ClickIndicator(panel.findChild<QCheckBox *>(QStringLiteral("chkWiegandIsEnabled"))).text;
+    });
 }
 
 // The common door-panel settings loaded from an image of a model they do not know.
@@ -465,6 +482,12 @@ private slots:
         QTest::newRow("a panel's refused choice: advanced network")
             << "refused network" << "Il firmware attuale del dispositivo non supporta questa funzione: aggiorna "
                                     "all'ultimo firmware";
+        QTest::newRow("a panel's caution: advanced network")
+            << "cautioned network" << "Attenzione a modificare questi valori! Impostazioni non valide possono "
+                                      "causare problemi di comunicazione";
+        QTest::newRow("a panel's caution: advanced camera")
+            << "cautioned camera" << "Attenzione a modificare questi valori! \n(Ricordarsi di fare una 'CHIAMATA "
+                                     "VIDEO DI PROVA' dal monitor per verificare le nuove impostazioni)";
     }
 
     // Messages and labels that the code builds around a number, or passes on as literals, read in Italian.
@@ -488,7 +511,11 @@ private slots:
         else if (shownBy == "locked Wiegand")
             shown = lockedWiegandBox();
         else if (shownBy == "refused network")
-            shown = refusedNetworkBox();
+            shown = pressedNetworkBox(1);
+        else if (shownBy == "cautioned network")
+            shown = pressedNetworkBox(2);
+        else if (shownBy == "cautioned camera")
+            shown = pressedCameraLevel();
         else if (shownBy.startsWith("device ID"))
             shown = baseFieldWarning("txtDeviceID", shownBy.section(' ', -1), "lblDeviceID__Warnings");
         else

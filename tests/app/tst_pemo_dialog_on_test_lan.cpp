@@ -16,9 +16,11 @@
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
 #include "TestLanBench.h"
+#include "door_panel_dialog_filled.h"
 #include "form_change_device_options_pdc_pemo.h"
 #include "messagebox_watcher.h"
 #include "program_step_runner.h"
+#include "sip_call_refusal_steps.h"
 #include "startup_test_support.h"
 #include "test_lan_test_base.h"
 #include "widget_options_base.h"
@@ -29,7 +31,8 @@ using TablePanelTest::TableFile;
 // The keypad's options dialog driven from the real main window on the private test LAN: a live
 // tag of the keypad reaches its RFID editor and the intercom's does not; a flat with its SIP call
 // target, an access code and a home-screen row reach the simulated keypad's files and image, and
-// nothing else changes.
+// nothing else changes. On firmware without direct SIP calls, a refused direct call leaves a flat
+// calling its SIP ID.
 class TestPemoDialogOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
@@ -53,13 +56,21 @@ class TestPemoDialogOnTestLan : public TestLanTestBase
     static QByteArray DisabledAction() { return TableFile({QByteArray(1, '\1') + QByteArray(511, '\0')}, 512, 1); }
     static QByteArray HalfRowTagFile() { return QByteArray(160, '\x5A') + QByteArray(16, '\0') + QByteArray(11, '\xA5'); }
 
-    static QJsonArray keypadFiles(const QByteArray &tags)
+    // The keypad on firmware without direct SIP calls: flat "12" calls SIP ID "201".
+    static constexpr const char *OlderKeypadMac = "02:00:00:00:03:03";
+    static constexpr int OlderKeypadId = 303;
+    static QByteArray FlatCallingSipId() { return TableFile({TablePanelTest::FlatRow("12", "Rossi", {})}, 172, 4); }
+    static QByteArray SipIdBook() { return TableFile({TablePanelTest::Padded("201", 48)}, 48, 4); }
+    static constexpr int SiteDevices = 4;
+
+    static QJsonArray keypadFiles(const QByteArray &tags, const QByteArray &flats = Empty(172),
+                                  const QByteArray &sipBook = Empty(48))
     {
         QJsonArray files;
         const std::pair<const char *, QByteArray> contents[] = {
-            {"users_table", UsersFile()},          {"access_codes_table", Empty(32)},
-            {"rfid_tags_table", tags},             {"apartments_table", Empty(172)},
-            {"sip_address_book_table", Empty(48)}, {"cascade_settings_table", Empty(68)},
+            {"users_table", UsersFile()},       {"access_codes_table", Empty(32)},
+            {"rfid_tags_table", tags},          {"apartments_table", flats},
+            {"sip_address_book_table", sipBook}, {"cascade_settings_table", Empty(68)},
             {"action_settings__in1__status_changed_to_on__standby_state", DisabledAction()},
             {"action_settings__in1__status_changed_to_on__conversation_and_ringing_state", DisabledAction()},
             {"action_settings__in2__status_changed_to_on__standby_state", DisabledAction()},
@@ -96,7 +107,16 @@ class TestPemoDialogOnTestLan : public TestLanTestBase
                                   {"ip", "172.20.3.101"},
                                   {"description", "Monitor A"},
                                   {"firmware", "2.1.0"}};
-        return QJsonDocument(QJsonObject{{"devices", QJsonArray{keypad, monitor, plainKeypad}}})
+        const QJsonObject olderKeypad{{"model", 18},
+                                      {"mac", OlderKeypadMac},
+                                      {"id", OlderKeypadId},
+                                      {"ip", "172.20.3.103"},
+                                      {"description", "Old keypad"},
+                                      {"firmware", "2.4.0"},
+                                      {"submodel", 1},
+                                      {"files", keypadFiles(Empty(32), FlatCallingSipId(), SipIdBook())},
+                                      {"memory", QJsonArray{QJsonObject{{"at", SipClientEnabledAddress}, {"hex", "01"}}}}};
+        return QJsonDocument(QJsonObject{{"devices", QJsonArray{keypad, monitor, plainKeypad, olderKeypad}}})
             .toJson(QJsonDocument::Compact);
     }
 
@@ -115,11 +135,11 @@ class TestPemoDialogOnTestLan : public TestLanTestBase
     }
     bool hasLine(const QString &prefix) { return !linesStartingWith(prefix).isEmpty(); }
 
-    // The settings button of the keypad's row, once the three devices are listed.
+    // The settings button of the keypad's row, once the site's devices are listed.
     static QPushButton *settingsButton(MainWindow *window, const char *mac)
     {
         auto *table = window->findChild<QTableWidget *>("tableQueltDevices");
-        for (int row = 0; table->rowCount() == 3 && row < 3; ++row)
+        for (int row = 0; table->rowCount() == SiteDevices && row < SiteDevices; ++row)
             if (table->item(row, MacColumn)->text() == QLatin1String(mac))
                 return qobject_cast<QPushButton *>(table->cellWidget(row, SettingsColumn));
         return nullptr;
@@ -170,7 +190,7 @@ private slots:
                 step = Listed;
                 break;
             case Listed:
-                for (int row = 0; table->rowCount() == 3 && row < 3; ++row) {
+                for (int row = 0; table->rowCount() == SiteDevices && row < SiteDevices; ++row) {
                     if (table->item(row, MacColumn)->text() != QLatin1String(KeypadMac))
                         continue;
                     qobject_cast<QPushButton *>(table->cellWidget(row, SettingsColumn))->click();
@@ -392,6 +412,39 @@ private slots:
         CORDANE_VERIFY_NO_FAULTS(usable);
         QCOMPARE(simulatorReply(lan, QStringLiteral("file %1 rfid_tags_table").arg(plain), "FILE").toHex(),
                  HalfRowTagFile().toHex());
+    }
+    // A keypad whose firmware has no direct SIP calls, its SIP client on: with flat "12" shown,
+    // which calls SIP ID "201", "Direct IP SIP Call:" picked with the Down key is refused. The list
+    // shows the SIP ID again, Apply stays off and the address book keeps its row.
+    void refusedDirectCallKeepsTheFlatsSipId()
+    {
+        const QString older = QString::number(OlderKeypadId);
+        const QString bookControl = QStringLiteral("file %1 sip_address_book_table").arg(older);
+        QCOMPARE(simulatorReply(lan, bookControl, "FILE").toHex(), SipIdBook().toHex());
+        const QByteArray imageBefore = simulatorReply(lan, QStringLiteral("dump %1 0 32768").arg(older), "MEM");
+        QCOMPARE(imageBefore.size(), 32768);
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup]() -> DoorPanelOptionsDialog * { return startup.PemoDialog(); };
+        QStringList messages;
+        SipCallRefusalSteps::Seen seen;
+        QList<std::function<bool()>> steps = {
+            [&startup] {
+                startup.GetMainWindow()->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                return true;
+            },
+            open(startup, OlderKeypadMac), DoorPanelDialogSteps::Filled(dialog), [dialog] {
+                dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+                return true;
+            }};
+        steps << SipCallRefusalSteps::PickNextCallTypeByKeyboard(startup, dialog, "201", messages, seen);
+        driveProgramSteps(*shared, steps, &messages, "the older keypad's flat run");
+        const QByteArray book = simulatorReply(lan, bookControl, "FILE");
+        QCOMPARE(book.mid(160, 48).toHex(' '), SipIdBook().mid(160, 48).toHex(' '));
+        QCOMPARE(book.toHex(), SipIdBook().toHex());
+        QCOMPARE(simulatorReply(lan, QStringLiteral("dump %1 0 32768").arg(older), "MEM"), imageBefore);
+        QCOMPARE(seen.shown, QStringLiteral("Call SIP ID: 201"));
+        QVERIFY(!seen.applyEnabled);
+        QCOMPARE(messages.join('|'), SipCallRefusalSteps::RefusalText());
     }
 };
 

@@ -356,9 +356,15 @@ private slots:
         QFETCH(QStringList, requests);
         DoorPanelBench bench{quint16(model)};
         bench.open(firmware);
+        // A refused page leaves the page shown before, as it was: not the first page.
+        const int shown = 1;
+        answerMessageBoxes([&] { bench.tabs()->setCurrentIndex(shown); }, pressOk);
+        const int width = bench.dialog->width();
         QSignalSpy asked(bench.dialog.get(), &DoorPanelOptionsDialog::ReadFileFromDevice);
         const SeenMessageBox seen = answerMessageBoxes([&] { bench.tabs()->setCurrentIndex(tab); }, pressOk);
-        QCOMPARE(bench.tabs()->currentIndex(), refused ? 0 : tab);
+        QCOMPARE(bench.tabs()->currentIndex(), refused ? shown : tab);
+        if (refused)
+            QCOMPARE(bench.dialog->width(), width);
         QCOMPARE(seen.text, refused ? QString("The device current firmware version does not support this feature, "
                                               "please update to the latest firmware")
                                     : QString());

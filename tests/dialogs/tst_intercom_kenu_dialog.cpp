@@ -115,8 +115,10 @@ private slots:
         QCOMPARE(bench.requested().size(), supported ? 14 : 12);
         QCOMPARE(bench.requested().contains(HeatBook), supported);
         QCOMPARE(bench.requested().contains(ColdBook), supported);
+        // A refused page leaves the page shown before.
+        answerMessageBoxes([&] { bench.tabs()->setCurrentIndex(1); }, pressOk);
         const SeenMessageBox seen = answerMessageBoxes([&] { bench.tabs()->setCurrentIndex(6); }, pressOk);
-        QCOMPARE(bench.tabs()->currentIndex(), supported ? 6 : 0);
+        QCOMPARE(bench.tabs()->currentIndex(), supported ? 6 : 1);
         QCOMPARE(seen.texts, supported ? QStringList() : QStringList{FirmwareGate});
     }
 

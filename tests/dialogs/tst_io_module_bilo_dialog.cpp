@@ -84,8 +84,11 @@ private slots:
         const QStringList parts = firmware.split('.');
         BiloDialogBench bench(BiloImage(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()));
         bench.show();
+        // A refused page leaves the page shown before: the outputs, which every firmware shows.
+        const int shown = 2;
+        bench.tabs()->setCurrentIndex(shown);
         const SeenMessageBox seen = answerMessageBoxes([&] { bench.tabs()->setCurrentIndex(page); }, pressOk);
-        QCOMPARE(bench.tabs()->currentIndex(), refused ? 0 : page);
+        QCOMPARE(bench.tabs()->currentIndex(), refused ? shown : page);
         QCOMPARE(seen.texts, refused ? QStringList{FirmwareRefusal} : QStringList());
         QVERIFY(!bench.applyEnabled());
     }

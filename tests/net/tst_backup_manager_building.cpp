@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QMetaMethod>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <sys/stat.h>
@@ -13,6 +14,20 @@
 #include "SmallFileSystem.h"
 #include "backup_test_support.h"
 #include "TestRegistry.h"
+
+// A save file that takes no byte and tells no reason: it sets no error of its own and leaves errno 0.
+class SilentSaveFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *, qint64) override
+    {
+        errno = 0;
+        return -1;
+    }
+};
 
 // Building a backup: the manager in its own thread, driven by stand-ins of the engine and of the
 // backup dialog, and every file it writes read back by an independent reader in Python.
@@ -342,6 +357,26 @@ private slots:
     // A run saved onto a full file system: Qt's file answers a write cut short only by its count
     // and keeps a buffered tail that the disk refuses to itself, so each row ends its file with a
     // write of another kind (the header alone, a buffered tail, a direct write after the disk is full).
+    // A save that fails without a reason (neither the file's error nor errno tells one) is a
+    // failure all the same: no file, "temp.o" kept for another path.
+    void saveFailingWithoutAReasonIsReported()
+    {
+        QSignalSpy saved(bench->manager.get(), &BackupManager::BackupFileSaved);
+        bench->manager->SetSaveFileMaker([](const QString &file) { return std::make_unique<SilentSaveFile>(file); });
+        bench->engine->backupRun(2, sampleDevices(), 2);
+        completeInto(path("silent.sbkq"));
+        QCOMPARE(bench->recorder->errors, QList<int>{256});
+        QCOMPARE(bench->recorder->errorTexts, QStringList{"The backup file could not be saved: "});
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(QDir(folder.path()).entryList({"silent.sbkq*"}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(temporaryFileExists());
+
+        bench->manager->SetSaveFileMaker(nullptr);
+        completeInto(path("second-try.sbkq"));
+        QCOMPARE(saved.count(), 1);
+        verifyFile(path("second-try.sbkq"), 2, sampleDevices());
+    }
+
     void fullFileSystemKeepsThePathAsItWas_data()
     {
         QTest::addColumn<QList<TestDevice>>("devices");

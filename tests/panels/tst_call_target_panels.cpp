@@ -244,6 +244,57 @@ private slots:
         QCOMPARE(owner.rows.mid(rowStart, row.size()).toHex(), row.toHex());
     }
 
+    // A direct call the firmware refuses puts the list back to what it showed and reports nothing:
+    // the owner keeps the call it holds.
+    void sipRefusedDirectCallKeepsTheCall_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("SIP ID, key") << "201" << 1 << true;
+        QTest::newRow("SIP ID, pick") << "201" << 1 << false;
+        QTest::newRow("no call, pick") << "" << 0 << false;
+        QTest::newRow("SIP ID chosen, not typed, key") << "" << 1 << true;
+    }
+    void sipRefusedDirectCallKeepsTheCall()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        QFETCH(bool, byKey);
+        SipOwner owner;
+        if (!stored.isEmpty())
+            GENLIB__Set_TableSipAddressBookElement__SipID(Raw(owner.rows), stored, quint32(owner.button));
+        const QByteArray rows = owner.rows;
+        owner.Show(true, false);
+        owner.Type()->setCurrentIndex(shown);
+        owner.reports.clear();
+        const SeenMessageBox seen = answerMessageBoxes(
+            [&] {
+                if (byKey)
+                    QTest::keyClick(owner.Type(), Qt::Key_Down);
+                else
+                    owner.Type()->setCurrentIndex(2);
+            },
+            pressOk);
+        QCOMPARE(seen.text, widget_settings_panel::RefusedChoiceText());
+        QCOMPARE(owner.Type()->currentIndex(), shown);
+        QCOMPARE(owner.Target()->isVisible(), shown != 0);
+        QCOMPARE(owner.Target()->text(), stored);
+        QVERIFY(owner.reports.isEmpty());
+        QCOMPARE(owner.rows.toHex(), rows.toHex());
+    }
+
+    // The field takes as many characters as a row keeps.
+    void sipTargetTakesWhatTheRowKeeps()
+    {
+        SipOwner owner;
+        owner.Show(true, true);
+        owner.Type()->setCurrentIndex(1);
+        PanelTest::TypeText(owner.Target(), QString(31, QLatin1Char('7')));
+        QCOMPARE(owner.Target()->text(), QString(30, QLatin1Char('7')));
+        QCOMPARE(owner.Reports().constLast(), QStringLiteral("1 ") + QString(30, QLatin1Char('7')));
+    }
+
     void sipChoices()
     {
         SipOwner owner;
@@ -251,14 +302,6 @@ private slots:
         owner.Show(true, false);
         QCOMPARE(owner.Target()->text(), QStringLiteral("7"));
         QTest::keyClick(owner.Target(), Qt::Key_Backspace);
-        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
-
-        owner.Show(true, false);
-        owner.reports.clear();
-        const SeenMessageBox seen = answerMessageBoxes([&] { owner.Type()->setCurrentIndex(2); }, pressOk);
-        QCOMPARE(seen.text, widget_settings_panel::RefusedChoiceText());
-        QCOMPARE(owner.Type()->currentIndex(), 0);
-        QVERIFY(!owner.Target()->isVisible());
         QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
 
         GENLIB__Set_TableSipAddressBookElement__SipID(Raw(owner.rows), QStringLiteral("300"), 1);

@@ -256,16 +256,18 @@ private slots:
             QVERIFY(f.Shown("lblUrl_Relay1GetStatus__Warnings") && f.Shown("lblUrl_Relay2GetStatus__Warnings"));
     }
 
-    // Fields out of sight are still checked: a disabled URL and the login while it is off.
-    void hiddenFieldsStillCounted_data()
+    // A field out of sight never hands over a text the page refused: typed into a disabled URL or
+    // the login while it is off, the refused text keeps the device's bytes and holds nothing off.
+    void hiddenRefusedTextsKeepTheDevicesBytes_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("disabled URL") << "chkEnableUrl_Input2GetStatus" << "txtUrlInput2GetStatus" << "x";
+        QTest::newRow("disabled URL, no slash") << "chkEnableUrl_Input2GetStatus" << "txtUrlInput2GetStatus" << "xy";
+        QTest::newRow("disabled URL, too short") << "chkEnableUrl_Input2GetStatus" << "txtUrlInput2GetStatus" << "/";
         QTest::newRow("login off") << "chkHttpServerAuthenticationEnabled" << "txtHttpServerAuthenticationPassword" << "";
     }
-    void hiddenFieldsStillCounted()
+    void hiddenRefusedTextsKeepTheDevicesBytes()
     {
         QFETCH(QString, box);
         QFETCH(QString, field);
@@ -275,12 +277,18 @@ private slots:
         ClickIndicator(f.Box(box));
         QVERIFY(!f.Shown(field));
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        const QByteArray boxOnly = f.edited;
+        PasteText(f.Edit(field), "/typed");
         PasteText(f.Edit(field), text);
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, boxOnly), QString());
+        // Shown again, the text is refused in sight.
+        ClickIndicator(f.Box(box));
         QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, f.asRead), QString());
     }
 
-    // An empty section switched on: the hidden login and URLs still hold the panel invalid, but
-    // only the fields in sight show their marks.
+    // An empty section switched on: only the fields in sight show their marks.
     void marksOnlyOnShownFields()
     {
         HttpFixture f;
@@ -436,10 +444,13 @@ private slots:
         ClickIndicator(f.Box("chkHttpServerEnabled"));
         QVERIFY(!f.Shown("txtHttpServerListenPort"));
         QVERIFY(!f.Shown("lblHttpServerListenPort__Warnings"));
-        QCOMPARE(f.edited.at(int(f.base)), '\0');
-        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        // The refused port kept the device's bytes: only the box's flag is sent.
+        QCOMPARE(ModelImageCheck::Differences(f.edited, QByteArray(f.asRead).replace(int(f.base), 1, QByteArray(1, '\0'))),
+                 QString());
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
         ClickIndicator(f.Box("chkHttpServerEnabled"));
         QVERIFY(f.Shown("txtHttpServerListenPort"));
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
         QCOMPARE(f.edited, f.asRead);
         TypeText(f.Edit("txtHttpServerListenPort"), "80");
         QCOMPARE(LastReport(*f.spy), QString("0,1"));

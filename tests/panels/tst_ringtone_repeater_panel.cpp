@@ -77,6 +77,19 @@ struct RingtoneFixture
         return "none";
     }
     QByteArray Stored() const { return edited.mid(int(base), 28); }
+    // Which rows are on and which radio is checked.
+    QStringList States()
+    {
+        QStringList states;
+        for (QWidget *widget : panel.findChildren<QWidget *>()) {
+            if (widget->objectName().contains("RingtoneRepeater"))
+                states << widget->objectName() + (widget->isEnabled() ? " on" : " off");
+            if (auto *radio = qobject_cast<QRadioButton *>(widget))
+                states << radio->objectName() + (radio->isChecked() ? " checked" : "");
+        }
+        states.sort();
+        return states;
+    }
     // The output number a relay list shows: its item's, or the one it names without an item.
     QString Shown(const QString &relays)
     {
@@ -247,18 +260,33 @@ private slots:
         QCOMPARE(LastReport(*f.spy), QString("1,1"));
     }
 
+    // With no I/O module listed the remote-relay mode is refused: the radios and rows show again what
+    // they showed, whatever mode the device holds, and nothing is written.
+    void noIoModuleKnown_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("local relay") << 1 << "MODE1_TrigLocalRelay";
+        QTest::newRow("remote relay to no device") << 2 << "MODE2_TrigRemoteRelay";
+        QTest::newRow("disabled") << 3 << "MODE3_Disabled";
+        QTest::newRow("a mode the radios lack") << 9 << "none";
+    }
     void noIoModuleKnown()
     {
-        RingtoneFixture f(19, "1.0.0", {1, 2, 0, 0});
+        QFETCH(int, mode);
+        QFETCH(QString, checked);
+        RingtoneFixture f(19, "1.0.0", {uint8_t(mode), 2, 0, 0});
         f.Load();
         QCOMPARE(f.Items(RemoteDevice), QStringList({"No Device Found"}));
         QCOMPARE(f.Items(RemoteRelay), QStringList({"-", "-"}));
+        const QStringList before = f.States();
+        f.spy->clear();
         const SeenMessageBox seen = ClickIndicator(f.Radio(Mode2));
         QCOMPARE(seen.text, widget_ringtone_repeater_settings::NoRemoteDeviceText());
-        QCOMPARE(f.Checked(), QString("MODE1_TrigLocalRelay"));
-        QVERIFY(f.Combo(LocalRelay)->isEnabled());
-        QVERIFY(!f.Combo(RemoteDevice)->isEnabled());
+        QCOMPARE(f.Checked(), checked);
+        QCOMPARE(f.States(), before);
         QCOMPARE(f.edited, f.asRead);
+        QVERIFY(f.spy->isEmpty());
     }
 
     // A stored link to a device the registry does not know stays, as its "(Not Found)" entry.
@@ -291,17 +319,6 @@ private slots:
     void unknownModeShownAsOnAFreshPage()
     {
         QFETCH(int, before);
-        const auto shown = [](RingtoneFixture &f) {
-            QStringList states;
-            for (QWidget *widget : f.panel.findChildren<QWidget *>()) {
-                if (widget->objectName().contains("RingtoneRepeater"))
-                    states << widget->objectName() + (widget->isEnabled() ? " on" : " off");
-                if (auto *radio = qobject_cast<QRadioButton *>(widget))
-                    states << radio->objectName() + (radio->isChecked() ? " checked" : "");
-            }
-            states.sort();
-            return states;
-        };
         const Link unknown{9, 1, 30, 30};
         RingtoneFixture fresh(19, "1.0.0", unknown);
         AddModules(fresh.registry);
@@ -312,7 +329,7 @@ private slots:
         reused.asRead.replace(int(reused.base), 28, SectionBytes(unknown));
         reused.edited = reused.asRead;
         reused.Load();
-        QCOMPARE(shown(reused), shown(fresh));
+        QCOMPARE(reused.States(), fresh.States());
         QCOMPARE(reused.edited, reused.asRead);
     }
 

@@ -122,7 +122,8 @@ private slots:
                 QVERIFY2(!f.WarningShown(other), qPrintable(other));
     }
 
-    // The address follows a valid listen port at once and keeps the last accepted one otherwise.
+    // The address follows a valid listen port at once; a refused one leaves the port, and so the
+    // address, as the device holds them.
     void streamAddressFollowsTheListenPort()
     {
         RtspFixture f;
@@ -131,9 +132,10 @@ private slots:
         QCOMPARE(address->text(), QString("rtsp://192.168.1.50:554"));
         TypeText(f.Edit("txtRtspListenPort"), "8554");
         QCOMPARE(address->text(), QString("rtsp://192.168.1.50:8554"));
-        TypeText(f.Edit("txtRtspListenPort"), "2");
-        QCOMPARE(address->text(), QString("rtsp://192.168.1.50:8554"));
         QCOMPARE(f.edited.mid(int(f.base + 2), 2), QByteArray("\x21\x6A", 2));
+        TypeText(f.Edit("txtRtspListenPort"), "2");
+        QCOMPARE(address->text(), QString("rtsp://192.168.1.50:554"));
+        QCOMPARE(f.edited, f.asRead);
         QCOMPARE(LastReport(*f.spy), QString("1,0"));
     }
 
@@ -181,10 +183,13 @@ private slots:
         ClickIndicator(server);
         QVERIFY(!f.Edit("txtRtspListenPort")->isVisibleTo(&f.panel));
         QVERIFY(!f.WarningShown("lblRtspListenPort__Warnings"));
-        QCOMPARE(f.edited.at(int(f.base)), '\0');
-        QCOMPARE(LastReport(*f.spy), QString("1,0"));
+        // The refused port kept the device's bytes: only the switch's flag is sent.
+        QCOMPARE(ModelImageCheck::Differences(f.edited, QByteArray(f.asRead).replace(int(f.base), 1, QByteArray(1, '\0'))),
+                 QString());
+        QCOMPARE(LastReport(*f.spy), QString("1,1"));
         ClickIndicator(server);
         QVERIFY(f.Edit("txtRtspListenPort")->isVisibleTo(&f.panel));
+        QCOMPARE(LastReport(*f.spy), QString("1,0"));
         QCOMPARE(f.edited, f.asRead);
         PasteText(f.Edit("txtRtspListenPort"), "554");
         QCOMPARE(LastReport(*f.spy), QString("0,1"));

@@ -467,6 +467,50 @@ private slots:
                  QString());
     }
 
+    // A text deleted key by key down to one the page refuses, then hidden by the client box: the
+    // field keeps the device's bytes, not the last text the page took, and only the box's flag is sent.
+    void refusedTextHiddenByTheBoxKeepsTheDevicesBytes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("user ID") << "txtSipUserID";
+        QTest::newRow("password") << "txtSipPassword";
+        QTest::newRow("authorization name") << "txtSipAuthorizationName";
+        QTest::newRow("domain") << "txtSipDomain";
+        QTest::newRow("server") << "txtSipServer";
+    }
+    void refusedTextHiddenByTheBoxKeepsTheDevicesBytes()
+    {
+        QFETCH(QString, field);
+        SipFixture f;
+        f.Load();
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        QLineEdit *edit = f.Edit(field.toLatin1());
+        edit->setFocus();
+        edit->end(false);
+        while (!edit->text().isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(LastReport(spy), QString("1,0"));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, f.asRead), QString());
+        QTest::mouseClick(f.Box("chkSipClientEnabled"), Qt::LeftButton);
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        const QByteArray expected = QByteArray(f.asRead).replace(int(f.Base + 0x23C), 1, QByteArray(1, '\0'));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+
+    // A refused server leaves a name the device holds without an end as it is, byte for byte.
+    void refusedServerKeepsANameWithoutAnEnd()
+    {
+        SipFixture f;
+        eeprom__section_sip_settings view(PanelTest::Raw(f.asRead), f.Size, f.Base);
+        view.Set_SipSettings__ServerIpAddress_Str("0.0.0.0");
+        f.asRead.replace(int(f.Base + 0x240), 136, QByteArray(136, 'n'));
+        f.edited = f.asRead;
+        f.Load();
+        PasteText(f.Edit("txtSipServer"), "pbx.lan");
+        PasteText(f.Edit("txtSipServer"), "pbx1");
+        QCOMPARE(ModelImageCheck::Differences(f.edited, f.asRead), QString());
+    }
+
     void disabledClientLoadsHidden()
     {
         SipFixture f;
