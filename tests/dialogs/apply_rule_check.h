@@ -1,12 +1,9 @@
 #ifndef APPLY_RULE_CHECK_H
 #define APPLY_RULE_CHECK_H
 
-#include "apply_rule_editors.h"
-#include "apply_rule_picks.h"
 #include "apply_rule_session.h"
 
 #include <QHash>
-#include <QLoggingCategory>
 #include <map>
 
 // The rule "Apply writes only what the installer changed", checked on one dialog over one device
@@ -24,8 +21,10 @@
 // fault: the page shows it only after another device was shown. A press a box refuses and that
 // leaves the control as it was (a caution shown once, a firmware gate) is followed by another, as a
 // person does; what a refused press hands over is a fault, and so is a control that never changes
-// with no box refusing it. The editors' rows and the refused picks of the lists are checked once
-// for each dialog and image (apply_rule_editors.h, apply_rule_picks.h).
+// with no box refusing it; a press its other input makes (a box by the keyboard, a list by the
+// mouse) is refused as well, and a box that shows as a change moves the control lets it write. The
+// editors' rows, the refused picks of the lists and the fields that boxes hide are checked once for
+// each dialog and image (apply_rule_rows.h).
 namespace ApplyRule {
 
 struct ControlRun
@@ -41,6 +40,9 @@ struct ControlRun
     bool moved = false;
     // A list that shows its only entry, or has none, has nothing else to change to.
     bool nothingElse = false;
+    // Whether a box refused a further change: a checked radio button of a locked group, whose
+    // other buttons refuse their press.
+    bool furtherRefused = false;
     Places firstChange;
     // Whether the control was there to change on its fresh opening, as when it was found.
     bool reached = false;
@@ -50,6 +52,17 @@ struct ControlRun
     // Whether the first change made controls reachable that were not and filled them in (a box
     // that switches on a part of the page, whose fields show what it fills in).
     bool reaches = false;
+    // Whether a box showed as the first change moved the control.
+    bool boxedChange = false;
+    // The text fields that a box's first change hid, or showed (then its second change hides them).
+    QList<QPointer<QLineEdit>> hidesFields;
+    bool firstChangeShowsFields = false;
+    // The control pressed by its other input (a box by the keyboard, a list by the mouse) after its
+    // first input was refused: what the refused presses handed over, and whether a press changed
+    // it with no box.
+    Places otherInputRefusalWrites;
+    bool otherInputTook = false;
+    Places otherInputWrites;
 };
 
 class RuleCheck
@@ -61,7 +74,6 @@ public:
     QStringList Faults()
     {
         QStringList faults = OpeningFaults();
-        QList<ControlRun> runs;
         const bool verbose = qEnvironmentVariableIsSet("CORDANE_APPLY_RULE_VERBOSE");
         for (const Control &control : qAsConst(controls)) {
             runs << Run(control);
@@ -77,6 +89,9 @@ public:
     // Every control a person can reach, as the first opening found them.
     const QList<Control> &Controls() const { return controls; }
 
+    // What each control's change did.
+    const QList<ControlRun> &Runs() const { return runs; }
+
     static QString Outcome(const ControlRun &run)
     {
         if (run.changed)
@@ -86,6 +101,8 @@ public:
             return QStringLiteral("refused");
         if (run.nothingElse)
             return QStringLiteral("nothing else to show");
+        if (!run.moved && run.furtherRefused)
+            return QStringLiteral("further changes refused");
         return run.moved ? QStringLiteral("moved by others") : QStringLiteral("unchanged");
     }
 
@@ -93,7 +110,11 @@ private:
     QStringList OpeningFaults()
     {
         const Places openingWrites = session.OpenFirst();
-        controls = ReachableControls(session.Dialog());
+        {
+            // A tab a firmware refuses shows a box.
+            ModalAnswerer answerer(session.Dialog());
+            controls = ReachableControls(session.Dialog());
+        }
         session.Close();
         if (openingWrites.empty())
             return {};
@@ -112,7 +133,40 @@ private:
                 ChangeAndWatch(control, answerer, run);
         }
         session.Close();
+        if (run.refusals > 0 && control.widget && HasOtherInput(control.widget))
+            PressByOtherInput(control, run);
         return run;
+    }
+
+    // Presses the control by its other input on a fresh opening, as a person does after a refusal;
+    // a refused press hands over nothing, and a gate refuses both inputs.
+    void PressByOtherInput(const Control &control, ControlRun &run)
+    {
+        constexpr int Presses = 3;
+        session.Open();
+        {
+            ModalAnswerer answerer(session.Dialog());
+            ShowRoute(control.route);
+            QCoreApplication::processEvents();
+            if (control.rows && control.rows->isVisible() && control.rows->model()->rowCount() > control.row)
+                PressRowAgain(control.rows, control.row);
+            for (int press = 0; press < Presses && control.widget && IsReachable(control.widget); ++press) {
+                const int boxes = answerer.BoxesShown();
+                const bool changed = ChangeOnceByOtherInput(control.widget);
+                QCoreApplication::processEvents();
+                const bool refused = answerer.BoxesShown() > boxes;
+                if (refused && !changed)
+                    for (const Place &place : session.Written(session.Handed()))
+                        run.otherInputRefusalWrites.insert(place);
+                if (changed && !refused && !run.changed) {
+                    run.otherInputTook = true;
+                    run.otherInputWrites = session.Written(session.Handed());
+                }
+                if (changed || !refused)
+                    break;
+            }
+        }
+        session.Close();
     }
 
     // A control of a row or entry editor edits its row (the first, unless an entry showed it), and
@@ -152,7 +206,10 @@ private:
         run.changed = FirstChange(control.widget, answerer, saved, run);
         QList<DeviceData> snapshots{saved()};
         const QMap<QString, QString> after = ShownFrames();
-        run.reaches = FillsIn(ReachableInputs() - reachableBefore, valuesBefore);
+        const QSet<QWidget *> reachableAfter = ReachableInputs();
+        run.reaches = FillsIn(reachableAfter - reachableBefore, valuesBefore);
+        if (qobject_cast<QCheckBox *>(control.widget) && !control.rows)
+            NoteFieldsHidden(reachableBefore, reachableAfter, run);
         for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
@@ -160,6 +217,7 @@ private:
         for (const Place &place : session.Written(snapshots.constFirst()))
             if (!run.refusalWrites.count(place))
                 run.firstChange.insert(place);
+        const int boxesBefore = answerer.BoxesShown();
         for (const std::function<void()> &change : FurtherChanges(control.widget)) {
             if (rows)
                 pressRow();
@@ -170,7 +228,22 @@ private:
             run.moved = run.moved || (control.widget && ShownValue(control.widget) != valueBefore);
         }
         run.moved = run.moved || run.changed;
+        run.furtherRefused = answerer.BoxesShown() > boxesBefore;
         run.writes = Varying(snapshots, session.Held());
+    }
+
+    // The text fields the box's first change hid, or else those it showed.
+    static void NoteFieldsHidden(const QSet<QWidget *> &before, const QSet<QWidget *> &after, ControlRun &run)
+    {
+        for (QWidget *hidden : before - after)
+            if (auto *field = qobject_cast<QLineEdit *>(hidden))
+                run.hidesFields << field;
+        if (!run.hidesFields.isEmpty())
+            return;
+        for (QWidget *shown : after - before)
+            if (auto *field = qobject_cast<QLineEdit *>(shown))
+                run.hidesFields << field;
+        run.firstChangeShowsFields = !run.hidesFields.isEmpty();
     }
 
     static bool HasNothingElse(QWidget *widget)
@@ -188,8 +261,10 @@ private:
         constexpr int Presses = 3;
         for (int press = 0; press < Presses; ++press) {
             const int boxes = answerer.BoxesShown();
-            if (ChangeOnce(widget))
+            if (ChangeOnce(widget)) {
+                run.boxedChange = answerer.BoxesShown() > boxes;
                 return true;
+            }
             if (answerer.BoxesShown() == boxes)
                 return false;
             ++run.refusals;
@@ -245,9 +320,10 @@ private:
     {
         constexpr int Reach = 3;
         // Its own writes, and the fields it may write beside them (of the controls it shows or hides).
+        // A control whose further changes a box refused writes one value: its first change.
         Places own = run.writes;
         for (const Place &place : run.firstChange)
-            if (writers.count(place) && passable(place))
+            if ((writers.count(place) || run.furtherRefused) && passable(place))
                 own.insert(place);
         for (bool grown = true; grown;) {
             grown = false;
@@ -284,7 +360,20 @@ private:
             if (!run.refusalWrites.empty())
                 faults << run.control.name + QStringLiteral(": a change a box refused hands over ")
                               + Describe(run.refusalWrites);
-            if (!run.moved && run.refusals == 0 && !run.nothingElse)
+            if (!run.otherInputRefusalWrites.empty())
+                faults << run.control.name + QStringLiteral(": a change a box refused, by the other input, hands over ")
+                              + Describe(run.otherInputRefusalWrites);
+            if (run.otherInputTook)
+                faults << run.control.name
+                              + QStringLiteral(": a box refuses every press, but the other input changes it with no box, "
+                                               "handing over ")
+                              + (run.otherInputWrites.empty() ? QStringLiteral("nothing") : Describe(run.otherInputWrites));
+            // A box that refused a change leaves the control as it was: a change it lets through
+            // writes what it shows.
+            if (run.boxedChange && run.firstChange.empty())
+                faults << run.control.name
+                              + QStringLiteral(": a box refused a change, but the control shows it (Apply hands over nothing)");
+            if (!run.moved && run.refusals == 0 && !run.nothingElse && !run.furtherRefused)
                 faults << run.control.name + QStringLiteral(": never changes, and no box refused a change");
             const auto untouchedOwners = [&](const Place &place) {
                 QStringList untouched;
@@ -328,71 +417,8 @@ private:
 
     DialogSession &session;
     QList<Control> controls;
+    QList<ControlRun> runs;
 };
-
-} // namespace ApplyRule
-
-Q_DECLARE_METATYPE(ApplyRule::Hostility)
-
-namespace ApplyRule {
-
-// The dialogs' debug lines take the better part of a run's time and tell nothing here.
-inline void QuietDebugLines()
-{
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-}
-
-// A dialog and the fewest controls it must show over each kind of hostile data: a little below the
-// counts found, so that a harmless change of a form does not trip them and a dialog whose tabs
-// fail to show does.
-struct DialogFloors
-{
-    const char *dialog;
-    int codePage;
-    int erased;
-    int random;
-};
-
-// One data row for each of the dialogs over each kind of hostile data, with its floor.
-inline void AddRows(const QList<DialogFloors> &rows)
-{
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<Hostility>("hostility");
-    QTest::addColumn<int>("floor");
-    for (const DialogFloors &row : rows) {
-        const QString name = QString::fromLatin1(row.dialog);
-        for (const auto &[hostility, floor] : {std::pair{Hostility::CodePage, row.codePage},
-                                               {Hostility::Erased, row.erased}, {Hostility::Random, row.random}})
-            QTest::newRow(qPrintable(name + QStringLiteral(", ") + HostilityName(hostility)))
-                << name << hostility << floor;
-    }
-}
-
-// Checks the row's dialog; every fault is printed as a "RULE FAULT" line and fails the row.
-inline void CheckRow()
-{
-    QFETCH(QString, dialog);
-    QFETCH(Hostility, hostility);
-    QFETCH(int, floor);
-    const QList<QPair<QString, DialogMaker>> dialogs = EveryDialog();
-    const auto found = std::find_if(dialogs.cbegin(), dialogs.cend(), [&](const auto &entry) { return entry.first == dialog; });
-    QVERIFY2(found != dialogs.cend(), qPrintable(dialog));
-    const std::unique_ptr<DialogUnderTest> underTest = found->second();
-    DialogSession session(*underTest, hostility, quint32(qHash(dialog)));
-    RuleCheck check(session);
-    QStringList faults = check.Faults();
-    faults << EditorTargetCheck(session, check.Controls()).Faults();
-    faults << RefusedPickCheck(session, check.Controls(), dialog).Faults();
-    const int controls = check.Controls().size();
-    qInfo().noquote() << "CONTROLS FOUND" << controls << "floor" << floor;
-    if (controls < floor)
-        faults << QStringLiteral("%1 controls found, fewer than the row's floor of %2: a page did not show")
-                      .arg(controls)
-                      .arg(floor);
-    for (const QString &fault : faults)
-        qInfo().noquote() << "RULE FAULT" << QTest::currentDataTag() << fault;
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-}
 
 } // namespace ApplyRule
 

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -328,6 +329,56 @@ inline bool ChangeOnce(QWidget *widget)
         return slider->value() != before;
     }
     return false;
+}
+
+// Moves the pointer over the item of the list's open popup, which makes it the popup's current
+// item; returns where the item is in the popup.
+inline QPoint HoverItem(QComboBox *combo, int item)
+{
+    QAbstractItemView *popup = combo->view();
+    const QModelIndex index = combo->model()->index(item, combo->modelColumn(), combo->rootModelIndex());
+    popup->scrollTo(index);
+    const QPoint point = popup->visualRect(index).center();
+    QMouseEvent hover(QEvent::MouseMove, point, popup->viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(popup->viewport(), &hover);
+    return point;
+}
+
+// Picks the item with the mouse: a press on the list opens its popup (unless a gate refuses the
+// press), the pointer moves over the item and a click picks it.
+inline void PickByMouse(QComboBox *combo, int item)
+{
+    QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+    QAbstractItemView *popup = combo->view();
+    if (!popup->isVisible())
+        return;
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, HoverItem(combo, item));
+    if (popup->isVisible())
+        combo->hidePopup();
+}
+
+// One change of the control by the other input than ChangeOnce's (a box by the keyboard, a list
+// by the mouse); false when it took none or has no other input.
+inline bool ChangeOnceByOtherInput(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const bool before = button->isChecked();
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        return button->isChecked() != before;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        const int before = combo->currentIndex();
+        PickByMouse(combo, before + 1 < combo->count() ? before + 1 : before - 1);
+        return combo->currentIndex() != before;
+    }
+    return false;
+}
+
+inline bool HasOtherInput(QWidget *widget)
+{
+    return qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget);
 }
 
 // Further changes to other values, so that the bytes the control writes take several values.

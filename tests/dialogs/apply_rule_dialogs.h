@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 // Every options dialog of every model over its test bench, shown with an image and files of the
 // test's choice, as the engine shows a device: the dialog asks for its files and the bench answers
@@ -36,8 +37,16 @@ public:
     virtual ~DialogUnderTest() = default;
 
     virtual QDialog *Dialog() = 0;
-    // The device's image with values the controls cannot show around what a valid device holds.
-    virtual QByteArray Hostile(Hostility hostility, quint32 seed) { return HostileImage(ValidImage(), hostility, seed); }
+    // The device's image with values the controls cannot show around what a valid device holds; of
+    // old firmware, around the identity of the oldest firmware the model's gates name.
+    virtual QByteArray Hostile(Hostility hostility, quint32 seed)
+    {
+        const QByteArray image = HostileImage(ValidImage(), hostility, seed);
+        if (hostility != Hostility::OldFirmware)
+            return image;
+        [&] { QVERIFY2(oldestFirmware, "the model's gates name no firmware"); }();
+        return oldestFirmware ? WithFirmware(image, *oldestFirmware) : image;
+    }
     // Shows the device; each file request is answered with fileFor(name), a file it has not as missing.
     void Load(const QByteArray &image)
     {
@@ -60,9 +69,17 @@ public:
         return handed;
     }
 
+    // Whether Apply is enabled.
+    virtual bool ApplyEnabled() { return Base().IsApplyChangesButtonEnabled(); }
+    // Leaves the device shown alone in the site, so that every pick that needs another device is
+    // refused.
+    virtual void LeaveAlone() {}
+
     std::function<std::optional<QByteArray>(const QString &)> fileFor;
     // The files answered so far, by name.
     QMap<QString, QByteArray> answered;
+    // A firmware older than every firmware the model's gates name; none for a model without gates.
+    std::optional<FirmwareVersion> oldestFirmware;
 
 protected:
     virtual widget_options_base &Base() = 0;
@@ -95,6 +112,11 @@ public:
     QDialog *Dialog() override { return bench.dialog.get(); }
     widget_options_base &Base() override { return bench.base; }
     QByteArray ValidImage() override { return DoorPanelDialogTest::DoorPanelImage(bench.model); }
+    void LeaveAlone() override
+    {
+        bench.registry.RemoveAllDevices();
+        PanelRegistry::Add(bench.registry, {DoorPanelDialogTest::ShownId, bench.model, 100, QStringLiteral("Front door")});
+    }
 
 protected:
     void Show(unsigned char *image) override
@@ -117,6 +139,11 @@ public:
     QDialog *Dialog() override { return bench.dialog.get(); }
     widget_options_base &Base() override { return bench.base; }
     QByteArray ValidImage() override { return PemoDialogTest::KeypadImage(2, 5, 0); }
+    void LeaveAlone() override
+    {
+        bench.registry.RemoveAllDevices();
+        PanelRegistry::Add(bench.registry, {PemoDialogTest::ShownId, 18, 100, QStringLiteral("Keypad")});
+    }
 
 protected:
     void Show(unsigned char *image) override
@@ -137,13 +164,20 @@ class FrameDialogUnderTest : public DialogUnderTest
 {
 public:
     FrameDialogUnderTest(quint16 model, uint32_t imageSize, int major, int minor, const char *showSlot)
-        : image(OptionsDialogBench::Image(imageSize, model, major, minor, 0)), bench(model, image), showSlot(showSlot)
+        : image(OptionsDialogBench::Image(imageSize, model, major, minor, 0)), bench(model, image), model(model),
+          showSlot(showSlot)
     {
         AnswerRequestsOf(static_cast<OptionsDialogFrame *>(bench.dialog.get()));
     }
     QDialog *Dialog() override { return bench.dialog.get(); }
     widget_options_base &Base() override { return bench.base; }
     QByteArray ValidImage() override { return image; }
+    void LeaveAlone() override
+    {
+        bench.registry.RemoveAllDevices();
+        PanelRegistry::Add(bench.registry, {OptionsDialogBench::DeviceId, model, 100, QStringLiteral("Hall")});
+        bench.registry.SetDeviceParameter_DeviceEepromMap(QStringLiteral("00:1A:FF:00:00:64"), PanelTest::Raw(bench.image));
+    }
 
 protected:
     void Show(unsigned char *shown) override
@@ -160,6 +194,7 @@ protected:
 private:
     QByteArray image;
     OptionsDialogBench::Bench<Form> bench;
+    quint16 model;
     const char *showSlot;
 };
 
@@ -193,6 +228,10 @@ public:
         if (hostility == Hostility::CodePage)
             return Times(45, 25);
         return HostileBytes(hostility, 4, seed);
+    }
+    bool ApplyEnabled() override
+    {
+        return dialog.findChild<QPushButton *>(QStringLiteral("btnApplyGlobalParams"))->isEnabled();
     }
     DeviceData Handed() override
     {
@@ -249,32 +288,55 @@ DialogMaker Plain()
     return [] { return std::unique_ptr<DialogUnderTest>(new Under); };
 }
 
+// The maker, with a firmware older than every firmware the model's gates name.
+inline DialogMaker WithOldest(const DialogMaker &maker, FirmwareVersion oldest)
+{
+    return [=] {
+        std::unique_ptr<DialogUnderTest> dialog = maker();
+        dialog->oldestFirmware = oldest;
+        return dialog;
+    };
+}
+
 // One maker per options dialog and model: the door panels, the keypad, the video intercoms of
-// the shared dialog, Kebo, Kenu, the audio intercom, the I/O module and the IP interface.
+// the shared dialog, Kebo, Kenu, the audio intercom, the I/O module and the IP interface. The
+// oldest firmware lies below each gate of the model (panels/, dialogs/): Pado and PemoV 1.2 (the
+// network's advanced settings, camera names), Pafe and Pava 1.1.0 (SIP without a server, direct
+// calls), Mesk 1.0.5 (noise attenuation), Mavo and Moru 1.1 (the network's advanced settings),
+// Kenu 1.1 (the ringtone repeater), Corv 1.2.0, Bilo 1.1 (the HTTP and Lurvane pages). Kebo, the
+// IP interface and the global parameters have no gate.
 inline QList<QPair<QString, DialogMaker>> EveryDialog()
 {
     QList<QPair<QString, DialogMaker>> dialogs;
-    for (const auto &[name, model] : {std::pair{"Pado", 16}, {"Pafe", 25}, {"Pava", 28}})
-        dialogs.append({QString::fromLatin1(name), [model = quint16(model)] {
+    for (const auto &[name, model, oldest] : {std::tuple{"Pado", 16, FirmwareVersion{1, 1, 0}},
+                                              {"Pafe", 25, FirmwareVersion{1, 0, 0}},
+                                              {"Pava", 28, FirmwareVersion{1, 0, 0}}})
+        dialogs.append({QString::fromLatin1(name), WithOldest([model = quint16(model)] {
                             return std::unique_ptr<DialogUnderTest>(new DoorPanelUnderTest(model));
-                        }});
-    dialogs.append({QStringLiteral("PemoV"), Plain<PemoUnderTest>()});
-    for (const auto &[name, model] : {std::pair{"Mesk", 17}, {"Mavo", 19}, {"Moru", 21}})
+                        }, oldest)});
+    dialogs.append({QStringLiteral("PemoV"), WithOldest(Plain<PemoUnderTest>(), {2, 1, 2})});
+    for (const auto &[name, model, oldest] : {std::tuple{"Mesk", 17, FirmwareVersion{1, 0, 4}},
+                                              {"Mavo", 19, FirmwareVersion{1, 0, 0}},
+                                              {"Moru", 21, FirmwareVersion{1, 0, 0}}})
         dialogs.append({QString::fromLatin1(name),
-                        FrameDialog<form_change_device_options_intercom>(quint16(model), Eeprom_Intercom::EEPROM_SIZE, 2,
-                                                                         1, "OnShow_IntercomOptionsForm")});
+                        WithOldest(FrameDialog<form_change_device_options_intercom>(
+                                       quint16(model), Eeprom_Intercom::EEPROM_SIZE, 2, 1, "OnShow_IntercomOptionsForm"),
+                                   oldest)});
     dialogs.append({QStringLiteral("Kebo"),
                     FrameDialog<form_change_device_options_intercom_kebo>(27, Eeprom_Intercom_Kebo::EEPROM_SIZE, 1, 0,
                                                                           "OnShow_Intercom_Kebo_OptionsForm")});
     dialogs.append({QStringLiteral("Kenu"),
-                    FrameDialog<form_change_device_options_intercom_kenu>(24, Eeprom_Intercom_Kenu::EEPROM_SIZE, 1, 4,
-                                                                          "OnShow_Intercom_Kenu_OptionsForm")});
+                    WithOldest(FrameDialog<form_change_device_options_intercom_kenu>(
+                                   24, Eeprom_Intercom_Kenu::EEPROM_SIZE, 1, 4, "OnShow_Intercom_Kenu_OptionsForm"),
+                               {1, 0, 0})});
     dialogs.append({QStringLiteral("Corv"),
-                    FrameDialog<form_change_device_options_audio_intercom>(22, Eeprom_Audio_Intercom::EEPROM_SIZE, 1, 2,
-                                                                           "OnShow_AudioIntercom_OptionsForm")});
+                    WithOldest(FrameDialog<form_change_device_options_audio_intercom>(
+                                   22, Eeprom_Audio_Intercom::EEPROM_SIZE, 1, 2, "OnShow_AudioIntercom_OptionsForm"),
+                               {1, 1, 0})});
     dialogs.append({QStringLiteral("Bilo"),
-                    FrameDialog<form_change_device_options_io_module_bilo>(20, Eeprom_IO_Module_Bilo::EEPROM_SIZE, 1, 2,
-                                                                           "OnShow_Module_Bilo_OptionsForm")});
+                    WithOldest(FrameDialog<form_change_device_options_io_module_bilo>(
+                                   20, Eeprom_IO_Module_Bilo::EEPROM_SIZE, 1, 2, "OnShow_Module_Bilo_OptionsForm"),
+                               {1, 0, 0})});
     dialogs.append({QStringLiteral("Tarm"), Plain<TarmUnderTest>()});
     dialogs.append({QStringLiteral("global parameters"), Plain<GlobalParamsUnderTest>()});
     return dialogs;

@@ -112,7 +112,9 @@ public:
     QStringList Faults()
     {
         QStringList faults;
-        for (const EditorTarget &target : Targets()) {
+        const QList<EditorTarget> targets = Targets();
+        found = targets.size();
+        for (const EditorTarget &target : targets) {
             if (qEnvironmentVariableIsSet("CORDANE_APPLY_RULE_VERBOSE"))
                 qInfo().noquote() << "EDITOR" << target.name << "row" << target.shown << "beside" << target.beside
                                   << "field" << ControlName(target.field) << "rows of other kinds" << target.foreign;
@@ -124,6 +126,9 @@ public:
         }
         return faults;
     }
+
+    // The lists of rows whose pressed row opens an editor that the last check found.
+    int Found() const { return found; }
 
 private:
     // The lists of rows whose pressed row opens an editor, found on one opening by pressing their rows.
@@ -337,6 +342,7 @@ private:
 
     DialogSession &session;
     const QList<Control> &controls;
+    int found = 0;
 };
 
 } // namespace ApplyRule

@@ -26,7 +26,20 @@ enum class Hostility {
     Erased,
     // Random bytes.
     Random,
+    // Zeros, as a device holds that never stored a setting, with no other device in the site: no
+    // remote device stored and none to choose.
+    Blank,
+    // The code page's bytes around the identity of the oldest firmware the model's gates name, with
+    // no other device in the site, so that every refusal of a firmware or a missing device can be
+    // pressed.
+    OldFirmware,
 };
+
+// Whether the site holds the device shown alone.
+inline bool Alone(Hostility hostility)
+{
+    return hostility == Hostility::Blank || hostility == Hostility::OldFirmware;
+}
 
 inline QString HostilityName(Hostility hostility)
 {
@@ -37,14 +50,18 @@ inline QString HostilityName(Hostility hostility)
         return QStringLiteral("erased");
     case Hostility::Random:
         return QStringLiteral("random");
+    case Hostility::Blank:
+        return QStringLiteral("blank");
+    case Hostility::OldFirmware:
+        return QStringLiteral("old firmware");
     }
     return QString();
 }
 
 inline QByteArray HostileBytes(Hostility hostility, int size, quint32 seed)
 {
-    QByteArray bytes(size, '\xFF');
-    if (hostility == Hostility::CodePage) {
+    QByteArray bytes(size, hostility == Hostility::Blank ? '\0' : '\xFF');
+    if (hostility == Hostility::CodePage || hostility == Hostility::OldFirmware) {
         for (int i = 0; i < size; ++i)
             bytes[i] = i % 6 == 5 ? '\0' : char(0x80 + (i / 6 * 5 + i % 6) % 32);
     } else if (hostility == Hostility::Random) {
@@ -64,6 +81,22 @@ inline QByteArray HostileImage(const QByteArray &valid, Hostility hostility, qui
     keep(0, 0x40);
     keep(int(eeprom__base::ADDRESS_IP_ADDRESS), int(eeprom__base::ADDRESS_DNS2) + 4);
     keep(valid.size() - int(eeprom__base::DISTANCE_MAC_ADDRESS), valid.size());
+    return image;
+}
+
+struct FirmwareVersion
+{
+    int major = 0;
+    int minor = 0;
+    int patch = 0;
+};
+
+// The image with another firmware in its identity.
+inline QByteArray WithFirmware(QByteArray image, const FirmwareVersion &firmware)
+{
+    image[int(eeprom__base::ADDRESS_FIRMWARE_VERSION)] = char(firmware.patch);
+    image[int(eeprom__base::ADDRESS_FIRMWARE_VERSION) + 1] = char(firmware.minor);
+    image[int(eeprom__base::ADDRESS_FIRMWARE_VERSION) + 2] = char(firmware.major);
     return image;
 }
 

@@ -3,7 +3,6 @@
 
 #include "apply_rule_session.h"
 
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 // A pick that a list refuses hands over nothing: the refusal box shows and the list goes back, and
@@ -50,12 +49,7 @@ inline void PickFromPopup(QComboBox *combo, int item)
     QAbstractItemView *popup = combo->view();
     if (!popup->isVisible())
         return;
-    const QModelIndex index = combo->model()->index(item, combo->modelColumn(), combo->rootModelIndex());
-    popup->scrollTo(index);
-    const QPoint point = popup->visualRect(index).center();
-    QMouseEvent hover(QEvent::MouseMove, point, popup->viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(popup->viewport(), &hover);
+    HoverItem(combo, item);
     QTest::keyClick(popup, Qt::Key_Return);
 }
 
@@ -97,34 +91,42 @@ public:
     {
     }
 
-    // The picks a box refuses are found on one opening; each is made again on another, where what
-    // Apply hands over right before and right after it is compared (a refusal that rewrites what
-    // the device holds would hand over the same again on a second refusal).
+    // The picks a box refuses are found on one opening; each is made again on another, by the
+    // keyboard and by the mouse, where what Apply hands over right before and right after it is
+    // compared (a refusal that rewrites what the device holds would hand over the same again on a
+    // second refusal).
     QStringList Faults()
     {
         FindRefusals();
         QStringList faults;
+        found = 0;
         session.Open();
         {
             ModalAnswerer answerer(session.Dialog());
             for (const Control &control : controls) {
                 QComboBox *combo = Reach(control);
                 for (int item : combo ? Refusals().value(ListKey(combo)) : QList<int>()) {
-                    if (!Reach(control))
-                        break;
-                    const DeviceData before = session.Handed();
-                    if (!Refuses(answerer, combo, item))
-                        continue;
-                    const Places handed = Differences(before, session.Handed());
-                    if (!handed.empty())
-                        faults << QStringLiteral("%1: picking \"%2\", which a box refuses, hands over %3")
-                                      .arg(control.name, combo->itemText(item), Describe(handed));
+                    for (const auto &[input, pick] : {std::pair{"the keyboard", &PickItem}, {"the mouse", &PickByMouse}}) {
+                        if (!Reach(control))
+                            break;
+                        const DeviceData before = session.Handed();
+                        if (!Refuses(answerer, combo, item, pick))
+                            continue;
+                        found += pick == &PickItem ? 1 : 0;
+                        const Places handed = Differences(before, session.Handed());
+                        if (!handed.empty())
+                            faults << QStringLiteral("%1: picking \"%2\" by %3, which a box refuses, hands over %4")
+                                          .arg(control.name, combo->itemText(item), QLatin1String(input), Describe(handed));
+                    }
                 }
             }
         }
         session.Close();
         return faults;
     }
+
+    // The refused picks made by the keyboard on the last check.
+    int Found() const { return found; }
 
 private:
     // The items a box refuses in each list, by dialog, list name and items: a list's handler refuses
@@ -159,7 +161,7 @@ private:
                 for (int item : ItemsToTry(combo)) {
                     if (!Reach(control))
                         break;
-                    if (item != combo->currentIndex() && Refuses(answerer, combo, item))
+                    if (item != combo->currentIndex() && Refuses(answerer, combo, item, &PickItem))
                         refused << item;
                 }
                 Refusals().insert(key, refused);
@@ -183,16 +185,18 @@ private:
     }
 
     // Whether a box refused the pick and the list went back.
-    static bool Refuses(const ModalAnswerer &answerer, QComboBox *combo, int item)
+    static bool Refuses(const ModalAnswerer &answerer, QComboBox *combo, int item, void (*pick)(QComboBox *, int))
     {
         const int boxes = answerer.BoxesShown();
-        PickItem(combo, item);
+        pick(combo, item);
+        QCoreApplication::processEvents();
         return answerer.BoxesShown() > boxes && combo->currentIndex() != item;
     }
 
     DialogSession &session;
     const QList<Control> &controls;
     QString dialog;
+    int found = 0;
 };
 
 } // namespace ApplyRule

@@ -18,6 +18,8 @@ public:
     DialogSession(DialogUnderTest &dialog, Hostility hostility, quint32 seed) : dialog(dialog)
     {
         heldImage = dialog.Hostile(hostility, seed);
+        if (Alone(hostility))
+            dialog.LeaveAlone();
         dialog.fileFor = [hostility, seed](const QString &name) -> std::optional<QByteArray> {
             return HostileFile(name, hostility, seed);
         };
@@ -54,6 +56,8 @@ public:
     DeviceData Held() const { return {heldImage, dialog.answered}; }
 
     DeviceData Handed() { return dialog.Handed(); }
+
+    bool ApplyEnabled() { return dialog.ApplyEnabled(); }
 
     // The bytes handed over that the device does not hold, but those the opening alone hands over:
     // they are a fault of their own.

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "apply_rule_check.h"
+#include "apply_rule_rows.h"
 #include "TestRegistry.h"
 
 // Apply writes only what the installer changed: the options dialogs of the I/O module and the IP
@@ -12,13 +12,14 @@ class TestApplyRuleModules : public QObject
 
 private slots:
     void initTestCase() { ApplyRule::QuietDebugLines(); }
-    // Each dialog with the fewest controls it must show over code-page, erased and random data.
+    // The fewest controls, editors and refused picks each dialog must find over code-page, erased,
+    // random and blank data and old firmware.
     void everyControlWritesOnlyItsOwnField_data()
     {
         ApplyRule::AddRows({
-            {"Bilo",               37,  37,  35},
-            {"Tarm",               15,  15,  15},
-            {"global parameters",   2,   2,   2}
+            {"Bilo",                 {37, 0, 0}, {37, 0, 0}, {35, 0, 0}, {33, 0, 0}, ApplyRule::Floors{27, 0, 0}},
+            {"Tarm",                 {15, 0, 0}, {15, 0, 0}, {15, 0, 0}, {16, 0, 0}},
+            {"global parameters",    {2, 0, 0}, {2, 0, 0}, {2, 0, 0}, {3, 0, 0}}
         });
     }
     void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
