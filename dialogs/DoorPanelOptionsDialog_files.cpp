@@ -31,7 +31,8 @@ void DoorPanelOptionsDialog::RefuseTab()
 // The tabs show again, quietly, the page shown before the refused one.
 void DoorPanelOptionsDialog::RefusePage(const QString &text)
 {
-    Refusal::Refuse(text, [this] { shownPage->PutBack(); }, [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
+    Refusal::Refuse(
+        text, [this] { shownPage->PutBack(); }, [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
 }
 
 void DoorPanelOptionsDialog::RequestFileIfMissing(const QString &name)

@@ -603,7 +603,8 @@ bool OptionsDialogFrame::RefuseLockedChange(QWidget *control, const std::functio
 
 void OptionsDialogFrame::RefusePage(const QString &text)
 {
-    Refusal::Refuse(text, [this] { shownPage->PutBack(); }, [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
+    Refusal::Refuse(
+        text, [this] { shownPage->PutBack(); }, [this](const QString &refusal) { ShowMessageBox(refusal, 2); });
 }
 
 bool OptionsDialogFrame::eventFilter(QObject *watched, QEvent *event)

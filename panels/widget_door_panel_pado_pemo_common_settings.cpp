@@ -217,7 +217,8 @@ void PadoPemoPanel::OnLoudspeakerGainChosen()
 {
     if (!Supported_LoudspeakerPotentiometer && ui->cmbLoudspeakerGain->currentIndex() == LOUDSPEAKER_USE_POT) {
         const uint8_t gain = edited->Get_LoudspeakerGain();
-        Refuse(FirmwareGateText(), [this, gain] { SelectStoredQuietly(ui->cmbLoudspeakerGain, gain, StoredCodeWords(gain)); });
+        Refuse(FirmwareGateText(),
+               [this, gain] { SelectStoredQuietly(ui->cmbLoudspeakerGain, gain, StoredCodeWords(gain)); });
         return;
     }
     DoorPanelCommonFields::StoreSelection(ui->cmbLoudspeakerGain, edited, &Eeprom_OutdoorPanel::Set_LoudspeakerGain);

@@ -139,8 +139,9 @@ void widget_rtsp_server_settings::WriteRtpPort(const QString &text)
         edited->Set_RtspServerSettings__LocalRtpPort1(rtpPort);
         edited->Set_RtspServerSettings__LocalRtpPort2(uint16_t(rtpPort + 1));
     } else {
-        edited->Set_RtspServerSettings__LocalRtpPort1(uint16_t(asRead->Get_RtspServerSettings__LocalRtpPort1().toUInt()));
-        edited->Set_RtspServerSettings__LocalRtpPort2(uint16_t(asRead->Get_RtspServerSettings__LocalRtpPort2().toUInt()));
+        const auto port = [](const QString &text) { return uint16_t(text.toUInt()); };
+        edited->Set_RtspServerSettings__LocalRtpPort1(port(asRead->Get_RtspServerSettings__LocalRtpPort1()));
+        edited->Set_RtspServerSettings__LocalRtpPort2(port(asRead->Get_RtspServerSettings__LocalRtpPort2()));
     }
     CheckFields();
     CheckChangedParameters();

@@ -202,8 +202,8 @@ QString eeprom__section_http_server_settings::Get_HttpServerSettings__DeviceIpAd
     return Get_BaseSettings__IpAddress_Str();
 }
 
-void eeprom__section_http_server_settings::Keep_HttpServerSettings__Field(const eeprom__section_http_server_settings &held,
-                                                                        Field field)
+void eeprom__section_http_server_settings::Keep_HttpServerSettings__Field(
+    const eeprom__section_http_server_settings &held, Field field)
 {
     static const uint32_t urls[] = {OFFSET_RELAY1_TRIG_URL,       OFFSET_RELAY2_TRIG_URL,
                                     OFFSET_RELAY1_GET_STATUS_URL, OFFSET_RELAY2_GET_STATUS_URL,
