@@ -59,6 +59,21 @@ std::unique_ptr<ActionPanel> LoadedOfKind(Entry &edited, Entry &onDevice)
     }
 }
 
+// An entry of stored bytes, as edited and as the device holds it, in the panel of its kind.
+struct LoadedEntry
+{
+    explicit LoadedEntry(const QByteArray &stored)
+    {
+        edited.bytes = stored;
+        onDevice = edited;
+        panel = LoadedOfKind(edited, onDevice);
+    }
+
+    Entry edited;
+    Entry onDevice;
+    std::unique_ptr<ActionPanel> panel;
+};
+
 Entry Message(const QByteArray &text)
 {
     return Kind(12).text(4, text).u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1);
@@ -536,15 +551,12 @@ void TestActionTextPanels::editOfOneFieldKeepsTheOthers()
     QFETCH(QString, typed);
     QFETCH(QByteArray, expected);
 
-    Entry edited;
-    edited.bytes = stored;
-    Entry onDevice = edited;
-    const std::unique_ptr<ActionPanel> panel = LoadedOfKind(edited, onDevice);
-    QCOMPARE(Hex(edited.bytes), Hex(stored));
-    QWidget *control = panel->findChild<QWidget *>(field);
+    LoadedEntry entry(stored);
+    QCOMPARE(Hex(entry.edited.bytes), Hex(stored));
+    QWidget *control = entry.panel->findChild<QWidget *>(field);
     QVERIFY(control);
     UseControl(control, typed);
-    QCOMPARE(Hex(edited.bytes), Hex(expected));
+    QCOMPARE(Hex(entry.edited.bytes), Hex(expected));
 }
 
 void TestActionTextPanels::refusedTextKeepsTheLoadedBytes_data()
@@ -577,16 +589,13 @@ void TestActionTextPanels::refusedTextKeepsTheLoadedBytes()
     QFETCH(QString, taken);
     QFETCH(QString, refused);
 
-    Entry edited;
-    edited.bytes = stored;
-    Entry onDevice = edited;
-    const std::unique_ptr<ActionPanel> panel = LoadedOfKind(edited, onDevice);
-    auto *edit = panel->findChild<QLineEdit *>(field);
+    LoadedEntry entry(stored);
+    auto *edit = entry.panel->findChild<QLineEdit *>(field);
     QVERIFY(edit);
     PanelTest::TypeText(edit, taken);
-    QVERIFY(Hex(edited.bytes) != Hex(stored));
+    QVERIFY(Hex(entry.edited.bytes) != Hex(stored));
     PanelTest::TypeText(edit, refused);
-    QCOMPARE(Hex(edited.bytes), Hex(stored));
+    QCOMPARE(Hex(entry.edited.bytes), Hex(stored));
 }
 
 CORDANE_TEST_MAIN(TestActionTextPanels)
