@@ -336,22 +336,32 @@ void widget_settings_panel::Refuse(const QString &text, const std::function<void
 
 void widget_settings_panel::RefuseClick(QAbstractButton *box, bool checked, const QString &text)
 {
-    Refuse(text, [this, box, checked] { SetCheckedQuietly(box, !checked); });
+    Refuse(text, UncheckedClick(box, checked));
 }
 
 void widget_settings_panel::RefuseChoice(QComboBox *list, int shownItem, const QString &text)
 {
-    Refuse(text, [this, list, shownItem] { SetIndexQuietly(list, shownItem); });
+    Refuse(text, ShownChoice(list, shownItem));
 }
 
 bool widget_settings_panel::RefuseLockedClick(QAbstractButton *box, bool checked)
 {
-    return RefuseLockedChange(box, [this, box, checked] { SetCheckedQuietly(box, !checked); });
+    return RefuseLockedChange(box, UncheckedClick(box, checked));
 }
 
 bool widget_settings_panel::RefuseLockedChoice(QComboBox *list, int shownItem)
 {
-    return RefuseLockedChange(list, [this, list, shownItem] { SetIndexQuietly(list, shownItem); });
+    return RefuseLockedChange(list, ShownChoice(list, shownItem));
+}
+
+std::function<void()> widget_settings_panel::UncheckedClick(QAbstractButton *box, bool checked)
+{
+    return [this, box, checked] { SetCheckedQuietly(box, !checked); };
+}
+
+std::function<void()> widget_settings_panel::ShownChoice(QComboBox *list, int shownItem)
+{
+    return [this, list, shownItem] { SetIndexQuietly(list, shownItem); };
 }
 
 bool widget_settings_panel::eventFilter(QObject *watched, QEvent *event)

@@ -182,6 +182,9 @@ protected:
 
 private:
     static void ShowStoredWords(QComboBox *combo, const QString &storedWords);
+    // The put-backs of a refused click (the box goes back to the other state) and of a refused pick.
+    std::function<void()> UncheckedClick(QAbstractButton *box, bool checked);
+    std::function<void()> ShownChoice(QComboBox *list, int shownItem);
 
     EditConnections editConnections{this};
     PressGate pressGate;

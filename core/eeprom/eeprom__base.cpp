@@ -1,6 +1,4 @@
 #include "eeprom__base.h"
-
-#include <algorithm>
 #include "genlib_codepage.h"
 
 #include "genlib_ipaddress.h"
@@ -8,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
+#include <algorithm>
 
 eeprom__base::eeprom__base(unsigned char *image, uint32_t size)
     : image(image), size(size)
