@@ -577,7 +577,8 @@ private slots:
 
     // Pava's HTTP page: input 1's path made "x" (refused) and its URL switched off, then the path the
     // device keeps for input 1 typed into input 2's: Apply would hand over two equal paths, so it
-    // stays off, and the warning names input 1. Closing writes nothing.
+    // stays off (were it on, it is pressed, so the run ends), and the warning names input 1. Closing
+    // writes nothing.
     void pavaHttpEqualPathsKeepApplyOff()
     {
         const QByteArray imageBefore = image(113, 131072);
@@ -596,13 +597,14 @@ private slots:
                      applyEnabled = applyButton(startup)->isEnabled();
                      auto *label = page->findChild<QLabel *>("lblUrlNotDifferent__Warnings");
                      warning = label->isVisible() ? label->text() : QString();
-                     dialog()->close();
+                     if (applyEnabled)
+                         applyButton(startup)->click();
                      return true;
                  }
-              << [dialog] { return !dialog()->isVisible(); };
+              << SipCallRefusalSteps::CloseOnceWritten(dialog, messages, applyEnabled);
         driveSteps(steps);
-        QCOMPARE(messages.join('|'), QString());
         QVERIFY(!applyEnabled);
+        QCOMPARE(messages.join('|'), QString());
         QCOMPARE(warning, QString("URL MUST BE DIFFERENT: Input 1 Read Status URL HOLDS /path4"));
         QCOMPARE(image(113, 131072), imageBefore);
     }
