@@ -2,6 +2,7 @@
 #define ACTIONPANEL_H
 
 #include "FieldText.h"
+#include "ShownControlValues.h"
 #include "widget_settings_panel.h"
 
 #include <QString>
@@ -40,9 +41,14 @@ protected:
     }
     // Puts size bytes at field, a place inside entry, back as the loaded entry held them.
     void KeepLoaded(const void *entry, void *field, int size) const;
+    // Takes what the panel's controls show once loaded; a control that shows that again stands for
+    // its field's loaded bytes.
+    void TakeLoadedShown() { loadedShown.Take(this); }
+    bool ShowsLoaded(const QWidget *control) const { return !loadedShown.Writes(control, false); }
 
 private:
     QByteArray loadedEntry;
+    ShownControlValues loadedShown;
 };
 
 #endif
