@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QLineEdit;
 struct DeviceLinkInfo;
 
 // Base of the event-action parameter panels: the house style sheet of the settings panels, the
@@ -45,6 +46,9 @@ protected:
     // its field's loaded bytes.
     void TakeLoadedShown() { loadedShown.Take(this); }
     bool ShowsLoaded(const QWidget *control) const { return !loadedShown.Writes(control, false); }
+    // A text field of the entry (ACTION_TEXT_SIZE bytes) composed from its control: the shown text
+    // when accepted and not what the control showed at the load, else the loaded bytes, every byte.
+    void ComposeText(const void *entry, char *field, const QLineEdit *control, bool accepted) const;
 
 private:
     QByteArray loadedEntry;

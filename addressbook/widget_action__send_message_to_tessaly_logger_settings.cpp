@@ -107,11 +107,7 @@ void widget_action__send_message_to_tessaly_logger_settings::Revalidate()
 
 void widget_action__send_message_to_tessaly_logger_settings::ComposeSection()
 {
-    const QString message = ui->txtMessageToSend->text();
-    if (ShowsLoaded(ui->txtMessageToSend) || message.isEmpty())
-        KeepLoaded(edited, edited->MessageToSend, ACTION_TEXT_SIZE);
-    else
-        FieldText::Write(edited->MessageToSend, ACTION_TEXT_SIZE, message);
+    ComposeText(edited, edited->MessageToSend, ui->txtMessageToSend, !ui->txtMessageToSend->text().isEmpty());
     for (int target = 0; target < TARGETS; ++target)
         ComposeTarget(target);
     Revalidate();

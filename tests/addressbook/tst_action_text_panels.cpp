@@ -81,15 +81,21 @@ Entry Message(const QByteArray &text)
     return Kind(12).text(4, text).u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1);
 }
 
-// Runs steps on a panel as a person does: "click BOX" on its indicator, "type EDIT TEXT".
+// Runs steps on a panel as a person does: "click BOX" on its indicator, "type EDIT TEXT" over the
+// whole text, "erase EDIT" the last character with Backspace.
 void RunSteps(QWidget *panel, const QStringList &steps)
 {
     for (const QString &step : steps) {
         const QString name = step.section(' ', 1, 1);
-        if (step.startsWith(QLatin1String("click ")))
+        if (step.startsWith(QLatin1String("click "))) {
             PanelTest::ClickIndicator(panel->findChild<QAbstractButton *>(name));
-        else
+        } else if (step.startsWith(QLatin1String("erase "))) {
+            Edit(panel, name)->setFocus();
+            QTest::keyClick(Edit(panel, name), Qt::Key_End);
+            QTest::keyClick(Edit(panel, name), Qt::Key_Backspace);
+        } else {
             PanelTest::TypeText(Edit(panel, name), step.section(' ', 2));
+        }
     }
 }
 
@@ -152,6 +158,8 @@ private slots:
     void editOfOneFieldKeepsTheOthers();
     void refusedTextKeepsTheLoadedBytes_data();
     void refusedTextKeepsTheLoadedBytes();
+    void textRetypedKeepsTheLoadedBytes_data();
+    void textRetypedKeepsTheLoadedBytes();
 };
 
 void TestActionTextPanels::apartmentNumberFilter_data()
@@ -694,6 +702,62 @@ void TestActionTextPanels::refusedTextKeepsTheLoadedBytes()
     QVERIFY(Hex(entry.edited.bytes) != Hex(stored));
     PanelTest::TypeText(edit, refused);
     QCOMPARE(Hex(entry.edited.bytes), Hex(stored));
+}
+
+void TestActionTextPanels::textRetypedKeepsTheLoadedBytes_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("steps");
+
+    // Each text holds bytes after its end; the DTMF digits and the apartment number are shown as
+    // their fields take them ("12", "AB").
+    const QByteArray sip = Kind(7).text(2, QByteArray("201\0zz", 6)).text(130, QByteArray("Desk\0qq", 7)).u8(258, 1).bytes;
+    const QByteArray direct = Kind(15).ip(2, 10, 0, 0, 1).u16(6, 5060).text(8, QByteArray("Gate\0qq", 7)).u8(136, 1).bytes;
+    const QByteArray dtmf = Kind(9).text(2, QByteArray("1A2\0xy", 6)).text(130, QByteArray("Gate\0qq", 7)).bytes;
+    const QByteArray apartment = Kind(13).text(4, QByteArray("ab\0zz", 5)).bytes;
+    const QByteArray logger = Message(QByteArray("hi\0zz", 5)).bytes;
+    const struct
+    {
+        const char *field;
+        QByteArray stored;
+        QString loaded;
+        QString other;
+    } fields[] = {{"txtSipIdToCall", sip, "201", "2015"},
+                  {"txtSipDeviceDescription", sip, "Desk", "Desk 2"},
+                  {"txtSipDeviceDescription", direct, "Gate", "Gate 2"},
+                  {"txtDtmf", dtmf, "12", "123"},
+                  {"txtDtmfDescription", dtmf, "Gate", "Gate 2"},
+                  {"txtAptID_ToCall", apartment, "ab", "abc"},
+                  {"txtMessageToSend", logger, "hi", "hi 2"}};
+    for (const auto &field : fields) {
+        const QString type = QStringLiteral("type %1 ").arg(QLatin1String(field.field));
+        const QString kind = QString::number(qFromLittleEndian<quint16>(field.stored.constData()));
+        const auto row = [&](const char *sequence, const QStringList &steps) {
+            QTest::addRow("%s %s, %s", qPrintable(kind), field.field, sequence) << field.stored << steps;
+        };
+        row("retyped", {type + field.loaded});
+        row("another text, then the loaded one", {type + field.other, type + field.loaded});
+        row("emptied, then the loaded one", {type, type + field.loaded});
+        row("a character added and erased", {type + field.other.left(field.loaded.size() + 1),
+                                             QStringLiteral("erase %1").arg(QLatin1String(field.field))});
+    }
+}
+
+// A text that shows again what it showed at the load keeps the loaded bytes, every byte, also
+// those after the text's end; the editor reports no change.
+void TestActionTextPanels::textRetypedKeepsTheLoadedBytes()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, steps);
+
+    LoadedEntry entry(stored);
+    QSignalSpy spy(entry.panel.get(), SIGNAL(ActionParameters_Changed(bool,bool)));
+    const QStringList shown = TextsShownWithoutWarning(entry.panel.get());
+    RunSteps(entry.panel.get(), steps);
+    QCOMPARE(TextsShownWithoutWarning(entry.panel.get()), shown);
+    QCOMPARE(Hex(entry.edited.bytes), Hex(stored));
+    QCOMPARE(WarningsShown(entry.panel.get()), QStringList());
+    QCOMPARE(LastReport(spy), QString("0,1"));
 }
 
 CORDANE_TEST_MAIN(TestActionTextPanels)
