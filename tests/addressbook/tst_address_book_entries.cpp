@@ -660,22 +660,11 @@ void Run(QWidget *panel, int type, const QStringList &steps)
         if (step.startsWith(QLatin1String("click "))) {
             PanelTest::ClickIndicator(qobject_cast<QAbstractButton *>(control));
         } else if (step.startsWith(QLatin1String("erase "))) {
-            control->setFocus();
-            QTest::keyClick(control, Qt::Key_End);
-            QTest::keyClick(control, Qt::Key_Backspace);
+            ActionTest::EraseLast(qobject_cast<QLineEdit *>(control));
         } else {
             PanelTest::TypeText(qobject_cast<QLineEdit *>(control), step.section(' ', 2));
         }
     }
-}
-
-QStringList WarningsShown(const QWidget *panel)
-{
-    QStringList shown;
-    for (const QLabel *label : panel->findChildren<QLabel *>())
-        if (label->objectName().endsWith(QLatin1String("__Warnings")) && label->isVisibleTo(panel))
-            shown << label->objectName();
-    return shown;
 }
 
 // The address and the credentials as the form shows them.
@@ -756,7 +745,7 @@ void TestAddressBookEntries::linkFormHandsOverWhatItShows()
     if (!opened.isEmpty())
         panel->SetEditElementMode(0);
     LinkForm::Run(panel.get(), type, steps);
-    QCOMPARE(LinkForm::WarningsShown(panel.get()), refused ? QStringList{warning} : QStringList());
+    QCOMPARE(ActionTest::WarningsShown(panel.get()), refused ? QStringList{warning} : QStringList());
     auto *save = panel->findChild<QPushButton *>(NamesOf(type).save);
     QCOMPARE(save->isEnabled(), !refused);
     const QStringList shown = LinkForm::Shown(panel.get(), type);
@@ -767,7 +756,7 @@ void TestAddressBookEntries::linkFormHandsOverWhatItShows()
     auto fresh = LinkPanel(type);
     fresh->SetAddressBookTable(table.rows(), table.capacity, &table.count);
     fresh->SetEditElementMode(0);
-    QCOMPARE(LinkForm::WarningsShown(fresh.get()), QStringList());
+    QCOMPARE(ActionTest::WarningsShown(fresh.get()), QStringList());
     QCOMPARE(LinkForm::Shown(fresh.get(), type), shown);
 }
 
