@@ -325,6 +325,43 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
         startSharedProgram(shared, *place);
     }
 
+    // Steps that open the Pado's dialog on its SIP page; once the page shows, the edit runs on the
+    // dialog, Apply is noted and pressed when enabled, and the dialog closes once the device took it.
+    QList<std::function<bool()>> editPadoSipPage(CordaneStartup &startup, int id,
+                                                 const std::function<void(QDialog *)> &edit, bool &applyEnabled)
+    {
+        constexpr int sipTab = 6;
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, id);
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, sipTab)
+              << [dialog, &startup, edit, &applyEnabled] {
+                     if (!dialog()->findChild<QLineEdit *>("txtSipUserID")->isVisible())
+                         return false;
+                     edit(dialog());
+                     applyEnabled = applyButton(startup)->isEnabled();
+                     if (applyEnabled)
+                         applyButton(startup)->click();
+                     return true;
+                 }
+              << SipCallRefusalSteps::CloseOnceWritten(dialog, messages, applyEnabled);
+        return steps;
+    }
+
+    // Deletes the text key by key from its end; returns whether the warning was in sight after any key.
+    static bool eraseByKeys(QLineEdit *edit, QLabel *warning, QStringList *shownTexts = nullptr)
+    {
+        bool warned = false;
+        edit->setFocus();
+        edit->end(false);
+        while (!edit->text().isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            if (shownTexts)
+                *shownTexts << edit->text();
+            warned |= warning->isVisible();
+        }
+        return warned;
+    }
+
 private slots:
     // Every case starts from the site as described, with no device listed.
     void init()
@@ -849,37 +886,21 @@ private slots:
     // user ID keeps "100".
     void sipClientOffAfterTheUserIdWasEmptied()
     {
-        constexpr int sipTab = 6;
         QByteArray expected = image(116, 32768);
         QCOMPARE(expected.mid(LaneSipUserIdAddress, 4), QByteArray("100", 4));
         QCOMPARE(int(expected.at(LaneSipClientEnabledAddress)), 1);
         expected[LaneSipClientEnabledAddress] = 0;
-        CordaneStartup &startup = shared->program();
-        auto dialog = [&startup] { return startup.PadoDialog(); };
         QStringList shownUserIds;
         bool refusalShown = false;
         bool applyEnabled = false;
-        QList<std::function<bool()>> steps = discoverAndOpen(startup, 116);
-        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, sipTab)
-              << [dialog, &startup, &shownUserIds, &refusalShown, &applyEnabled] {
-                     auto *userId = dialog()->findChild<QLineEdit *>("txtSipUserID");
-                     if (!userId->isVisible())
-                         return false;
-                     userId->setFocus();
-                     userId->end(false);
-                     for (int key = 0; key < 3; ++key) {
-                         QTest::keyClick(userId, Qt::Key_Backspace);
-                         shownUserIds << userId->text();
-                     }
-                     refusalShown = dialog()->findChild<QLabel *>("lblSipUserID__Warnings")->isVisible();
-                     PanelTest::ClickIndicator(dialog()->findChild<QCheckBox *>("chkSipClientEnabled"));
-                     applyEnabled = applyButton(startup)->isEnabled();
-                     if (applyEnabled)
-                         applyButton(startup)->click();
-                     return true;
-                 }
-              << SipCallRefusalSteps::CloseOnceWritten(dialog, messages, applyEnabled);
-        driveSteps(steps);
+        driveSteps(editPadoSipPage(
+            shared->program(), 116,
+            [&shownUserIds, &refusalShown](QDialog *dialog) {
+                refusalShown = eraseByKeys(dialog->findChild<QLineEdit *>("txtSipUserID"),
+                                           dialog->findChild<QLabel *>("lblSipUserID__Warnings"), &shownUserIds);
+                PanelTest::ClickIndicator(dialog->findChild<QCheckBox *>("chkSipClientEnabled"));
+            },
+            applyEnabled));
         QCOMPARE(shownUserIds, QStringList({"10", "1", ""}));
         QVERIFY(refusalShown);
         QVERIFY(applyEnabled);
@@ -895,39 +916,23 @@ private slots:
     // server, every other byte as before.
     void sipPasswordClearedThenTheServer()
     {
-        constexpr int sipTab = 6;
         const QByteArray before = image(117, 32768);
         QCOMPARE(before.mid(MewsSipAddress + SipPasswordOffset, 3), QByteArray("pw", 3));
         QByteArray expected = before;
         expected[MewsSipAddress + SipPasswordOffset] = 0;
         expected.replace(MewsSipAddress + SipServerOffset, 4, QByteArray(4, '\0'));
-        CordaneStartup &startup = shared->program();
-        auto dialog = [&startup] { return startup.PadoDialog(); };
         bool refusalShown = false;
         bool refusalLeft = false;
         bool applyEnabled = false;
-        QList<std::function<bool()>> steps = discoverAndOpen(startup, 117);
-        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, sipTab)
-              << [dialog, &startup, &refusalShown, &refusalLeft, &applyEnabled] {
-                     auto *password = dialog()->findChild<QLineEdit *>("txtSipPassword");
-                     if (!password->isVisible())
-                         return false;
-                     auto *warning = dialog()->findChild<QLabel *>("lblSipPassword__Warnings");
-                     for (auto *edit : {password, dialog()->findChild<QLineEdit *>("txtSipServer")}) {
-                         edit->setFocus();
-                         edit->end(false);
-                         while (!edit->text().isEmpty())
-                             QTest::keyClick(edit, Qt::Key_Backspace);
-                         refusalShown |= warning->isVisible();
-                     }
-                     refusalLeft = !warning->isVisible();
-                     applyEnabled = applyButton(startup)->isEnabled();
-                     if (applyEnabled)
-                         applyButton(startup)->click();
-                     return true;
-                 }
-              << SipCallRefusalSteps::CloseOnceWritten(dialog, messages, applyEnabled);
-        driveSteps(steps);
+        driveSteps(editPadoSipPage(
+            shared->program(), 117,
+            [&refusalShown, &refusalLeft](QDialog *dialog) {
+                auto *warning = dialog->findChild<QLabel *>("lblSipPassword__Warnings");
+                refusalShown = eraseByKeys(dialog->findChild<QLineEdit *>("txtSipPassword"), warning);
+                eraseByKeys(dialog->findChild<QLineEdit *>("txtSipServer"), warning);
+                refusalLeft = !warning->isVisible();
+            },
+            applyEnabled));
         QVERIFY(refusalShown);
         QVERIFY(refusalLeft);
         QVERIFY(applyEnabled);
