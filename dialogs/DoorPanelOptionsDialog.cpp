@@ -1,6 +1,7 @@
 // Construction, fill, showing and closing of the door-panel dialogs.
 #include "DoorPanelOptionsDialog.h"
 
+#include "EditsAtClose.h"
 #include "WidgetStyleSheet.h"
 #include "PanelMessageBox.h"
 #include "QueltDevices.h"
@@ -28,12 +29,10 @@
 #include "widget_zq_cloud_settings.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <mutex>
 
@@ -445,39 +444,16 @@ void DoorPanelOptionsDialog::OnUpdateWidgets()
 
 void DoorPanelOptionsDialog::closeEvent(QCloseEvent *event)
 {
-    if (pOptionsBase->IsApplyChangesButtonEnabled()) {
-        switch (AskToSaveChanges()) {
-        case QMessageBox::Yes:
-            event->ignore();
-            pOptionsBase->on_btnApplyAllChanges_clicked();
-            return;
-        case QMessageBox::No:
-            if (bOfflineWorkingMode) {
-                std::lock_guard<std::recursive_mutex> lock(pQueltDevices->GetMutex());
-                *pFileManager = offlineFilesAtFill;
-            }
-            break;
-        default:
-            event->ignore();
-            return;
-        }
-    }
-    ReleaseOptionsBase();
-    // QDialog's own handling would reject, which does nothing here.
-    event->accept();
+    EditsAtClose::Close(event, this, pOptionsBase, {nullptr, windowTitle(), EditsAtClose::ApplyButtons::YesNoCancel},
+                        [this] { PutBackOfflineFiles(); });
 }
 
-// While the program closes no write starts any more: the changes go unasked (Shift+Update's
-// question named them).
-int DoorPanelOptionsDialog::AskToSaveChanges()
+void DoorPanelOptionsDialog::PutBackOfflineFiles()
 {
-    if (pOptionsBase->IsProgramClosing())
-        return QMessageBox::No;
-    QMessageBox question(QMessageBox::Information, windowTitle(), tr("The device settings has been modified."),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    question.setInformativeText(tr("Do you want to save your changes?"));
-    question.setDefaultButton(QMessageBox::Yes);
-    return question.exec();
+    if (!bOfflineWorkingMode)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(pQueltDevices->GetMutex());
+    *pFileManager = offlineFilesAtFill;
 }
 
 void DoorPanelOptionsDialog::ReleaseOptionsBase()

@@ -266,14 +266,16 @@ private:
     void RequestActionFiles();
     void PlaceOverParent();
     void ReleaseOptionsBase();
-    // Yes, No or Cancel to saving the changes at a close; No, unasked, while the program closes.
-    int AskToSaveChanges();
+    // Offline: the registry's files of the device as they were at the fill, when the edits are dropped.
+    void PutBackOfflineFiles();
     bool IsDialogFile(const QString &name) const;
     void LoadArrivedFile(const QString &name);
     // Gives an action file, held or missing, to its editor; false for any other file.
     bool GiveActionFile(const QString &name);
     void Report(DoorPanelSectionFlags::Section section, bool changed, bool valid);
     void MarkPagesOfRefusedEntries();
+    // Whether a section or a file differs from the device as read (a refused value reports a change).
+    bool HoldsEdits() const;
 
     QTabWidget *tabWidget = nullptr;
     ShownPage *shownPage = nullptr;

@@ -144,7 +144,7 @@ void DoorPanelOptionsDialog::ValidateAllDeviceParameters__AndEnableApplyChangesB
     }
     if (blocked) {
         gatewayOrDnsWarnings->show();
-        pOptionsBase->EnableApplyChangesButton(false, true);
+        pOptionsBase->HoldApplyChanges(HoldsEdits());
     }
     bSipClientEnabled = sip.Get_SipSettings__ClientIsEnabled();
     if (bSipClientEnabled != bSipClientEnabled_Last)
@@ -152,23 +152,23 @@ void DoorPanelOptionsDialog::ValidateAllDeviceParameters__AndEnableApplyChangesB
     bSipClientEnabled_Last = bSipClientEnabled;
     if (blocked)
         return;
-    if (flags.AnyInvalid()) {
-        pOptionsBase->EnableApplyChangesButton(false, false);
-        return;
-    }
-    if (pFileManager->Is_AnyFileLocal_ContainingErrors()) {
-        pOptionsBase->EnableApplyChangesButton(false, true);
+    if (flags.AnyInvalid() || pFileManager->Is_AnyFileLocal_ContainingErrors()) {
+        pOptionsBase->HoldApplyChanges(HoldsEdits());
         return;
     }
     const bool imageChanged = flags.AnyChanged();
     pOptionsBase->EnableApplyChangesButton(imageChanged || pFileManager->Is_AnyFileChanged(), imageChanged);
 }
 
+bool DoorPanelOptionsDialog::HoldsEdits() const
+{
+    return flags.AnyChanged() || pFileManager->Is_AnyFileChanged();
+}
+
 void DoorPanelOptionsDialog::MarkPagesOfRefusedEntries()
 {
     // After an edit, a refused action entry elsewhere shows why Apply waits.
-    const bool changed = flags.AnyChanged() || pFileManager->Is_AnyFileChanged();
-    if (changed && pFileManager->Is_AnyFileLocal_ContainingErrors())
+    if (HoldsEdits() && pFileManager->Is_AnyFileLocal_ContainingErrors())
         InvalidPageMarks::Mark(this, {});
     else
         InvalidPageMarks::Clear(this);

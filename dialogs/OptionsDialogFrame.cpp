@@ -1,6 +1,7 @@
 #include "OptionsDialogFrame.h"
 
 #include "DialogPlacement.h"
+#include "EditsAtClose.h"
 #include "InvalidPageMarks.h"
 #include "PanelMessageBox.h"
 #include "PressGate.h"
@@ -19,13 +20,11 @@
 #include "widget_zq_cloud_settings.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QMessageBox>
 #include <QTabWidget>
 
 namespace {
@@ -450,13 +449,13 @@ void OptionsDialogFrame::ValidateAllDeviceParameters__AndEnableApplyChangesButto
     for (const SectionState &state : qAsConst(sections))
         allValid = allValid && state.valid;
     const bool imageChanged = AnySectionChanged();
-    const bool filesChanged = fileManager && fileManager->Is_AnyFileChanged();
-    MarkPagesHoldingApply(blocked, allValid, imageChanged || filesChanged);
+    const bool edited = imageChanged || (fileManager && fileManager->Is_AnyFileChanged());
+    MarkPagesHoldingApply(blocked, allValid, edited);
     if (blocked || !allValid) {
-        basePanel->EnableApplyChangesButton(false, true);
+        basePanel->HoldApplyChanges(edited);
         return;
     }
-    basePanel->EnableApplyChangesButton(imageChanged || filesChanged, imageChanged);
+    basePanel->EnableApplyChangesButton(edited, imageChanged);
 }
 
 void OptionsDialogFrame::MarkPagesHoldingApply(bool blocked, bool allValid, bool edited)
@@ -536,49 +535,11 @@ void OptionsDialogFrame::PutBackOfflineFiles()
         *fileManager = *offlineFilesAtFill;
 }
 
-void OptionsDialogFrame::ReleaseBasePanel()
-{
-    basePanel->ReleaseFromHolder(this);
-}
-
 void OptionsDialogFrame::closeEvent(QCloseEvent *event)
 {
     qDebug().noquote() << metaObject()->className() + QStringLiteral(" CLOSE EVENT");
-    if (!basePanel->IsApplyChangesButtonEnabled()) {
-        ReleaseBasePanel();
-        event->accept();
-        return;
-    }
-    switch (AskToSaveChanges()) {
-    case QMessageBox::Yes:
-        event->ignore();
-        basePanel->on_btnApplyAllChanges_clicked();
-        break;
-    case QMessageBox::No:
-        PutBackOfflineFiles();
-        ReleaseBasePanel();
-        event->accept();
-        break;
-    default:
-        event->ignore();
-        break;
-    }
-}
-
-// While the program closes no write starts any more: the changes go unasked (Shift+Update's
-// question named them).
-int OptionsDialogFrame::AskToSaveChanges()
-{
-    if (basePanel->IsProgramClosing())
-        return QMessageBox::No;
-    QMessageBox question(this);
-    question.setWindowTitle(tr("Quelt Cordane"));
-    question.setIcon(QMessageBox::Information);
-    question.setText(tr("The device settings has been modified."));
-    question.setInformativeText(tr("Do you want to save your changes?"));
-    question.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    question.setDefaultButton(QMessageBox::Yes);
-    return question.exec();
+    EditsAtClose::Close(event, this, basePanel, {this, tr("Quelt Cordane"), EditsAtClose::ApplyButtons::YesNoCancel},
+                        [this] { PutBackOfflineFiles(); });
 }
 
 void OptionsDialogFrame::InstallPressGate(const QList<QWidget *> &widgets)

@@ -209,9 +209,6 @@ private:
     void PlaceBesideMainWindow();
     void KeepOfflineFilesAtFill();
     void PutBackOfflineFiles();
-    void ReleaseBasePanel();
-    // Yes, No or Cancel to saving the changes at a close; No, unasked, while the program closes.
-    int AskToSaveChanges();
     void LoadCloudPanel();
 
     QWidget *mainWindow;

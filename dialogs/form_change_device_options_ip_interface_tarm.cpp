@@ -1,5 +1,6 @@
 #include "form_change_device_options_ip_interface_tarm.h"
 #include "DisabledLook.h"
+#include "EditsAtClose.h"
 #include "ui_form_change_device_options_ip_interface_tarm.h"
 
 #include "appsettings.h"
@@ -12,10 +13,7 @@
 #include "widget_tarm_video_quality.h"
 #include "widget_zqhalv_settings.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 constexpr uint32_t TarmConciergeBlock = 0x1B0;
@@ -91,6 +89,7 @@ void form_change_device_options_ip_interface_tarm::SetFormParameters(unsigned sh
 
     baseChanged = false;
     baseValid = true;
+    textTyped = false;
     files = offline ? registry->GetDeviceParameter_OfflineMode_FileManager(deviceId) : ownFiles.get();
     if (ownFiles)
         ownFiles->Clear_AllFiles();
@@ -114,7 +113,12 @@ void form_change_device_options_ip_interface_tarm::ConnectPanels()
     // The pages tell only of values they store; a text turning invalid must hold Apply back too.
     for (TarmSettingsPage *page : std::initializer_list<TarmSettingsPage *>{concierge, advanced}) {
         for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
-            disconnect(edit, &QLineEdit::textChanged, this, nullptr);
+            disconnect(edit, nullptr, this, nullptr);
+            // textChanged comes first: the typed text is validated again once it counts as an edit.
+            connect(edit, &QLineEdit::textEdited, this, [this] {
+                textTyped = true;
+                ValidateAllDeviceParameters__AndEnableApplyChangesButton();
+            });
             connect(edit, &QLineEdit::textChanged, this,
                     &form_change_device_options_ip_interface_tarm::ValidateAllDeviceParameters__AndEnableApplyChangesButton);
         }
@@ -150,9 +154,12 @@ bool form_change_device_options_ip_interface_tarm::AnyPageChanged() const
 
 void form_change_device_options_ip_interface_tarm::ValidateAllDeviceParameters__AndEnableApplyChangesButton()
 {
-    const bool valid = baseValid && concierge->IsValid() && advanced->IsValid();
-    const bool enable = valid && (baseChanged || AnyPageChanged());
-    optionsBase->EnableApplyChangesButton(enable, enable);
+    const bool changed = baseChanged || AnyPageChanged();
+    if (!baseValid || !concierge->IsValid() || !advanced->IsValid()) {
+        optionsBase->HoldApplyChanges(changed || textTyped);
+        return;
+    }
+    optionsBase->EnableApplyChangesButton(changed, changed);
 }
 
 void form_change_device_options_ip_interface_tarm::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok)
@@ -167,31 +174,13 @@ void form_change_device_options_ip_interface_tarm::OnWrite_EepromAndFiles_Esit(u
         page->ClearChanged();
     baseChanged = false;
     baseValid = true;
-}
-
-bool form_change_device_options_ip_interface_tarm::AskToSave()
-{
-    // While the program closes no write starts any more: the changes go unasked.
-    if (optionsBase->IsProgramClosing())
-        return false;
-    QMessageBox box(QMessageBox::Information, tr("Quelt Cordane"), tr("The device settings has been modified."),
-                    QMessageBox::Save | QMessageBox::Discard);
-    box.setInformativeText(tr("Do you want to save your changes?"));
-    box.button(QMessageBox::Save)->setText(tr("Save"));
-    box.button(QMessageBox::Discard)->setText(tr("Discard"));
-    box.setDefaultButton(QMessageBox::Save);
-    return box.exec() == QMessageBox::Save;
+    textTyped = false;
 }
 
 void form_change_device_options_ip_interface_tarm::closeEvent(QCloseEvent *event)
 {
-    if (optionsBase->IsApplyChangesButtonEnabled() && AskToSave()) {
-        event->ignore();
-        optionsBase->on_btnApplyAllChanges_clicked();
-        return;
-    }
-    optionsBase->ReleaseFromHolder(this);
-    event->accept();
+    EditsAtClose::Close(event, this, optionsBase,
+                        {nullptr, tr("Quelt Cordane"), EditsAtClose::ApplyButtons::SaveOrDiscard});
 }
 
 void form_change_device_options_ip_interface_tarm::reject()

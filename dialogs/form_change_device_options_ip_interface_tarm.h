@@ -50,9 +50,6 @@ protected:
 
 private:
     bool AnyPageChanged() const;
-    // Save or Discard, asked before a close with Apply enabled; true for Save. Discard, unasked,
-    // while the program closes.
-    bool AskToSave();
     void ConnectPanels();
     void PlacePanels();
 
@@ -71,6 +68,9 @@ private:
     QString deviceDescription;
     bool baseChanged = false;
     bool baseValid = true;
+    // Set once a page's text was typed since the load or the last write: a refused text is an edit
+    // then, while a stored value refused as read is none.
+    bool textTyped = false;
     // Without a parent until placed; deleted by the destructor in this order.
     widget_concierge_server_settings *concierge;
     widget_zqhalv_settings *zqhalv;

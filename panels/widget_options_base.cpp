@@ -153,6 +153,7 @@ void widget_options_base::SetWidgetParameters(uint16_t *deviceId, unsigned char 
     fileManager = files;
     ui->btnApplyAllChanges->setText(offline ? tr("Confirm Changes") : tr("Apply All Changes"));
     ui->btnApplyAllChanges->setEnabled(false);
+    editsHeldBack = false;
     ui->progBarUpdate->hide();
     this->deviceId = deviceId;
     this->ipBytes = ipBytes;
@@ -240,6 +241,13 @@ void widget_options_base::EnableApplyChangesButton(bool enable, bool imageChange
 {
     ui->btnApplyAllChanges->setEnabled(enable);
     this->imageChanged = imageChanged;
+    editsHeldBack = false;
+}
+
+void widget_options_base::HoldApplyChanges(bool editsHeld)
+{
+    ui->btnApplyAllChanges->setEnabled(false);
+    editsHeldBack = editsHeld;
 }
 
 bool widget_options_base::IsApplyChangesButtonEnabled() const

@@ -38,6 +38,10 @@ public:
     void ReleaseFromHolder(QWidget *dialog);
     void EnableApplyChangesButton(bool enable, bool imageChanged);
     bool IsApplyChangesButtonEnabled() const;
+    // Apply off while a refused value or a warning holds it back; editsHeld: the dialog holds edits,
+    // which cannot be written as they stand, so a close can only drop them.
+    void HoldApplyChanges(bool editsHeld);
+    bool HoldsBackEdits() const { return editsHeldBack; }
     // Whether the program is closing: no write starts any more, so a dialog closed now neither
     // asks to save nor writes. False while nobody answers.
     bool IsProgramClosing();
@@ -97,6 +101,7 @@ private:
     eeprom__base *edited;
     eeprom__base *asRead;
     bool imageChanged = false;
+    bool editsHeldBack = false;
     QueltDevice_FileManager *fileManager = nullptr;
     bool valid[FieldCount];
     QueltDevices *registry = nullptr;

@@ -324,14 +324,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The device settings has been modified.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The Users Table is empty (at least one user is required) do you want to create a new one?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -345,6 +337,29 @@
     </message>
     <message>
         <source>Error Reading Settings (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditsAtClose</name>
+    <message>
+        <source>The device settings has been modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some values are not valid: the changes cannot be applied until they are corrected. Do you want to discard your changes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1068,14 +1083,6 @@ Upgrade device : </source>
 </context>
 <context>
     <name>OptionsDialogFrame</name>
-    <message>
-        <source>The device settings has been modified.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Quelt Cordane</source>
         <translation type="unfinished"></translation>
@@ -2885,22 +2892,6 @@ Remain about  %1 seconds</source>
     <name>form_change_device_options_ip_interface_tarm</name>
     <message>
         <source>Tarm settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device settings has been modified.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -324,14 +324,6 @@
         <translation>Quelt Cordane</translation>
     </message>
     <message>
-        <source>The device settings has been modified.</source>
-        <translation>Le impostazioni del dispositivo sono state modificate.</translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
-    </message>
-    <message>
         <source>The Users Table is empty (at least one user is required) do you want to create a new one?</source>
         <translation>La tabella utenti è vuota (serve almeno un utente): vuoi crearne uno?</translation>
     </message>
@@ -346,6 +338,29 @@
     <message>
         <source>Error Reading Settings (%1)</source>
         <translation>Errore di lettura impostazioni (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EditsAtClose</name>
+    <message>
+        <source>The device settings has been modified.</source>
+        <translation>Le impostazioni del dispositivo sono state modificate.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Vuoi salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Annulla modifiche</translation>
+    </message>
+    <message>
+        <source>Some values are not valid: the changes cannot be applied until they are corrected. Do you want to discard your changes?</source>
+        <translation>Alcuni valori non sono validi: le modifiche non possono essere applicate finché non vengono corretti. Vuoi scartare le modifiche?</translation>
     </message>
 </context>
 <context>
@@ -1076,14 +1091,6 @@ Aggiornamento dispositivo: </translation>
 </context>
 <context>
     <name>OptionsDialogFrame</name>
-    <message>
-        <source>The device settings has been modified.</source>
-        <translation>Le impostazioni del dispositivo sono state modificate.</translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
-    </message>
     <message>
         <source>Quelt Cordane</source>
         <translation>Quelt Cordane</translation>
@@ -2904,22 +2911,6 @@ Tempo rimanente circa  %1 secondi</translation>
     <message>
         <source>Tarm settings</source>
         <translation>Impostazioni Tarm</translation>
-    </message>
-    <message>
-        <source>The device settings has been modified.</source>
-        <translation>Le impostazioni del dispositivo sono state modificate.</translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Annulla modifiche</translation>
     </message>
     <message>
         <source>Quelt Cordane</source>

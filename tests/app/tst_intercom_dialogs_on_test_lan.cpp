@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -165,6 +166,22 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
         return nullptr;
     }
 
+    // True once the five devices are listed and the row of the ID can open its dialog.
+    static bool RowReady(MainWindow *window, const QString &id)
+    {
+        return window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 5
+               && SettingsButton(window, id)->isEnabled();
+    }
+
+    // Asks the simulator for the device's image and file; their lines come after the one returned.
+    int requestDump(const QString &mac, int imageSize, const QString &file)
+    {
+        const int line = lan.lines().size();
+        lan.control(QString("dump %1 0 %2").arg(mac).arg(imageSize));
+        lan.control(QString("file %1 %2").arg(mac, file));
+        return line;
+    }
+
     void run(const Scenario &scenario)
     {
         CordaneStartup &startup = shared->program();
@@ -189,11 +206,8 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
                 step = Listed;
                 break;
             case Listed:
-                if (window->findChild<QTableWidget *>("tableQueltDevices")->rowCount() == 5
-                    && SettingsButton(window, scenario.id)->isEnabled()) {
-                    dumpLine = lan.lines().size();
-                    lan.control(QString("dump %1 0 %2").arg(scenario.mac).arg(scenario.imageSize));
-                    lan.control(QString("file %1 %2").arg(scenario.mac, scenario.file));
+                if (RowReady(window, scenario.id)) {
+                    dumpLine = requestDump(scenario.mac, scenario.imageSize, scenario.file);
                     SettingsButton(window, scenario.id)->click();
                     step = Open;
                 }
@@ -225,9 +239,7 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
                 break;
             case Applied:
                 if (messages.contains("Device Correctly Updated")) {
-                    dumpLine = lan.lines().size();
-                    lan.control(QString("dump %1 0 %2").arg(scenario.mac).arg(scenario.imageSize));
-                    lan.control(QString("file %1 %2").arg(scenario.mac, scenario.file));
+                    dumpLine = requestDump(scenario.mac, scenario.imageSize, scenario.file);
                     step = Dump;
                 }
                 break;
@@ -494,6 +506,107 @@ private slots:
         for (const QString &name : LobbyMissing())
             expected << "Action file not available: " + name;
         QCOMPARE(notes, expected);
+    }
+
+    // IN1's action edited, then a SIP server the dialog refuses: the close asks before it drops the
+    // edits. Going back keeps them; discarding closes and writes nothing to the device.
+    void meskCloseWithARefusedSipServerAsksFirst()
+    {
+        CordaneStartup &startup = shared->program();
+        const QString mac = "02:00:00:00:03:00";
+        const QString file = "action_settings__in1__status_changed_to_on__standby_state";
+        const QString kindText = widget_action_settings::KindText(ACTION_TYPE_TRIG_LOCAL_OUTPUT);
+        enum Step { Discover, Listed, Open, Asked, Back, AskedAgain, Discarded, Dump, Done } step = Discover;
+        QStringList questions;
+        messages.clear();
+        QByteArray imageBefore, fileBefore, imageAfter, fileAfter;
+        int dumpLine = 0;
+        bool applyAfterEdit = false;
+        bool keptAfterGoingBack = false;
+        const auto in1Kinds = [](OptionsDialogFrame *dialog) {
+            return dialog->findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings")
+                ->findChild<QComboBox *>("cmbAction");
+        };
+        const bool done = shared->drive([&] {
+            MainWindow *window = startup.GetMainWindow();
+            OptionsDialogFrame *dialog = startup.IntercomOptionsForm();
+            auto *apply = startup.OptionsBase()->findChild<QPushButton *>("btnApplyAllChanges");
+            if (QMessageBox *box = visibleMessageBox()) {
+                if (box->standardButtons() != (QMessageBox::Discard | QMessageBox::Cancel)) {
+                    messages << box->text();
+                    answerWithOk(box);
+                    return false;
+                }
+                questions << box->text() + ' ' + box->informativeText();
+                box->button(step == Asked ? QMessageBox::Cancel : QMessageBox::Discard)->click();
+                step = step == Asked ? Back : Discarded;
+                return false;
+            }
+            switch (step) {
+            case Discover:
+                window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                step = Listed;
+                break;
+            case Listed:
+                if (RowReady(window, "300")) {
+                    dumpLine = requestDump(mac, 0x8000, file);
+                    SettingsButton(window, "300")->click();
+                    step = Open;
+                }
+                break;
+            case Open:
+                if (dialog->isVisible() && dialog->FileManager()->Get_NumberOfFiles() == 12) {
+                    imageBefore = dumped("MEM", mac, "0", dumpLine);
+                    fileBefore = dumped("FILE", mac, file, dumpLine);
+                    in1Kinds(dialog)->setCurrentIndex(in1Kinds(dialog)->findText(kindText));
+                    applyAfterEdit = apply->isEnabled();
+                    PanelTest::PasteText(dialog->findChild<QLineEdit *>("txtSipServer"), "1");
+                    step = Asked;
+                    QTimer::singleShot(0, dialog, &QWidget::close);
+                }
+                break;
+            case Back:
+                keptAfterGoingBack = dialog->isVisible() && !apply->isEnabled()
+                                     && dialog->findChild<QLineEdit *>("txtSipServer")->text() == "1"
+                                     && in1Kinds(dialog)->currentText() == kindText;
+                QTimer::singleShot(0, dialog, &QWidget::close);
+                step = AskedAgain;
+                break;
+            case Discarded:
+                if (!dialog->isVisible()) {
+                    dumpLine = requestDump(mac, 0x8000, file);
+                    step = Dump;
+                }
+                break;
+            case Dump:
+                imageAfter = dumped("MEM", mac, "0", dumpLine);
+                fileAfter = dumped("FILE", mac, file, dumpLine);
+                if (!imageAfter.isEmpty() && !fileAfter.isEmpty())
+                    step = Done;
+                break;
+            case Asked:
+            case AskedAgain:
+                // A close that asks nothing ends the run.
+                if (!dialog->isVisible())
+                    step = Done;
+                break;
+            case Done:
+                break;
+            }
+            return step == Done;
+        }, "the close of an edited Mesk with a refused SIP server");
+
+        QVERIFY(done);
+        QVERIFY(applyAfterEdit);
+        const QString question = "The device settings has been modified. Some values are not valid: the changes "
+                                 "cannot be applied until they are corrected. Do you want to discard your changes?";
+        QCOMPARE(questions, QStringList({question, question}));
+        QVERIFY(keptAfterGoingBack);
+        CORDANE_VERIFY_NO_FAULTS(messages);
+        QCOMPARE(imageBefore.size(), 0x8000);
+        QCOMPARE(ActionTest::Hex(imageAfter), ActionTest::Hex(imageBefore));
+        QVERIFY(!fileBefore.isEmpty());
+        QCOMPARE(ActionTest::Hex(fileAfter), ActionTest::Hex(fileBefore));
     }
 
     void mavoAndMoruOpenToo_data()
