@@ -212,11 +212,17 @@ void BackupManager::OnBackupCompleted(QString path)
     // On failure "temp.o" stays, so that another path can still save this run.
     const SaveOutcome outcome = WriteBackupFile(path);
     if (!outcome.saved) {
-        ReportError(ErrorDamaged, tr("The backup file could not be saved: %1").arg(outcome.reason));
+        ReportError(ErrorDamaged, SaveFailureText(outcome.reason));
         return;
     }
     QFile::remove(TemporaryFilePath());
     emit BackupFileSaved();
+}
+
+QString BackupManager::SaveFailureText(const QString &reason)
+{
+    return reason.isEmpty() ? tr("The backup file could not be saved")
+                            : tr("The backup file could not be saved: %1").arg(reason);
 }
 
 BackupManager::SaveOutcome BackupManager::WriteBackupFile(const QString &path)

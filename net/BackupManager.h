@@ -78,6 +78,8 @@ private:
     };
 
     void ReportError(int errorNumber, const QString &reason = QString());
+    // The text of a failed save, with the reason when there is one.
+    static QString SaveFailureText(const QString &reason);
     // Writing.
     void ResetTemporaryFile();
     bool AppendRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,

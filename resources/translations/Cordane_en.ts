@@ -142,6 +142,10 @@
         <source>The backup file could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The backup file could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ButtonPanelOptionsDialog</name>

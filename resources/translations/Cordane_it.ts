@@ -142,6 +142,10 @@
         <source>The backup file could not be saved: %1</source>
         <translation>Impossibile salvare il file di backup: %1</translation>
     </message>
+    <message>
+        <source>The backup file could not be saved</source>
+        <translation>Impossibile salvare il file di backup</translation>
+    </message>
 </context>
 <context>
     <name>ButtonPanelOptionsDialog</name>

@@ -366,7 +366,7 @@ private slots:
         bench->engine->backupRun(2, sampleDevices(), 2);
         completeInto(path("silent.sbkq"));
         QCOMPARE(bench->recorder->errors, QList<int>{256});
-        QCOMPARE(bench->recorder->errorTexts, QStringList{"The backup file could not be saved: "});
+        QCOMPARE(bench->recorder->errorTexts, QStringList{"The backup file could not be saved"});
         QCOMPARE(saved.count(), 0);
         QCOMPARE(QDir(folder.path()).entryList({"silent.sbkq*"}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(temporaryFileExists());
