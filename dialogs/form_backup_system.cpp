@@ -4,6 +4,8 @@
 
 #include "BackupDeviceRecords.h"
 #include "BackupFileChoice.h"
+#include "BackupManager.h"
+#include "PanelMessageBox.h"
 
 #include <QCloseEvent>
 
@@ -28,10 +30,20 @@ QString form_backup_system::ChooseBackupFile(const QString &startDirectory)
     return BackupFileChoice::AskForFileToSave(this, startDirectory);
 }
 
+QString form_backup_system::ChooseFileToSave()
+{
+    for (;;) {
+        const QString path = ChooseBackupFile(BackupFileChoice::LastFolder());
+        BackupFileChoice::RememberFolderOf(path);
+        if (!BackupManager::IsTemporaryFile(path))
+            return path;
+        PanelMessageBox::Show(this, metaObject()->className(), BackupManager::TemporaryFileRefusal(), 2);
+    }
+}
+
 void form_backup_system::on_pbSelectFolder_released()
 {
-    backupFilePath = ChooseBackupFile(BackupFileChoice::LastFolder());
-    BackupFileChoice::RememberFolderOf(backupFilePath);
+    backupFilePath = ChooseFileToSave();
     ui->pbCreateBackup->setEnabled(!backupFilePath.isEmpty());
 }
 

@@ -39,6 +39,10 @@ private slots:
     void on_pbCreateBackup_released();
 
 private:
+    // Asks until the answer is not the backup manager's "temp.o", telling why such an answer is
+    // refused; every answer's folder is remembered.
+    QString ChooseFileToSave();
+
     Ui::form_backup_system *ui;
     QString backupFilePath;
     int deviceNum = 0;

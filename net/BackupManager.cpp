@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
@@ -26,6 +28,8 @@ namespace {
 constexpr qint64 BackupCopyChunkSize = 1048576;
 constexpr int ReplacedFirmwareEnd = 0x33;
 constexpr int ReplacedFirmwareAddress = 0x30;
+// As many links as the system follows on its way to a file.
+constexpr int MaximumLinksFollowed = 40;
 const QFileDevice::Permissions BackupOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QMutex &TemporaryDirectoryMutex()
@@ -61,6 +65,19 @@ bool SameMacText(const QString &first, const QString &second)
 std::unique_ptr<QSaveFile> NewSaveFile(const QString &path)
 {
     return std::make_unique<QSaveFile>(path);
+}
+
+// The file a path leads to once every link is followed, named by its canonical folder and its
+// name: the same text for every path to one file, also before the file is there.
+QString ResolvedFilePath(const QString &path)
+{
+    QFileInfo file(path);
+    for (int followed = 0; file.isSymLink() && followed < MaximumLinksFollowed; ++followed)
+        file.setFile(file.symLinkTarget());
+    if (file.exists())
+        return file.canonicalFilePath();
+    const QString folder = QDir(file.absolutePath()).canonicalPath();
+    return folder.isEmpty() ? file.absoluteFilePath() : folder + QLatin1Char('/') + file.fileName();
 }
 
 // Why a file failed: its own error, else errno's, where a failed sync leaves its reason.
@@ -109,6 +126,17 @@ QString BackupManager::TemporaryFilePath()
     QMutexLocker lock(&TemporaryDirectoryMutex());
     const QString directory = TemporaryDirectoryOverride();
     return (directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory) + QStringLiteral("/temp.o");
+}
+
+bool BackupManager::IsTemporaryFile(const QString &path)
+{
+    return !path.isEmpty() && ResolvedFilePath(path) == ResolvedFilePath(TemporaryFilePath());
+}
+
+QString BackupManager::TemporaryFileRefusal()
+{
+    return tr("The chosen file is the program's temporary file %1: choose another name or folder.")
+        .arg(QDir::toNativeSeparators(TemporaryFilePath()));
 }
 
 void BackupManager::SetSaveFileMaker(SaveFileMaker maker)
@@ -212,15 +240,24 @@ void BackupManager::OnBackupCompleted(QString path)
     // On failure "temp.o" stays, so that another path can still save this run.
     const SaveOutcome outcome = WriteBackupFile(path);
     if (!outcome.saved) {
-        ReportError(ErrorDamaged, tr("The backup file could not be saved: %1").arg(outcome.reason));
+        ReportError(ErrorDamaged, SaveFailureText(outcome.reason));
         return;
     }
     QFile::remove(TemporaryFilePath());
     emit BackupFileSaved();
 }
 
+QString BackupManager::SaveFailureText(const QString &reason)
+{
+    return reason.isEmpty() ? tr("The backup file could not be saved")
+                            : tr("The backup file could not be saved: %1").arg(reason);
+}
+
 BackupManager::SaveOutcome BackupManager::WriteBackupFile(const QString &path)
 {
+    // Saved over "temp.o", the run would be removed with it.
+    if (IsTemporaryFile(path))
+        return {false, TemporaryFileRefusal()};
     // An existing backup is replaced only by a complete new one that has reached the disk.
     const std::unique_ptr<QSaveFile> output = makeSaveFile(path);
     if (!output->open(QIODevice::WriteOnly))

@@ -32,6 +32,11 @@ public:
     // returns to the program's folder).
     static void Set_TemporaryFileDirectory(const QString &directory);
     static QString TemporaryFilePath();
+    // True when path leads to "temp.o" (another spelling, a link, a linked folder), also while
+    // "temp.o" is not there: a backup saved there would be removed with it.
+    static bool IsTemporaryFile(const QString &path);
+    // Why such a path is refused, translated.
+    static QString TemporaryFileRefusal();
 
     // Makes the file a run is saved through: a QSaveFile at the path, unless another maker is set
     // (an empty one returns to that). Set it before the run's end is handed over.
@@ -78,6 +83,8 @@ private:
     };
 
     void ReportError(int errorNumber, const QString &reason = QString());
+    // The text of a failed save, with the reason when there is one.
+    static QString SaveFailureText(const QString &reason);
     // Writing.
     void ResetTemporaryFile();
     bool AppendRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,

@@ -149,6 +149,14 @@
         <source>The backup file could not be saved: %1</source>
         <translation>Impossibile salvare il file di backup: %1</translation>
     </message>
+    <message>
+        <source>The chosen file is the program&apos;s temporary file %1: choose another name or folder.</source>
+        <translation>Il file scelto è il file temporaneo del programma %1: scegli un altro nome o un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The backup file could not be saved</source>
+        <translation>Impossibile salvare il file di backup</translation>
+    </message>
 </context>
 <context>
     <name>ButtonPanelOptionsDialog</name>

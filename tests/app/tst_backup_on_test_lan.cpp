@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QDataStream>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <cerrno>
 #include <memory>
 
+#include "BackupManager.h"
 #include "FaultList.h"
 #include "LogMessageError.h"
 #include "MainWindow.h"
@@ -42,6 +44,9 @@ public:
 private:
     QTemporaryDir backupFolder;
     QString backupPath;
+    // Names given in the file dialog before backupPath, one a dialog, and the dialog last answered.
+    QStringList refusedNames;
+    QPointer<QFileDialog> answeredFileDialog;
 
     // What the installer saw, answered with Ok (Yes to replace an old file), and what of it showed
     // while no file was at the chosen path; the backup file in the file dialog; and every text the
@@ -86,7 +91,7 @@ private:
     {
         if (!shared || !window())  // the program is still starting
             return;
-        if (answerShownFileDialog(backupPath))
+        if (answerFileDialogOnce())
             return;
         recordProgressTexts(window(), &progressTexts);
         QMessageBox *box = visibleMessageBox();
@@ -102,6 +107,21 @@ private:
                 boxesBeforeTheFile << box->text();
         }
         answer->click();
+    }
+
+    // Answers the file dialog that shows, once, out of this tick: a name that is there already
+    // has the dialog ask before it takes it, in a loop of its own that the next ticks answer.
+    bool answerFileDialogOnce()
+    {
+        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!files || !files->isVisible())
+            return false;
+        if (files != answeredFileDialog) {
+            answeredFileDialog = files;
+            const QString name = refusedNames.isEmpty() ? backupPath : refusedNames.takeFirst();
+            QTimer::singleShot(0, files, [files, name] { answerFileDialog(files, name); });
+        }
+        return true;
     }
 
     void startProgram()
@@ -249,6 +269,7 @@ private slots:
         boxes.clear();
         boxesBeforeTheFile.clear();
         progressTexts.clear();
+        refusedNames.clear();
         backupPath = backupFolder.filePath("site.sbkq");
         QFile::remove(backupPath);
         QVERIFY(control("clear-faults"));
@@ -317,6 +338,26 @@ private slots:
 
         verifyWholeSiteInTheFile(kenuImage);
         CORDANE_VERIFY_NO_FAULTS(logRows());
+    }
+
+    // The installer names the program's temporary file: the name is refused with the reason, the
+    // file dialog comes again, and the run lands whole at the second name.
+    void temporaryFileIsRefusedAndTheBackupSavedElsewhere()
+    {
+        discover(6);
+        const QByteArray kenuImage = simulatorLine(QStringLiteral("dump %1 0 131072").arg(mac(83)), "MEM");
+        refusedNames << BackupManager::TemporaryFilePath();
+
+        startBackup();
+
+        QTRY_VERIFY2_WITH_TIMEOUT(boxes.contains("System Backup completed"), qPrintable(boxes.join('|')), 120000);
+        verifyAtRest();
+        QCOMPARE(boxes, (QStringList{"The chosen file is the program's temporary file "
+                                         + BackupManager::TemporaryFilePath() + ": choose another name or folder.",
+                                     "System Backup completed"}));
+        QVERIFY(refusedNames.isEmpty());
+        QVERIFY(QFile::exists(backupPath));
+        verifyWholeSiteInTheFile(kenuImage);
     }
 
     // The installer closes the main window right after the last device's read, while the file is

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <memory>
 
+#include "../app/messagebox_watcher.h"
 #include "backup_dialog_support.h"
 #include "form_backup_system.h"
 #include "TestRegistry.h"
@@ -74,6 +75,50 @@ private slots:
         QCOMPARE(dialog->startDirectories, expectedStarts);
         QCOMPARE(create()->isEnabled(), enabled);
         QCOMPARE(lastFolder(), bench->path(folder));
+    }
+
+    // A name that leads to the backup manager's "temp.o", there yet or not, is refused with the
+    // reason and the choice is offered again; the next answer is taken as any choice is.
+    void temporaryFileIsRefusedAndTheChoiceOfferedAgain_data()
+    {
+        QTest::addColumn<QString>("refused"); // relative to the bench folder, which holds "temp.o"
+        QTest::addColumn<bool>("temporaryFileThere");
+        QTest::addColumn<QString>("next"); // empty: cancelled
+        QTest::newRow("the file itself") << "temp.o" << true << "site/a.sbkq";
+        QTest::newRow("another spelling") << "site/../temp.o" << true << "site/a.sbkq";
+        QTest::newRow("a link to it") << "link.sbkq" << true << "site/a.sbkq";
+        QTest::newRow("not there yet") << "temp.o" << false << "site/a.sbkq";
+        QTest::newRow("a link to it, not there yet") << "link.sbkq" << false << "site/a.sbkq";
+        QTest::newRow("then cancelled") << "temp.o" << true << "";
+    }
+    void temporaryFileIsRefusedAndTheChoiceOfferedAgain()
+    {
+        QFETCH(QString, refused);
+        QFETCH(bool, temporaryFileThere);
+        QFETCH(QString, next);
+        QVERIFY(QDir(bench->folder.path()).mkpath("site"));
+        QVERIFY(QFile::link(BackupManager::TemporaryFilePath(), bench->path("link.sbkq")));
+        if (!temporaryFileThere)
+            QVERIFY(QFile::remove(BackupManager::TemporaryFilePath()));
+        QSignalSpy started(dialog, &form_backup_system::CreateSystemBackup);
+        open();
+        dialog->answers << bench->path(refused) << (next.isEmpty() ? QString() : bench->path(next));
+
+        const SeenMessageBox seen =
+            answerMessageBoxes([&] { QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton); }, &pressOk);
+
+        QCOMPARE(seen.texts, QStringList{"The chosen file is the program's temporary file "
+                                         + BackupManager::TemporaryFilePath() + ": choose another name or folder."});
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(dialog->startDirectories.size(), 2);
+        QVERIFY(dialog->answers.isEmpty());
+        QCOMPARE(create()->isEnabled(), !next.isEmpty());
+        QCOMPARE(QFile::exists(BackupManager::TemporaryFilePath()), temporaryFileThere);
+        if (next.isEmpty())
+            return;
+        QTest::mouseClick(create(), Qt::LeftButton);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(started.first().first().toString(), bench->path(next));
     }
 
     void createDisablesTheDialogAndStartsTheRun()

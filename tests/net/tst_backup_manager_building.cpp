@@ -366,7 +366,7 @@ private slots:
         bench->engine->backupRun(2, sampleDevices(), 2);
         completeInto(path("silent.sbkq"));
         QCOMPARE(bench->recorder->errors, QList<int>{256});
-        QCOMPARE(bench->recorder->errorTexts, QStringList{"The backup file could not be saved: "});
+        QCOMPARE(bench->recorder->errorTexts, QStringList{"The backup file could not be saved"});
         QCOMPARE(saved.count(), 0);
         QCOMPARE(QDir(folder.path()).entryList({"silent.sbkq*"}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(temporaryFileExists());
@@ -375,6 +375,47 @@ private slots:
         completeInto(path("second-try.sbkq"));
         QCOMPARE(saved.count(), 1);
         verifyFile(path("second-try.sbkq"), 2, sampleDevices());
+    }
+
+    // A path that leads to "temp.o" itself is refused before anything is written: the run stays
+    // whole in "temp.o" and is saved at the next path.
+    void pathOfTheTemporaryFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("chosen"); // relative to the folder of "temp.o"
+        QTest::newRow("the file itself") << "temp.o";
+        QTest::newRow("another spelling") << "sub/../temp.o";
+        QTest::newRow("a link to it") << "link.sbkq";
+        QTest::newRow("through a linked folder") << "linked-folder/temp.o";
+    }
+    void pathOfTheTemporaryFileIsRefused()
+    {
+        QFETCH(QString, chosen);
+        QVERIFY(QDir(folder.path()).mkpath("sub"));
+        QFile::remove(path("link.sbkq"));
+        QFile::remove(path("linked-folder"));
+        QVERIFY(QFile::link(BackupManager::TemporaryFilePath(), path("link.sbkq")));
+        QVERIFY(QFile::link(folder.path(), path("linked-folder")));
+        QSignalSpy saved(bench->manager.get(), &BackupManager::BackupFileSaved);
+        bench->engine->backupRun(2, sampleDevices(), 2);
+        bench->dialog->settle();
+        const QByteArray run = TestBackupFile::read(BackupManager::TemporaryFilePath());
+
+        completeInto(path(chosen));
+
+        QCOMPARE(bench->recorder->errors, QList<int>{256});
+        QCOMPARE(bench->recorder->errorTexts,
+                 QStringList{"The backup file could not be saved: The chosen file is the program's temporary file "
+                             + BackupManager::TemporaryFilePath() + ": choose another name or folder."});
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(TestBackupFile::read(BackupManager::TemporaryFilePath()), run);
+        QCOMPARE(QFile::symLinkTarget(path("link.sbkq")), BackupManager::TemporaryFilePath());
+        QCOMPARE(QDir(folder.path()).entryList({"temp.o*"}, QDir::Files | QDir::Hidden), QStringList{"temp.o"});
+
+        completeInto(path("second-try.sbkq"));
+        QCOMPARE(bench->recorder->errors, QList<int>{256});
+        QCOMPARE(saved.count(), 1);
+        verifyFile(path("second-try.sbkq"), 2, sampleDevices());
+        QVERIFY(!temporaryFileExists());
     }
 
     void fullFileSystemKeepsThePathAsItWas_data()
