@@ -194,7 +194,7 @@ public:
         return faultLines.values();
     }
 
-    // The text fields and boxes a person reached in the run, with the number of sequences that edited each.
+    // The fields a person reached in the run, with the number of sequences that edited each.
     QMap<QString, int> FieldsEdited() const
     {
         QMap<QString, int> counts;
@@ -316,8 +316,7 @@ private:
     void NoteReached(const QWidget *page)
     {
         for (QWidget *field : RoundTripControls::Fields(page))
-            if ((RoundTripControls::IsText(field) || RoundTripControls::IsBox(field))
-                && RoundTripControls::Reachable(field, page))
+            if (RoundTripControls::Reachable(field, page))
                 reached.insert(field->objectName());
     }
 

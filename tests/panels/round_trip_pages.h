@@ -4,6 +4,10 @@
 #include "round_trip_page.h"
 #include "server_panel_images.h"
 #include "sip_panel_support.h"
+#include "eeprom__section_camera_advanced_settings.h"
+#include "eeprom__section_network_advanced_settings.h"
+#include "widget_advanced_camera_settings.h"
+#include "widget_advanced_network_settings.h"
 #include "widget_http_server_settings.h"
 #include "widget_rtsp_server_settings.h"
 #include "widget_sip_settings_base.h"
@@ -81,6 +85,49 @@ inline Kind RtspServer()
             page.SetWidgetParameters(edited, asRead, 0x8000, 0x3D00);
         });
     kind.fieldsFloor = 5;
+    return kind;
+}
+
+// A video door panel's camera at the levels 2, 2 and 2.
+inline Kind Camera()
+{
+    constexpr uint32_t size = 0x8000;
+    constexpr uint32_t base = 0x1780;
+    QByteArray image = PanelTest::DeviceImage(size, 16, 2, 0, 0);
+    eeprom__section_camera_advanced_settings view(PanelTest::Raw(image), size, base);
+    view.Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel(2);
+    view.Set_AdvancedCameraSettings_OnboardCameraContrastLevel(2);
+    view.Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(2);
+    view.Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(2);
+    Kind kind = RoundTripPage::MakeKind<widget_advanced_camera_settings>(
+        QStringLiteral("camera"), image, {{base, 4}},
+        [](widget_advanced_camera_settings &page, unsigned char *edited, unsigned char *asRead) {
+            page.SetWidgetParameters(edited, asRead, size, base);
+        });
+    kind.fieldsFloor = 3;
+    return kind;
+}
+
+// A video door panel pinging 192.168.1.50 in keep-alive mode 2, with the protection flag on and the
+// time-outs 100, 200 and 300.
+inline Kind AdvancedNetwork()
+{
+    constexpr uint32_t size = 0x8000;
+    constexpr uint32_t base = 0x2900;
+    QByteArray image = PanelTest::DeviceImage(size, 16, 2, 0, 0);
+    eeprom__section_network_advanced_settings view(PanelTest::Raw(image), size, base);
+    view.Set_NetworkAdvancedSettings__KeepAliveMode(2);
+    view.Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp("192.168.1.50");
+    view.Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(true);
+    view.Set_NetworkAdvancedSettings__TimeOut1Value(100);
+    view.Set_NetworkAdvancedSettings__TimeOut2Value(200);
+    view.Set_NetworkAdvancedSettings__TimeOut3Value(300);
+    Kind kind = RoundTripPage::MakeKind<widget_advanced_network_settings>(
+        QStringLiteral("advanced network"), image, {{base, 0x12}},
+        [](widget_advanced_network_settings &page, unsigned char *edited, unsigned char *asRead) {
+            page.SetWidgetParameters(edited, asRead, size, base);
+        });
+    kind.fieldsFloor = 3;
     return kind;
 }
 

@@ -21,6 +21,8 @@ const std::vector<RoundTripRow> &RoundTripRows()
         {"SIP client, server and registration optional", [] { return RoundTripPages::SipClient(true, true); }},
         {"HTTP server", [] { return RoundTripPages::HttpServer(); }},
         {"RTSP server", [] { return RoundTripPages::RtspServer(); }},
+        {"camera", [] { return RoundTripPages::Camera(); }},
+        {"advanced network", [] { return RoundTripPages::AdvancedNetwork(); }},
     };
     return rows;
 }
