@@ -1,11 +1,11 @@
 #ifndef ROUND_TRIP_PAGES_H
 #define ROUND_TRIP_PAGES_H
 
+#include "advanced_network_image.h"
 #include "round_trip_page.h"
 #include "server_panel_images.h"
 #include "sip_panel_support.h"
 #include "eeprom__section_camera_advanced_settings.h"
-#include "eeprom__section_network_advanced_settings.h"
 #include "widget_advanced_camera_settings.h"
 #include "widget_advanced_network_settings.h"
 #include "widget_http_server_settings.h"
@@ -108,24 +108,13 @@ inline Kind Camera()
     return kind;
 }
 
-// A video door panel pinging 192.168.1.50 in keep-alive mode 2, with the protection flag on and the
-// time-outs 100, 200 and 300.
+// The device of AdvancedNetworkImage.
 inline Kind AdvancedNetwork()
 {
-    constexpr uint32_t size = 0x8000;
-    constexpr uint32_t base = 0x2900;
-    QByteArray image = PanelTest::DeviceImage(size, 16, 2, 0, 0);
-    eeprom__section_network_advanced_settings view(PanelTest::Raw(image), size, base);
-    view.Set_NetworkAdvancedSettings__KeepAliveMode(2);
-    view.Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp("192.168.1.50");
-    view.Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(true);
-    view.Set_NetworkAdvancedSettings__TimeOut1Value(100);
-    view.Set_NetworkAdvancedSettings__TimeOut2Value(200);
-    view.Set_NetworkAdvancedSettings__TimeOut3Value(300);
     Kind kind = RoundTripPage::MakeKind<widget_advanced_network_settings>(
-        QStringLiteral("advanced network"), image, {{base, 0x12}},
+        QStringLiteral("advanced network"), AdvancedNetworkImage::Image(), {{AdvancedNetworkImage::Base, 0x12}},
         [](widget_advanced_network_settings &page, unsigned char *edited, unsigned char *asRead) {
-            page.SetWidgetParameters(edited, asRead, size, base);
+            page.SetWidgetParameters(edited, asRead, AdvancedNetworkImage::Size, AdvancedNetworkImage::Base);
         });
     kind.fieldsFloor = 3;
     return kind;

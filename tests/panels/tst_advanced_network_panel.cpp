@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "eeprom__section_network_advanced_settings.h"
+#include "advanced_network_image.h"
 #include "panel_test_support.h"
 #include "widget_advanced_network_settings.h"
 #include "TestRegistry.h"
@@ -13,8 +14,7 @@
 using namespace PanelTest;
 using AdvancedNetworkSection = eeprom__section_network_advanced_settings;
 
-// A device image pair whose section holds mode 2, ping address 192.168.1.50, the protection flag
-// on and the time-outs 100, 200 and 300.
+// A device image pair of AdvancedNetworkImage.
 struct NetworkFixture
 {
     static constexpr uint32_t Size = 0x8000;
@@ -22,14 +22,7 @@ struct NetworkFixture
 
     explicit NetworkFixture(uint16_t model = 16, int major = 2, int minor = 0, int patch = 0)
     {
-        asRead = DeviceImage(Size, model, major, minor, patch);
-        AdvancedNetworkSection view(Raw(asRead), Size, Base);
-        view.Set_NetworkAdvancedSettings__KeepAliveMode(2);
-        view.Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp("192.168.1.50");
-        view.Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(true);
-        view.Set_NetworkAdvancedSettings__TimeOut1Value(100);
-        view.Set_NetworkAdvancedSettings__TimeOut2Value(200);
-        view.Set_NetworkAdvancedSettings__TimeOut3Value(300);
+        asRead = AdvancedNetworkImage::Image(model, major, minor, patch);
         edited = asRead;
         mode = panel.findChild<QComboBox *>("cmbKeepAliveMode");
         address = panel.findChild<QLineEdit *>("txtDeviceToPingIP");
