@@ -60,27 +60,27 @@ widget_http_server_settings::widget_http_server_settings(QWidget *parent)
     }
 
     textFields = {{ui->txtHttpServerAuthenticationUsername, ui->lblHttpServerAuthenticationUsername__Warnings, 1,
-                   &Section::Set_HttpServerSettings__Username, Section::FIELD_USERNAME, false},
+                   &Section::Get_HttpServerSettings__Username, &Section::Set_HttpServerSettings__Username,
+                   Section::FIELD_USERNAME, false},
                   {ui->txtHttpServerAuthenticationPassword, ui->lblHttpServerAuthenticationPassword__Warnings, 1,
-                   &Section::Set_HttpServerSettings__Password, Section::FIELD_PASSWORD, false}};
+                   &Section::Get_HttpServerSettings__Password, &Section::Set_HttpServerSettings__Password,
+                   Section::FIELD_PASSWORD, false}};
     for (const UrlRow &row : qAsConst(urlRows))
-        textFields.append({row.path, row.warning, MinimumUrlLength, row.set, row.field, true});
+        textFields.append({row.path, row.warning, MinimumUrlLength, row.get, row.set, row.field, true});
+    QList<QLineEdit *> edits = {ui->txtHttpServerListenPort};
     for (const TextField &field : qAsConst(textFields))
-        AddFieldEdit(field.edit, &QLineEdit::textChanged, [this, field](const QString &) { OnTextEdited(field); });
-    AddFieldEdit(ui->txtHttpServerListenPort, &QLineEdit::textChanged, [this](const QString &) { OnPortEdited(); });
-    AddFieldEdit(ui->chkHttpServerEnabled, &QCheckBox::clicked, [this](bool on) { OnServerClicked(on); });
-    AddFieldEdit(ui->chkHttpServerAuthenticationEnabled, &QCheckBox::clicked,
-                 [this](bool on) { OnAuthenticationClicked(on); });
-    AddFieldEdit(ui->chkEnableRelaysControlPage, &QCheckBox::clicked, [this](bool on) {
-        OnFlagClicked(ui->chkEnableRelaysControlPage, Section::FLAG_RELAYS_CONTROL_PAGE, on);
-    });
-    for (const UrlRow &row : qAsConst(urlRows)) {
-        QCheckBox *box = row.enabled;
-        const Section::Flag flag = row.flag;
-        AddFieldEdit(box, &QCheckBox::clicked, [this, box, flag](bool on) { OnFlagClicked(box, flag, on); });
-    }
+        edits << field.edit;
+    for (QLineEdit *edit : qAsConst(edits))
+        AddFieldEdit(edit, &QLineEdit::textChanged, [this](const QString &) { ShowComposedPage(); });
+    AddFieldEdit(ui->chkHttpServerEnabled, &QCheckBox::clicked, [this](bool) { ShowComposedPage(); });
+    AddFieldEdit(ui->chkHttpServerAuthenticationEnabled, &QCheckBox::clicked, [this](bool) { ShowComposedPage(); });
+    QList<QCheckBox *> flagBoxes = {ui->chkEnableRelaysControlPage};
+    for (const UrlRow &row : qAsConst(urlRows))
+        flagBoxes << row.enabled;
+    for (QCheckBox *box : qAsConst(flagBoxes))
+        AddFieldEdit(box, &QCheckBox::clicked, [this, box](bool on) { OnFlagClicked(box, on); });
     AddFieldEdit(ui->cmbRelaysControlPage_RefreshTimeout, QOverload<int>::of(&QComboBox::currentIndexChanged),
-                 [this](int item) { OnRefreshPeriodChosen(item); });
+                 [this](int) { ShowComposedPage(); });
 }
 
 widget_http_server_settings::~widget_http_server_settings()
@@ -135,15 +135,37 @@ void widget_http_server_settings::LoadWidgetsFromEeprom()
     }
 }
 
+// The defaults in the controls; the composition hands over what the page takes of them. No built-in
+// password: the login stays on and the installer must type a password.
+void widget_http_server_settings::ShowDefaults()
+{
+    ui->chkHttpServerEnabled->setChecked(true);
+    ui->txtHttpServerListenPort->setText(QString::number(DefaultPort));
+    ui->chkHttpServerAuthenticationEnabled->setChecked(true);
+    ui->txtHttpServerAuthenticationUsername->setText(QLatin1String(DefaultUsername));
+    ui->txtHttpServerAuthenticationPassword->clear();
+    ui->chkEnableRelaysControlPage->setChecked(DefaultFlags & Section::FLAG_RELAYS_CONTROL_PAGE);
+    ui->cmbRelaysControlPage_RefreshTimeout->setCurrentIndex(0);
+    for (const UrlRow &row : qAsConst(urlRows)) {
+        row.enabled->setChecked(DefaultFlags & row.flag);
+        row.path->setText(QLatin1String(row.defaultPath));
+    }
+}
+
+int widget_http_server_settings::RefreshItemOf(const Section *section) const
+{
+    if (!section->Get_HttpServerSettings__AutoRefreshEnabled())
+        return 0;
+    return ui->cmbRelaysControlPage_RefreshTimeout->findText(
+        QString::number(section->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds()));
+}
+
+// A period no item stands for leaves the list without a selection, named: period and flag stay.
 void widget_http_server_settings::SelectRefreshPeriod()
 {
-    QComboBox *combo = ui->cmbRelaysControlPage_RefreshTimeout;
-    if (!views.Edited()->Get_HttpServerSettings__AutoRefreshEnabled()) {
-        SelectStored(combo, 0, QString());
-        return;
-    }
-    // A period no item stands for leaves the list without a selection, named: period and flag stay.
-    SelectStoredText(combo, QString::number(views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds()));
+    const int item = RefreshItemOf(views.Edited());
+    SelectStored(ui->cmbRelaysControlPage_RefreshTimeout, item < 0 ? NoItem : uint32_t(item),
+                 QString::number(views.Edited()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds()));
 }
 
 void widget_http_server_settings::UpdateUrlLabels()
@@ -160,30 +182,24 @@ void widget_http_server_settings::UpdateUrlLabels()
 
 void widget_http_server_settings::UpdateWidgetsVisibility()
 {
-    const Section *section = views.Edited();
     for (QWidget *widget : std::initializer_list<QWidget *>{
              ui->btnRestoreDefaults, ui->lblHttpServerListenPort, ui->txtHttpServerListenPort,
              ui->chkHttpServerAuthenticationEnabled, ui->chkEnableRelaysControlPage})
         widget->show();
-    const bool authentication = section->Get_HttpServerSettings__AuthenticationEnabled();
+    const bool authentication = ui->chkHttpServerAuthenticationEnabled->isChecked();
     for (QWidget *widget : std::initializer_list<QWidget *>{
              ui->lblHttpServerAuthenticationUsername, ui->txtHttpServerAuthenticationUsername,
              ui->lblHttpServerAuthenticationPassword, ui->txtHttpServerAuthenticationPassword})
         widget->setVisible(authentication);
-    const bool controlPage = section->Get_HttpServerSettings__RelaysControlPageEnabled();
+    const bool controlPage = ui->chkEnableRelaysControlPage->isChecked();
     ui->lblRelaysControlPage_RefreshTimeout->setVisible(controlPage);
     ui->cmbRelaysControlPage_RefreshTimeout->setVisible(controlPage);
     ui->lblUrlRelaysControlPage->setVisible(controlPage);
-    const uint32_t flags = section->Get_HttpServerSettings__FlagsMask();
     for (const UrlRow &row : qAsConst(urlRows)) {
         row.enabled->show();
-        row.path->setVisible(flags & row.flag);
-        row.address->setVisible(flags & row.flag);
+        row.path->setVisible(row.enabled->isChecked());
+        row.address->setVisible(row.enabled->isChecked());
     }
-    ClearFieldMarks();
-    ui->lblHttpServerListenPort__Warnings->hide();
-    for (const UrlRow &row : qAsConst(urlRows))
-        row.warning->hide();
 }
 
 void widget_http_server_settings::HideAllWidgets()
@@ -191,175 +207,160 @@ void widget_http_server_settings::HideAllWidgets()
     for (QWidget *widget : ui->groupBoxHttpServerSettings->findChildren<QWidget *>())
         if (widget != ui->chkHttpServerEnabled)
             widget->hide();
-    ClearFieldMarks();
 }
 
-void widget_http_server_settings::ClearFieldMarks()
+// The box's own bit. The keyboard, which the press gate lets through, is refused as a press is.
+void widget_http_server_settings::OnFlagClicked(QCheckBox *box, bool on)
 {
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
-        MarkChange(edit, false);
-    MarkChange(ui->cmbRelaysControlPage_RefreshTimeout, false);
+    if (!RefuseLockedClick(box, on))
+        ShowComposedPage();
 }
 
-void widget_http_server_settings::HideFieldWarnings()
-{
-    ui->lblHttpServerListenPort__Warnings->hide();
-    ui->lblHttpServerAuthenticationUsername__Warnings->hide();
-    ui->lblHttpServerAuthenticationPassword__Warnings->hide();
-    for (const UrlRow &row : qAsConst(urlRows))
-        row.warning->hide();
-}
-
-bool widget_http_server_settings::CheckUrlsAreValid()
-{
-    // The warning speaks only of URLs the installer sees.
-    const QString shownFault = UrlSetFault(true);
-    QLabel *warning = ui->lblUrlNotDifferent__Warnings;
-    warning->setVisible(!shownFault.isEmpty());
-    if (!shownFault.isEmpty())
-        warning->setText(shownFault);
-    return UrlSetFault(false).isEmpty();
-}
-
-// Two equal paths count shown or not, as the device would hold both; a path's own form counts only
-// where it is shown, since a hidden path the page refuses keeps the device's bytes.
-QString widget_http_server_settings::UrlSetFault(bool shownOnly) const
-{
-    QStringList paths;
-    QStringList shownPaths;
-    for (const UrlRow &row : qAsConst(urlRows)) {
-        if (!shownOnly || !row.path->isHidden())
-            paths << row.path->text();
-        if (!row.path->isHidden())
-            shownPaths << row.path->text();
-    }
-    for (int first = 0; first < paths.size(); ++first)
-        for (int second = first + 1; second < paths.size(); ++second)
-            if (!paths.at(first).isEmpty() && paths.at(first).compare(paths.at(second), Qt::CaseInsensitive) == 0)
-                return tr("URL MUST BE DIFFERENT");
-    for (const QString &path : qAsConst(shownPaths))
-        if (!path.startsWith(QLatin1Char('/')))
-            return tr("URL MUST START WITH '/'");
-    return QString();
-}
-
-bool widget_http_server_settings::CheckText(QLineEdit *edit, QLabel *warning, int minimumLength)
-{
-    const bool accepted = edit->text().size() >= minimumLength && edit->text().size() <= 31;
-    ShowFieldWarning(warning, edit, !accepted);
-    return accepted;
-}
-
-bool widget_http_server_settings::CheckPort()
-{
-    const bool accepted = GENLIB__IsValidPortNumber(ui->txtHttpServerListenPort->text());
-    ShowFieldWarning(ui->lblHttpServerListenPort__Warnings, ui->txtHttpServerListenPort, !accepted);
-    return accepted;
-}
-
-void widget_http_server_settings::CheckFields()
-{
-    bool failed = !CheckUrlsAreValid();
-    failed |= HoldsApplyOff(ui->txtHttpServerListenPort, !CheckPort());
-    for (const TextField &field : qAsConst(textFields))
-        failed |= HoldsApplyOff(field.edit, !CheckText(field.edit, field.warning, field.minimumLength));
-    invalid = failed;
-    if (!failed)
-        UpdateUrlLabels();
-    CheckChangedParameters();
-}
-
-// A text the page takes writes what it shows; a refused one leaves the field as the device holds it.
-void widget_http_server_settings::OnTextEdited(const TextField &field)
-{
-    const QString text = field.edit->text();
-    const bool taken = CheckText(field.edit, field.warning, field.minimumLength)
-                       && (!field.path || text.startsWith(QLatin1Char('/')));
-    if (taken)
-        (views.Edited()->*field.set)(text);
-    else
-        views.Edited()->Keep_HttpServerSettings__Field(*views.AsRead(), field.field);
-    CheckFields();
-}
-
-void widget_http_server_settings::OnPortEdited()
-{
-    const QString port = CheckPort() ? ui->txtHttpServerListenPort->text()
-                                     : views.AsRead()->Get_HttpServerSettings__ListenPort();
-    views.Edited()->Set_HttpServerSettings__ListenPort(uint16_t(port.toUInt()));
-    CheckFields();
-}
-
-void widget_http_server_settings::OnServerClicked(bool enabled)
-{
-    views.Edited()->Set_HttpServerSettings__Enabled(enabled);
-    ShowAfterClick();
-}
-
-void widget_http_server_settings::OnAuthenticationClicked(bool enabled)
-{
-    views.Edited()->Set_HttpServerSettings__AuthenticationEnabled(enabled);
-    ShowAfterClick();
-}
-
-// The box's own bit: the other bits of the mask keep what they hold. The keyboard, which the press
-// gate lets through, is refused as a press is.
-void widget_http_server_settings::OnFlagClicked(QCheckBox *box, Section::Flag flag, bool on)
-{
-    if (RefuseLockedClick(box, on))
-        return;
-    const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask();
-    views.Edited()->Set_HttpServerSettings__FlagsMask(on ? mask | flag : mask & ~uint32_t(flag));
-    ShowAfterClick();
-}
-
-void widget_http_server_settings::ShowAfterClick()
+void widget_http_server_settings::ShowComposedPage()
 {
     if (ui->chkHttpServerEnabled->isChecked())
         UpdateWidgetsVisibility();
     else
         HideAllWidgets();
+    ComposeSection();
     CheckFields();
-}
-
-// The period and its own bit of the mask.
-void widget_http_server_settings::OnRefreshPeriodChosen(int item)
-{
-    QComboBox *list = ui->cmbRelaysControlPage_RefreshTimeout;
-    const uint8_t period = item > 0 ? uint8_t(list->itemText(item).toUInt()) : 0;
-    views.Edited()->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(period);
-    const uint32_t mask = views.Edited()->Get_HttpServerSettings__FlagsMask() & ~uint32_t(Section::FLAG_AUTO_REFRESH);
-    views.Edited()->Set_HttpServerSettings__FlagsMask(item > 0 ? mask | Section::FLAG_AUTO_REFRESH : mask);
     CheckChangedParameters();
 }
 
-void widget_http_server_settings::WriteDefaults()
+// The section as the page shows it: a field whose control shows what it showed for the image as read,
+// or whose text the page refuses, keeps the device's bytes; every other field hands over what it shows.
+void widget_http_server_settings::ComposeSection()
 {
-    Section *section = views.Edited();
-    section->Set_HttpServerSettings__Enabled(true);
-    section->Set_HttpServerSettings__ListenPort(DefaultPort);
-    // No built-in password: the login stays on and the installer must type a password.
-    section->Set_HttpServerSettings__AuthenticationEnabled(true);
-    section->Set_HttpServerSettings__Username(QLatin1String(DefaultUsername));
-    section->Set_HttpServerSettings__Password(QString());
-    section->Set_HttpServerSettings__FlagsMask(DefaultFlags);
-    section->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(0);
+    Section *edited = views.Edited();
+    const Section *asRead = views.AsRead();
+    ComposeBox(ui->chkHttpServerEnabled, asRead->Get_HttpServerSettings__Enabled(),
+               &Section::Set_HttpServerSettings__Enabled, Section::FIELD_ENABLED);
+    ComposeBox(ui->chkHttpServerAuthenticationEnabled, asRead->Get_HttpServerSettings__AuthenticationEnabled(),
+               &Section::Set_HttpServerSettings__AuthenticationEnabled, Section::FIELD_AUTHENTICATION_ENABLED);
+    edited->Set_HttpServerSettings__ListenPort(ComposedPort());
+    for (const TextField &field : qAsConst(textFields)) {
+        const QString text = field.edit->text();
+        if (text != ShownAsRead(field) && !IsRefused(field))
+            (edited->*field.set)(text);
+        else
+            edited->Keep_HttpServerSettings__Field(*asRead, field.field);
+    }
+    edited->Set_HttpServerSettings__FlagsMask(ComposedFlags());
+    edited->Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(ComposedRefreshPeriod());
+}
+
+void widget_http_server_settings::ComposeBox(const QCheckBox *box, bool shownAsRead, void (Section::*set)(bool),
+                                             Section::Field field)
+{
+    if (box->isChecked() == shownAsRead)
+        views.Edited()->Keep_HttpServerSettings__Field(*views.AsRead(), field);
+    else
+        (views.Edited()->*set)(box->isChecked());
+}
+
+uint16_t widget_http_server_settings::ComposedPort() const
+{
+    const QString shown = ui->txtHttpServerListenPort->text();
+    const QString asRead = views.AsRead()->Get_HttpServerSettings__ListenPort();
+    return uint16_t((GENLIB__IsValidPortNumber(shown) ? shown : asRead).toUInt());
+}
+
+// The mask as read, with each box's own bit as the box shows it; bits no control stands for stay.
+uint32_t widget_http_server_settings::ComposedFlags() const
+{
+    uint32_t mask = views.AsRead()->Get_HttpServerSettings__FlagsMask();
+    const auto put = [&mask](uint32_t flag, bool on) { mask = on ? mask | flag : mask & ~flag; };
+    put(Section::FLAG_RELAYS_CONTROL_PAGE, ui->chkEnableRelaysControlPage->isChecked());
     for (const UrlRow &row : qAsConst(urlRows))
-        (section->*row.set)(QLatin1String(row.defaultPath));
+        put(row.flag, row.enabled->isChecked());
+    if (RefreshPeriodPicked())
+        put(Section::FLAG_AUTO_REFRESH, ui->cmbRelaysControlPage_RefreshTimeout->currentIndex() > 0);
+    return mask;
+}
+
+uint8_t widget_http_server_settings::ComposedRefreshPeriod() const
+{
+    const QComboBox *list = ui->cmbRelaysControlPage_RefreshTimeout;
+    if (!RefreshPeriodPicked())
+        return views.AsRead()->Get_HttpServerSettings__AutoRefreshTimeoutInSeconds();
+    return list->currentIndex() > 0 ? uint8_t(list->currentText().toUInt()) : 0;
+}
+
+bool widget_http_server_settings::RefreshPeriodPicked() const
+{
+    const int item = ui->cmbRelaysControlPage_RefreshTimeout->currentIndex();
+    return item >= 0 && item != RefreshItemOf(views.AsRead());
+}
+
+// A text longer than its edit takes shows cut.
+QString widget_http_server_settings::ShownAsRead(const TextField &field) const
+{
+    return (views.AsRead()->*field.get)().left(field.edit->maxLength());
+}
+
+bool widget_http_server_settings::IsRefused(const TextField &field) const
+{
+    const QString text = field.edit->text();
+    return text.size() < field.minimumLength || text.size() > 31
+           || (field.path && !text.startsWith(QLatin1Char('/')));
+}
+
+// Two equal paths count shown or not, as the device would hold both: they are judged on what Apply
+// hands over. A path's own form counts only where it is shown, since a hidden path the page refuses
+// keeps the device's bytes.
+QString widget_http_server_settings::UrlSetFault() const
+{
+    const Section *edited = views.Edited();
+    for (int first = 0; first < urlRows.size(); ++first) {
+        const QString path = (edited->*urlRows.at(first).get)();
+        for (int second = first + 1; second < urlRows.size(); ++second)
+            if (!path.isEmpty() && path.compare((edited->*urlRows.at(second).get)(), Qt::CaseInsensitive) == 0)
+                return DuplicatePathsText(urlRows.at(first), urlRows.at(second), path);
+    }
+    for (const UrlRow &row : qAsConst(urlRows))
+        if (!row.path->isHidden() && !row.path->text().startsWith(QLatin1Char('/')))
+            return tr("URL MUST START WITH '/'");
+    return QString();
+}
+
+// A path the installer does not see as the device will hold it (its URL off, or a refused text that
+// keeps the device's path) is named, so that the warning points at it.
+QString widget_http_server_settings::DuplicatePathsText(const UrlRow &first, const UrlRow &second,
+                                                        const QString &path) const
+{
+    for (const UrlRow *row : {&first, &second})
+        if (!row->enabled->isChecked() || row->path->text() != (views.Edited()->*row->get)())
+            return tr("URL MUST BE DIFFERENT: %1 HOLDS %2").arg(row->enabled->text(), path);
+    return tr("URL MUST BE DIFFERENT");
+}
+
+void widget_http_server_settings::CheckFields()
+{
+    const QString urlSetFault = UrlSetFault();
+    QLabel *urlSetWarning = ui->lblUrlNotDifferent__Warnings;
+    urlSetWarning->setText(urlSetFault);
+    ShowWarning(urlSetWarning, !urlSetFault.isEmpty());
+    bool failed = !urlSetFault.isEmpty();
+    QLineEdit *port = ui->txtHttpServerListenPort;
+    const bool portRefused = !GENLIB__IsValidPortNumber(port->text());
+    ShowFieldWarning(ui->lblHttpServerListenPort__Warnings, port, portRefused);
+    failed |= HoldsApplyOff(port, portRefused);
+    for (const TextField &field : qAsConst(textFields)) {
+        ShowFieldWarning(field.warning, field.edit, IsRefused(field));
+        failed |= HoldsApplyOff(field.edit, IsRefused(field));
+    }
+    invalid = failed;
+    if (!failed)
+        UpdateUrlLabels();
 }
 
 void widget_http_server_settings::on_btnRestoreDefaults_clicked()
 {
-    HideFieldWarnings();
-    ui->lblUrlNotDifferent__Warnings->hide();
-    DisconnectEdits();
-    WriteDefaults();
-    ui->chkHttpServerEnabled->setChecked(views.Edited()->Get_HttpServerSettings__Enabled());
-    LoadWidgetsFromEeprom();
-    UpdateUrlLabels();
-    UpdateWidgetsVisibility();
-    ConnectEdits();
-    CheckFields();
+    {
+        const LoadScope defaults(this);
+        ShowDefaults();
+    }
+    ShowComposedPage();
 }
 
 QString widget_http_server_settings::PressRefusal(QObject *watched)

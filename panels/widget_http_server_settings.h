@@ -61,36 +61,39 @@ private:
         QLineEdit *edit;
         QLabel *warning;
         int minimumLength;
+        QString (Section::*get)() const;
         void (Section::*set)(const QString &);
         Section::Field field;
         bool path;
     };
 
-    // Each control writes its own field (a box its own flag or bit of the mask) on its own change only.
-    void OnServerClicked(bool enabled);
-    void OnAuthenticationClicked(bool enabled);
-    void OnFlagClicked(QCheckBox *box, Section::Flag flag, bool on);
-    void OnRefreshPeriodChosen(int item);
-    void OnTextEdited(const TextField &field);
-    void OnPortEdited();
-    // After a box: the controls its flags show or hide, then checked; every field keeps what it
-    // shows, a refused text its warning.
-    void ShowAfterClick();
+    // After every change of a control: the controls the boxes show, the section composed from what
+    // the page shows, then checked, marked and reported.
+    void ShowComposedPage();
+    void OnFlagClicked(QCheckBox *box, bool on);
+    void ComposeSection();
+    void ComposeBox(const QCheckBox *box, bool shownAsRead, void (Section::*set)(bool), Section::Field field);
+    uint16_t ComposedPort() const;
+    uint32_t ComposedFlags() const;
+    uint8_t ComposedRefreshPeriod() const;
+    // Whether the refresh list shows a pick of the installer's, not what it showed for the image as read.
+    bool RefreshPeriodPicked() const;
+    // The refresh list's item for the section's period, -1 for a period no item stands for.
+    int RefreshItemOf(const Section *section) const;
+    // What the field's edit showed for the image as read.
+    QString ShownAsRead(const TextField &field) const;
+    bool IsRefused(const TextField &field) const;
     void LoadWidgetsFromEeprom();
+    void ShowDefaults();
     void SelectRefreshPeriod();
     void UpdateUrlLabels();
     void UpdateWidgetsVisibility();
     void HideAllWidgets();
-    void ClearFieldMarks();
-    void HideFieldWarnings();
-    bool CheckUrlsAreValid();
-    // The URL-set check's warning text, empty when it passes; over the shown URLs or all of them.
-    QString UrlSetFault(bool shownOnly) const;
-    bool CheckText(QLineEdit *edit, QLabel *warning, int minimumLength);
-    bool CheckPort();
+    // The URL-set rule's warning text over the composed section, empty when it passes.
+    QString UrlSetFault() const;
+    QString DuplicatePathsText(const UrlRow &first, const UrlRow &second, const QString &path) const;
     // Every field's check, with its warning; the URL labels follow an accepted page.
     void CheckFields();
-    void WriteDefaults();
     void CheckChangedParameters();
 
     Ui::widget_http_server_settings *ui;

@@ -22,20 +22,12 @@ widget_rtsp_server_settings::widget_rtsp_server_settings(QWidget *parent)
     ui->cmbH263pOrH264_PayloadType->setCurrentIndex(0);
     ui->txtRtspStreamUrl->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    AddFieldEdit(ui->txtRtspListenPort, &QLineEdit::textChanged, [this](const QString &text) { WriteListenPort(text); });
-    AddFieldEdit(ui->txtRtspRtpLocalPort, &QLineEdit::textChanged, [this](const QString &text) { WriteRtpPort(text); });
-    AddFieldEdit(ui->txtRtspKeepAliveTimeoutInSeconds, &QLineEdit::textChanged,
-                 [this](const QString &text) { WriteKeepAliveTimeout(text); });
-    AddFieldEdit(ui->chkRtspServerEnabled, &QCheckBox::clicked, [this](bool on) {
-        views.Edited()->Set_RtspServerSettings__Enabled(on);
-        ShowSwitchedServer();
-    });
-    AddFieldEdit(ui->chkRtspServerKeepAliveEnabled, &QCheckBox::clicked, [this](bool on) {
-        views.Edited()->Set_RtspServerSettings__KeepAliveIsEnabled(on);
-        ShowSwitchedServer();
-    });
+    for (QLineEdit *edit : {ui->txtRtspListenPort, ui->txtRtspRtpLocalPort, ui->txtRtspKeepAliveTimeoutInSeconds})
+        AddFieldEdit(edit, &QLineEdit::textChanged, [this](const QString &) { ShowComposedPage(); });
+    for (QCheckBox *box : {ui->chkRtspServerEnabled, ui->chkRtspServerKeepAliveEnabled})
+        AddFieldEdit(box, &QCheckBox::clicked, [this](bool) { ShowComposedPage(); });
     AddFieldEdit(ui->cmbH263pOrH264_PayloadType, QOverload<int>::of(&QComboBox::currentIndexChanged),
-                 [this](int item) { WritePayloadType(item); });
+                 [this](int) { ShowComposedPage(); });
 }
 
 widget_rtsp_server_settings::~widget_rtsp_server_settings()
@@ -54,15 +46,12 @@ void widget_rtsp_server_settings::SetWidgetParameters(unsigned char *editedImage
     const LoadScope load(this);
     ui->chkRtspServerEnabled->setChecked(views.Edited()->Get_RtspServerSettings__Enabled());
     LoadWidgetsFromEeprom();
-    if (ui->chkRtspServerEnabled->isChecked())
-        ShowControlsOfEnabledServer();
-    else
-        HideControlsOfDisabledServer();
+    SetServerControlsVisible(ui->chkRtspServerEnabled->isChecked());
 }
 
 void widget_rtsp_server_settings::LoadWidgetsFromEeprom()
 {
-    const eeprom__section_rtsp_server_settings *section = views.Edited();
+    const Section *section = views.Edited();
     ui->txtRtspListenPort->setText(section->Get_RtspServerSettings__ListenPort());
     ui->txtRtspRtpLocalPort->setText(section->Get_RtspServerSettings__LocalRtpPort1());
     ui->txtRtspKeepAliveTimeoutInSeconds->setText(section->Get_RtspServerSettings__KeepAliveTimeout());
@@ -79,32 +68,9 @@ void widget_rtsp_server_settings::SetServerControlsVisible(bool visible)
              ui->txtRtspRtpLocalPort, ui->lblH263pOrH264_PayloadType, ui->cmbH263pOrH264_PayloadType,
              ui->lblRtspStreamUrl, ui->txtRtspStreamUrl})
         widget->setVisible(visible);
-    const bool keepAliveShown = visible && views.Edited()->Get_RtspServerSettings__KeepAliveIsEnabled();
+    const bool keepAliveShown = visible && ui->chkRtspServerKeepAliveEnabled->isChecked();
     ui->lblRtspKeepAliveTimeoutInSeconds->setVisible(keepAliveShown);
     ui->txtRtspKeepAliveTimeoutInSeconds->setVisible(keepAliveShown);
-    ui->lblRtspListenPort__Warnings->hide();
-    ui->lblRtspRtpLocalPort__Warnings->hide();
-    ui->lblRtspKeepAliveTimeoutInSeconds__Warnings->hide();
-}
-
-void widget_rtsp_server_settings::ShowControlsOfEnabledServer()
-{
-    SetServerControlsVisible(true);
-    ClearFieldMarks();
-}
-
-void widget_rtsp_server_settings::HideControlsOfDisabledServer()
-{
-    SetServerControlsVisible(false);
-    ClearFieldMarks();
-}
-
-void widget_rtsp_server_settings::ClearFieldMarks()
-{
-    MarkChange(ui->txtRtspListenPort, false);
-    MarkChange(ui->txtRtspRtpLocalPort, false);
-    MarkChange(ui->txtRtspKeepAliveTimeoutInSeconds, false);
-    MarkChange(ui->cmbH263pOrH264_PayloadType, false);
 }
 
 void widget_rtsp_server_settings::UpdateStreamUrl()
@@ -118,51 +84,69 @@ bool widget_rtsp_server_settings::IsAcceptedTimeout(const QString &text)
     return timeout >= MinKeepAliveTimeout && timeout <= MaxKeepAliveTimeout;
 }
 
-// Each field writes what it shows when the page takes it; a refused text leaves the field as the
-// device holds it, so that a field the box hides never hands over a text the page refused.
-void widget_rtsp_server_settings::WriteListenPort(const QString &text)
+void widget_rtsp_server_settings::ShowComposedPage()
 {
-    const eeprom__section_rtsp_server_settings *asRead = views.AsRead();
-    const QString port = GENLIB__IsValidPortNumber(text) ? text : asRead->Get_RtspServerSettings__ListenPort();
-    views.Edited()->Set_RtspServerSettings__ListenPort(uint16_t(port.toUInt()));
+    SetServerControlsVisible(ui->chkRtspServerEnabled->isChecked());
+    ComposeSection();
     UpdateStreamUrl();
     CheckFields();
     CheckChangedParameters();
 }
 
-void widget_rtsp_server_settings::WriteRtpPort(const QString &text)
+// The section as the page shows it: a field whose control shows what it showed for the image as read,
+// or whose text the page refuses, keeps the device's bytes; every other field hands over what it shows.
+void widget_rtsp_server_settings::ComposeSection()
 {
-    eeprom__section_rtsp_server_settings *edited = views.Edited();
-    const eeprom__section_rtsp_server_settings *asRead = views.AsRead();
-    if (GENLIB__IsValidPortNumber(text)) {
-        const uint16_t rtpPort = uint16_t(text.toUInt());
-        edited->Set_RtspServerSettings__LocalRtpPort1(rtpPort);
-        edited->Set_RtspServerSettings__LocalRtpPort2(uint16_t(rtpPort + 1));
+    Section *edited = views.Edited();
+    const Section *asRead = views.AsRead();
+    ComposeBox(ui->chkRtspServerEnabled, asRead->Get_RtspServerSettings__Enabled(),
+               &Section::Set_RtspServerSettings__Enabled, Section::FIELD_ENABLED);
+    ComposeBox(ui->chkRtspServerKeepAliveEnabled, asRead->Get_RtspServerSettings__KeepAliveIsEnabled(),
+               &Section::Set_RtspServerSettings__KeepAliveIsEnabled, Section::FIELD_KEEP_ALIVE_ENABLED);
+    const QString listenPort = ui->txtRtspListenPort->text();
+    edited->Set_RtspServerSettings__ListenPort(uint16_t(
+        (GENLIB__IsValidPortNumber(listenPort) ? listenPort : asRead->Get_RtspServerSettings__ListenPort()).toUInt()));
+    ComposeRtpPorts();
+    const QString timeout = ui->txtRtspKeepAliveTimeoutInSeconds->text();
+    edited->Set_RtspServerSettings__KeepAliveTimeout(
+        (IsAcceptedTimeout(timeout) ? timeout : asRead->Get_RtspServerSettings__KeepAliveTimeout()).toUShort());
+    edited->Set_RtspServerSettings__PayloadType(ComposedPayloadType());
+}
+
+void widget_rtsp_server_settings::ComposeBox(const QCheckBox *box, bool shownAsRead, void (Section::*set)(bool),
+                                             Section::Field field)
+{
+    if (box->isChecked() == shownAsRead)
+        views.Edited()->Keep_RtspServerSettings__Field(*views.AsRead(), field);
+    else
+        (views.Edited()->*set)(box->isChecked());
+}
+
+// A new RTP port takes the next one as the second port; a refused port, or the port as read, keeps
+// both as the device holds them.
+void widget_rtsp_server_settings::ComposeRtpPorts()
+{
+    Section *edited = views.Edited();
+    const Section *asRead = views.AsRead();
+    const QString shown = ui->txtRtspRtpLocalPort->text();
+    const uint16_t first = uint16_t(asRead->Get_RtspServerSettings__LocalRtpPort1().toUInt());
+    if (GENLIB__IsValidPortNumber(shown) && shown.toUInt() != first) {
+        edited->Set_RtspServerSettings__LocalRtpPort1(uint16_t(shown.toUInt()));
+        edited->Set_RtspServerSettings__LocalRtpPort2(uint16_t(shown.toUInt() + 1));
     } else {
-        const auto port = [](const QString &text) { return uint16_t(text.toUInt()); };
-        edited->Set_RtspServerSettings__LocalRtpPort1(port(asRead->Get_RtspServerSettings__LocalRtpPort1()));
-        edited->Set_RtspServerSettings__LocalRtpPort2(port(asRead->Get_RtspServerSettings__LocalRtpPort2()));
+        edited->Set_RtspServerSettings__LocalRtpPort1(first);
+        edited->Set_RtspServerSettings__LocalRtpPort2(uint16_t(asRead->Get_RtspServerSettings__LocalRtpPort2().toUInt()));
     }
-    CheckFields();
-    CheckChangedParameters();
 }
 
-void widget_rtsp_server_settings::WriteKeepAliveTimeout(const QString &text)
+// A list without a selection, or showing the type as read, keeps the type the device holds.
+uint8_t widget_rtsp_server_settings::ComposedPayloadType() const
 {
-    const QString timeout = IsAcceptedTimeout(text) ? text : views.AsRead()->Get_RtspServerSettings__KeepAliveTimeout();
-    views.Edited()->Set_RtspServerSettings__KeepAliveTimeout(timeout.toUShort());
-    CheckFields();
-    CheckChangedParameters();
+    const QComboBox *list = ui->cmbH263pOrH264_PayloadType;
+    const QString asRead = views.AsRead()->Get_RtspServerSettings__PayloadType();
+    return uint8_t((list->currentIndex() >= 0 ? list->currentText() : asRead).toUInt());
 }
 
-void widget_rtsp_server_settings::WritePayloadType(int item)
-{
-    if (item >= 0)
-        views.Edited()->Set_RtspServerSettings__PayloadType(uint8_t(FirstRtspPayloadType + uint32_t(item)));
-    CheckChangedParameters();
-}
-
-// Shows every field's warning; each edit writes only its own field.
 void widget_rtsp_server_settings::CheckFields()
 {
     const bool listenPortAccepted = GENLIB__IsValidPortNumber(ui->txtRtspListenPort->text());
@@ -177,22 +161,10 @@ void widget_rtsp_server_settings::CheckFields()
               || HoldsApplyOff(ui->txtRtspKeepAliveTimeoutInSeconds, !timeoutAccepted);
 }
 
-// After a switch: off hides the server's controls; on shows them again as they were, a refused
-// text with its warning.
-void widget_rtsp_server_settings::ShowSwitchedServer()
-{
-    if (ui->chkRtspServerEnabled->isChecked())
-        ShowControlsOfEnabledServer();
-    else
-        HideControlsOfDisabledServer();
-    CheckFields();
-    CheckChangedParameters();
-}
-
 void widget_rtsp_server_settings::CheckChangedParameters()
 {
-    const eeprom__section_rtsp_server_settings *edited = views.Edited();
-    const eeprom__section_rtsp_server_settings *asRead = views.AsRead();
+    const Section *edited = views.Edited();
+    const Section *asRead = views.AsRead();
     bool changed = edited->Get_RtspServerSettings__Enabled() != asRead->Get_RtspServerSettings__Enabled()
                    || edited->Get_RtspServerSettings__KeepAliveIsEnabled()
                           != asRead->Get_RtspServerSettings__KeepAliveIsEnabled();

@@ -5,6 +5,8 @@
 #include "panel_section_views.h"
 #include "widget_settings_panel.h"
 
+class QCheckBox;
+
 namespace Ui {
 class widget_rtsp_server_settings;
 }
@@ -25,23 +27,24 @@ signals:
     void EepromSection__RtspServerParametersChanged(bool changed, bool valid);
 
 private:
-    void WriteListenPort(const QString &text);
-    void WriteRtpPort(const QString &text);
-    void WriteKeepAliveTimeout(const QString &text);
-    void WritePayloadType(int item);
-    void ShowSwitchedServer();
+    using Section = eeprom__section_rtsp_server_settings;
+
+    // After every change of a control: the controls the boxes show, the section composed from what
+    // the page shows, then checked, marked and reported.
+    void ShowComposedPage();
+    void ComposeSection();
+    void ComposeBox(const QCheckBox *box, bool shownAsRead, void (Section::*set)(bool), Section::Field field);
+    void ComposeRtpPorts();
+    uint8_t ComposedPayloadType() const;
     void CheckFields();
     static bool IsAcceptedTimeout(const QString &text);
     void LoadWidgetsFromEeprom();
-    void ShowControlsOfEnabledServer();
-    void HideControlsOfDisabledServer();
     void SetServerControlsVisible(bool visible);
-    void ClearFieldMarks();
     void UpdateStreamUrl();
     void CheckChangedParameters();
 
     Ui::widget_rtsp_server_settings *ui;
-    PanelSectionViews<eeprom__section_rtsp_server_settings> views;
+    PanelSectionViews<Section> views;
     bool invalid = false;
 };
 

@@ -209,7 +209,11 @@ void eeprom__section_http_server_settings::Keep_HttpServerSettings__Field(
                                     OFFSET_RELAY1_GET_STATUS_URL, OFFSET_RELAY2_GET_STATUS_URL,
                                     OFFSET_INPUT1_GET_STATUS_URL, OFFSET_INPUT2_GET_STATUS_URL};
     const eeprom__base &from = held;
-    if (field == FIELD_USERNAME)
+    if (field == FIELD_ENABLED)
+        Copy_BytesOnEEPROM(from, base + OFFSET_ENABLED, 1);
+    else if (field == FIELD_AUTHENTICATION_ENABLED)
+        Copy_BytesOnEEPROM(from, base + OFFSET_AUTHENTICATION_ENABLED, 1);
+    else if (field == FIELD_USERNAME)
         Copy_BytesOnEEPROM(from, base + OFFSET_USERNAME, LOGIN_FIELD_SIZE);
     else if (field == FIELD_PASSWORD)
         Copy_BytesOnEEPROM(from, base + OFFSET_PASSWORD, LOGIN_FIELD_SIZE);

@@ -60,8 +60,10 @@ public:
     void Set_HttpServerSettings__Input2GetStatusUrl(const QString &path);
     QString Get_HttpServerSettings__DeviceIpAddress_Str() const;
 
-    // The texts a refused edit leaves as the device holds them.
+    // The fields a page leaves as the device holds them: a refused text, a flag byte its box shows as read.
     enum Field {
+        FIELD_ENABLED,
+        FIELD_AUTHENTICATION_ENABLED,
         FIELD_USERNAME,
         FIELD_PASSWORD,
         FIELD_RELAY1_TRIG_URL,

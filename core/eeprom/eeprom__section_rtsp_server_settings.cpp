@@ -77,6 +77,12 @@ void eeprom__section_rtsp_server_settings::Set_RtspServerSettings__KeepAliveTime
     Set_WordOnEEPROM(base + OFFSET_KEEP_ALIVE_TIMEOUT, seconds);
 }
 
+void eeprom__section_rtsp_server_settings::Keep_RtspServerSettings__Field(
+    const eeprom__section_rtsp_server_settings &held, Field field)
+{
+    Copy_BytesOnEEPROM(held, base + (field == FIELD_ENABLED ? OFFSET_ENABLED : OFFSET_KEEP_ALIVE_ENABLED), 1);
+}
+
 bool eeprom__section_rtsp_server_settings::Is_RtspServerSettings__DeviceType25Or26() const
 {
     const uint16_t model = Get_BaseSettings__ModelID();

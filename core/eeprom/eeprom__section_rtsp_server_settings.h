@@ -24,6 +24,11 @@ public:
     QString Get_RtspServerSettings__KeepAliveTimeout() const;
     void Set_RtspServerSettings__KeepAliveTimeout(uint16_t seconds);
 
+    // The flag bytes a page leaves as the device holds them while their boxes show them as read.
+    enum Field { FIELD_ENABLED, FIELD_KEEP_ALIVE_ENABLED };
+    // Every byte of the field back as held holds it.
+    void Keep_RtspServerSettings__Field(const eeprom__section_rtsp_server_settings &held, Field field);
+
     // The stream carries H264 on these models, H263+ on the others.
     bool Is_RtspServerSettings__DeviceType25Or26() const;
     // "rtsp://" + the device's own address + ":" + the listen port.

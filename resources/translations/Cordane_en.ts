@@ -5896,6 +5896,10 @@ HTTP</source>
         <source>URL MUST START WITH &apos;/&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>URL MUST BE DIFFERENT: %1 HOLDS %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_ip_interface_tarm_advanced_settings</name>

@@ -5931,6 +5931,10 @@ HTTP</translation>
         <source>URL MUST START WITH &apos;/&apos;</source>
         <translation>L&apos;URL DEVE INIZIARE CON &apos;/&apos;</translation>
     </message>
+    <message>
+        <source>URL MUST BE DIFFERENT: %1 HOLDS %2</source>
+        <translation>GLI URL DEVONO ESSERE DIVERSI: %1 CONTIENE %2</translation>
+    </message>
 </context>
 <context>
     <name>widget_ip_interface_tarm_advanced_settings</name>

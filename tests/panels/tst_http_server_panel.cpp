@@ -6,12 +6,14 @@
 
 #include "eeprom__section_http_server_settings.h"
 #include "panel_button_click.h"
+#include "panel_edit_steps.h"
 #include "panel_test_support.h"
 #include "server_panel_images.h"
 #include "widget_http_server_settings.h"
 #include "TestRegistry.h"
 
 using namespace PanelTest;
+using namespace PanelEditSteps;
 using HttpServerSection = eeprom__section_http_server_settings;
 
 namespace {
@@ -21,6 +23,8 @@ const QStringList UrlFields = {"txtUrlRelay1Trig", "txtUrlRelay2Trig", "txtUrlRe
 const QStringList UrlLabels = {"lblUrlRelay1Trig", "lblUrlRelay2Trig", "lblUrlRelay1GetStatus",
                                "lblUrlRelay2GetStatus", "lblUrlInput1GetStatus", "lblUrlInput2GetStatus"};
 const QStringList UrlPaths = ServerPanelImages::HttpUrlPaths;
+// The section's size: its last field is the input 2 status URL.
+constexpr uint32_t HttpSectionSize = 0x154;
 const QString Changed = QStringLiteral("QLineEdit:enabled { background-color: #f0a665; }");
 // Bits of the flag mask the page has no box for.
 constexpr uint32_t UnknownBits = 0x5A000000;
@@ -53,6 +57,21 @@ struct HttpFixture
     widget_http_server_settings panel;
     std::unique_ptr<QSignalSpy> spy;
 };
+
+// The image Apply hands over, loaded into a fresh page: an edit that changes nothing finds it valid,
+// with no warning, and every field the page shows reads as in the page it came from.
+void CheckRoundTrip(HttpFixture &from)
+{
+    HttpFixture fresh(from.size, from.base);
+    fresh.asRead = from.edited;
+    fresh.edited = from.edited;
+    fresh.Load();
+    QLineEdit *port = fresh.Edit("txtHttpServerListenPort");
+    TypeText(port, port->text());
+    QCOMPARE(LastReport(*fresh.spy), QString("0,1"));
+    QCOMPARE(ShownWarnings(&fresh.panel), QStringList());
+    QCOMPARE(ShownFields(&fresh.panel), ShownFields(&from.panel));
+}
 
 } // namespace
 
@@ -479,9 +498,140 @@ private slots:
                  QString());
     }
 
-    // "Defaults" writes no built-in password: the login is on with user admin and the panel stays
-    // invalid until a password is typed.
-    void defaultsWriteNoPassword()
+    // Edits in any order hand over what the page shows: a control showing what it showed for the
+    // image as read keeps every byte, a refused text the device's bytes, and two equal paths in
+    // what Apply would hand over hold it off, named where the installer does not see them so.
+    void editSequencesComposeWhatThePageShows_data()
+    {
+        QTest::addColumn<int>("heldAt"); // bytes the device holds at this offset of the section, -1: none
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<SectionWrite>("handedOver"); // over the image as read
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QString>("urlSetWarning");
+        const QString input1 = "txtUrlInput1GetStatus";
+        const QString input2 = "txtUrlInput2GetStatus";
+        const QString urlSet = "lblUrlNotDifferent__Warnings";
+        const SectionWrite nothing = [](HttpServerSection &) {};
+        const auto mask = [](uint32_t flags) {
+            return SectionWrite([flags](HttpServerSection &s) { s.Set_HttpServerSettings__FlagsMask(flags); });
+        };
+        const SectionWrite input1Off = mask(0xBC);
+        const SectionWrite defaultFlags = mask(0xFD);
+        QTest::newRow("refused path hidden, its path typed into another URL")
+            << -1 << QByteArray()
+            << Steps{Typed(input1, "x"), Clicked("chkEnableUrl_Input1GetStatus"), Typed(input2, UrlPaths.at(4))}
+            << SectionWrite([input1Off](HttpServerSection &s) {
+                   input1Off(s);
+                   s.Set_HttpServerSettings__Input2GetStatusUrl(UrlPaths.at(4));
+               })
+            << "1,0" << QStringList{urlSet} << "URL MUST BE DIFFERENT: Input 1 Read Status URL HOLDS /INPUT/1/GETSTATUS";
+        QTest::newRow("refused path shown, its path typed into another URL")
+            << -1 << QByteArray() << Steps{Typed(input1, "x"), Typed(input2, UrlPaths.at(4))}
+            << SectionWrite([](HttpServerSection &s) { s.Set_HttpServerSettings__Input2GetStatusUrl(UrlPaths.at(4)); })
+            << "1,0" << QStringList{urlSet, "lblUrl_Input1GetStatus__Warnings"}
+            << "URL MUST BE DIFFERENT: Input 1 Read Status URL HOLDS /INPUT/1/GETSTATUS";
+        QTest::newRow("path hidden, the same path typed into another URL")
+            << -1 << QByteArray()
+            << Steps{Typed(input1, "/A"), Clicked("chkEnableUrl_Input1GetStatus"), Typed(input2, "/a")}
+            << SectionWrite([input1Off](HttpServerSection &s) {
+                   input1Off(s);
+                   s.Set_HttpServerSettings__Input1GetStatusUrl("/A");
+                   s.Set_HttpServerSettings__Input2GetStatusUrl("/a");
+               })
+            << "1,0" << QStringList{urlSet} << "URL MUST BE DIFFERENT: Input 1 Read Status URL HOLDS /A";
+        QTest::newRow("two equal paths, server off")
+            << -1 << QByteArray() << Steps{Typed(input2, UrlPaths.at(4)), Clicked("chkHttpServerEnabled")}
+            << SectionWrite([](HttpServerSection &s) {
+                   s.Set_HttpServerSettings__Enabled(false);
+                   s.Set_HttpServerSettings__Input2GetStatusUrl(UrlPaths.at(4));
+               })
+            << "1,0" << QStringList{urlSet} << "URL MUST BE DIFFERENT";
+        QTest::newRow("path without '/'") << -1 << QByteArray() << Steps{Typed("txtUrlRelay2GetStatus", "RELAY/2")}
+                                           << nothing << "1,0"
+                                           << QStringList{urlSet, "lblUrl_Relay2GetStatus__Warnings"}
+                                           << "URL MUST START WITH '/'";
+        QTest::newRow("Defaults: the empty password is refused")
+            << -1 << QByteArray() << Steps{Pressed("btnRestoreDefaults")} << defaultFlags << "1,0"
+            << QStringList{"lblHttpServerAuthenticationPassword__Warnings"} << "";
+        QTest::newRow("Defaults, then the server off")
+            << -1 << QByteArray() << Steps{Pressed("btnRestoreDefaults"), Clicked("chkHttpServerEnabled")}
+            << SectionWrite([defaultFlags](HttpServerSection &s) {
+                   defaultFlags(s);
+                   s.Set_HttpServerSettings__Enabled(false);
+               })
+            << "1,1" << QStringList() << "";
+        QTest::newRow("Defaults, then a password")
+            << -1 << QByteArray()
+            << Steps{Pressed("btnRestoreDefaults"), Typed("txtHttpServerAuthenticationPassword", "n3w-pass")}
+            << SectionWrite([defaultFlags](HttpServerSection &s) {
+                   defaultFlags(s);
+                   s.Set_HttpServerSettings__Password("n3w-pass");
+               })
+            << "1,1" << QStringList() << "";
+        QTest::newRow("refused port, then Defaults, then the login off")
+            << -1 << QByteArray()
+            << Steps{Typed("txtHttpServerListenPort", "2"), Pressed("btnRestoreDefaults"),
+                     Clicked("chkHttpServerAuthenticationEnabled")}
+            << SectionWrite([defaultFlags](HttpServerSection &s) {
+                   defaultFlags(s);
+                   s.Set_HttpServerSettings__AuthenticationEnabled(false);
+               })
+            << "1,1" << QStringList() << "";
+        QTest::newRow("path typed longer and erased back: the bytes past its end stay")
+            << -1 << QByteArray()
+            << Steps{Typed("txtUrlRelay1Trig", "/RELAY/1/TRIG/LONGER"), Erased("txtUrlRelay1Trig", 7)} << nothing
+            << "0,1" << QStringList() << "";
+        QTest::newRow("login flag 2, its box on and off")
+            << 0x06 << QByteArray("\x02", 1)
+            << Steps{Clicked("chkHttpServerAuthenticationEnabled"), Clicked("chkHttpServerAuthenticationEnabled")}
+            << nothing << "0,1" << QStringList() << "";
+        QTest::newRow("server flag 0xFF, its box on and off")
+            << 0x00 << QByteArray("\xFF", 1) << Steps{Clicked("chkHttpServerEnabled"), Clicked("chkHttpServerEnabled")}
+            << nothing << "0,1" << QStringList() << "";
+        QTest::newRow("refresh off over a period of 25, a period picked and Disabled again")
+            << 0x8C << QByteArray("\x00\x00\x00\xFD\xA5\xA5\x19", 7)
+            << Steps{Chosen("cmbRelaysControlPage_RefreshTimeout", "10"),
+                     Chosen("cmbRelaysControlPage_RefreshTimeout", "Disabled")}
+            << nothing << "0,1" << QStringList() << "";
+        QTest::newRow("a period picked over an unknown bit")
+            << 0x8C << QByteArray("\x5A\x00\x00\xFD", 4) << Steps{Chosen("cmbRelaysControlPage_RefreshTimeout", "40")}
+            << SectionWrite([](HttpServerSection &s) {
+                   s.Set_HttpServerSettings__FlagsMask(0x5A0000FF);
+                   s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(40);
+               })
+            << "1,1" << QStringList() << "";
+    }
+    void editSequencesComposeWhatThePageShows()
+    {
+        QFETCH(int, heldAt);
+        QFETCH(QByteArray, held);
+        QFETCH(Steps, steps);
+        QFETCH(SectionWrite, handedOver);
+        QFETCH(QString, urlSetWarning);
+        HttpFixture f;
+        if (heldAt >= 0)
+            ModelImageCheck::Put(f.asRead, f.base + uint32_t(heldAt), held);
+        f.edited = f.asRead;
+        f.Load();
+        Run(&f.panel, steps);
+        QByteArray expected = f.asRead;
+        HttpServerSection view(Raw(expected), f.size, f.base);
+        handedOver(view);
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, {{f.base, int(HttpSectionSize)}}), QString());
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QTEST(LastReport(*f.spy), "report");
+        QTEST(ShownWarnings(&f.panel), "warnings");
+        if (!urlSetWarning.isEmpty())
+            QCOMPARE(f.Child<QLabel>("lblUrlNotDifferent__Warnings")->text(), urlSetWarning);
+        if (LastReport(*f.spy).endsWith(",1"))
+            CheckRoundTrip(f);
+    }
+
+    // "Defaults" shows no built-in password: the login is on with user admin, the empty password is
+    // refused and keeps the device's until a password is typed.
+    void defaultsKeepTheDevicesPasswordUntilOneIsTyped()
     {
         HttpFixture f(0x20000, 0x3E80, 25, 8080);
         f.Edited().Set_HttpServerSettings__Enabled(false);
@@ -497,11 +647,11 @@ private slots:
         view.Set_HttpServerSettings__ListenPort(80);
         view.Set_HttpServerSettings__AuthenticationEnabled(true);
         view.Set_HttpServerSettings__Username("admin");
-        view.Set_HttpServerSettings__Password("");
         view.Set_HttpServerSettings__FlagsMask(0xFD);
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
         QVERIFY(!f.edited.contains("zorovuro"));
-        QCOMPARE(f.Edited().Get_HttpServerSettings__Password(), QString());
+        QCOMPARE(f.Edit("txtHttpServerAuthenticationPassword")->text(), QString());
+        QCOMPARE(f.Edited().Get_HttpServerSettings__Password(), QString("secret"));
         QVERIFY(f.Shown("lblHttpServerAuthenticationPassword__Warnings"));
         QVERIFY(!f.Shown("lblHttpServerListenPort__Warnings"));
         QCOMPARE(f.Edit("txtHttpServerListenPort")->text(), QString("80"));

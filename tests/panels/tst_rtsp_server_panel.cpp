@@ -4,13 +4,16 @@
 
 #include "eeprom__section_rtsp_server_settings.h"
 #include "panel_button_click.h"
+#include "panel_edit_steps.h"
 #include "panel_test_support.h"
 #include "server_panel_images.h"
 #include "widget_rtsp_server_settings.h"
 #include "TestRegistry.h"
 
 using namespace PanelTest;
+using namespace PanelEditSteps;
 using RtspServerSection = eeprom__section_rtsp_server_settings;
+using RtspWrite = std::function<void(RtspServerSection &)>;
 
 namespace {
 
@@ -39,7 +42,27 @@ struct RtspFixture
     std::unique_ptr<QSignalSpy> spy;
 };
 
+// The section's size: the keep-alive time-out is its last field.
+constexpr uint32_t RtspSectionSize = 0x16;
+
+// The image Apply hands over, loaded into a fresh page: an edit that changes nothing finds it valid,
+// with no warning, and every field the page shows reads as in the page it came from.
+void CheckRoundTrip(RtspFixture &from)
+{
+    RtspFixture fresh(from.size, from.base);
+    fresh.asRead = from.edited;
+    fresh.edited = from.edited;
+    fresh.Load();
+    QLineEdit *port = fresh.Edit("txtRtspListenPort");
+    TypeText(port, port->text());
+    QCOMPARE(LastReport(*fresh.spy), QString("0,1"));
+    QCOMPARE(ShownWarnings(&fresh.panel), QStringList());
+    QCOMPARE(ShownFields(&fresh.panel), ShownFields(&from.panel));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RtspWrite)
 
 class TestRtspServerPanel : public QObject
 {
@@ -234,6 +257,70 @@ private slots:
                  QString());
         TypeText(f.Edit("txtRtspRtpLocalPort"), "13000");
         QCOMPARE(f.Edited().Get_RtspServerSettings__LocalRtpPort2(), QString("13001"));
+    }
+
+    // Edits in any order hand over what the page shows: a control showing what it showed for the
+    // image as read keeps every byte (a second RTP port that is not the first plus one, flag bytes
+    // other than 0 and 1), a refused text the device's bytes, shown or hidden by its box.
+    void editSequencesComposeWhatThePageShows_data()
+    {
+        QTest::addColumn<int>("heldAt"); // bytes the device holds at this offset of the section, -1: none
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<RtspWrite>("handedOver"); // over the image as read
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("warnings");
+        const RtspWrite nothing = [](RtspServerSection &) {};
+        const QString rtpPort = "txtRtspRtpLocalPort";
+        const QString timeout = "txtRtspKeepAliveTimeoutInSeconds";
+        const QString keepAlive = "chkRtspServerKeepAliveEnabled";
+        QTest::newRow("RTP port away and back over a second port of 12005")
+            << 0x0A << QByteArray("\x2E\xE5", 2) << Steps{Typed(rtpPort, "13000"), Typed(rtpPort, "12000")} << nothing
+            << "0,1" << QStringList();
+        QTest::newRow("server flag 0xFF, its box on and off")
+            << 0x00 << QByteArray("\xFF", 1) << Steps{Clicked("chkRtspServerEnabled"), Clicked("chkRtspServerEnabled")}
+            << nothing << "0,1" << QStringList();
+        QTest::newRow("keep-alive flag 2, its box on and off")
+            << 0x10 << QByteArray("\x02", 1) << Steps{Clicked(keepAlive), Clicked(keepAlive)} << nothing << "0,1"
+            << QStringList();
+        QTest::newRow("refused time-out hidden by the keep-alive box")
+            << -1 << QByteArray() << Steps{Typed(timeout, "5"), Clicked(keepAlive)}
+            << RtspWrite([](RtspServerSection &s) { s.Set_RtspServerSettings__KeepAliveIsEnabled(false); }) << "1,1"
+            << QStringList();
+        QTest::newRow("time-out hidden by the keep-alive box, then the server off")
+            << -1 << QByteArray() << Steps{Typed(timeout, "90"), Clicked(keepAlive), Clicked("chkRtspServerEnabled")}
+            << RtspWrite([](RtspServerSection &s) {
+                   s.Set_RtspServerSettings__KeepAliveIsEnabled(false);
+                   s.Set_RtspServerSettings__KeepAliveTimeout(90);
+                   s.Set_RtspServerSettings__Enabled(false);
+               })
+            << "1,1" << QStringList();
+        QTest::newRow("refused RTP port, a payload type picked")
+            << -1 << QByteArray() << Steps{Typed(rtpPort, "70000"), Chosen("cmbH263pOrH264_PayloadType", "101")}
+            << RtspWrite([](RtspServerSection &s) { s.Set_RtspServerSettings__PayloadType(101); }) << "1,0"
+            << QStringList{"lblRtspRtpLocalPort__Warnings"};
+    }
+    void editSequencesComposeWhatThePageShows()
+    {
+        QFETCH(int, heldAt);
+        QFETCH(QByteArray, held);
+        QFETCH(Steps, steps);
+        QFETCH(RtspWrite, handedOver);
+        RtspFixture f;
+        if (heldAt >= 0)
+            ModelImageCheck::Put(f.asRead, f.base + uint32_t(heldAt), held);
+        f.edited = f.asRead;
+        f.Load();
+        Run(&f.panel, steps);
+        QByteArray expected = f.asRead;
+        RtspServerSection view(Raw(expected), f.size, f.base);
+        handedOver(view);
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, {{f.base, int(RtspSectionSize)}}), QString());
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QTEST(LastReport(*f.spy), "report");
+        QTEST(ShownWarnings(&f.panel), "warnings");
+        if (LastReport(*f.spy).endsWith(",1"))
+            CheckRoundTrip(f);
     }
 
     void serverOffAtLoadShowsOnlyTheSwitch()
