@@ -1,9 +1,11 @@
 #include "ActionPanel.h"
 
 #include "genlib_ipaddress.h"
+#include "section__action_settings.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <cstring>
 
 ActionPanel::ActionPanel(QWidget *parent) : widget_settings_panel(parent) {}
@@ -20,6 +22,14 @@ void ActionPanel::KeepLoaded(const void *entry, void *field, int size) const
     const auto offset = static_cast<const char *>(field) - static_cast<const char *>(entry);
     if (offset >= 0 && offset + size <= loadedEntry.size())
         std::memcpy(field, loadedEntry.constData() + offset, size_t(size));
+}
+
+void ActionPanel::ComposeText(const void *entry, char *field, const QLineEdit *control, bool accepted) const
+{
+    if (accepted && !ShowsLoaded(control))
+        FieldText::Write(field, ACTION_TEXT_SIZE, control->text());
+    else
+        KeepLoaded(entry, field, ACTION_TEXT_SIZE);
 }
 
 QString ActionPanel::Translated(const char *text) const

@@ -2,10 +2,12 @@
 #define ACTIONPANEL_H
 
 #include "FieldText.h"
+#include "ShownControlValues.h"
 #include "widget_settings_panel.h"
 
 #include <QString>
 
+class QLineEdit;
 struct DeviceLinkInfo;
 
 // Base of the event-action parameter panels: the house style sheet of the settings panels, the
@@ -40,9 +42,17 @@ protected:
     }
     // Puts size bytes at field, a place inside entry, back as the loaded entry held them.
     void KeepLoaded(const void *entry, void *field, int size) const;
+    // Takes what the panel's controls show once loaded; a control that shows that again stands for
+    // its field's loaded bytes.
+    void TakeLoadedShown() { loadedShown.Take(this); }
+    bool ShowsLoaded(const QWidget *control) const { return !loadedShown.Writes(control, false); }
+    // A text field of the entry (ACTION_TEXT_SIZE bytes) composed from its control: the shown text
+    // when accepted and not what the control showed at the load, else the loaded bytes, every byte.
+    void ComposeText(const void *entry, char *field, const QLineEdit *control, bool accepted) const;
 
 private:
     QByteArray loadedEntry;
+    ShownControlValues loadedShown;
 };
 
 #endif

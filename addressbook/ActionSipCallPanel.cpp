@@ -26,9 +26,9 @@ void ActionSipCallPanel::BindForm(QLineEdit *target, QLabel *targetWarningLabel,
     FinishActionForm();
     videoBox->hide();
     descriptionEdit->setMaxLength(CALL_TEXT_MAX_CHARS);
-    AddFieldEdit(targetEdit, &QLineEdit::textChanged, [this] { WriteTarget(); });
-    AddFieldEdit(descriptionEdit, &QLineEdit::textChanged, [this] { WriteDescription(); });
-    AddFieldEdit(videoBox, &QCheckBox::clicked, [this](bool on) { WriteVideo(on); });
+    AddFieldEdit(targetEdit, &QLineEdit::textChanged, [this] { ComposeSection(); });
+    AddFieldEdit(descriptionEdit, &QLineEdit::textChanged, [this] { ComposeSection(); });
+    AddFieldEdit(videoBox, &QCheckBox::clicked, [this] { ComposeSection(); });
 }
 
 void ActionSipCallPanel::Load(const QString &targetText)
@@ -39,6 +39,7 @@ void ActionSipCallPanel::Load(const QString &targetText)
         descriptionEdit->setText(FieldText::Read(Edited().description, ACTION_TEXT_SIZE));
         videoBox->setChecked(*Edited().enableVideo == 1);
     }
+    TakeLoadedShown();
     Revalidate();
 }
 
@@ -53,29 +54,19 @@ void ActionSipCallPanel::Revalidate()
     ValidateParameters();
 }
 
-void ActionSipCallPanel::WriteTarget()
+void ActionSipCallPanel::ComposeSection()
 {
-    if (AcceptTarget(targetEdit->text()))
+    const CommonFields edited = Edited();
+    if (!ShowsLoaded(targetEdit) && AcceptTarget(targetEdit->text()))
         StoreTarget();
     else
         KeepLoadedTarget();
-    Revalidate();
-}
-
-void ActionSipCallPanel::WriteDescription()
-{
-    const CommonFields edited = Edited();
-    if (!descriptionEdit->text().isEmpty())
-        FieldText::Write(edited.description, ACTION_TEXT_SIZE, descriptionEdit->text());
+    ComposeText(edited.entry, edited.description, descriptionEdit, !descriptionEdit->text().isEmpty());
+    if (ShowsLoaded(videoBox))
+        KeepLoaded(edited.entry, edited.enableVideo, 1);
     else
-        KeepLoaded(edited.entry, edited.description, ACTION_TEXT_SIZE);
+        *edited.enableVideo = videoBox->isChecked() ? 1 : 0;
     Revalidate();
-}
-
-void ActionSipCallPanel::WriteVideo(bool on)
-{
-    *Edited().enableVideo = on ? 1 : 0;
-    ValidateParameters();
 }
 
 void ActionSipCallPanel::ValidateParameters()

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 
 // What the two SIP-call panels share: a call target, a description that must not be empty and the
-// hidden video box, each stored on its own edit when acceptable.
+// hidden video box, composed into the entry after each change.
 class ActionSipCallPanel : public ActionPanel
 {
     Q_OBJECT
@@ -43,9 +43,9 @@ protected:
 private:
     // Shows the warnings of the shown texts and reports; writes nothing.
     void Revalidate();
-    void WriteTarget();
-    void WriteDescription();
-    void WriteVideo(bool on);
+    // Puts into the entry what the panel shows; a control showing what it showed at the load, or a
+    // refused text, keeps the loaded bytes.
+    void ComposeSection();
     void ValidateParameters();
 
     QLineEdit *targetEdit = nullptr;

@@ -9,7 +9,7 @@ widget_action__call_apt_id_settings::widget_action__call_apt_id_settings(QWidget
 {
     ui->setupUi(this);
     FinishActionForm();
-    AddFieldEdit(ui->txtAptID_ToCall, &QLineEdit::textChanged, [this] { WriteNumber(); });
+    AddFieldEdit(ui->txtAptID_ToCall, &QLineEdit::textChanged, [this] { ComposeNumber(); });
 }
 
 widget_action__call_apt_id_settings::~widget_action__call_apt_id_settings()
@@ -27,19 +27,19 @@ void widget_action__call_apt_id_settings::SetWidgetParameters(action_params__cal
         LoadScope scope(this);
         ui->txtAptID_ToCall->setText(FieldText::Read(edited->AptId, ACTION_TEXT_SIZE));
     }
-    // Shown as the field takes it, but the stored bytes stay until the number is edited.
-    QString number;
-    CheckNumber(number);
+    // Shown as the field takes it, but the stored bytes stay while it shows that.
+    CheckNumber();
+    TakeLoadedShown();
     ValidateParameters();
 }
 
 // Cuts and filters the shown number and shows its warning; true when the number may be stored.
-bool widget_action__call_apt_id_settings::CheckNumber(QString &number)
+bool widget_action__call_apt_id_settings::CheckNumber()
 {
     warningShown = false;
     ShowWarning(ui->lblApt_ID__Warnings, false);
     // Cut first, then filtered: the result may be shorter than six characters.
-    number = ui->txtAptID_ToCall->text().left(NUMBER_MAX_CHARS).toUpper();
+    QString number = ui->txtAptID_ToCall->text().left(NUMBER_MAX_CHARS).toUpper();
     GENLIB__KeepOnlyHexDigits(number);
     SetTextQuietly(ui->txtAptID_ToCall, number, true);
 
@@ -52,13 +52,10 @@ bool widget_action__call_apt_id_settings::CheckNumber(QString &number)
     return false;
 }
 
-void widget_action__call_apt_id_settings::WriteNumber()
+void widget_action__call_apt_id_settings::ComposeNumber()
 {
-    QString number;
-    if (CheckNumber(number))
-        FieldText::Write(edited->AptId, ACTION_TEXT_SIZE, number);
-    else
-        KeepLoaded(edited, edited->AptId, ACTION_TEXT_SIZE);
+    const bool accepted = CheckNumber();
+    ComposeText(edited, edited->AptId, ui->txtAptID_ToCall, accepted);
     ValidateParameters();
 }
 

@@ -22,8 +22,9 @@ public:
 private:
     static const int NUMBER_MAX_CHARS = 6;
 
-    bool CheckNumber(QString &number);
-    void WriteNumber();
+    bool CheckNumber();
+    // The number shown when accepted and not the one shown at the load, else the loaded bytes.
+    void ComposeNumber();
     void ValidateParameters();
 
     Ui::widget_action__call_apt_id_settings *ui;

@@ -16,8 +16,8 @@ widget_action__send_dtmf_settings::widget_action__send_dtmf_settings(QWidget *pa
     FinishActionForm();
     ui->txtDtmf->setMaxLength(DTMF_TEXT_MAX_CHARS);
     ui->txtDtmfDescription->setMaxLength(DTMF_TEXT_MAX_CHARS);
-    AddFieldEdit(ui->txtDtmf, &QLineEdit::textChanged, [this] { WriteDigits(); });
-    AddFieldEdit(ui->txtDtmfDescription, &QLineEdit::textChanged, [this] { WriteDescription(); });
+    AddFieldEdit(ui->txtDtmf, &QLineEdit::textChanged, [this] { ComposeSection(); });
+    AddFieldEdit(ui->txtDtmfDescription, &QLineEdit::textChanged, [this] { ComposeSection(); });
 }
 
 widget_action__send_dtmf_settings::~widget_action__send_dtmf_settings()
@@ -38,33 +38,24 @@ void widget_action__send_dtmf_settings::SetWidgetParameters(action_params__send_
     }
     // Shown as the field takes them, but the stored bytes stay until the digits are edited.
     CheckDigits();
+    TakeLoadedShown();
     ValidateParameters();
 }
 
-// Keeps the DTMF characters of the shown digits and shows the warning; the digits when accepted,
-// else empty.
-QString widget_action__send_dtmf_settings::CheckDigits()
+// Keeps the DTMF characters of the shown digits and shows the warning.
+void widget_action__send_dtmf_settings::CheckDigits()
 {
     const QString dtmf = widget_sip_settings_dtmf::DtmfCodeCharacters(ui->txtDtmf->text());
     SetTextQuietly(ui->txtDtmf, dtmf, true);
     invalid = dtmf.isEmpty();
     ShowWarning(ui->lblDtmf__Warnings, invalid);
-    return dtmf;
 }
 
-void widget_action__send_dtmf_settings::WriteDigits()
+void widget_action__send_dtmf_settings::ComposeSection()
 {
-    const QString dtmf = CheckDigits();
-    if (!invalid)
-        FieldText::Write(edited->DtmfString, ACTION_TEXT_SIZE, dtmf);
-    else
-        KeepLoaded(edited, edited->DtmfString, ACTION_TEXT_SIZE);
-    ValidateParameters();
-}
-
-void widget_action__send_dtmf_settings::WriteDescription()
-{
-    FieldText::Write(edited->Description, ACTION_TEXT_SIZE, ui->txtDtmfDescription->text());
+    CheckDigits();
+    ComposeText(edited, edited->DtmfString, ui->txtDtmf, !invalid);
+    ComposeText(edited, edited->Description, ui->txtDtmfDescription, true);
     ValidateParameters();
 }
 

@@ -20,9 +20,10 @@ public:
     void SetWidgetParameters(action_params__send_dtmf *edited, action_params__send_dtmf *stored);
 
 private:
-    QString CheckDigits();
-    void WriteDigits();
-    void WriteDescription();
+    void CheckDigits();
+    // Puts into the entry what the panel shows; a text showing what it showed at the load, or
+    // refused, keeps the loaded bytes.
+    void ComposeSection();
     void ValidateParameters();
 
     Ui::widget_action__send_dtmf_settings *ui;

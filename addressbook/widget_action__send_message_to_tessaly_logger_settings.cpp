@@ -25,11 +25,11 @@ widget_action__send_message_to_tessaly_logger_settings::widget_action__send_mess
                 {ui->chkEnable_Sw2, ui->txtSw2_IpAddress, ui->txtSw2_ListenPort, ui->lblSw2_IpOrPort__Warnings},
                 {ui->chkEnable_Sw3, ui->txtSw3_IpAddress, ui->txtSw3_ListenPort, ui->lblSw3_IpOrPort__Warnings},
                 {ui->chkEnable_Sw4, ui->txtSw4_IpAddress, ui->txtSw4_ListenPort, ui->lblSw4_IpOrPort__Warnings}}};
-    AddFieldEdit(ui->txtMessageToSend, &QLineEdit::textChanged, [this] { WriteMessage(); });
+    AddFieldEdit(ui->txtMessageToSend, &QLineEdit::textChanged, [this] { ComposeSection(); });
     for (int target = 0; target < TARGETS; ++target) {
         const TargetWidgets &widgets = targets.at(size_t(target));
-        AddFieldEdit(widgets.address, &QLineEdit::textChanged, [this, target] { WriteAddress(target); });
-        AddFieldEdit(widgets.port, &QLineEdit::textChanged, [this, target] { WritePort(target); });
+        AddFieldEdit(widgets.address, &QLineEdit::textChanged, [this] { ComposeSection(); });
+        AddFieldEdit(widgets.port, &QLineEdit::textChanged, [this] { ComposeSection(); });
         AddFieldEdit(widgets.enabled, &QCheckBox::clicked, [this, target](bool on) { SwitchTarget(target, on); });
     }
 }
@@ -79,6 +79,7 @@ void widget_action__send_message_to_tessaly_logger_settings::SetWidgetParameters
                 ShowTarget(target, false, QString(), QString());
         }
     }
+    TakeLoadedShown();
     Revalidate();
 }
 
@@ -104,65 +105,48 @@ void widget_action__send_message_to_tessaly_logger_settings::Revalidate()
     ValidateParameters();
 }
 
-void widget_action__send_message_to_tessaly_logger_settings::WriteMessage()
+void widget_action__send_message_to_tessaly_logger_settings::ComposeSection()
 {
-    if (!ui->txtMessageToSend->text().isEmpty())
-        FieldText::Write(edited->MessageToSend, ACTION_TEXT_SIZE, ui->txtMessageToSend->text());
-    else
-        KeepLoaded(edited, edited->MessageToSend, ACTION_TEXT_SIZE);
+    ComposeText(edited, edited->MessageToSend, ui->txtMessageToSend, !ui->txtMessageToSend->text().isEmpty());
+    for (int target = 0; target < TARGETS; ++target)
+        ComposeTarget(target);
     Revalidate();
 }
 
-void widget_action__send_message_to_tessaly_logger_settings::StoreAddress(int target)
+void widget_action__send_message_to_tessaly_logger_settings::ComposeTarget(int target)
 {
-    const QString text = targets.at(size_t(target)).address->text();
+    const TargetWidgets &widgets = targets.at(size_t(target));
     const TargetFields fields = FieldsOf(edited, target);
-    if (GENLIB__IsValidIpAddress(text, true))
-        GENLIB__IpAddressStringToBytes(text, fields.address);
+    const bool on = widgets.enabled->isChecked();
+    if (ShowsLoaded(widgets.enabled))
+        KeepLoaded(edited, fields.enabled, 1);
+    else
+        *fields.enabled = on ? 1 : 0;
+    const QString address = widgets.address->text();
+    if (on && !ShowsLoaded(widgets.address) && GENLIB__IsValidIpAddress(address, true))
+        GENLIB__IpAddressStringToBytes(address, fields.address);
     else
         KeepLoaded(edited, fields.address, 4);
-}
-
-void widget_action__send_message_to_tessaly_logger_settings::StorePort(int target)
-{
-    const QString text = targets.at(size_t(target)).port->text();
-    const TargetFields fields = FieldsOf(edited, target);
-    if (GENLIB__IsValidPortNumber(text))
-        *fields.port = quint16(text.toUInt());
+    const QString port = widgets.port->text();
+    if (on && !ShowsLoaded(widgets.port) && GENLIB__IsValidPortNumber(port))
+        *fields.port = quint16(port.toUInt());
     else
         KeepLoaded(edited, fields.port, int(sizeof(quint16)));
 }
 
-void widget_action__send_message_to_tessaly_logger_settings::WriteAddress(int target)
-{
-    StoreAddress(target);
-    Revalidate();
-}
-
-void widget_action__send_message_to_tessaly_logger_settings::WritePort(int target)
-{
-    StorePort(target);
-    Revalidate();
-}
-
-// A target switched on shows the new target's address and port and stores what of them is
-// accepted; one switched off keeps them.
+// A target switched on shows the new target's address and port; one switched off shows none.
 void widget_action__send_message_to_tessaly_logger_settings::SwitchTarget(int target, bool on)
 {
     const TargetWidgets &widgets = targets.at(size_t(target));
     DisconnectEdits(widgets.address);
     DisconnectEdits(widgets.port);
-    if (on) {
+    if (on)
         ShowTarget(target, true, QLatin1String(NEW_TARGET_ADDRESS), QLatin1String(NEW_TARGET_PORT));
-        StoreAddress(target);
-        StorePort(target);
-    } else {
+    else
         ShowTarget(target, false, QString(), QString());
-    }
-    *FieldsOf(edited, target).enabled = on ? 1 : 0;
     ConnectEdits(widgets.address);
     ConnectEdits(widgets.port);
-    Revalidate();
+    ComposeSection();
 }
 
 void widget_action__send_message_to_tessaly_logger_settings::ValidateParameters()

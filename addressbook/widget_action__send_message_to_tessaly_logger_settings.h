@@ -48,11 +48,10 @@ private:
     bool IsTargetAccepted(int target) const;
     // Shows the warnings of the shown values and reports; writes nothing.
     void Revalidate();
-    void WriteMessage();
-    void StoreAddress(int target);
-    void StorePort(int target);
-    void WriteAddress(int target);
-    void WritePort(int target);
+    // Puts into the entry what the panel shows: a control that shows what it showed at the load,
+    // or a refused text, keeps the loaded bytes; a target switched off keeps its address and port.
+    void ComposeSection();
+    void ComposeTarget(int target);
     void SwitchTarget(int target, bool on);
     void ValidateParameters();
 

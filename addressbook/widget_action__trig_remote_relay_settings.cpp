@@ -119,7 +119,7 @@ void widget_action__trig_remote_relay_settings::ShowLoadedTarget()
 }
 
 // The loaded device gives back the target as loaded, byte for byte; another device is the target
-// with its output of the relay shown (the first when none is).
+// with its output of the relay shown (the first when none is, or the device has fewer).
 void widget_action__trig_remote_relay_settings::WriteDevice(int item)
 {
     qDebug().noquote() << "widget_action__trig_remote_relay_settings::WriteDevice()";
@@ -137,12 +137,13 @@ void widget_action__trig_remote_relay_settings::WriteDevice(int item)
         ValidateParameters();
         return;
     }
-    const int relay = qMax(ui->cmbChooseRelay->currentIndex(), 0);
+    const int shownRelay = ui->cmbChooseRelay->currentIndex();
     const DeviceLinkInfo &target = offered.at(item);
     DisconnectEdits(ui->cmbChooseRelay);
     FillRelays(target);
-    ui->cmbChooseRelay->setCurrentIndex(relay);
+    ui->cmbChooseRelay->setCurrentIndex(shownRelay < ui->cmbChooseRelay->count() ? qMax(shownRelay, 0) : 0);
     ConnectEdits(ui->cmbChooseRelay);
+    const int relay = qMax(ui->cmbChooseRelay->currentIndex(), 0);
 
     edited->RemoteDeviceId = target.DeviceID;
     std::memcpy(edited->RemoteDeviceIp, target.IpAddress, 4);

@@ -65,26 +65,22 @@ void widget_door_panel_sip_call_settings::ShowTargetEdit(uint8_t callType)
 
 void widget_door_panel_sip_call_settings::OnTextBoxParameterChanged()
 {
+    ComposeCall();
+}
+
+// The call the type and target shown stand for: an empty target, or an address that does not
+// parse, is no call.
+void widget_door_panel_sip_call_settings::ComposeCall()
+{
     const QString text = txtSip_IdOrIp_ToCall->text();
-    switch (cmbSipCallType->currentIndex()) {
-    case CALL_TYPE_SIP_ID:
-        if (text.isEmpty())
-            emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
-        else
-            emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_SIP_ID, text);
-        break;
-    case CALL_TYPE_DIRECT_IP: {
-        unsigned char address[4];
-        uint16_t port = 0;
-        if (!text.isEmpty() && GENLIB__ParseIpAddressAndPort(text, address, &port))
-            emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_DIRECT_IP, text);
-        else
-            emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
-        break;
-    }
-    default:
-        break;
-    }
+    unsigned char address[4];
+    uint16_t port = 0;
+    if (shownType == CALL_TYPE_SIP_ID && !text.isEmpty())
+        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_SIP_ID, text);
+    else if (shownType == CALL_TYPE_DIRECT_IP && !text.isEmpty() && GENLIB__ParseIpAddressAndPort(text, address, &port))
+        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_DIRECT_IP, text);
+    else
+        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
 }
 
 void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChanged(int item)
@@ -99,14 +95,11 @@ void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChange
     }
     shownType = uint8_t(item);
     ShowTargetEdit(shownType);
-    if (item == CALL_TYPE_SIP_ID || item == CALL_TYPE_DIRECT_IP) {
-        // The owner keeps the previous target until the installer types.
-        DisconnectEdits(txtSip_IdOrIp_ToCall);
-        txtSip_IdOrIp_ToCall->clear();
-        ConnectEdits(txtSip_IdOrIp_ToCall);
-    } else if (item == CALL_TYPE_NONE) {
-        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
-    }
+    // A new type starts with an empty target, so the owner holds no call until one is typed.
+    DisconnectEdits(txtSip_IdOrIp_ToCall);
+    txtSip_IdOrIp_ToCall->clear();
+    ConnectEdits(txtSip_IdOrIp_ToCall);
+    ComposeCall();
 }
 
 QString widget_door_panel_sip_call_settings::PressRefusal(QObject *watched)

@@ -37,6 +37,7 @@ private slots:
 private:
     QString PressRefusal(QObject *watched) override;
     void ShowTargetEdit(uint8_t callType);
+    void ComposeCall();
 
     QComboBox *cmbSipCallType;
     QLineEdit *txtSip_IdOrIp_ToCall;

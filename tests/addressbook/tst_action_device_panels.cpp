@@ -39,6 +39,23 @@ QVector<DeviceLinkInfo> Site()
             Link(12, 3, "Module", "Out A", "Out B")};
 }
 
+// A module of four outputs, then the site: the next device down has two.
+QVector<DeviceLinkInfo> SiteWithFourOutputs()
+{
+    DeviceLinkInfo quad = Link(13, 4, "Quad", "Q1", "Q2");
+    quad.NumberOfOutputs = 4;
+    quad.OutputName[2] = QStringLiteral("Q3");
+    quad.OutputName[3] = QStringLiteral("Q4");
+    return QVector<DeviceLinkInfo>{quad} + Site();
+}
+
+// What a remote-output panel's lists show.
+QString ShownTarget(QWidget *panel)
+{
+    return panel->findChild<QComboBox *>(QStringLiteral("cmbChooseDevice"))->currentText() + QStringLiteral(" / ")
+           + panel->findChild<QComboBox *>(QStringLiteral("cmbChooseRelay"))->currentText();
+}
+
 } // namespace
 
 class TestActionDevicePanels : public QObject
@@ -53,6 +70,8 @@ private slots:
     void remoteSolveRepairsRenamedOutput();
     void remoteDeviceChangeKeepsRelayPosition();
     void remotePickBackGivesTheStoredTarget();
+    void remoteEntryHoldsTheRelayShown_data();
+    void remoteEntryHoldsTheRelayShown();
     void deviceTargetLoad_data();
     void deviceTargetLoad();
     void deviceTargetPickWritesPort_data();
@@ -366,6 +385,56 @@ void TestActionDevicePanels::remotePickBackGivesTheStoredTarget()
     QCOMPARE(PanelTest::LastReport(spy), QString("0,1"));
     QCOMPARE(devicesList->styleSheet(), QString());
     QCOMPARE(relays->styleSheet(), QString());
+}
+
+void TestActionDevicePanels::remoteEntryHoldsTheRelayShown_data()
+{
+    QTest::addColumn<quint32>("storedOutput");
+    // Picks by the keyboard: "device N" or "relay N", items counted from 0.
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray doorALock = RemoteOutput(10, 1, "Door A", 1, "Lock").bytes;
+    QTest::newRow("output 3 of four, a device of two picked")
+        << quint32(3) << QStringList{"device 1"} << "Door A / 1 -  Lock" << doorALock;
+    QTest::newRow("output 4 picked, then a device of two")
+        << quint32(1) << QStringList{"relay 3", "device 1"} << "Door A / 1 -  Lock" << doorALock;
+    QTest::newRow("output 2 of four, a device of two picked")
+        << quint32(2) << QStringList{"device 1"} << "Door A / 2 -  Gate" << RemoteOutput(10, 1, "Door A", 2, "Gate").bytes;
+    QTest::newRow("output 3, a device of two, then back")
+        << quint32(3) << QStringList{"device 1", "device 0"} << "Quad / 3 -  Q3" << RemoteOutput(13, 4, "Quad", 3, "Q3").bytes;
+}
+
+// Whatever the order of the picks, the entry holds the device and output the lists show, and a
+// fresh panel over it shows them again.
+void TestActionDevicePanels::remoteEntryHoldsTheRelayShown()
+{
+    QFETCH(quint32, storedOutput);
+    QFETCH(QStringList, picks);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, expected);
+    const QByteArray names[] = {"Q1", "Q2", "Q3", "Q4"};
+    Entry edited = RemoteOutput(13, 4, "Quad", storedOutput, names[storedOutput - 1]);
+    Entry stored = edited;
+    widget_action__trig_remote_relay_settings panel;
+    QSignalSpy spy(&panel, SIGNAL(ActionParameters_Changed(bool,bool)));
+    panel.SetWidgetParameters(edited.as<action_params__trig_remote_output>(),
+                              stored.as<action_params__trig_remote_output>(), SiteWithFourOutputs());
+    for (const QString &pick : picks) {
+        const QString list = pick.startsWith(QLatin1String("device")) ? "cmbChooseDevice" : "cmbChooseRelay";
+        PanelTest::ChooseByKeyboard(panel.findChild<QComboBox *>(list), pick.section(' ', 1).toInt());
+    }
+    QCOMPARE(ShownTarget(&panel), shown);
+    QCOMPARE(Hex(edited.bytes), Hex(expected));
+    QCOMPARE(PanelTest::LastReport(spy), QString("%1,1").arg(int(expected != stored.bytes)));
+
+    Entry reloaded = edited;
+    widget_action__trig_remote_relay_settings fresh;
+    QSignalSpy freshSpy(&fresh, SIGNAL(ActionParameters_Changed(bool,bool)));
+    fresh.SetWidgetParameters(edited.as<action_params__trig_remote_output>(),
+                              reloaded.as<action_params__trig_remote_output>(), SiteWithFourOutputs());
+    QCOMPARE(ShownTarget(&fresh), shown);
+    QCOMPARE(PanelTest::LastReport(freshSpy), QString("0,1"));
 }
 
 CORDANE_TEST_MAIN(TestActionDevicePanels)

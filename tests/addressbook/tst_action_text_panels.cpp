@@ -1,4 +1,5 @@
 #include "action_test_support.h"
+#include "../panels/panel_button_click.h"
 
 #include "widget_action__call_apt_id_settings.h"
 #include "widget_action__call_apt_idx_settings.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include "TestRegistry.h"
 
@@ -79,6 +81,51 @@ Entry Message(const QByteArray &text)
     return Kind(12).text(4, text).u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1);
 }
 
+// Runs steps on a panel as a person does: "click BOX" on its indicator, "type EDIT TEXT" over the
+// whole text, "erase EDIT" the last character with Backspace.
+void RunSteps(QWidget *panel, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString name = step.section(' ', 1, 1);
+        if (step.startsWith(QLatin1String("click "))) {
+            PanelTest::ClickIndicator(panel->findChild<QAbstractButton *>(name));
+        } else if (step.startsWith(QLatin1String("erase "))) {
+            Edit(panel, name)->setFocus();
+            QTest::keyClick(Edit(panel, name), Qt::Key_End);
+            QTest::keyClick(Edit(panel, name), Qt::Key_Backspace);
+        } else {
+            PanelTest::TypeText(Edit(panel, name), step.section(' ', 2));
+        }
+    }
+}
+
+// The names of the warning labels in sight.
+QStringList WarningsShown(QWidget *panel)
+{
+    QStringList shown;
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        if (label->objectName().endsWith(QLatin1String("__Warnings")) && label->isVisibleTo(panel))
+            shown << label->objectName();
+    return shown;
+}
+
+// The texts of the enabled line edits whose warning is not in sight.
+QStringList TextsShownWithoutWarning(QWidget *panel)
+{
+    const QStringList warnings = WarningsShown(panel);
+    QStringList texts;
+    for (QLineEdit *edit : panel->findChildren<QLineEdit *>()) {
+        const QString prefix = edit->objectName().section('_', 0, 0).mid(3);
+        const bool warned = std::any_of(warnings.begin(), warnings.end(), [&](const QString &warning) {
+            return warning.mid(3).startsWith(prefix);
+        });
+        if (edit->isEnabled() && !warned)
+            texts << edit->objectName() + QLatin1Char('=') + edit->text();
+    }
+    texts.sort();
+    return texts;
+}
+
 } // namespace
 
 class TestActionTextPanels : public QObject
@@ -103,12 +150,16 @@ private slots:
     void loggerTargetRules_data();
     void loggerTargetRules();
     void loggerTargetClearAndRecheck();
+    void loggerEntryHoldsWhatIsShown_data();
+    void loggerEntryHoldsWhatIsShown();
     void loggerMessage_data();
     void loggerMessage();
     void editOfOneFieldKeepsTheOthers_data();
     void editOfOneFieldKeepsTheOthers();
     void refusedTextKeepsTheLoadedBytes_data();
     void refusedTextKeepsTheLoadedBytes();
+    void textRetypedKeepsTheLoadedBytes_data();
+    void textRetypedKeepsTheLoadedBytes();
 };
 
 void TestActionTextPanels::apartmentNumberFilter_data()
@@ -476,6 +527,61 @@ void TestActionTextPanels::loggerTargetClearAndRecheck()
     QCOMPARE(LastReport(spy), QString("1,0"));
 }
 
+void TestActionTextPanels::loggerEntryHoldsWhatIsShown_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QString>("report");
+    // Target 1 on at 10.0.0.1:50010; target 2 off with a port and an address of its own; target 3
+    // holds 2, shown off.
+    const Entry stored = Message("hi").u16(138, 77).ip(148, 1, 2, 3, 4).u8(134, 2).u16(140, 88).ip(152, 5, 6, 7, 8);
+    QTest::newRow("target off, switched on and off")
+        << QStringList{"click chkEnable_Sw2", "click chkEnable_Sw2"} << stored.bytes << QStringList() << "0,1";
+    QTest::newRow("target of 2, switched on and off")
+        << QStringList{"click chkEnable_Sw3", "click chkEnable_Sw3"} << stored.bytes << QStringList() << "0,1";
+    QTest::newRow("address typed, then the target off")
+        << QStringList{"type txtSw1_IpAddress 10.0.0.9", "click chkEnable_Sw1"} << Entry(stored).u8(132, 0).bytes
+        << QStringList() << "1,1";
+    QTest::newRow("port typed, then the target off and on")
+        << QStringList{"type txtSw1_ListenPort 4000", "click chkEnable_Sw1", "click chkEnable_Sw1"} << stored.bytes
+        << QStringList{"lblSw1_IpOrPort__Warnings"} << "1,0";
+    QTest::newRow("target on, address typed, port kept")
+        << QStringList{"click chkEnable_Sw2", "type txtSw2_IpAddress 10.0.0.9"}
+        << Entry(stored).u8(133, 1).u16(138, 50010).ip(148, 10, 0, 0, 9).bytes << QStringList() << "1,1";
+    QTest::newRow("message emptied, then the target off")
+        << QStringList{"type txtMessageToSend ", "click chkEnable_Sw1"} << Entry(stored).u8(132, 0).bytes
+        << QStringList{"lblMessageToSend__Warnings"} << "1,0";
+}
+
+// After any sequence of edits the entry holds what the panel shows, or the loaded bytes where a
+// field shows what it showed at the load, is refused or is switched off; a fresh panel over an
+// entry it would hand over shows the same texts and no warning.
+void TestActionTextPanels::loggerEntryHoldsWhatIsShown()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, expected);
+    QFETCH(QStringList, warnings);
+    QFETCH(QString, report);
+    const QByteArray stored = Message("hi").u16(138, 77).ip(148, 1, 2, 3, 4).u8(134, 2).u16(140, 88).ip(152, 5, 6, 7, 8).bytes;
+    LoadedEntry entry(stored);
+    QSignalSpy spy(entry.panel.get(), SIGNAL(ActionParameters_Changed(bool,bool)));
+    RunSteps(entry.panel.get(), steps);
+    QCOMPARE(Hex(entry.edited.bytes), Hex(expected));
+    QCOMPARE(WarningsShown(entry.panel.get()), warnings);
+    QCOMPARE(LastReport(spy), report);
+    if (!report.endsWith(QLatin1String(",1")))
+        return;
+    widget_action__send_message_to_tessaly_logger_settings fresh;
+    Entry handedOver = entry.edited;
+    Entry onDevice = handedOver;
+    QSignalSpy freshSpy(&fresh, SIGNAL(ActionParameters_Changed(bool,bool)));
+    fresh.SetWidgetParameters(handedOver.as<action_params__send_message>(), onDevice.as<action_params__send_message>());
+    QCOMPARE(WarningsShown(&fresh), QStringList());
+    QCOMPARE(LastReport(freshSpy), QString("0,1"));
+    QCOMPARE(TextsShownWithoutWarning(&fresh), TextsShownWithoutWarning(entry.panel.get()));
+}
+
 void TestActionTextPanels::loggerMessage_data()
 {
     QTest::addColumn<QString>("typed");
@@ -596,6 +702,62 @@ void TestActionTextPanels::refusedTextKeepsTheLoadedBytes()
     QVERIFY(Hex(entry.edited.bytes) != Hex(stored));
     PanelTest::TypeText(edit, refused);
     QCOMPARE(Hex(entry.edited.bytes), Hex(stored));
+}
+
+void TestActionTextPanels::textRetypedKeepsTheLoadedBytes_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("steps");
+
+    // Each text holds bytes after its end; the DTMF digits and the apartment number are shown as
+    // their fields take them ("12", "AB").
+    const QByteArray sip = Kind(7).text(2, QByteArray("201\0zz", 6)).text(130, QByteArray("Desk\0qq", 7)).u8(258, 1).bytes;
+    const QByteArray direct = Kind(15).ip(2, 10, 0, 0, 1).u16(6, 5060).text(8, QByteArray("Gate\0qq", 7)).u8(136, 1).bytes;
+    const QByteArray dtmf = Kind(9).text(2, QByteArray("1A2\0xy", 6)).text(130, QByteArray("Gate\0qq", 7)).bytes;
+    const QByteArray apartment = Kind(13).text(4, QByteArray("ab\0zz", 5)).bytes;
+    const QByteArray logger = Message(QByteArray("hi\0zz", 5)).bytes;
+    const struct
+    {
+        const char *field;
+        QByteArray stored;
+        QString loaded;
+        QString other;
+    } fields[] = {{"txtSipIdToCall", sip, "201", "2015"},
+                  {"txtSipDeviceDescription", sip, "Desk", "Desk 2"},
+                  {"txtSipDeviceDescription", direct, "Gate", "Gate 2"},
+                  {"txtDtmf", dtmf, "12", "123"},
+                  {"txtDtmfDescription", dtmf, "Gate", "Gate 2"},
+                  {"txtAptID_ToCall", apartment, "ab", "abc"},
+                  {"txtMessageToSend", logger, "hi", "hi 2"}};
+    for (const auto &field : fields) {
+        const QString type = QStringLiteral("type %1 ").arg(QLatin1String(field.field));
+        const QString kind = QString::number(qFromLittleEndian<quint16>(field.stored.constData()));
+        const auto row = [&](const char *sequence, const QStringList &steps) {
+            QTest::addRow("%s %s, %s", qPrintable(kind), field.field, sequence) << field.stored << steps;
+        };
+        row("retyped", {type + field.loaded});
+        row("another text, then the loaded one", {type + field.other, type + field.loaded});
+        row("emptied, then the loaded one", {type, type + field.loaded});
+        row("a character added and erased", {type + field.other.left(field.loaded.size() + 1),
+                                             QStringLiteral("erase %1").arg(QLatin1String(field.field))});
+    }
+}
+
+// A text that shows again what it showed at the load keeps the loaded bytes, every byte, also
+// those after the text's end; the editor reports no change.
+void TestActionTextPanels::textRetypedKeepsTheLoadedBytes()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, steps);
+
+    LoadedEntry entry(stored);
+    QSignalSpy spy(entry.panel.get(), SIGNAL(ActionParameters_Changed(bool,bool)));
+    const QStringList shown = TextsShownWithoutWarning(entry.panel.get());
+    RunSteps(entry.panel.get(), steps);
+    QCOMPARE(TextsShownWithoutWarning(entry.panel.get()), shown);
+    QCOMPARE(Hex(entry.edited.bytes), Hex(stored));
+    QCOMPARE(WarningsShown(entry.panel.get()), QStringList());
+    QCOMPARE(LastReport(spy), QString("0,1"));
 }
 
 CORDANE_TEST_MAIN(TestActionTextPanels)

@@ -154,11 +154,15 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
              "files": [)" + filesJson(QString(), yardUsersFile(), yardTagsFile(7)) + R"(]},
             {"model": 16, "mac": "02:00:00:00:26:16", "id": 116, "ip": "172.20.26.116", "description": "Lane",
              "firmware": "2.4.0", "submodel": 128, "memory": [)" + network + R"(, )" + laneSip + R"(],
+             "files": [)" + filesJson() + R"(]},
+            {"model": 16, "mac": "02:00:00:00:26:17", "id": 117, "ip": "172.20.26.117", "description": "Mews",
+             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(, )" + laneSip + R"(],
              "files": [)" + filesJson() + R"(]}]})";
     }
-    static constexpr int SiteDevices = 7;
+    static constexpr int SiteDevices = 8;
     // The Lane panel's firmware has no direct SIP calls. Its SIP client is on, with user ID "100",
-    // and the button its BUTTONS page shows first calls SIP ID "201".
+    // and the button its BUTTONS page shows first calls SIP ID "201"; so does the Mews panel's,
+    // whose firmware has them.
     // The SIP section's user ID comes first; its client flag is at 0x23C.
     static constexpr int LaneSipUserIdAddress = Eeprom_OutdoorPanel__Pado::BASE_SIP;
     static constexpr int LaneSipClientEnabledAddress = Eeprom_OutdoorPanel__Pado::BASE_SIP + 0x23C;
@@ -254,6 +258,18 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
+    }
+
+    // A Pado's BUTTONS page opened from the main window: on the button shown first, which calls
+    // `target`, the Down key picks the next call type; then Apply if it is on, and the dialog closes.
+    void pickNextButtonCallType(int id, const QString &target, SipCallRefusalSteps::Seen &seen)
+    {
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup]() -> DoorPanelOptionsDialog * { return startup.PadoDialog(); };
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, id);
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, ButtonPanelOptionsDialog::ButtonsTab)
+              << SipCallRefusalSteps::PickNextCallTypeByKeyboard(startup, dialog, target, messages, seen);
+        driveSteps(steps);
     }
 
     // The Pado's edit: device 111 added to the first button's call list, and the user "Anna".
@@ -806,19 +822,33 @@ private slots:
     {
         const QByteArray before = image(116, 32768);
         QCOMPARE(before.mid(LaneButtonSipCallAddress, 4), QByteArray("201", 4));
-        CordaneStartup &startup = shared->program();
-        auto dialog = [&startup]() -> DoorPanelOptionsDialog * { return startup.PadoDialog(); };
         SipCallRefusalSteps::Seen seen;
-        QList<std::function<bool()>> steps = discoverAndOpen(startup, 116);
-        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, ButtonPanelOptionsDialog::ButtonsTab)
-              << SipCallRefusalSteps::PickNextCallTypeByKeyboard(startup, dialog, "201", messages, seen);
-        driveSteps(steps);
+        pickNextButtonCallType(116, "201", seen);
         const QByteArray after = image(116, 32768);
         QCOMPARE(after.mid(LaneButtonSipCallAddress, 64).toHex(' '), before.mid(LaneButtonSipCallAddress, 64).toHex(' '));
         QCOMPARE(after, before);
         QCOMPARE(seen.shown, QStringLiteral("Call SIP ID: 201"));
         QVERIFY(!seen.applyEnabled);
         QCOMPARE(messages.join('|'), SipCallRefusalSteps::RefusalText());
+    }
+
+    // Mews, a Pado whose firmware takes direct SIP calls: with the button shown first, which calls
+    // SIP ID "201", "Direct IP SIP Call:" picked with the Down key shows an empty address, so the
+    // button calls no one: Apply writes the button's call record cleared, and nothing else.
+    void padoCallTypePickedLeavesNoHiddenCall()
+    {
+        QByteArray expected = image(117, 32768);
+        QCOMPARE(expected.mid(LaneButtonSipCallAddress, 4), QByteArray("201", 4));
+        const int record = eeprom__button_panel_calls::SIP_CALL_RECORD_SIZE;
+        expected.replace(LaneButtonSipCallAddress, record, QByteArray(record, '\0'));
+        SipCallRefusalSteps::Seen seen;
+        pickNextButtonCallType(117, "201", seen);
+        QCOMPARE(seen.shown, QStringLiteral("Direct IP SIP Call: "));
+        QVERIFY(seen.applyEnabled);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        const QByteArray written = image(117, 32768);
+        QCOMPARE(written.mid(LaneButtonSipCallAddress, record).toHex(' '), expected.mid(LaneButtonSipCallAddress, record).toHex(' '));
+        QCOMPARE(written, expected);
     }
 
     // Lane's SIP page: the user ID "100" deleted key by key ("10", "1", then "", which the page

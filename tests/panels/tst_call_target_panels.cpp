@@ -237,7 +237,7 @@ private slots:
         SipOwner owner;
         owner.Show(true, true);
         owner.Type()->setCurrentIndex(item);
-        QVERIFY(owner.reports.isEmpty());
+        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
         PanelTest::TypeText(owner.Target(), typed);
         QCOMPARE(owner.Reports().constLast(), report);
         const int rowStart = int(GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE) * owner.button;
@@ -312,9 +312,63 @@ private slots:
         owner.Type()->setCurrentIndex(1);
         QVERIFY(owner.Target()->text().isEmpty());
         QCOMPARE(owner.Target()->placeholderText(), QStringLiteral("SIP ID"));
-        QVERIFY(owner.reports.isEmpty());
         owner.Type()->setCurrentIndex(0);
-        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
+        QCOMPARE(owner.Reports(), QStringList({QStringLiteral("0 "), QStringLiteral("0 "), QStringLiteral("0 ")}));
+    }
+
+    // After any type picked by the keyboard and any text typed, the owner holds the call the list
+    // and field show, byte for byte, and a fresh panel over it shows the same target.
+    void sipOwnerHoldsTheCallShown_data()
+    {
+        QTest::addColumn<uint8_t>("storedType");
+        QTest::addColumn<QString>("storedTarget");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<uint8_t>("heldType");
+        QTest::addColumn<QString>("heldTarget");
+        const uint8_t none = GENLIB_SIP_CALL_TYPE_EMPTY;
+        const uint8_t sipId = GENLIB_SIP_CALL_TYPE_SIP_ID;
+        const uint8_t direct = GENLIB_SIP_CALL_TYPE_DIRECT_IP_AND_PORT;
+        QTest::newRow("SIP ID, then direct picked") << sipId << "201" << QStringList{"down"}
+                                                   << "Direct IP SIP Call: " << none << "";
+        QTest::newRow("direct, then SIP ID picked") << direct << "10.0.0.5:5062" << QStringList{"up"}
+                                                   << "Call SIP ID: " << none << "";
+        QTest::newRow("direct typed, then SIP ID picked")
+            << none << "" << QStringList{"down", "down", "type 10.0.0.5", "up"} << "Call SIP ID: " << none << "";
+        QTest::newRow("SIP ID typed, then direct picked")
+            << none << "" << QStringList{"down", "type door-1", "down"} << "Direct IP SIP Call: " << none << "";
+        QTest::newRow("direct typed, SIP ID picked and typed")
+            << direct << "10.0.0.5" << QStringList{"up", "type door-1"} << "Call SIP ID: door-1" << sipId << "door-1";
+        QTest::newRow("SIP ID, direct picked and typed")
+            << sipId << "201" << QStringList{"down", "type 10.0.0.7:5070"} << "Direct IP SIP Call: 10.0.0.7:5070"
+            << direct << "10.0.0.7:5070";
+    }
+    void sipOwnerHoldsTheCallShown()
+    {
+        QFETCH(uint8_t, storedType);
+        QFETCH(QString, storedTarget);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(uint8_t, heldType);
+        QFETCH(QString, heldTarget);
+        SipOwner owner;
+        owner.Store(storedType, storedTarget);
+        owner.Show(true, true);
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("type ")))
+                PanelTest::TypeText(owner.Target(), step.mid(5));
+            else
+                QTest::keyClick(owner.Type(), step == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QCOMPARE(owner.Type()->currentText() + QLatin1Char(' ') + owner.Target()->text(), shown);
+        SipOwner expected;
+        expected.Store(heldType, heldTarget);
+        QCOMPARE(owner.rows.toHex(' '), expected.rows.toHex(' '));
+
+        SipOwner fresh;
+        fresh.rows = owner.rows;
+        fresh.Show(true, true);
+        QCOMPARE(fresh.Target()->text(), owner.Target()->text());
     }
 
     void cascadeKindNoneHidesWidgets()
