@@ -64,28 +64,23 @@ widget_sip_settings_base::widget_sip_settings_base(QWidget *parent)
     serverPortField = {ui->txtSipServerListenPort, ui->lblServerPort__Warnings,
                        &SipSection::Set_SipSettings__ServerListenPort, &SipSection::Get_SipSettings__ServerListenPort};
     for (const TextField &field : qAsConst(textFields))
-        AddFieldEdit(field.edit, &QLineEdit::textEdited, [this, field](const QString &) { OnTextEdited(field); });
-    for (const PortField &field : qAsConst(portFields))
-        AddFieldEdit(field.edit, &QLineEdit::textEdited, [this, field](const QString &) { OnPortEdited(field); });
-    AddFieldEdit(ui->txtSipServer, &QLineEdit::textEdited, [this](const QString &) { OnServerEdited(); });
-    AddFieldEdit(ui->txtSipServerListenPort, &QLineEdit::textEdited,
-                 [this](const QString &) { OnPortEdited(serverPortField); });
-    AddFieldEdit(ui->txtSipRegExpireTimeInMinutes, &QLineEdit::textEdited,
-                 [this](const QString &) { OnExpiryEdited(); });
+        AddFieldEdit(field.edit, &QLineEdit::textEdited, [this, field](const QString &) {
+            TidyText(field.edit, field.blanksRemoved);
+            ComposeSection();
+        });
+    AddFieldEdit(ui->txtSipServer, &QLineEdit::textEdited, [this](const QString &) {
+        TidyText(ui->txtSipServer, true);
+        ComposeSection();
+    });
+    for (QLineEdit *number : {ui->txtSipServerListenPort, ui->txtSipLocalClientPort, ui->txtSipRtpAudioPort,
+                              ui->txtSipRtpVideoPort, ui->txtSipRegExpireTimeInMinutes})
+        AddFieldEdit(number, &QLineEdit::textEdited, [this](const QString &) { ComposeSection(); });
     AddEditConnection(ui->chkSipRegistrationEnabled, SIGNAL(clicked(bool)), SLOT(OnCheckBoxParameter_Changed(bool)));
 }
 
 widget_sip_settings_base::~widget_sip_settings_base()
 {
     delete ui;
-}
-
-QList<QLineEdit *> widget_sip_settings_base::LineEdits() const
-{
-    return {ui->txtSipAuthorizationName, ui->txtSipDomain,          ui->txtSipPassword,
-            ui->txtSipServer,            ui->txtSipServerListenPort, ui->txtSipUserID,
-            ui->txtSipLocalClientPort,   ui->txtSipRtpAudioPort,     ui->txtSipRtpVideoPort,
-            ui->txtSipRegExpireTimeInMinutes};
 }
 
 void widget_sip_settings_base::SetWidgetParameters(unsigned char *editedImage, unsigned char *imageAsRead,
@@ -96,155 +91,192 @@ void widget_sip_settings_base::SetWidgetParameters(unsigned char *editedImage, u
     views.Rebind(editedImage, imageAsRead, imageSize, sectionBase);
     this->serverOptional = serverOptional;
     this->registrationOptional = registrationOptional;
-    SipServerMode = ServerModeOfImage();
+    textsAsRead = TextsShownFor(*views.AsRead());
+    registeringAsRead = IsRegistering(*views.AsRead());
     const bool enabled = views.Edited()->Get_SipSettings__ClientIsEnabled();
-    ui->chkSipClientEnabled->setChecked(enabled);
     {
         const LoadScope load(this);
+        ui->chkSipClientEnabled->setChecked(enabled);
         LoadWidgetsFromEeprom();
-        if (enabled)
-            ShowAllWidgets();
-        else
-            HideAllWidgets();
+        ui->groupBoxSipClientSettings->setVisible(enabled);
     }
     InstallPressGate({ui->chkSipRegistrationEnabled});
 }
 
-widget_sip_settings_base::ServerMode widget_sip_settings_base::ServerModeOfImage() const
+widget_sip_settings_base::ServerMode widget_sip_settings_base::ServerModeOf(const SipSection &section)
 {
-    const SipSection *edited = views.Edited();
-    const QString address = edited->Get_SipSettings__ServerIpAddress_Str();
+    const QString address = section.Get_SipSettings__ServerIpAddress_Str();
     if (GENLIB__IsValidIpAddress(address, true))
         return SERVER_BY_IP_ADDRESS;
-    if (address == QLatin1String(NoServerAddress) && !edited->Get_SipSettings__ServerUrl().isEmpty())
+    if (address == QLatin1String(NoServerAddress) && !section.Get_SipSettings__ServerUrl().isEmpty())
         return SERVER_BY_URL;
     return SERVER_NOT_SET;
 }
 
-bool widget_sip_settings_base::IsServerOptionalNow() const
+bool widget_sip_settings_base::IsRegistering(const SipSection &section) const
 {
-    return SipServerMode == SERVER_NOT_SET && serverOptional;
+    return !registrationOptional || section.Get_SipSettings__RegisterExpireTimeInMinutes() != QLatin1String("0");
+}
+
+QHash<QLineEdit *, QString> widget_sip_settings_base::TextsShownFor(const SipSection &section) const
+{
+    QString server;
+    if (ServerModeOf(section) == SERVER_BY_URL)
+        server = section.Get_SipSettings__ServerUrl();
+    else if (ServerModeOf(section) == SERVER_BY_IP_ADDRESS)
+        server = section.Get_SipSettings__ServerIpAddress_Str();
+    QHash<QLineEdit *, QString> texts = {
+        {ui->txtSipUserID, section.Get_SipSettings__UserId()},
+        {ui->txtSipPassword, section.Get_SipSettings__UserPassword()},
+        {ui->txtSipAuthorizationName, section.Get_SipSettings__AuthorizationName()},
+        {ui->txtSipServerListenPort, section.Get_SipSettings__ServerListenPort()},
+        {ui->txtSipDomain, section.Get_SipSettings__Domain()},
+        {ui->txtSipServer, server},
+        {ui->txtSipLocalClientPort, section.Get_SipSettings__LocalSipPort()},
+        {ui->txtSipRtpAudioPort, section.Get_SipSettings__LocalRtpAudioPort()},
+        {ui->txtSipRtpVideoPort, section.Get_SipSettings__LocalRtpVideoPort()},
+        {ui->txtSipRegExpireTimeInMinutes,
+         IsRegistering(section) ? section.Get_SipSettings__RegisterExpireTimeInMinutes() : QString()},
+    };
+    // A text longer than its field takes is shown cut.
+    for (auto text = texts.begin(); text != texts.end(); ++text)
+        text.value().truncate(text.key()->maxLength());
+    return texts;
 }
 
 void widget_sip_settings_base::LoadWidgetsFromEeprom()
 {
-    const SipSection *edited = views.Edited();
-    ui->txtSipUserID->setText(edited->Get_SipSettings__UserId());
-    ui->txtSipPassword->setText(edited->Get_SipSettings__UserPassword());
-    ui->txtSipAuthorizationName->setText(edited->Get_SipSettings__AuthorizationName());
-    ui->txtSipServerListenPort->setText(edited->Get_SipSettings__ServerListenPort());
-    ui->txtSipDomain->setText(edited->Get_SipSettings__Domain());
-    if (SipServerMode == SERVER_BY_URL)
-        ui->txtSipServer->setText(edited->Get_SipSettings__ServerUrl());
-    else if (SipServerMode == SERVER_BY_IP_ADDRESS)
-        ui->txtSipServer->setText(edited->Get_SipSettings__ServerIpAddress_Str());
-    else
-        ui->txtSipServer->clear();
-    ui->txtSipLocalClientPort->setText(edited->Get_SipSettings__LocalSipPort());
-    ui->txtSipRtpAudioPort->setText(edited->Get_SipSettings__LocalRtpAudioPort());
-    ui->txtSipRtpVideoPort->setText(edited->Get_SipSettings__LocalRtpVideoPort());
-    LoadExpiry();
-}
-
-void widget_sip_settings_base::LoadExpiry()
-{
-    const QString expiry = views.Edited()->Get_SipSettings__RegisterExpireTimeInMinutes();
-    const bool registering = !registrationOptional || expiry != QLatin1String("0");
-    SetCheckedQuietly(ui->chkSipRegistrationEnabled, registering);
+    const QHash<QLineEdit *, QString> texts = TextsShownFor(*views.Edited());
+    for (auto text = texts.begin(); text != texts.end(); ++text)
+        text.key()->setText(text.value());
+    const bool registering = IsRegistering(*views.Edited());
+    ui->chkSipRegistrationEnabled->setChecked(registering);
     ui->txtSipRegExpireTimeInMinutes->setEnabled(registering);
-    ui->txtSipRegExpireTimeInMinutes->setText(registering ? expiry : QString());
 }
 
-void widget_sip_settings_base::ClearLineEditMarks()
-{
-    for (QLineEdit *edit : LineEdits())
-        MarkChange(edit, false);
-}
-
-void widget_sip_settings_base::ShowAllWidgets()
-{
-    ui->groupBoxSipClientSettings->show();
-    ClearLineEditMarks();
-}
-
-void widget_sip_settings_base::HideAllWidgets()
-{
-    ui->groupBoxSipClientSettings->hide();
-    ClearLineEditMarks();
-    for (QLabel *warning : {ui->lblServerUrlOrIP__Warnings, ui->lblServerPort__Warnings, ui->lblLocalSipPort__Warnings,
-                            ui->lblRtpAudioPort__Warnings, ui->lblRtpVideoPort__Warnings, ui->lblRegExpireTime__Warnings})
-        warning->hide();
-}
-
-// The box writes its flag and shows or hides the fields, which keep what they show: a refused
-// text comes back with its warning.
+// The box shows or hides the fields, which keep what they show: a refused text comes back with
+// its warning.
 void widget_sip_settings_base::on_chkSipClientEnabled_clicked()
 {
     if (!views.IsBound())
         return;
+    ui->groupBoxSipClientSettings->setVisible(ui->chkSipClientEnabled->isChecked());
+    ComposeSection();
+}
+
+void widget_sip_settings_base::TidyText(QLineEdit *edit, bool blanksRemoved)
+{
+    if (blanksRemoved)
+        RemoveSpaces(edit);
+    CutText(edit);
+}
+
+// The box shows what Apply sends. Firmware that needs a server does not take registration off:
+// there the box goes back as it was, as a mouse press on it is swallowed. Turned on, it registers
+// for one minute.
+void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)
+{
+    if (RefuseLockedClick(ui->chkSipRegistrationEnabled, checked))
+        return;
+    SetTextQuietly(ui->txtSipRegExpireTimeInMinutes, checked ? QStringLiteral("1") : QString());
+    ui->txtSipRegExpireTimeInMinutes->setEnabled(checked);
+    ComposeSection();
+}
+
+void widget_sip_settings_base::ComposeSection()
+{
+    ComposeClientFlag();
+    bool refused = ComposeServer();
+    // The other fields are judged on the server Apply hands over, not on the text the field shows.
+    const bool serverNeeded = ServerModeOf(*views.Edited()) != SERVER_NOT_SET || !serverOptional;
+    for (const TextField &field : qAsConst(textFields))
+        refused |= ComposeText(field, serverNeeded);
+    for (const PortField &field : qAsConst(portFields))
+        refused |= ComposePort(field, true);
+    refused |= ComposePort(serverPortField, serverNeeded);
+    refused |= ComposeExpiry(serverNeeded);
+    const bool changed = MarkChanges();
+    const bool valid = !HoldsApplyOff(ui->groupBoxSipClientSettings, refused);
+    emit EepromSection__SipParametersChanged(changed || !valid, valid);
+}
+
+bool widget_sip_settings_base::ShowsAsRead(QLineEdit *edit) const
+{
+    return edit->text() == textsAsRead.value(edit);
+}
+
+// A flag byte other than 0 and 1 stays while the box shows what the device holds.
+void widget_sip_settings_base::ComposeClientFlag()
+{
     const bool enabled = ui->chkSipClientEnabled->isChecked();
-    views.Edited()->Set_SipSettings__ClientIsEnabled(enabled);
-    if (enabled) {
-        ShowAllWidgets();
-        ReportState();
-    } else {
-        HideAllWidgets();
-        CheckChangedParameters();
-    }
-}
-
-// An accepted text writes what it shows; a refused one leaves the field as the device holds it, so
-// that a field the client box hides never hands over a text the page refused.
-void widget_sip_settings_base::OnTextEdited(const TextField &field)
-{
-    if (field.blanksRemoved)
-        RemoveSpaces(field.edit);
-    const QString text = CutText(field.edit);
-    if (TextAccepted(field))
-        (views.Edited()->*field.store)(text);
+    if (enabled == views.AsRead()->Get_SipSettings__ClientIsEnabled())
+        views.Edited()->Keep_SipSettings__Field(*views.AsRead(), SipSection::FIELD_CLIENT_ENABLED);
     else
-        views.Edited()->Keep_SipSettings__Field(*views.AsRead(), field.field);
-    ReportState();
+        views.Edited()->Set_SipSettings__ClientIsEnabled(enabled);
 }
 
-// A port writes what it shows when the device takes it, with a server or without; otherwise the
-// port stays as the device holds it (without a server the page still applies).
-void widget_sip_settings_base::OnPortEdited(const PortField &field)
+// The server's text decides between an address and a name. A server the device holds, or one the
+// page refuses, keeps every byte of both fields, also of a name held without an end.
+bool widget_sip_settings_base::ComposeServer()
 {
-    const QString port = field.edit->text();
-    const QString written = GENLIB__IsValidPortNumber(port) ? port : (views.AsRead()->*field.read)();
-    (views.Edited()->*field.store)(uint16_t(written.toUInt()));
-    ReportState();
-}
-
-// Only the server's own edit decides between an address and a name, and writes both fields. A
-// refused text leaves the server as the device holds it, as a refused port does.
-void widget_sip_settings_base::OnServerEdited()
-{
-    RemoveSpaces(ui->txtSipServer);
-    // A name longer than the device keeps is cut like the other texts, never lost.
-    CutText(ui->txtSipServer);
     const ServerChoice choice = ReadServer();
-    SipServerMode = choice.mode;
     SipSection *edited = views.Edited();
-    if (choice.accepted) {
+    edited->Keep_SipSettings__Field(*views.AsRead(), SipSection::FIELD_SERVER);
+    if (choice.accepted && !ShowsAsRead(ui->txtSipServer)) {
         edited->Set_SipSettings__ServerIpAddress_Str(choice.address);
         edited->Set_SipSettings__ServerUrl(choice.url);
-    } else {
-        // Every byte, also of a name the device holds without an end.
-        edited->Keep_SipSettings__Field(*views.AsRead(), SipSection::FIELD_SERVER);
     }
-    ReportState();
+    ShowFieldWarning(ui->lblServerUrlOrIP__Warnings, ui->txtSipServer, !choice.accepted);
+    return !choice.accepted;
 }
 
-// The minutes of a registration, the same way.
-void widget_sip_settings_base::OnExpiryEdited()
+// A text is written over the device's bytes, so that what Apply sends depends on what the page
+// shows alone; a text the device holds, or one the page refuses, keeps the device's bytes.
+bool widget_sip_settings_base::ComposeText(const TextField &field, bool serverNeeded)
 {
-    if (ui->chkSipRegistrationEnabled->isChecked()) {
-        const int minutes = ShownExpiry();
-        views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(uint8_t(minutes > 0 ? minutes : RegisteredExpiry()));
-    }
-    ReportState();
+    const QString text = field.edit->text();
+    const bool refused = text.isEmpty() && (field.alwaysRequired || serverNeeded);
+    SipSection *edited = views.Edited();
+    edited->Keep_SipSettings__Field(*views.AsRead(), field.field);
+    if (!refused && !ShowsAsRead(field.edit))
+        (edited->*field.store)(text);
+    ShowFieldWarning(field.warning, field.edit, refused);
+    return refused;
+}
+
+// A port the device does not take keeps the device's bytes. The server port of a client without a
+// server holds Apply off no more: its warning says, while it shows another port than the device
+// holds, that the port is not sent.
+bool widget_sip_settings_base::ComposePort(const PortField &field, bool taken)
+{
+    const QString port = field.edit->text();
+    const bool refused = !GENLIB__IsValidPortNumber(port);
+    const QString written = refused ? (views.AsRead()->*field.read)() : port;
+    (views.Edited()->*field.store)(uint16_t(written.toUInt()));
+    ShowFieldWarning(field.warning, field.edit, refused && (taken || !ShowsAsRead(field.edit)));
+    return refused && taken;
+}
+
+// Registration off sends 0. Minutes the device does not take send the expiry it holds, or the one
+// minute the box turned registration on with; without a server they hold Apply off no more, and
+// their warning says so while the field shows another expiry than the device holds.
+bool widget_sip_settings_base::ComposeExpiry(bool taken)
+{
+    QLineEdit *expiry = ui->txtSipRegExpireTimeInMinutes;
+    const bool registering = ui->chkSipRegistrationEnabled->isChecked();
+    const bool shownAsRead = registering == registeringAsRead && ShowsAsRead(expiry);
+    const int minutes = ShownExpiry();
+    const bool refused = registering && minutes == 0;
+    uint8_t written = 0;
+    if (shownAsRead)
+        written = uint8_t(views.AsRead()->Get_SipSettings__RegisterExpireTimeInMinutes().toUInt());
+    else if (refused)
+        written = RegisteredExpiry();
+    else if (registering)
+        written = uint8_t(minutes);
+    views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(written);
+    ShowFieldWarning(ui->lblRegExpireTime__Warnings, expiry, refused && (taken || !shownAsRead));
+    return refused && taken;
 }
 
 uint8_t widget_sip_settings_base::RegisteredExpiry() const
@@ -263,83 +295,13 @@ widget_sip_settings_base::ServerChoice widget_sip_settings_base::ReadServer() co
 {
     const QString server = ui->txtSipServer->text();
     if (GENLIB__IsValidIpAddress(server, true))
-        return {SERVER_BY_IP_ADDRESS, server, QString(), true};
+        return {server, QString(), true};
     const QString noAddress = QLatin1String(NoServerAddress);
     if (serverOptional && (server.isEmpty() || server == noAddress))
-        return {SERVER_NOT_SET, noAddress, QString(), true};
+        return {noAddress, QString(), true};
     if (server.length() >= SHORTEST_SERVER_NAME)
-        return {SERVER_BY_URL, noAddress, server, true};
-    return {SERVER_NOT_SET, noAddress, QString(), false};
-}
-
-bool widget_sip_settings_base::TextAccepted(const TextField &field) const
-{
-    const bool accepted = (!field.alwaysRequired && IsServerOptionalNow()) || !field.edit->text().isEmpty();
-    field.warning->setVisible(!accepted);
-    return accepted;
-}
-
-bool widget_sip_settings_base::PortAccepted(const PortField &field)
-{
-    const bool accepted = GENLIB__IsValidPortNumber(field.edit->text());
-    field.warning->setVisible(!accepted);
-    return accepted;
-}
-
-bool widget_sip_settings_base::ServerPortAccepted() const
-{
-    if (!IsServerOptionalNow())
-        return PortAccepted(serverPortField);
-    ui->lblServerPort__Warnings->hide();
-    return true;
-}
-
-bool widget_sip_settings_base::ExpiryAccepted() const
-{
-    if (IsServerOptionalNow()) {
-        ui->lblRegExpireTime__Warnings->hide();
-        return true;
-    }
-    if (!ui->chkSipRegistrationEnabled->isChecked())
-        return true;
-    const bool accepted = ShownExpiry() > 0;
-    ui->lblRegExpireTime__Warnings->setVisible(!accepted);
-    return accepted;
-}
-
-void widget_sip_settings_base::ReportState()
-{
-    bool accepted = ReadServer().accepted;
-    ui->lblServerUrlOrIP__Warnings->setVisible(!accepted);
-    for (const TextField &field : qAsConst(textFields))
-        accepted &= TextAccepted(field);
-    accepted &= ServerPortAccepted();
-    for (const PortField &field : qAsConst(portFields))
-        accepted &= PortAccepted(field);
-    if (!ExpiryAccepted() || !accepted) {
-        emit EepromSection__SipParametersChanged(true, false);
-        return;
-    }
-    CheckChangedParameters();
-}
-
-// The box writes what it shows. Firmware that needs a server does not take registration off: there
-// the box goes back as it was, as a mouse press on it is swallowed.
-void widget_sip_settings_base::OnCheckBoxParameter_Changed(bool checked)
-{
-    if (RefuseLockedClick(ui->chkSipRegistrationEnabled, checked))
-        return;
-    SipSection *edited = views.Edited();
-    const bool registered = edited->Get_SipSettings__RegisterExpireTimeInMinutes() != QLatin1String("0");
-    if (checked && !registered)
-        edited->Set_SipSettings__RegisterExpireTimeInMinutes(1);
-    else if (!checked && registered)
-        edited->Set_SipSettings__RegisterExpireTimeInMinutes(0);
-    // The field follows the box even when the image already held what the box now says.
-    SetTextQuietly(ui->txtSipRegExpireTimeInMinutes,
-                   checked ? edited->Get_SipSettings__RegisterExpireTimeInMinutes() : QString());
-    ui->txtSipRegExpireTimeInMinutes->setEnabled(checked);
-    ReportState();
+        return {noAddress, server, true};
+    return {noAddress, QString(), false};
 }
 
 QString widget_sip_settings_base::PressRefusal(QObject *watched)
@@ -347,7 +309,7 @@ QString widget_sip_settings_base::PressRefusal(QObject *watched)
     return watched == ui->chkSipRegistrationEnabled && !registrationOptional ? FirmwareGateText() : QString();
 }
 
-void widget_sip_settings_base::CheckChangedParameters()
+bool widget_sip_settings_base::MarkChanges()
 {
     const SipSection *edited = views.Edited();
     const SipSection *asRead = views.AsRead();
@@ -373,5 +335,5 @@ void widget_sip_settings_base::CheckChangedParameters()
     const bool expiryDiffers = expiry != asRead->Get_SipSettings__RegisterExpireTimeInMinutes();
     changed |= expiryDiffers;
     MarkChange(ui->txtSipRegExpireTimeInMinutes, expiryDiffers && expiry != QLatin1String("0"));
-    emit EepromSection__SipParametersChanged(changed, true);
+    return changed;
 }

@@ -5,6 +5,8 @@
 #include "panel_section_views.h"
 #include "widget_settings_panel.h"
 
+#include <QHash>
+
 class QLabel;
 class QLineEdit;
 
@@ -62,48 +64,50 @@ private:
         void (SipSection::*store)(uint16_t);
         QString (SipSection::*read)() const;
     };
-    // What the server field's text stands for.
+    // What the server field's text stands for: the address and name the image takes.
     struct ServerChoice
     {
-        ServerMode mode;
         QString address;
         QString url;
         bool accepted;
     };
 
-    QList<QLineEdit *> LineEdits() const;
-    ServerMode ServerModeOfImage() const;
-    bool IsServerOptionalNow() const;
+    static ServerMode ServerModeOf(const SipSection &section);
+    // The text each line edit shows for the section, as the loader puts it.
+    QHash<QLineEdit *, QString> TextsShownFor(const SipSection &section) const;
+    bool IsRegistering(const SipSection &section) const;
     void LoadWidgetsFromEeprom();
-    void LoadExpiry();
-    void ShowAllWidgets();
-    void HideAllWidgets();
-    void ClearLineEditMarks();
 
-    // Each field writes its own bytes, on its own edit only; then every field is checked.
-    void OnTextEdited(const TextField &field);
-    void OnPortEdited(const PortField &field);
-    void OnServerEdited();
-    void OnExpiryEdited();
+    // Removes the blanks where the field takes none, and cuts the text to what the device stores.
+    static void TidyText(QLineEdit *edit, bool blanksRemoved);
+    // Composes the page's section of the edited image from what the page shows, after a change of
+    // any control; then shows the warnings, marks the changes and reports.
+    void ComposeSection();
+    // Whether the edit shows what it showed for the device's image as read.
+    bool ShowsAsRead(QLineEdit *edit) const;
+    // Each part writes its field and shows its warning; each returns whether its field is refused
+    // in a way that holds Apply off.
+    void ComposeClientFlag();
+    bool ComposeServer();
+    // serverNeeded: the client has a server, or its firmware needs one.
+    bool ComposeText(const TextField &field, bool serverNeeded);
+    // taken: the device takes the field; a client without a server takes no server port or expiry.
+    bool ComposePort(const PortField &field, bool taken);
+    bool ComposeExpiry(bool taken);
     ServerChoice ReadServer() const;
-    bool TextAccepted(const TextField &field) const;
-    static bool PortAccepted(const PortField &field);
-    bool ServerPortAccepted() const;
-    bool ExpiryAccepted() const;
     // The minutes the expiry field shows, 0 when the device does not take them.
     int ShownExpiry() const;
     // The expiry as the device holds it, or the one minute the registration box turns it on with.
     uint8_t RegisteredExpiry() const;
-    // Shows the warning of every refused field and reports the page.
-    void ReportState();
-    void CheckChangedParameters();
+    bool MarkChanges();
 
     Ui::widget_sip_settings_base *ui;
     PanelSectionViews<eeprom__section_sip_settings> views;
     QList<TextField> textFields;
     QList<PortField> portFields;
     PortField serverPortField;
-    ServerMode SipServerMode = SERVER_NOT_SET;
+    QHash<QLineEdit *, QString> textsAsRead;
+    bool registeringAsRead = false;
     bool serverOptional = false;
     bool registrationOptional = false;
 };

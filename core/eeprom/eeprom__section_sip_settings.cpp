@@ -194,5 +194,8 @@ void eeprom__section_sip_settings::Keep_SipSettings__Field(const eeprom__section
         Copy_BytesOnEEPROM(from, base + OFFSET_SERVER_IP, SERVER_IP_SIZE);
         Copy_BytesOnEEPROM(from, base + OFFSET_SERVER_URL, TEXT_FIELD_SIZE);
         break;
+    case FIELD_CLIENT_ENABLED:
+        Copy_BytesOnEEPROM(from, base + OFFSET_CLIENT_ENABLED, 1);
+        break;
     }
 }

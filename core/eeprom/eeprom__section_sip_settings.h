@@ -38,7 +38,9 @@ public:
     void Set_SipSettings__ClientIsEnabled(bool enabled);
 
     // The fields a refused text leaves as the device holds them: the server is its address and name.
-    enum Field { FIELD_USER_ID, FIELD_USER_PASSWORD, FIELD_DOMAIN, FIELD_AUTHORIZATION_NAME, FIELD_SERVER };
+    // The client's flag byte is kept too while its box shows what the device holds.
+    enum Field { FIELD_USER_ID, FIELD_USER_PASSWORD, FIELD_DOMAIN, FIELD_AUTHORIZATION_NAME, FIELD_SERVER,
+                 FIELD_CLIENT_ENABLED };
     // Every byte of the field back as held holds it.
     void Keep_SipSettings__Field(const eeprom__section_sip_settings &held, Field field);
 

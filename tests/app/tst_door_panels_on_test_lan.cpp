@@ -129,6 +129,22 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                                        .arg(LaneSipClientEnabledAddress)
                                        .arg(LaneButtonSipCallAddress)
                                        .toLatin1();
+        // The Mews panel's SIP client: user and authorization name "100", password "pw", domain
+        // "sip.lan", server 192.168.1.20:5060, local ports 5062, 4000 and 4010, expiry 5 minutes.
+        const QByteArray mewsSip = QStringLiteral(R"({"at": %1, "text": "100"}, {"at": %2, "text": "pw"}, )"
+                                                  R"({"at": %3, "text": "sip.lan"}, {"at": %4, "hex": "c0a80114"}, )"
+                                                  R"({"at": %5, "hex": "13c4000013c6000005000000"}, )"
+                                                  R"({"at": %6, "hex": "0fa000000faa0000"}, {"at": %7, "text": "100"}, )"
+                                                  R"({"at": %8, "hex": "01"})")
+                                       .arg(MewsSipAddress)
+                                       .arg(MewsSipAddress + SipPasswordOffset)
+                                       .arg(MewsSipAddress + 0x110)
+                                       .arg(MewsSipAddress + SipServerOffset)
+                                       .arg(MewsSipAddress + 0x1A0)
+                                       .arg(MewsSipAddress + 0x1AC)
+                                       .arg(MewsSipAddress + 0x1B4)
+                                       .arg(MewsSipAddress + 0x23C)
+                                       .toLatin1();
         QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16008, \"text\": \"admin\"}, "
                                 "{\"at\": 16074, \"text\": \"secret\"}";
         for (int path = 0; path < 6; ++path)
@@ -156,7 +172,7 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
              "firmware": "2.4.0", "submodel": 128, "memory": [)" + network + R"(, )" + laneSip + R"(],
              "files": [)" + filesJson() + R"(]},
             {"model": 16, "mac": "02:00:00:00:26:17", "id": 117, "ip": "172.20.26.117", "description": "Mews",
-             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(, )" + laneSip + R"(],
+             "firmware": "2.5.0", "submodel": 128, "memory": [)" + network + R"(, )" + laneSip + R"(, )" + mewsSip + R"(],
              "files": [)" + filesJson() + R"(]}]})";
     }
     static constexpr int SiteDevices = 8;
@@ -169,6 +185,10 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
     static constexpr int LaneButtonSipCallAddress =
         eeprom__button_panel_calls::ADDRESS_SIP_CALLS
         + eeprom__button_panel_calls::SIP_CALL_RECORD_SIZE * ButtonPanelOptionsDialog::FirstInternalButton;
+    // The Mews panel's firmware takes a SIP client without a server.
+    static constexpr int MewsSipAddress = Eeprom_OutdoorPanel__Pado::BASE_SIP;
+    static constexpr int SipPasswordOffset = 0x88;
+    static constexpr int SipServerOffset = 0x198;
     // The Mesk's number of rings.
     static constexpr int RingsAddress = 0x2DF0;
     // The Porch panel's IN2 standby entry is refused.
@@ -895,6 +915,56 @@ private slots:
         QCOMPARE(written.mid(LaneSipUserIdAddress, 8).toHex(' '), expected.mid(LaneSipUserIdAddress, 8).toHex(' '));
         QCOMPARE(written.mid(LaneSipClientEnabledAddress, 4).toHex(' '), expected.mid(LaneSipClientEnabledAddress, 4).toHex(' '));
         QCOMPARE(written, expected);
+    }
+
+    // Mews's SIP page: the password "pw" deleted key by key, refused while the server is set, then
+    // the server deleted the same way: the empty password is taken, and Apply writes it with no
+    // server, every other byte as before.
+    void sipPasswordClearedThenTheServer()
+    {
+        constexpr int sipTab = 6;
+        const QByteArray before = image(117, 32768);
+        QCOMPARE(before.mid(MewsSipAddress + SipPasswordOffset, 3), QByteArray("pw", 3));
+        QByteArray expected = before;
+        expected[MewsSipAddress + SipPasswordOffset] = 0;
+        expected.replace(MewsSipAddress + SipServerOffset, 4, QByteArray(4, '\0'));
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        bool refusalShown = false;
+        bool refusalLeft = false;
+        bool applyEnabled = false;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 117);
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, sipTab)
+              << [dialog, &startup, &refusalShown, &refusalLeft, &applyEnabled] {
+                     auto *password = dialog()->findChild<QLineEdit *>("txtSipPassword");
+                     if (!password->isVisible())
+                         return false;
+                     auto *warning = dialog()->findChild<QLabel *>("lblSipPassword__Warnings");
+                     for (auto *edit : {password, dialog()->findChild<QLineEdit *>("txtSipServer")}) {
+                         edit->setFocus();
+                         edit->end(false);
+                         while (!edit->text().isEmpty())
+                             QTest::keyClick(edit, Qt::Key_Backspace);
+                         refusalShown |= warning->isVisible();
+                     }
+                     refusalLeft = !warning->isVisible();
+                     applyEnabled = applyButton(startup)->isEnabled();
+                     if (applyEnabled)
+                         applyButton(startup)->click();
+                     return true;
+                 }
+              << SipCallRefusalSteps::CloseOnceWritten(dialog, messages, applyEnabled);
+        driveSteps(steps);
+        QVERIFY(refusalShown);
+        QVERIFY(refusalLeft);
+        QVERIFY(applyEnabled);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        const QByteArray written = image(117, 32768);
+        QCOMPARE(written.mid(MewsSipAddress + SipPasswordOffset, 4).toHex(' '),
+                 expected.mid(MewsSipAddress + SipPasswordOffset, 4).toHex(' '));
+        QCOMPARE(written.mid(MewsSipAddress + SipServerOffset, 4).toHex(' '),
+                 expected.mid(MewsSipAddress + SipServerOffset, 4).toHex(' '));
+        QCOMPARE(ModelImageCheck::Differences(written, expected), QString());
     }
 
     // Offline working mode: discovery reads every device's image and files, the dialog's Apply

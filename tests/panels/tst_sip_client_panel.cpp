@@ -166,7 +166,7 @@ private slots:
     }
 
     // Without a server, the port and the expiry write what they show when the device takes it and
-    // nothing otherwise; the page stays applicable whatever they show.
+    // nothing otherwise, which their warning says; the page stays applicable whatever they show.
     void portAndExpiryWithoutAServer_data()
     {
         QTest::addColumn<QString>("field");
@@ -201,8 +201,8 @@ private slots:
         QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
         TypeText(f.Edit(field.toLatin1()), typed);
         QCOMPARE(LastReport(spy), written.isEmpty() ? QString("0,1") : QString("1,1"));
-        for (const char *warning : {"lblServerPort__Warnings", "lblRegExpireTime__Warnings"})
-            QVERIFY2(f.Warning(warning)->isHidden(), warning);
+        const QString warning = field == "txtSipServerListenPort" ? "lblServerPort__Warnings" : "lblRegExpireTime__Warnings";
+        QCOMPARE(SipEdits::WarningsInSight(f), written.isEmpty() ? QStringList{warning} : QStringList());
         const QByteArray expected = QByteArray(f.asRead).replace(int(f.Base) + offset, written.size(), written);
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
     }
@@ -461,10 +461,8 @@ private slots:
         QCOMPARE(f.Edit("txtSipDomain")->styleSheet(), widget_settings_panel::ChangedStyleSheet(f.Edit("txtSipDomain")));
         PasteText(f.Edit("txtSipDomain"), "sip.lan");
         QCOMPARE(LastReport(spy), QString("0,1"));
-        // The longer name typed before leaves its tail behind the terminator.
-        const QByteArray tail = QByteArray(f.asRead).replace(int(f.Base + 0x110), 10, QByteArray("other.lan", 10));
-        QCOMPARE(ModelImageCheck::Differences(f.edited, QByteArray(tail).replace(int(f.Base + 0x110), 8, QByteArray("sip.lan", 8))),
-                 QString());
+        // The name the device holds keeps its bytes: the longer one typed before leaves no tail.
+        QCOMPARE(ModelImageCheck::Differences(f.edited, f.asRead), QString());
     }
 
     // A text deleted key by key down to one the page refuses, then hidden by the client box: the
@@ -509,6 +507,116 @@ private slots:
         PasteText(f.Edit("txtSipServer"), "pbx.lan");
         PasteText(f.Edit("txtSipServer"), "pbx1");
         QCOMPARE(ModelImageCheck::Differences(f.edited, f.asRead), QString());
+    }
+
+    // The page hands over what it shows, whatever the order of the edits: a field the page takes
+    // sends its text, a refused one keeps the device's bytes with its warning in sight (a refused
+    // server counts as the device's server), and a port or expiry a client without a server does
+    // not take keeps the device's bytes with its warning, without holding Apply off.
+    void editSequences_data()
+    {
+        QTest::addColumn<bool>("serverOptional");
+        QTest::addColumn<bool>("registrationOptional");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("fields"); // what differs from the device's image
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QString>("report");
+        const QStringList noServer = {"server=0.0.0.0", "url="};
+        const struct { const char *name, *edit, *field, *warning; } texts[] = {
+            {"password", "txtSipPassword", "password=", "lblSipPassword__Warnings"},
+            {"authorization name", "txtSipAuthorizationName", "authname=", "lblSipAuthorizationName__Warnings"},
+            {"domain", "txtSipDomain", "domain=", "lblSipDomain__Warnings"},
+        };
+        for (const auto &text : texts) {
+            const QString erase = QStringLiteral("erase:%1").arg(text.edit);
+            QTest::addRow("%s cleared, then no server", text.name)
+                << true << true << QStringList{erase, "erase:txtSipServer"} << noServer + QStringList{text.field}
+                << QStringList() << "1,1";
+            QTest::addRow("no server, then %s cleared", text.name)
+                << true << true << QStringList{"erase:txtSipServer", erase} << noServer + QStringList{text.field}
+                << QStringList() << "1,1";
+            QTest::addRow("%s cleared without a server, then the server typed", text.name)
+                << true << true << QStringList{"erase:txtSipServer", erase, "type:txtSipServer:192.168.1.20"}
+                << QStringList() << QStringList{text.warning} << "1,0";
+            QTest::addRow("%s cleared without a server, the server typed, the client off", text.name)
+                << true << true
+                << QStringList{"erase:txtSipServer", erase, "type:txtSipServer:192.168.1.20", "click:chkSipClientEnabled"}
+                << QStringList{"enabled=0"} << QStringList() << "1,1";
+            QTest::addRow("refused server, then %s cleared", text.name)
+                << true << true << QStringList{"type:txtSipServer:100", erase} << QStringList()
+                << QStringList{"lblServerUrlOrIP__Warnings", text.warning} << "1,0";
+            QTest::addRow("refused server, %s cleared, the client off", text.name)
+                << true << true << QStringList{"type:txtSipServer:100", erase, "click:chkSipClientEnabled"}
+                << QStringList{"enabled=0"} << QStringList() << "1,1";
+            QTest::addRow("server needed, %s cleared, then the server", text.name)
+                << false << true << QStringList{erase, "erase:txtSipServer"} << QStringList()
+                << QStringList{"lblServerUrlOrIP__Warnings", text.warning} << "1,0";
+            QTest::addRow("server needed, refused server, then %s cleared", text.name)
+                << false << true << QStringList{"type:txtSipServer:100", erase} << QStringList()
+                << QStringList{"lblServerUrlOrIP__Warnings", text.warning} << "1,0";
+        }
+        QTest::newRow("refused server, then the server port cleared")
+            << true << true << QStringList{"type:txtSipServer:100", "erase:txtSipServerListenPort"} << QStringList()
+            << QStringList{"lblServerPort__Warnings", "lblServerUrlOrIP__Warnings"} << "1,0";
+        QTest::newRow("refused server, then the expiry cleared")
+            << true << true << QStringList{"type:txtSipServer:100", "erase:txtSipRegExpireTimeInMinutes"}
+            << QStringList() << QStringList{"lblRegExpireTime__Warnings", "lblServerUrlOrIP__Warnings"} << "1,0";
+        QTest::newRow("server name, then the password cleared")
+            << true << true << QStringList{"type:txtSipServer:pbx.lan", "erase:txtSipPassword"}
+            << QStringList{"server=0.0.0.0", "url=pbx.lan"} << QStringList{"lblSipPassword__Warnings"} << "1,0";
+        for (const bool serverOptional : {false, true}) {
+            QTest::addRow("expiry cleared, then registration off%s", serverOptional ? ", server optional" : "")
+                << serverOptional << true
+                << QStringList{"erase:txtSipRegExpireTimeInMinutes", "click:chkSipRegistrationEnabled"}
+                << QStringList{"expiry=0"} << QStringList() << "1,1";
+        }
+        QTest::newRow("registration locked, expiry cleared")
+            << true << false << QStringList{"erase:txtSipRegExpireTimeInMinutes", "click:chkSipRegistrationEnabled"}
+            << QStringList() << QStringList{"lblRegExpireTime__Warnings"} << "1,0";
+        QTest::newRow("no server, server port the device does not take")
+            << true << true << QStringList{"erase:txtSipServer", "type:txtSipServerListenPort:2"} << noServer
+            << QStringList{"lblServerPort__Warnings"} << "1,1";
+        QTest::newRow("no server, server port taken")
+            << true << true << QStringList{"erase:txtSipServer", "type:txtSipServerListenPort:7010"}
+            << noServer + QStringList{"serverport=7010"} << QStringList() << "1,1";
+        QTest::newRow("no server, expiry the device does not take")
+            << true << true << QStringList{"erase:txtSipServer", "erase:txtSipRegExpireTimeInMinutes"} << noServer
+            << QStringList{"lblRegExpireTime__Warnings"} << "1,1";
+        QTest::newRow("no server, registration off")
+            << true << true << QStringList{"erase:txtSipServer", "click:chkSipRegistrationEnabled"}
+            << noServer + QStringList{"expiry=0"} << QStringList() << "1,1";
+        QTest::newRow("no server, port not taken, the server back")
+            << true << true
+            << QStringList{"erase:txtSipServer", "type:txtSipServerListenPort:2", "type:txtSipServer:192.168.1.20"}
+            << QStringList() << QStringList{"lblServerPort__Warnings"} << "1,0";
+        QTest::newRow("server needed, password cleared, the client off")
+            << false << false << QStringList{"erase:txtSipPassword", "click:chkSipClientEnabled"}
+            << QStringList{"enabled=0"} << QStringList() << "1,1";
+    }
+    void editSequences()
+    {
+        QFETCH(bool, serverOptional);
+        QFETCH(bool, registrationOptional);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, warnings);
+        QFETCH(QString, report);
+        SipFixture f;
+        f.Load(serverOptional, registrationOptional);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        for (const QString &step : qAsConst(steps))
+            SipEdits::Run(f, step);
+        QByteArray expected = f.asRead;
+        SipClientSection expectedView(Raw(expected), f.Size, f.Base);
+        for (const QString &field : qAsConst(fields))
+            SipEdits::Put(expectedView, field);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, {{f.Base, SipFixture::SectionSize}}), QString());
+        warnings.sort();
+        QCOMPARE(SipEdits::WarningsInSight(f), warnings);
+        QCOMPARE(LastReport(spy), report);
+        if (report.endsWith('1'))
+            QCOMPARE(SipEdits::RoundTripFaults(f, serverOptional, registrationOptional), QString());
     }
 
     void disabledClientLoadsHidden()
