@@ -108,7 +108,7 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
     QByteArray siteJson() const override
     {
         // Mask 255.255.0.0 and gateway 172.20.0.254; the Pava's HTTP server is on, at port 80,
-        // with a login and its six paths.
+        // with the login admin/secret on and its six paths on, "/path0" to "/path5".
         const QByteArray network = R"({"at": 352, "hex": "ffff0000ac1400fe01"})";
         // The Pado's relay 1 is linked to relay 2 of the intercom 111 (172.20.26.111); its relay 2
         // closes for 12 s and the call ends 25 s after a relay, a time its list does not offer.
@@ -145,8 +145,9 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                                        .arg(MewsSipAddress + 0x1B4)
                                        .arg(MewsSipAddress + 0x23C)
                                        .toLatin1();
-        QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16008, \"text\": \"admin\"}, "
-                                "{\"at\": 16074, \"text\": \"secret\"}";
+        QByteArray httpServer = "{\"at\": 16000, \"hex\": \"01000050\"}, {\"at\": 16006, \"hex\": \"01\"}, "
+                                "{\"at\": 16008, \"text\": \"admin\"}, {\"at\": 16074, \"text\": \"secret\"}, "
+                                "{\"at\": 16140, \"hex\": \"000000fc\"}";
         for (int path = 0; path < 6; ++path)
             httpServer += QStringLiteral(", {\"at\": %1, \"text\": \"/path%2\"}").arg(16148 + 32 * path).arg(path).toLatin1();
         return R"({"devices": [
@@ -329,6 +330,18 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
                     applyButton(startup)->click();
                     return true;
                 }};
+    }
+
+    // The Pava's HTTP server section.
+    static constexpr int PavaHttpBase = 0x3E80;
+    // The Pava's HTTP page, shown in its tab.
+    static QWidget *shownHttpPage(DoorPanelOptionsDialog *dialog)
+    {
+        QWidget *page = dialog->findChild<QWidget *>("widgetHttpServerSettings");
+        for (QWidget *inner = page; inner->parentWidget(); inner = inner->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(inner->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(inner);
+        return page;
     }
 
     // The program the online cases share; each case starts with no device listed.
@@ -595,6 +608,73 @@ private slots:
         QCOMPARE(identified, QString("Detected Button EXT. 7 BUTTON EXT. 7"));
         const QByteArray written = image(112, 131072);
         QCOMPARE(written.mid(0x100, 0x60).toHex(), expected.mid(0x100, 0x60).toHex());
+        QCOMPARE(written, expected);
+    }
+
+    // Pava's HTTP page: input 1's path made "x" (refused) and its URL switched off, then the path the
+    // device keeps for input 1 typed into input 2's: Apply would hand over two equal paths, so it
+    // stays off, and the warning names input 1. Closing writes nothing.
+    void pavaHttpEqualPathsKeepApplyOff()
+    {
+        const QByteArray imageBefore = image(113, 131072);
+        QCOMPARE(imageBefore.mid(PavaHttpBase + 0x114, 7), QByteArray("/path4\0", 7));
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PavaDialog(); };
+        bool applyEnabled = true;
+        QString warning;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 113);
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] { return shownHttpPage(dialog())->isVisible(); }
+              << [dialog, &startup, &applyEnabled, &warning] {
+                     QWidget *page = shownHttpPage(dialog());
+                     typeInto(page->findChild<QLineEdit *>("txtUrlInput1GetStatus"), "x");
+                     PanelTest::ClickIndicator(page->findChild<QCheckBox *>("chkEnableUrl_Input1GetStatus"));
+                     typeInto(page->findChild<QLineEdit *>("txtUrlInput2GetStatus"), "/path4");
+                     applyEnabled = applyButton(startup)->isEnabled();
+                     auto *label = page->findChild<QLabel *>("lblUrlNotDifferent__Warnings");
+                     warning = label->isVisible() ? label->text() : QString();
+                     dialog()->close();
+                     return true;
+                 }
+              << [dialog] { return !dialog()->isVisible(); };
+        driveSteps(steps);
+        QCOMPARE(messages.join('|'), QString());
+        QVERIFY(!applyEnabled);
+        QCOMPARE(warning, QString("URL MUST BE DIFFERENT: Input 1 Read Status URL HOLDS /path4"));
+        QCOMPARE(image(113, 131072), imageBefore);
+    }
+
+    // Pava's HTTP page: Defaults, whose empty password the page refuses, then the server off: Apply
+    // writes the defaults and the server's flag, and the device keeps its password.
+    void pavaHttpDefaultsThenServerOffKeepThePassword()
+    {
+        QByteArray expected = image(113, 131072);
+        QCOMPARE(expected.mid(PavaHttpBase + 0x4A, 7), QByteArray("secret\0", 7));
+        expected[PavaHttpBase] = 0;
+        expected[PavaHttpBase + 0x8F] = char(0xFD);
+        const QStringList defaultPaths = {"/RELAY/1/TRIG", "/RELAY/2/TRIG", "/RELAY/1/GETSTATUS",
+                                          "/RELAY/2/GETSTATUS", "/INPUT/1/GETSTATUS", "/INPUT/2/GETSTATUS"};
+        for (int path = 0; path < defaultPaths.size(); ++path)
+            ModelImageCheck::Put(expected, uint32_t(PavaHttpBase + 0x94 + 32 * path), defaultPaths.at(path).toLatin1() + '\0');
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PavaDialog(); };
+        bool applyEnabled = false;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 113);
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] { return shownHttpPage(dialog())->isVisible(); }
+              << [dialog, &startup, &applyEnabled] {
+                     QWidget *page = shownHttpPage(dialog());
+                     QTest::mouseClick(page->findChild<QPushButton *>("btnRestoreDefaults"), Qt::LeftButton);
+                     PanelTest::ClickIndicator(page->findChild<QCheckBox *>("chkHttpServerEnabled"));
+                     applyEnabled = applyButton(startup)->isEnabled();
+                     if (applyEnabled)
+                         applyButton(startup)->click();
+                     return true;
+                 }
+              << SipCallRefusalSteps::CloseOnceWritten(dialog, messages, applyEnabled);
+        driveSteps(steps);
+        QVERIFY(applyEnabled);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        const QByteArray written = image(113, 131072);
+        QCOMPARE(written.mid(PavaHttpBase, 0x154).toHex(' '), expected.mid(PavaHttpBase, 0x154).toHex(' '));
         QCOMPARE(written, expected);
     }
 
