@@ -27,6 +27,7 @@ void AddressBookLinkPanel::BindLinkForm(const Form &boundForm)
     form.description->setMaxLength(LinkLimits::TEXT_MAX_CHARS);
     form.userName->setMaxLength(LinkLimits::CREDENTIAL_MAX_CHARS);
     form.password->setMaxLength(LinkLimits::CREDENTIAL_MAX_CHARS);
+    form.userNameWarning->setText(tr("Enter a username for the password"));
     for (QLineEdit *edit : {form.url, form.description, form.userName, form.password})
         AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     AddEditConnection(form.authentication, SIGNAL(clicked(bool)), SLOT(OnCheckBoxEnableAuthentication_Clicked(bool)));
@@ -82,15 +83,26 @@ QByteArray AddressBookLinkPanel::BuildRow(bool creating) const
     return row;
 }
 
+bool AddressBookLinkPanel::WritesCredentials(bool creating) const
+{
+    return Writes(form.authentication, creating) || Writes(form.userName, creating) || Writes(form.password, creating);
+}
+
+bool AddressBookLinkPanel::RefusesPassword(bool creating) const
+{
+    return form.authentication->isChecked() && form.userName->text().isEmpty() && !form.password->text().isEmpty()
+           && WritesCredentials(creating);
+}
+
 // Credentials only together with a user name: without one, an edit of any of the three controls
-// clears both fields.
+// clears both fields (the form refuses a password shown without one).
 void AddressBookLinkPanel::WriteCredentials(QByteArray &row, bool creating) const
 {
     char *userName = row.data() + form.userNameOffset;
     char *password = userName + CREDENTIAL_SIZE;
     const bool switched = Writes(form.authentication, creating);
     if (!form.authentication->isChecked() || form.userName->text().isEmpty()) {
-        if (switched || Writes(form.userName, creating) || Writes(form.password, creating)) {
+        if (WritesCredentials(creating)) {
             FieldText::Write(userName, CREDENTIAL_SIZE, QString());
             FieldText::Write(password, CREDENTIAL_SIZE, QString());
         }
@@ -102,9 +114,16 @@ void AddressBookLinkPanel::WriteCredentials(QByteArray &row, bool creating) cons
         FieldText::Write(password, CREDENTIAL_SIZE, form.password->text());
 }
 
+void AddressBookLinkPanel::CheckForm()
+{
+    const bool refused = RefusesPassword(IsCreatingNewElement());
+    ShowFieldWarning(form.userNameWarning, form.userName, refused);
+    form.save->setEnabled(form.url->text().size() >= LinkLimits::SAVE_MIN_URL_CHARS && !refused);
+}
+
 void AddressBookLinkPanel::OnTextBoxParameter_TextEdited(QString)
 {
-    form.save->setEnabled(form.url->text().size() >= LinkLimits::SAVE_MIN_URL_CHARS);
+    CheckForm();
 }
 
 void AddressBookLinkPanel::OnCheckBoxEnableAuthentication_Clicked(bool)
@@ -116,4 +135,5 @@ void AddressBookLinkPanel::OnCheckBoxEnableAuthentication_Clicked(bool)
     ShowCredentials(form.authentication->isChecked());
     ConnectEdits(form.userName);
     ConnectEdits(form.password);
+    CheckForm();
 }

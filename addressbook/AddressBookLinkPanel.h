@@ -8,7 +8,8 @@ class QLabel;
 class QLineEdit;
 
 // What the RTSP-camera and web-page panels share: an address, a description that falls back to
-// it, and credentials stored only together with a user name.
+// it, and credentials stored only together with a user name: a password typed without one is
+// refused (its warning on the user name, Save off) rather than dropped.
 class AddressBookLinkPanel : public AddressBookEditablePanel
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ protected:
         QCheckBox *authentication;
         QLabel *userNameLabel;
         QLineEdit *userName;
+        QLabel *userNameWarning;
         QLabel *passwordLabel;
         QLineEdit *password;
         QPushButton *save;
@@ -48,7 +50,13 @@ protected:
 
 private:
     void ShowCredentials(bool shown);
+    // Whether Save rewrites the credentials: the box, the user name or the password changed.
+    bool WritesCredentials(bool creating) const;
+    // A password the form shows without a user name, which Save would drop.
+    bool RefusesPassword(bool creating) const;
     void WriteCredentials(QByteArray &row, bool creating) const;
+    // Shows the warning and lets Save on only for a row the form can store as it shows it.
+    void CheckForm();
 
     Form form = {};
 };

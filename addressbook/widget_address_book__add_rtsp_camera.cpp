@@ -6,7 +6,8 @@ widget_address_book__add_rtsp_camera::widget_address_book__add_rtsp_camera(QWidg
 {
     ui->setupUi(this);
     BindLinkForm({ui->txtCameraURL, ui->txtCameraDescription, ui->chkAuthenticationEnabled, ui->lblRtspCameraAuthenticationUsername,
-                  ui->txtRtspCameraAuthenticationUsername, ui->lblRtspCameraAuthenticationPassword,
+                  ui->txtRtspCameraAuthenticationUsername, ui->lblRtspCameraAuthenticationUsername__Warnings,
+                  ui->lblRtspCameraAuthenticationPassword,
                   ui->txtRtspCameraAuthenticationPassword, ui->btnSaveRtspCameraToAddressBook, ui->btnCancelRtspCameraChanges, AddressBookTable::RtspCamera,
                   USER_NAME_OFFSET});
 }

@@ -6,7 +6,8 @@ widget_address_book__add_web_page::widget_address_book__add_web_page(QWidget *pa
 {
     ui->setupUi(this);
     BindLinkForm({ui->txtPageURL, ui->txtPageDescription, ui->chkAuthenticationEnabled, ui->lblWebPageAuthenticationUsername,
-                  ui->txtWebPageAuthenticationUsername, ui->lblWebPageAuthenticationPassword,
+                  ui->txtWebPageAuthenticationUsername, ui->lblWebPageAuthenticationUsername__Warnings,
+                  ui->lblWebPageAuthenticationPassword,
                   ui->txtWebPageAuthenticationPassword, ui->btnSaveWebPageToAddressBook, ui->btnCancelWebPageChanges, AddressBookTable::ThirdPartyWebIntegration,
                   USER_NAME_OFFSET});
 }

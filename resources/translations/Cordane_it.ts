@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AddressBookLinkPanel</name>
+    <message>
+        <source>Enter a username for the password</source>
+        <translation>Inserire un utente per la password</translation>
+    </message>
+</context>
+<context>
     <name>AddressBookPanel</name>
     <message>
         <source>Address book is full!</source>

@@ -163,6 +163,24 @@ inline void UseControl(QWidget *control, const QString &text)
         QTest::mouseClick(control, Qt::LeftButton);
 }
 
+// Erases the last character of a line edit with Backspace, as the installer does.
+inline void EraseLast(QLineEdit *edit)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+// The names of a form's warning labels in sight.
+inline QStringList WarningsShown(const QWidget *form)
+{
+    QStringList shown;
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        if (label->objectName().endsWith(QLatin1String("__Warnings")) && label->isVisibleTo(form))
+            shown << label->objectName();
+    return shown;
+}
+
 // Chooses the kind in an action editor's list as the installer does, then edits the field if a
 // shown panel holds it.
 inline void UseActionControls(QWidget *editor, const QString &kind, const QString &field, const QString &text)

@@ -90,23 +90,11 @@ void RunSteps(QWidget *panel, const QStringList &steps)
         if (step.startsWith(QLatin1String("click "))) {
             PanelTest::ClickIndicator(panel->findChild<QAbstractButton *>(name));
         } else if (step.startsWith(QLatin1String("erase "))) {
-            Edit(panel, name)->setFocus();
-            QTest::keyClick(Edit(panel, name), Qt::Key_End);
-            QTest::keyClick(Edit(panel, name), Qt::Key_Backspace);
+            EraseLast(Edit(panel, name));
         } else {
             PanelTest::TypeText(Edit(panel, name), step.section(' ', 2));
         }
     }
-}
-
-// The names of the warning labels in sight.
-QStringList WarningsShown(QWidget *panel)
-{
-    QStringList shown;
-    for (QLabel *label : panel->findChildren<QLabel *>())
-        if (label->objectName().endsWith(QLatin1String("__Warnings")) && label->isVisibleTo(panel))
-            shown << label->objectName();
-    return shown;
 }
 
 // The texts of the enabled line edits whose warning is not in sight.

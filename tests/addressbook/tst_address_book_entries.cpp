@@ -1,4 +1,5 @@
 #include "address_book_test_support.h"
+#include "../panels/panel_button_click.h"
 
 #include "widget_address_book__add_local_output.h"
 #include "widget_address_book__add_quelt_device_single_output.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -86,6 +88,8 @@ private slots:
     void linkEditAndCancel();
     void editedRowKeepsWhatWasNotEdited_data();
     void editedRowKeepsWhatWasNotEdited();
+    void linkFormHandsOverWhatItShows_data();
+    void linkFormHandsOverWhatItShows();
 };
 
 void TestAddressBookEntries::queltDeviceOffer_data()
@@ -469,8 +473,6 @@ void TestAddressBookEntries::linkRows_data()
                                                     << LinkRow(quint16(type), "rtsp://cam", "Yard", "admin", "secret").bytes;
         QTest::addRow("type %d, user without password", type) << type << "Yard" << true << "admin" << ""
                                                                << LinkRow(quint16(type), "rtsp://cam", "Yard", "admin").bytes;
-        QTest::addRow("type %d, password without user dropped", type)
-            << type << "Yard" << true << "" << "secret" << LinkRow(quint16(type), "rtsp://cam", "Yard").bytes;
     }
 }
 
@@ -632,6 +634,130 @@ void TestAddressBookEntries::editedRowKeepsWhatWasNotEdited()
             Click(panel.get(), qPrintable(save->objectName()));
     QCOMPARE(Hex(table.area), Hex(Rows({BookRow{saved}}, 2)));
     QCOMPARE(table.count, 1u);
+}
+
+namespace LinkForm {
+
+// The controls of a link panel by the role they play: "url", "description", "user", "password",
+// "box".
+QWidget *Control(QWidget *panel, int type, const QString &role)
+{
+    const LinkNames names = NamesOf(type);
+    const QHash<QString, const char *> byRole = {{"url", names.url},
+                                                 {"description", names.description},
+                                                 {"user", names.user},
+                                                 {"password", names.password},
+                                                 {"box", "chkAuthenticationEnabled"}};
+    return panel->findChild<QWidget *>(byRole.value(role));
+}
+
+// Runs steps as a person does: "type ROLE TEXT" over the whole text, "erase ROLE" the last
+// character with Backspace, "click box" on its indicator.
+void Run(QWidget *panel, int type, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        QWidget *control = Control(panel, type, step.section(' ', 1, 1));
+        if (step.startsWith(QLatin1String("click "))) {
+            PanelTest::ClickIndicator(qobject_cast<QAbstractButton *>(control));
+        } else if (step.startsWith(QLatin1String("erase "))) {
+            ActionTest::EraseLast(qobject_cast<QLineEdit *>(control));
+        } else {
+            PanelTest::TypeText(qobject_cast<QLineEdit *>(control), step.section(' ', 2));
+        }
+    }
+}
+
+// The address and the credentials as the form shows them.
+QStringList Shown(QWidget *panel, int type)
+{
+    QStringList shown;
+    for (const char *role : {"url", "user", "password"})
+        shown << QString::fromLatin1(role) + '=' + qobject_cast<QLineEdit *>(Control(panel, type, role))->text();
+    return shown;
+}
+
+} // namespace LinkForm
+
+void TestAddressBookEntries::linkFormHandsOverWhatItShows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("opened");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("saved");
+
+    for (int type : {4, 16}) {
+        const auto row = [type](const char *name, const QByteArray &opened, const QStringList &steps, bool refused,
+                                const QByteArray &saved) {
+            QTest::addRow("type %d, %s", type, name) << type << opened << steps << refused << saved;
+        };
+        const auto link = [type](const QByteArray &user = QByteArray(), const QByteArray &password = QByteArray()) {
+            return LinkRow(quint16(type), "http://cam", "Yard", user, password).bytes;
+        };
+        const QStringList typed{"type url http://cam", "type description Yard", "click box"};
+        // A new element.
+        row("password without a user", QByteArray(), typed + QStringList{"type password secret"}, true, QByteArray());
+        row("password, then a user", QByteArray(), typed + QStringList{"type password secret", "type user admin"},
+            false, link("admin", "secret"));
+        row("user erased after the password", QByteArray(),
+            typed + QStringList{"type user a", "type password secret", "erase user"}, true, QByteArray());
+        row("password, then the box off", QByteArray(), typed + QStringList{"type password secret", "click box"},
+            false, link());
+        row("password, then the box off and on", QByteArray(),
+            typed + QStringList{"type password secret", "click box", "click box"}, false, link());
+        row("password emptied again", QByteArray(), typed + QStringList{"type password secret", "type password "},
+            false, link());
+        row("user without a password", QByteArray(), typed + QStringList{"type user admin"}, false, link("admin"));
+        // An opened element with credentials.
+        const QByteArray full = link("u", "p");
+        row("opened: user emptied", full, {"type user "}, true, full);
+        row("opened: user emptied and typed again", full, {"type user ", "type user u"}, false, full);
+        row("opened: user and password emptied", full, {"type user ", "type password "}, false, link());
+        row("opened: user emptied, then the box off", full, {"type user ", "click box"}, false, link());
+        // An opened element with a password and no user, as a device may hold it: kept while the
+        // credentials show what they showed when it was opened.
+        const QByteArray passwordOnly = link("", "pw");
+        row("opened without a user: description edited", passwordOnly, {"type description Gate"}, false,
+            LinkRow(quint16(type), "http://cam", "Gate", "", "pw").bytes);
+        row("opened without a user: a user typed and erased", passwordOnly, {"type user x", "erase user"}, false,
+            passwordOnly);
+        row("opened without a user: password changed", passwordOnly, {"type password pw2"}, true, passwordOnly);
+        row("opened without a user: a user typed", passwordOnly, {"type user x"}, false, link("x", "pw"));
+    }
+}
+
+// Whatever the order of the edits, Save hands over what the form shows: a password typed without a
+// user name is refused, with its warning on the user name and Save off; a fresh form opened on
+// the row saved shows the same box, address and credentials, with no warning.
+void TestAddressBookEntries::linkFormHandsOverWhatItShows()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, opened);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, saved);
+    const QString warning = type == 4 ? "lblRtspCameraAuthenticationUsername__Warnings"
+                                      : "lblWebPageAuthenticationUsername__Warnings";
+    Table table(opened.isEmpty() ? QList<BookRow>() : QList<BookRow>{BookRow{opened}}, 2);
+    auto panel = LinkPanel(type);
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    if (!opened.isEmpty())
+        panel->SetEditElementMode(0);
+    LinkForm::Run(panel.get(), type, steps);
+    QCOMPARE(ActionTest::WarningsShown(panel.get()), refused ? QStringList{warning} : QStringList());
+    auto *save = panel->findChild<QPushButton *>(NamesOf(type).save);
+    QCOMPARE(save->isEnabled(), !refused);
+    const QStringList shown = LinkForm::Shown(panel.get(), type);
+    PanelTest::Press(save);
+    QCOMPARE(Hex(table.area), Hex(Rows(saved.isEmpty() ? QList<BookRow>() : QList<BookRow>{BookRow{saved}}, 2)));
+    if (refused)
+        return;
+    auto fresh = LinkPanel(type);
+    fresh->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    fresh->SetEditElementMode(0);
+    QCOMPARE(ActionTest::WarningsShown(fresh.get()), QStringList());
+    QCOMPARE(LinkForm::Shown(fresh.get(), type), shown);
 }
 
 CORDANE_TEST_MAIN(TestAddressBookEntries)
