@@ -20,10 +20,13 @@ widget_advanced_camera_settings::widget_advanced_camera_settings(QWidget *parent
         levels << QString::number(level);
     for (QComboBox *combo : {ui->cmbBrightnessValue, ui->cmbContrastValue, ui->cmbSaturationValue})
         combo->addItems(levels);
-    AddLevelEdit(ui->cmbBrightnessValue, {&Section::Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel});
-    AddLevelEdit(ui->cmbContrastValue, {&Section::Set_AdvancedCameraSettings_OnboardCameraContrastLevel});
-    AddLevelEdit(ui->cmbSaturationValue, {&Section::Set_AdvancedCameraSettings_OnboardCameraSaturationULevel,
-                                          &Section::Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel});
+    AddLevelEdit(ui->cmbBrightnessValue, Section::FIELD_BRIGHTNESS,
+                 {&Section::Set_AdvancedCameraSettings_OnboardCameraBrightnessLevel});
+    AddLevelEdit(ui->cmbContrastValue, Section::FIELD_CONTRAST,
+                 {&Section::Set_AdvancedCameraSettings_OnboardCameraContrastLevel});
+    AddLevelEdit(ui->cmbSaturationValue, Section::FIELD_SATURATION,
+                 {&Section::Set_AdvancedCameraSettings_OnboardCameraSaturationULevel,
+                  &Section::Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel});
 }
 
 widget_advanced_camera_settings::~widget_advanced_camera_settings()
@@ -61,6 +64,8 @@ void widget_advanced_camera_settings::SetWidgetParameters(unsigned char *editedI
             != section->Get_AdvancedCameraSettings_OnboardCameraSaturationVLevel())
             qDebug() << "ERROR IN EEPROM CAMERA ADVANCED SETTINGS";
     }
+    for (LevelField &level : levels)
+        level.loadedItem = level.list->currentIndex();
     warningShown = false;
     InstallPressGate({ui->cmbBrightnessValue, ui->cmbContrastValue, ui->cmbSaturationValue,
                       ui->btnRestoreDefaultValues});
@@ -74,17 +79,26 @@ QString widget_advanced_camera_settings::PressRefusal(QObject *)
     return TestCallWarningText();
 }
 
-void widget_advanced_camera_settings::AddLevelEdit(QComboBox *list,
-                                                   std::initializer_list<void (Section::*)(uint8_t)> writes)
+void widget_advanced_camera_settings::AddLevelEdit(QComboBox *list, Section::Field field,
+                                                   std::initializer_list<LevelStore> writes)
 {
-    const QVector<void (Section::*)(uint8_t)> stores(writes);
-    AddFieldEdit(list, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, stores](int level) {
-        // A list without a selection holds a stored level it does not offer: that level stays.
-        if (level >= 0)
-            for (const auto store : stores)
-                (views.Edited()->*store)(uint8_t(level));
+    levels.append({list, field, QVector<LevelStore>(writes), -1});
+    AddFieldEdit(list, QOverload<int>::of(&QComboBox::currentIndexChanged), [this](int) {
+        ComposeSection();
         CheckChangedParameters();
     });
+}
+
+void widget_advanced_camera_settings::ComposeSection()
+{
+    Section *edited = views.Edited();
+    for (const LevelField &level : qAsConst(levels)) {
+        edited->Keep_AdvancedCameraSettings__Field(*views.AsRead(), level.field);
+        const int item = level.list->currentIndex();
+        if (item >= 0 && item != level.loadedItem)
+            for (const LevelStore store : level.stores)
+                (edited->*store)(uint8_t(item));
+    }
 }
 
 void widget_advanced_camera_settings::on_btnRestoreDefaultValues_clicked()

@@ -5,6 +5,7 @@
 #include "panel_section_views.h"
 #include "widget_settings_panel.h"
 
+#include <QVector>
 #include <initializer_list>
 
 namespace Ui {
@@ -38,12 +39,25 @@ protected:
 private:
     using Section = eeprom__section_camera_advanced_settings;
 
-    // The list writes its own level on its own change only; saturation is one level in two bytes.
-    void AddLevelEdit(QComboBox *list, std::initializer_list<void (Section::*)(uint8_t)> writes);
+    using LevelStore = void (Section::*)(uint8_t);
+    // A list of levels, the field it stands for and the item it showed at the load.
+    struct LevelField
+    {
+        QComboBox *list;
+        Section::Field field;
+        QVector<LevelStore> stores;
+        int loadedItem;
+    };
+
+    void AddLevelEdit(QComboBox *list, Section::Field field, std::initializer_list<LevelStore> writes);
+    // The section as the lists show them: a list that shows its item of the load, or none, keeps
+    // the device's bytes; another item writes its level.
+    void ComposeSection();
     void CheckChangedParameters();
 
     Ui::widget_advanced_camera_settings *ui;
     PanelSectionViews<eeprom__section_camera_advanced_settings> views;
+    QVector<LevelField> levels;
     bool warningShown = false;
 };
 

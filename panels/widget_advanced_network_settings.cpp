@@ -79,6 +79,8 @@ void widget_advanced_network_settings::SetWidgetParameters(unsigned char *edited
             const LoadScope load(this);
             LoadWidgetsFromEeprom();
         }
+        loaded = {ui->cmbKeepAliveMode->currentIndex(), ui->chkEnableEthEsdProtection->isChecked(),
+                  ui->txtDeviceToPingIP->text()};
         cautionShown = false;
         invalidAddress = false;
     }
@@ -115,34 +117,20 @@ void widget_advanced_network_settings::ShowPingAddressRow(bool shown)
     ui->txtDeviceToPingIP->setVisible(shown);
 }
 
-void widget_advanced_network_settings::OnComboBoxParameter_CurrentIndexChanged(int index)
+void widget_advanced_network_settings::OnComboBoxParameter_CurrentIndexChanged(int)
 {
     if (notSupported) {
         RefuseLockedChoice(ui->cmbKeepAliveMode, UnsupportedMode);
         return;
     }
-    views.Edited()->Set_NetworkAdvancedSettings__KeepAliveMode(uint8_t(index));
-    const bool pinging = index == NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_SEND_PING_TO_DEVICE;
-    ShowPingAddressRow(pinging);
-    if (!pinging) {
-        ui->lblDeviceToPingIP__Warnings->hide();
-        // The text goes back to the address the image holds, so what shows is what is written.
-        if (!GENLIB__IsValidIpAddress(ui->txtDeviceToPingIP->text(), true)) {
-            SetTextQuietly(ui->txtDeviceToPingIP, views.Edited()->Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp());
-            invalidAddress = false;
-        }
-    }
-    CheckChangedParameters();
+    ShowPingAddressRow(IsPinging());
+    ComposeSection();
 }
 
-void widget_advanced_network_settings::OnTextBoxParameter_TextChanged(QString text)
+void widget_advanced_network_settings::OnTextBoxParameter_TextChanged(QString)
 {
     qDebug() << "widget_advanced_network_settings::OnTextBoxParameter_TextChanged";
-    invalidAddress = !GENLIB__IsValidIpAddress(text, true);
-    ShowFieldWarning(ui->lblDeviceToPingIP__Warnings, ui->txtDeviceToPingIP, invalidAddress);
-    if (!invalidAddress)
-        views.Edited()->Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(text);
-    CheckChangedParameters();
+    ComposeSection();
 }
 
 void widget_advanced_network_settings::OnCheckBoxParameter_Changed(bool checked)
@@ -152,20 +140,50 @@ void widget_advanced_network_settings::OnCheckBoxParameter_Changed(bool checked)
         RefuseLockedClick(ui->chkEnableEthEsdProtection, checked);
         return;
     }
-    views.Edited()->Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(checked);
-    CheckChangedParameters();
+    ComposeSection();
 }
 
 void widget_advanced_network_settings::on_btnRestoreDefaultValues_clicked()
 {
     if (notSupported || !views.IsBound())
         return;
-    ui->lblDeviceToPingIP__Warnings->hide();
-    ui->txtDeviceToPingIP->setText(QLatin1String(DefaultPingAddress));
-    ui->chkEnableEthEsdProtection->setChecked(false);
-    ui->cmbKeepAliveMode->setCurrentIndex(NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_BROADCAST_TO_ZQ_DEVICE);
-    OnCheckBoxParameter_Changed(ui->chkEnableEthEsdProtection->isChecked());
-    OnComboBoxParameter_CurrentIndexChanged(ui->cmbKeepAliveMode->currentIndex());
+    SetTextQuietly(ui->txtDeviceToPingIP, QLatin1String(DefaultPingAddress));
+    SetCheckedQuietly(ui->chkEnableEthEsdProtection, false);
+    SetIndexQuietly(ui->cmbKeepAliveMode, NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_BROADCAST_TO_ZQ_DEVICE);
+    ShowPingAddressRow(false);
+    ComposeSection();
+}
+
+bool widget_advanced_network_settings::IsPinging() const
+{
+    return ui->cmbKeepAliveMode->currentIndex() == NetworkSection::NETWORK_KEEP_ALIVE_MODE__USING_SEND_PING_TO_DEVICE;
+}
+
+// The address is judged once the installer changed it, or chose to ping it: the device's own
+// address left as it was, in the mode it was in, is not.
+bool widget_advanced_network_settings::IsPingAddressRefused() const
+{
+    const QString address = ui->txtDeviceToPingIP->text();
+    const bool judged = address != loaded.address || (IsPinging() && ui->cmbKeepAliveMode->currentIndex() != loaded.mode);
+    return judged && !GENLIB__IsValidIpAddress(address, true);
+}
+
+void widget_advanced_network_settings::ComposeSection()
+{
+    NetworkSection *edited = views.Edited();
+    for (const auto field : {NetworkSection::FIELD_KEEP_ALIVE_MODE, NetworkSection::FIELD_DEVICE_TO_PING,
+                             NetworkSection::FIELD_ESD_PROTECTION})
+        edited->Keep_NetworkAdvancedSettings__Field(*views.AsRead(), field);
+    const int mode = ui->cmbKeepAliveMode->currentIndex();
+    if (mode >= 0 && mode != loaded.mode)
+        edited->Set_NetworkAdvancedSettings__KeepAliveMode(uint8_t(mode));
+    if (ui->chkEnableEthEsdProtection->isChecked() != loaded.esdProtection)
+        edited->Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(ui->chkEnableEthEsdProtection->isChecked());
+    invalidAddress = IsPingAddressRefused();
+    if (!invalidAddress && ui->txtDeviceToPingIP->text() != loaded.address)
+        edited->Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(ui->txtDeviceToPingIP->text());
+    ShowFieldWarning(ui->lblDeviceToPingIP__Warnings, ui->txtDeviceToPingIP, invalidAddress);
+    CheckChangedParameters();
 }
 
 // Without support every press is refused, and so is a change by the keyboard or the wheel; the
@@ -195,7 +213,7 @@ void widget_advanced_network_settings::CheckChangedParameters()
     changed |= edited->Get_NetworkAdvancedSettings__TimeOut1Value() != asRead->Get_NetworkAdvancedSettings__TimeOut1Value();
     changed |= edited->Get_NetworkAdvancedSettings__TimeOut2Value() != asRead->Get_NetworkAdvancedSettings__TimeOut2Value();
     changed |= edited->Get_NetworkAdvancedSettings__TimeOut3Value() != asRead->Get_NetworkAdvancedSettings__TimeOut3Value();
-    if (invalidAddress)
+    if (HoldsApplyOff(ui->txtDeviceToPingIP, invalidAddress))
         emit EepromSection__AdvancedNetworkParametersChanged(true, false);
     else
         emit EepromSection__AdvancedNetworkParametersChanged(changed, true);

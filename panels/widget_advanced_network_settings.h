@@ -42,6 +42,11 @@ private:
     void LoadUnsupported();
     void LoadWidgetsFromEeprom();
     void ShowPingAddressRow(bool shown);
+    bool IsPinging() const;
+    bool IsPingAddressRefused() const;
+    // The section as the page shows it: a control that shows what it showed at the load keeps the
+    // device's bytes, a changed one hands over what it shows, a refused address the device's bytes.
+    void ComposeSection();
     void CheckChangedParameters();
 
     Ui::widget_advanced_network_settings *ui;
@@ -49,6 +54,13 @@ private:
     bool notSupported = false;
     bool cautionShown = false;
     bool invalidAddress = false;
+    // What the controls showed at the load.
+    struct LoadedControls
+    {
+        int mode = -1;
+        bool esdProtection = false;
+        QString address;
+    } loaded;
 };
 
 #endif

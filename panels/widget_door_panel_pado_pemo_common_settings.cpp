@@ -4,6 +4,7 @@
 #include "DoorPanelChoiceLists.h"
 #include "DoorPanelCommonFields.h"
 #include "Eeprom_OutdoorPanel.h"
+#include "Eeprom_OutdoorPanel__Pemo.h"
 #include "genlib_text.h"
 
 #include <QCheckBox>
@@ -31,44 +32,88 @@ PadoPemoPanel::widget_door_panel_pado_pemo_common_settings(QWidget *parent)
     ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
     ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
     using Panel = Eeprom_OutdoorPanel;
-    AddListEdit(ui->cmbVideoQuality_ToQueltMonitor, &Panel::Set_VideoQuality__ToZqMonitor);
-    AddListEdit(ui->cmbVideoQuality_ToLanVoipClient, &Panel::Set_VideoQuality__ToLanVoipClient);
-    AddListEdit(ui->cmbVideoQuality_ToWanVoipClient, &Panel::Set_VideoQuality__ToWanVoipClient);
-    AddListEdit(ui->cmbRingToneVolume, &Panel::Set_RingtoneVolume);
-    AddListEdit(ui->cmbMicrophoneGain, &Panel::Set_MicrophoneGain);
+    AddListEdit(ui->cmbVideoQuality_ToQueltMonitor, &Panel::Set_VideoQuality__ToZqMonitor,
+                Panel::ADDRESS_VIDEO_QUALITY_ZQ_MONITOR);
+    AddListEdit(ui->cmbVideoQuality_ToLanVoipClient, &Panel::Set_VideoQuality__ToLanVoipClient,
+                Panel::ADDRESS_VIDEO_QUALITY_LAN_VOIP);
+    AddListEdit(ui->cmbVideoQuality_ToWanVoipClient, &Panel::Set_VideoQuality__ToWanVoipClient,
+                Panel::ADDRESS_VIDEO_QUALITY_WAN_VOIP);
+    AddListEdit(ui->cmbRingToneVolume, &Panel::Set_RingtoneVolume, Panel::ADDRESS_RINGTONE_VOLUME);
+    AddListEdit(ui->cmbMicrophoneGain, &Panel::Set_MicrophoneGain, Panel::ADDRESS_MICROPHONE_GAIN);
+    lists.append({ui->cmbLoudspeakerGain, &Panel::Set_LoudspeakerGain, Panel::ADDRESS_LOUDSPEAKER_GAIN, -1});
     AddFieldEdit(ui->cmbLoudspeakerGain, QOverload<int>::of(&QComboBox::currentIndexChanged),
                  [this](int) { OnLoudspeakerGainChosen(); });
-    AddListEdit(ui->cmbDefaultCamera, &Panel::Set_DefaultCameraId);
+    AddListEdit(ui->cmbDefaultCamera, &Panel::Set_DefaultCameraId, Panel::ADDRESS_DEFAULT_CAMERA_ID);
+    boxes = {{ui->chkExternalCameraConnected, &Panel::Set_ExternalCameraIsConnected,
+              Panel::ADDRESS_EXTERNAL_CAMERA_CONNECTED, false},
+             {ui->chkEnableVoiceAnnunciations, &Panel::Set_VoiceAnnunciations, Panel::ADDRESS_VOICE_ANNUNCIATIONS, false},
+             {ui->chkEnableNoiseAttenuation, &Panel::Set_NoiseAttenuation, Panel::ADDRESS_NOISE_ATTENUATION, false}};
     AddFieldEdit(ui->chkExternalCameraConnected, &QCheckBox::clicked, [this](bool on) { OnExternalCameraClicked(on); });
     AddFieldEdit(ui->chkEnableVoiceAnnunciations, &QCheckBox::clicked,
                  [this](bool on) { OnVoiceAnnunciationsClicked(on); });
     AddListEdit(ui->cmbRelay1_VoiceAnnunciations_Message, &Panel::Set_VoiceAnnunciations_Relay1_MessageIdx,
-                RELAY_MESSAGE_DOOR);
+                Panel::ADDRESS_VOICE_RELAY1_MESSAGE, RELAY_MESSAGE_DOOR);
     AddListEdit(ui->cmbRelay2_VoiceAnnunciations_Message, &Panel::Set_VoiceAnnunciations_Relay2_MessageIdx,
-                RELAY_MESSAGE_DOOR);
+                Panel::ADDRESS_VOICE_RELAY2_MESSAGE, RELAY_MESSAGE_DOOR);
     AddFieldEdit(ui->chkEnableNoiseAttenuation, &QCheckBox::clicked,
                  [this](bool on) { OnNoiseAttenuationClicked(on); });
-    AddCameraNameEdit(ui->txtBuiltinCameraName, &Panel::Set_BuiltinCameraName);
-    AddCameraNameEdit(ui->txtExtCameraName, &Panel::Set_ExternalCameraName);
+    AddCameraNameEdit(ui->txtBuiltinCameraName, &Panel::Set_BuiltinCameraName, Panel::ADDRESS_BUILTIN_CAMERA_NAME);
+    AddCameraNameEdit(ui->txtExtCameraName, &Panel::Set_ExternalCameraName, Panel::ADDRESS_EXTERNAL_CAMERA_NAME);
     // A locked language shows its first entry only; the stored language stays as read.
-    AddListEdit(ui->cmbSystemLanguage, &Panel::Set_DeviceLanguageIdx);
-    AddListEdit(ui->cmbVoiceAnnunciationsLanguage, &Panel::Set_VoiceAnnunciations_LanguageIdx);
+    AddListEdit(ui->cmbSystemLanguage, &Panel::Set_DeviceLanguageIdx, Eeprom_OutdoorPanel__Pemo::ADDRESS_DEVICE_LANGUAGE);
+    AddListEdit(ui->cmbVoiceAnnunciationsLanguage, &Panel::Set_VoiceAnnunciations_LanguageIdx,
+                Panel::ADDRESS_VOICE_LANGUAGE);
 }
 
-void PadoPemoPanel::AddListEdit(QComboBox *combo, ListStore store, int lockedItem)
+void PadoPemoPanel::AddListEdit(QComboBox *combo, ListStore store, uint32_t address, int lockedItem)
 {
-    AddFieldEdit(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, combo, store, lockedItem](int) {
+    lists.append({combo, store, address, -1});
+    AddFieldEdit(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, combo, lockedItem](int) {
         if (RefuseLockedChoice(combo, lockedItem))
             return;
-        DoorPanelCommonFields::StoreSelection(combo, edited, store);
+        ComposeSection();
         CheckParametersChanged();
     });
 }
 
-void PadoPemoPanel::AddCameraNameEdit(QLineEdit *edit, NameStore store)
+void PadoPemoPanel::AddCameraNameEdit(QLineEdit *edit, NameStore store, uint32_t address)
 {
-    AddFieldEdit(edit, &QLineEdit::textEdited,
-                 [this, edit, store](const QString &) { OnCameraNameEdited(edit, store); });
+    names.append({edit, store, address, QString()});
+    AddFieldEdit(edit, &QLineEdit::textEdited, [this, edit](const QString &) { OnCameraNameEdited(edit); });
+}
+
+void PadoPemoPanel::RememberLoadedControls()
+{
+    for (ListField &field : lists)
+        field.loadedItem = field.list->currentIndex();
+    for (BoxField &field : boxes)
+        field.loadedChecked = field.box->isChecked();
+    for (NameField &field : names)
+        field.loadedText = field.edit->text();
+}
+
+void PadoPemoPanel::ComposeSection()
+{
+    for (const ListField &field : qAsConst(lists)) {
+        // Only the keypad panel keeps a display language; the button panel's byte there is not ours.
+        if (field.list == ui->cmbSystemLanguage && device.model != MODEL_KEYPAD_PANEL)
+            continue;
+        edited->Copy_BytesOnEEPROM(*asRead, field.address, 1);
+        const int item = field.list->currentIndex();
+        if (item >= 0 && item != field.loadedItem)
+            (edited->*field.store)(uint8_t(item));
+    }
+    for (const BoxField &field : qAsConst(boxes)) {
+        edited->Copy_BytesOnEEPROM(*asRead, field.address, 1);
+        if (field.box->isChecked() != field.loadedChecked)
+            (edited->*field.store)(field.box->isChecked());
+    }
+    for (const NameField &field : qAsConst(names)) {
+        edited->Copy_BytesOnEEPROM(*asRead, field.address, Eeprom_OutdoorPanel::CAMERA_NAME_MAX_LENGTH + 1);
+        const QString text = field.edit->text();
+        if (Supported_CameraNames && text != field.loadedText && !GENLIB__IsStringBlank(text))
+            (edited->*field.store)(text);
+    }
 }
 
 PadoPemoPanel::~widget_door_panel_pado_pemo_common_settings()
@@ -99,6 +144,7 @@ void PadoPemoPanel::SetWidgetParameters(Eeprom_OutdoorPanel *editedImage, Eeprom
         Supported_LoudspeakerPotentiometer = IsKnownModel() && device.IsAtLeast(1, 2, 1);
         LoadDeviceLanguage();
         LoadVoiceLanguage();
+        RememberLoadedControls();
     }
     InstallPressGate({ui->chkEnableNoiseAttenuation, ui->chkEnableVoiceAnnunciations,
                       ui->cmbRelay1_VoiceAnnunciations_Message, ui->cmbRelay2_VoiceAnnunciations_Message,
@@ -221,13 +267,12 @@ void PadoPemoPanel::OnLoudspeakerGainChosen()
                [this, gain] { SelectStoredQuietly(ui->cmbLoudspeakerGain, gain, StoredCodeWords(gain)); });
         return;
     }
-    DoorPanelCommonFields::StoreSelection(ui->cmbLoudspeakerGain, edited, &Eeprom_OutdoorPanel::Set_LoudspeakerGain);
+    ComposeSection();
     CheckParametersChanged();
 }
 
 void PadoPemoPanel::OnExternalCameraClicked(bool connected)
 {
-    edited->Set_ExternalCameraIsConnected(connected);
     EnableCameraWidgets(connected);
     if (!connected) {
         MarkChange(ui->cmbDefaultCamera, false);
@@ -236,6 +281,7 @@ void PadoPemoPanel::OnExternalCameraClicked(bool connected)
         if (Supported_CameraNames)
             PutBackCameraNamesAsRead();
     }
+    ComposeSection();
     CheckParametersChanged();
 }
 
@@ -243,8 +289,8 @@ void PadoPemoPanel::OnVoiceAnnunciationsClicked(bool enabled)
 {
     if (RefuseLockedClick(ui->chkEnableVoiceAnnunciations, enabled))
         return;
-    edited->Set_VoiceAnnunciations(enabled);
     EnableVoiceLists(enabled);
+    ComposeSection();
     CheckParametersChanged();
 }
 
@@ -252,30 +298,20 @@ void PadoPemoPanel::OnNoiseAttenuationClicked(bool enabled)
 {
     if (RefuseLockedClick(ui->chkEnableNoiseAttenuation, enabled))
         return;
-    edited->Set_NoiseAttenuation(enabled);
+    ComposeSection();
     CheckParametersChanged();
 }
 
+// The names shown as at the load, so that they hand over the device's bytes again.
 void PadoPemoPanel::PutBackCameraNamesAsRead()
 {
-    PutBackCameraName(ui->txtBuiltinCameraName, Eeprom_OutdoorPanel::ADDRESS_BUILTIN_CAMERA_NAME,
-                      &Eeprom_OutdoorPanel::Get_BuiltinCameraName);
-    PutBackCameraName(ui->txtExtCameraName, Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_NAME,
-                      &Eeprom_OutdoorPanel::Get_ExternalCameraName);
+    for (const NameField &field : qAsConst(names))
+        SetTextQuietly(field.edit, field.loadedText);
     // The names are the device's own again, so the blank-name refusal no longer holds.
     CameraNamesInvalid = false;
 }
 
-// The field's bytes as read, every one of them, and the name shown as at the load.
-void PadoPemoPanel::PutBackCameraName(QLineEdit *edit, uint32_t address, NameRead read)
-{
-    const unsigned char *original = asRead->Get_EepromImagePointer() + address;
-    std::copy(original, original + Eeprom_OutdoorPanel::CAMERA_NAME_MAX_LENGTH + 1,
-              edited->Get_EepromImagePointer() + address);
-    SetTextQuietly(edit, (asRead->*read)());
-}
-
-void PadoPemoPanel::OnCameraNameEdited(QLineEdit *edit, NameStore store)
+void PadoPemoPanel::OnCameraNameEdited(QLineEdit *edit)
 {
     if (!Supported_CameraNames) {
         CameraNamesInvalid = false;
@@ -283,9 +319,8 @@ void PadoPemoPanel::OnCameraNameEdited(QLineEdit *edit, NameStore store)
         return;
     }
     CleanCameraName(edit);
-    if (!GENLIB__IsStringBlank(edit->text()))
-        (edited->*store)(edit->text());
     CameraNamesInvalid = !CheckCameraNames();
+    ComposeSection();
     CheckParametersChanged();
 }
 

@@ -3,7 +3,10 @@
 
 #include "widget_settings_panel.h"
 
+#include <QVector>
+
 class Eeprom_OutdoorPanel;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -39,11 +42,38 @@ protected:
 private:
     using ListStore = void (Eeprom_OutdoorPanel::*)(uint8_t);
     using NameStore = void (Eeprom_OutdoorPanel::*)(const QString &);
-    using NameRead = QString (Eeprom_OutdoorPanel::*)() const;
+    using BoxStore = void (Eeprom_OutdoorPanel::*)(bool);
 
-    // A list that writes its own field; while the firmware locks it, it shows lockedItem.
-    void AddListEdit(QComboBox *combo, ListStore store, int lockedItem = 0);
-    void AddCameraNameEdit(QLineEdit *edit, NameStore store);
+    // The page's controls, each with its field and what it showed at the load.
+    struct ListField
+    {
+        QComboBox *list;
+        ListStore store;
+        uint32_t address;
+        int loadedItem;
+    };
+    struct BoxField
+    {
+        QCheckBox *box;
+        BoxStore store;
+        uint32_t address;
+        bool loadedChecked;
+    };
+    struct NameField
+    {
+        QLineEdit *edit;
+        NameStore store;
+        uint32_t address;
+        QString loadedText;
+    };
+
+    // A list of a field; while the firmware locks it, it shows lockedItem.
+    void AddListEdit(QComboBox *combo, ListStore store, uint32_t address, int lockedItem = 0);
+    void AddCameraNameEdit(QLineEdit *edit, NameStore store, uint32_t address);
+    void RememberLoadedControls();
+    // The settings as the page shows them: a control that shows what it showed at the load keeps
+    // the device's bytes, another hands over what it shows, a refused (blank) name the device's bytes.
+    void ComposeSection();
     bool IsKnownModel() const;
     void LoadLists();
     void LoadCameraNames();
@@ -57,9 +87,8 @@ private:
     void OnExternalCameraClicked(bool connected);
     void OnVoiceAnnunciationsClicked(bool enabled);
     void OnNoiseAttenuationClicked(bool enabled);
-    void OnCameraNameEdited(QLineEdit *edit, NameStore store);
+    void OnCameraNameEdited(QLineEdit *edit);
     void PutBackCameraNamesAsRead();
-    void PutBackCameraName(QLineEdit *edit, uint32_t address, NameRead read);
     void RefuseCameraNameEdit();
     void CleanCameraName(QLineEdit *edit);
     bool CheckCameraNames();
@@ -69,6 +98,9 @@ private:
     Eeprom_OutdoorPanel *edited = nullptr;
     Eeprom_OutdoorPanel *asRead = nullptr;
     DeviceIdentity device;
+    QVector<ListField> lists;
+    QVector<BoxField> boxes;
+    QVector<NameField> names;
     bool CameraNamesInvalid = false;
     bool Supported_CameraNames = false;
     bool Supported_NoiseAttenuation = false;

@@ -109,6 +109,19 @@ uint32_t CloudSectionBase(uint16_t model)
     }
 }
 
+// Where each field of the base panel keeps its bytes, in the order of its fields.
+struct FieldRange
+{
+    uint32_t address;
+    uint32_t size;
+};
+const FieldRange FieldBytes[] = {
+    {eeprom__base::ADDRESS_DEVICE_ID, 2},   {eeprom__base::ADDRESS_IP_ADDRESS, 4},
+    {eeprom__base::ADDRESS_DESCRIPTION, eeprom__base::DESCRIPTION_FIELD_SIZE},
+    {eeprom__base::ADDRESS_GATEWAY, 4},     {eeprom__base::ADDRESS_SUBNET_MASK, 4},
+    {eeprom__base::ADDRESS_DNS1, 4},        {eeprom__base::ADDRESS_DNS2, 4},
+};
+
 bool IsRpiModel(uint16_t model)
 {
     return model == 24 || model == 27;
@@ -175,6 +188,7 @@ void widget_options_base::SetWidgetParameters(uint16_t *deviceId, unsigned char 
     }
     std::fill(std::begin(valid), std::end(valid), true);
     FillIdentityFields();
+    RememberLoadedTexts();
     ui->btnLoadDeviceEEPROM_FromFile->setEnabled(false);
     ui->btnSaveDeviceEEPROM_ToFile->setEnabled(false);
 }
@@ -260,8 +274,9 @@ bool widget_options_base::IsProgramClosing()
     return emit CheckIfProgramIsClosing();
 }
 
-void widget_options_base::SetFieldResult(Field field, QLabel *warning, const QString &message)
+void widget_options_base::SetFieldResult(Field field, const QString &message)
 {
+    QLabel *warning = FieldWarning(field);
     valid[field] = message.isEmpty();
     if (valid[field]) {
         warning->hide();
@@ -272,105 +287,165 @@ void widget_options_base::SetFieldResult(Field field, QLabel *warning, const QSt
     ui->btnApplyAllChanges->setEnabled(false);
 }
 
-void widget_options_base::on_txtDeviceID_textEdited(const QString &text)
+void widget_options_base::on_txtDeviceID_textEdited(const QString &)
 {
-    QString message;
-    if (!GENLIB__IsValidPortNumber(text)) {
-        message = QLatin1String(QT_TR_NOOP("ID NOT VALID"));
-    } else {
-        const auto id = static_cast<uint16_t>(text.toUInt());
-        edited->Set_BaseSettings__DeviceID(id);
-        if (!registry->IsDeviceID_NotUsedByOtherDevices(id, deviceMac, offline))
-            message = QLatin1String(QT_TR_NOOP("ID USED BY ANOTHER DEVICE"));
-    }
-    SetFieldResult(FieldId, ui->lblDeviceID__Warnings, message);
-    ValidateBaseParameters__AndEmitChanged();
+    ComposeSection();
 }
 
-void widget_options_base::on_txtDeviceIP_textEdited(const QString &text)
+void widget_options_base::on_txtDeviceIP_textEdited(const QString &)
 {
-    QString message;
-    if (!GENLIB__IsValidIpAddress(text, true))
-        message = QLatin1String(QT_TR_NOOP("IP NOT VALID"));
-    else if (!registry->IsDeviceIP_NotUsedByOtherDevices(text, deviceMac, offline))
-        message = QLatin1String(QT_TR_NOOP("IP USED BY ANOTHER DEVICE"));
-    else
-        edited->Set_BaseSettings__IpAddress_Str(text);
-    SetFieldResult(FieldIp, ui->lblDeviceIP__Warnings, message);
-    ValidateBaseParameters__AndEmitChanged();
+    ComposeSection();
 }
 
 void widget_options_base::on_txtDeviceDescription_textEdited(const QString &typed)
 {
-    QString text = typed;
-    if (text.length() >= eeprom__base::DESCRIPTION_FIELD_SIZE) {
-        text.truncate(eeprom__base::DESCRIPTION_FIELD_SIZE - 1);
-        ui->txtDeviceDescription->setText(text);
-    }
-    QString message;
-    if (text.isEmpty()) {
-        message = QLatin1String(QT_TR_NOOP("DESCR. CANNOT BE EMPTY"));
-    } else if (!registry->IsDeviceDescription_NotUsedByOtherDevices(text, deviceMac, offline)) {
-        message = QLatin1String(QT_TR_NOOP("DESCR. USED BY ANOTHER DEVICE"));
-    } else {
-        const QByteArray bytes = GENLIB__TextToCodePage(text);
-        for (int i = 0; i < bytes.size(); ++i)
-            edited->Set_ByteOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION + i, static_cast<uint8_t>(bytes.at(i)));
-        edited->Set_ByteOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION + bytes.size(), 0);
-    }
-    SetFieldResult(FieldDescription, ui->lblDeviceDescription__Warnings, message);
-    ValidateBaseParameters__AndEmitChanged();
+    if (typed.length() >= eeprom__base::DESCRIPTION_FIELD_SIZE)
+        ui->txtDeviceDescription->setText(typed.left(eeprom__base::DESCRIPTION_FIELD_SIZE - 1));
+    ComposeSection();
 }
 
-void widget_options_base::on_txtGatewayIP_textEdited(const QString &text)
+void widget_options_base::on_txtGatewayIP_textEdited(const QString &)
 {
-    const unsigned char none[4] = {0, 0, 0, 0};
-    edited->Set_IpAddressOnEEPROM(eeprom__base::ADDRESS_GATEWAY, none);
-    const bool ok = text.isEmpty() || GENLIB__IsValidIpAddress(text, true);
-    if (ok && !text.isEmpty())
-        edited->Set_BaseSettings__GatewayIp_Str(text);
-    SetFieldResult(FieldGateway, ui->lblGatewayIP__Warnings, ok ? QString() : QString(InvalidOptionalAddress));
-    if (ok)
-        ValidateBaseParameters__AndEmitChanged();
+    ComposeSection();
 }
 
-void widget_options_base::on_txtSubnetMask_textEdited(const QString &text)
+void widget_options_base::on_txtSubnetMask_textEdited(const QString &)
 {
-    const bool ok = GENLIB__IsValidSubnetMask(text);
-    if (ok)
-        edited->Set_BaseSettings__SubnetMask_Str(text);
-    const QString message = ok ? QString() : QString::fromLatin1(QT_TR_NOOP("SUBNET MASK NOT VALID!"));
-    SetFieldResult(FieldSubnet, ui->lblSubnetMask__Warnings, message);
-    if (ok)
-        ValidateBaseParameters__AndEmitChanged();
+    ComposeSection();
 }
 
 void widget_options_base::on_txtDNS_1_textChanged(const QString &)
 {
-    CheckDnsField(ui->txtDNS_1, eeprom__base::ADDRESS_DNS1, FieldDns1, ui->lblDNS_1_IP__Warnings);
+    CheckDnsField(ui->txtDNS_1);
 }
 
 void widget_options_base::on_txtDNS_2_textChanged(const QString &)
 {
-    CheckDnsField(ui->txtDNS_2, eeprom__base::ADDRESS_DNS2, FieldDns2, ui->lblDNS_2_IP__Warnings);
+    CheckDnsField(ui->txtDNS_2);
 }
 
-void widget_options_base::CheckDnsField(QLineEdit *edit, uint32_t address, Field field, QLabel *warning)
+void widget_options_base::CheckDnsField(QLineEdit *edit)
 {
     if (!dnsSupported) {
         SetTextQuietly(edit, QString());
         PanelMessageBox::Show(this, BaseContext, QString::fromLatin1(DnsFirmwareWarning), 2);
         return;
     }
-    const QString text = edit->text();
+    ComposeSection();
+}
+
+// Every field is judged at each edit of any of them, so that no order of edits leaves in the image
+// a value that no field shows, or one that a field refuses.
+void widget_options_base::ComposeSection()
+{
+    for (int index = 0; index < FieldCount; ++index) {
+        const auto field = Field(index);
+        const QString text = FieldEdit(field)->text();
+        const bool asLoaded = text == loadedTexts[field];
+        const QString refusal = asLoaded ? QString() : FieldRefusal(field, text);
+        KeepDeviceBytes(field);
+        if (!asLoaded && refusal.isEmpty())
+            WriteField(field, text);
+        SetFieldResult(field, refusal);
+    }
+    ValidateBaseParameters__AndEmitChanged();
+}
+
+QString widget_options_base::FieldRefusal(Field field, const QString &text) const
+{
+    const bool optionalAddress = text.isEmpty() || GENLIB__IsValidIpAddress(text, true);
+    switch (field) {
+    case FieldId:
+        if (!GENLIB__IsValidPortNumber(text))
+            return QLatin1String(QT_TR_NOOP("ID NOT VALID"));
+        if (!registry->IsDeviceID_NotUsedByOtherDevices(uint16_t(text.toUInt()), deviceMac, offline))
+            return QLatin1String(QT_TR_NOOP("ID USED BY ANOTHER DEVICE"));
+        return QString();
+    case FieldIp:
+        if (!GENLIB__IsValidIpAddress(text, true))
+            return QLatin1String(QT_TR_NOOP("IP NOT VALID"));
+        if (!registry->IsDeviceIP_NotUsedByOtherDevices(text, deviceMac, offline))
+            return QLatin1String(QT_TR_NOOP("IP USED BY ANOTHER DEVICE"));
+        return QString();
+    case FieldDescription:
+        if (text.isEmpty())
+            return QLatin1String(QT_TR_NOOP("DESCR. CANNOT BE EMPTY"));
+        if (!registry->IsDeviceDescription_NotUsedByOtherDevices(text, deviceMac, offline))
+            return QLatin1String(QT_TR_NOOP("DESCR. USED BY ANOTHER DEVICE"));
+        return QString();
+    case FieldSubnet:
+        return GENLIB__IsValidSubnetMask(text) ? QString() : QString::fromLatin1(QT_TR_NOOP("SUBNET MASK NOT VALID!"));
+    case FieldGateway:
+    case FieldDns1:
+    case FieldDns2:
+    case FieldCount:
+        break;
+    }
+    return optionalAddress ? QString() : QString::fromLatin1(InvalidOptionalAddress);
+}
+
+// Over the device's bytes of the field: a description leaves the bytes after its NUL as they are,
+// an empty optional address leaves 0.0.0.0.
+void widget_options_base::WriteField(Field field, const QString &text)
+{
     const unsigned char none[4] = {0, 0, 0, 0};
-    edited->Set_IpAddressOnEEPROM(address, none);
-    const bool ok = text.isEmpty() || GENLIB__IsValidIpAddress(text, true);
-    if (ok && !text.isEmpty())
-        edited->Set_IpAddressOnEEPROM_Str(address, text);
-    SetFieldResult(field, warning, ok ? QString() : QString(InvalidOptionalAddress));
-    if (ok)
-        ValidateBaseParameters__AndEmitChanged();
+    switch (field) {
+    case FieldId:
+        edited->Set_BaseSettings__DeviceID(uint16_t(text.toUInt()));
+        break;
+    case FieldIp:
+        edited->Set_BaseSettings__IpAddress_Str(text);
+        break;
+    case FieldDescription: {
+        const QByteArray bytes = GENLIB__TextToCodePage(text);
+        for (int i = 0; i < bytes.size(); ++i)
+            edited->Set_ByteOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION + i, static_cast<uint8_t>(bytes.at(i)));
+        edited->Set_ByteOnEEPROM(eeprom__base::ADDRESS_DESCRIPTION + bytes.size(), 0);
+        break;
+    }
+    case FieldSubnet:
+        edited->Set_BaseSettings__SubnetMask_Str(text);
+        break;
+    case FieldGateway:
+    case FieldDns1:
+    case FieldDns2: {
+        const uint32_t address = FieldBytes[field].address;
+        edited->Set_IpAddressOnEEPROM(address, none);
+        if (!text.isEmpty())
+            edited->Set_IpAddressOnEEPROM_Str(address, text);
+        break;
+    }
+    case FieldCount:
+        break;
+    }
+}
+
+void widget_options_base::KeepDeviceBytes(Field field)
+{
+    edited->Copy_BytesOnEEPROM(*asRead, FieldBytes[field].address, FieldBytes[field].size);
+}
+
+QLineEdit *widget_options_base::FieldEdit(Field field) const
+{
+    QLineEdit *const edits[FieldCount] = {ui->txtDeviceID,   ui->txtDeviceIP,   ui->txtDeviceDescription,
+                                          ui->txtGatewayIP,  ui->txtSubnetMask, ui->txtDNS_1,
+                                          ui->txtDNS_2};
+    return edits[field];
+}
+
+QLabel *widget_options_base::FieldWarning(Field field) const
+{
+    QLabel *const labels[FieldCount] = {ui->lblDeviceID__Warnings,   ui->lblDeviceIP__Warnings,
+                                        ui->lblDeviceDescription__Warnings, ui->lblGatewayIP__Warnings,
+                                        ui->lblSubnetMask__Warnings, ui->lblDNS_1_IP__Warnings,
+                                        ui->lblDNS_2_IP__Warnings};
+    return labels[field];
+}
+
+void widget_options_base::RememberLoadedTexts()
+{
+    for (int index = 0; index < FieldCount; ++index)
+        loadedTexts[index] = FieldEdit(Field(index))->text();
 }
 
 void widget_options_base::ValidateBaseParameters__AndEmitChanged()
@@ -532,6 +607,7 @@ void widget_options_base::UpdateRegistryAndRow()
     *ipText = ui->txtDeviceIP->text().remove(QLatin1Char(' '));
     ui->txtDeviceIP->setText(*ipText);
     description = ui->txtDeviceDescription->text();
+    RememberLoadedTexts();
     if (offline) {
         emit Update_MainWindow_TableRow(deviceMac, edited->Get_BaseSettings__DeviceID_Str(),
                                         edited->Get_BaseSettings__IpAddress_Str(),

@@ -89,10 +89,19 @@ private:
     void ApplyModelTable();
     void FillNetworkFields();
     void FillIdentityFields();
-    void SetFieldResult(Field field, QLabel *warning, const QString &message);
+    void SetFieldResult(Field field, const QString &message);
     void ValidateBaseParameters__AndEmitChanged();
     bool BaseSettingsDiffer() const;
-    void CheckDnsField(QLineEdit *edit, uint32_t address, Field field, QLabel *warning);
+    void CheckDnsField(QLineEdit *edit);
+    // The base settings as the fields show them: a field that shows its text of the load keeps the
+    // device's bytes, an accepted text is written, a refused one keeps the device's bytes and warns.
+    void ComposeSection();
+    QString FieldRefusal(Field field, const QString &text) const;
+    void WriteField(Field field, const QString &text);
+    void KeepDeviceBytes(Field field);
+    QLineEdit *FieldEdit(Field field) const;
+    QLabel *FieldWarning(Field field) const;
+    void RememberLoadedTexts();
     void SetTextQuietly(QLineEdit *edit, const QString &text);
     void ShowCloudReminder(uint16_t model);
     void UpdateRegistryAndRow();
@@ -104,6 +113,7 @@ private:
     bool editsHeldBack = false;
     QueltDevice_FileManager *fileManager = nullptr;
     bool valid[FieldCount];
+    QString loadedTexts[FieldCount];
     QueltDevices *registry = nullptr;
     uint16_t *deviceId = nullptr;
     unsigned char *ipBytes = nullptr;

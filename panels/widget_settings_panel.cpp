@@ -305,6 +305,7 @@ void widget_settings_panel::ShowWarning(QLabel *label, bool shown)
 
 void widget_settings_panel::ShowFieldWarning(QLabel *label, const QWidget *field, bool refused)
 {
+    label->setProperty(WarnedFieldProperty, field->objectName());
     label->setVisible(refused && !field->isHidden());
 }
 

@@ -86,6 +86,8 @@ public:
     static void SelectStoredCode(QComboBox *combo, uint32_t code);
     // The item of a stored value that no item stands for.
     static constexpr uint32_t NoItem = UINT32_MAX;
+    // The property of a warning label shown by ShowFieldWarning: the object name of its field.
+    static constexpr char WarnedFieldProperty[] = "warnedField";
 
     // Model code and firmware version as the image's base settings hold them.
     struct DeviceIdentity
@@ -151,6 +153,8 @@ protected:
     void HideWarningLabels();
     static void ShowWarning(QLabel *label, bool shown);
     // A field's warning shows while its value is refused, and only while the field itself is not hidden.
+    // The label keeps the object name of the field it speaks of in its property WarnedFieldProperty,
+    // so that a test can tell which field a warning in sight refuses.
     static void ShowFieldWarning(QLabel *label, const QWidget *field, bool refused);
     // A refused field holds Apply off only while it is not hidden: hidden by its box, it keeps the
     // bytes the device holds, since a refused text is never written.

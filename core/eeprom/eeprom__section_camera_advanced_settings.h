@@ -29,6 +29,11 @@ public:
 
     static constexpr uint8_t MAX_LEVEL = 10;
 
+    // Saturation is one level in two bytes, U and V.
+    enum Field { FIELD_BRIGHTNESS, FIELD_CONTRAST, FIELD_SATURATION };
+    // Every byte of the field back as held holds it.
+    void Keep_AdvancedCameraSettings__Field(const eeprom__section_camera_advanced_settings &held, Field field);
+
 private:
     typedef uint8_t LevelTable[MAX_LEVEL + 1];
 

@@ -99,3 +99,20 @@ void eeprom__section_network_advanced_settings::Set_NetworkAdvancedSettings__Esd
 {
     Set_ByteOnEEPROM(base + OFFSET_ESD_PROTECTION, enabled ? 1 : 0);
 }
+
+void eeprom__section_network_advanced_settings::Keep_NetworkAdvancedSettings__Field(
+    const eeprom__section_network_advanced_settings &held, Field field)
+{
+    const eeprom__base &from = held;
+    switch (field) {
+    case FIELD_KEEP_ALIVE_MODE:
+        Copy_BytesOnEEPROM(from, base + OFFSET_KEEP_ALIVE_MODE, 1);
+        break;
+    case FIELD_DEVICE_TO_PING:
+        Copy_BytesOnEEPROM(from, base + OFFSET_DEVICE_TO_PING, 4);
+        break;
+    case FIELD_ESD_PROTECTION:
+        Copy_BytesOnEEPROM(from, base + OFFSET_ESD_PROTECTION, 1);
+        break;
+    }
+}

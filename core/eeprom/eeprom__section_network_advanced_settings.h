@@ -32,6 +32,10 @@ public:
     bool Get_NetworkAdvancedSettings__EsdProtectionForPhyEnabled() const;
     void Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(bool enabled);
 
+    enum Field { FIELD_KEEP_ALIVE_MODE, FIELD_DEVICE_TO_PING, FIELD_ESD_PROTECTION };
+    // Every byte of the field back as held holds it.
+    void Keep_NetworkAdvancedSettings__Field(const eeprom__section_network_advanced_settings &held, Field field);
+
 private:
     static constexpr uint32_t OFFSET_KEEP_ALIVE_MODE = 0x00;
     static constexpr uint32_t OFFSET_DEVICE_TO_PING = 0x02;

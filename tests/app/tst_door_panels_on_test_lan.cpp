@@ -587,6 +587,38 @@ private slots:
         QCOMPARE(written, expected);
     }
 
+    // Pado: a subnet mask refused after an accepted one, then an edit on another page: Apply stays
+    // off, since the mask the page would hand over is none that it shows. Typed back as read, Apply
+    // writes the other edit alone.
+    void padoRefusedMaskHoldsApplyOffAfterAnotherPage()
+    {
+        constexpr int mask = 0x160;
+        constexpr int noiseAttenuation = 0x1786;
+        QByteArray expected = image(110, 32768);
+        QCOMPARE(expected.mid(mask, 4).toHex(), QByteArray("ffff0000"));
+        expected[noiseAttenuation] = char(expected.at(noiseAttenuation) == 1 ? 0 : 1);
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup] { return startup.PadoDialog(); };
+        bool applyWhileRefused = false;
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 110);
+        steps << DoorPanelDialogSteps::Filled(dialog) << [dialog, &startup, &applyWhileRefused] {
+            auto *maskField = startup.OptionsBase()->findChild<QLineEdit *>("txtSubnetMask");
+            typeInto(maskField, "255.255.255.0");
+            typeInto(maskField, "255.0.255.0");
+            PanelTest::ClickIndicator(dialog()->findChild<QCheckBox *>("chkEnableNoiseAttenuation"));
+            applyWhileRefused = applyButton(startup)->isEnabled();
+            if (!applyWhileRefused)
+                typeInto(maskField, "255.255.0.0");
+            return true;
+        } << [&startup] { return clickWhenEnabled(applyButton(startup)); } << closedWhenUpdated(dialog);
+        driveSteps(steps);
+        QVERIFY(!applyWhileRefused);
+        QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
+        const QByteArray written = image(110, 32768);
+        QCOMPARE(written.mid(mask, 0x20).toHex(' '), expected.mid(mask, 0x20).toHex(' '));
+        QCOMPARE(written, expected);
+    }
+
     // Pafe: a button identified by pressing it on the device; description and address in the base
     // panel, and the row of the main window follows.
     void pafeDescriptionAndAddress()

@@ -237,15 +237,23 @@ class TestItalianStartup : public QObject
 
     // The warning the shared base panel shows for a field typed with an invalid text; the field is
     // emptied again afterwards.
-    QString baseFieldWarning(const char *fieldName, const QString &typed, const char *warningName) const
+    // The shared base panel over a Pado's image of its own, the field typed as the installer does.
+    QString baseFieldWarning(const char *fieldName, const QString &typed, const char *warningName)
     {
-        auto *field = startup->OptionsBase()->findChild<QLineEdit *>(fieldName);
-        const QString before = field->text();
-        emit field->textEdited(typed);
-        const QString warning = startup->OptionsBase()->findChild<QLabel *>(warningName)->text();
-        field->setText(before);
-        return warning;
+        baseImage = PanelTest::DeviceImage(0x8000, 16, 2, 5, 0);
+        baseImageAsRead = baseImage;
+        widget_options_base *base = startup->OptionsBase();
+        base->SetWidgetParameters(&baseDeviceId, baseIp, &baseIpText, PanelTest::Raw(baseImage),
+                                  PanelTest::Raw(baseImageAsRead), uint32_t(baseImage.size()), startup->Registry(),
+                                  nullptr, nullptr, false);
+        PanelTest::PasteText(base->findChild<QLineEdit *>(fieldName), typed);
+        return base->findChild<QLabel *>(warningName)->text();
     }
+    QByteArray baseImage;
+    QByteArray baseImageAsRead;
+    uint16_t baseDeviceId = 100;
+    unsigned char baseIp[4] = {192, 168, 1, 100};
+    QString baseIpText = QStringLiteral("192.168.1.100");
 
     // A text is left in English when the catalog has it, in the context of a class of the window
     // that holds the widget, with another Italian text.

@@ -54,9 +54,6 @@ struct ControlRun
     bool reaches = false;
     // Whether a box showed as the first change moved the control.
     bool boxedChange = false;
-    // The text fields that a box's first change hid, or showed (then its second change hides them).
-    QList<QPointer<QLineEdit>> hidesFields;
-    bool firstChangeShowsFields = false;
     // The control pressed by its other input (a box by the keyboard, a list by the mouse) after its
     // first input was refused: what the refused presses handed over, and whether a press changed
     // it with no box.
@@ -90,7 +87,6 @@ public:
     const QList<Control> &Controls() const { return controls; }
 
     // What each control's change did.
-    const QList<ControlRun> &Runs() const { return runs; }
 
     static QString Outcome(const ControlRun &run)
     {
@@ -208,8 +204,6 @@ private:
         const QMap<QString, QString> after = ShownFrames();
         const QSet<QWidget *> reachableAfter = ReachableInputs();
         run.reaches = FillsIn(reachableAfter - reachableBefore, valuesBefore);
-        if (qobject_cast<QCheckBox *>(control.widget) && !control.rows)
-            NoteFieldsHidden(reachableBefore, reachableAfter, run);
         for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
@@ -230,20 +224,6 @@ private:
         run.moved = run.moved || run.changed;
         run.furtherRefused = answerer.BoxesShown() > boxesBefore;
         run.writes = Varying(snapshots, session.Held());
-    }
-
-    // The text fields the box's first change hid, or else those it showed.
-    static void NoteFieldsHidden(const QSet<QWidget *> &before, const QSet<QWidget *> &after, ControlRun &run)
-    {
-        for (QWidget *hidden : before - after)
-            if (auto *field = qobject_cast<QLineEdit *>(hidden))
-                run.hidesFields << field;
-        if (!run.hidesFields.isEmpty())
-            return;
-        for (QWidget *shown : after - before)
-            if (auto *field = qobject_cast<QLineEdit *>(shown))
-                run.hidesFields << field;
-        run.firstChangeShowsFields = !run.hidesFields.isEmpty();
     }
 
     static bool HasNothingElse(QWidget *widget)

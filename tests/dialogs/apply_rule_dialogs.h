@@ -69,8 +69,6 @@ public:
         return handed;
     }
 
-    // Whether Apply is enabled.
-    virtual bool ApplyEnabled() { return Base().IsApplyChangesButtonEnabled(); }
     // Leaves the device shown alone in the site, so that every pick that needs another device is
     // refused.
     virtual void LeaveAlone() {}
@@ -228,10 +226,6 @@ public:
         if (hostility == Hostility::CodePage)
             return Times(45, 25);
         return HostileBytes(hostility, 4, seed);
-    }
-    bool ApplyEnabled() override
-    {
-        return dialog.findChild<QPushButton *>(QStringLiteral("btnApplyGlobalParams"))->isEnabled();
     }
     DeviceData Handed() override
     {

@@ -3,7 +3,6 @@
 
 #include "apply_rule_check.h"
 #include "apply_rule_editors.h"
-#include "apply_rule_hidden_fields.h"
 #include "apply_rule_picks.h"
 
 #include <QLoggingCategory>
@@ -95,9 +94,6 @@ inline void CheckRow()
     const bool old = hostility == Hostility::OldFirmware;
     RefusedPickCheck picks(session, check.Controls(), old ? dialog + QStringLiteral(", old firmware") : dialog);
     faults << picks.Faults();
-    // The fields that boxes hide, over one image of the current firmware.
-    if (hostility == Hostility::CodePage)
-        faults << HiddenFieldCheck(session, check.Runs()).Faults();
     faults << FloorFaults("CONTROLS", check.Controls().size(), controlsFloor, "a page did not show");
     faults << FloorFaults("EDITORS", editors.Found(), editorsFloor, "a table or book did not show");
     faults << FloorFaults("REFUSED PICKS", picks.Found(), refusedPicksFloor, "a list did not show or refuse");

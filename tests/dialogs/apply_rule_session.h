@@ -57,8 +57,6 @@ public:
 
     DeviceData Handed() { return dialog.Handed(); }
 
-    bool ApplyEnabled() { return dialog.ApplyEnabled(); }
-
     // The bytes handed over that the device does not hold, but those the opening alone hands over:
     // they are a fault of their own.
     Places Written(const DeviceData &handed) const

@@ -23,15 +23,21 @@ struct SipFixture
     static constexpr int SectionSize = 0x350;
 
     explicit SipFixture(const QByteArray &password = "pw", const QByteArray &domain = "sip.lan")
+        : asRead(Image(password, domain)), edited(asRead)
     {
-        asRead = PanelTest::DeviceImage(Size, 16, 2, 5, 0);
-        eeprom__section_sip_settings view(PanelTest::Raw(asRead), Size, Base);
+        panel.show();
+    }
+
+    static QByteArray Image(const QByteArray &password = "pw", const QByteArray &domain = "sip.lan")
+    {
+        QByteArray image = PanelTest::DeviceImage(Size, 16, 2, 5, 0);
+        eeprom__section_sip_settings view(PanelTest::Raw(image), Size, Base);
         for (uint32_t text : {0x0u, 0x88u, 0x110u, 0x1B4u, 0x240u, 0x2C8u})
-            asRead.replace(int(Base + text), 136, QByteArray(136, 0));
+            image.replace(int(Base + text), 136, QByteArray(136, 0));
         view.Set_SipSettings__UserId("100");
-        asRead.replace(int(Base + 0x88), password.size(), password);
+        image.replace(int(Base + 0x88), password.size(), password);
         view.Set_SipSettings__AuthorizationName("100");
-        asRead.replace(int(Base + 0x110), domain.size(), domain);
+        image.replace(int(Base + 0x110), domain.size(), domain);
         view.Set_SipSettings__ServerIpAddress_Str("192.168.1.20");
         view.Set_SipSettings__ServerListenPort(5060);
         view.Set_SipSettings__LocalSipPort(5062);
@@ -39,8 +45,7 @@ struct SipFixture
         view.Set_SipSettings__LocalRtpVideoPort(4010);
         view.Set_SipSettings__RegisterExpireTimeInMinutes(5);
         view.Set_SipSettings__ClientIsEnabled(true);
-        edited = asRead;
-        panel.show();
+        return image;
     }
 
     void Load(bool serverOptional = false, bool registrationOptional = true)

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "eeprom__section_network_advanced_settings.h"
+#include "advanced_network_image.h"
+#include "panel_button_click.h"
 #include "panel_test_support.h"
 #include "widget_advanced_network_settings.h"
 #include "TestRegistry.h"
@@ -13,8 +15,7 @@
 using namespace PanelTest;
 using AdvancedNetworkSection = eeprom__section_network_advanced_settings;
 
-// A device image pair whose section holds mode 2, ping address 192.168.1.50, the protection flag
-// on and the time-outs 100, 200 and 300.
+// A device image pair of AdvancedNetworkImage.
 struct NetworkFixture
 {
     static constexpr uint32_t Size = 0x8000;
@@ -22,14 +23,7 @@ struct NetworkFixture
 
     explicit NetworkFixture(uint16_t model = 16, int major = 2, int minor = 0, int patch = 0)
     {
-        asRead = DeviceImage(Size, model, major, minor, patch);
-        AdvancedNetworkSection view(Raw(asRead), Size, Base);
-        view.Set_NetworkAdvancedSettings__KeepAliveMode(2);
-        view.Set_NetworkAdvancedSettings__KeepAliveDeviceToPingIp("192.168.1.50");
-        view.Set_NetworkAdvancedSettings__EsdProtectionForPhyEnabled(true);
-        view.Set_NetworkAdvancedSettings__TimeOut1Value(100);
-        view.Set_NetworkAdvancedSettings__TimeOut2Value(200);
-        view.Set_NetworkAdvancedSettings__TimeOut3Value(300);
+        asRead = AdvancedNetworkImage::Image(model, major, minor, patch);
         edited = asRead;
         mode = panel.findChild<QComboBox *>("cmbKeepAliveMode");
         address = panel.findChild<QLineEdit *>("txtDeviceToPingIP");
@@ -247,20 +241,20 @@ private slots:
         QCOMPARE(f.edited.mid(int(f.Base + 6)), f.asRead.mid(int(f.Base + 6)));
     }
 
+    // A refused address that its mode hides keeps the device's bytes and no longer holds Apply
+    // off; shown again, it comes back with its warning.
     void leavingPingModeWithInvalidText_data()
     {
         QTest::addColumn<QString>("validFirst");
         QTest::addColumn<int>("newMode");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("disabled, nothing typed before") << "" << 0 << "192.168.1.50";
-        QTest::newRow("broadcast, nothing typed before") << "" << 1 << "192.168.1.50";
-        QTest::newRow("disabled, after a valid address") << "192.168.1.60" << 0 << "192.168.1.60";
+        QTest::newRow("disabled, nothing typed before") << "" << 0;
+        QTest::newRow("broadcast, nothing typed before") << "" << 1;
+        QTest::newRow("disabled, after a valid address") << "192.168.1.60" << 0;
     }
     void leavingPingModeWithInvalidText()
     {
         QFETCH(QString, validFirst);
         QFETCH(int, newMode);
-        QFETCH(QString, shown);
         NetworkFixture f;
         f.Load();
         QSignalSpy spy(&f.panel, &widget_advanced_network_settings::EepromSection__AdvancedNetworkParametersChanged);
@@ -272,11 +266,91 @@ private slots:
         QCOMPARE(LastReport(spy), QString("1,1"));
         QVERIFY(f.warning->isHidden());
         QVERIFY(f.address->isHidden());
-        QCOMPARE(f.address->text(), shown);
-        QCOMPARE(AdvancedNetworkSection(Raw(f.edited), f.Size, f.Base).Get_NetworkAdvancedSettings__KeepAliveDeviceToPingIp(), shown);
+        QCOMPARE(f.address->text(), QString("10.0"));
+        QCOMPARE(f.Field(2, 4), QByteArray::fromHex("c0a80132"));
         QCOMPARE(int(f.edited.at(int(f.Base))), newMode);
         ChooseByKeyboard(f.mode, 2);
         QVERIFY(f.address->isVisible());
+        QVERIFY(f.warning->isVisible());
+        QCOMPARE(LastReport(spy), QString("1,0"));
+    }
+
+    // Whatever the order of the edits, the section holds what the page shows, and the device's
+    // bytes where the page shows what it showed at the load or refuses what it shows.
+    void editSequences_data()
+    {
+        QTest::addColumn<int>("deviceMode");
+        QTest::addColumn<QByteArray>("deviceAddress");
+        QTest::addColumn<int>("deviceProtection");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArray>("section"); // mode, address and protection bytes after the steps
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<QString>("report");
+        const QByteArray usual = QByteArray::fromHex("c0a80132");
+        const QByteArray none = QByteArray::fromHex("00000000");
+        QTest::newRow("protection byte 2 clicked on and off")
+            << 2 << usual << 2 << QStringList{"protection", "protection"} << QByteArray::fromHex("02c0a8013202")
+            << false << "0,1";
+        QTest::newRow("protection byte 2 clicked on") << 2 << usual << 2 << QStringList{"protection"}
+                                                      << QByteArray::fromHex("02c0a8013201") << false << "1,1";
+        QTest::newRow("ping chosen for a stored address it refuses")
+            << 1 << none << 0 << QStringList{"mode=2"} << QByteArray::fromHex("020000000000") << true << "1,0";
+        QTest::newRow("ping chosen, then the refused address mended")
+            << 1 << none << 0 << QStringList{"mode=2", "address=10.0.0.9"} << QByteArray::fromHex("020a00000900")
+            << false << "1,1";
+        QTest::newRow("refused stored address left as it was") << 1 << none << 0 << QStringList{"protection"}
+                                                               << QByteArray::fromHex("010000000001") << false << "1,1";
+        QTest::newRow("address refused after an accepted one")
+            << 2 << usual << 1 << QStringList{"address=10.0.0.9", "address=10.0"}
+            << QByteArray::fromHex("02c0a8013201") << true << "1,0";
+        QTest::newRow("defaults, then mode as loaded")
+            << 2 << usual << 1 << QStringList{"defaults", "mode=2"} << QByteArray::fromHex("02c0a8010100") << false
+            << "1,1";
+    }
+    void editSequences()
+    {
+        QFETCH(int, deviceMode);
+        QFETCH(QByteArray, deviceAddress);
+        QFETCH(int, deviceProtection);
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArray, section);
+        QFETCH(bool, warned);
+        QFETCH(QString, report);
+        NetworkFixture f;
+        f.asRead[int(f.Base)] = char(deviceMode);
+        f.asRead.replace(int(f.Base + 2), 4, deviceAddress);
+        f.asRead[int(f.Base + 0x10)] = char(deviceProtection);
+        f.edited = f.asRead;
+        f.Load();
+        QSignalSpy spy(&f.panel, &widget_advanced_network_settings::EepromSection__AdvancedNetworkParametersChanged);
+        Press(f.mode); // the caution
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(QLatin1Char('='));
+            if (parts.at(0) == QLatin1String("protection"))
+                ClickIndicator(f.protection);
+            else if (parts.at(0) == QLatin1String("defaults"))
+                QTest::mouseClick(f.defaults, Qt::LeftButton);
+            else if (parts.at(0) == QLatin1String("mode"))
+                ChooseByKeyboard(f.mode, parts.at(1).toInt());
+            else
+                TypeText(f.address, parts.at(1));
+        }
+        QByteArray expected = f.asRead;
+        expected[int(f.Base)] = section.at(0);
+        expected.replace(int(f.Base + 2), 4, section.mid(1, 4));
+        expected[int(f.Base + 0x10)] = section.at(5);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(f.warning->isVisible(), warned);
+        QCOMPARE(LastReport(spy), report);
+        if (warned)
+            return;
+        // Loaded again, the page shows what it shows now.
+        NetworkFixture fresh;
+        fresh.asRead = fresh.edited = f.edited;
+        fresh.Load();
+        QCOMPARE(Shown(fresh.mode), Shown(f.mode));
+        QCOMPARE(Shown(fresh.protection), Shown(f.protection));
+        QCOMPARE(fresh.address->text(), f.address->text());
     }
 
     void defaultsButton()

@@ -179,6 +179,53 @@ private slots:
         QCOMPARE(f.edited.mid(int(CameraBase), 4), QByteArray("\x02\x01\x04\x04", 4));
         QCOMPARE(f.Combo("cmbSaturationValue")->styleSheet(), QString("QComboBox:enabled { background-color: #f0a665; }"));
     }
+    // A list that shows its item of the load again, by whatever way, holds the device's bytes:
+    // saturation's V byte too, which the list does not show.
+    void editSequences_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArray>("levels"); // brightness, contrast, saturation V and U
+        QTest::addColumn<QString>("report");
+        QTest::newRow("saturation picked") << QStringList{"cmbSaturationValue=4"} << QByteArray("\x01\x01\x04\x04", 4)
+                                           << "1,1";
+        QTest::newRow("saturation picked, then as loaded")
+            << QStringList{"cmbSaturationValue=4", "cmbSaturationValue=7"} << QByteArray("\x01\x01\x03\x07", 4)
+            << "0,1";
+        QTest::newRow("defaults, then saturation as loaded")
+            << QStringList{"Defaults", "cmbSaturationValue=7"} << QByteArray("\x05\x05\x03\x07", 4) << "1,1";
+        QTest::newRow("brightness picked, then as loaded")
+            << QStringList{"cmbBrightnessValue=6", "cmbContrastValue=2", "cmbBrightnessValue=1"}
+            << QByteArray("\x01\x02\x03\x07", 4) << "1,1";
+    }
+    void editSequences()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArray, levels);
+        QFETCH(QString, report);
+        CameraFixture f(0x20000, 25, 1, 1, 1);
+        CameraSection(Raw(f.asRead), f.size, CameraBase).Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(7);
+        CameraSection(Raw(f.asRead), f.size, CameraBase).Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(3);
+        f.edited = f.asRead;
+        f.Load();
+        Press(f.Defaults()); // the one-time warning
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(QLatin1Char('='));
+            if (parts.size() == 1)
+                Press(f.Defaults());
+            else
+                ChooseByKeyboard(f.Combo(qPrintable(parts.at(0))), parts.at(1).toInt());
+        }
+        QByteArray expected = f.asRead;
+        expected.replace(int(CameraBase), 4, levels);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(LastReport(*f.spy), report);
+        // Loaded again, every list shows what it shows now.
+        CameraFixture fresh(f.size, 25);
+        fresh.asRead = fresh.edited = f.edited;
+        fresh.Load();
+        for (const char *list : {"cmbBrightnessValue", "cmbContrastValue", "cmbSaturationValue"})
+            QCOMPARE(Shown(fresh.Combo(list)), Shown(f.Combo(list)));
+    }
 };
 
 CORDANE_TEST_MAIN(TestCameraPanel)

@@ -444,6 +444,73 @@ private slots:
                  QString());
     }
 
+    // Whatever the order of the edits, the image holds what the page shows; a control that shows
+    // what it showed at the load, and a refused name, hold every byte the device holds.
+    void editSequences_data()
+    {
+        QTest::addColumn<QByteArray>("held"); // the device's flag bytes of noise attenuation and the external camera
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<QString>("builtinName"); // empty: the device's bytes
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<QString>("report");
+        const QByteArray set = QByteArray::fromHex("0101");
+        const QByteArray erased = QByteArray::fromHex("ffff");
+        QTest::newRow("name longer, then as loaded")
+            << set << QStringList{"name=FRONTX", "name=FRONT"} << set << "" << false << "0,1";
+        QTest::newRow("name refused after an accepted one")
+            << set << QStringList{"name=NEW", "name="} << set << "" << true << "1,0";
+        QTest::newRow("name accepted") << set << QStringList{"name=NEW"} << set << "NEW" << false << "1,1";
+        QTest::newRow("erased noise flag clicked on and off")
+            << erased << QStringList{"chkEnableNoiseAttenuation", "chkEnableNoiseAttenuation"} << erased << ""
+            << false << "0,1";
+        QTest::newRow("erased camera flag clicked on and off")
+            << erased << QStringList{"chkExternalCameraConnected", "chkExternalCameraConnected"} << erased << ""
+            << false << "0,1";
+        QTest::newRow("camera clicked off, name put back")
+            << set << QStringList{"name=NEW", "chkExternalCameraConnected"} << QByteArray::fromHex("0100") << ""
+            << false << "1,1";
+    }
+    void editSequences()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArray, flags);
+        QFETCH(QString, builtinName);
+        QFETCH(bool, warned);
+        QFETCH(QString, report);
+        Pado f(16, 2, 3, 0);
+        f.edited->Set_ByteOnEEPROM(Eeprom_OutdoorPanel::ADDRESS_NOISE_ATTENUATION, uint8_t(held.at(0)));
+        f.edited->Set_ByteOnEEPROM(Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_CONNECTED, uint8_t(held.at(1)));
+        *f.asRead = *f.edited;
+        f.Load();
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("name=")))
+                TypeText(f.Edit("txtBuiltinCameraName"), step.mid(5));
+            else
+                PanelTest::ClickIndicator(f.Box(qPrintable(step)));
+        }
+        QByteArray expected = f.AsRead();
+        expected[int(Eeprom_OutdoorPanel::ADDRESS_NOISE_ATTENUATION)] = flags.at(0);
+        expected[int(Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_CONNECTED)] = flags.at(1);
+        if (!builtinName.isEmpty())
+            ModelImageCheck::Put(expected, Eeprom_OutdoorPanel::ADDRESS_BUILTIN_CAMERA_NAME, builtinName.toLatin1() + '\0');
+        QCOMPARE(ModelImageCheck::Differences(f.Image(), expected), QString());
+        QCOMPARE(f.Label("lblBuiltinCameraName__Warnings")->isVisible(), warned);
+        QCOMPARE(LastReport(spy), report);
+        if (warned)
+            return;
+        // Loaded again, the page shows what it shows now.
+        Pado fresh(16, 2, 3, 0);
+        fresh.edited->Load_EepromImage(f.edited->Get_EepromImagePointer());
+        *fresh.asRead = *fresh.edited;
+        fresh.Load();
+        for (const char *box : {"chkEnableNoiseAttenuation", "chkExternalCameraConnected"})
+            QCOMPARE(Shown(fresh.Box(box)), Shown(f.Box(box)));
+        QCOMPARE(fresh.Edit("txtBuiltinCameraName")->text(), f.Edit("txtBuiltinCameraName")->text());
+    }
+
     void storedValueOutsideItsList()
     {
         Pemo f(18, 2, 3, 0);

@@ -8,6 +8,7 @@
 #include "panel_button_click.h"
 #include "panel_edit_steps.h"
 #include "panel_test_support.h"
+#include "server_panel_images.h"
 #include "widget_http_server_settings.h"
 #include "TestRegistry.h"
 
@@ -21,8 +22,7 @@ const QStringList UrlFields = {"txtUrlRelay1Trig", "txtUrlRelay2Trig", "txtUrlRe
                                "txtUrlRelay2GetStatus", "txtUrlInput1GetStatus", "txtUrlInput2GetStatus"};
 const QStringList UrlLabels = {"lblUrlRelay1Trig", "lblUrlRelay2Trig", "lblUrlRelay1GetStatus",
                                "lblUrlRelay2GetStatus", "lblUrlInput1GetStatus", "lblUrlInput2GetStatus"};
-const QStringList UrlPaths = {"/RELAY/1/TRIG", "/RELAY/2/TRIG", "/RELAY/1/GETSTATUS",
-                              "/RELAY/2/GETSTATUS", "/INPUT/1/GETSTATUS", "/INPUT/2/GETSTATUS"};
+const QStringList UrlPaths = ServerPanelImages::HttpUrlPaths;
 // The section's size: its last field is the input 2 status URL.
 constexpr uint32_t HttpSectionSize = 0x154;
 const QString Changed = QStringLiteral("QLineEdit:enabled { background-color: #f0a665; }");
@@ -30,29 +30,13 @@ const QString Changed = QStringLiteral("QLineEdit:enabled { background-color: #f
 constexpr uint32_t UnknownBits = 0x5A000000;
 using SectionWrite = std::function<void(eeprom__section_http_server_settings &)>;
 
-// A device at 192.168.1.100 whose server runs on the given port with login admin/secret, the
-// control page off, auto-refresh off and all six URLs on with their usual paths.
+// The device of ServerPanelImages::Http.
 struct HttpFixture
 {
     HttpFixture(uint32_t size = 0x2000, uint32_t base = 0xB80, uint16_t model = 20, uint16_t port = 80)
         : size(size), base(base)
     {
-        asRead = DeviceImage(size, model, 1, 2, 0);
-        eeprom__base(Raw(asRead), size).Set_BaseSettings__IpAddress_Str("192.168.1.100");
-        HttpServerSection view(Raw(asRead), size, base);
-        view.Set_HttpServerSettings__Enabled(true);
-        view.Set_HttpServerSettings__ListenPort(port);
-        view.Set_HttpServerSettings__AuthenticationEnabled(true);
-        view.Set_HttpServerSettings__Username("admin");
-        view.Set_HttpServerSettings__Password("secret");
-        view.Set_HttpServerSettings__FlagsMask(0xFC);
-        view.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(0);
-        view.Set_HttpServerSettings__Relay1TrigUrl(UrlPaths.at(0));
-        view.Set_HttpServerSettings__Relay2TrigUrl(UrlPaths.at(1));
-        view.Set_HttpServerSettings__Relay1GetStatusUrl(UrlPaths.at(2));
-        view.Set_HttpServerSettings__Relay2GetStatusUrl(UrlPaths.at(3));
-        view.Set_HttpServerSettings__Input1GetStatusUrl(UrlPaths.at(4));
-        view.Set_HttpServerSettings__Input2GetStatusUrl(UrlPaths.at(5));
+        asRead = ServerPanelImages::Http(size, base, model, port);
         edited = asRead;
         spy = std::make_unique<QSignalSpy>(&panel, &widget_http_server_settings::EepromSection__HttpServerParametersChanged);
         panel.show();

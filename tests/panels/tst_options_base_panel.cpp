@@ -100,6 +100,35 @@ struct Bench
     }
 };
 
+// The fields of the base panel: their line edits, their warning labels and their bytes.
+struct BaseField
+{
+    const char *edit;
+    const char *warning;
+    ModelImageCheck::Field bytes;
+};
+const BaseField BaseFields[] = {
+    {"txtDeviceID", "lblDeviceID__Warnings", {eeprom__base::ADDRESS_DEVICE_ID, 2}},
+    {"txtDeviceIP", "lblDeviceIP__Warnings", {eeprom__base::ADDRESS_IP_ADDRESS, 4}},
+    {"txtDeviceDescription", "lblDeviceDescription__Warnings",
+     {eeprom__base::ADDRESS_DESCRIPTION, eeprom__base::DESCRIPTION_FIELD_SIZE}},
+    {"txtGatewayIP", "lblGatewayIP__Warnings", {eeprom__base::ADDRESS_GATEWAY, 4}},
+    {"txtSubnetMask", "lblSubnetMask__Warnings", {eeprom__base::ADDRESS_SUBNET_MASK, 4}},
+    {"txtDNS_1", "lblDNS_1_IP__Warnings", {eeprom__base::ADDRESS_DNS1, 4}},
+    {"txtDNS_2", "lblDNS_2_IP__Warnings", {eeprom__base::ADDRESS_DNS2, 4}},
+};
+
+// The device's image with "address:hex bytes" put over it.
+QByteArray Patched(const QByteArray &image, const QStringList &patches)
+{
+    QByteArray patched = image;
+    for (const QString &patch : patches) {
+        const QStringList parts = patch.split(QLatin1Char(':'));
+        ModelImageCheck::Put(patched, parts.at(0).toUInt(nullptr, 16), QByteArray::fromHex(parts.at(1).toLatin1()));
+    }
+    return patched;
+}
+
 } // namespace
 
 class TestOptionsBasePanel : public QObject
@@ -119,6 +148,8 @@ private slots:
     void descriptionField();
     void networkFields_data();
     void networkFields();
+    void editSequences_data();
+    void editSequences();
     void dnsFirmwareGate_data();
     void dnsFirmwareGate();
     void writeResult_data();
@@ -242,10 +273,10 @@ void TestOptionsBasePanel::idField_data()
     QTest::newRow("empty") << "" << false << "ID NOT VALID" << 100 << "1,0";
     QTest::newRow("lowest") << "3" << false << "" << 3 << "1,1";
     QTest::newRow("highest") << "65500" << false << "" << 65500 << "1,1";
-    QTest::newRow("other's record") << "200" << false << "ID USED BY ANOTHER DEVICE" << 200 << "1,0";
+    QTest::newRow("other's record") << "200" << false << "ID USED BY ANOTHER DEVICE" << 100 << "1,0";
     QTest::newRow("own again") << "100" << false << "" << 100 << "0,1";
     QTest::newRow("other's image, online") << "300" << false << "" << 300 << "1,1";
-    QTest::newRow("other's image, offline") << "300" << true << "ID USED BY ANOTHER DEVICE" << 300 << "1,0";
+    QTest::newRow("other's image, offline") << "300" << true << "ID USED BY ANOTHER DEVICE" << 100 << "1,0";
 }
 
 void TestOptionsBasePanel::idField()
@@ -341,17 +372,17 @@ void TestOptionsBasePanel::networkFields_data()
     QTest::newRow("gateway cleared") << "txtGatewayIP" << "" << "lblGatewayIP__Warnings" << "" << gateway
                                      << QByteArray(4, 0) << "1,1";
     QTest::newRow("gateway partial") << "txtGatewayIP" << "192.168.1" << "lblGatewayIP__Warnings" << optional
-                                     << gateway << QByteArray(4, 0) << "none";
+                                     << gateway << QByteArray("\xc0\xa8\x01\x01", 4) << "1,0";
     QTest::newRow("gateway new") << "txtGatewayIP" << "10.0.0.254" << "lblGatewayIP__Warnings" << ""
                                  << gateway << QByteArray("\x0a\x00\x00\xfe", 4) << "1,1";
     QTest::newRow("mask holes") << "txtSubnetMask" << "255.0.255.0" << "lblSubnetMask__Warnings"
-                                << "SUBNET MASK NOT VALID!" << mask << QByteArray("\xff\xff\xff\x00", 4) << "none";
+                                << "SUBNET MASK NOT VALID!" << mask << QByteArray("\xff\xff\xff\x00", 4) << "1,0";
     QTest::newRow("mask wider") << "txtSubnetMask" << "255.255.0.0" << "lblSubnetMask__Warnings" << "" << mask
                                 << QByteArray("\xff\xff\x00\x00", 4) << "1,1";
     QTest::newRow("dns cleared") << "txtDNS_1" << "" << "lblDNS_1_IP__Warnings" << "" << dns1
                                  << QByteArray(4, 0) << "1,1";
     QTest::newRow("dns partial") << "txtDNS_1" << "1.1.1" << "lblDNS_1_IP__Warnings" << optional << dns1
-                                 << QByteArray(4, 0) << "none";
+                                 << QByteArray("\x08\x08\x08\x08", 4) << "1,0";
     QTest::newRow("dns new") << "txtDNS_1" << "1.1.1.1" << "lblDNS_1_IP__Warnings" << "" << dns1
                              << QByteArray("\x01\x01\x01\x01", 4) << "1,1";
 }
@@ -371,6 +402,74 @@ void TestOptionsBasePanel::networkFields()
     QCOMPARE(bench.warning(warningLabel.toLatin1().constData()), warning);
     QCOMPARE(bench.edited.mid(address, 4), bytes);
     QCOMPARE(LastReport(spy), report);
+}
+
+// Whatever the order of the edits, the image holds what the fields show, a refused field the
+// device's bytes; the report and the warnings follow the fields as they stand.
+void TestOptionsBasePanel::editSequences_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("patches");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("mask refused after an accepted one")
+        << QStringList{"txtSubnetMask=255.255.0.0", "txtSubnetMask=255.0.255.0"} << QStringList()
+        << QStringList{"lblSubnetMask__Warnings"} << "1,0";
+    QTest::newRow("gateway refused") << QStringList{"txtGatewayIP=192.168.1"} << QStringList()
+                                     << QStringList{"lblGatewayIP__Warnings"} << "1,0";
+    QTest::newRow("dns refused after an accepted one")
+        << QStringList{"txtDNS_1=1.1.1.1", "txtDNS_1=1.1.1"} << QStringList()
+        << QStringList{"lblDNS_1_IP__Warnings"} << "1,0";
+    QTest::newRow("gateway refused, description then accepted")
+        << QStringList{"txtGatewayIP=192.168.1", "txtDeviceDescription=Gate"} << QStringList{"130:4761746500"}
+        << QStringList{"lblGatewayIP__Warnings"} << "1,0";
+    QTest::newRow("id of another device") << QStringList{"txtDeviceID=200"} << QStringList()
+                                          << QStringList{"lblDeviceID__Warnings"} << "1,0";
+    QTest::newRow("ip of another device after a free one")
+        << QStringList{"txtDeviceIP=192.168.1.50", "txtDeviceIP=192.168.1.200"} << QStringList()
+        << QStringList{"lblDeviceIP__Warnings"} << "1,0";
+    QTest::newRow("description longer, then as loaded")
+        << QStringList{"txtDeviceDescription=Front doorway", "txtDeviceDescription=Front door"} << QStringList()
+        << QStringList() << "0,1";
+    QTest::newRow("mask refused, then as loaded")
+        << QStringList{"txtSubnetMask=255.0.255.0", "txtSubnetMask=255.255.255.0"} << QStringList() << QStringList()
+        << "0,1";
+    QTest::newRow("gateway cleared, dns new")
+        << QStringList{"txtGatewayIP=", "txtDNS_2=1.1.1.1"} << QStringList{"164:00000000", "170:01010101"}
+        << QStringList() << "1,1";
+    QTest::newRow("id, ip and mask new")
+        << QStringList{"txtDeviceID=150", "txtDeviceIP=192.168.1.150", "txtSubnetMask=255.255.0.0"}
+        << QStringList{"120:9600", "110:c0a80196", "160:ffff0000"} << QStringList() << "1,1";
+}
+
+void TestOptionsBasePanel::editSequences()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, patches);
+    QFETCH(QStringList, warnings);
+    QFETCH(QString, report);
+    Bench bench;
+    QSignalSpy spy(bench.panel, &widget_options_base::EepromDevice__BaseParametersChanged);
+    for (const QString &step : typed) {
+        const int equals = step.indexOf(QLatin1Char('='));
+        TypeText(bench.edit(step.left(equals).toLatin1().constData()), step.mid(equals + 1));
+    }
+    QCOMPARE(ModelImageCheck::Differences(bench.edited, Patched(bench.asRead, patches)), QString());
+    QStringList shown;
+    for (const BaseField &field : BaseFields)
+        if (!bench.warning(field.warning).isEmpty())
+            shown << QLatin1String(field.warning);
+    QCOMPARE(shown, warnings);
+    QCOMPARE(LastReport(spy), report);
+    // The image loaded again shows every field that shows no warning as it stands.
+    QByteArray handed = bench.edited;
+    QByteArray handedRead = handed;
+    Bench fresh(16, 2, 1, 1, 0, true);
+    fresh.panel->SetWidgetParameters(&fresh.deviceId, fresh.ip, &fresh.ipText, Raw(handed), Raw(handedRead),
+                                     uint32_t(handed.size()), &fresh.registry, &fresh.holder, nullptr, true);
+    for (const BaseField &field : BaseFields)
+        if (bench.warning(field.warning).isEmpty())
+            QCOMPARE(fresh.edit(field.edit)->text(), bench.edit(field.edit)->text());
 }
 
 void TestOptionsBasePanel::dnsFirmwareGate_data()

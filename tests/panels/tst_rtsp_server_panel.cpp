@@ -6,6 +6,7 @@
 #include "panel_button_click.h"
 #include "panel_edit_steps.h"
 #include "panel_test_support.h"
+#include "server_panel_images.h"
 #include "widget_rtsp_server_settings.h"
 #include "TestRegistry.h"
 
@@ -16,23 +17,12 @@ using RtspWrite = std::function<void(RtspServerSection &)>;
 
 namespace {
 
-// A video door panel at 192.168.1.50 streaming on port 554, RTP 12000/12001, payload 100,
-// keep-alive on with 30 s.
+// The video door panel of ServerPanelImages::Rtsp.
 struct RtspFixture
 {
     RtspFixture(uint32_t size = 0x8000, uint32_t base = 0x3D00, uint16_t model = 16) : size(size), base(base)
     {
-        asRead = DeviceImage(size, model, 2, 0, 0);
-        eeprom__base device(Raw(asRead), size);
-        device.Set_BaseSettings__IpAddress_Str("192.168.1.50");
-        RtspServerSection view(Raw(asRead), size, base);
-        view.Set_RtspServerSettings__Enabled(true);
-        view.Set_RtspServerSettings__ListenPort(554);
-        view.Set_RtspServerSettings__LocalRtpPort1(12000);
-        view.Set_RtspServerSettings__LocalRtpPort2(12001);
-        view.Set_RtspServerSettings__PayloadType(100);
-        view.Set_RtspServerSettings__KeepAliveIsEnabled(true);
-        view.Set_RtspServerSettings__KeepAliveTimeout(30);
+        asRead = ServerPanelImages::Rtsp(size, base, model);
         edited = asRead;
         spy = std::make_unique<QSignalSpy>(&panel, &widget_rtsp_server_settings::EepromSection__RtspServerParametersChanged);
         panel.show();

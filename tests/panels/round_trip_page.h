@@ -1,0 +1,164 @@
+#ifndef ROUND_TRIP_PAGE_H
+#define ROUND_TRIP_PAGE_H
+
+#include "../core/model_image_check.h"
+#include "panel_test_support.h"
+#include "round_trip_controls.h"
+#include "round_trip_edits.h"
+
+#include <QHash>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A page under the round-trip check: how it is made and loaded, and one loaded over its own images.
+namespace RoundTripPage {
+
+// A page and the device image it is opened over: its section (the bytes it may write), how to make
+// it and to load it over an edited image and the image as read, and hand-written sequences that
+// reach rules joining its fields, run before the random ones.
+struct Kind
+{
+    QString name;
+    QByteArray image;
+    std::vector<ModelImageCheck::Field> section;
+    std::function<QWidget *()> make;
+    std::function<void(QWidget *, unsigned char *edited, unsigned char *asRead)> load;
+    QList<QList<RoundTripEdits::Edit>> handWritten;
+    // The least number of text fields and boxes a person must find on the page.
+    int fieldsFloor = 1;
+};
+
+template <class Page>
+Kind MakeKind(const QString &name, const QByteArray &image, std::vector<ModelImageCheck::Field> section,
+              const std::function<void(Page &, unsigned char *, unsigned char *)> &load)
+{
+    Kind kind;
+    kind.name = name;
+    kind.image = image;
+    kind.section = std::move(section);
+    kind.make = [] { return new Page; };
+    kind.load = [load](QWidget *page, unsigned char *edited, unsigned char *asRead) {
+        load(*static_cast<Page *>(page), edited, asRead);
+    };
+    return kind;
+}
+
+// The page's (changed, valid) report: the signal of two bools its own class declares, in SIGNAL() form.
+inline QByteArray ReportSignal(const QObject *page)
+{
+    const QMetaObject *meta = page->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 2
+            && method.parameterType(0) == QMetaType::Bool && method.parameterType(1) == QMetaType::Bool)
+            return QByteArray("2") + method.methodSignature();
+    }
+    return QByteArray();
+}
+
+// A copy of its own: the pages write their images through raw pointers, past Qt's sharing.
+inline QByteArray OwnCopy(const QByteArray &image)
+{
+    return QByteArray(image.constData(), image.size());
+}
+
+// A page loaded over an image as the device holds it, shown, with a spy on its report.
+class Loaded
+{
+public:
+    Loaded(const Kind &kind, const QByteArray &image) : asRead(OwnCopy(image)), edited(OwnCopy(image)), page(kind.make())
+    {
+        page->show();
+        spy = std::make_unique<QSignalSpy>(page.get(), ReportSignal(page.get()).constData());
+        kind.load(page.get(), PanelTest::Raw(edited), PanelTest::Raw(asRead));
+    }
+
+    QWidget *Page() const { return page.get(); }
+    bool Reported() const { return !spy->isEmpty(); }
+    // Apply is on: the last report said valid.
+    bool ApplyOn() const { return Reported() && spy->constLast().at(1).toBool(); }
+
+    // What each field shows, by its name.
+    QHash<QString, QString> ShownFields() const
+    {
+        QHash<QString, QString> shown;
+        for (QWidget *field : RoundTripControls::Fields(page.get()))
+            shown.insert(field->objectName(), RoundTripControls::Shown(field));
+        return shown;
+    }
+
+    // The fields whose own warning is in sight, and the warnings of sets of fields in sight, by
+    // their labels' names.
+    QStringList WarnedFields() const
+    {
+        QStringList warned;
+        for (const RoundTripControls::Warning &warning :
+             RoundTripControls::Warnings(page.get(), RoundTripControls::Fields(page.get()))) {
+            if (!warning.label->isVisibleTo(page.get()))
+                continue;
+            if (warning.ofSet)
+                warned << warning.label->objectName();
+            for (QWidget *field : warning.fields)
+                if (!warning.ofSet)
+                    warned << field->objectName();
+        }
+        return warned;
+    }
+
+    QByteArray asRead;
+    QByteArray edited;
+
+private:
+    std::unique_ptr<QWidget> page;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+// Whether each field was refused the last time it was shown: a field its box hides keeps the
+// judgement it had when it went out of sight. A warning of a set of fields does not say which of
+// them it refuses: a field hidden while it was in sight, and none of its own, is not judged.
+class FieldWatch
+{
+public:
+    enum Status { Unjudged, Taken, Refused };
+
+    void Look(const QWidget *page)
+    {
+        const QList<QWidget *> fields = RoundTripControls::Fields(page);
+        const QList<RoundTripControls::Warning> warnings = RoundTripControls::Warnings(page, fields);
+        for (QWidget *field : fields) {
+            if (!field->isVisibleTo(page))
+                continue;
+            const bool own = Warned(page, field, warnings, false);
+            whenShown[field->objectName()] = own ? Refused : Warned(page, field, warnings, true) ? Unjudged : Taken;
+        }
+    }
+
+    // A field in sight is refused while a warning of its own or of its set is; one out of sight as it
+    // was the last time it was shown.
+    Status Of(const QWidget *page, QWidget *field) const
+    {
+        if (!field->isVisibleTo(page))
+            return whenShown.value(field->objectName(), Unjudged);
+        const auto warnings = RoundTripControls::Warnings(page, RoundTripControls::Fields(page));
+        return Warned(page, field, warnings, true) ? Refused : Taken;
+    }
+
+private:
+    static bool Warned(const QWidget *page, QWidget *field, const QList<RoundTripControls::Warning> &warnings,
+                       bool withSets)
+    {
+        for (const RoundTripControls::Warning &warning : warnings)
+            if ((withSets || !warning.ofSet) && warning.fields.contains(field) && warning.label->isVisibleTo(page))
+                return true;
+        return false;
+    }
+
+    QHash<QString, Status> whenShown;
+};
+
+} // namespace RoundTripPage
+
+#endif
