@@ -10,13 +10,11 @@
 class DoorPanelCommonFields
 {
 public:
-    // Writes the list's position through the setter; a list without a selection writes nothing,
-    // so a stored value that no item stands for stays as it is.
-    template <class Settings, class Value>
-    static void StoreSelection(const QComboBox *combo, Settings *settings, void (Settings::*store)(Value))
+    // Whether the list hands over its item: it shows one, and another than at the load. A list
+    // without a selection, or back at its loaded item, keeps the device's bytes.
+    static bool ShowsAnotherItem(const QComboBox *combo, int loadedItem)
     {
-        if (combo->currentIndex() >= 0)
-            (settings->*store)(Value(combo->currentIndex()));
+        return combo->currentIndex() >= 0 && combo->currentIndex() != loadedItem;
     }
 
     template <class Settings>

@@ -4,6 +4,8 @@
 #include "DoorPanelChoiceLists.h"
 #include "DoorPanelCommonFields.h"
 
+#include <QCheckBox>
+
 namespace {
 
 using Choices = DoorPanelChoiceLists;
@@ -23,21 +25,26 @@ widget_door_panel_common_settings::widget_door_panel_common_settings(QWidget *pa
     ui->cmbRelay1_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
     ui->cmbRelay2_VoiceAnnunciations_Message->addItems(Choices::RelayMessages());
     const auto videoQuality = [this] { return !views.Edited()->Is_VideoQualityDisabled(); };
-    AddListEdit(ui->cmbVideoQuality_ToQueltMonitor, &CommonSection::Set_VideoQuality__ToZqMonitor, videoQuality);
-    AddListEdit(ui->cmbVideoQuality_ToLanVoipClient, &CommonSection::Set_VideoQuality__ToLanVoipClient, videoQuality);
-    AddListEdit(ui->cmbVideoQuality_ToWanVoipClient, &CommonSection::Set_VideoQuality__ToWanVoipClient, videoQuality);
-    AddListEdit(ui->cmbRingToneVolume, &CommonSection::Set_RingtoneVolume);
-    AddListEdit(ui->cmbMicrophoneGain, &CommonSection::Set_MicrophoneGain);
-    AddListEdit(ui->cmbLoudspeakerGain, &CommonSection::Set_LoudspeakerGain);
-    AddListEdit(ui->cmbRelay1_VoiceAnnunciations_Message, &CommonSection::Set_VoiceAnnunciations_Relay1_MessageIdx);
-    AddListEdit(ui->cmbRelay2_VoiceAnnunciations_Message, &CommonSection::Set_VoiceAnnunciations_Relay2_MessageIdx);
-    AddListEdit(ui->cmbSystemLanguage, &CommonSection::Set_DeviceLanguageIdx,
+    AddListEdit(ui->cmbVideoQuality_ToQueltMonitor, &CommonSection::Set_VideoQuality__ToZqMonitor,
+                CommonSection::FIELD_VIDEO_QUALITY_TO_ZQ_MONITOR, videoQuality);
+    AddListEdit(ui->cmbVideoQuality_ToLanVoipClient, &CommonSection::Set_VideoQuality__ToLanVoipClient,
+                CommonSection::FIELD_VIDEO_QUALITY_TO_LAN_VOIP_CLIENT, videoQuality);
+    AddListEdit(ui->cmbVideoQuality_ToWanVoipClient, &CommonSection::Set_VideoQuality__ToWanVoipClient,
+                CommonSection::FIELD_VIDEO_QUALITY_TO_WAN_VOIP_CLIENT, videoQuality);
+    AddListEdit(ui->cmbRingToneVolume, &CommonSection::Set_RingtoneVolume, CommonSection::FIELD_RINGTONE_VOLUME);
+    AddListEdit(ui->cmbMicrophoneGain, &CommonSection::Set_MicrophoneGain, CommonSection::FIELD_MICROPHONE_GAIN);
+    AddListEdit(ui->cmbLoudspeakerGain, &CommonSection::Set_LoudspeakerGain, CommonSection::FIELD_LOUDSPEAKER_GAIN);
+    AddListEdit(ui->cmbRelay1_VoiceAnnunciations_Message, &CommonSection::Set_VoiceAnnunciations_Relay1_MessageIdx,
+                CommonSection::FIELD_RELAY1_MESSAGE);
+    AddListEdit(ui->cmbRelay2_VoiceAnnunciations_Message, &CommonSection::Set_VoiceAnnunciations_Relay2_MessageIdx,
+                CommonSection::FIELD_RELAY2_MESSAGE);
+    AddListEdit(ui->cmbSystemLanguage, &CommonSection::Set_DeviceLanguageIdx, CommonSection::FIELD_DEVICE_LANGUAGE,
                 [this] { return deviceLanguageEditable; });
-    AddListEdit(ui->cmbVoiceAnnunciationsLanguage, &CommonSection::Set_VoiceAnnunciations_LanguageIdx);
-    AddFieldEdit(ui->chkEnableNoiseAttenuation, &QCheckBox::clicked,
-                 [this](bool on) { OnNoiseAttenuationClicked(on); });
-    AddFieldEdit(ui->chkEnableVoiceAnnunciations, &QCheckBox::clicked,
-                 [this](bool on) { OnVoiceAnnunciationsClicked(on); });
+    AddListEdit(ui->cmbVoiceAnnunciationsLanguage, &CommonSection::Set_VoiceAnnunciations_LanguageIdx,
+                CommonSection::FIELD_VOICE_LANGUAGE);
+    AddBoxEdit(ui->chkEnableNoiseAttenuation, &CommonSection::Set_NoiseAttenuation, CommonSection::FIELD_NOISE_ATTENUATION);
+    AddBoxEdit(ui->chkEnableVoiceAnnunciations, &CommonSection::Set_VoiceAnnunciations,
+               CommonSection::FIELD_VOICE_ANNUNCIATIONS);
 }
 
 widget_door_panel_common_settings::~widget_door_panel_common_settings()
@@ -47,14 +54,43 @@ widget_door_panel_common_settings::~widget_door_panel_common_settings()
 
 template <class Value>
 void widget_door_panel_common_settings::AddListEdit(QComboBox *combo, void (CommonSection::*store)(Value),
-                                                    const std::function<bool()> &writable)
+                                                    CommonSection::Field field, const std::function<bool()> &taken)
 {
-    // A list without a selection writes nothing: its stored value stays.
-    AddFieldEdit(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), [this, combo, store, writable](int) {
-        if (!writable || writable())
-            DoorPanelCommonFields::StoreSelection(combo, views.Edited(), store);
-        CheckParametersChanged();
-    });
+    lists.append({combo, [store](CommonSection *section, int item) { (section->*store)(Value(item)); }, field, taken,
+                  -1});
+    AddFieldEdit(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), [this](int) { OnControlEdited(); });
+}
+
+void widget_door_panel_common_settings::AddBoxEdit(QCheckBox *box, void (CommonSection::*store)(bool),
+                                                   CommonSection::Field field)
+{
+    boxes.append({box, store, field, false});
+    AddFieldEdit(box, &QCheckBox::clicked, [this](bool) { OnControlEdited(); });
+}
+
+void widget_door_panel_common_settings::RememberLoadedControls()
+{
+    for (ListField &field : lists)
+        field.loadedItem = field.list->currentIndex();
+    for (BoxField &field : boxes)
+        field.loadedChecked = field.box->isChecked();
+}
+
+void widget_door_panel_common_settings::ComposeSection()
+{
+    CommonSection *edited = views.Edited();
+    for (const ListField &field : qAsConst(lists)) {
+        if (field.taken && !field.taken())
+            continue;
+        edited->Keep_DoorPanelCommonSettings__Field(*views.AsRead(), field.field);
+        if (DoorPanelCommonFields::ShowsAnotherItem(field.list, field.loadedItem))
+            field.store(edited, field.list->currentIndex());
+    }
+    for (const BoxField &field : qAsConst(boxes)) {
+        edited->Keep_DoorPanelCommonSettings__Field(*views.AsRead(), field.field);
+        if (field.box->isChecked() != field.loadedChecked)
+            (edited->*field.store)(field.box->isChecked());
+    }
 }
 
 void widget_door_panel_common_settings::SetWidgetParameters(unsigned char *workingImage, unsigned char *imageAsRead,
@@ -76,6 +112,7 @@ void widget_door_panel_common_settings::SetWidgetParameters(unsigned char *worki
     SelectStoredCode(ui->cmbRelay2_VoiceAnnunciations_Message, edited->Get_VoiceAnnunciations_Relay2_MessageIdx());
     LoadDeviceLanguage(model);
     LoadVoiceLanguages(model);
+    RememberLoadedControls();
 }
 
 void widget_door_panel_common_settings::LoadVideoQuality()
@@ -130,16 +167,10 @@ void widget_door_panel_common_settings::EnableVoiceLists(bool enabled)
     ui->cmbVoiceAnnunciationsLanguage->setEnabled(enabled);
 }
 
-void widget_door_panel_common_settings::OnVoiceAnnunciationsClicked(bool enabled)
+void widget_door_panel_common_settings::OnControlEdited()
 {
-    views.Edited()->Set_VoiceAnnunciations(enabled);
-    EnableVoiceLists(enabled);
-    CheckParametersChanged();
-}
-
-void widget_door_panel_common_settings::OnNoiseAttenuationClicked(bool enabled)
-{
-    views.Edited()->Set_NoiseAttenuation(enabled);
+    EnableVoiceLists(ui->chkEnableVoiceAnnunciations->isChecked());
+    ComposeSection();
     CheckParametersChanged();
 }
 

@@ -5,8 +5,10 @@
 #include "panel_section_views.h"
 #include "widget_settings_panel.h"
 
+#include <QVector>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 
 namespace Ui {
@@ -33,11 +35,33 @@ signals:
 private:
     using CommonSection = eeprom__section_door_panel_common_settings;
 
-    // A list that writes its own field, where the model lets it.
+    // The page's lists and boxes, each with its field and what it showed at the load. A list the
+    // model does not take (taken() false) leaves its bytes alone.
+    struct ListField
+    {
+        QComboBox *list;
+        std::function<void(CommonSection *, int)> store;
+        CommonSection::Field field;
+        std::function<bool()> taken;
+        int loadedItem;
+    };
+    struct BoxField
+    {
+        QCheckBox *box;
+        void (CommonSection::*store)(bool);
+        CommonSection::Field field;
+        bool loadedChecked;
+    };
+
     template <class Value>
-    void AddListEdit(QComboBox *combo, void (CommonSection::*store)(Value), const std::function<bool()> &writable = {});
-    void OnVoiceAnnunciationsClicked(bool enabled);
-    void OnNoiseAttenuationClicked(bool enabled);
+    void AddListEdit(QComboBox *combo, void (CommonSection::*store)(Value), CommonSection::Field field,
+                     const std::function<bool()> &taken = {});
+    void AddBoxEdit(QCheckBox *box, void (CommonSection::*store)(bool), CommonSection::Field field);
+    void RememberLoadedControls();
+    // The section as the page shows it: a control that shows what it showed at the load keeps the
+    // device's bytes, another hands over what it shows.
+    void ComposeSection();
+    void OnControlEdited();
     void LoadVideoQuality();
     void LoadDeviceLanguage(uint16_t model);
     void LoadVoiceLanguages(uint16_t model);
@@ -47,6 +71,8 @@ private:
     Ui::widget_door_panel_common_settings *ui;
     PanelSectionViews<eeprom__section_door_panel_common_settings> views;
     bool deviceLanguageEditable = false;
+    QVector<ListField> lists;
+    QVector<BoxField> boxes;
 };
 
 #endif

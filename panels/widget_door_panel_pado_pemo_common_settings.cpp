@@ -99,9 +99,8 @@ void PadoPemoPanel::ComposeSection()
         if (field.list == ui->cmbSystemLanguage && device.model != MODEL_KEYPAD_PANEL)
             continue;
         edited->Copy_BytesOnEEPROM(*asRead, field.address, 1);
-        const int item = field.list->currentIndex();
-        if (item >= 0 && item != field.loadedItem)
-            (edited->*field.store)(uint8_t(item));
+        if (DoorPanelCommonFields::ShowsAnotherItem(field.list, field.loadedItem))
+            (edited->*field.store)(uint8_t(field.list->currentIndex()));
     }
     for (const BoxField &field : qAsConst(boxes)) {
         edited->Copy_BytesOnEEPROM(*asRead, field.address, 1);

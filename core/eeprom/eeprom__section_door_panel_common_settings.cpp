@@ -146,3 +146,16 @@ void eeprom__section_door_panel_common_settings::Set_VideoQuality(uint32_t offse
     if (!Is_VideoQualityDisabled())
         Set_DwordOnEEPROM(base + offset, level);
 }
+
+void eeprom__section_door_panel_common_settings::Keep_DoorPanelCommonSettings__Field(
+    const eeprom__section_door_panel_common_settings &held, Field field)
+{
+    static constexpr uint32_t offsets[] = {
+        OFFSET_VIDEO_QUALITY_TO_ZQ_MONITOR, OFFSET_VIDEO_QUALITY_TO_LAN_VOIP_CLIENT,
+        OFFSET_VIDEO_QUALITY_TO_WAN_VOIP_CLIENT, OFFSET_NOISE_ATTENUATION, OFFSET_VOICE_ANNUNCIATIONS,
+        OFFSET_RELAY1_MESSAGE_IDX, OFFSET_RELAY2_MESSAGE_IDX, OFFSET_VOICE_LANGUAGE_IDX, OFFSET_RINGTONE_VOLUME,
+        OFFSET_MICROPHONE_GAIN, OFFSET_LOUDSPEAKER_GAIN, OFFSET_DEVICE_LANGUAGE_IDX};
+    const bool videoQuality = field <= FIELD_VIDEO_QUALITY_TO_WAN_VOIP_CLIENT;
+    const eeprom__base &from = held;
+    Copy_BytesOnEEPROM(from, base + offsets[field], videoQuality ? 4 : 1);
+}

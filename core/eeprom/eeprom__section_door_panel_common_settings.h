@@ -44,6 +44,23 @@ public:
     uint8_t Get_DeviceLanguageIdx() const;
     void Set_DeviceLanguageIdx(uint8_t index);
 
+    enum Field {
+        FIELD_VIDEO_QUALITY_TO_ZQ_MONITOR,
+        FIELD_VIDEO_QUALITY_TO_LAN_VOIP_CLIENT,
+        FIELD_VIDEO_QUALITY_TO_WAN_VOIP_CLIENT,
+        FIELD_NOISE_ATTENUATION,
+        FIELD_VOICE_ANNUNCIATIONS,
+        FIELD_RELAY1_MESSAGE,
+        FIELD_RELAY2_MESSAGE,
+        FIELD_VOICE_LANGUAGE,
+        FIELD_RINGTONE_VOLUME,
+        FIELD_MICROPHONE_GAIN,
+        FIELD_LOUDSPEAKER_GAIN,
+        FIELD_DEVICE_LANGUAGE
+    };
+    // Every byte of the field back as held holds it.
+    void Keep_DoorPanelCommonSettings__Field(const eeprom__section_door_panel_common_settings &held, Field field);
+
 private:
     static constexpr uint32_t OFFSET_VIDEO_QUALITY_TO_ZQ_MONITOR = 0x00;
     static constexpr uint32_t OFFSET_VIDEO_QUALITY_TO_LAN_VOIP_CLIENT = 0x10;

@@ -166,33 +166,65 @@ private slots:
         QCOMPARE(int(f.edited.at(int(f.Base + 0x70))), 5);
     }
 
-    // A flag byte other than 0 or 1 keeps its byte until its own box is clicked.
-    void flagBytesOtherThanZeroAndOne_data()
+    // Whatever the order of the edits, the section holds what the page shows; a control that shows
+    // what it showed at the load holds every byte the device holds.
+    void editSequences_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<int>("offset");
-        QTest::newRow("noise attenuation") << "chkEnableNoiseAttenuation" << 0x24;
-        QTest::newRow("voice announcements") << "chkEnableVoiceAnnunciations" << 0x30;
+        QTest::addColumn<QByteArray>("held"); // the device's noise attenuation and voice announcement bytes
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<int>("ringtone");
+        QTest::addColumn<QString>("report");
+        const QByteArray odd = QByteArray::fromHex("02ff");
+        QTest::newRow("noise byte 2 clicked on and off")
+            << odd << QStringList{"chkEnableNoiseAttenuation", "chkEnableNoiseAttenuation"} << odd << 1 << "0,1";
+        QTest::newRow("voice byte 0xFF clicked on and off")
+            << odd << QStringList{"chkEnableVoiceAnnunciations", "chkEnableVoiceAnnunciations"} << odd << 1 << "0,1";
+        QTest::newRow("noise byte 2 clicked on") << odd << QStringList{"chkEnableNoiseAttenuation"}
+                                                 << QByteArray::fromHex("01ff") << 1 << "1,1";
+        QTest::newRow("voice byte 0xFF clicked on, ring tone picked")
+            << odd << QStringList{"chkEnableVoiceAnnunciations", "ringtone=2"} << QByteArray::fromHex("0201") << 2
+            << "1,1";
+        QTest::newRow("noise clicked twice around a ring tone picked and put back")
+            << odd << QStringList{"chkEnableNoiseAttenuation", "ringtone=2", "chkEnableNoiseAttenuation", "ringtone=1"}
+            << odd << 1 << "0,1";
+        QTest::newRow("flags 1 and 0 clicked") << QByteArray::fromHex("0100")
+                                               << QStringList{"chkEnableNoiseAttenuation", "chkEnableVoiceAnnunciations"}
+                                               << QByteArray::fromHex("0001") << 1 << "1,1";
     }
-    void flagBytesOtherThanZeroAndOne()
+    void editSequences()
     {
-        QFETCH(QString, box);
-        QFETCH(int, offset);
+        QFETCH(QByteArray, held);
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArray, flags);
+        QFETCH(int, ringtone);
+        QFETCH(QString, report);
         CommonFixture f;
-        f.asRead[int(f.Base) + 0x24] = 2;
-        f.asRead[int(f.Base) + 0x30] = char(0xFF);
+        f.asRead = f.AsReadWith(0x24, held.left(1));
+        f.asRead = f.AsReadWith(0x30, held.mid(1, 1));
         f.edited = f.asRead;
         f.Load();
-        QCheckBox *check = f.Box(box.toLatin1());
-        QVERIFY(!check->isChecked());
         QSignalSpy spy(&f.panel, &widget_door_panel_common_settings::EepromDoorPanel__CommonParametersChanged);
-        PanelTest::ClickIndicator(check);
-        QCOMPARE(ModelImageCheck::Differences(f.edited, f.AsReadWith(offset, QByteArray(1, 1))), QString());
-        QCOMPARE(LastReport(spy), QString("1,1"));
-        PanelTest::ClickIndicator(check);
-        QCOMPARE(int(f.edited.at(int(f.Base) + offset)), 0);
-        QCOMPARE(LastReport(spy), QString("0,1"));
-        QCOMPARE(check->styleSheet(), QString());
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("ringtone=")))
+                ChooseByKeyboard(f.List("cmbRingToneVolume"), step.mid(9).toInt());
+            else
+                PanelTest::ClickIndicator(f.Box(qPrintable(step)));
+        }
+        QByteArray expected = f.AsReadWith(0x24, flags.left(1));
+        expected[int(f.Base + 0x30)] = flags.at(1);
+        expected[int(f.Base + 0x60)] = char(ringtone);
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        QCOMPARE(LastReport(spy), report);
+        for (const char *box : {"chkEnableNoiseAttenuation", "chkEnableVoiceAnnunciations"})
+            QCOMPARE(f.Box(box)->styleSheet(), QString());
+        // Loaded again, the page shows what it shows now.
+        CommonFixture fresh;
+        fresh.asRead = fresh.edited = f.edited;
+        fresh.Load();
+        for (const char *box : {"chkEnableNoiseAttenuation", "chkEnableVoiceAnnunciations"})
+            QCOMPARE(Shown(fresh.Box(box)), Shown(f.Box(box)));
+        QCOMPARE(Shown(fresh.List("cmbRingToneVolume")), Shown(f.List("cmbRingToneVolume")));
     }
 
     void voiceAnnouncementsOffKeepTheirLists()
