@@ -1,5 +1,6 @@
 #include "ActionPanel.h"
 
+#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 #include "section__action_settings.h"
 
@@ -49,4 +50,9 @@ QString ActionPanel::DeviceToolTip(bool found, quint16 id, const unsigned char *
     return head + QStringLiteral("ID:  ") + QString::number(id) + QStringLiteral("<br>") + QStringLiteral("IP:  ")
            + GENLIB__IpAddressToString(ip) + QStringLiteral("<br>")
            + Translated(QT_TRANSLATE_NOOP("ActionPanel", "DESCRIPTION:  ")) + description;
+}
+
+bool ActionPanel::TakesText(const QString &text)
+{
+    return !text.isEmpty() && GENLIB__TextFitsCodePage(text);
 }

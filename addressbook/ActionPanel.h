@@ -49,6 +49,8 @@ protected:
     // A text field of the entry (ACTION_TEXT_SIZE bytes) composed from its control: the shown text
     // when accepted and not what the control showed at the load, else the loaded bytes, every byte.
     void ComposeText(const void *entry, char *field, const QLineEdit *control, bool accepted) const;
+    // A text an entry takes: not empty, and with no character the device's code page lacks.
+    static bool TakesText(const QString &text);
 
 private:
     QByteArray loadedEntry;

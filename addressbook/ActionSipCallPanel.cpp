@@ -1,5 +1,6 @@
 #include "ActionSipCallPanel.h"
 
+#include "genlib_codepage.h"
 #include "section__action_settings.h"
 
 #include <QCheckBox>
@@ -46,8 +47,8 @@ void ActionSipCallPanel::Load(const QString &targetText)
 void ActionSipCallPanel::Revalidate()
 {
     qDebug().noquote() << QStringLiteral("%1::Revalidate()").arg(metaObject()->className());
-    const bool targetRefused = !AcceptTarget(targetEdit->text());
-    const bool descriptionRefused = descriptionEdit->text().isEmpty();
+    const bool targetRefused = !TakesTarget();
+    const bool descriptionRefused = !TakesDescription();
     ShowWarning(targetWarning, targetRefused);
     ShowWarning(descriptionWarning, descriptionRefused);
     invalid = targetRefused || descriptionRefused;
@@ -57,16 +58,27 @@ void ActionSipCallPanel::Revalidate()
 void ActionSipCallPanel::ComposeSection()
 {
     const CommonFields edited = Edited();
-    if (!ShowsLoaded(targetEdit) && AcceptTarget(targetEdit->text()))
+    if (!ShowsLoaded(targetEdit) && TakesTarget())
         StoreTarget();
     else
         KeepLoadedTarget();
-    ComposeText(edited.entry, edited.description, descriptionEdit, !descriptionEdit->text().isEmpty());
+    ComposeText(edited.entry, edited.description, descriptionEdit, TakesDescription());
     if (ShowsLoaded(videoBox))
         KeepLoaded(edited.entry, edited.enableVideo, 1);
     else
         *edited.enableVideo = videoBox->isChecked() ? 1 : 0;
     Revalidate();
+}
+
+bool ActionSipCallPanel::TakesTarget()
+{
+    const QString target = targetEdit->text();
+    return AcceptTarget(target) && GENLIB__TextFitsCodePage(target);
+}
+
+bool ActionSipCallPanel::TakesDescription() const
+{
+    return TakesText(descriptionEdit->text());
 }
 
 void ActionSipCallPanel::ValidateParameters()

@@ -47,6 +47,9 @@ private:
     // refused text, keeps the loaded bytes.
     void ComposeSection();
     void ValidateParameters();
+    // Whether the shown text may be stored: accepted, and with characters the device's code page has.
+    bool TakesTarget();
+    bool TakesDescription() const;
 
     QLineEdit *targetEdit = nullptr;
     QLabel *targetWarning = nullptr;

@@ -92,7 +92,7 @@ bool widget_action__send_message_to_tessaly_logger_settings::IsTargetAccepted(in
 void widget_action__send_message_to_tessaly_logger_settings::Revalidate()
 {
     HideWarningLabels();
-    invalid = ui->txtMessageToSend->text().isEmpty();
+    invalid = !TakesText(ui->txtMessageToSend->text());
     ShowWarning(ui->lblMessageToSend__Warnings, invalid);
     for (int target = 0; target < TARGETS; ++target) {
         const TargetWidgets &widgets = targets.at(size_t(target));
@@ -107,7 +107,7 @@ void widget_action__send_message_to_tessaly_logger_settings::Revalidate()
 
 void widget_action__send_message_to_tessaly_logger_settings::ComposeSection()
 {
-    ComposeText(edited, edited->MessageToSend, ui->txtMessageToSend, !ui->txtMessageToSend->text().isEmpty());
+    ComposeText(edited, edited->MessageToSend, ui->txtMessageToSend, TakesText(ui->txtMessageToSend->text()));
     for (int target = 0; target < TARGETS; ++target)
         ComposeTarget(target);
     Revalidate();

@@ -1,6 +1,7 @@
 #include "widget_http_server_settings.h"
 #include "ui_widget_http_server_settings.h"
 
+#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 
 namespace {
@@ -302,7 +303,7 @@ bool widget_http_server_settings::IsRefused(const TextField &field) const
 {
     const QString text = field.edit->text();
     return text.size() < field.minimumLength || text.size() > 31
-           || (field.path && !text.startsWith(QLatin1Char('/')));
+           || (field.path && !text.startsWith(QLatin1Char('/'))) || !GENLIB__TextFitsCodePage(text);
 }
 
 // Two equal paths count shown or not, as the device would hold both: they are judged on what Apply

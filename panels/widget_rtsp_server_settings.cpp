@@ -2,6 +2,7 @@
 #include "ui_widget_rtsp_server_settings.h"
 
 #include "genlib_ipaddress.h"
+#include "genlib_text.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ void widget_rtsp_server_settings::UpdateStreamUrl()
 
 bool widget_rtsp_server_settings::IsAcceptedTimeout(const QString &text)
 {
-    const uint16_t timeout = text.toUShort();
-    return timeout >= MinKeepAliveTimeout && timeout <= MaxKeepAliveTimeout;
+    return GENLIB__IsNumberInRange(text, MinKeepAliveTimeout, MaxKeepAliveTimeout);
 }
 
 void widget_rtsp_server_settings::ShowComposedPage()

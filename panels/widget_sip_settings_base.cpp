@@ -1,7 +1,9 @@
 #include "widget_sip_settings_base.h"
 #include "ui_widget_sip_settings_base.h"
 
+#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
+#include "genlib_text.h"
 
 #include <QIntValidator>
 
@@ -231,11 +233,12 @@ bool widget_sip_settings_base::ComposeServer()
 }
 
 // A text is written over the device's bytes, so that what Apply sends depends on what the page
-// shows alone; a text the device holds, or one the page refuses, keeps the device's bytes.
+// shows alone; a text the device holds, or one the page refuses (missing, or with a character the
+// device's code page lacks), keeps the device's bytes.
 bool widget_sip_settings_base::ComposeText(const TextField &field, bool serverNeeded)
 {
     const QString text = field.edit->text();
-    const bool refused = text.isEmpty() && (field.alwaysRequired || serverNeeded);
+    const bool refused = (text.isEmpty() && (field.alwaysRequired || serverNeeded)) || !GENLIB__TextFitsCodePage(text);
     SipSection *edited = views.Edited();
     edited->Keep_SipSettings__Field(*views.AsRead(), field.field);
     if (!refused && !ShowsAsRead(field.edit))
@@ -287,8 +290,8 @@ uint8_t widget_sip_settings_base::RegisteredExpiry() const
 
 int widget_sip_settings_base::ShownExpiry() const
 {
-    const int minutes = ui->txtSipRegExpireTimeInMinutes->text().toInt();
-    return minutes >= SHORTEST_EXPIRY && minutes <= LONGEST_EXPIRY ? minutes : 0;
+    const QString minutes = ui->txtSipRegExpireTimeInMinutes->text();
+    return GENLIB__IsNumberInRange(minutes, SHORTEST_EXPIRY, LONGEST_EXPIRY) ? minutes.toInt() : 0;
 }
 
 widget_sip_settings_base::ServerChoice widget_sip_settings_base::ReadServer() const
@@ -299,7 +302,7 @@ widget_sip_settings_base::ServerChoice widget_sip_settings_base::ReadServer() co
     const QString noAddress = QLatin1String(NoServerAddress);
     if (serverOptional && (server.isEmpty() || server == noAddress))
         return {noAddress, QString(), true};
-    if (server.length() >= SHORTEST_SERVER_NAME)
+    if (server.length() >= SHORTEST_SERVER_NAME && GENLIB__TextFitsCodePage(server))
         return {noAddress, server, true};
     return {noAddress, QString(), false};
 }

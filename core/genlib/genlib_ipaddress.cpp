@@ -1,5 +1,7 @@
 #include "genlib_ipaddress.h"
 
+#include "genlib_text.h"
+
 #include <QStringList>
 #include <QVector>
 #include <algorithm>
@@ -171,11 +173,5 @@ void GENLIB__MacAddressStringToBytes(const QString &text, unsigned char *mac)
 
 bool GENLIB__IsValidPortNumber(const QString &text)
 {
-    if (text.isEmpty())
-        return false;
-    bool ok = false;
-    uint value = text.toUInt(&ok, 10);
-    if (!ok)
-        value = 0;
-    return value >= 3 && value <= 65500;
+    return GENLIB__IsNumberInRange(text, 3, 65500);
 }

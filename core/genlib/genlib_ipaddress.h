@@ -34,7 +34,7 @@ bool GENLIB__ParseIpAddressAndPort(QString text, unsigned char *address, uint16_
 // Converts a 17-character MAC text ("00:1A:..."); any other length leaves the bytes untouched.
 void GENLIB__MacAddressStringToBytes(const QString &text, unsigned char *mac);
 
-// True for a decimal port from 3 to 65500.
+// True for a port from 3 to 65500, written as GENLIB__IsNumberInRange takes it.
 bool GENLIB__IsValidPortNumber(const QString &text);
 
 #endif

@@ -27,6 +27,13 @@ void GENLIB__KeepOnlyHexDigits(QString &text)
     text = kept;
 }
 
+bool GENLIB__IsNumberInRange(const QString &text, uint minimum, uint maximum)
+{
+    bool isNumber = false;
+    const uint value = text.toUInt(&isNumber, 10);
+    return isNumber && QString::number(value) == text && value >= minimum && value <= maximum;
+}
+
 bool GENLIB__IsStringBlank(const QString &text)
 {
     for (const QChar c : text) {

@@ -10,6 +10,9 @@ void GENLIB__KeepOnlyHexDigits(QString &text);
 // Only the blank (code 32) counts as blank; the empty text is blank.
 bool GENLIB__IsStringBlank(const QString &text);
 bool GENLIB__IsStringNotBlank(const QString &text);
+// A number from minimum to maximum written as the devices' numbers read back: decimal digits only,
+// without a sign, a blank or a leading zero.
+bool GENLIB__IsNumberInRange(const QString &text, uint minimum, uint maximum);
 QString GENLIB__GetCurrentDateTimeString(const QString &format);
 
 // Works on any line edit with text()/setText(), so the core stays free of widgets.

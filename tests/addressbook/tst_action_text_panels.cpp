@@ -296,6 +296,11 @@ void TestActionTextPanels::sipIdAndDescription_data()
     QTest::newRow("empty description stores nothing") << "300" << "" << QByteArray("300") << QByteArray("Desk") << "1,0"
                                                       << false << true;
     QTest::newRow("as stored") << "100" << "Desk" << QByteArray("100") << QByteArray("Desk") << "0,1" << false << false;
+    // A character the device's code page lacks would come back as "?": refused, the loaded bytes kept.
+    QTest::newRow("ID in Greek") << QString::fromUtf8("20\u03A9") << "Lift" << QByteArray("100") << QByteArray("Lift")
+                                 << "1,0" << true << false;
+    QTest::newRow("description in Cyrillic") << "200" << QString::fromUtf8("\u0414esk") << QByteArray("200")
+                                             << QByteArray("Desk") << "1,0" << false << true;
 }
 
 void TestActionTextPanels::sipIdAndDescription()
@@ -672,6 +677,15 @@ void TestActionTextPanels::refusedTextKeepsTheLoadedBytes_data()
     QTest::newRow("logger address") << logger.bytes << "txtSw1_IpAddress" << "10.0.0.9" << "10.0.0.";
     QTest::newRow("logger port") << logger.bytes << "txtSw1_ListenPort" << "4000" << "";
     QTest::newRow("apartment number") << Kind(13).text(4, "12").bytes << "txtAptID_ToCall" << "123" << "";
+    const QString greek = QString::fromUtf8("\u03A9");
+    QTest::newRow("SIP call number in Greek") << sip.bytes << "txtSipIdToCall" << "2015" << "201" + greek;
+    QTest::newRow("SIP call description in Greek")
+        << sip.bytes << "txtSipDeviceDescription" << "Desk 2" << "Desk " + greek;
+    QTest::newRow("direct call description in Greek")
+        << direct.bytes << "txtSipDeviceDescription" << "Gate 2" << "Gate " + greek;
+    QTest::newRow("logger message in Greek") << logger.bytes << "txtMessageToSend" << "door 2" << "door " + greek;
+    QTest::newRow("logger port with a leading zero") << logger.bytes << "txtSw1_ListenPort" << "4000" << "04000";
+    QTest::newRow("logger port with a blank after it") << logger.bytes << "txtSw1_ListenPort" << "4000" << "4000 ";
 }
 
 // A text the panel refuses leaves its field as the entry held it at the load, not the last text

@@ -207,6 +207,11 @@ private slots:
         QTest::newRow("letters") << "http" << false;
         QTest::newRow("negative") << "-80" << false;
         QTest::newRow("huge") << "4294967376" << false;
+        // Read back, each would show another text.
+        QTest::newRow("leading zero") << "05060" << false;
+        QTest::newRow("blank after") << "5060 " << false;
+        QTest::newRow("blank before") << " 5060" << false;
+        QTest::newRow("plus sign") << "+5060" << false;
     }
     void portNumber()
     {

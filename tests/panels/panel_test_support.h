@@ -31,6 +31,16 @@ inline QString LastReport(const QSignalSpy &spy)
     return spy.isEmpty() ? QStringLiteral("none") : Reports(spy).constLast();
 }
 
+// A character beyond Latin-1, which has no key of its own, arrives as its text alone, as from an
+// input method.
+inline void TypeCharacter(QLineEdit *edit, QChar character)
+{
+    if (character.unicode() < 0x100)
+        QTest::keyClick(edit, character.toLatin1());
+    else
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
 // Replaces the whole text of the line edit by typing, as the installer does.
 inline void TypeText(QLineEdit *edit, const QString &text)
 {
@@ -38,8 +48,8 @@ inline void TypeText(QLineEdit *edit, const QString &text)
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
+    for (const QChar character : text)
+        TypeCharacter(edit, character);
 }
 
 // Pastes the text over the whole content of the line edit (one textEdited for all of it).

@@ -602,6 +602,25 @@ private slots:
                    s.Set_HttpServerSettings__AutoRefreshTimeoutInSeconds(40);
                })
             << "1,1" << QStringList() << "";
+        // Texts a fresh page would show otherwise are refused and keep the device's bytes.
+        const struct { const char *name, *edit, *typed, *warning; } unreadable[] = {
+            {"port with a leading zero", "txtHttpServerListenPort", "08080", "lblHttpServerListenPort__Warnings"},
+            {"port with a blank after it", "txtHttpServerListenPort", "8080 ", "lblHttpServerListenPort__Warnings"},
+            {"user name in Greek", "txtHttpServerAuthenticationUsername", "admin\u03A9",
+             "lblHttpServerAuthenticationUsername__Warnings"},
+            {"password in Cyrillic", "txtHttpServerAuthenticationPassword", "\u0414secret",
+             "lblHttpServerAuthenticationPassword__Warnings"},
+            {"path in Greek", "txtUrlRelay1Trig", "/RELAY/\u03A9", "lblUrl_Relay1Trig__Warnings"},
+        };
+        for (const auto &text : unreadable)
+            QTest::addRow("%s", text.name) << -1 << QByteArray() << Steps{Typed(text.edit, QString::fromUtf8(text.typed))}
+                                           << nothing << "1,0" << QStringList{text.warning} << "";
+        QTest::newRow("password in Greek hidden by the login box")
+            << -1 << QByteArray()
+            << Steps{Typed("txtHttpServerAuthenticationPassword", QString::fromUtf8("secret\u03A9")),
+                     Clicked("chkHttpServerAuthenticationEnabled")}
+            << SectionWrite([](HttpServerSection &s) { s.Set_HttpServerSettings__AuthenticationEnabled(false); })
+            << "1,1" << QStringList() << "";
     }
     void editSequencesComposeWhatThePageShows()
     {

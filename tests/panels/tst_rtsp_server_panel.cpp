@@ -299,6 +299,22 @@ private slots:
             << -1 << QByteArray() << Steps{Typed(rtpPort, "70000"), Chosen("cmbH263pOrH264_PayloadType", "101")}
             << RtspWrite([](RtspServerSection &s) { s.Set_RtspServerSettings__PayloadType(101); }) << "1,0"
             << QStringList{"lblRtspRtpLocalPort__Warnings"};
+        // A number a fresh page would show otherwise is refused and keeps the device's bytes.
+        const struct { const char *name, *edit, *typed, *warning; } unreadable[] = {
+            {"listen port with a leading zero", "txtRtspListenPort", "0554", "lblRtspListenPort__Warnings"},
+            {"RTP port with a blank after it", "txtRtspRtpLocalPort", "12002 ", "lblRtspRtpLocalPort__Warnings"},
+            {"time-out with a blank after it", "txtRtspKeepAliveTimeoutInSeconds", "30 ",
+             "lblRtspKeepAliveTimeoutInSeconds__Warnings"},
+            {"time-out with a leading zero", "txtRtspKeepAliveTimeoutInSeconds", "090",
+             "lblRtspKeepAliveTimeoutInSeconds__Warnings"},
+        };
+        for (const auto &text : unreadable)
+            QTest::addRow("%s", text.name) << -1 << QByteArray() << Steps{Typed(text.edit, text.typed)} << nothing
+                                           << "1,0" << QStringList{text.warning};
+        QTest::newRow("time-out with a leading zero hidden by the keep-alive box")
+            << -1 << QByteArray() << Steps{Typed(timeout, "090"), Clicked(keepAlive)}
+            << RtspWrite([](RtspServerSection &s) { s.Set_RtspServerSettings__KeepAliveIsEnabled(false); }) << "1,1"
+            << QStringList();
     }
     void editSequencesComposeWhatThePageShows()
     {

@@ -592,6 +592,30 @@ private slots:
         QTest::newRow("server needed, password cleared, the client off")
             << false << false << QStringList{"erase:txtSipPassword", "click:chkSipClientEnabled"}
             << QStringList{"enabled=0"} << QStringList() << "1,1";
+        // Texts a fresh page would show otherwise: a number with a leading zero or a blank, a
+        // character the device's code page lacks. Each is refused and keeps the device's bytes;
+        // hidden by the client box it holds Apply off no more.
+        const struct { const char *name, *edit, *typed, *warning; } unreadable[] = {
+            {"server port with a leading zero", "txtSipServerListenPort", "05060", "lblServerPort__Warnings"},
+            {"local port with a leading zero", "txtSipLocalClientPort", "05062", "lblLocalSipPort__Warnings"},
+            {"audio port with a blank after it", "txtSipRtpAudioPort", "4000 ", "lblRtpAudioPort__Warnings"},
+            {"video port with a blank before it", "txtSipRtpVideoPort", " 4010", "lblRtpVideoPort__Warnings"},
+            {"expiry with a leading zero", "txtSipRegExpireTimeInMinutes", "05", "lblRegExpireTime__Warnings"},
+            {"user ID in Greek", "txtSipUserID", "100\u03A9", "lblSipUserID__Warnings"},
+            {"password in Greek", "txtSipPassword", "pw\u03A9", "lblSipPassword__Warnings"},
+            {"authorization name in Cyrillic", "txtSipAuthorizationName", "\u0414100",
+             "lblSipAuthorizationName__Warnings"},
+            {"domain in Greek", "txtSipDomain", "sip.lan\u03A9", "lblSipDomain__Warnings"},
+            {"server name in Greek", "txtSipServer", "sip.\u03A9.it", "lblServerUrlOrIP__Warnings"},
+        };
+        for (const auto &text : unreadable) {
+            const QString typed = QStringLiteral("type:%1:%2").arg(text.edit, QString::fromUtf8(text.typed));
+            QTest::addRow("%s refused", text.name)
+                << false << true << QStringList{typed} << QStringList() << QStringList{text.warning} << "1,0";
+            QTest::addRow("%s hidden by the client box", text.name)
+                << false << true << QStringList{typed, "click:chkSipClientEnabled"} << QStringList{"enabled=0"}
+                << QStringList() << "1,1";
+        }
     }
     void editSequences()
     {
