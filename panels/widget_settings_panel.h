@@ -38,10 +38,12 @@ class QLineEdit;
 //    Lists are filled with FillList: a stored value no item stands for leaves the list without
 //    a selection that names the value in the list's own words, and a list without a selection
 //    must not be written back.
-//  - Edits: each control writes only its own field, only when that control changes; a field
-//    whose stored value its control cannot show keeps its bytes until that control is changed.
-//    Check the value; write it only when accepted; mark each field with
-//    MarkChange(widget, differs) in the compare routine and emit the panel's signal.
+//  - Edits: after any change of any control, one function of the page composes its section from
+//    what the page shows: a field whose control shows what it showed for the image as read keeps
+//    the device's bytes; a field the page takes (rules that join fields judged on the composed
+//    values) hands over what it shows; a refused one keeps the device's bytes and shows its
+//    warning (ShowFieldWarning). Then mark each field with MarkChange(widget, differs) in the
+//    compare routine and emit the panel's signal.
 //    Corrections of a widget from inside a slot go through SetTextQuietly / SetIndexQuietly /
 //    SetCheckedQuietly so they do not re-enter the slot.
 //  - Firmware gate: pass the gated widgets to InstallPressGate at each load and override

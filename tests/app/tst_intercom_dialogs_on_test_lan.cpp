@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -560,6 +561,10 @@ private slots:
                     fileBefore = dumped("FILE", mac, file, dumpLine);
                     in1Kinds(dialog)->setCurrentIndex(in1Kinds(dialog)->findText(kindText));
                     applyAfterEdit = apply->isEnabled();
+                    // The SIP client switched on, so that its server field shows.
+                    auto *client = dialog->findChild<QCheckBox *>("chkSipClientEnabled");
+                    if (!client->isChecked())
+                        client->click();
                     PanelTest::PasteText(dialog->findChild<QLineEdit *>("txtSipServer"), "1");
                     step = Asked;
                     QTimer::singleShot(0, dialog, &QWidget::close);

@@ -47,7 +47,7 @@ struct ControlRun
     // Whether the control was there to change on its fresh opening, as when it was found.
     bool reached = false;
     Places writes;
-    // The controls the first change showed, hid or gave other entries.
+    // The controls the first change showed, hid, gave other entries or set to another value.
     QSet<QString> alongside;
     // Whether the first change made controls reachable that were not and filled them in (a box
     // that switches on a part of the page, whose fields show what it fills in).
@@ -207,6 +207,7 @@ private:
         for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
             if (after.value(shown.key()) != shown.value())
                 run.alongside.insert(shown.key());
+        run.alongside += ValuesChanged(valuesBefore, control.widget);
         // What the opening and the refused presses wrote are faults of their own, not of this change.
         for (const Place &place : session.Written(snapshots.constFirst()))
             if (!run.refusalWrites.count(place))
@@ -224,6 +225,18 @@ private:
         run.moved = run.moved || run.changed;
         run.furtherRefused = answerer.BoxesShown() > boxesBefore;
         run.writes = Varying(snapshots, session.Held());
+    }
+
+    // The other controls the change set to another value: a page hands over what it shows, so a
+    // call target that a new call type empties hands over its empty text.
+    QSet<QString> ValuesChanged(const QHash<QWidget *, QString> &valuesBefore, const QWidget *changed) const
+    {
+        QSet<QString> names;
+        for (const Control &other : controls)
+            if (other.widget && other.widget != changed && valuesBefore.contains(other.widget)
+                && ShownValue(other.widget) != valuesBefore.value(other.widget))
+                names.insert(other.name);
+        return names;
     }
 
     static bool HasNothingElse(QWidget *widget)

@@ -65,6 +65,8 @@ void ChangeIn1Action(QDialog &dialog)
 QByteArray WithSipSettings(QByteArray image, uint32_t sipBase)
 {
     eeprom__section_sip_settings sip(PanelTest::Raw(image), uint32_t(image.size()), sipBase);
+    // The client on: a field its box hides would hold Apply off no more.
+    sip.Set_SipSettings__ClientIsEnabled(true);
     sip.Set_SipSettings__UserId(QStringLiteral("100"));
     sip.Set_SipSettings__AuthorizationName(QStringLiteral("100"));
     sip.Set_SipSettings__Domain(QStringLiteral("sip.lan"));
