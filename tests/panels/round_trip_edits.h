@@ -89,7 +89,8 @@ inline QString Apply(const Edit &edit, QWidget *page)
         PanelTest::ClickIndicator(qobject_cast<QAbstractButton *>(control));
         return QStringLiteral("%1 clicked (%2)").arg(edit.control, RoundTripControls::Shown(control));
     case Gesture::PickItem:
-        PanelTest::ChooseByKeyboard(qobject_cast<QComboBox *>(control), edit.count);
+        answerMessageBoxes([&] { PanelTest::ChooseByKeyboard(qobject_cast<QComboBox *>(control), edit.count); },
+                           pressOk);
         return QStringLiteral("%1 picked %2").arg(edit.control, Quoted(RoundTripControls::Shown(control)));
     case Gesture::Press:
         PanelTest::Press(control);
@@ -111,11 +112,14 @@ inline QStringList Shapes()
 
 // Draws the next edit among the controls a person can reach now. Texts come most often from what
 // the page's other fields show and from what the device's page showed, which is what reaches the
-// rules that join fields.
+// rules that join fields. The owner's buttons (Apply, Cancel, the device's files) are not edits.
 class Drawer
 {
 public:
-    Drawer(quint32 seed, const QStringList &deviceTexts) : random(seed), deviceTexts(deviceTexts) {}
+    Drawer(quint32 seed, const QStringList &deviceTexts, const QStringList &ownerButtons)
+        : random(seed), deviceTexts(deviceTexts), ownerButtons(ownerButtons)
+    {
+    }
 
     int Bounded(int highest) { return highest > 0 ? int(random.bounded(quint32(highest))) : 0; }
 
@@ -124,7 +128,7 @@ public:
     {
         QList<QWidget *> reachable;
         for (QWidget *control : RoundTripControls::Editables(page))
-            if (RoundTripControls::Reachable(control, page))
+            if (RoundTripControls::Reachable(control, page) && !ownerButtons.contains(control->objectName()))
                 reachable << control;
         if (reachable.isEmpty())
             return {Gesture::Press, QString(), QString(), 0};
@@ -137,7 +141,7 @@ public:
         QWidget *control = from.at(Bounded(from.size()));
         const QString name = control->objectName();
         if (auto *list = qobject_cast<QComboBox *>(control))
-            return {Gesture::PickItem, name, QString(), Bounded(list->count())};
+            return {Gesture::PickItem, name, QString(), Pickable(list)};
         if (RoundTripControls::IsBox(control))
             return Click(name);
         if (!RoundTripControls::IsText(control))
@@ -146,6 +150,16 @@ public:
     }
 
 private:
+    // An item a person can pick (a group's header cannot be).
+    int Pickable(const QComboBox *list)
+    {
+        QList<int> items;
+        for (int item = 0; item < list->count(); ++item)
+            if (list->model()->flags(list->model()->index(item, list->modelColumn())) & Qt::ItemIsSelectable)
+                items << item;
+        return items.isEmpty() ? list->currentIndex() : items.at(Bounded(items.size()));
+    }
+
     Edit TextEdit(QWidget *page, QLineEdit *edit)
     {
         const int roll = Bounded(10);
@@ -174,6 +188,7 @@ private:
 
     QRandomGenerator random;
     QStringList deviceTexts;
+    QStringList ownerButtons;
 };
 
 } // namespace RoundTripEdits
