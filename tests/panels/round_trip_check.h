@@ -55,11 +55,19 @@ inline void NeutralEdit(QWidget *page)
     }
 }
 
-// The warnings a click of the unchecked box brings into sight, on a page loaded over the image; none
-// when the page has no such box in reach, or has it checked.
-inline std::optional<QStringList> WarnedOnceShown(const Kind &kind, const QByteArray &image, const QString &box)
+// A page loaded over the image with the edits made on it, as the installer left it.
+inline std::unique_ptr<Loaded> Edited(const Kind &kind, const QByteArray &image, const QList<Edit> &edits)
 {
-    Loaded page(kind, image);
+    auto page = std::make_unique<Loaded>(kind, image);
+    for (const Edit &edit : edits)
+        RoundTripEdits::Apply(edit, page->Page());
+    return page;
+}
+
+// The warnings a click of the unchecked box brings into sight on the page; none when the page has no
+// such box in reach, or has it checked.
+inline std::optional<QStringList> WarnedOnceShown(Loaded &page, const QString &box)
+{
     auto *control = page.Page()->findChild<QAbstractButton *>(box);
     if (!control || control->isChecked() || !RoundTripControls::Reachable(control, page.Page()))
         return std::nullopt;
@@ -77,7 +85,8 @@ class Judge
 public:
     explicit Judge(const Kind &kind) : kind(kind), device(kind, kind.image), deviceShown(device.ShownFields()) {}
 
-    QList<Fault> Faults(Loaded &page, const FieldWatch &watch)
+    // The faults of the page after the edits.
+    QList<Fault> Faults(Loaded &page, const FieldWatch &watch, const QList<Edit> &edits)
     {
         // What the page shows and refuses, read before Apply, which a Save may change.
         const QList<Judged> judged = JudgedFields(page, watch);
@@ -91,7 +100,7 @@ public:
         const QByteArray handedOver = RoundTripPage::OwnCopy(page.edited);
         Loaded fresh(kind, handedOver);
         faults << ShownFaults(judged, fresh.ShownFields());
-        faults << RevealFaults(fresh, handedOver);
+        faults << RevealFaults(fresh, handedOver, edits);
         NeutralEdit(fresh.Page());
         for (const QString &field : fresh.WarnedFields())
             faults << Fault{field, QStringLiteral("warned: a page loaded from what Apply hands over shows its warning")};
@@ -141,21 +150,23 @@ private:
     }
 
     // A box that shows hidden fields, clicked on a page loaded from what Apply hands over, shows no
-    // warning that it does not show on the device's page: a field hidden by its box hands over what
-    // the page takes once it is shown. A box the device's page lacks (another kind's entry) or has
-    // checked gives no measure to compare with.
-    QList<Fault> RevealFaults(Loaded &fresh, const QByteArray &handedOver)
+    // warning that the same click does not show on the page the installer edited: a field hidden by
+    // its box hands over what the page takes once it is shown. (A box that empties or resets its
+    // fields when clicked does the same on both.)
+    QList<Fault> RevealFaults(Loaded &fresh, const QByteArray &handedOver, const QList<Edit> &edits) const
     {
         QList<Fault> faults;
         for (QWidget *control : RoundTripControls::Editables(fresh.Page())) {
             auto *box = qobject_cast<QAbstractButton *>(control);
             if (!RoundTripControls::IsBox(control) || box->isChecked() || !RoundTripControls::Reachable(box, fresh.Page()))
                 continue;
-            const std::optional<QStringList> deviceWarned = DeviceWarnedOnceShown(box->objectName());
-            if (!deviceWarned)
+            const std::optional<QStringList> editedWarned =
+                WarnedOnceShown(*Edited(kind, kind.image, edits), box->objectName());
+            if (!editedWarned)
                 continue;
-            for (const QString &name : WarnedOnceShown(kind, handedOver, box->objectName()).value_or(QStringList()))
-                if (!deviceWarned->contains(name))
+            Loaded again(kind, handedOver);
+            for (const QString &name : WarnedOnceShown(again, box->objectName()).value_or(QStringList()))
+                if (!editedWarned->contains(name))
                     faults << Fault{name, QStringLiteral("hidden: warned once %1 shows it on a page loaded from what "
                                                          "Apply hands over")
                                               .arg(box->objectName())};
@@ -163,17 +174,9 @@ private:
         return faults;
     }
 
-    std::optional<QStringList> DeviceWarnedOnceShown(const QString &box)
-    {
-        if (!deviceReveals.contains(box))
-            deviceReveals.insert(box, WarnedOnceShown(kind, kind.image, box));
-        return deviceReveals.value(box);
-    }
-
     const Kind &kind;
     Loaded device;
     QHash<QString, QString> deviceShown;
-    QHash<QString, std::optional<QStringList>> deviceReveals;
 };
 
 // The settings of a run: CORDANE_ROUND_TRIP_SEED and CORDANE_ROUND_TRIP_SEQUENCES give a longer run
@@ -182,7 +185,6 @@ struct Settings
 {
     quint32 seed = 90;
     int sequences = 24;
-    int longest = 12;
     // Each text field and box is edited in at least this many sequences.
     int fieldFloor = 2;
 
@@ -208,7 +210,7 @@ public:
         for (QWidget *field : RoundTripControls::Fields(device.Page())) {
             deviceFields.insert(field->objectName());
             if (RoundTripControls::IsText(field))
-                deviceTexts << RoundTripControls::Shown(field);
+                deviceTexts.insert(field->objectName(), RoundTripControls::Shown(field));
         }
     }
 
@@ -251,14 +253,31 @@ private:
         RoundTripEdits::Drawer drawer(seed, deviceTexts, kind.ownerButtons);
         Loaded page(kind, kind.image);
         QList<Edit> edits;
-        const int length = 1 + drawer.Bounded(settings.longest);
+        const int length = 1 + drawer.Bounded(kind.longest);
         for (int i = 0; i < length; ++i) {
             const Edit edit = drawer.Next(page.Page());
             if (edit.control.isEmpty() || RoundTripEdits::Apply(edit, page.Page()).isEmpty())
                 continue;
             edits << edit;
         }
+        if (drawer.Bounded(2))
+            edits << Repairs(page);
         return edits;
+    }
+
+    // As an installer corrects what the page refuses: each field whose warning is in sight retyped
+    // as the device's page shows it, so that more sequences end with Apply on.
+    QList<Edit> Repairs(Loaded &page) const
+    {
+        QList<Edit> repairs;
+        for (const QString &field : page.WarnedFields()) {
+            if (!deviceTexts.contains(field))
+                continue;
+            const Edit repair = RoundTripEdits::TypeOver(field, deviceTexts.value(field));
+            if (!RoundTripEdits::Apply(repair, page.Page()).isEmpty())
+                repairs << repair;
+        }
+        return repairs;
     }
 
     // Replays the edits on a fresh page, judges it and returns its faults; what was done in words.
@@ -279,7 +298,7 @@ private:
             watch.Look(page.Page());
             NoteReached(page.Page());
         }
-        return judge.Faults(page, watch);
+        return judge.Faults(page, watch, edits);
     }
 
     void Report(const QList<Edit> &edits, const QString &seed)
@@ -352,7 +371,7 @@ private:
     const Kind &kind;
     Settings settings;
     Judge judge;
-    QStringList deviceTexts;
+    QMap<QString, QString> deviceTexts;
     QSet<QString> deviceFields;
     QMap<QString, QString> faultLines;
     QHash<QString, int> edited;

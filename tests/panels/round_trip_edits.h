@@ -5,6 +5,7 @@
 #include "panel_test_support.h"
 #include "round_trip_controls.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 
 // The edits of a round-trip sequence, as a person makes them on the page's real widgets, and the
@@ -116,7 +117,9 @@ inline QStringList Shapes()
 class Drawer
 {
 public:
-    Drawer(quint32 seed, const QStringList &deviceTexts, const QStringList &ownerButtons)
+    // deviceTexts: what each text field of the device's page shows, by its name (a map: its order,
+    // unlike a hash's, is the same in every run).
+    Drawer(quint32 seed, const QMap<QString, QString> &deviceTexts, const QStringList &ownerButtons)
         : random(seed), deviceTexts(deviceTexts), ownerButtons(ownerButtons)
     {
     }
@@ -167,10 +170,12 @@ private:
             return DeleteKeys(edit->objectName(), Bounded(2) ? edit->text().size() : 1 + Bounded(edit->text().size()));
         if (roll < 4)
             return {Gesture::Append, edit->objectName(), QString(QStringLiteral("0a/. ").at(Bounded(5))), 0};
-        return TypeOver(edit->objectName(), Text(page));
+        return TypeOver(edit->objectName(), Text(page, edit->objectName()));
     }
 
-    QString Text(QWidget *page)
+    // What another field shows, what the device's page shows (half the time in this field: a text it
+    // takes, so that a sequence often ends with Apply on), or a text of the fields' shapes.
+    QString Text(QWidget *page, const QString &field)
     {
         const int roll = Bounded(10);
         if (roll < 4) {
@@ -180,14 +185,16 @@ private:
                     shown << RoundTripControls::Shown(control);
             return shown.at(Bounded(shown.size()));
         }
-        if (roll < 7 && !deviceTexts.isEmpty())
-            return deviceTexts.at(Bounded(deviceTexts.size()));
+        if (roll < 7 && !deviceTexts.isEmpty()) {
+            const QStringList texts = deviceTexts.values();
+            return Bounded(2) && deviceTexts.contains(field) ? deviceTexts.value(field) : texts.at(Bounded(texts.size()));
+        }
         const QStringList shapes = Shapes();
         return shapes.at(Bounded(shapes.size()));
     }
 
     QRandomGenerator random;
-    QStringList deviceTexts;
+    QMap<QString, QString> deviceTexts;
     QStringList ownerButtons;
 };
 

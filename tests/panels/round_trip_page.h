@@ -29,8 +29,10 @@ struct Kind
     QList<QList<RoundTripEdits::Edit>> handWritten;
     // The least number of text fields and boxes a person must find on the page.
     int fieldsFloor = 1;
-    // The random sequences of the suite's pass: more where many fields hide behind boxes.
+    // The random sequences of the suite's pass (more where many fields hide behind boxes) and their
+    // longest length (shorter where most texts are refused, so that Apply is often on at their end).
     int sequences = 24;
+    int longest = 12;
     // Apply, where the page's (changed, valid) report does not give it: a button of the page, on
     // while enabled, that hands over when pressed (an entry panel's Save writes its row); or, for a
     // page that only reports to its owner, which stores every report, always on.

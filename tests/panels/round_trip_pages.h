@@ -133,7 +133,8 @@ public:
 
 // The network fields of the base settings panel of OptionsBaseBench's Pado (firmware 2.1.1, DNS
 // editable), offline: its identity is the image's, not the registry's. The device's own buttons
-// (Apply, files, update) are its dialog's; its gateway box is never shown.
+// (Apply, files, update) are its dialog's; its gateway box is never shown. Each field refuses most
+// shapes: short sequences end more often with Apply on.
 inline Kind BaseNetwork()
 {
     const QByteArray image = OptionsBaseBench::Bench().asRead;
@@ -151,6 +152,8 @@ inline Kind BaseNetwork()
     kind.ownerButtons = QStringList{QStringLiteral("btnApplyAllChanges"), QStringLiteral("btnLoadDeviceEEPROM_FromFile"),
                          QStringLiteral("btnSaveDeviceEEPROM_ToFile"), QStringLiteral("btnUpdateDevice")};
     kind.fieldsFloor = 7;
+    kind.sequences = 96;
+    kind.longest = 5;
     return kind;
 }
 
