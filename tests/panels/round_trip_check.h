@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QProcessEnvironment>
+#include <optional>
 
 // The round-trip check: after seeded random sequences of edits on a page, what Apply hands over,
 // loaded into a fresh page, must show what the page showed, hold the device's bytes where the page
@@ -54,13 +55,22 @@ inline void NeutralEdit(QWidget *page)
     }
 }
 
-// The warnings a click of the box brings into sight, on a page loaded over the image.
-inline QStringList WarnedOnceShown(const Kind &kind, const QByteArray &image, const QString &box)
+// A page loaded over the image with the edits made on it, as the installer left it.
+inline std::unique_ptr<Loaded> Edited(const Kind &kind, const QByteArray &image, const QList<Edit> &edits)
 {
-    Loaded page(kind, image);
+    auto page = std::make_unique<Loaded>(kind, image);
+    for (const Edit &edit : edits)
+        RoundTripEdits::Apply(edit, page->Page());
+    return page;
+}
+
+// The warnings a click of the unchecked box brings into sight on the page; none when the page has no
+// such box in reach, or has it checked.
+inline std::optional<QStringList> WarnedOnceShown(Loaded &page, const QString &box)
+{
     auto *control = page.Page()->findChild<QAbstractButton *>(box);
-    if (!control || !RoundTripControls::Reachable(control, page.Page()))
-        return {};
+    if (!control || control->isChecked() || !RoundTripControls::Reachable(control, page.Page()))
+        return std::nullopt;
     const QStringList before = page.WarnedFields();
     PanelTest::ClickIndicator(control);
     QStringList warned;
@@ -75,61 +85,88 @@ class Judge
 public:
     explicit Judge(const Kind &kind) : kind(kind), device(kind, kind.image), deviceShown(device.ShownFields()) {}
 
-    QList<Fault> Faults(Loaded &page, const FieldWatch &watch)
+    // The faults of the page after the edits.
+    QList<Fault> Faults(Loaded &page, const FieldWatch &watch, const QList<Edit> &edits)
     {
+        // What the page shows and refuses, read before Apply, which a Save may change.
+        const QList<Judged> judged = JudgedFields(page, watch);
+        const bool applied = page.Apply();
         QList<Fault> faults;
         const QString outside = ModelImageCheck::DifferencesOutside(page.edited, page.asRead, kind.section);
         if (!outside.isEmpty())
             faults << Fault{QStringLiteral("(outside the section)"), QStringLiteral("bytes changed: ") + outside};
-        if (!page.ApplyOn())
+        if (!applied)
             return faults;
         const QByteArray handedOver = RoundTripPage::OwnCopy(page.edited);
         Loaded fresh(kind, handedOver);
-        faults << ShownFaults(page, watch, fresh.ShownFields());
-        faults << RevealFaults(fresh, handedOver);
+        faults << ShownFaults(judged, fresh.ShownFields());
+        faults << RevealFaults(fresh, handedOver, edits);
         NeutralEdit(fresh.Page());
         for (const QString &field : fresh.WarnedFields())
             faults << Fault{field, QStringLiteral("warned: a page loaded from what Apply hands over shows its warning")};
-        if (fresh.Reported() && !fresh.ApplyOn())
+        if (!fresh.Applies())
             faults << Fault{QStringLiteral("(page)"),
                             QStringLiteral("not applied: a page loaded from what Apply hands over holds Apply off")};
         return faults;
     }
 
 private:
-    // A field the page takes shows the same in the fresh page; a refused one what the device's page shows.
-    QList<Fault> ShownFaults(Loaded &page, const FieldWatch &watch, const QHash<QString, QString> &freshShown) const
+    struct Judged
+    {
+        QString name;
+        QString shown;
+        FieldWatch::Status status;
+        bool inSight;
+    };
+
+    static QList<Judged> JudgedFields(Loaded &page, const FieldWatch &watch)
+    {
+        QList<Judged> judged;
+        for (QWidget *field : RoundTripControls::Fields(page.Page()))
+            judged << Judged{field->objectName(), RoundTripControls::Shown(field), watch.Of(page.Page(), field),
+                             field->isVisibleTo(page.Page())};
+        return judged;
+    }
+
+    // A field the page takes shows the same in the fresh page; a refused one what the device's page
+    // shows. A field out of sight that the fresh page lacks belongs to what the page no longer hands
+    // over (the panel of an entry's former kind).
+    QList<Fault> ShownFaults(const QList<Judged> &judged, const QHash<QString, QString> &freshShown) const
     {
         QList<Fault> faults;
-        for (QWidget *field : RoundTripControls::Fields(page.Page())) {
-            const QString name = field->objectName();
-            const QString shown = RoundTripControls::Shown(field);
-            const QString handed = freshShown.value(name);
-            const FieldWatch::Status status = watch.Of(page.Page(), field);
-            if (status == FieldWatch::Taken && handed != shown)
-                faults << Fault{name, QStringLiteral("taken: shown %1 hands over %2")
-                                          .arg(RoundTripEdits::Quoted(shown), RoundTripEdits::Quoted(handed))};
-            if (status == FieldWatch::Refused && handed != deviceShown.value(name))
-                faults << Fault{name, QStringLiteral("refused: shown %1 hands over %2, not the device's %3")
-                                          .arg(RoundTripEdits::Quoted(shown), RoundTripEdits::Quoted(handed),
-                                               RoundTripEdits::Quoted(deviceShown.value(name)))};
+        for (const Judged &field : judged) {
+            if (!field.inSight && !freshShown.contains(field.name))
+                continue;
+            const QString handed = freshShown.value(field.name);
+            if (field.status == FieldWatch::Taken && handed != field.shown)
+                faults << Fault{field.name, QStringLiteral("taken: shown %1 hands over %2")
+                                                .arg(RoundTripEdits::Quoted(field.shown), RoundTripEdits::Quoted(handed))};
+            if (field.status == FieldWatch::Refused && handed != deviceShown.value(field.name))
+                faults << Fault{field.name, QStringLiteral("refused: shown %1 hands over %2, not the device's %3")
+                                                .arg(RoundTripEdits::Quoted(field.shown), RoundTripEdits::Quoted(handed),
+                                                     RoundTripEdits::Quoted(deviceShown.value(field.name)))};
         }
         return faults;
     }
 
     // A box that shows hidden fields, clicked on a page loaded from what Apply hands over, shows no
-    // warning that it does not show on the device's page: a field hidden by its box hands over what
-    // the page takes once it is shown.
-    QList<Fault> RevealFaults(Loaded &fresh, const QByteArray &handedOver)
+    // warning that the same click does not show on the page the installer edited: a field hidden by
+    // its box hands over what the page takes once it is shown. (A box that empties or resets its
+    // fields when clicked does the same on both.)
+    QList<Fault> RevealFaults(Loaded &fresh, const QByteArray &handedOver, const QList<Edit> &edits) const
     {
         QList<Fault> faults;
         for (QWidget *control : RoundTripControls::Editables(fresh.Page())) {
             auto *box = qobject_cast<QAbstractButton *>(control);
             if (!RoundTripControls::IsBox(control) || box->isChecked() || !RoundTripControls::Reachable(box, fresh.Page()))
                 continue;
-            const QStringList deviceWarned = DeviceWarnedOnceShown(box->objectName());
-            for (const QString &name : WarnedOnceShown(kind, handedOver, box->objectName()))
-                if (!deviceWarned.contains(name))
+            const std::optional<QStringList> editedWarned =
+                WarnedOnceShown(*Edited(kind, kind.image, edits), box->objectName());
+            if (!editedWarned)
+                continue;
+            Loaded again(kind, handedOver);
+            for (const QString &name : WarnedOnceShown(again, box->objectName()).value_or(QStringList()))
+                if (!editedWarned->contains(name))
                     faults << Fault{name, QStringLiteral("hidden: warned once %1 shows it on a page loaded from what "
                                                          "Apply hands over")
                                               .arg(box->objectName())};
@@ -137,17 +174,9 @@ private:
         return faults;
     }
 
-    QStringList DeviceWarnedOnceShown(const QString &box)
-    {
-        if (!deviceReveals.contains(box))
-            deviceReveals.insert(box, WarnedOnceShown(kind, kind.image, box));
-        return deviceReveals.value(box);
-    }
-
     const Kind &kind;
     Loaded device;
     QHash<QString, QString> deviceShown;
-    QHash<QString, QStringList> deviceReveals;
 };
 
 // The settings of a run: CORDANE_ROUND_TRIP_SEED and CORDANE_ROUND_TRIP_SEQUENCES give a longer run
@@ -156,7 +185,6 @@ struct Settings
 {
     quint32 seed = 90;
     int sequences = 24;
-    int longest = 12;
     // Each text field and box is edited in at least this many sequences.
     int fieldFloor = 2;
 
@@ -179,9 +207,11 @@ public:
     Runner(const Kind &kind, const Settings &settings) : kind(kind), settings(settings), judge(kind)
     {
         Loaded device(kind, kind.image);
-        for (QWidget *field : RoundTripControls::Fields(device.Page()))
+        for (QWidget *field : RoundTripControls::Fields(device.Page())) {
+            deviceFields.insert(field->objectName());
             if (RoundTripControls::IsText(field))
-                deviceTexts << RoundTripControls::Shown(field);
+                deviceTexts.insert(field->objectName(), RoundTripControls::Shown(field));
+        }
     }
 
     // Runs the hand-written sequences, then the random ones; returns the printed fault lines.
@@ -220,17 +250,34 @@ private:
     // A random sequence drawn as it is made, among the controls reachable at each step.
     QList<Edit> Draw(quint32 seed)
     {
-        RoundTripEdits::Drawer drawer(seed, deviceTexts);
+        RoundTripEdits::Drawer drawer(seed, deviceTexts, kind.ownerButtons);
         Loaded page(kind, kind.image);
         QList<Edit> edits;
-        const int length = 1 + drawer.Bounded(settings.longest);
+        const int length = 1 + drawer.Bounded(kind.longest);
         for (int i = 0; i < length; ++i) {
             const Edit edit = drawer.Next(page.Page());
             if (edit.control.isEmpty() || RoundTripEdits::Apply(edit, page.Page()).isEmpty())
                 continue;
             edits << edit;
         }
+        if (drawer.Bounded(2))
+            edits << Repairs(page);
         return edits;
+    }
+
+    // As an installer corrects what the page refuses: each field whose warning is in sight retyped
+    // as the device's page shows it, so that more sequences end with Apply on.
+    QList<Edit> Repairs(Loaded &page) const
+    {
+        QList<Edit> repairs;
+        for (const QString &field : page.WarnedFields()) {
+            if (!deviceTexts.contains(field))
+                continue;
+            const Edit repair = RoundTripEdits::TypeOver(field, deviceTexts.value(field));
+            if (!RoundTripEdits::Apply(repair, page.Page()).isEmpty())
+                repairs << repair;
+        }
+        return repairs;
     }
 
     // Replays the edits on a fresh page, judges it and returns its faults; what was done in words.
@@ -251,7 +298,7 @@ private:
             watch.Look(page.Page());
             NoteReached(page.Page());
         }
-        return judge.Faults(page, watch);
+        return judge.Faults(page, watch, edits);
     }
 
     void Report(const QList<Edit> &edits, const QString &seed)
@@ -313,21 +360,41 @@ private:
         return line + QStringLiteral("  ") + what;
     }
 
+    // The page's own fields a person reached; those another kind of entry brings are its page's.
     void NoteReached(const QWidget *page)
     {
         for (QWidget *field : RoundTripControls::Fields(page))
-            if (RoundTripControls::Reachable(field, page))
+            if (RoundTripControls::Reachable(field, page) && deviceFields.contains(field->objectName()))
                 reached.insert(field->objectName());
     }
 
     const Kind &kind;
     Settings settings;
     Judge judge;
-    QStringList deviceTexts;
+    QMap<QString, QString> deviceTexts;
+    QSet<QString> deviceFields;
     QMap<QString, QString> faultLines;
     QHash<QString, int> edited;
     QSet<QString> reached;
 };
+
+// Runs the check over the page, prints its faults and the fields it edited; answers why it fails,
+// empty when it passes.
+inline QString CheckPage(const Kind &kind)
+{
+    Runner runner(kind, Settings::FromEnvironment(kind.sequences));
+    const QStringList faults = runner.Run();
+    for (const QString &fault : faults)
+        qWarning().noquote() << fault;
+    QStringList counts;
+    const QMap<QString, int> edited = runner.FieldsEdited();
+    for (auto it = edited.cbegin(); it != edited.cend(); ++it)
+        counts << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+    qInfo().noquote() << "FIELDS EDITED page=" + kind.name << counts.join(QLatin1Char(' '));
+    if (!runner.FloorFaults().isEmpty())
+        return runner.FloorFaults();
+    return faults.isEmpty() ? QString() : QStringLiteral("%1 round-trip faults").arg(faults.size());
+}
 
 } // namespace RoundTripCheck
 

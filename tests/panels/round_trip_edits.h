@@ -5,6 +5,7 @@
 #include "panel_test_support.h"
 #include "round_trip_controls.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 
 // The edits of a round-trip sequence, as a person makes them on the page's real widgets, and the
@@ -89,7 +90,8 @@ inline QString Apply(const Edit &edit, QWidget *page)
         PanelTest::ClickIndicator(qobject_cast<QAbstractButton *>(control));
         return QStringLiteral("%1 clicked (%2)").arg(edit.control, RoundTripControls::Shown(control));
     case Gesture::PickItem:
-        PanelTest::ChooseByKeyboard(qobject_cast<QComboBox *>(control), edit.count);
+        answerMessageBoxes([&] { PanelTest::ChooseByKeyboard(qobject_cast<QComboBox *>(control), edit.count); },
+                           pressOk);
         return QStringLiteral("%1 picked %2").arg(edit.control, Quoted(RoundTripControls::Shown(control)));
     case Gesture::Press:
         PanelTest::Press(control);
@@ -111,11 +113,16 @@ inline QStringList Shapes()
 
 // Draws the next edit among the controls a person can reach now. Texts come most often from what
 // the page's other fields show and from what the device's page showed, which is what reaches the
-// rules that join fields.
+// rules that join fields. The owner's buttons (Apply, Cancel, the device's files) are not edits.
 class Drawer
 {
 public:
-    Drawer(quint32 seed, const QStringList &deviceTexts) : random(seed), deviceTexts(deviceTexts) {}
+    // deviceTexts: what each text field of the device's page shows, by its name (a map: its order,
+    // unlike a hash's, is the same in every run).
+    Drawer(quint32 seed, const QMap<QString, QString> &deviceTexts, const QStringList &ownerButtons)
+        : random(seed), deviceTexts(deviceTexts), ownerButtons(ownerButtons)
+    {
+    }
 
     int Bounded(int highest) { return highest > 0 ? int(random.bounded(quint32(highest))) : 0; }
 
@@ -124,7 +131,7 @@ public:
     {
         QList<QWidget *> reachable;
         for (QWidget *control : RoundTripControls::Editables(page))
-            if (RoundTripControls::Reachable(control, page))
+            if (RoundTripControls::Reachable(control, page) && !ownerButtons.contains(control->objectName()))
                 reachable << control;
         if (reachable.isEmpty())
             return {Gesture::Press, QString(), QString(), 0};
@@ -137,7 +144,7 @@ public:
         QWidget *control = from.at(Bounded(from.size()));
         const QString name = control->objectName();
         if (auto *list = qobject_cast<QComboBox *>(control))
-            return {Gesture::PickItem, name, QString(), Bounded(list->count())};
+            return {Gesture::PickItem, name, QString(), Pickable(list)};
         if (RoundTripControls::IsBox(control))
             return Click(name);
         if (!RoundTripControls::IsText(control))
@@ -146,6 +153,16 @@ public:
     }
 
 private:
+    // An item a person can pick (a group's header cannot be).
+    int Pickable(const QComboBox *list)
+    {
+        QList<int> items;
+        for (int item = 0; item < list->count(); ++item)
+            if (list->model()->flags(list->model()->index(item, list->modelColumn())) & Qt::ItemIsSelectable)
+                items << item;
+        return items.isEmpty() ? list->currentIndex() : items.at(Bounded(items.size()));
+    }
+
     Edit TextEdit(QWidget *page, QLineEdit *edit)
     {
         const int roll = Bounded(10);
@@ -153,10 +170,12 @@ private:
             return DeleteKeys(edit->objectName(), Bounded(2) ? edit->text().size() : 1 + Bounded(edit->text().size()));
         if (roll < 4)
             return {Gesture::Append, edit->objectName(), QString(QStringLiteral("0a/. ").at(Bounded(5))), 0};
-        return TypeOver(edit->objectName(), Text(page));
+        return TypeOver(edit->objectName(), Text(page, edit->objectName()));
     }
 
-    QString Text(QWidget *page)
+    // What another field shows, what the device's page shows (half the time in this field: a text it
+    // takes, so that a sequence often ends with Apply on), or a text of the fields' shapes.
+    QString Text(QWidget *page, const QString &field)
     {
         const int roll = Bounded(10);
         if (roll < 4) {
@@ -166,14 +185,17 @@ private:
                     shown << RoundTripControls::Shown(control);
             return shown.at(Bounded(shown.size()));
         }
-        if (roll < 7 && !deviceTexts.isEmpty())
-            return deviceTexts.at(Bounded(deviceTexts.size()));
+        if (roll < 7 && !deviceTexts.isEmpty()) {
+            const QStringList texts = deviceTexts.values();
+            return Bounded(2) && deviceTexts.contains(field) ? deviceTexts.value(field) : texts.at(Bounded(texts.size()));
+        }
         const QStringList shapes = Shapes();
         return shapes.at(Bounded(shapes.size()));
     }
 
     QRandomGenerator random;
-    QStringList deviceTexts;
+    QMap<QString, QString> deviceTexts;
+    QStringList ownerButtons;
 };
 
 } // namespace RoundTripEdits

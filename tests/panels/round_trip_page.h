@@ -29,6 +29,17 @@ struct Kind
     QList<QList<RoundTripEdits::Edit>> handWritten;
     // The least number of text fields and boxes a person must find on the page.
     int fieldsFloor = 1;
+    // The random sequences of the suite's pass (more where many fields hide behind boxes) and their
+    // longest length (shorter where most texts are refused, so that Apply is often on at their end).
+    int sequences = 24;
+    int longest = 12;
+    // Apply, where the page's (changed, valid) report does not give it: a button of the page, on
+    // while enabled, that hands over when pressed (an entry panel's Save writes its row); or, for a
+    // page that only reports to its owner, which stores every report, always on.
+    QString applyButton;
+    bool ownerStoresEveryReport = false;
+    // Buttons the sequences leave alone: the owner's (Apply, Cancel, the device's files), not edits.
+    QStringList ownerButtons;
 };
 
 template <class Page>
@@ -46,7 +57,7 @@ Kind MakeKind(const QString &name, const QByteArray &image, std::vector<ModelIma
     return kind;
 }
 
-// The page's (changed, valid) report: the signal of two bools its own class declares, in SIGNAL() form.
+// The (changed, valid) report of an object: the signal of two bools its own class declares, in SIGNAL() form.
 inline QByteArray ReportSignal(const QObject *page)
 {
     const QMetaObject *meta = page->metaObject();
@@ -59,6 +70,17 @@ inline QByteArray ReportSignal(const QObject *page)
     return QByteArray();
 }
 
+// What reports for the page: the page, or for a holder the first of its descendants that reports.
+inline QObject *Reporter(QObject *page)
+{
+    if (!ReportSignal(page).isEmpty())
+        return page;
+    for (QObject *child : page->findChildren<QObject *>())
+        if (!ReportSignal(child).isEmpty())
+            return child;
+    return nullptr;
+}
+
 // A copy of its own: the pages write their images through raw pointers, past Qt's sharing.
 inline QByteArray OwnCopy(const QByteArray &image)
 {
@@ -69,17 +91,40 @@ inline QByteArray OwnCopy(const QByteArray &image)
 class Loaded
 {
 public:
-    Loaded(const Kind &kind, const QByteArray &image) : asRead(OwnCopy(image)), edited(OwnCopy(image)), page(kind.make())
+    Loaded(const Kind &kind, const QByteArray &image)
+        : asRead(OwnCopy(image)), edited(OwnCopy(image)), kind(kind), page(kind.make())
     {
         page->show();
-        spy = std::make_unique<QSignalSpy>(page.get(), ReportSignal(page.get()).constData());
+        if (QObject *reporter = Reporter(page.get()))
+            spy = std::make_unique<QSignalSpy>(reporter, ReportSignal(reporter).constData());
         kind.load(page.get(), PanelTest::Raw(edited), PanelTest::Raw(asRead));
     }
 
     QWidget *Page() const { return page.get(); }
-    bool Reported() const { return !spy->isEmpty(); }
-    // Apply is on: the last report said valid.
-    bool ApplyOn() const { return Reported() && spy->constLast().at(1).toBool(); }
+
+    // Makes Apply as the page's owner does; answers whether it was on: the last report said valid,
+    // the apply button was enabled (and is pressed), or the owner stores every report.
+    bool Apply()
+    {
+        if (kind.ownerStoresEveryReport)
+            return true;
+        if (!kind.applyButton.isEmpty()) {
+            auto *button = page->findChild<QAbstractButton *>(kind.applyButton);
+            if (!button || !RoundTripControls::Reachable(button, page.get()))
+                return false;
+            PanelTest::Press(button);
+            return true;
+        }
+        return spy && !spy->isEmpty() && spy->constLast().at(1).toBool();
+    }
+
+    // Apply would take what the page holds now: as Apply, where a page that reported nothing since
+    // it was loaded is not judged.
+    bool Applies()
+    {
+        const bool reported = !kind.applyButton.isEmpty() || kind.ownerStoresEveryReport || (spy && !spy->isEmpty());
+        return !reported || Apply();
+    }
 
     // What each field shows, by its name.
     QHash<QString, QString> ShownFields() const
@@ -112,6 +157,7 @@ public:
     QByteArray edited;
 
 private:
+    const Kind &kind;
     std::unique_ptr<QWidget> page;
     std::unique_ptr<QSignalSpy> spy;
 };
@@ -132,16 +178,20 @@ public:
             if (!field->isVisibleTo(page))
                 continue;
             const bool own = Warned(page, field, warnings, false);
-            whenShown[field->objectName()] = own ? Refused : Warned(page, field, warnings, true) ? Unjudged : Taken;
+            whenShown[field->objectName()] = {own ? Refused : Warned(page, field, warnings, true) ? Unjudged : Taken,
+                                              RoundTripControls::Shown(field)};
         }
     }
 
     // A field in sight is refused while a warning of its own or of its set is; one out of sight as it
-    // was the last time it was shown.
+    // was the last time it was shown, unless it shows another text now (Restore defaults set it while
+    // hidden): that judgement spoke of another text.
     Status Of(const QWidget *page, QWidget *field) const
     {
-        if (!field->isVisibleTo(page))
-            return whenShown.value(field->objectName(), Unjudged);
+        if (!field->isVisibleTo(page)) {
+            const Judgement last = whenShown.value(field->objectName());
+            return last.shown == RoundTripControls::Shown(field) ? last.status : Unjudged;
+        }
         const auto warnings = RoundTripControls::Warnings(page, RoundTripControls::Fields(page));
         return Warned(page, field, warnings, true) ? Refused : Taken;
     }
@@ -156,7 +206,12 @@ private:
         return false;
     }
 
-    QHash<QString, Status> whenShown;
+    struct Judgement
+    {
+        Status status = Unjudged;
+        QString shown;
+    };
+    QHash<QString, Judgement> whenShown;
 };
 
 } // namespace RoundTripPage

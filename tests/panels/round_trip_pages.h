@@ -2,12 +2,14 @@
 #define ROUND_TRIP_PAGES_H
 
 #include "advanced_network_image.h"
+#include "options_base_bench.h"
 #include "round_trip_page.h"
 #include "server_panel_images.h"
 #include "sip_panel_support.h"
 #include "eeprom__section_camera_advanced_settings.h"
 #include "widget_advanced_camera_settings.h"
 #include "widget_advanced_network_settings.h"
+#include "widget_door_panel_sip_call_settings.h"
 #include "widget_http_server_settings.h"
 #include "widget_rtsp_server_settings.h"
 #include "widget_sip_settings_base.h"
@@ -117,6 +119,86 @@ inline Kind AdvancedNetwork()
             page.SetWidgetParameters(edited, asRead, AdvancedNetworkImage::Size, AdvancedNetworkImage::Base);
         });
     kind.fieldsFloor = 3;
+    return kind;
+}
+
+// The base settings panel in the holder its dialog lends it, beside the registry it looks devices up in.
+class BasePanelHolder : public QWidget
+{
+public:
+    BasePanelHolder() { (new QVBoxLayout(this))->addWidget(&bench.holder); }
+
+    OptionsBaseBench::Bench bench;
+};
+
+// The network fields of the base settings panel of OptionsBaseBench's Pado (firmware 2.1.1, DNS
+// editable), offline: its identity is the image's, not the registry's. The device's own buttons
+// (Apply, files, update) are its dialog's; its gateway box is never shown. Each field refuses most
+// shapes: short sequences end more often with Apply on.
+inline Kind BaseNetwork()
+{
+    const QByteArray image = OptionsBaseBench::Bench().asRead;
+    std::vector<ModelImageCheck::Field> section = {{eeprom__base::ADDRESS_GATEWAY_ENABLED, 1}};
+    for (const OptionsBaseBench::BaseField &field : OptionsBaseBench::BaseFields)
+        section.push_back(field.bytes);
+    const auto size = uint32_t(image.size());
+    Kind kind = RoundTripPage::MakeKind<BasePanelHolder>(
+        QStringLiteral("base settings"), image, section,
+        [size](BasePanelHolder &holder, unsigned char *edited, unsigned char *asRead) {
+            OptionsBaseBench::Bench &bench = holder.bench;
+            bench.panel->SetWidgetParameters(&bench.deviceId, bench.ip, &bench.ipText, edited, asRead, size,
+                                             &bench.registry, &bench.holder, nullptr, true);
+        });
+    kind.ownerButtons = QStringList{QStringLiteral("btnApplyAllChanges"), QStringLiteral("btnLoadDeviceEEPROM_FromFile"),
+                         QStringLiteral("btnSaveDeviceEEPROM_ToFile"), QStringLiteral("btnUpdateDevice")};
+    kind.fieldsFloor = 7;
+    kind.sequences = 96;
+    kind.longest = 5;
+    return kind;
+}
+
+// A flat's or button's SIP call as its owner stores it: the call type, then the target's characters.
+namespace SipCallRecord {
+constexpr int TargetSize = 128;
+constexpr int Size = 1 + TargetSize;
+
+inline QByteArray Of(uint8_t type, const QByteArray &target)
+{
+    QByteArray record(Size, '\0');
+    record[0] = char(type);
+    record.replace(1, target.size(), target);
+    return record;
+}
+
+inline QString Target(const unsigned char *record)
+{
+    return QString::fromLatin1(reinterpret_cast<const char *>(record + 1), int(qstrnlen(reinterpret_cast<const char *>(record + 1), TargetSize)));
+}
+
+inline void Store(unsigned char *record, uint8_t type, const QString &target)
+{
+    std::memset(record, 0, Size);
+    record[0] = type;
+    const QByteArray text = target.toLatin1().left(TargetSize - 1);
+    std::memcpy(record + 1, text.constData(), size_t(text.size()));
+}
+} // namespace SipCallRecord
+
+// The SIP call of a flat or button, shown from its owner's record; the owner stores every call the
+// page reports.
+inline Kind SipCall(const QString &name, uint8_t type, const QByteArray &target, bool directCallSupported)
+{
+    Kind kind = RoundTripPage::MakeKind<widget_door_panel_sip_call_settings>(
+        QStringLiteral("SIP call(%1)").arg(name), SipCallRecord::Of(type, target), {{0, SipCallRecord::Size}},
+        [directCallSupported](widget_door_panel_sip_call_settings &page, unsigned char *edited, unsigned char *) {
+            QObject::connect(&page, &widget_door_panel_sip_call_settings::ButtonOrApt__SipCall_ParametersChanged,
+                             &page, [edited](uint8_t reported, const QString &text) {
+                                 SipCallRecord::Store(edited, reported, text);
+                             });
+            page.UpdateWidget(true, directCallSupported, 0, edited[0], SipCallRecord::Target(edited));
+        });
+    kind.ownerStoresEveryReport = true;
+    kind.fieldsFloor = 2;
     return kind;
 }
 

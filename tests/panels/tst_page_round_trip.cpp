@@ -23,6 +23,14 @@ const std::vector<RoundTripRow> &RoundTripRows()
         {"RTSP server", [] { return RoundTripPages::RtspServer(); }},
         {"camera", [] { return RoundTripPages::Camera(); }},
         {"advanced network", [] { return RoundTripPages::AdvancedNetwork(); }},
+        {"base settings' network fields", [] { return RoundTripPages::BaseNetwork(); }},
+        {"SIP call to a SIP ID", [] { return RoundTripPages::SipCall(QStringLiteral("SIP ID"), 1, "201", true); }},
+        {"SIP call to an address", [] {
+             return RoundTripPages::SipCall(QStringLiteral("address"), 2, "192.168.1.40:5070", true);
+         }},
+        {"SIP call, no direct calls", [] {
+             return RoundTripPages::SipCall(QStringLiteral("no direct calls"), 1, "201", false);
+         }},
     };
     return rows;
 }
@@ -45,18 +53,8 @@ private slots:
     void roundTrip()
     {
         QFETCH(int, row);
-        const RoundTripPage::Kind kind = RoundTripRows()[size_t(row)].kind();
-        RoundTripCheck::Runner runner(kind, RoundTripCheck::Settings::FromEnvironment(24));
-        const QStringList faults = runner.Run();
-        for (const QString &fault : faults)
-            qWarning().noquote() << fault;
-        QStringList counts;
-        const QMap<QString, int> edited = runner.FieldsEdited();
-        for (auto it = edited.cbegin(); it != edited.cend(); ++it)
-            counts << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-        qInfo().noquote() << "FIELDS EDITED page=" + kind.name << counts.join(QLatin1Char(' '));
-        QVERIFY2(runner.FloorFaults().isEmpty(), qPrintable(runner.FloorFaults()));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 round-trip faults").arg(faults.size())));
+        const QString failure = RoundTripCheck::CheckPage(RoundTripRows()[size_t(row)].kind());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 

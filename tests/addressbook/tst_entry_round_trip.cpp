@@ -1,0 +1,78 @@
+#include <QtTest>
+
+#include "../panels/round_trip_check.h"
+#include "round_trip_entries.h"
+#include "TestRegistry.h"
+
+namespace EntryRoundTrip {
+
+using ActionTest::Kind;
+
+struct EntryRoundTripRow
+{
+    const char *name;
+    std::function<RoundTripPage::Kind()> kind;
+};
+
+// A message "door" to three loggers, 10.0.0.1:50010, 10.0.0.9:4000 and 10.0.0.10:4001; the fourth off.
+ActionTest::Entry ThreeLoggersMessage()
+{
+    return Kind(12)
+        .text(4, "door")
+        .u8(132, 1).u16(136, 50010).ip(144, 10, 0, 0, 1)
+        .u8(133, 1).u16(138, 4000).ip(148, 10, 0, 0, 9)
+        .u8(134, 1).u16(140, 4001).ip(152, 10, 0, 0, 10);
+}
+
+const std::vector<EntryRoundTripRow> &Rows()
+{
+    using RoundTripEntries::ActionEditor;
+    static const std::vector<EntryRoundTripRow> rows = {
+        {"action editor, SIP call", [] {
+             return ActionEditor(QStringLiteral("SIP call"), 17, true,
+                                 Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).u8(259, 1), 3);
+         }},
+        {"action editor, direct SIP call", [] {
+             return ActionEditor(QStringLiteral("direct SIP call"), 17, true,
+                                 Kind(15).ip(2, 10, 0, 0, 7).u16(6, 5060).text(8, "Lobby").u8(136, 1).u8(137, 1), 3);
+         }},
+        {"action editor, DTMF", [] {
+             return ActionEditor(QStringLiteral("DTMF"), 17, false, Kind(9).text(2, "12#").text(130, "Gate code"), 3);
+         }},
+        {"action editor, flat number", [] {
+             return ActionEditor(QStringLiteral("flat number"), 18, true, Kind(13).text(4, "A12"), 2);
+         }},
+        {"action editor, logger", [] { return ActionEditor(QStringLiteral("logger"), 17, true, ThreeLoggersMessage(), 14, 48); }},
+        {"address book, SIP", [] { return RoundTripEntries::SipEntry(); }},
+        {"address book, direct SIP", [] { return RoundTripEntries::SipDirectEntry(); }},
+        {"address book, camera", [] { return RoundTripEntries::CameraEntry(); }},
+        {"address book, web page", [] { return RoundTripEntries::WebPageEntry(); }},
+    };
+    return rows;
+}
+
+} // namespace EntryRoundTrip
+
+// The round-trip check (tests/panels/round_trip_check.h) over the action editor's kinds with text
+// fields and the address book's entry panels.
+class TestEntryRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < EntryRoundTrip::Rows().size(); ++i)
+            QTest::newRow(EntryRoundTrip::Rows()[i].name) << int(i);
+    }
+    void roundTrip()
+    {
+        QFETCH(int, row);
+        const QString failure = RoundTripCheck::CheckPage(EntryRoundTrip::Rows()[size_t(row)].kind());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+};
+
+CORDANE_TEST_MAIN(TestEntryRoundTrip)
+#include "tst_entry_round_trip.moc"
