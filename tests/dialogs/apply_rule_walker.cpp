@@ -1,58 +1,25 @@
-#include <QtTest>
+#include "apply_rule_walker_rows.h"
 
-#include "apply_rule_rows.h"
 #include "TestRegistry.h"
 
 // Apply writes only what the installer changed, over images and files whose values the controls
 // cannot show (see apply_rule_check.h). The file is built once for each walker named in
 // tests/dialogs/CMakeLists.txt, which gives the walker's name as CORDANE_TEST_VARIANT: each build
-// walks that walker's dialogs alone.
+// walks that walker's dialogs alone (apply_rule_walker_rows.cpp).
 namespace {
-
-// Each walker's dialogs, with the fewest controls, editors and refused picks each must find over
-// code-page, erased, random and blank data and old firmware.
-QList<ApplyRule::DialogFloors> WalkerRows(const QString &walker)
-{
-    using ApplyRule::Floors;
-    static const QHash<QString, QList<ApplyRule::DialogFloors>> rows = {
-        // The audio intercom.
-        {"corv", {{"Corv", {64, 0, 5}, {49, 0, 7}, {64, 0, 5}, {53, 0, 5}, Floors{65, 0, 29}}}},
-        // The intercoms.
-        {"kebo", {{"Kebo", {70, 1, 0}, {56, 1, 0}, {70, 1, 0}, {69, 1, 0}}}},
-        {"kenu", {{"Kenu", {89, 2, 5}, {66, 2, 6}, {89, 2, 5}, {79, 2, 5}, Floors{65, 2, 22}}}},
-        // The video intercoms.
-        {"mavo", {{"Mavo", {93, 2, 5}, {73, 2, 6}, {93, 2, 5}, {73, 2, 5}, Floors{87, 2, 28}}}},
-        {"mesk", {{"Mesk", {91, 2, 6}, {73, 2, 6}, {93, 2, 6}, {71, 2, 6}, Floors{86, 2, 36}}}},
-        {"moru", {{"Moru", {90, 2, 5}, {73, 2, 6}, {90, 2, 5}, {70, 2, 5}, Floors{84, 2, 29}}}},
-        // The I/O module, the IP interface and the global parameters.
-        {"modules",
-         {{"Bilo", {37, 0, 0}, {37, 0, 0}, {35, 0, 0}, {33, 0, 0}, Floors{27, 0, 0}},
-          {"Tarm", {15, 0, 0}, {15, 0, 0}, {15, 0, 0}, {16, 0, 0}},
-          {"global parameters", {2, 0, 0}, {2, 0, 0}, {2, 0, 0}, {3, 0, 0}}}},
-        // The door panel.
-        {"pado", {{"Pado", {74, 2, 4}, {70, 2, 4}, {74, 2, 4}, {45, 0, 4}, Floors{34, 0, 4}}}},
-        // The button panels.
-        {"pafe", {{"Pafe", {71, 2, 4}, {70, 2, 4}, {71, 2, 4}, {41, 0, 4}, Floors{72, 2, 5}}}},
-        {"pava", {{"Pava", {63, 2, 3}, {60, 2, 4}, {63, 2, 3}, {38, 0, 3}, Floors{64, 2, 4}}}},
-        // The keypad.
-        {"pemo", {{"PemoV", {86, 4, 3}, {83, 3, 4}, {86, 4, 3}, {54, 0, 3}, Floors{75, 4, 7}}}},
-    };
-    return rows.value(walker);
-}
 
 class TestApplyRule : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ApplyRule::QuietDebugLines(); }
+    void initTestCase() { ApplyRule::QuietWalkerDebugLines(); }
     void everyControlWritesOnlyItsOwnField_data()
     {
-        const QList<ApplyRule::DialogFloors> rows = WalkerRows(QStringLiteral(CORDANE_TEST_VARIANT));
-        ApplyRule::AddRows(rows);
-        QVERIFY2(!rows.isEmpty(), "no dialogs for the walker " CORDANE_TEST_VARIANT);
+        QVERIFY2(ApplyRule::AddWalkerRows(QStringLiteral(CORDANE_TEST_VARIANT)),
+                 "no dialogs for the walker " CORDANE_TEST_VARIANT);
     }
-    void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckRow(); }
+    void everyControlWritesOnlyItsOwnField() { ApplyRule::CheckWalkerRow(); }
 };
 
 } // namespace
