@@ -62,24 +62,63 @@ function(cordane_add_tests)
     if(CORDANE_UNITY_BUILD)
         target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
-    target_link_libraries(${program} PRIVATE cordane_test_runner Qt5::Test ${ARG_LIBS})
-    target_compile_definitions(${program} PRIVATE
-        CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    cordane_test_compile_settings(${program} ${ARG_LIBS})
+    # What cordane_add_test_builds needs of the folder's program.
+    set_target_properties(${program} PROPERTIES CORDANE_TEST_LIBS "${ARG_LIBS}"
+                                                CORDANE_OWN_TEMP_DIR ${ARG_OWN_TEMP_DIR})
     foreach(test_source ${tests})
         get_filename_component(test_name ${test_source} NAME_WE)
-        set(test ${folder}_${test_name})
-        if(ARG_OWN_TEMP_DIR)
-            add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tools/run-in-own-temp.sh
-                     ${CMAKE_CURRENT_BINARY_DIR}/temp/${test} $<TARGET_FILE:${program}> ${test_name})
-        else()
-            add_test(NAME ${test} COMMAND ${program} ${test_name})
-        endif()
-        # Test LAN runs on a loaded machine take minutes; a hang is still cut off, by QtTest
-        # per test function and by CTest per test.
-        cordane_test_environment(${test} QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=900000)
-        set_tests_properties(${test} PROPERTIES TIMEOUT 1200)
+        cordane_add_program_test(${program} ${test_name})
     endforeach()
+endfunction()
+
+# cordane_add_test_builds(<source> <stem> VARIANTS <variant>...)
+# One test source of the calling folder built once for each variant into the folder's program, which
+# cordane_add_tests made before: each build is the CTest test <folder>_tst_<stem>_<variant>, which
+# runs `<folder>_tests tst_<stem>_<variant>`. A build registers under that name (CORDANE_TEST_NAME,
+# see tests/runner/TestRegistry.h) and has its variant as the string CORDANE_TEST_VARIANT.
+function(cordane_add_test_builds source stem)
+    cmake_parse_arguments(ARG "" "" "VARIANTS" ${ARGN})
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(program ${folder}_tests)
+    get_target_property(libs ${program} CORDANE_TEST_LIBS)
+    foreach(variant ${ARG_VARIANTS})
+        set(test_name tst_${stem}_${variant})
+        set(build ${program}_${test_name})
+        add_library(${build} OBJECT ${source})
+        cordane_test_compile_settings(${build} ${libs})
+        target_compile_definitions(${build} PRIVATE CORDANE_TEST_NAME="${test_name}"
+                                                    CORDANE_TEST_VARIANT="${variant}")
+        target_link_libraries(${program} PRIVATE ${build})
+        cordane_add_program_test(${program} ${test_name})
+    endforeach()
+endfunction()
+
+# cordane_test_compile_settings(<target> <lib>...)
+# What a folder's test sources are compiled and linked with.
+function(cordane_test_compile_settings target)
+    target_link_libraries(${target} PRIVATE cordane_test_runner Qt5::Test ${ARGN})
+    target_compile_definitions(${target} PRIVATE
+        CORDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        CORDANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+endfunction()
+
+# cordane_add_program_test(<program> <test name>)
+# The CTest test <folder>_<test name> of the calling folder, which runs `<program> <test name>`.
+function(cordane_add_program_test program test_name)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(test ${folder}_${test_name})
+    get_target_property(own_temp_dir ${program} CORDANE_OWN_TEMP_DIR)
+    if(own_temp_dir)
+        add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tools/run-in-own-temp.sh
+                 ${CMAKE_CURRENT_BINARY_DIR}/temp/${test} $<TARGET_FILE:${program}> ${test_name})
+    else()
+        add_test(NAME ${test} COMMAND ${program} ${test_name})
+    endif()
+    # Test LAN runs on a loaded machine take minutes; a hang is still cut off, by QtTest
+    # per test function and by CTest per test.
+    cordane_test_environment(${test} QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=900000)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 1200)
 endfunction()
 
 # cordane_add_python_test(<name> <test file> [ENVIRONMENT <variable>=<value>...])

@@ -74,9 +74,13 @@ public:
     static constexpr int MaxFileListEntries = 40;
     static constexpr uint32_t QspiBufferSize = 16 * 1024 * 1024;
 
-    // Waits and pauses that make failure paths long; tests may shorten them.
+    // Waits and pauses that make failure paths long; tests may shorten them, and lengthen the
+    // waits for an answer that a loaded machine delivers late.
     struct Timings
     {
+        // A memory block's answer; the Kenu and the Kebo answer later than the other models.
+        uint32_t memoryReplyWaitMs = 100;
+        uint32_t slowMemoryReplyWaitMs = 1000;
         uint32_t arpResetPauseMs = 100;
         uint32_t arpResetSettleMs = 500;
         uint32_t fileOpenWaitMs = 3000;

@@ -27,7 +27,8 @@ bool QueltNetwork::readImageOfModel(quint16 deviceId, uint16_t model, const QStr
     const uint32_t blocks = imageBlockCount(model);
     if (blocks == 0)
         return false;
-    const uint32_t waitMs = (model == 24 || model == 27) ? 1000 : 100;
+    const bool slowModel = model == 24 || model == 27;
+    const uint32_t waitMs = slowModel ? m_timings.slowMemoryReplyWaitMs : m_timings.memoryReplyWaitMs;
     const uchar window = showProgress ? progressWindow : 0;
     hideProgress(window);
     updateProgress(window, tr("Reading Settings.."), 0, blocks, 0);

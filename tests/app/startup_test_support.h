@@ -81,6 +81,9 @@ private:
 // two-core machine, a whole run with a discovery and a dialog five.
 constexpr qint64 TestLanRunLimitMs = 480000;
 constexpr std::chrono::seconds TestLanDeadlockLimit{600};
+// The engine's wait on the test LAN for a device's answer to an identity or memory read: it ends at
+// the answer, so only a lost one costs it.
+constexpr int TestLanReplyWaitMs = 5000;
 
 // Ends the test program with a message when the guarded code has not finished in time, so a
 // deadlock shows as a failure instead of a hang.
@@ -142,7 +145,8 @@ inline void startCordane(std::unique_ptr<CordaneStartup> &startup, const Startup
     gateDiscoveryOnTestLan(*startup);
 }
 
-// The engine's discovery on the test LAN: short pauses and the given listening window.
+// The engine's discovery on the test LAN: short pauses, the given listening window, and waits for
+// the devices' answers that a loaded machine does not outrun.
 inline void useTestLanDiscoveryWaits(QueltNetwork *engine, int listenMs)
 {
     QMetaObject::invokeMethod(
@@ -153,8 +157,11 @@ inline void useTestLanDiscoveryWaits(QueltNetwork *engine, int listenMs)
             waits.arpResetSettleMs = 5;
             waits.macAnnouncePauseMs = 80;
             waits.discoverListenMs = uint32_t(listenMs);
-            // Ends at the reply: long enough for a loaded machine.
-            waits.discoveryReplyWaitMs = uint32_t(std::max(listenMs + 100, 1000));
+            // Under the sanitizers on a loaded machine an identity's answer was seen to miss all
+            // five tries of the engine's 1 s, and a memory block's all five of its 100 ms.
+            waits.discoveryReplyWaitMs = uint32_t(std::max(listenMs + 100, TestLanReplyWaitMs));
+            waits.memoryReplyWaitMs = uint32_t(TestLanReplyWaitMs);
+            waits.slowMemoryReplyWaitMs = uint32_t(TestLanReplyWaitMs);
             engine->SetTimings(waits);
         },
         Qt::BlockingQueuedConnection);

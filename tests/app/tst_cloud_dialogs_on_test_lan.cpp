@@ -127,6 +127,9 @@ private slots:
         START_ENGINE_BENCH(bench, siteJson(idsOf(Linkable), LinkedSite));
         QVERIFY(prepareForProgram(bench, peer));
         startSharedProgram(shared, *place);
+        if (QTest::currentTestFailed())
+            return;
+        useTestLanDiscoveryWaits(shared->program().Engine(), 150);
     }
 
     void init() { releaseListedDevices(shared->window()); }

@@ -47,12 +47,20 @@ using CordaneTestApplication = QGuiApplication;
 using CordaneTestApplication = QCoreApplication;
 #endif
 
+// The name a test registers under: its source file's, or the one the build of a source built once
+// for each of several tests gives (cordane_add_test_builds).
+#ifdef CORDANE_TEST_NAME
+#define CORDANE_TEST_SOURCE CORDANE_TEST_NAME
+#else
+#define CORDANE_TEST_SOURCE __FILE__
+#endif
+
 // A test file's own main, with the signature of main(). The counter keeps the names apart
 // where several test files are compiled as one.
 #define CORDANE_TEST_RUNNER(runner) CORDANE_TEST_REGISTER(runner, #runner, __COUNTER__)
 #define CORDANE_TEST_REGISTER(runner, testObject, counter) CORDANE_TEST_REGISTER_AS(runner, testObject, counter)
 #define CORDANE_TEST_REGISTER_AS(runner, testObject, counter) \
-    static const bool cordaneTestRegistered##counter = TestRegistry::Add(__FILE__, testObject, runner);
+    static const bool cordaneTestRegistered##counter = TestRegistry::Add(CORDANE_TEST_SOURCE, testObject, runner);
 
 #define CORDANE_TEST_MAIN(TestObject) \
     CORDANE_TEST_REGISTER((&TestRegistry::RunWithApplication<TestObject, CordaneTestApplication>), #TestObject, \
