@@ -30,6 +30,10 @@
         <source>Enter a username for the password</source>
         <translation>Inserire un utente per la password</translation>
     </message>
+    <message>
+        <source>The device cannot store a character of this username</source>
+        <translation>Il dispositivo non può memorizzare un carattere di questo utente</translation>
+    </message>
 </context>
 <context>
     <name>AddressBookPanel</name>
