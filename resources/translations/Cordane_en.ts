@@ -6243,6 +6243,10 @@ The changes not applied will be discarded.</source>
 The changes not applied will be discarded.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DESCR. HAS A CHARACTER NOT ALLOWED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>

@@ -6282,6 +6282,10 @@ The changes not applied will be discarded.</source>
 
 Le modifiche non applicate verranno scartate.</translation>
     </message>
+    <message>
+        <source>DESCR. HAS A CHARACTER NOT ALLOWED</source>
+        <translation>DESCR. CON UN CARATTERE NON AMMESSO</translation>
+    </message>
 </context>
 <context>
     <name>widget_rfid_settings</name>
