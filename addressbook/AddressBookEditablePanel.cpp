@@ -1,6 +1,9 @@
 #include "AddressBookEditablePanel.h"
 
+#include "genlib_codepage.h"
+
 #include <QDebug>
+#include <QLineEdit>
 #include <QPushButton>
 
 AddressBookEditablePanel::AddressBookEditablePanel(QWidget *parent) : AddressBookPanel(parent) {}
@@ -87,4 +90,12 @@ QByteArray AddressBookEditablePanel::StartRow(bool creating, quint16 type) const
 bool AddressBookEditablePanel::Writes(const QWidget *control, bool creating) const
 {
     return shownValues.Writes(control, creating);
+}
+
+bool AddressBookEditablePanel::StoresAsShown(std::initializer_list<const QLineEdit *> edits)
+{
+    for (const QLineEdit *edit : edits)
+        if (!GENLIB__TextFitsCodePage(edit->text()))
+            return false;
+    return true;
 }

@@ -4,6 +4,9 @@
 #include "AddressBookPanel.h"
 #include "ShownControlValues.h"
 
+#include <initializer_list>
+
+class QLineEdit;
 class QPushButton;
 
 // An entry panel that also edits: in create mode Save appends a row, in edit mode it rewrites the
@@ -40,6 +43,9 @@ protected:
     // Whether the control's field is written: always for a new row, else when the control shows
     // another value than when the row was opened.
     bool Writes(const QWidget *control, bool creating) const;
+    // Whether every text has only characters the devices' code page holds, so that the row reads
+    // back as the form shows it.
+    static bool StoresAsShown(std::initializer_list<const QLineEdit *> edits);
 
     QPushButton *saveButton = nullptr;
     QPushButton *cancelButton = nullptr;

@@ -27,7 +27,6 @@ void AddressBookLinkPanel::BindLinkForm(const Form &boundForm)
     form.description->setMaxLength(LinkLimits::TEXT_MAX_CHARS);
     form.userName->setMaxLength(LinkLimits::CREDENTIAL_MAX_CHARS);
     form.password->setMaxLength(LinkLimits::CREDENTIAL_MAX_CHARS);
-    form.userNameWarning->setText(tr("Enter a username for the password"));
     for (QLineEdit *edit : {form.url, form.description, form.userName, form.password})
         AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     AddEditConnection(form.authentication, SIGNAL(clicked(bool)), SLOT(OnCheckBoxEnableAuthentication_Clicked(bool)));
@@ -116,9 +115,13 @@ void AddressBookLinkPanel::WriteCredentials(QByteArray &row, bool creating) cons
 
 void AddressBookLinkPanel::CheckForm()
 {
-    const bool refused = RefusesPassword(IsCreatingNewElement());
+    const bool unstorableUserName = !StoresAsShown({form.userName});
+    const bool refused = unstorableUserName || RefusesPassword(IsCreatingNewElement());
+    form.userNameWarning->setText(unstorableUserName ? tr("The device cannot store a character of this username")
+                                                     : tr("Enter a username for the password"));
     ShowFieldWarning(form.userNameWarning, form.userName, refused);
-    form.save->setEnabled(form.url->text().size() >= LinkLimits::SAVE_MIN_URL_CHARS && !refused);
+    form.save->setEnabled(form.url->text().size() >= LinkLimits::SAVE_MIN_URL_CHARS && !refused
+                          && StoresAsShown({form.url, form.description, form.password}));
 }
 
 void AddressBookLinkPanel::OnTextBoxParameter_TextEdited(QString)

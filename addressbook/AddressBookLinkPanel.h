@@ -9,7 +9,8 @@ class QLineEdit;
 
 // What the RTSP-camera and web-page panels share: an address, a description that falls back to
 // it, and credentials stored only together with a user name: a password typed without one is
-// refused (its warning on the user name, Save off) rather than dropped.
+// refused (its warning on the user name, Save off) rather than dropped. A text with a character the
+// devices' code page lacks turns Save off too, with the user name's warning for the user name.
 class AddressBookLinkPanel : public AddressBookEditablePanel
 {
     Q_OBJECT

@@ -48,7 +48,7 @@ QString AddressBookSipPanel::DescriptionToStore() const
 
 void AddressBookSipPanel::OnTextBoxParameter_TextEdited(QString)
 {
-    saveButton->setEnabled(AcceptsTarget(targetEdit->text()));
+    saveButton->setEnabled(AcceptsTarget(targetEdit->text()) && StoresAsShown({targetEdit, descriptionEdit}));
 }
 
 void AddressBookSipPanel::on_btnSaveSipDeviceToAddressBook_clicked()

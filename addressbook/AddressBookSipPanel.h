@@ -7,7 +7,8 @@ class QCheckBox;
 class QLineEdit;
 
 // What the two SIP-device panels share: the call target, a description that falls back to the
-// target's text, and the hidden video box that keeps what was loaded.
+// target's text, and the hidden video box that keeps what was loaded. A text with a character the
+// devices' code page lacks turns Save off (neither field has a warning of its own).
 class AddressBookSipPanel : public AddressBookEditablePanel
 {
     Q_OBJECT

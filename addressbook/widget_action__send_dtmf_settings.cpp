@@ -1,5 +1,6 @@
 #include "widget_action__send_dtmf_settings.h"
 
+#include "genlib_codepage.h"
 #include "ui_widget_action__send_dtmf_settings.h"
 #include "widget_sip_settings_dtmf.h"
 
@@ -37,25 +38,29 @@ void widget_action__send_dtmf_settings::SetWidgetParameters(action_params__send_
         ui->txtDtmfDescription->setText(FieldText::Read(edited->Description, ACTION_TEXT_SIZE));
     }
     // Shown as the field takes them, but the stored bytes stay until the digits are edited.
-    CheckDigits();
+    invalid = !CheckDigits();
     TakeLoadedShown();
     ValidateParameters();
 }
 
-// Keeps the DTMF characters of the shown digits and shows the warning.
-void widget_action__send_dtmf_settings::CheckDigits()
+// Keeps the DTMF characters of the shown digits, shows the warning and answers whether they are taken.
+bool widget_action__send_dtmf_settings::CheckDigits()
 {
     const QString dtmf = widget_sip_settings_dtmf::DtmfCodeCharacters(ui->txtDtmf->text());
     SetTextQuietly(ui->txtDtmf, dtmf, true);
-    invalid = dtmf.isEmpty();
-    ShowWarning(ui->lblDtmf__Warnings, invalid);
+    ShowWarning(ui->lblDtmf__Warnings, dtmf.isEmpty());
+    return !dtmf.isEmpty();
 }
 
+// A description with a character the device's code page lacks is refused: it has no warning of its
+// own, so the entry reports itself invalid while it is shown.
 void widget_action__send_dtmf_settings::ComposeSection()
 {
-    CheckDigits();
-    ComposeText(edited, edited->DtmfString, ui->txtDtmf, !invalid);
-    ComposeText(edited, edited->Description, ui->txtDtmfDescription, true);
+    const bool digitsTaken = CheckDigits();
+    const bool descriptionTaken = GENLIB__TextFitsCodePage(ui->txtDtmfDescription->text());
+    ComposeText(edited, edited->DtmfString, ui->txtDtmf, digitsTaken);
+    ComposeText(edited, edited->Description, ui->txtDtmfDescription, descriptionTaken);
+    invalid = !digitsTaken || !descriptionTaken;
     ValidateParameters();
 }
 

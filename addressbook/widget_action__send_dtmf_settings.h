@@ -20,7 +20,7 @@ public:
     void SetWidgetParameters(action_params__send_dtmf *edited, action_params__send_dtmf *stored);
 
 private:
-    void CheckDigits();
+    bool CheckDigits();
     // Puts into the entry what the panel shows; a text showing what it showed at the load, or
     // refused, keeps the loaded bytes.
     void ComposeSection();

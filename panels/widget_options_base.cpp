@@ -370,6 +370,8 @@ QString widget_options_base::FieldRefusal(Field field, const QString &text) cons
     case FieldDescription:
         if (text.isEmpty())
             return QLatin1String(QT_TR_NOOP("DESCR. CANNOT BE EMPTY"));
+        if (!GENLIB__TextFitsCodePage(text))
+            return QLatin1String(QT_TR_NOOP("DESCR. HAS A CHARACTER NOT ALLOWED"));
         if (!registry->IsDeviceDescription_NotUsedByOtherDevices(text, deviceMac, offline))
             return QLatin1String(QT_TR_NOOP("DESCR. USED BY ANOTHER DEVICE"));
         return QString();

@@ -30,6 +30,10 @@
         <source>Enter a username for the password</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device cannot store a character of this username</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddressBookPanel</name>
@@ -6237,6 +6241,10 @@ The changes not applied will be discarded.</source>
         <source>The device will be put in firmware update mode, are you sure to continue?
 
 The changes not applied will be discarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCR. HAS A CHARACTER NOT ALLOWED</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -30,6 +30,10 @@
         <source>Enter a username for the password</source>
         <translation>Inserire un utente per la password</translation>
     </message>
+    <message>
+        <source>The device cannot store a character of this username</source>
+        <translation>Il dispositivo non può memorizzare un carattere di questo utente</translation>
+    </message>
 </context>
 <context>
     <name>AddressBookPanel</name>
@@ -6277,6 +6281,10 @@ The changes not applied will be discarded.</source>
         <translation>Il dispositivo entrerà in modalità aggiornamento firmware: continuare?
 
 Le modifiche non applicate verranno scartate.</translation>
+    </message>
+    <message>
+        <source>DESCR. HAS A CHARACTER NOT ALLOWED</source>
+        <translation>DESCR. CON UN CARATTERE NON AMMESSO</translation>
     </message>
 </context>
 <context>

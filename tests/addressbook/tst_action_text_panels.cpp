@@ -684,6 +684,8 @@ void TestActionTextPanels::refusedTextKeepsTheLoadedBytes_data()
     QTest::newRow("direct call description in Greek")
         << direct.bytes << "txtSipDeviceDescription" << "Gate 2" << "Gate " + greek;
     QTest::newRow("logger message in Greek") << logger.bytes << "txtMessageToSend" << "door 2" << "door " + greek;
+    const Entry dtmf = Kind(9).text(2, "12").text(130, "Gate");
+    QTest::newRow("DTMF description in Greek") << dtmf.bytes << "txtDtmfDescription" << "Gate 2" << "Gate " + greek;
     QTest::newRow("logger port with a leading zero") << logger.bytes << "txtSw1_ListenPort" << "4000" << "04000";
     QTest::newRow("logger port with a blank after it") << logger.bytes << "txtSw1_ListenPort" << "4000" << "4000 ";
 }
@@ -698,12 +700,14 @@ void TestActionTextPanels::refusedTextKeepsTheLoadedBytes()
     QFETCH(QString, refused);
 
     LoadedEntry entry(stored);
+    QSignalSpy spy(entry.panel.get(), SIGNAL(ActionParameters_Changed(bool,bool)));
     auto *edit = entry.panel->findChild<QLineEdit *>(field);
     QVERIFY(edit);
     PanelTest::TypeText(edit, taken);
     QVERIFY(Hex(entry.edited.bytes) != Hex(stored));
     PanelTest::TypeText(edit, refused);
     QCOMPARE(Hex(entry.edited.bytes), Hex(stored));
+    QCOMPARE(LastReport(spy), QString("1,0"));
 }
 
 void TestActionTextPanels::textRetypedKeepsTheLoadedBytes_data()

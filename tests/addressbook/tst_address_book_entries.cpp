@@ -369,6 +369,14 @@ void TestAddressBookEntries::sipDevices_data()
     QTest::newRow("host name") << true << "pbx.local" << "x" << false << QByteArray();
     QTest::newRow("three numbers") << true << "10.0.1" << "x" << false << QByteArray();
     QTest::newRow("22 characters") << true << "192.168.178.120:326000" << "x" << false << QByteArray();
+    // A character the devices' code page lacks would come back as "?".
+    QTest::newRow("SIP ID in Greek") << false << QString::fromUtf8("20\u03A9") << "Lift" << false << QByteArray();
+    QTest::newRow("description in Cyrillic") << false << "200" << QString::fromUtf8("\u0414esk") << false
+                                             << QByteArray();
+    QTest::newRow("direct, description in Greek") << true << "10.0.0.1" << QString::fromUtf8("Desk \u03A9") << false
+                                                  << QByteArray();
+    QTest::newRow("euro in the description") << false << "200" << QString::fromUtf8("Desk \u20AC") << true
+                                             << SipRow("200", "Desk \x80").bytes;
 }
 
 static std::unique_ptr<AddressBookSipPanel> SipPanel(bool direct)
@@ -605,6 +613,20 @@ void TestAddressBookEntries::editedRowKeepsWhatWasNotEdited_data()
                                    << BookRow(page).text(322, "secret").bytes;
     QTest::newRow("page authentication off") << page.bytes << "chkAuthenticationEnabled" << ""
                                              << BookRow(page).text(258, QByteArray(128, '\0')).bytes;
+    // A text with a character the devices' code page lacks turns Save off: the row keeps its bytes.
+    const QString greek = QString::fromUtf8("\u03A9");
+    QTest::newRow("SIP number in Greek") << sip.bytes << "txtSipIdToCall" << "20" + greek << sip.bytes;
+    QTest::newRow("SIP description in Greek") << sip.bytes << "txtSipDeviceDescription" << "Hall " + greek
+                                              << sip.bytes;
+    QTest::newRow("direct description in Greek") << direct.bytes << "txtSipDeviceDescription" << "Hall " + greek
+                                                 << direct.bytes;
+    QTest::newRow("camera address in Greek") << camera.bytes << "txtCameraURL" << "rtsp://" + greek << camera.bytes;
+    QTest::newRow("camera description in Greek") << camera.bytes << "txtCameraDescription" << "Yard " + greek
+                                                 << camera.bytes;
+    QTest::newRow("page password in Cyrillic") << page.bytes << "txtWebPageAuthenticationPassword"
+                                               << QString::fromUtf8("\u0414pw") << page.bytes;
+    QTest::newRow("page user name in Greek") << page.bytes << "txtWebPageAuthenticationUsername" << "user" + greek
+                                             << page.bytes;
 }
 
 // An opened row saved after one edit keeps the bytes of every field whose control shows what it
@@ -723,6 +745,12 @@ void TestAddressBookEntries::linkFormHandsOverWhatItShows_data()
             passwordOnly);
         row("opened without a user: password changed", passwordOnly, {"type password pw2"}, true, passwordOnly);
         row("opened without a user: a user typed", passwordOnly, {"type user x"}, false, link("x", "pw"));
+        // A user name with a character the devices' code page lacks would come back as "?".
+        row("user name in Greek", QByteArray(), typed + QStringList{QString::fromUtf8("type user adm\u03A9n")}, true,
+            QByteArray());
+        row("opened: user name in Cyrillic", full, {QString::fromUtf8("type user \u0414")}, true, full);
+        row("opened: user name in Greek, then the box off", full,
+            {QString::fromUtf8("type user \u03A9"), "click box"}, false, link());
     }
 }
 

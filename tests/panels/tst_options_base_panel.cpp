@@ -243,6 +243,11 @@ void TestOptionsBasePanel::descriptionField_data()
     QTest::newRow("empty") << "" << "" << "DESCR. CANNOT BE EMPTY" << "Front door";
     QTest::newRow("other's") << "Back door" << "Back door" << "DESCR. USED BY ANOTHER DEVICE" << "Front door";
     QTest::newRow("shorter") << "Gate" << "Gate" << "" << "Gate";
+    // A character the device's code page lacks would come back as "?"; one it holds is taken.
+    QTest::newRow("Greek") << QString::fromUtf8("Gate \u03A9") << QString::fromUtf8("Gate \u03A9")
+                           << "DESCR. HAS A CHARACTER NOT ALLOWED" << "Front door";
+    QTest::newRow("Cyrillic only") << QString::fromUtf8("\u0414") << QString::fromUtf8("\u0414")
+                                   << "DESCR. HAS A CHARACTER NOT ALLOWED" << "Front door";
 }
 
 void TestOptionsBasePanel::descriptionField()
