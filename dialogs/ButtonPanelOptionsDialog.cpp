@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -225,6 +226,9 @@ void ButtonPanelOptionsDialog::RefreshSipCallPanel(int button)
     const QString target = kind ? Calls().Get_SipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(button) : QString();
     sipCallPanel->UpdateWidget(images->EditedSip().Get_SipSettings__ClientIsEnabled(), firmware.sipServerOptional,
                                button, kind, target);
+    // A target shown anew is not refused: Apply no longer waits for the one shown before.
+    if (std::exchange(sipCallRefused, false))
+        CheckSpecificDeviceParameters__AndMarkChangedFields();
 }
 
 void ButtonPanelOptionsDialog::OnSipClientStateChanged(bool enabled)
@@ -380,9 +384,10 @@ void ButtonPanelOptionsDialog::ShowCascadeWidth(bool wide)
 }
 
 void ButtonPanelOptionsDialog::OnButtonOrApt__SipCall_ParametersChanged(
-    unsigned char SipCallType, QString CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall)
+    unsigned char SipCallType, QString CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall, bool valid)
 {
     const int button = SelectedButton();
+    sipCallRefused = !valid;
     switch (SipCallType) {
     case eeprom__button_panel_calls::SIP_CALL_NONE:
         Calls().Clear_ButtonSipCall(button);

@@ -30,7 +30,8 @@ public:
 public slots:
     void OnCheckBox_EnableCascade_Clicked(bool newStatus);
     void OnButtonOrApt__SipCall_ParametersChanged(unsigned char SipCallType,
-                                                  QString CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall);
+                                                  QString CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall,
+                                                  bool valid);
     void OnBtnDeleteRemoteDeviceFromButtonClicked(int IntercomIdToDelete);
     void OnCmbChooseButtonCurrentIndexChanged(int Idx);
     void on_btnAddIntercomToButton_clicked();
@@ -56,6 +57,7 @@ protected:
     void ReloadModelPanelsAfterWrite() override;
     void OnTabChanged(int index) override;
     bool OwnControlsChanged() override;
+    bool OwnControlsInvalid() const override { return sipCallRefused; }
     void OnSipClientStateChanged(bool enabled) override;
 
 private:
@@ -83,6 +85,8 @@ private:
     QPushButton *identifyButton = nullptr;
     QCheckBox *cascadeEnabled = nullptr;
     bool bIdentifyButtonMode = false;
+    // The shown button's SIP call target is refused: Apply waits.
+    bool sipCallRefused = false;
 };
 
 #endif

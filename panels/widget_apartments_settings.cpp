@@ -341,20 +341,37 @@ void widget_apartments_settings::ShowSipTarget(int flat)
                                ? QString()
                                : GENLIB__Get_TableSipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(
                                    SipRows.rows, quint32(flat));
-    SipCall->UpdateWidget(SipEditing, DirectCallSupported, flat, callType, target);
+    ShowSipCall(SipEditing, flat, callType, target);
 }
 
 void widget_apartments_settings::ShowComposedSipTarget()
 {
     if (SipRowExists(Flats.used))
-        SipCall->UpdateWidget(SipEditing, DirectCallSupported, 0, 0, QString());
+        ShowSipCall(SipEditing, 0, 0, QString());
     else
         HideSipTarget();
 }
 
 void widget_apartments_settings::HideSipTarget()
 {
-    SipCall->UpdateWidget(false, DirectCallSupported, -1, 0, QString());
+    ShowSipCall(false, -1, 0, QString());
+}
+
+// A target shown anew is not refused.
+void widget_apartments_settings::ShowSipCall(bool editing, int flat, uint8_t callType, const QString &target)
+{
+    MarkSipTargetRefused(false);
+    SipCall->UpdateWidget(editing, DirectCallSupported, flat, callType, target);
+}
+
+// While the target shown is refused the SIP file is marked as holding errors, so Apply waits.
+void widget_apartments_settings::MarkSipTargetRefused(bool refused)
+{
+    const QString &file = DeviceTableFiles::SipAddressBook;
+    if (!Files || !Files->Is_FilePresent(file) || Files->Is_FileLocal_ContainingErrors(file) == refused)
+        return;
+    Files->Mark_FileLocal_AsContainingErrors(file, refused);
+    emit FileChanged(file);
 }
 
 const DeviceLinkInfo *widget_apartments_settings::IntercomById(quint16 deviceId) const
@@ -502,8 +519,10 @@ void widget_apartments_settings::OnTableDevicesLinkedToAFlatCellPressed(int row,
     emit FileChanged(DeviceTableFiles::Apartments);
 }
 
-void widget_apartments_settings::OnButtonOrApt__SipCall_ParametersChanged(uint8_t callType, QString target)
+void widget_apartments_settings::OnButtonOrApt__SipCall_ParametersChanged(uint8_t callType, QString target,
+                                                                         bool valid)
 {
+    MarkSipTargetRefused(!valid);
     if (Creating) {
         PendingCallType = callType;
         PendingTarget = target;
@@ -537,7 +556,7 @@ void widget_apartments_settings::SipAddressBook__SetEditingEnabled(bool enabled)
     } else if (Flats.used > 0) {
         ShowSipTarget(CurrentFlat);
     } else {
-        SipCall->UpdateWidget(SipEditing, DirectCallSupported, 0, 0, QString());
+        ShowSipCall(SipEditing, 0, 0, QString());
     }
 }
 
@@ -602,7 +621,7 @@ void widget_apartments_settings::ShowNoFlat()
     }
     ui->lblIntercomsCalledBy->clear();
     emit CascadeIsEnabled_OnCurrentSelectedFlat(false);
-    SipCall->UpdateWidget(SipEditing, DirectCallSupported, -1, 0, QString());
+    ShowSipCall(SipEditing, -1, 0, QString());
 }
 
 void widget_apartments_settings::OnTableApartmentsCellChanged(int row, int column)

@@ -24,7 +24,8 @@ class widget_apartments_settings;
 // enabled, linked intercoms), of "sip_address_book_table" (its SIP call target) and record i of
 // "cascade_settings_table" (its cascade call); the rows stay packed from row 0 in all three files,
 // each file used within its own capacity. The panel edits the working copies in place and
-// reports each change with FileChanged.
+// reports each change with FileChanged; a SIP call target the panel refuses marks the SIP file as
+// holding errors while it shows, which holds Apply off.
 class widget_apartments_settings : public widget_settings_panel
 {
     Q_OBJECT
@@ -48,7 +49,7 @@ public slots:
     void OnTableApartmentsCellPressed(int row, int column);
     void OnTableApartmentsCellChanged(int row, int column);
     void OnTableDevicesLinkedToAFlatCellPressed(int row, int column);
-    void OnButtonOrApt__SipCall_ParametersChanged(uint8_t callType, QString target);
+    void OnButtonOrApt__SipCall_ParametersChanged(uint8_t callType, QString target, bool valid);
     void OnMemorySection__CascadeParametersChanged(bool changed, bool valid);
 
 private slots:
@@ -75,6 +76,8 @@ private:
     void ShowSipTarget(int flat);
     void ShowComposedSipTarget();
     void HideSipTarget();
+    void ShowSipCall(bool editing, int flat, uint8_t callType, const QString &target);
+    void MarkSipTargetRefused(bool refused);
     void WriteSipRow(quint32 row, uint8_t callType, const QString &target);
     bool SipRowExists(quint32 row) const;
     void FillLinkedTable(int flat);

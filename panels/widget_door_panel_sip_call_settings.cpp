@@ -4,22 +4,27 @@
 #include "genlib_ipaddress.h"
 #include "genlib_sipaddressbook.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 widget_door_panel_sip_call_settings::widget_door_panel_sip_call_settings(QWidget *parent)
     : widget_settings_panel(parent),
       cmbSipCallType(new LazyPopupComboBox(this)),
-      txtSip_IdOrIp_ToCall(new QLineEdit(this))
+      txtSip_IdOrIp_ToCall(new QLineEdit(this)),
+      lblSip_IdOrIp_ToCall__Warnings(new QLabel(QStringLiteral("!!"), this))
 {
     resize(181, 50);
     setWindowTitle(QStringLiteral("Form"));
+    lblSip_IdOrIp_ToCall__Warnings->setObjectName(QStringLiteral("lblSip_IdOrIp_ToCall__Warnings"));
+    lblSip_IdOrIp_ToCall__Warnings->setGeometry(167, 30, 14, 20);
+    lblSip_IdOrIp_ToCall__Warnings->hide();
     FinishForm();
     cmbSipCallType->setObjectName(QStringLiteral("cmbSipCallType"));
     cmbSipCallType->setGeometry(0, 0, 181, 20);
     cmbSipCallType->addItems({tr("Sip Call Disabled"), tr("Call SIP ID:"), tr("Direct IP SIP Call:")});
     cmbSipCallType->setCurrentIndex(0);
     txtSip_IdOrIp_ToCall->setObjectName(QStringLiteral("txtSip_IdOrIp_ToCall"));
-    txtSip_IdOrIp_ToCall->setGeometry(0, 30, 181, 20);
+    txtSip_IdOrIp_ToCall->setGeometry(0, 30, 165, 20);
     txtSip_IdOrIp_ToCall->setPlaceholderText(QString());
     // Both a flat's row and a button's record keep this many characters.
     txtSip_IdOrIp_ToCall->setMaxLength(GENLIB_SIP_ADDRESS_BOOK_MAX_SIP_ID_CHARS);
@@ -34,6 +39,7 @@ widget_door_panel_sip_call_settings::widget_door_panel_sip_call_settings(QWidget
 void widget_door_panel_sip_call_settings::UpdateWidget(bool sipClientEnabled, bool directCallSupported, int index,
                                                        uint8_t callType, const QString &target)
 {
+    lblSip_IdOrIp_ToCall__Warnings->hide();
     if (index == -1) {
         cmbSipCallType->hide();
         txtSip_IdOrIp_ToCall->hide();
@@ -48,7 +54,9 @@ void widget_door_panel_sip_call_settings::UpdateWidget(bool sipClientEnabled, bo
     shownType = sipClientEnabled && callType <= CALL_TYPE_DIRECT_IP ? callType : CALL_TYPE_NONE;
     ShowTargetEdit(shownType);
     cmbSipCallType->setCurrentIndex(shownType);
-    txtSip_IdOrIp_ToCall->setText(shownType == CALL_TYPE_NONE ? QString() : target);
+    heldType = shownType;
+    heldTarget = shownType == CALL_TYPE_NONE ? QString() : target;
+    txtSip_IdOrIp_ToCall->setText(heldTarget);
     ConnectEdits();
 }
 
@@ -68,19 +76,32 @@ void widget_door_panel_sip_call_settings::OnTextBoxParameterChanged()
     ComposeCall();
 }
 
-// The call the type and target shown stand for: an empty target, or an address that does not
-// parse, is no call.
+// The call the type and target shown stand for; a target the type cannot call is refused and
+// hands over the call the panel was shown with.
 void widget_door_panel_sip_call_settings::ComposeCall()
 {
+    const bool refused = !IsTargetUsable();
+    ShowFieldWarning(lblSip_IdOrIp_ToCall__Warnings, txtSip_IdOrIp_ToCall, refused);
+    if (refused)
+        emit ButtonOrApt__SipCall_ParametersChanged(heldType, heldTarget, false);
+    else if (shownType == CALL_TYPE_NONE)
+        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString(), true);
+    else
+        emit ButtonOrApt__SipCall_ParametersChanged(shownType, txtSip_IdOrIp_ToCall->text(), true);
+}
+
+// No call needs no target; a SIP ID needs more than blanks, a direct call an address that parses
+// as typed, without blanks.
+bool widget_door_panel_sip_call_settings::IsTargetUsable() const
+{
     const QString text = txtSip_IdOrIp_ToCall->text();
+    if (shownType == CALL_TYPE_SIP_ID)
+        return !text.trimmed().isEmpty();
+    if (shownType != CALL_TYPE_DIRECT_IP)
+        return true;
     unsigned char address[4];
     uint16_t port = 0;
-    if (shownType == CALL_TYPE_SIP_ID && !text.isEmpty())
-        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_SIP_ID, text);
-    else if (shownType == CALL_TYPE_DIRECT_IP && !text.isEmpty() && GENLIB__ParseIpAddressAndPort(text, address, &port))
-        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_DIRECT_IP, text);
-    else
-        emit ButtonOrApt__SipCall_ParametersChanged(CALL_TYPE_NONE, QString());
+    return !text.contains(QLatin1Char(' ')) && GENLIB__ParseIpAddressAndPort(text, address, &port);
 }
 
 void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChanged(int item)
@@ -95,7 +116,7 @@ void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChange
     }
     shownType = uint8_t(item);
     ShowTargetEdit(shownType);
-    // A new type starts with an empty target, so the owner holds no call until one is typed.
+    // A new type starts with an empty target, refused until one is typed.
     DisconnectEdits(txtSip_IdOrIp_ToCall);
     txtSip_IdOrIp_ToCall->clear();
     ConnectEdits(txtSip_IdOrIp_ToCall);

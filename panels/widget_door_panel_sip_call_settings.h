@@ -4,11 +4,15 @@
 #include "widget_settings_panel.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // The SIP call target of one call button or flat: none, a SIP ID, or a direct call to an address
 // with an optional port. It keeps no settings: the owner shows a target with UpdateWidget and
 // stores what ButtonOrApt__SipCall_ParametersChanged reports for the button or flat it shows.
+// A type shown with a target it cannot call (empty, blanks, an address that does not parse) is
+// refused: the target shows its warning and the report hands over the call the panel was shown
+// with, marked not valid, so that the owner holds Apply off.
 class widget_door_panel_sip_call_settings : public widget_settings_panel
 {
     Q_OBJECT
@@ -28,7 +32,7 @@ public:
     int CurrentIndex() const { return index; }
 
 signals:
-    void ButtonOrApt__SipCall_ParametersChanged(uint8_t callType, QString target);
+    void ButtonOrApt__SipCall_ParametersChanged(uint8_t callType, QString target, bool valid);
 
 private slots:
     void OnComboBoxParameter_CurrentIndexChanged(int item);
@@ -38,14 +42,19 @@ private:
     QString PressRefusal(QObject *watched) override;
     void ShowTargetEdit(uint8_t callType);
     void ComposeCall();
+    bool IsTargetUsable() const;
 
     QComboBox *cmbSipCallType;
     QLineEdit *txtSip_IdOrIp_ToCall;
+    QLabel *lblSip_IdOrIp_ToCall__Warnings;
     bool sipClientEnabled = false;
     bool directCallSupported = false;
     int index = -1;
     // The type the list shows: what a refused pick puts back.
     uint8_t shownType = CALL_TYPE_NONE;
+    // The call UpdateWidget showed: what a refused target hands over.
+    uint8_t heldType = CALL_TYPE_NONE;
+    QString heldTarget;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -29,7 +30,50 @@ struct Seen
     bool picked = false;
     QString shown;
     bool applyEnabled = true;
+    bool warned = false;
 };
+
+inline QComboBox *CallTypeList(QDialog *dialog)
+{
+    return dialog->findChild<QComboBox *>(QStringLiteral("cmbSipCallType"));
+}
+
+inline QLineEdit *CallTarget(QDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("txtSip_IdOrIp_ToCall"));
+}
+
+inline QPushButton *ApplyButton(CordaneStartup &startup)
+{
+    return startup.OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges"));
+}
+
+// Once the list shows `target` in its field, the Down key picks the next call type (from the event
+// loop, so that the run's driver answers a refusal's box); then what the list shows, the target's
+// warning and Apply are noted.
+inline QList<std::function<bool()>> PickNextCallType(CordaneStartup &startup, const std::function<QDialog *()> &dialog,
+                                                     const QString &target, Seen &seen)
+{
+    return {[dialog, target, &seen] {
+                QComboBox *types = CallTypeList(dialog());
+                if (!types->isVisible() || !types->isEnabled() || CallTarget(dialog())->text() != target)
+                    return false;
+                QTimer::singleShot(0, types, [types, &seen] {
+                    types->setFocus();
+                    QTest::keyClick(types, Qt::Key_Down);
+                    seen.picked = true;
+                });
+                return true;
+            },
+            [&startup, dialog, &seen] {
+                if (!seen.picked)
+                    return false;
+                seen.shown = CallTypeList(dialog())->currentText() + QLatin1Char(' ') + CallTarget(dialog())->text();
+                seen.warned = dialog()->findChild<QLabel *>(QStringLiteral("lblSip_IdOrIp_ToCall__Warnings"))->isVisible();
+                seen.applyEnabled = ApplyButton(startup)->isEnabled();
+                return true;
+            }};
+}
 
 // Steps that close the dialog once the device has taken the Apply, if `applied`, and wait until
 // it hides; the close comes from the event loop, so that the run's driver answers and notes a box
@@ -46,43 +90,41 @@ inline QList<std::function<bool()>> CloseOnceWritten(const std::function<QDialog
             [dialog] { return !dialog()->isVisible(); }};
 }
 
-// Steps of a program run over a dialog with a SIP call list: once the list shows `target` in its
-// field, the Down key picks the next call type (from the event loop, so that the run's driver
-// answers a refusal's box); then what the list shows and Apply are noted, Apply is pressed when
-// it is enabled (so that what the pick changed reaches the device) and the dialog closes once
-// the device has taken it.
+// Steps of a program run over a dialog with a SIP call list: the next call type picked as
+// PickNextCallType does, Apply pressed when it is enabled (so that what the pick changed reaches the
+// device) and the dialog closed once the device has taken it.
 inline QList<std::function<bool()>> PickNextCallTypeByKeyboard(CordaneStartup &startup,
                                                                const std::function<QDialog *()> &dialog,
                                                                const QString &target, const QStringList &messages,
                                                                Seen &seen)
 {
-    auto list = [dialog] { return dialog()->findChild<QComboBox *>(QStringLiteral("cmbSipCallType")); };
-    auto field = [dialog] { return dialog()->findChild<QLineEdit *>(QStringLiteral("txtSip_IdOrIp_ToCall")); };
-    auto apply = [&startup] {
-        return startup.OptionsBase()->findChild<QPushButton *>(QStringLiteral("btnApplyAllChanges"));
-    };
-    const QList<std::function<bool()>> picked = {
-        [list, field, target, &seen] {
-            QComboBox *types = list();
-            if (!types->isVisible() || !types->isEnabled() || field()->text() != target)
-                return false;
-            QTimer::singleShot(0, types, [types, &seen] {
-                types->setFocus();
-                QTest::keyClick(types, Qt::Key_Down);
-                seen.picked = true;
-            });
-            return true;
-        },
-        [list, field, apply, &seen] {
-            if (!seen.picked)
-                return false;
-            seen.shown = list()->currentText() + QLatin1Char(' ') + field()->text();
-            seen.applyEnabled = apply()->isEnabled();
-            if (seen.applyEnabled)
-                apply()->click();
-            return true;
-        }};
-    return picked + CloseOnceWritten(dialog, messages, seen.applyEnabled);
+    const QList<std::function<bool()>> apply = {[&startup, &seen] {
+        if (seen.applyEnabled)
+            ApplyButton(startup)->click();
+        return true;
+    }};
+    return PickNextCallType(startup, dialog, target, seen) + apply + CloseOnceWritten(dialog, messages, seen.applyEnabled);
+}
+
+// The same, then `typed` typed into the target once the pick was noted; Apply is noted in
+// applyEnabledTyped and pressed when it is enabled.
+inline QList<std::function<bool()>> PickNextCallTypeThenType(CordaneStartup &startup,
+                                                             const std::function<QDialog *()> &dialog,
+                                                             const QString &target, const QString &typed,
+                                                             const QStringList &messages, Seen &seen,
+                                                             bool &applyEnabledTyped)
+{
+    const QList<std::function<bool()>> type = {[&startup, dialog, typed, &applyEnabledTyped] {
+        QLineEdit *field = CallTarget(dialog());
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+        applyEnabledTyped = ApplyButton(startup)->isEnabled();
+        if (applyEnabledTyped)
+            ApplyButton(startup)->click();
+        return true;
+    }};
+    return PickNextCallType(startup, dialog, target, seen) + type
+           + CloseOnceWritten(dialog, messages, applyEnabledTyped);
 }
 
 } // namespace SipCallRefusalSteps

@@ -1008,18 +1008,30 @@ private slots:
     }
 
     // Mews, a Pado whose firmware takes direct SIP calls: with the button shown first, which calls
-    // SIP ID "201", "Direct IP SIP Call:" picked with the Down key shows an empty address, so the
-    // button calls no one: Apply writes the button's call record cleared, and nothing else.
+    // SIP ID "201", "Direct IP SIP Call:" picked with the Down key shows an empty address, which is
+    // refused: its warning shows, Apply stays off and the button keeps "201". An address typed then
+    // is taken: Apply writes the button's direct call, and nothing else.
     void padoCallTypePickedLeavesNoHiddenCall()
     {
         QByteArray expected = image(117, 32768);
         QCOMPARE(expected.mid(LaneButtonSipCallAddress, 4), QByteArray("201", 4));
         const int record = eeprom__button_panel_calls::SIP_CALL_RECORD_SIZE;
-        expected.replace(LaneButtonSipCallAddress, record, QByteArray(record, '\0'));
+        eeprom__button_panel_calls(reinterpret_cast<unsigned char *>(expected.data()), uint32_t(expected.size()), "Pado")
+            .Set_ButtonSipCall__DirectIpAndPort(ButtonPanelOptionsDialog::FirstInternalButton,
+                                                QStringLiteral("172.20.1.111:5070"));
         SipCallRefusalSteps::Seen seen;
-        pickNextButtonCallType(117, "201", seen);
+        bool applyEnabledTyped = false;
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup]() -> DoorPanelOptionsDialog * { return startup.PadoDialog(); };
+        QList<std::function<bool()>> steps = discoverAndOpen(startup, 117);
+        steps << DoorPanelDialogSteps::Filled(dialog) << showTab(dialog, ButtonPanelOptionsDialog::ButtonsTab)
+              << SipCallRefusalSteps::PickNextCallTypeThenType(startup, dialog, "201", "172.20.1.111:5070", messages,
+                                                               seen, applyEnabledTyped);
+        driveSteps(steps);
         QCOMPARE(seen.shown, QStringLiteral("Direct IP SIP Call: "));
-        QVERIFY(seen.applyEnabled);
+        QVERIFY(seen.warned);
+        QVERIFY(!seen.applyEnabled);
+        QVERIFY(applyEnabledTyped);
         QCOMPARE(messages.join('|'), QString("Device Correctly Updated"));
         const QByteArray written = image(117, 32768);
         QCOMPARE(written.mid(LaneButtonSipCallAddress, record).toHex(' '), expected.mid(LaneButtonSipCallAddress, record).toHex(' '));

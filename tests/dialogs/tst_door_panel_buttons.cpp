@@ -1,4 +1,5 @@
 #include "door_panel_dialog_bench.h"
+#include "../panels/panel_button_click.h"
 
 #include "eeprom__button_panel_calls.h"
 #include "eeprom__section_sip_settings.h"
@@ -312,6 +313,63 @@ private slots:
         // Clearing the call puts the image back as read: nothing left to apply.
         kind->setCurrentIndex(0);
         QVERIFY(!bench.applyEnabled());
+    }
+
+    // A button's SIP call target the panel refuses keeps the call the device holds and holds Apply
+    // off while it shows; Apply comes back when the target is mended, another button is shown or
+    // the SIP client is switched off. Steps: "pick N" the call type, "type X" the target, "button N"
+    // shown, "client off" on the SIP page.
+    void editSequencesRefusedSipTarget_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<bool>("applyEnabled");
+        QTest::addColumn<QByteArray>("record");
+        const QByteArray stored("201\0\0\0", 6);
+        QTest::newRow("direct picked, no address") << QStringList{"pick 2"} << true << false << stored;
+        QTest::newRow("direct picked, a SIP ID typed") << QStringList{"pick 2", "type 202"} << true << false << stored;
+        QTest::newRow("a SIP ID typed, then emptied") << QStringList{"type 2019", "type "} << true << false << stored;
+        QTest::newRow("direct picked, an address typed")
+            << QStringList{"pick 2", "type 10.0.0.9:5070"} << false << true << QByteArray::fromHex("0a00000913ce");
+        QTest::newRow("another button's call, this one emptied")
+            << QStringList{"button 4", "pick 1", "type x", "button 3", "type "} << true << false << stored;
+        QTest::newRow("another button's call, this one emptied, the other shown")
+            << QStringList{"button 4", "pick 1", "type x", "button 3", "type ", "button 4"} << false << true << stored;
+        QTest::newRow("emptied, then the SIP client off") << QStringList{"type ", "client off"} << false << true << stored;
+    }
+    void editSequencesRefusedSipTarget()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, warned);
+        QFETCH(bool, applyEnabled);
+        QFETCH(QByteArray, record);
+        DoorPanelBench bench(16);
+        QByteArray image = DoorPanelImage(16, Firmware{2, 6, 0});
+        eeprom__section_sip_settings(reinterpret_cast<unsigned char *>(image.data()), uint32_t(image.size()), 0x3700)
+            .Set_SipSettings__ClientIsEnabled(true);
+        image.replace(0x1920 + 3 * 64, 4, QByteArray("201", 4));
+        bench.open(image);
+        auto *choose = shownChooseButton(bench);
+        QVERIFY(choose);
+        choose->setCurrentIndex(3);
+        auto *kind = bench.find<QComboBox>("cmbSipCallType");
+        auto *target = bench.find<QLineEdit>("txtSip_IdOrIp_ToCall");
+        QCOMPARE(target->text(), QStringLiteral("201"));
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("pick ")))
+                PanelTest::ChooseByKeyboard(kind, argument.toInt());
+            else if (step.startsWith(QLatin1String("type ")))
+                PanelTest::TypeText(target, argument);
+            else if (step.startsWith(QLatin1String("button ")))
+                choose->setCurrentIndex(argument.toInt());
+            else
+                PanelTest::ClickIndicator(bench.find<QCheckBox>("chkSipClientEnabled"));
+        }
+        QCOMPARE(bench.find<QLabel>("lblSip_IdOrIp_ToCall__Warnings")->isVisible(), warned);
+        QCOMPARE(bench.applyEnabled(), applyEnabled);
+        const QByteArray stored(reinterpret_cast<const char *>(bench.edited()) + 0x1920 + 3 * 64, 6);
+        QCOMPARE(stored.toHex(' '), record.toHex(' '));
     }
 
     void identify_data()

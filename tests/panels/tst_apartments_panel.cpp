@@ -740,6 +740,53 @@ private slots:
         QCOMPARE(Row(fixture.File(Sip), SipSize, 1), QByteArray(SipSize, '\0'));
     }
 
+    // A SIP call target the page refuses keeps the flat's row and marks the SIP file as holding
+    // errors, which holds the owner's Apply off, until the target is mended, the call disabled or
+    // another flat shown. Steps: "pick N" the call type, "type X" the target, "flat N" pressed.
+    void editSequencesRefusedSipTarget_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QByteArray>("row");
+        const QByteArray stored = SipIdRow("2");
+        QTest::newRow("direct picked, no address") << QStringList{"pick 2"} << true << stored;
+        QTest::newRow("direct picked, a SIP ID typed") << QStringList{"pick 2", "type 201"} << true << stored;
+        QTest::newRow("a SIP ID typed, then emptied") << QStringList{"type 29", "type "} << true << stored;
+        QTest::newRow("a SIP ID of blanks") << QStringList{"type   "} << true << stored;
+        QTest::newRow("direct picked, an address typed")
+            << QStringList{"pick 2", "type 10.0.0.9:5070"} << false
+            << DirectCallRow(QByteArray("\x0A\x00\x00\x09", 4), 5070);
+        QTest::newRow("emptied, then disabled") << QStringList{"type ", "pick 0"} << false << QByteArray(SipSize, '\0');
+        QTest::newRow("emptied, then another flat shown") << QStringList{"type ", "flat 0"} << false << stored;
+    }
+    void editSequencesRefusedSipTarget()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, refused);
+        QFETCH(QByteArray, row);
+        ApartmentsFixture fixture({FlatA, FlatB}, 3, {SipIdRow("1"), SipIdRow("2")});
+        fixture.Load();
+        fixture.PressCell(fixture.Table(), 1, 0);
+        auto *type = fixture.panel.findChild<QComboBox *>("cmbSipCallType");
+        auto *target = fixture.panel.findChild<QLineEdit *>("txtSip_IdOrIp_ToCall");
+        auto *warning = fixture.panel.findChild<QLabel *>("lblSip_IdOrIp_ToCall__Warnings");
+        QSignalSpy changes(&fixture.panel, &widget_apartments_settings::FileChanged);
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("pick ")))
+                PanelTest::ChooseByKeyboard(type, argument.toInt());
+            else if (step.startsWith(QLatin1String("type ")))
+                PanelTest::TypeText(target, argument);
+            else
+                fixture.PressCell(fixture.Table(), argument.toInt(), 0);
+        }
+        QCOMPARE(warning->isVisible(), refused);
+        QCOMPARE(fixture.files.Is_FileLocal_ContainingErrors(Sip), refused);
+        QCOMPARE(changes.constLast().at(0).toString(), Sip);
+        QCOMPARE(Row(fixture.File(Sip), SipSize, 1).toHex(' '), row.toHex(' '));
+        QCOMPARE(Row(fixture.File(Sip), SipSize, 0), SipIdRow("1"));
+    }
+
     // Each file is used within its own capacity: a shorter SIP file gives no target to later flats.
     void shorterSipFileStopsAtItsCapacity()
     {

@@ -6,6 +6,7 @@
 #include "widget_door_panel_cascade_settings.h"
 #include "widget_door_panel_sip_call_settings.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -25,7 +26,8 @@ Widget *Find(QWidget *parent, const char *name)
     return widget;
 }
 
-// The owner of a SIP call target: one address-book row per button, stored from the panel's reports.
+// The owner of a SIP call target: one address-book row per button, stored from the panel's reports;
+// a report marked not valid reads "(refused)".
 struct SipOwner
 {
     QByteArray rows = QByteArray(int(GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE) * 2, '\0');
@@ -36,7 +38,7 @@ struct SipOwner
     SipOwner()
     {
         QObject::connect(&panel, &widget_door_panel_sip_call_settings::ButtonOrApt__SipCall_ParametersChanged,
-                         [this](uint8_t type, const QString &target) { Store(type, target); });
+                         [this](uint8_t type, const QString &target, bool) { Store(type, target); });
         panel.show();
     }
     void Store(uint8_t type, const QString &target)
@@ -57,11 +59,14 @@ struct SipOwner
     {
         QStringList texts;
         for (const QList<QVariant> &report : reports)
-            texts << QStringLiteral("%1 %2").arg(report.at(0).toUInt()).arg(report.at(1).toString());
+            texts << QStringLiteral("%1 %2%3")
+                         .arg(report.at(0).toUInt())
+                         .arg(report.at(1).toString(), report.at(2).toBool() ? QString() : QStringLiteral(" (refused)"));
         return texts;
     }
     QComboBox *Type() { return Find<QComboBox>(&panel, "cmbSipCallType"); }
     QLineEdit *Target() { return Find<QLineEdit>(&panel, "txtSip_IdOrIp_ToCall"); }
+    bool Warned() { return Find<QLabel>(&panel, "lblSip_IdOrIp_ToCall__Warnings")->isVisible(); }
 };
 
 // The owner of a cascade panel: four flat records edited and as read.
@@ -214,7 +219,8 @@ private slots:
         QCOMPARE(owner.rows, QByteArray(stored.size(), '\0'));
     }
 
-    // Typing reports the target only while it is usable; the owner's row follows.
+    // Typing reports the target while it is usable; an unusable one is refused with its warning and
+    // the owner keeps the call it held (none here); the owner's row follows.
     void sipTyping_data()
     {
         QTest::addColumn<int>("item");
@@ -224,9 +230,11 @@ private slots:
         QTest::newRow("direct address") << 2 << "192.168.1.20" << "2 192.168.1.20" << QByteArray::fromHex("c0a8011413c4");
         QTest::newRow("direct address and port") << 2 << "192.168.1.20:5062" << "2 192.168.1.20:5062"
                                                  << QByteArray::fromHex("c0a8011413c6");
-        QTest::newRow("two dots only") << 2 << "192.168.1" << "0 " << QByteArray(6, '\0');
+        QTest::newRow("two dots only") << 2 << "192.168.1" << "0  (refused)" << QByteArray(6, '\0');
+        QTest::newRow("direct address with a blank") << 2 << "192.168.1.20 " << "0  (refused)" << QByteArray(6, '\0');
         QTest::newRow("SIP ID") << 1 << "door-1" << "1 door-1" << QByteArray("door-1");
-        QTest::newRow("SIP ID of blanks") << 1 << "  " << "1   " << QByteArray("  ");
+        QTest::newRow("SIP ID with a blank inside") << 1 << "door 1" << "1 door 1" << QByteArray("door 1");
+        QTest::newRow("SIP ID of blanks") << 1 << "  " << "0  (refused)" << QByteArray(2, '\0');
     }
     void sipTyping()
     {
@@ -237,9 +245,11 @@ private slots:
         SipOwner owner;
         owner.Show(true, true);
         owner.Type()->setCurrentIndex(item);
-        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
+        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0  (refused)")});
+        QVERIFY(owner.Warned());
         PanelTest::TypeText(owner.Target(), typed);
         QCOMPARE(owner.Reports().constLast(), report);
+        QCOMPARE(owner.Warned(), report.endsWith(QLatin1String("(refused)")));
         const int rowStart = int(GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE) * owner.button;
         QCOMPARE(owner.rows.mid(rowStart, row.size()).toHex(), row.toHex());
     }
@@ -302,7 +312,8 @@ private slots:
         owner.Show(true, false);
         QCOMPARE(owner.Target()->text(), QStringLiteral("7"));
         QTest::keyClick(owner.Target(), Qt::Key_Backspace);
-        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("0 ")});
+        QCOMPARE(owner.Reports(), QStringList{QStringLiteral("1 7 (refused)")});
+        QVERIFY(owner.Warned());
 
         GENLIB__Set_TableSipAddressBookElement__SipID(Raw(owner.rows), QStringLiteral("300"), 1);
         owner.Show(true, true);
@@ -312,63 +323,125 @@ private slots:
         owner.Type()->setCurrentIndex(1);
         QVERIFY(owner.Target()->text().isEmpty());
         QCOMPARE(owner.Target()->placeholderText(), QStringLiteral("SIP ID"));
+        QVERIFY(owner.Warned());
         owner.Type()->setCurrentIndex(0);
-        QCOMPARE(owner.Reports(), QStringList({QStringLiteral("0 "), QStringLiteral("0 "), QStringLiteral("0 ")}));
+        QVERIFY(!owner.Warned());
+        QCOMPARE(owner.Reports(), QStringList({QStringLiteral("1 300 (refused)"), QStringLiteral("1 300 (refused)"),
+                                               QStringLiteral("0 ")}));
     }
 
     // After any type picked by the keyboard and any text typed, the owner holds the call the list
-    // and field show, byte for byte, and a fresh panel over it shows the same target.
-    void sipOwnerHoldsTheCallShown_data()
+    // and field show, byte for byte, and a fresh panel over it shows the same target; a target the
+    // panel refuses shows its warning and the owner holds the call it was shown with.
+    // Steps: "up"/"down" keys on the list, "pick N" the list's item N by keys, "type X" over the
+    // field's text, "append X" after it.
+    void editSequencesHoldTheCallShown_data()
     {
+        QTest::addColumn<bool>("direct");
         QTest::addColumn<uint8_t>("storedType");
         QTest::addColumn<QString>("storedTarget");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("warned");
         QTest::addColumn<uint8_t>("heldType");
         QTest::addColumn<QString>("heldTarget");
         const uint8_t none = GENLIB_SIP_CALL_TYPE_EMPTY;
         const uint8_t sipId = GENLIB_SIP_CALL_TYPE_SIP_ID;
         const uint8_t direct = GENLIB_SIP_CALL_TYPE_DIRECT_IP_AND_PORT;
-        QTest::newRow("SIP ID, then direct picked") << sipId << "201" << QStringList{"down"}
-                                                   << "Direct IP SIP Call: " << none << "";
-        QTest::newRow("direct, then SIP ID picked") << direct << "10.0.0.5:5062" << QStringList{"up"}
-                                                   << "Call SIP ID: " << none << "";
+        QTest::newRow("SIP ID, then direct picked") << true << sipId << "201" << QStringList{"down"}
+                                                   << "Direct IP SIP Call: " << true << sipId << "201";
+        QTest::newRow("direct, then SIP ID picked") << true << direct << "10.0.0.5:5062" << QStringList{"up"}
+                                                   << "Call SIP ID: " << true << direct << "10.0.0.5:5062";
         QTest::newRow("direct typed, then SIP ID picked")
-            << none << "" << QStringList{"down", "down", "type 10.0.0.5", "up"} << "Call SIP ID: " << none << "";
+            << true << none << "" << QStringList{"down", "down", "type 10.0.0.5", "up"} << "Call SIP ID: " << true
+            << none << "";
         QTest::newRow("SIP ID typed, then direct picked")
-            << none << "" << QStringList{"down", "type door-1", "down"} << "Direct IP SIP Call: " << none << "";
+            << true << none << "" << QStringList{"down", "type door-1", "down"} << "Direct IP SIP Call: " << true
+            << none << "";
         QTest::newRow("direct typed, SIP ID picked and typed")
-            << direct << "10.0.0.5" << QStringList{"up", "type door-1"} << "Call SIP ID: door-1" << sipId << "door-1";
+            << true << direct << "10.0.0.5" << QStringList{"up", "type door-1"} << "Call SIP ID: door-1" << false
+            << sipId << "door-1";
         QTest::newRow("SIP ID, direct picked and typed")
-            << sipId << "201" << QStringList{"down", "type 10.0.0.7:5070"} << "Direct IP SIP Call: 10.0.0.7:5070"
-            << direct << "10.0.0.7:5070";
+            << true << sipId << "201" << QStringList{"down", "type 10.0.0.7:5070"} << "Direct IP SIP Call: 10.0.0.7:5070"
+            << false << direct << "10.0.0.7:5070";
+        QTest::newRow("SIP ID, direct picked, a SIP ID typed")
+            << true << sipId << "201" << QStringList{"pick 2", "type 201"} << "Direct IP SIP Call: 201" << true << sipId
+            << "201";
+        QTest::newRow("direct, an address made of a letter and a blank")
+            << true << direct << "192.168.1.40:5070" << QStringList{"type x", "append  "} << "Direct IP SIP Call: x "
+            << true << direct << "192.168.1.40:5070";
+        QTest::newRow("direct, a valid address, then a letter after it")
+            << true << direct << "192.168.1.40:5070" << QStringList{"type 10.0.0.9", "append x"}
+            << "Direct IP SIP Call: 10.0.0.9x" << true << direct << "192.168.1.40:5070";
+        QTest::newRow("SIP ID typed, then emptied")
+            << true << sipId << "201" << QStringList{"type 2019", "type "} << "Call SIP ID: " << true << sipId << "201";
+        QTest::newRow("no direct calls, disabled then SIP ID picked")
+            << false << sipId << "201" << QStringList{"pick 0", "pick 1"} << "Call SIP ID: " << true << sipId << "201";
+        QTest::newRow("SIP ID emptied, then disabled picked")
+            << true << sipId << "201" << QStringList{"type ", "pick 0"} << "Sip Call Disabled " << false << none << "";
     }
-    void sipOwnerHoldsTheCallShown()
+    void editSequencesHoldTheCallShown()
     {
+        QFETCH(bool, direct);
         QFETCH(uint8_t, storedType);
         QFETCH(QString, storedTarget);
         QFETCH(QStringList, steps);
         QFETCH(QString, shown);
+        QFETCH(bool, warned);
         QFETCH(uint8_t, heldType);
         QFETCH(QString, heldTarget);
         SipOwner owner;
         owner.Store(storedType, storedTarget);
-        owner.Show(true, true);
+        owner.Show(true, direct);
         for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
             if (step.startsWith(QLatin1String("type ")))
-                PanelTest::TypeText(owner.Target(), step.mid(5));
+                PanelTest::TypeText(owner.Target(), argument);
+            else if (step.startsWith(QLatin1String("append "))) {
+                owner.Target()->end(false);
+                for (const QChar character : argument)
+                    PanelTest::TypeCharacter(owner.Target(), character);
+            } else if (step.startsWith(QLatin1String("pick ")))
+                PanelTest::ChooseByKeyboard(owner.Type(), argument.toInt());
             else
                 QTest::keyClick(owner.Type(), step == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
         }
         QCOMPARE(owner.Type()->currentText() + QLatin1Char(' ') + owner.Target()->text(), shown);
+        QCOMPARE(owner.Warned(), warned);
+        QCOMPARE(owner.reports.constLast().at(2).toBool(), !warned);
         SipOwner expected;
         expected.Store(heldType, heldTarget);
         QCOMPARE(owner.rows.toHex(' '), expected.rows.toHex(' '));
 
         SipOwner fresh;
         fresh.rows = owner.rows;
-        fresh.Show(true, true);
-        QCOMPARE(fresh.Target()->text(), owner.Target()->text());
+        fresh.Show(true, direct);
+        QVERIFY(!fresh.Warned());
+        if (!warned)
+            QCOMPARE(fresh.Target()->text(), owner.Target()->text());
+    }
+
+    // Without the SIP client the panel shows no call and takes no edit: a target refused before is
+    // shown anew without its warning, and the owner keeps the call it holds.
+    void sipClientOffClearsTheRefusal()
+    {
+        SipOwner owner;
+        owner.Store(GENLIB_SIP_CALL_TYPE_SIP_ID, QStringLiteral("201"));
+        const QByteArray stored = owner.rows;
+        owner.Show(true, true);
+        PanelTest::ChooseByKeyboard(owner.Type(), 2);
+        QVERIFY(owner.Warned());
+        owner.reports.clear();
+        owner.Show(false, true);
+        QVERIFY(!owner.Warned());
+        QCOMPARE(owner.Type()->currentIndex(), 0);
+        const SeenMessageBox seen = PanelTest::Nudged(owner.Type(), PanelTest::Nudge::KeyDown);
+        QCOMPARE(seen.texts, QStringList{QStringLiteral("Requires the SIP client enabled")});
+        QVERIFY(owner.reports.isEmpty());
+        QCOMPARE(owner.rows, stored);
+        owner.Show(true, true);
+        QCOMPARE(owner.Type()->currentText() + QLatin1Char(' ') + owner.Target()->text(), QStringLiteral("Call SIP ID: 201"));
+        QVERIFY(!owner.Warned());
     }
 
     void cascadeKindNoneHidesWidgets()
