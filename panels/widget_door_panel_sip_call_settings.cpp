@@ -81,7 +81,7 @@ void widget_door_panel_sip_call_settings::OnTextBoxParameterChanged()
 void widget_door_panel_sip_call_settings::ComposeCall()
 {
     const bool refused = !IsTargetUsable();
-    ShowFieldWarning(lblSip_IdOrIp_ToCall__Warnings, txtSip_IdOrIp_ToCall, refused);
+    ShowFieldWarning(lblSip_IdOrIp_ToCall__Warnings, txtSip_IdOrIp_ToCall, {cmbSipCallType}, refused);
     if (refused)
         emit ButtonOrApt__SipCall_ParametersChanged(heldType, heldTarget, false);
     else if (shownType == CALL_TYPE_NONE)

@@ -305,7 +305,17 @@ void widget_settings_panel::ShowWarning(QLabel *label, bool shown)
 
 void widget_settings_panel::ShowFieldWarning(QLabel *label, const QWidget *field, bool refused)
 {
-    label->setProperty(WarnedFieldProperty, field->objectName());
+    ShowFieldWarning(label, field, {}, refused);
+}
+
+void widget_settings_panel::ShowFieldWarning(QLabel *label, const QWidget *field,
+                                             const QList<const QWidget *> &sharing, bool refused)
+{
+    QStringList names{field->objectName()};
+    for (const QWidget *other : sharing)
+        names << other->objectName();
+    label->setProperty(WarnedFieldProperty, names.join(QLatin1Char(',')));
+    label->setProperty(FieldRefusedProperty, refused);
     label->setVisible(refused && !field->isHidden());
 }
 

@@ -90,6 +90,8 @@ public:
     static constexpr uint32_t NoItem = UINT32_MAX;
     // The property of a warning label shown by ShowFieldWarning: the object name of its field.
     static constexpr char WarnedFieldProperty[] = "warnedField";
+    // The property of such a label: whether the page refuses its fields.
+    static constexpr char FieldRefusedProperty[] = "fieldRefused";
 
     // Model code and firmware version as the image's base settings hold them.
     struct DeviceIdentity
@@ -155,9 +157,14 @@ protected:
     void HideWarningLabels();
     static void ShowWarning(QLabel *label, bool shown);
     // A field's warning shows while its value is refused, and only while the field itself is not hidden.
-    // The label keeps the object name of the field it speaks of in its property WarnedFieldProperty,
-    // so that a test can tell which field a warning in sight refuses.
+    // The label keeps the object names of the fields it speaks of in its property WarnedFieldProperty
+    // (comma-separated) and whether the page refuses them, also while they are hidden, in
+    // FieldRefusedProperty, so that a test can tell which fields a warning refuses.
     static void ShowFieldWarning(QLabel *label, const QWidget *field, bool refused);
+    // The same for a warning beside field that also speaks of fields that share its bytes (a call's
+    // type and its target).
+    static void ShowFieldWarning(QLabel *label, const QWidget *field, const QList<const QWidget *> &sharing,
+                                 bool refused);
     // A refused field holds Apply off only while it is not hidden: hidden by its box, it keeps the
     // bytes the device holds, since a refused text is never written.
     static bool HoldsApplyOff(const QWidget *field, bool refused);

@@ -129,7 +129,7 @@ inline QList<QWidget *> FieldsBelow(const QLabel *label, const QList<QWidget *> 
     return below;
 }
 
-// Which fields a warning label speaks of: the one the frame recorded on it (ShowFieldWarning), else
+// Which fields a warning label speaks of: those the frame recorded on it (ShowFieldWarning), else
 // the one of the same name (lblX__Warnings, txtX), else the field of its row; its own field marks
 // it a field's warning. A warning of no field speaks of the set of fields below it.
 struct Warning
@@ -141,10 +141,14 @@ struct Warning
 
 inline Warning LinkWarning(QLabel *label, const QList<QWidget *> &fields)
 {
-    const QString recorded = label->property(widget_settings_panel::WarnedFieldProperty).toString();
+    const QStringList recorded =
+        label->property(widget_settings_panel::WarnedFieldProperty).toString().split(QLatin1Char(','));
+    QList<QWidget *> named;
     for (QWidget *field : fields)
-        if (field->objectName() == recorded)
-            return {label, {field}, false};
+        if (recorded.contains(field->objectName()))
+            named << field;
+    if (!named.isEmpty())
+        return {label, named, false};
     for (QWidget *field : fields)
         if (NameStem(field->objectName()) == NameStem(label->objectName()))
             return {label, {field}, false};

@@ -183,20 +183,34 @@ public:
         }
     }
 
-    // A field in sight is refused while a warning of its own or of its set is; one out of sight as it
-    // was the last time it was shown, unless it shows another text now (Restore defaults set it while
-    // hidden): that judgement spoke of another text.
+    // A field in sight is refused while a warning of its own or of its set is. One out of sight is
+    // refused as its warning's label records (ShowFieldWarning keeps that for hidden fields too);
+    // without a record, as it was the last time it was shown, unless it shows another text now
+    // (Restore defaults set it while hidden): that judgement spoke of another text.
     Status Of(const QWidget *page, QWidget *field) const
     {
+        const auto warnings = RoundTripControls::Warnings(page, RoundTripControls::Fields(page));
         if (!field->isVisibleTo(page)) {
+            const QVariant recorded = RecordedRefusal(field, warnings);
+            if (recorded.isValid())
+                return recorded.toBool() ? Refused : Unjudged;
             const Judgement last = whenShown.value(field->objectName());
             return last.shown == RoundTripControls::Shown(field) ? last.status : Unjudged;
         }
-        const auto warnings = RoundTripControls::Warnings(page, RoundTripControls::Fields(page));
         return Warned(page, field, warnings, true) ? Refused : Taken;
     }
 
 private:
+    // What the frame recorded on the field's own warning: whether the page refuses it; invalid
+    // without a record.
+    static QVariant RecordedRefusal(QWidget *field, const QList<RoundTripControls::Warning> &warnings)
+    {
+        for (const RoundTripControls::Warning &warning : warnings)
+            if (!warning.ofSet && warning.fields.contains(field))
+                return warning.label->property(widget_settings_panel::FieldRefusedProperty);
+        return QVariant();
+    }
+
     static bool Warned(const QWidget *page, QWidget *field, const QList<RoundTripControls::Warning> &warnings,
                        bool withSets)
     {
