@@ -1,6 +1,7 @@
 #include "AddressBookEditablePanel.h"
 
 #include <QDebug>
+#include <QLineEdit>
 #include <QPushButton>
 
 AddressBookEditablePanel::AddressBookEditablePanel(QWidget *parent) : AddressBookPanel(parent) {}
@@ -87,4 +88,21 @@ QByteArray AddressBookEditablePanel::StartRow(bool creating, quint16 type) const
 bool AddressBookEditablePanel::Writes(const QWidget *control, bool creating) const
 {
     return shownValues.Writes(control, creating);
+}
+
+void AddressBookEditablePanel::BindDescription(QLineEdit *description, QLineEdit *namedBy)
+{
+    descriptionEdit = description;
+    namingEdit = namedBy;
+    connect(namingEdit, &QLineEdit::textChanged, descriptionEdit, &QLineEdit::setPlaceholderText);
+}
+
+QString AddressBookEditablePanel::DescriptionToStore() const
+{
+    return descriptionEdit->text().isEmpty() ? namingEdit->text() : descriptionEdit->text();
+}
+
+bool AddressBookEditablePanel::WritesDescription(bool creating) const
+{
+    return Writes(descriptionEdit, creating) || (descriptionEdit->text().isEmpty() && Writes(namingEdit, creating));
 }

@@ -4,6 +4,7 @@
 #include "AddressBookPanel.h"
 #include "ShownControlValues.h"
 
+class QLineEdit;
 class QPushButton;
 
 // An entry panel that also edits: in create mode Save appends a row, in edit mode it rewrites the
@@ -40,13 +41,21 @@ protected:
     // Whether the control's field is written: always for a new row, else when the control shows
     // another value than when the row was opened.
     bool Writes(const QWidget *control, bool creating) const;
+    // A description that, left empty, is stored as the named field's text, which its placeholder
+    // shows.
+    void BindDescription(QLineEdit *description, QLineEdit *namedBy);
+    QString DescriptionToStore() const;
+    // The description is written when it changed, or when it is empty and its field changed.
+    bool WritesDescription(bool creating) const;
 
     QPushButton *saveButton = nullptr;
     QPushButton *cancelButton = nullptr;
+    QLineEdit *descriptionEdit = nullptr;
 
 private:
     void EmptyForNewElement();
 
+    QLineEdit *namingEdit = nullptr;
     quint32 currentRow = 0;
     ShownControlValues shownValues;
     bool bCreatingNewElementMode = true;

@@ -26,6 +26,8 @@ widget_address_book__add_sip_device_direct::widget_address_book__add_sip_device_
     ui->txtSip_IpAndPort_ToCall->setPlaceholderText(tr("IP / IP:PORT"));
     BindSipForm(ui->txtSip_IpAndPort_ToCall, ui->txtSipDeviceDescription, ui->chkEnableVideo,
                 ui->btnSaveSipDeviceToAddressBook, ui->btnCancelSipDeviceChanges);
+    connect(ui->txtSip_IpAndPort_ToCall, &QLineEdit::editingFinished, this,
+            &widget_address_book__add_sip_device_direct::ShowDefaultPort);
 }
 
 widget_address_book__add_sip_device_direct::~widget_address_book__add_sip_device_direct()
@@ -58,7 +60,7 @@ QByteArray widget_address_book__add_sip_device_direct::BuildRow(bool creating) c
         return QByteArray();
     }
     QByteArray row = StartRow(creating, AddressBookTable::SipDeviceDirect);
-    if (Writes(ui->txtSipDeviceDescription, creating))
+    if (WritesDescription(creating))
         FieldText::Write(row.data() + SipDirectRow::DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
     if (Writes(ui->txtSip_IpAndPort_ToCall, creating)) {
         std::memcpy(row.data() + SipDirectRow::IP_OFFSET, address, 4);
@@ -69,6 +71,13 @@ QByteArray widget_address_book__add_sip_device_direct::BuildRow(bool creating) c
     if (Writes(ui->chkEnableVideo, creating))
         row[SipDirectRow::VIDEO_OFFSET] = ui->chkEnableVideo->isChecked() ? 1 : 0;
     return row;
+}
+
+void widget_address_book__add_sip_device_direct::ShowDefaultPort()
+{
+    const QString text = ui->txtSip_IpAndPort_ToCall->text();
+    if (AcceptsTarget(text) && !text.contains(QLatin1Char(':')))
+        ui->txtSip_IpAndPort_ToCall->setText(QStringLiteral("%1:%2").arg(text.trimmed()).arg(GENLIB_DEFAULT_SIP_PORT));
 }
 
 bool widget_address_book__add_sip_device_direct::AcceptsTarget(const QString &text) const

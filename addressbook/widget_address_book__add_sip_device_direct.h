@@ -22,6 +22,9 @@ protected:
     bool AcceptsTarget(const QString &text) const override;
 
 private:
+    // An address left without a port shows the port Save stores for it.
+    void ShowDefaultPort();
+
     Ui::widget_address_book__add_sip_device_direct *ui;
 };
 

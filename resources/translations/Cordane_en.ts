@@ -30,6 +30,10 @@
         <source>Enter a username for the password</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter a username</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddressBookPanel</name>

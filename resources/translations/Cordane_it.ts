@@ -30,6 +30,10 @@
         <source>Enter a username for the password</source>
         <translation>Inserire un utente per la password</translation>
     </message>
+    <message>
+        <source>Enter a username</source>
+        <translation>Inserire un utente</translation>
+    </message>
 </context>
 <context>
     <name>AddressBookPanel</name>
