@@ -27,7 +27,7 @@ widget_address_book__add_sip_device_direct::widget_address_book__add_sip_device_
     BindSipForm(ui->txtSip_IpAndPort_ToCall, ui->txtSipDeviceDescription, ui->chkEnableVideo,
                 ui->btnSaveSipDeviceToAddressBook, ui->btnCancelSipDeviceChanges);
     connect(ui->txtSip_IpAndPort_ToCall, &QLineEdit::editingFinished, this,
-            &widget_address_book__add_sip_device_direct::ShowDefaultPort);
+            &widget_address_book__add_sip_device_direct::ShowStoredAddress);
 }
 
 widget_address_book__add_sip_device_direct::~widget_address_book__add_sip_device_direct()
@@ -37,12 +37,8 @@ widget_address_book__add_sip_device_direct::~widget_address_book__add_sip_device
 
 void widget_address_book__add_sip_device_direct::ShowRow(const unsigned char *row)
 {
-    ui->txtSip_IpAndPort_ToCall->setText(QStringLiteral("%1.%2.%3.%4:%5")
-                                             .arg(row[SipDirectRow::IP_OFFSET])
-                                             .arg(row[SipDirectRow::IP_OFFSET + 1])
-                                             .arg(row[SipDirectRow::IP_OFFSET + 2])
-                                             .arg(row[SipDirectRow::IP_OFFSET + 3])
-                                             .arg(qFromLittleEndian<quint16>(row + SipDirectRow::PORT_OFFSET)));
+    ui->txtSip_IpAndPort_ToCall->setText(
+        AddressText(row + SipDirectRow::IP_OFFSET, qFromLittleEndian<quint16>(row + SipDirectRow::PORT_OFFSET)));
     ui->txtSipDeviceDescription->setText(
         FieldText::Read(reinterpret_cast<const char *>(row) + SipDirectRow::DESCRIPTION_OFFSET, TEXT_SIZE));
     ui->chkEnableVideo->setChecked(row[SipDirectRow::VIDEO_OFFSET] == 1);
@@ -73,11 +69,17 @@ QByteArray widget_address_book__add_sip_device_direct::BuildRow(bool creating) c
     return row;
 }
 
-void widget_address_book__add_sip_device_direct::ShowDefaultPort()
+QString widget_address_book__add_sip_device_direct::AddressText(const unsigned char *address, quint16 port)
 {
-    const QString text = ui->txtSip_IpAndPort_ToCall->text();
-    if (AcceptsTarget(text) && !text.contains(QLatin1Char(':')))
-        ui->txtSip_IpAndPort_ToCall->setText(QStringLiteral("%1:%2").arg(text.trimmed()).arg(GENLIB_DEFAULT_SIP_PORT));
+    return QStringLiteral("%1.%2.%3.%4:%5").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]).arg(port);
+}
+
+void widget_address_book__add_sip_device_direct::ShowStoredAddress()
+{
+    unsigned char address[4] = {};
+    quint16 port = 0;
+    if (GENLIB__ParseIpAddressAndPort(ui->txtSip_IpAndPort_ToCall->text(), address, &port))
+        ui->txtSip_IpAndPort_ToCall->setText(AddressText(address, port));
 }
 
 bool widget_address_book__add_sip_device_direct::AcceptsTarget(const QString &text) const

@@ -22,8 +22,10 @@ protected:
     bool AcceptsTarget(const QString &text) const override;
 
 private:
-    // An address left without a port shows the port Save stores for it.
-    void ShowDefaultPort();
+    static QString AddressText(const unsigned char *address, quint16 port);
+    // An address the installer leaves shows as Save stores it: with the default port where it has
+    // none, without blanks or leading zeros.
+    void ShowStoredAddress();
 
     Ui::widget_address_book__add_sip_device_direct *ui;
 };

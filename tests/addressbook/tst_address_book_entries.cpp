@@ -500,6 +500,9 @@ void TestAddressBookEntries::sipFormHandsOverWhatItShows_data()
     QTest::newRow("direct: description emptied") << true << "192.168.1.10:5060" << ""
                                                  << QStringList{"192.168.1.10:5060", "192.168.1.10:5060"}
                                                  << SipDirectRow(192, 168, 1, 10, 5060, "192.168.1.10:5060").u8(136, 1).bytes;
+    QTest::newRow("direct: blanks and a leading zero") << true << " 10.0.0.09 : 5070 " << "Desk"
+                                                       << QStringList{"10.0.0.9:5070", "Desk"}
+                                                       << SipDirectRow(10, 0, 0, 9, 5070, "Desk").u8(136, 1).bytes;
     QTest::newRow("direct: refused address") << true << "10.0.0" << "Desk" << QStringList{"10.0.0", "Desk"} << direct;
 }
 
