@@ -462,14 +462,18 @@ void TestAddressBookEntries::sipEditAndCancel()
 
 namespace SipForm {
 
-// The target and the description as the form shows them: an empty text shows its placeholder.
+// What a text field shows: its text, or when empty its placeholder.
+QString ShownText(const QLineEdit *edit)
+{
+    return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+}
+
+// The target and the description as the form shows them.
 QStringList Shown(QWidget *panel, bool direct)
 {
     QStringList shown;
-    for (const char *name : {direct ? "txtSip_IpAndPort_ToCall" : "txtSipIdToCall", "txtSipDeviceDescription"}) {
-        const auto *edit = panel->findChild<QLineEdit *>(name);
-        shown << (edit->text().isEmpty() ? edit->placeholderText() : edit->text());
-    }
+    for (const char *name : {direct ? "txtSip_IpAndPort_ToCall" : "txtSipIdToCall", "txtSipDeviceDescription"})
+        shown << ShownText(panel->findChild<QLineEdit *>(name));
     return shown;
 }
 
@@ -756,10 +760,9 @@ void Run(QWidget *panel, int type, const QStringList &steps)
 QStringList Shown(QWidget *panel, int type)
 {
     QStringList shown;
-    for (const char *role : {"url", "description", "user", "password"}) {
-        const auto *edit = qobject_cast<QLineEdit *>(Control(panel, type, role));
-        shown << QString::fromLatin1(role) + '=' + (edit->text().isEmpty() ? edit->placeholderText() : edit->text());
-    }
+    for (const char *role : {"url", "description", "user", "password"})
+        shown << QString::fromLatin1(role) + '='
+                     + SipForm::ShownText(qobject_cast<QLineEdit *>(Control(panel, type, role)));
     shown << QStringLiteral("box=%1").arg(qobject_cast<QCheckBox *>(Control(panel, type, "box"))->isChecked());
     return shown;
 }
