@@ -99,3 +99,20 @@ bool AddressBookEditablePanel::StoresAsShown(std::initializer_list<const QLineEd
             return false;
     return true;
 }
+
+void AddressBookEditablePanel::BindDescription(QLineEdit *description, QLineEdit *namedBy)
+{
+    descriptionEdit = description;
+    namingEdit = namedBy;
+    connect(namingEdit, &QLineEdit::textChanged, descriptionEdit, &QLineEdit::setPlaceholderText);
+}
+
+QString AddressBookEditablePanel::DescriptionToStore() const
+{
+    return descriptionEdit->text().isEmpty() ? namingEdit->text() : descriptionEdit->text();
+}
+
+bool AddressBookEditablePanel::WritesDescription(bool creating) const
+{
+    return Writes(descriptionEdit, creating) || (descriptionEdit->text().isEmpty() && Writes(namingEdit, creating));
+}

@@ -46,13 +46,21 @@ protected:
     // Whether every text has only characters the devices' code page holds, so that the row reads
     // back as the form shows it.
     static bool StoresAsShown(std::initializer_list<const QLineEdit *> edits);
+    // A description that, left empty, is stored as the named field's text, which its placeholder
+    // shows.
+    void BindDescription(QLineEdit *description, QLineEdit *namedBy);
+    QString DescriptionToStore() const;
+    // The description is written when it changed, or when it is empty and its field changed.
+    bool WritesDescription(bool creating) const;
 
     QPushButton *saveButton = nullptr;
     QPushButton *cancelButton = nullptr;
+    QLineEdit *descriptionEdit = nullptr;
 
 private:
     void EmptyForNewElement();
 
+    QLineEdit *namingEdit = nullptr;
     quint32 currentRow = 0;
     ShownControlValues shownValues;
     bool bCreatingNewElementMode = true;

@@ -1,7 +1,6 @@
 #include "AddressBookLinkPanel.h"
 
 #include "FieldText.h"
-#include "genlib_text.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,6 +21,7 @@ void AddressBookLinkPanel::BindLinkForm(const Form &boundForm)
 {
     form = boundForm;
     BindButtons(form.save, form.cancel);
+    BindDescription(form.description, form.url);
     FinishForm();
     form.url->setMaxLength(LinkLimits::TEXT_MAX_CHARS);
     form.description->setMaxLength(LinkLimits::TEXT_MAX_CHARS);
@@ -72,12 +72,10 @@ QWidget *AddressBookLinkPanel::FirstField() const
 QByteArray AddressBookLinkPanel::BuildRow(bool creating) const
 {
     QByteArray row = StartRow(creating, form.type);
-    const QString description = GENLIB__IsStringNotBlank(form.description->text()) ? form.description->text()
-                                                                                   : form.url->text();
     if (Writes(form.url, creating))
         FieldText::Write(row.data() + URL_OFFSET, TEXT_SIZE, form.url->text());
-    if (Writes(form.description, creating))
-        FieldText::Write(row.data() + DESCRIPTION_OFFSET, TEXT_SIZE, description);
+    if (WritesDescription(creating))
+        FieldText::Write(row.data() + DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
     WriteCredentials(row, creating);
     return row;
 }
@@ -87,14 +85,13 @@ bool AddressBookLinkPanel::WritesCredentials(bool creating) const
     return Writes(form.authentication, creating) || Writes(form.userName, creating) || Writes(form.password, creating);
 }
 
-bool AddressBookLinkPanel::RefusesPassword(bool creating) const
+bool AddressBookLinkPanel::RefusesCredentials(bool creating) const
 {
-    return form.authentication->isChecked() && form.userName->text().isEmpty() && !form.password->text().isEmpty()
-           && WritesCredentials(creating);
+    return form.authentication->isChecked() && form.userName->text().isEmpty() && WritesCredentials(creating);
 }
 
-// Credentials only together with a user name: without one, an edit of any of the three controls
-// clears both fields (the form refuses a password shown without one).
+// Credentials only together with a user name: with the box off, an edit of any of the three
+// controls clears both fields (the form refuses the box on without a user name).
 void AddressBookLinkPanel::WriteCredentials(QByteArray &row, bool creating) const
 {
     char *userName = row.data() + form.userNameOffset;
@@ -116,10 +113,18 @@ void AddressBookLinkPanel::WriteCredentials(QByteArray &row, bool creating) cons
 void AddressBookLinkPanel::CheckForm()
 {
     const bool unstorableUserName = !StoresAsShown({form.userName});
-    const bool refused = unstorableUserName || RefusesPassword(IsCreatingNewElement());
-    form.userNameWarning->setText(unstorableUserName ? tr("The device cannot store a character of this username")
-                                                     : tr("Enter a username for the password"));
-    ShowFieldWarning(form.userNameWarning, form.userName, refused);
+    const bool credentialsRefused = RefusesCredentials(IsCreatingNewElement());
+    // Without a password the box holds what Save cannot store; with one, the user name is missing.
+    const bool boxRefused = !unstorableUserName && form.password->text().isEmpty();
+    if (unstorableUserName)
+        form.userNameWarning->setText(tr("The device cannot store a character of this username"));
+    else
+        form.userNameWarning->setText(boxRefused ? tr("Enter a username") : tr("Enter a username for the password"));
+    const bool refused = unstorableUserName || credentialsRefused;
+    ShowFieldWarning(form.userNameWarning,
+                     boxRefused && credentialsRefused ? static_cast<QWidget *>(form.authentication)
+                                                      : static_cast<QWidget *>(form.userName),
+                     refused);
     form.save->setEnabled(form.url->text().size() >= LinkLimits::SAVE_MIN_URL_CHARS && !refused
                           && StoresAsShown({form.url, form.description, form.password}));
 }

@@ -7,10 +7,11 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-// What the RTSP-camera and web-page panels share: an address, a description that falls back to
-// it, and credentials stored only together with a user name: a password typed without one is
-// refused (its warning on the user name, Save off) rather than dropped. A text with a character the
-// devices' code page lacks turns Save off too, with the user name's warning for the user name.
+// What the RTSP-camera and web-page panels share: an address, a description that, left empty, is
+// the address, and credentials stored only together with a user name: a box ticked or a password
+// typed without one is refused (its warning on the user name, Save off) rather than dropped. A text
+// with a character the devices' code page lacks turns Save off too, with the user name's warning for
+// the user name.
 class AddressBookLinkPanel : public AddressBookEditablePanel
 {
     Q_OBJECT
@@ -53,8 +54,8 @@ private:
     void ShowCredentials(bool shown);
     // Whether Save rewrites the credentials: the box, the user name or the password changed.
     bool WritesCredentials(bool creating) const;
-    // A password the form shows without a user name, which Save would drop.
-    bool RefusesPassword(bool creating) const;
+    // The box on without a user name, which Save cannot store: a changed password or box is refused.
+    bool RefusesCredentials(bool creating) const;
     void WriteCredentials(QByteArray &row, bool creating) const;
     // Shows the warning and lets Save on only for a row the form can store as it shows it.
     void CheckForm();

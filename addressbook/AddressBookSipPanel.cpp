@@ -1,7 +1,5 @@
 #include "AddressBookSipPanel.h"
 
-#include "genlib_text.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,14 +16,14 @@ void AddressBookSipPanel::BindSipForm(QLineEdit *target, QLineEdit *description,
                                       QPushButton *cancel)
 {
     targetEdit = target;
-    descriptionEdit = description;
     videoBox = video;
     BindButtons(save, cancel);
+    BindDescription(description, target);
     FinishForm();
-    descriptionEdit->setMaxLength(SipLimits::TEXT_MAX_CHARS);
+    description->setMaxLength(SipLimits::TEXT_MAX_CHARS);
     videoBox->hide();
     AddEditConnection(targetEdit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
-    AddEditConnection(descriptionEdit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
+    AddEditConnection(description, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     ConnectEdits();
 }
 
@@ -39,11 +37,6 @@ void AddressBookSipPanel::EmptyForm()
 QWidget *AddressBookSipPanel::FirstField() const
 {
     return targetEdit;
-}
-
-QString AddressBookSipPanel::DescriptionToStore() const
-{
-    return GENLIB__IsStringNotBlank(descriptionEdit->text()) ? descriptionEdit->text() : targetEdit->text();
 }
 
 void AddressBookSipPanel::OnTextBoxParameter_TextEdited(QString)

@@ -6,7 +6,7 @@
 class QCheckBox;
 class QLineEdit;
 
-// What the two SIP-device panels share: the call target, a description that falls back to the
+// What the two SIP-device panels share: the call target, a description that, left empty, is the
 // target's text, and the hidden video box that keeps what was loaded. A text with a character the
 // devices' code page lacks turns Save off (neither field has a warning of its own).
 class AddressBookSipPanel : public AddressBookEditablePanel
@@ -28,12 +28,9 @@ protected:
                      QPushButton *cancel);
     void EmptyForm() override;
     QWidget *FirstField() const override;
-    // The description to store: the typed one, or the target's text when it is blank.
-    QString DescriptionToStore() const;
     virtual bool AcceptsTarget(const QString &text) const = 0;
 
     QLineEdit *targetEdit = nullptr;
-    QLineEdit *descriptionEdit = nullptr;
     QCheckBox *videoBox = nullptr;
 };
 

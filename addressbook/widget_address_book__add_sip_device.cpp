@@ -40,7 +40,7 @@ QByteArray widget_address_book__add_sip_device::BuildRow(bool creating) const
     QByteArray row = StartRow(creating, AddressBookTable::SipDevice);
     if (Writes(ui->txtSipIdToCall, creating))
         FieldText::Write(row.data() + SipDeviceRow::SIP_ID_OFFSET, TEXT_SIZE, ui->txtSipIdToCall->text());
-    if (Writes(ui->txtSipDeviceDescription, creating))
+    if (WritesDescription(creating))
         FieldText::Write(row.data() + SipDeviceRow::DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
     if (creating)
         row[SipDeviceRow::CLIENT_OFFSET] = 1;

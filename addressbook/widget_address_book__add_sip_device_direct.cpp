@@ -26,6 +26,8 @@ widget_address_book__add_sip_device_direct::widget_address_book__add_sip_device_
     ui->txtSip_IpAndPort_ToCall->setPlaceholderText(tr("IP / IP:PORT"));
     BindSipForm(ui->txtSip_IpAndPort_ToCall, ui->txtSipDeviceDescription, ui->chkEnableVideo,
                 ui->btnSaveSipDeviceToAddressBook, ui->btnCancelSipDeviceChanges);
+    connect(ui->txtSip_IpAndPort_ToCall, &QLineEdit::editingFinished, this,
+            &widget_address_book__add_sip_device_direct::ShowStoredAddress);
 }
 
 widget_address_book__add_sip_device_direct::~widget_address_book__add_sip_device_direct()
@@ -35,12 +37,8 @@ widget_address_book__add_sip_device_direct::~widget_address_book__add_sip_device
 
 void widget_address_book__add_sip_device_direct::ShowRow(const unsigned char *row)
 {
-    ui->txtSip_IpAndPort_ToCall->setText(QStringLiteral("%1.%2.%3.%4:%5")
-                                             .arg(row[SipDirectRow::IP_OFFSET])
-                                             .arg(row[SipDirectRow::IP_OFFSET + 1])
-                                             .arg(row[SipDirectRow::IP_OFFSET + 2])
-                                             .arg(row[SipDirectRow::IP_OFFSET + 3])
-                                             .arg(qFromLittleEndian<quint16>(row + SipDirectRow::PORT_OFFSET)));
+    ui->txtSip_IpAndPort_ToCall->setText(
+        AddressText(row + SipDirectRow::IP_OFFSET, qFromLittleEndian<quint16>(row + SipDirectRow::PORT_OFFSET)));
     ui->txtSipDeviceDescription->setText(
         FieldText::Read(reinterpret_cast<const char *>(row) + SipDirectRow::DESCRIPTION_OFFSET, TEXT_SIZE));
     ui->chkEnableVideo->setChecked(row[SipDirectRow::VIDEO_OFFSET] == 1);
@@ -58,7 +56,7 @@ QByteArray widget_address_book__add_sip_device_direct::BuildRow(bool creating) c
         return QByteArray();
     }
     QByteArray row = StartRow(creating, AddressBookTable::SipDeviceDirect);
-    if (Writes(ui->txtSipDeviceDescription, creating))
+    if (WritesDescription(creating))
         FieldText::Write(row.data() + SipDirectRow::DESCRIPTION_OFFSET, TEXT_SIZE, DescriptionToStore());
     if (Writes(ui->txtSip_IpAndPort_ToCall, creating)) {
         std::memcpy(row.data() + SipDirectRow::IP_OFFSET, address, 4);
@@ -69,6 +67,19 @@ QByteArray widget_address_book__add_sip_device_direct::BuildRow(bool creating) c
     if (Writes(ui->chkEnableVideo, creating))
         row[SipDirectRow::VIDEO_OFFSET] = ui->chkEnableVideo->isChecked() ? 1 : 0;
     return row;
+}
+
+QString widget_address_book__add_sip_device_direct::AddressText(const unsigned char *address, quint16 port)
+{
+    return QStringLiteral("%1.%2.%3.%4:%5").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]).arg(port);
+}
+
+void widget_address_book__add_sip_device_direct::ShowStoredAddress()
+{
+    unsigned char address[4] = {};
+    quint16 port = 0;
+    if (GENLIB__ParseIpAddressAndPort(ui->txtSip_IpAndPort_ToCall->text(), address, &port))
+        ui->txtSip_IpAndPort_ToCall->setText(AddressText(address, port));
 }
 
 bool widget_address_book__add_sip_device_direct::AcceptsTarget(const QString &text) const

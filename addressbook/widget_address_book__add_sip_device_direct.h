@@ -22,6 +22,11 @@ protected:
     bool AcceptsTarget(const QString &text) const override;
 
 private:
+    static QString AddressText(const unsigned char *address, quint16 port);
+    // An address the installer leaves shows as Save stores it: with the default port where it has
+    // none, without blanks or leading zeros.
+    void ShowStoredAddress();
+
     Ui::widget_address_book__add_sip_device_direct *ui;
 };
 

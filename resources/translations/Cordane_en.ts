@@ -32,6 +32,9 @@
     </message>
     <message>
         <source>The device cannot store a character of this username</source>
+    </message>
+    <message>
+        <source>Enter a username</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

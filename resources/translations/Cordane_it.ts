@@ -34,6 +34,10 @@
         <source>The device cannot store a character of this username</source>
         <translation>Il dispositivo non può memorizzare un carattere di questo utente</translation>
     </message>
+    <message>
+        <source>Enter a username</source>
+        <translation>Inserire un utente</translation>
+    </message>
 </context>
 <context>
     <name>AddressBookPanel</name>

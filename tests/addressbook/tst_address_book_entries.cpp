@@ -82,6 +82,8 @@ private slots:
     void sipDevices();
     void sipEditAndCancel_data();
     void sipEditAndCancel();
+    void sipFormHandsOverWhatItShows_data();
+    void sipFormHandsOverWhatItShows();
     void linkRows_data();
     void linkRows();
     void linkEditAndCancel_data();
@@ -355,7 +357,8 @@ void TestAddressBookEntries::sipDevices_data()
     QTest::addColumn<QByteArray>("row");
     QTest::newRow("SIP ID") << false << "200" << "Lift" << true << SipRow("200", "Lift").bytes;
     QTest::newRow("SIP ID with leading blanks, blank description") << false << "  200" << "   " << true
-                                                                   << SipRow("  200", "  200").bytes;
+                                                                   << SipRow("  200", "   ").bytes;
+    QTest::newRow("empty description") << false << "200" << "" << true << SipRow("200", "200").bytes;
     QTest::newRow("blank SIP ID") << false << "   " << "Lift" << false << QByteArray();
     QTest::newRow("address without port") << true << "192.168.1.10" << "Desk" << true
                                           << SipDirectRow(192, 168, 1, 10, 5060, "Desk").bytes;
@@ -465,6 +468,90 @@ void TestAddressBookEntries::sipEditAndCancel()
     QCOMPARE(target->text(), direct ? QString("10.0.0.1") : QString("300"));
 }
 
+namespace SipForm {
+
+// What a text field shows: its text, or when empty its placeholder.
+QString ShownText(const QLineEdit *edit)
+{
+    return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+}
+
+// The target and the description as the form shows them.
+QStringList Shown(QWidget *panel, bool direct)
+{
+    QStringList shown;
+    for (const char *name : {direct ? "txtSip_IpAndPort_ToCall" : "txtSipIdToCall", "txtSipDeviceDescription"})
+        shown << ShownText(panel->findChild<QLineEdit *>(name));
+    return shown;
+}
+
+} // namespace SipForm
+
+void TestAddressBookEntries::sipFormHandsOverWhatItShows_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray direct = SipDirectRow(192, 168, 1, 10, 5060, "Desk").u8(136, 1).bytes;
+    QTest::newRow("SIP: description emptied") << false << "200" << "" << QStringList{"200", "200"}
+                                              << SipRow("200", "200").u8(258, 1).bytes;
+    QTest::newRow("SIP: another ID, description emptied") << false << "x" << "" << QStringList{"x", "x"}
+                                                          << SipRow("x", "x").u8(258, 1).bytes;
+    QTest::newRow("SIP: another ID, description kept") << false << "x" << "Lift" << QStringList{"x", "Lift"}
+                                                       << SipRow("x", "Lift").u8(258, 1).bytes;
+    QTest::newRow("direct: address without a port") << true << "192.168.1.30" << "Desk"
+                                                    << QStringList{"192.168.1.30:5060", "Desk"}
+                                                    << SipDirectRow(192, 168, 1, 30, 5060, "Desk").u8(136, 1).bytes;
+    QTest::newRow("direct: address without a port, description emptied")
+        << true << "10.0.0.9 " << "" << QStringList{"10.0.0.9:5060", "10.0.0.9:5060"}
+        << SipDirectRow(10, 0, 0, 9, 5060, "10.0.0.9:5060").u8(136, 1).bytes;
+    QTest::newRow("direct: address with a port") << true << "10.0.0.9:5070" << "" << QStringList{"10.0.0.9:5070", "10.0.0.9:5070"}
+                                                 << SipDirectRow(10, 0, 0, 9, 5070, "10.0.0.9:5070").u8(136, 1).bytes;
+    QTest::newRow("direct: description emptied") << true << "192.168.1.10:5060" << ""
+                                                 << QStringList{"192.168.1.10:5060", "192.168.1.10:5060"}
+                                                 << SipDirectRow(192, 168, 1, 10, 5060, "192.168.1.10:5060").u8(136, 1).bytes;
+    QTest::newRow("direct: blanks and a leading zero") << true << " 10.0.0.09 : 5070 " << "Desk"
+                                                       << QStringList{"10.0.0.9:5070", "Desk"}
+                                                       << SipDirectRow(10, 0, 0, 9, 5070, "Desk").u8(136, 1).bytes;
+    QTest::newRow("direct: refused address") << true << "10.0.0" << "Desk" << QStringList{"10.0.0", "Desk"} << direct;
+}
+
+// An opened SIP row edited and left as a click on Save leaves it: the form shows what Save stores
+// (a description left empty the target, an address the port it is called at), and a form opened on
+// the row saved shows the same.
+void TestAddressBookEntries::sipFormHandsOverWhatItShows()
+{
+    QFETCH(bool, direct);
+    QFETCH(QString, target);
+    QFETCH(QString, description);
+    QFETCH(QStringList, shown);
+    QFETCH(QByteArray, saved);
+    Table table({BookRow{direct ? SipDirectRow(192, 168, 1, 10, 5060, "Desk").u8(136, 1).bytes
+                                : SipRow("200", "Lift").u8(258, 1).bytes}},
+                2);
+    auto panel = SipPanel(direct);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    panel->SetEditElementMode(0);
+    auto *targetEdit = panel->findChild<QLineEdit *>(direct ? "txtSip_IpAndPort_ToCall" : "txtSipIdToCall");
+    PanelTest::TypeText(panel->findChild<QLineEdit *>("txtSipDeviceDescription"), description);
+    PanelTest::TypeText(targetEdit, target);
+    targetEdit->clearFocus();
+    QCOMPARE(SipForm::Shown(panel.get(), direct), shown);
+    PanelTest::Press(panel->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook"));
+    QCOMPARE(Hex(table.area), Hex(Rows({BookRow{saved}}, 2)));
+    if (!panel->IsCreatingNewElement())
+        return;
+    auto fresh = SipPanel(direct);
+    fresh->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    fresh->SetEditElementMode(0);
+    QCOMPARE(SipForm::Shown(fresh.get(), direct), shown);
+}
+
 void TestAddressBookEntries::linkRows_data()
 {
     QTest::addColumn<int>("type");
@@ -476,6 +563,8 @@ void TestAddressBookEntries::linkRows_data()
     for (int type : {4, 16}) {
         QTest::addRow("type %d, plain", type) << type << "Yard" << false << "" << "" << LinkRow(quint16(type), "rtsp://cam", "Yard").bytes;
         QTest::addRow("type %d, blank description", type) << type << "   " << false << "" << ""
+                                                          << LinkRow(quint16(type), "rtsp://cam", "   ").bytes;
+        QTest::addRow("type %d, empty description", type) << type << "" << false << "" << ""
                                                           << LinkRow(quint16(type), "rtsp://cam", "rtsp://cam").bytes;
         QTest::addRow("type %d, credentials", type) << type << "Yard" << true << "admin" << "secret"
                                                     << LinkRow(quint16(type), "rtsp://cam", "Yard", "admin", "secret").bytes;
@@ -689,12 +778,14 @@ void Run(QWidget *panel, int type, const QStringList &steps)
     }
 }
 
-// The address and the credentials as the form shows them.
+// The texts and the box as the form shows them: an empty text shows its placeholder.
 QStringList Shown(QWidget *panel, int type)
 {
     QStringList shown;
-    for (const char *role : {"url", "user", "password"})
-        shown << QString::fromLatin1(role) + '=' + qobject_cast<QLineEdit *>(Control(panel, type, role))->text();
+    for (const char *role : {"url", "description", "user", "password"})
+        shown << QString::fromLatin1(role) + '='
+                     + SipForm::ShownText(qobject_cast<QLineEdit *>(Control(panel, type, role)));
+    shown << QStringLiteral("box=%1").arg(qobject_cast<QCheckBox *>(Control(panel, type, "box"))->isChecked());
     return shown;
 }
 
@@ -726,15 +817,25 @@ void TestAddressBookEntries::linkFormHandsOverWhatItShows_data()
         row("password, then the box off", QByteArray(), typed + QStringList{"type password secret", "click box"},
             false, link());
         row("password, then the box off and on", QByteArray(),
-            typed + QStringList{"type password secret", "click box", "click box"}, false, link());
+            typed + QStringList{"type password secret", "click box", "click box"}, true, QByteArray());
         row("password emptied again", QByteArray(), typed + QStringList{"type password secret", "type password "},
-            false, link());
+            true, QByteArray());
+        row("box ticked, nothing typed", QByteArray(), typed, true, QByteArray());
+        row("description left empty", QByteArray(), {"type url http://cam", "type description "}, false,
+            LinkRow(quint16(type), "http://cam", "http://cam").bytes);
         row("user without a password", QByteArray(), typed + QStringList{"type user admin"}, false, link("admin"));
         // An opened element with credentials.
         const QByteArray full = link("u", "p");
         row("opened: user emptied", full, {"type user "}, true, full);
         row("opened: user emptied and typed again", full, {"type user ", "type user u"}, false, full);
-        row("opened: user and password emptied", full, {"type user ", "type password "}, false, link());
+        row("opened: user and password emptied", full, {"type user ", "type password "}, true, full);
+        row("opened: box off and on again", full, {"click box", "click box"}, true, full);
+        row("opened: box off and on again, a user typed", full, {"click box", "click box", "type user v"}, false,
+            link("v"));
+        row("opened: description emptied", full, {"type description "}, false,
+            LinkRow(quint16(type), "http://cam", "http://cam", "u", "p").bytes);
+        row("opened: description emptied, then the address", full, {"type description ", "type url http://gate"},
+            false, LinkRow(quint16(type), "http://gate", "http://gate", "u", "p").bytes);
         row("opened: user emptied, then the box off", full, {"type user ", "click box"}, false, link());
         // An opened element with a password and no user, as a device may hold it: kept while the
         // credentials show what they showed when it was opened.

@@ -88,6 +88,10 @@ public:
     // The faults of the page after the edits.
     QList<Fault> Faults(Loaded &page, const FieldWatch &watch, const QList<Edit> &edits)
     {
+        // Apply is pressed with the mouse, which takes the keyboard from the field typed into: the
+        // page shows what it shows once the field is left.
+        if (QWidget *typedInto = page.Page()->focusWidget())
+            typedInto->clearFocus();
         // What the page shows and refuses, read before Apply, which a Save may change.
         const QList<Judged> judged = JudgedFields(page, watch);
         const bool applied = page.Apply();
@@ -210,7 +214,7 @@ public:
         for (QWidget *field : RoundTripControls::Fields(device.Page())) {
             deviceFields.insert(field->objectName());
             if (RoundTripControls::IsText(field))
-                deviceTexts.insert(field->objectName(), RoundTripControls::Shown(field));
+                deviceTexts.insert(field->objectName(), RoundTripControls::Typed(field));
         }
     }
 

@@ -65,17 +65,23 @@ inline bool Reachable(const QWidget *control, const QWidget *page)
     return control->isVisibleTo(page) && control->isEnabled();
 }
 
-// What the field shows: its text, checked or not, or the list's item (a list without one shows
-// the stored value's words).
+// What the field shows: its text (an empty one its placeholder), checked or not, or the list's
+// item (a list without one shows the stored value's words).
 inline QString Shown(const QWidget *field)
 {
     if (const auto *edit = qobject_cast<const QLineEdit *>(field))
-        return edit->text();
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
     if (const auto *box = qobject_cast<const QAbstractButton *>(field))
         return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
     if (const auto *list = qobject_cast<const QComboBox *>(field))
         return list->currentIndex() < 0 ? list->placeholderText() : list->currentText();
     return QString();
+}
+
+// The text typed in a text field, without its placeholder: what an edit starts from.
+inline QString Typed(const QWidget *field)
+{
+    return qobject_cast<const QLineEdit *>(field)->text();
 }
 
 inline QList<QLabel *> WarningLabels(const QWidget *page)

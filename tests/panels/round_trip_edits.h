@@ -74,7 +74,7 @@ inline QString Apply(const Edit &edit, QWidget *page)
     if (!control || !RoundTripControls::Reachable(control, page))
         return QString();
     auto *text = qobject_cast<QLineEdit *>(control);
-    const QString before = RoundTripControls::Shown(control);
+    const QString before = text ? text->text() : QString();
     switch (edit.gesture) {
     case Gesture::TypeOver:
         PanelTest::TypeText(text, edit.text);
@@ -182,7 +182,7 @@ private:
             QStringList shown;
             for (QWidget *control : RoundTripControls::Editables(page))
                 if (RoundTripControls::IsText(control))
-                    shown << RoundTripControls::Shown(control);
+                    shown << RoundTripControls::Typed(control);
             return shown.at(Bounded(shown.size()));
         }
         if (roll < 7 && !deviceTexts.isEmpty()) {

@@ -95,6 +95,8 @@ public:
         : asRead(OwnCopy(image)), edited(OwnCopy(image)), kind(kind), page(kind.make())
     {
         page->show();
+        // The installer's window has the keyboard: leaving a field typed into tells it so.
+        QApplication::setActiveWindow(page.get());
         if (QObject *reporter = Reporter(page.get()))
             spy = std::make_unique<QSignalSpy>(reporter, ReportSignal(reporter).constData());
         kind.load(page.get(), PanelTest::Raw(edited), PanelTest::Raw(asRead));
