@@ -3,28 +3,21 @@
 #include "genlib_text.h"
 
 #include <QStringList>
-#include <QVector>
 #include <algorithm>
 
 namespace GenlibIpAddress {
 
-// Splits dotted text into four parts of 1 to 3 ASCII digits each; false when it is not that shape.
+// Splits dotted text into four numbers from 0 to 999, each written as it reads back (no sign, blank
+// or leading zero); false when it is not that shape.
 bool SplitDotted(const QString &text, int values[4])
 {
     const QStringList parts = text.split('.');
     if (parts.size() != 4)
         return false;
     for (int i = 0; i < 4; ++i) {
-        const QString &part = parts.at(i);
-        if (part.isEmpty() || part.size() > 3)
+        if (!GENLIB__IsNumberInRange(parts.at(i), 0, 999))
             return false;
-        int value = 0;
-        for (const QChar c : part) {
-            if (c < '0' || c > '9')
-                return false;
-            value = value * 10 + (c.unicode() - '0');
-        }
-        values[i] = value;
+        values[i] = parts.at(i).toInt();
     }
     return true;
 }
@@ -116,47 +109,27 @@ bool GENLIB__AreIpAddressesInSameSubnet(const unsigned char *address1,
     return true;
 }
 
-bool GENLIB__ParseIpAddressAndPort(QString text, unsigned char *address, uint16_t *port)
+bool GENLIB__ParseIpAddressAndPort(const QString &text, unsigned char *address, uint16_t *port)
 {
     std::fill(address, address + 4, 0);
     *port = GENLIB_DEFAULT_SIP_PORT;
 
-    text.remove(' ');
-    if (text.size() > 21 || text.count('.') != 3 || text.count(':') > 1)
+    const QStringList addressAndPort = text.split(':');
+    if (text.size() > 21 || addressAndPort.size() > 2)
         return false;
-    for (const QChar c : text) {
-        if ((c < '0' || c > '9') && c != '.' && c != ':')
-            return false;
-    }
-
-    // Every separator ends a number; the position of the colon is not tested.
-    const bool hasPort = text.contains(':');
-    QString normalised = text;
-    normalised.replace(':', '.');
-    const QStringList numbers = normalised.split('.');
-    if (numbers.size() != (hasPort ? 5 : 4))
+    int values[4];
+    if (!GenlibIpAddress::SplitDotted(addressAndPort.first(), values))
         return false;
-    QVector<uint> values;
-    for (const QString &number : numbers) {
-        bool ok = false;
-        const uint value = number.toUInt(&ok, 10);
-        if (number.isEmpty() || !ok)
-            return false;
-        values.append(value);
-    }
-    if (values[0] < 1 || values[0] > 254)
+    if (values[0] < 1 || values[0] > 254 || std::any_of(values + 1, values + 4, [](int value) { return value > 254; }))
         return false;
-    for (int i = 1; i < 4; ++i) {
-        if (values[i] > 254)
-            return false;
-    }
-    if (hasPort && (values[4] < 10 || values[4] > 65510))
+    const bool hasPort = addressAndPort.size() == 2;
+    if (hasPort && !GENLIB__IsNumberInRange(addressAndPort.last(), 10, 65510))
         return false;
 
     for (int i = 0; i < 4; ++i)
         address[i] = static_cast<unsigned char>(values[i]);
     if (hasPort)
-        *port = static_cast<uint16_t>(values[4]);
+        *port = static_cast<uint16_t>(addressAndPort.last().toUInt());
     return true;
 }
 

@@ -10,14 +10,15 @@ constexpr uint16_t GENLIB_DEFAULT_SIP_PORT = 5060;
 // The 4 address bytes as dotted decimal text.
 QString GENLIB__IpAddressToString(const unsigned char *address);
 
-// True for a usable device address: four parts of 1 to 3 digits, 1-254.0-254.0-254.1-254, not one
-// of the refused addresses; with classCheck the multicast and reserved range 224 and up is refused.
+// True for a usable device address: four parts written as they read back (no leading zero, sign or
+// blank), 1-254.0-254.0-254.1-254, not one of the refused addresses; with classCheck the multicast
+// and reserved range 224 and up is refused.
 bool GENLIB__IsValidIpAddress(const QString &text, bool classCheck);
 
 // The 4 bytes of a text that passes GENLIB__IsValidIpAddress with the class check, else 0.0.0.0.
 void GENLIB__IpAddressStringToBytes(const QString &text, unsigned char *address);
 
-// True for the 32 prefix masks from 128.0.0.0 to 255.255.255.255.
+// True for the 32 prefix masks from 128.0.0.0 to 255.255.255.255, each part written as it reads back.
 bool GENLIB__IsValidSubnetMask(const QString &text);
 
 // The 4 bytes of a valid mask text, else 0.0.0.0.
@@ -27,9 +28,10 @@ bool GENLIB__AreIpAddressesInSameSubnet(const unsigned char *address1,
                                         const unsigned char *address2,
                                         const unsigned char *mask);
 
-// Reads "a.b.c.d" or "a.b.c.d:port" (blanks ignored). On failure the address is 0.0.0.0, the port
-// GENLIB_DEFAULT_SIP_PORT and the result false.
-bool GENLIB__ParseIpAddressAndPort(QString text, unsigned char *address, uint16_t *port);
+// Reads "a.b.c.d" or "a.b.c.d:port" (1-254.0-254.0-254.0-254, port 10-65510), every number written
+// as it reads back. On failure the address is 0.0.0.0, the port GENLIB_DEFAULT_SIP_PORT and the
+// result false.
+bool GENLIB__ParseIpAddressAndPort(const QString &text, unsigned char *address, uint16_t *port);
 
 // Converts a 17-character MAC text ("00:1A:..."); any other length leaves the bytes untouched.
 void GENLIB__MacAddressStringToBytes(const QString &text, unsigned char *mac);

@@ -461,6 +461,8 @@ void TestActionTextPanels::loggerTargetRules_data()
     QTest::newRow("1.2.3") << "1.2.3" << "50010" << false << before << quint16(50010);
     QTest::newRow("1.2.3.4.5") << "1.2.3.4.5" << "50010" << false << before << quint16(50010);
     QTest::newRow("172.20.0.1") << "172.20.0.1" << "50010" << false << before << quint16(50010);
+    QTest::newRow("number 00") << "10.0.00.1" << "50010" << false << before << quint16(50010);
+    QTest::newRow("number with a leading zero") << "10.0.0.01" << "50010" << false << before << quint16(50010);
     QTest::newRow("port 2") << "10.0.0.1" << "2" << false << ten << quint16(7000);
     QTest::newRow("port 65501") << "10.0.0.1" << "65501" << false << ten << quint16(7000);
     QTest::newRow("port empty") << "10.0.0.1" << "" << false << ten << quint16(7000);

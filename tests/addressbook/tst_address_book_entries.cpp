@@ -362,8 +362,12 @@ void TestAddressBookEntries::sipDevices_data()
     QTest::newRow("blank SIP ID") << false << "   " << "Lift" << false << QByteArray();
     QTest::newRow("address without port") << true << "192.168.1.10" << "Desk" << true
                                           << SipDirectRow(192, 168, 1, 10, 5060, "Desk").bytes;
-    QTest::newRow("blanks around the colon, empty description")
-        << true << "192.168.1.10 : 5070" << "" << true << SipDirectRow(192, 168, 1, 10, 5070, "192.168.1.10 : 5070").bytes;
+    QTest::newRow("empty description") << true << "192.168.1.10:5070" << "" << true
+                                       << SipDirectRow(192, 168, 1, 10, 5070, "192.168.1.10:5070").bytes;
+    QTest::newRow("blanks around the colon") << true << "192.168.1.10 : 5070" << "x" << false << QByteArray();
+    QTest::newRow("number with a leading zero") << true << "192.168.01.10" << "x" << false << QByteArray();
+    QTest::newRow("number 00") << true << "10.00.0.1:5070" << "x" << false << QByteArray();
+    QTest::newRow("port with a leading zero") << true << "10.0.0.1:05070" << "x" << false << QByteArray();
     QTest::newRow("last number 0") << true << "10.0.0.0" << "x" << true << SipDirectRow(10, 0, 0, 0, 5060, "x").bytes;
     QTest::newRow("first number 0") << true << "0.1.2.3" << "x" << false << QByteArray();
     QTest::newRow("number above 254") << true << "10.300.0.1" << "x" << false << QByteArray();

@@ -303,6 +303,12 @@ private slots:
         QTest::newRow("address refused after an accepted one")
             << 2 << usual << 1 << QStringList{"address=10.0.0.9", "address=10.0"}
             << QByteArray::fromHex("02c0a8013201") << true << "1,0";
+        QTest::newRow("address with a part 00")
+            << 2 << usual << 1 << QStringList{"address=10.0.0.9", "address=10.0.00.9"}
+            << QByteArray::fromHex("02c0a8013201") << true << "1,0";
+        QTest::newRow("address with a leading zero")
+            << 2 << usual << 1 << QStringList{"address=10.0.010.9"} << QByteArray::fromHex("02c0a8013201") << true
+            << "1,0";
         QTest::newRow("defaults, then mode as loaded")
             << 2 << usual << 1 << QStringList{"defaults", "mode=2"} << QByteArray::fromHex("02c0a8010100") << false
             << "1,1";

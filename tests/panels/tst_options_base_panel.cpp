@@ -330,6 +330,18 @@ void TestOptionsBasePanel::editSequences_data()
     QTest::newRow("mask refused after an accepted one")
         << QStringList{"txtSubnetMask=255.255.0.0", "txtSubnetMask=255.0.255.0"} << QStringList()
         << QStringList{"lblSubnetMask__Warnings"} << "1,0";
+    QTest::newRow("mask with a part 00 after the device's")
+        << QStringList{"txtSubnetMask=255.255.255.00"} << QStringList() << QStringList{"lblSubnetMask__Warnings"}
+        << "1,0";
+    QTest::newRow("mask with a leading zero after an accepted one")
+        << QStringList{"txtSubnetMask=255.255.0.0", "txtSubnetMask=255.255.000.0"} << QStringList()
+        << QStringList{"lblSubnetMask__Warnings"} << "1,0";
+    QTest::newRow("ip with a leading zero") << QStringList{"txtDeviceIP=192.168.1.050"} << QStringList()
+                                            << QStringList{"lblDeviceIP__Warnings"} << "1,0";
+    QTest::newRow("gateway with a part 00") << QStringList{"txtGatewayIP=192.168.00.1"} << QStringList()
+                                            << QStringList{"lblGatewayIP__Warnings"} << "1,0";
+    QTest::newRow("dns with a leading zero") << QStringList{"txtDNS_2=1.1.01.1"} << QStringList()
+                                             << QStringList{"lblDNS_2_IP__Warnings"} << "1,0";
     QTest::newRow("gateway refused") << QStringList{"txtGatewayIP=192.168.1"} << QStringList()
                                      << QStringList{"lblGatewayIP__Warnings"} << "1,0";
     QTest::newRow("dns refused after an accepted one")
