@@ -32,6 +32,7 @@
     </message>
     <message>
         <source>The device cannot store a character of this username</source>
+        <translation></translation>
     </message>
     <message>
         <source>Enter a username</source>
