@@ -816,13 +816,14 @@ private slots:
         QStringList marked;
         bool applyEnabled = true;
         bool warningShown = false;
+        SeenMessageBox closing;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 114);
         steps << DoorPanelDialogSteps::Filled(dialog) << [dialog] {
             QWidget *host = dialog()->findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings");
             auto *kinds = host->findChild<QComboBox *>("cmbAction");
             kinds->setCurrentIndex(kinds->findText("Trig Local Output"));
             return true;
-        } << [dialog, &startup, &marked, &applyEnabled, &warningShown] {
+        } << [dialog, &startup, &marked, &applyEnabled, &warningShown, &closing] {
             for (QTabWidget *tabs : dialog()->findChildren<QTabWidget *>())
                 for (int page = 0; page < tabs->count(); ++page)
                     if (InvalidPageMarks::IsMarked(tabs, page))
@@ -830,11 +831,14 @@ private slots:
             applyEnabled = applyButton(startup)->isEnabled();
             QWidget *host = dialog()->findChild<QWidget *>("widgetIN2_StatusChangedToOn_StandbyState_Action_Settings");
             warningShown = !host->findChild<QLabel *>("lblDtmf__Warnings")->isHidden();
-            dialog()->close();
+            // The edit held back by the refused entry: the close asks, and its edits are discarded.
+            closing = answerMessageBoxes([dialog] { dialog()->close(); },
+                                         [](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
             return true;
         } << [dialog] { return !dialog()->isVisible(); };
         driveSteps(steps);
         QCOMPARE(messages.join('|'), QString());
+        QCOMPARE(closing.texts, QStringList{"The device settings has been modified."});
         QVERIFY(!applyEnabled);
         marked.sort();
         QCOMPARE(marked, QStringList({"IN2", "INPUTS"}));
