@@ -340,9 +340,9 @@ void TestActionTextPanels::sipDirectAddress_data()
     const QByteArray stored = QByteArray::fromHex("0a000001");
     QTest::newRow("default port") << "192.168.1.20" << true << QByteArray::fromHex("c0a80114") << quint16(5060);
     QTest::newRow("with port") << "192.168.1.20:5070" << true << QByteArray::fromHex("c0a80114") << quint16(5070);
-    QTest::newRow("spaces ignored") << " 192. 168.1.20 : 10 " << true << QByteArray::fromHex("c0a80114") << quint16(10);
+    QTest::newRow("blanks") << " 192. 168.1.20 : 10 " << false << stored << quint16(5060);
     QTest::newRow("port 65510") << "10.0.0.2:65510" << true << QByteArray::fromHex("0a000002") << quint16(65510);
-    QTest::newRow("leading zeros") << "010.000.000.002" << true << QByteArray::fromHex("0a000002") << quint16(5060);
+    QTest::newRow("leading zeros") << "010.000.000.002" << false << stored << quint16(5060);
     QTest::newRow("last number 0") << "10.0.0.0" << true << QByteArray::fromHex("0a000000") << quint16(5060);
     QTest::newRow("port 9") << "10.0.0.2:9" << false << stored << quint16(5060);
     QTest::newRow("port 65511") << "10.0.0.2:65511" << false << stored << quint16(5060);

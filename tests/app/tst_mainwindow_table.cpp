@@ -309,9 +309,9 @@ private slots:
         QTest::newRow("part above 254") << "192.168.1.255" << "Uncorrect Device IP" << QByteArray();
         QTest::newRow("multicast") << "224.0.0.7" << "Uncorrect Device IP" << QByteArray();
         QTest::newRow("used") << "192.168.1.9" << "Device IP already used" << QByteArray();
-        QTest::newRow("used, leading zeros") << "192.168.001.009" << "Device IP already used" << QByteArray();
+        QTest::newRow("used, leading zeros") << "192.168.001.009" << "Uncorrect Device IP" << QByteArray();
         QTest::newRow("free") << "10.20.30.40" << "" << QByteArray("\x0a\x14\x1e\x28", 4);
-        QTest::newRow("free, leading zeros") << "010.020.030.040" << "" << QByteArray("\x0a\x14\x1e\x28", 4);
+        QTest::newRow("free, leading zeros") << "010.020.030.040" << "Uncorrect Device IP" << QByteArray();
     }
     void typedAddresses()
     {

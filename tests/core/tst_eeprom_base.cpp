@@ -197,7 +197,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
         QTest::newRow("valid") << "10.1.2.3" << "10.1.2.3";
-        QTest::newRow("leading zeros") << "010.001.002.003" << "10.1.2.3";
+        QTest::newRow("leading zeros") << "010.001.002.003" << "0.0.0.0";
         QTest::newRow("three parts") << "10.1.2" << "0.0.0.0";
         QTest::newRow("255 part") << "10.1.2.255" << "0.0.0.0";
         QTest::newRow("zero host") << "10.1.2.0" << "0.0.0.0";
