@@ -509,16 +509,16 @@ void TestAddressBookEntries::sipFormHandsOverWhatItShows_data()
                                                     << QStringList{"192.168.1.30:5060", "Desk"}
                                                     << SipDirectRow(192, 168, 1, 30, 5060, "Desk").u8(136, 1).bytes;
     QTest::newRow("direct: address without a port, description emptied")
-        << true << "10.0.0.9 " << "" << QStringList{"10.0.0.9:5060", "10.0.0.9:5060"}
+        << true << "10.0.0.9" << "" << QStringList{"10.0.0.9:5060", "10.0.0.9:5060"}
         << SipDirectRow(10, 0, 0, 9, 5060, "10.0.0.9:5060").u8(136, 1).bytes;
     QTest::newRow("direct: address with a port") << true << "10.0.0.9:5070" << "" << QStringList{"10.0.0.9:5070", "10.0.0.9:5070"}
                                                  << SipDirectRow(10, 0, 0, 9, 5070, "10.0.0.9:5070").u8(136, 1).bytes;
     QTest::newRow("direct: description emptied") << true << "192.168.1.10:5060" << ""
                                                  << QStringList{"192.168.1.10:5060", "192.168.1.10:5060"}
                                                  << SipDirectRow(192, 168, 1, 10, 5060, "192.168.1.10:5060").u8(136, 1).bytes;
-    QTest::newRow("direct: blanks and a leading zero") << true << " 10.0.0.09 : 5070 " << "Desk"
-                                                       << QStringList{"10.0.0.9:5070", "Desk"}
-                                                       << SipDirectRow(10, 0, 0, 9, 5070, "Desk").u8(136, 1).bytes;
+    // An address that reads back otherwise (blanks, a leading zero) is refused, as every address field.
+    QTest::newRow("direct: blanks and a leading zero refused")
+        << true << " 10.0.0.09 : 5070 " << "Desk" << QStringList{" 10.0.0.09 : 5070 ", "Desk"} << direct;
     QTest::newRow("direct: refused address") << true << "10.0.0" << "Desk" << QStringList{"10.0.0", "Desk"} << direct;
 }
 
