@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "CordaneStartup.h"
+#include "messagebox_watcher.h"
 #include "widget_options_base.h"
 
 namespace SipCallRefusalSteps {
@@ -84,7 +86,13 @@ inline QList<std::function<bool()>> CloseOnceWritten(const std::function<QDialog
     return {[dialog, &messages, &applied] {
                 if (applied && !messages.contains(QStringLiteral("Device Correctly Updated")))
                     return false;
-                QTimer::singleShot(0, dialog(), &QDialog::close);
+                // A dialog whose edits a refused field holds back asks at its close: they are discarded.
+                answerMessageBoxes([dialog] { dialog()->close(); }, [](QMessageBox *box) {
+                    if (QAbstractButton *discard = box->button(QMessageBox::Discard))
+                        discard->click();
+                    else
+                        answerWithOk(box);
+                });
                 return true;
             },
             [dialog] { return !dialog()->isVisible(); }};
