@@ -1,5 +1,6 @@
 #include "door_panel_dialog_bench.h"
 #include "../panels/panel_button_click.h"
+#include "../panels/panel_test_support.h"
 
 #include "eeprom__button_panel_calls.h"
 #include "eeprom__section_sip_settings.h"
