@@ -69,6 +69,10 @@ public:
         return handed;
     }
 
+    // The model's image as a valid device of it holds it.
+    QByteArray Valid() { return ValidImage(); }
+    widget_options_base &OptionsBase() { return Base(); }
+
     // Leaves the device shown alone in the site, so that every pick that needs another device is
     // refused.
     virtual void LeaveAlone() {}
@@ -88,9 +92,10 @@ protected:
 
     template <class Dialog> void AnswerRequestsOf(Dialog *dialog)
     {
-        QObject::connect(dialog, &Dialog::ReadFileFromDevice, dialog, [this](unsigned short, QString name, bool, unsigned char) {
-            // Answered once the request has returned, as the engine's answer comes.
-            QTimer::singleShot(0, [this, name] {
+        QObject::connect(dialog, &Dialog::ReadFileFromDevice, dialog, [this, dialog](unsigned short, QString name, bool, unsigned char) {
+            // Answered once the request has returned, as the engine's answer comes; not once the
+            // dialog is gone.
+            QTimer::singleShot(0, dialog, [this, name] {
                 const std::optional<QByteArray> content = fileFor ? fileFor(name) : std::nullopt;
                 if (content)
                     answered.insert(name, *content);
