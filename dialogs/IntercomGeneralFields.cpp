@@ -237,7 +237,8 @@ void IntercomGeneralFields::Compare(bool *changed, bool *valid)
         differs |= widget_settings_panel::MarkChange(w.style, edited->Get_UiStyle() != asRead->Get_UiStyle());
     }
     differs |= edited->Get_DeviceBindingCode() != asRead->Get_DeviceBindingCode();
-    differs |= edited->Get_AdminPassword() != asRead->Get_AdminPassword();
+    // A password typed and refused is an edit the dialog holds, as one taken is.
+    differs |= w.adminPassword->text() != asRead->Get_AdminPassword();
     *changed = differs;
 }
 

@@ -225,8 +225,10 @@ void form_change_device_options_audio_intercom::FillOwnControls()
 
 void form_change_device_options_audio_intercom::CompareOwnControls()
 {
-    if (ui->txtDeviceAdminPassword->text().size() != CorvPasswordLength) {
-        SetOwnState(ownChanged, false);
+    const QString password = ui->txtDeviceAdminPassword->text();
+    if (password.size() != CorvPasswordLength) {
+        // The refused password typed is an edit the dialog holds.
+        SetOwnState(ownChanged || password != asReadModel.Get_AdminPassword(), false);
         return;
     }
     const Eeprom_Audio_Intercom &e = editedModel;

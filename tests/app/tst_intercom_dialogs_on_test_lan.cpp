@@ -509,10 +509,18 @@ private slots:
         QCOMPARE(notes, expected);
     }
 
-    // IN1's action edited, then a SIP server the dialog refuses: the close asks before it drops the
-    // edits. Going back keeps them; discarding closes and writes nothing to the device.
-    void meskCloseWithARefusedSipServerAsksFirst()
+    void meskCloseWithARefusedFieldAsksFirst_data()
     {
+        QTest::addColumn<bool>("withAction");
+        QTest::newRow("IN1 action, then a refused SIP server") << true;
+        QTest::newRow("a refused admin password alone") << false;
+    }
+
+    // A field the dialog refuses, after IN1's action was edited or alone: the close asks before it
+    // drops the edits. Going back keeps them; discarding closes and writes nothing to the device.
+    void meskCloseWithARefusedFieldAsksFirst()
+    {
+        QFETCH(bool, withAction);
         CordaneStartup &startup = shared->program();
         const QString mac = "02:00:00:00:03:00";
         const QString file = "action_settings__in1__status_changed_to_on__standby_state";
@@ -559,21 +567,28 @@ private slots:
                 if (dialog->isVisible() && dialog->FileManager()->Get_NumberOfFiles() == 12) {
                     imageBefore = dumped("MEM", mac, "0", dumpLine);
                     fileBefore = dumped("FILE", mac, file, dumpLine);
-                    in1Kinds(dialog)->setCurrentIndex(in1Kinds(dialog)->findText(kindText));
-                    applyAfterEdit = apply->isEnabled();
-                    // The SIP client switched on, so that its server field shows.
-                    auto *client = dialog->findChild<QCheckBox *>("chkSipClientEnabled");
-                    if (!client->isChecked())
-                        client->click();
-                    PanelTest::PasteText(dialog->findChild<QLineEdit *>("txtSipServer"), "1");
+                    if (withAction) {
+                        in1Kinds(dialog)->setCurrentIndex(in1Kinds(dialog)->findText(kindText));
+                        applyAfterEdit = apply->isEnabled();
+                        // The SIP client switched on, so that its server field shows.
+                        auto *client = dialog->findChild<QCheckBox *>("chkSipClientEnabled");
+                        if (!client->isChecked())
+                            client->click();
+                        PanelTest::PasteText(dialog->findChild<QLineEdit *>("txtSipServer"), "1");
+                    } else {
+                        // Two digits where the device takes four.
+                        PanelTest::PasteText(dialog->findChild<QLineEdit *>("txtDeviceAdminPassword"), "12");
+                    }
                     step = Asked;
                     QTimer::singleShot(0, dialog, &QWidget::close);
                 }
                 break;
             case Back:
                 keptAfterGoingBack = dialog->isVisible() && !apply->isEnabled()
-                                     && dialog->findChild<QLineEdit *>("txtSipServer")->text() == "1"
-                                     && in1Kinds(dialog)->currentText() == kindText;
+                                     && (withAction ? dialog->findChild<QLineEdit *>("txtSipServer")->text() == "1"
+                                                          && in1Kinds(dialog)->currentText() == kindText
+                                                    : dialog->findChild<QLineEdit *>("txtDeviceAdminPassword")->text()
+                                                          == "12");
                 QTimer::singleShot(0, dialog, &QWidget::close);
                 step = AskedAgain;
                 break;
@@ -599,10 +614,10 @@ private slots:
                 break;
             }
             return step == Done;
-        }, "the close of an edited Mesk with a refused SIP server");
+        }, "the close of an edited Mesk with a refused field");
 
         QVERIFY(done);
-        QVERIFY(applyAfterEdit);
+        QCOMPARE(applyAfterEdit, withAction);
         const QString question = "The device settings has been modified. Some values are not valid: the changes "
                                  "cannot be applied until they are corrected. Do you want to discard your changes?";
         QCOMPARE(questions, QStringList({question, question}));

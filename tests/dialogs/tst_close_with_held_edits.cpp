@@ -7,6 +7,7 @@
 
 #include "../core/model_image_check.h"
 #include "Eeprom_Intercom.h"
+#include "corv_dialog_bench.h"
 #include "Eeprom_Ip_Interface_Tarm.h"
 #include "Eeprom_OutdoorPanel__Pado.h"
 #include "QLineEditPort.h"
@@ -113,6 +114,32 @@ Subject Mesk()
         "Quelt Cordane");
 }
 
+// The Mesk's own admin password, four digits as stored, refused shorter.
+Subject MeskAdminPassword()
+{
+    Subject subject = Mesk();
+    subject.field = [](QDialog &dialog) { return dialog.findChild<QLineEdit *>("txtDeviceAdminPassword"); };
+    subject.refusedText = "12";
+    return subject;
+}
+
+Subject Corv()
+{
+    Subject corv;
+    corv.run = [](const DialogBody &body) {
+        CorvDialogTest::CorvDialogBench bench;
+        bench.show();
+        QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get(), 30000));
+        body(*bench.dialog, bench.base);
+    };
+    corv.edit = [](QDialog &dialog) { dialog.findChild<QComboBox *>("cmbRingTone")->setCurrentIndex(2); };
+    corv.field = [](QDialog &dialog) { return dialog.findChild<QLineEdit *>("txtDeviceAdminPassword"); };
+    corv.refusedText = "12";
+    corv.title = "Quelt Cordane";
+    corv.applyButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    return corv;
+}
+
 Subject Pado()
 {
     return WithSipPage(
@@ -175,7 +202,11 @@ private slots:
         QTest::addColumn<QMessageBox::StandardButton>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("staysOpen");
-        const QList<QPair<const char *, Subject>> subjects{{"Mesk", Mesk()}, {"Pado", Pado()}, {"Tarm", Tarm()}};
+        const QList<QPair<const char *, Subject>> subjects{{"Mesk", Mesk()},
+                                                              {"Mesk admin password", MeskAdminPassword()},
+                                                              {"Corv admin password", Corv()},
+                                                              {"Pado", Pado()},
+                                                              {"Tarm", Tarm()}};
         for (const auto &subject : subjects) {
             const auto row = [&](const char *name) -> QTestData & {
                 return QTest::addRow("%s, %s", subject.first, name);
