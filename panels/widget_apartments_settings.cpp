@@ -106,7 +106,8 @@ void widget_apartments_settings::ResetEditorControls()
     ui->groupDevicesLinkedToAnApartment->setEnabled(false);
     HideSipTarget();
     ui->lblIntercomsCalledBy->hide();
-    ui->btnAddNewApartment->setEnabled(false);
+    NewFlatNumberTaken = false;
+    EnableAddButton();
     ui->lblNewFlatWarnings->clear();
     ui->lblNewFlatWarnings->hide();
     Files = nullptr;
@@ -290,7 +291,8 @@ void widget_apartments_settings::AppendApartmentRow(const QString &number, const
 void widget_apartments_settings::SetCreateMode(bool creating)
 {
     ui->btnAddNewApartment->setVisible(creating);
-    ui->btnAddNewApartment->setEnabled(false);
+    NewFlatNumberTaken = false;
+    EnableAddButton();
     {
         const QSignalBlocker quiet(ui->txtNewFlatID);
         ui->txtNewFlatID->clear();
@@ -367,6 +369,8 @@ void widget_apartments_settings::ShowSipCall(bool editing, int flat, uint8_t cal
 // While the target shown is refused the SIP file is marked as holding errors, so Apply waits.
 void widget_apartments_settings::MarkSipTargetRefused(bool refused)
 {
+    SipTargetRefused = refused;
+    EnableAddButton();
     const QString &file = DeviceTableFiles::SipAddressBook;
     if (!Files || !Files->Is_FilePresent(file) || Files->Is_FileLocal_ContainingErrors(file) == refused)
         return;
@@ -743,7 +747,14 @@ void widget_apartments_settings::on_txtNewFlatID_textChanged(const QString &text
     QString message;
     const quint8 result = GENLIB__IsApartmentNumberValid(number, LeadingZeroAllowed, message, Flats.rows, Flats.capacity);
     ui->lblNewFlatWarnings->setText(result == 3 ? QString() : message);
-    ui->btnAddNewApartment->setEnabled(result == 0);
+    NewFlatNumberTaken = result == 0;
+    EnableAddButton();
+}
+
+// A new flat is added once its number is taken, and never with a SIP target the page refuses.
+void widget_apartments_settings::EnableAddButton()
+{
+    ui->btnAddNewApartment->setEnabled(NewFlatNumberTaken && !SipTargetRefused);
 }
 
 void widget_apartments_settings::on_btnAddNewApartment_clicked()

@@ -78,6 +78,7 @@ private:
     void HideSipTarget();
     void ShowSipCall(bool editing, int flat, uint8_t callType, const QString &target);
     void MarkSipTargetRefused(bool refused);
+    void EnableAddButton();
     void WriteSipRow(quint32 row, uint8_t callType, const QString &target);
     bool SipRowExists(quint32 row) const;
     void FillLinkedTable(int flat);
@@ -110,6 +111,8 @@ private:
     bool CascadeEnabled = false;
     bool DirectCallSupported = false;
     bool Creating = false;
+    bool NewFlatNumberTaken = false;
+    bool SipTargetRefused = false;
     uint8_t PendingCallType = 0;
     QString PendingTarget;
     QueltDevice_FileManager *Files = nullptr;

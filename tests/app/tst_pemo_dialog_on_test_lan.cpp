@@ -163,6 +163,7 @@ private slots:
         Step step = Discover;
         QStringList messages;
         QStringList tagCodesSeen;
+        bool addWaitedForTheCall = false;
         const QSignalSpy tagsRelayed(startup.OptionsBase(), &widget_options_base::NewRfidTagDetectedFromDevice);
         const QString memPrefix = QStringLiteral("MEM %1 0 ").arg(KeypadMac);
 
@@ -247,8 +248,14 @@ private slots:
                     qobject_cast<QComboBox *>(find("cmbAvailableIntercomsToAddToAFlat"))->setCurrentIndex(0);
                     qobject_cast<QPushButton *>(find("btnAddIntercomToFlat"))->click();
                     qobject_cast<QComboBox *>(find("cmbSipCallType"))->setCurrentIndex(1);
-                    qobject_cast<QLineEdit *>(find("txtSip_IdOrIp_ToCall"))->setText("7001");
-                    qobject_cast<QPushButton *>(find("btnAddNewApartment"))->click();
+                    auto *target = qobject_cast<QLineEdit *>(find("txtSip_IdOrIp_ToCall"));
+                    auto *add = qobject_cast<QPushButton *>(find("btnAddNewApartment"));
+                    // A SIP ID of blanks is refused: the flat waits for its call.
+                    target->setText("   ");
+                    addWaitedForTheCall = !add->isEnabled();
+                    add->click();
+                    target->setText("7001");
+                    add->click();
                     step = Composed;
                 }
                 break;
@@ -302,6 +309,7 @@ private slots:
 
         QCOMPARE(int(step), int(Done));
         QCOMPARE(tagCodesSeen, QStringList{"77"});
+        QVERIFY(addWaitedForTheCall);
         QVERIFY2(!messages.filter("Correctly Updated").isEmpty(), qPrintable(messages.join(" | ")));
         auto file = [&](const char *name) { return lastPayload(QStringLiteral("FILE %1 %2 ").arg(KeypadMac, name)); };
         QByteArray flat(172, '\0');

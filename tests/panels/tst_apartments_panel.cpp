@@ -695,6 +695,33 @@ private slots:
         QVERIFY(!fixture.Button("btnAddNewApartment")->isVisible());
     }
 
+    // A new flat waits while its SIP call target is refused: "Add to Table" is off until the
+    // target is mended, and the flat is then added with the call shown.
+    void addWaitsWhileTheSipTargetIsRefused()
+    {
+        ApartmentsFixture fixture({FlatC}, 3, {SipIdRow("77")});
+        fixture.AddIntercoms({{101, 11}});
+        fixture.Load();
+        fixture.Compose("3c", "Gialli", {0});
+        QPushButton *add = fixture.Button("btnAddNewApartment");
+        QVERIFY(add->isEnabled());
+        auto *type = fixture.panel.findChild<QComboBox *>("cmbSipCallType");
+        auto *target = fixture.panel.findChild<QLineEdit *>("txtSip_IdOrIp_ToCall");
+        PanelTest::ChooseByKeyboard(type, 2);
+        PanelTest::TypeText(target, "201");
+        QVERIFY(!add->isEnabled());
+        const QByteArray flatsBefore = fixture.File(Flats);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(fixture.File(Flats), flatsBefore);
+        PanelTest::TypeText(target, "10.0.0.9:5070");
+        QVERIFY(add->isEnabled());
+        const SeenMessageBox seen = Click(add);
+        QCOMPARE(seen.text, QString());
+        QCOMPARE(Row(fixture.File(Flats), FlatSize, 1), FlatRow("3C", "Gialli", {{101, 11}}));
+        QCOMPARE(Row(fixture.File(Sip), SipSize, 1), DirectCallRow(QByteArray("\x0A\x00\x00\x09", 4), 5070));
+        QVERIFY(!fixture.files.Is_FileLocal_ContainingErrors(Sip));
+    }
+
     void addRefusals_data()
     {
         QTest::addColumn<QString>("name");
