@@ -8,6 +8,7 @@
 #include "panel_button_click.h"
 #include "panel_edit_steps.h"
 #include "panel_test_support.h"
+#include "server_page_sequence.h"
 #include "server_panel_images.h"
 #include "widget_http_server_settings.h"
 #include "TestRegistry.h"
@@ -57,21 +58,6 @@ struct HttpFixture
     widget_http_server_settings panel;
     std::unique_ptr<QSignalSpy> spy;
 };
-
-// The image Apply hands over, loaded into a fresh page: an edit that changes nothing finds it valid,
-// with no warning, and every field the page shows reads as in the page it came from.
-void CheckRoundTrip(HttpFixture &from)
-{
-    HttpFixture fresh(from.size, from.base);
-    fresh.asRead = from.edited;
-    fresh.edited = from.edited;
-    fresh.Load();
-    QLineEdit *port = fresh.Edit("txtHttpServerListenPort");
-    TypeText(port, port->text());
-    QCOMPARE(LastReport(*fresh.spy), QString("0,1"));
-    QCOMPARE(ShownWarnings(&fresh.panel), QStringList());
-    QCOMPARE(ShownFields(&fresh.panel), ShownFields(&from.panel));
-}
 
 } // namespace
 
@@ -630,22 +616,15 @@ private slots:
         QFETCH(SectionWrite, handedOver);
         QFETCH(QString, urlSetWarning);
         HttpFixture f;
-        if (heldAt >= 0)
-            ModelImageCheck::Put(f.asRead, f.base + uint32_t(heldAt), held);
-        f.edited = f.asRead;
-        f.Load();
-        Run(&f.panel, steps);
-        QByteArray expected = f.asRead;
-        HttpServerSection view(Raw(expected), f.size, f.base);
-        handedOver(view);
-        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, {{f.base, int(HttpSectionSize)}}), QString());
-        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        ServerPageSequence::Run<HttpServerSection>(f, heldAt, held, steps, handedOver, int(HttpSectionSize));
+        if (QTest::currentTestFailed())
+            return;
         QTEST(LastReport(*f.spy), "report");
         QTEST(ShownWarnings(&f.panel), "warnings");
         if (!urlSetWarning.isEmpty())
             QCOMPARE(f.Child<QLabel>("lblUrlNotDifferent__Warnings")->text(), urlSetWarning);
         if (LastReport(*f.spy).endsWith(",1"))
-            CheckRoundTrip(f);
+            ServerPageSequence::CheckRoundTrip(f, "txtHttpServerListenPort");
     }
 
     // "Defaults" shows no built-in password: the login is on with user admin, the empty password is

@@ -6,6 +6,7 @@
 #include "panel_button_click.h"
 #include "panel_edit_steps.h"
 #include "panel_test_support.h"
+#include "server_page_sequence.h"
 #include "server_panel_images.h"
 #include "widget_rtsp_server_settings.h"
 #include "TestRegistry.h"
@@ -44,21 +45,6 @@ struct RtspFixture
 
 // The section's size: the keep-alive time-out is its last field.
 constexpr uint32_t RtspSectionSize = 0x16;
-
-// The image Apply hands over, loaded into a fresh page: an edit that changes nothing finds it valid,
-// with no warning, and every field the page shows reads as in the page it came from.
-void CheckRoundTrip(RtspFixture &from)
-{
-    RtspFixture fresh(from.size, from.base);
-    fresh.asRead = from.edited;
-    fresh.edited = from.edited;
-    fresh.Load();
-    QLineEdit *port = fresh.Edit("txtRtspListenPort");
-    TypeText(port, port->text());
-    QCOMPARE(LastReport(*fresh.spy), QString("0,1"));
-    QCOMPARE(ShownWarnings(&fresh.panel), QStringList());
-    QCOMPARE(ShownFields(&fresh.panel), ShownFields(&from.panel));
-}
 
 } // namespace
 
@@ -323,20 +309,13 @@ private slots:
         QFETCH(Steps, steps);
         QFETCH(RtspWrite, handedOver);
         RtspFixture f;
-        if (heldAt >= 0)
-            ModelImageCheck::Put(f.asRead, f.base + uint32_t(heldAt), held);
-        f.edited = f.asRead;
-        f.Load();
-        Run(&f.panel, steps);
-        QByteArray expected = f.asRead;
-        RtspServerSection view(Raw(expected), f.size, f.base);
-        handedOver(view);
-        QCOMPARE(ModelImageCheck::DifferencesOutside(f.edited, f.asRead, {{f.base, int(RtspSectionSize)}}), QString());
-        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+        ServerPageSequence::Run<RtspServerSection>(f, heldAt, held, steps, handedOver, int(RtspSectionSize));
+        if (QTest::currentTestFailed())
+            return;
         QTEST(LastReport(*f.spy), "report");
         QTEST(ShownWarnings(&f.panel), "warnings");
         if (LastReport(*f.spy).endsWith(",1"))
-            CheckRoundTrip(f);
+            ServerPageSequence::CheckRoundTrip(f, "txtRtspListenPort");
     }
 
     void serverOffAtLoadShowsOnlyTheSwitch()
