@@ -22,6 +22,8 @@ public:
     // Item texts and tooltips of the lists of other devices.
     QString NotFoundItemText(const QString &description) const;
     QString DeviceToolTip(bool found, quint16 id, const unsigned char *ip, const QString &description) const;
+    // Whether a control shows another value than once loaded: a refused text typed is an edit too.
+    bool ShowsAnEdit() const { return loadedShown.AnyShowsOther(); }
 
 signals:
     void ActionParameters_Changed(bool changed, bool valid);

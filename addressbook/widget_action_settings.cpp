@@ -527,7 +527,10 @@ void widget_action_settings::OnActionParameters_Changed(bool changed, bool valid
         emit EepromSection__ActionParametersChanged(changed, valid);
         return;
     }
-    if (files)
+    if (files) {
+        const auto *panel = qobject_cast<const ActionPanel *>(sender());
         files->Mark_FileLocal_AsContainingErrors(fileName, !valid);
+        files->Mark_FileLocal_AsHoldingRefusedEdit(fileName, !valid && panel && panel->ShowsAnEdit());
+    }
     emit FileChanged(fileName);
 }

@@ -162,7 +162,7 @@ void DoorPanelOptionsDialog::ValidateAllDeviceParameters__AndEnableApplyChangesB
 
 bool DoorPanelOptionsDialog::HoldsEdits() const
 {
-    return flags.AnyChanged() || pFileManager->Is_AnyFileChanged();
+    return flags.AnyChanged() || pFileManager->Is_AnyFileHoldingEdits();
 }
 
 void DoorPanelOptionsDialog::MarkPagesOfRefusedEntries()

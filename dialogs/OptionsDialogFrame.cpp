@@ -449,7 +449,7 @@ void OptionsDialogFrame::ValidateAllDeviceParameters__AndEnableApplyChangesButto
     for (const SectionState &state : qAsConst(sections))
         allValid = allValid && state.valid;
     const bool imageChanged = AnySectionChanged();
-    const bool edited = imageChanged || (fileManager && fileManager->Is_AnyFileChanged());
+    const bool edited = imageChanged || (fileManager && fileManager->Is_AnyFileHoldingEdits());
     MarkPagesHoldingApply(blocked, allValid, edited);
     if (blocked || !allValid) {
         basePanel->HoldApplyChanges(edited);

@@ -22,6 +22,14 @@ bool ShownControlValues::Writes(const QWidget *control, bool creating) const
     return creating || ShownValue(control) != values.value(control);
 }
 
+bool ShownControlValues::AnyShowsOther() const
+{
+    for (auto taken = values.cbegin(); taken != values.cend(); ++taken)
+        if (ShownValue(taken.key()) != taken.value())
+            return true;
+    return false;
+}
+
 QVariant ShownControlValues::ShownValue(const QObject *control)
 {
     if (const auto *edit = qobject_cast<const QLineEdit *>(control))

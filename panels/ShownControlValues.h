@@ -17,6 +17,8 @@ public:
     // Whether the control's field is written: always for a new row, else when the control shows
     // another value than when the row was opened.
     bool Writes(const QWidget *control, bool creating) const;
+    // Whether any control taken shows another value than it did then.
+    bool AnyShowsOther() const;
 
 private:
     static QVariant ShownValue(const QObject *control);

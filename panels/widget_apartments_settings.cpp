@@ -366,13 +366,17 @@ void widget_apartments_settings::ShowSipCall(bool editing, int flat, uint8_t cal
     SipCall->UpdateWidget(editing, DirectCallSupported, flat, callType, target);
 }
 
-// While the target shown is refused the SIP file is marked as holding errors, so Apply waits.
+// While the target shown is refused the SIP file is marked as holding errors, so Apply waits; a
+// flat's target refused is an edit the page holds, a new flat's is part of its draft.
 void widget_apartments_settings::MarkSipTargetRefused(bool refused)
 {
     SipTargetRefused = refused;
     EnableAddButton();
     const QString &file = DeviceTableFiles::SipAddressBook;
-    if (!Files || !Files->Is_FilePresent(file) || Files->Is_FileLocal_ContainingErrors(file) == refused)
+    if (!Files || !Files->Is_FilePresent(file))
+        return;
+    Files->Mark_FileLocal_AsHoldingRefusedEdit(file, refused && !Creating);
+    if (Files->Is_FileLocal_ContainingErrors(file) == refused)
         return;
     Files->Mark_FileLocal_AsContainingErrors(file, refused);
     emit FileChanged(file);

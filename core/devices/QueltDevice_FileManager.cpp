@@ -43,6 +43,7 @@ void QueltDevice_FileManager::CopyFrom(const QueltDevice_FileManager &other)
         target.size = source.size;
         target.forceRewrite = source.forceRewrite;
         target.containsErrors = source.containsErrors;
+        target.holdsRefusedEdit = source.holdsRefusedEdit;
         target.local = CopyBuffer(source.local.get(), source.size);
         target.remote = CopyBuffer(source.remote.get(), source.size);
     }
@@ -78,6 +79,7 @@ void QueltDevice_FileManager::Add_File(const QString &name, const QByteArray &da
     slot.local = CopyBuffer(bytes, slot.size);
     slot.remote = CopyBuffer(bytes, slot.size);
     slot.containsErrors = 0;
+    slot.holdsRefusedEdit = false;
     ++m_count;
 }
 
@@ -124,6 +126,16 @@ void QueltDevice_FileManager::Mark_FileLocal_AsContainingErrors(const QString &n
         return;
     }
     m_slots[index].containsErrors = containsErrors ? 1 : 0;
+}
+
+void QueltDevice_FileManager::Mark_FileLocal_AsHoldingRefusedEdit(const QString &name, bool holds)
+{
+    const int index = FindSlot(name);
+    if (index < 0) {
+        qDebug("QueltDevice_FileManager::Mark_FileLocal_AsHoldingRefusedEdit   ERROR FILE NOT FOUND");
+        return;
+    }
+    m_slots[index].holdsRefusedEdit = holds;
 }
 
 void QueltDevice_FileManager::Set_ForceRewriteFlag(const QString &name)
@@ -371,6 +383,15 @@ bool QueltDevice_FileManager::Is_AnyFileChanged() const
             return true;
     }
     return false;
+}
+
+bool QueltDevice_FileManager::Is_AnyFileHoldingEdits() const
+{
+    for (int i = 0; i < m_count; ++i) {
+        if (m_slots[i].holdsRefusedEdit)
+            return true;
+    }
+    return Is_AnyFileChanged();
 }
 
 void QueltDevice_FileManager::PrintFilesPointer() const

@@ -26,6 +26,9 @@ public:
     void UpdateFile(const QString &name, bool updateLocal, bool updateRemote, const QByteArray &data);
 
     void Mark_FileLocal_AsContainingErrors(const QString &name, bool containsErrors);
+    // A text the installer typed that the local copy refused: the copy is unchanged, yet the page
+    // holds an edit.
+    void Mark_FileLocal_AsHoldingRefusedEdit(const QString &name, bool holds);
     void Set_ForceRewriteFlag(const QString &name);
     quint8 Get_ForceRewriteFlag(const QString &name) const;
 
@@ -55,6 +58,8 @@ public:
 
     bool Is_FileChanged(const QString &name) const;
     bool Is_AnyFileChanged() const;
+    // A file changed, or a page holding a refused edit of one.
+    bool Is_AnyFileHoldingEdits() const;
 
     void PrintFilesPointer() const;
 
@@ -67,6 +72,7 @@ private:
         quint32 size = 0;
         quint8 forceRewrite = 0;
         quint8 containsErrors = 0;
+        bool holdsRefusedEdit = false;
     };
 
     static std::unique_ptr<unsigned char[]> CopyBuffer(const unsigned char *source, quint32 size);

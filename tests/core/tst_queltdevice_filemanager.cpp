@@ -156,6 +156,26 @@ private slots:
         QCOMPARE(int(store.Get_ForceRewriteFlag("b")), 0);
     }
 
+    // A refused edit leaves the local copy as read, yet the store holds an edit, in copies too.
+    void refusedEditIsHeldWithoutAChange()
+    {
+        QueltDevice_FileManager store;
+        store.Add_File("a", QByteArray(4, 'a'));
+        QVERIFY(!store.Is_AnyFileHoldingEdits());
+        store.Mark_FileLocal_AsHoldingRefusedEdit("a", true);
+        QVERIFY(!store.Is_AnyFileChanged());
+        QVERIFY(store.Is_AnyFileHoldingEdits());
+        const QueltDevice_FileManager copy(store);
+        QVERIFY(copy.Is_AnyFileHoldingEdits());
+        store.Mark_FileLocal_AsHoldingRefusedEdit("a", false);
+        QVERIFY(!store.Is_AnyFileHoldingEdits());
+        store.UpdateFile("a", true, false, QByteArray(4, 'z'));
+        QVERIFY(store.Is_AnyFileHoldingEdits());
+        store.Clear_AllFiles();
+        store.Add_File("a", QByteArray(4, 'a'));
+        QVERIFY(!store.Is_AnyFileHoldingEdits());
+    }
+
     void removeFileMovesLaterSlotsDown()
     {
         QueltDevice_FileManager store;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../core/model_image_check.h"
+#include "ActionSettings_Entry.h"
 #include "Eeprom_Intercom.h"
 #include "corv_dialog_bench.h"
 #include "Eeprom_Ip_Interface_Tarm.h"
@@ -46,19 +47,33 @@ const QString DiscardText = QStringLiteral(
     "changes?");
 const QString In1Standby = QStringLiteral("action_settings__in1__status_changed_to_on__standby_state");
 
-void AnswerActionFile(QDialog &dialog)
+void AnswerActionFile(QDialog &dialog, const QByteArray &file = OptionsDialogBench::ActionFileOfKind(ACTION_TYPE_DISABLED))
 {
     QVERIFY(QMetaObject::invokeMethod(&dialog, "OnFileReadedFromDevice",
                                       Q_ARG(unsigned short, OptionsDialogBench::DeviceId), Q_ARG(QString, In1Standby),
-                                      Q_ARG(bool, true),
-                                      Q_ARG(QByteArray, OptionsDialogBench::ActionFileOfKind(ACTION_TYPE_DISABLED))));
+                                      Q_ARG(bool, true), Q_ARG(QByteArray, file)));
+}
+
+// An action file whose entry calls 192.168.1.30:5060 directly.
+QByteArray DirectCallFile()
+{
+    ActionTest::Entry entry;
+    ActionSettings_Entry view;
+    view.Init(0, ActionTest::ENTRY_SIZE, entry.data());
+    const unsigned char address[4] = {192, 168, 1, 30};
+    view.Set_Action_StartSipDirectCall(address, 5060, QStringLiteral("Hall"), false);
+    return ActionTest::ActionFile(entry.bytes);
+}
+
+QWidget *In1Action(QDialog &dialog)
+{
+    return dialog.findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings");
 }
 
 // IN1's standby action becomes a local output trigger.
 void ChangeIn1Action(QDialog &dialog)
 {
-    auto *kinds = dialog.findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings")
-                      ->findChild<QComboBox *>("cmbAction");
+    auto *kinds = In1Action(dialog)->findChild<QComboBox *>("cmbAction");
     kinds->setCurrentIndex(kinds->findText(widget_action_settings::KindText(ACTION_TYPE_TRIG_LOCAL_OUTPUT)));
 }
 
@@ -120,6 +135,27 @@ Subject MeskAdminPassword()
     Subject subject = Mesk();
     subject.field = [](QDialog &dialog) { return dialog.findChild<QLineEdit *>("txtDeviceAdminPassword"); };
     subject.refusedText = "12";
+    return subject;
+}
+
+// IN1 calls an address directly: a text its address field refuses leaves the action file as read.
+Subject MeskActionText()
+{
+    Subject subject = Mesk();
+    subject.run = [](const DialogBody &body) {
+        OptionsDialogBench::Bench<form_change_device_options_intercom> bench(
+            17, OptionsDialogBench::Image(Eeprom_Intercom::EEPROM_SIZE, 17, 2, 1, 0));
+        bench.dialog->OnShow_IntercomOptionsForm(OptionsDialogBench::DeviceId, bench.ip, "192.168.1.100",
+                                                 PanelTest::Raw(bench.image));
+        QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get(), 30000));
+        AnswerActionFile(*bench.dialog, DirectCallFile());
+        body(*bench.dialog, bench.base);
+    };
+    subject.edit = [](QDialog &dialog) {
+        PanelTest::PasteText(In1Action(dialog)->findChild<QLineEdit *>("txtSipDeviceDescription"), "Lobby");
+    };
+    subject.field = [](QDialog &dialog) { return In1Action(dialog)->findChild<QLineEdit *>("txtSip_IpAndPort_ToCall"); };
+    subject.refusedText = "201";
     return subject;
 }
 
@@ -204,6 +240,7 @@ private slots:
         QTest::addColumn<bool>("staysOpen");
         const QList<QPair<const char *, Subject>> subjects{{"Mesk", Mesk()},
                                                               {"Mesk admin password", MeskAdminPassword()},
+                                                              {"Mesk action text", MeskActionText()},
                                                               {"Corv admin password", Corv()},
                                                               {"Pado", Pado()},
                                                               {"Tarm", Tarm()}};

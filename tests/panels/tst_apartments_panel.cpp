@@ -710,6 +710,8 @@ private slots:
         PanelTest::ChooseByKeyboard(type, 2);
         PanelTest::TypeText(target, "201");
         QVERIFY(!add->isEnabled());
+        // A new flat is a draft until added: its refused target is no edit the page holds.
+        QVERIFY(!fixture.files.Is_AnyFileHoldingEdits());
         const QByteArray flatsBefore = fixture.File(Flats);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(fixture.File(Flats), flatsBefore);
@@ -809,6 +811,8 @@ private slots:
         }
         QCOMPARE(warning->isVisible(), refused);
         QCOMPARE(fixture.files.Is_FileLocal_ContainingErrors(Sip), refused);
+        // A flat's refused target leaves its row as read, yet the page holds an edit.
+        QCOMPARE(fixture.files.Is_AnyFileHoldingEdits(), refused || fixture.files.Is_AnyFileChanged());
         QCOMPARE(changes.constLast().at(0).toString(), Sip);
         QCOMPARE(Row(fixture.File(Sip), SipSize, 1).toHex(' '), row.toHex(' '));
         QCOMPARE(Row(fixture.File(Sip), SipSize, 0), SipIdRow("1"));
