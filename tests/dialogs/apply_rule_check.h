@@ -142,10 +142,7 @@ private:
         session.Open();
         {
             ModalAnswerer answerer(session.Dialog());
-            ShowRoute(control.route);
-            QCoreApplication::processEvents();
-            if (control.rows && control.rows->isVisible() && control.rows->model()->rowCount() > control.row)
-                PressRowAgain(control.rows, control.row);
+            ShowControl(control);
             for (int press = 0; press < Presses && control.widget && IsReachable(control.widget); ++press) {
                 const int boxes = answerer.BoxesShown();
                 const bool changed = ChangeOnceByOtherInput(control.widget);

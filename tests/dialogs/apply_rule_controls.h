@@ -164,6 +164,15 @@ inline void PressRowAgain(QAbstractItemView *view, int row)
     QCoreApplication::processEvents();
 }
 
+// Shows the control: its tabs, and the entry that shows it pressed.
+inline void ShowControl(const Control &control)
+{
+    ShowRoute(control.route);
+    QCoreApplication::processEvents();
+    if (control.rows && control.rows->isVisible() && control.rows->model()->rowCount() > control.row)
+        PressRowAgain(control.rows, control.row);
+}
+
 // What shows of the control beside its value: whether it shows and, for a list, its entries. A
 // change that alters it (a device list refilled with that device's relays, a panel hidden with its
 // kind) may write that control's field too.

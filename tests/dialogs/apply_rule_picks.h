@@ -74,15 +74,6 @@ inline void PickItem(QComboBox *combo, int item)
     QCoreApplication::processEvents();
 }
 
-// Shows the control: its tabs, and the entry that shows it pressed.
-inline void ShowControl(const Control &control)
-{
-    ShowRoute(control.route);
-    QCoreApplication::processEvents();
-    if (control.rows && control.rows->isVisible() && control.rows->model()->rowCount() > control.row)
-        PressRowAgain(control.rows, control.row);
-}
-
 class RefusedPickCheck
 {
 public:
