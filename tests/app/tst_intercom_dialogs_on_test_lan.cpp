@@ -27,6 +27,10 @@
 #include "../panels/panel_test_support.h"
 #include "TestRegistry.h"
 
+// The Mesk's edits that end with a field the dialog refuses.
+enum class RefusedEdit { In1ActionThenSipServer, AdminPassword, In2CallAddress };
+Q_DECLARE_METATYPE(RefusedEdit)
+
 // The video intercom dialogs driven from the real main window on the private test LAN: discovery,
 // the row's settings button, one edit through the widgets, Apply, and the simulated device's image
 // and file compared byte for byte (Kebo's files travel over FTP).
@@ -51,7 +55,16 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
                 "action_settings__in1__status_changed_to_on__conversation_and_ringing_state"};
     }
 
-    static QString FilesJson(bool withBook, const QStringList &missing = {})
+    // The Mesk's IN2 in standby calls 172.20.3.110:5060 directly.
+    static constexpr char MeskIn2Standby[] = "action_settings__in2__status_changed_to_on__standby_state";
+    static QByteArray DirectCallAction()
+    {
+        return ActionTest::ActionFile(ActionTest::Kind(15).ip(2, 172, 20, 3, 110).u16(6, 5060).text(8, "Gate").bytes);
+    }
+
+    // Every action file disabled but those held, less those missing.
+    static QString FilesJson(bool withBook, const QStringList &missing = {},
+                             const QMap<QString, QByteArray> &held = {})
     {
         QStringList files;
         for (const char *trigger : {"button_answer__short_pressure", "button_key__short_pressure",
@@ -59,7 +72,8 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
                                     "in1__status_changed_to_on", "in2__status_changed_to_on"})
             for (const char *state : {"__standby_state", "__conversation_and_ringing_state"})
                 if (const QString name = QString("action_settings__%1%2").arg(trigger, state); !missing.contains(name))
-                    files << QString(R"({"name": "%1", "hex": "%2"})").arg(name, QString(DisabledAction().toHex()));
+                    files << QString(R"({"name": "%1", "hex": "%2"})")
+                                 .arg(name, QString(held.value(name, DisabledAction()).toHex()));
         if (withBook)
             files << QString(R"({"name": "address_book__intercoms", "hex": "%1"})").arg(QString(EmptyBook().toHex()));
         return files.join(", ");
@@ -88,7 +102,8 @@ class TestIntercomDialogsOnTestLan : public TestLanTestBase
         const QString device = R"({"model": %1, "mac": "%2", "id": %3, "ip": "%4", "description": "%5",
                                   "firmware": "%6", "memory": %7, "files": [%8]})";
         QStringList devices{
-            device.arg("17", "02:00:00:00:03:00", "300", "172.20.3.100", "Mesk", "2.1.0", Memory(MeskOut2), FilesJson(true)),
+            device.arg("17", "02:00:00:00:03:00", "300", "172.20.3.100", "Mesk", "2.1.0", Memory(MeskOut2),
+                       FilesJson(true, {}, {{MeskIn2Standby, DirectCallAction()}})),
             device.arg("27", "02:00:00:00:03:01", "301", "172.20.3.101", "Kebo", "1.0.0", Memory(KeboBus), FilesJson(false)),
             device.arg("19", "02:00:00:00:03:02", "302", "172.20.3.102", "Mavo", "2.1.0", Memory(), FilesJson(true)),
             device.arg("21", "02:00:00:00:03:03", "303", "172.20.3.103", "Moru", "1.0.0", Memory(MoruUnlisted), FilesJson(true)),
@@ -511,19 +526,22 @@ private slots:
 
     void meskCloseWithARefusedFieldAsksFirst_data()
     {
-        QTest::addColumn<bool>("withAction");
-        QTest::newRow("IN1 action, then a refused SIP server") << true;
-        QTest::newRow("a refused admin password alone") << false;
+        QTest::addColumn<RefusedEdit>("edit");
+        QTest::addColumn<QString>("file");
+        const QString in1 = "action_settings__in1__status_changed_to_on__standby_state";
+        QTest::newRow("IN1 action, then a refused SIP server") << RefusedEdit::In1ActionThenSipServer << in1;
+        QTest::newRow("a refused admin password alone") << RefusedEdit::AdminPassword << in1;
+        QTest::newRow("a refused IN2 call address alone") << RefusedEdit::In2CallAddress << QString(MeskIn2Standby);
     }
 
     // A field the dialog refuses, after IN1's action was edited or alone: the close asks before it
     // drops the edits. Going back keeps them; discarding closes and writes nothing to the device.
     void meskCloseWithARefusedFieldAsksFirst()
     {
-        QFETCH(bool, withAction);
+        QFETCH(RefusedEdit, edit);
+        QFETCH(QString, file);
         CordaneStartup &startup = shared->program();
         const QString mac = "02:00:00:00:03:00";
-        const QString file = "action_settings__in1__status_changed_to_on__standby_state";
         const QString kindText = widget_action_settings::KindText(ACTION_TYPE_TRIG_LOCAL_OUTPUT);
         enum Step { Discover, Listed, Open, Asked, Back, AskedAgain, Discarded, Dump, Done } step = Discover;
         QStringList questions;
@@ -535,6 +553,18 @@ private slots:
         const auto in1Kinds = [](OptionsDialogFrame *dialog) {
             return dialog->findChild<QWidget *>("widgetIN1_StatusChangedToOn_StandbyState_Action_Settings")
                 ->findChild<QComboBox *>("cmbAction");
+        };
+        // The refused field and its text.
+        const auto refused = [edit](OptionsDialogFrame *dialog) -> QPair<QLineEdit *, QString> {
+            switch (edit) {
+            case RefusedEdit::In1ActionThenSipServer: return {dialog->findChild<QLineEdit *>("txtSipServer"), "1"};
+            // Two digits where the device takes four.
+            case RefusedEdit::AdminPassword: return {dialog->findChild<QLineEdit *>("txtDeviceAdminPassword"), "12"};
+            case RefusedEdit::In2CallAddress: break;
+            }
+            return {dialog->findChild<QWidget *>("widgetIN2_StatusChangedToOn_StandbyState_Action_Settings")
+                        ->findChild<QLineEdit *>("txtSip_IpAndPort_ToCall"),
+                    "201"};
         };
         const bool done = shared->drive([&] {
             MainWindow *window = startup.GetMainWindow();
@@ -567,28 +597,24 @@ private slots:
                 if (dialog->isVisible() && dialog->FileManager()->Get_NumberOfFiles() == 12) {
                     imageBefore = dumped("MEM", mac, "0", dumpLine);
                     fileBefore = dumped("FILE", mac, file, dumpLine);
-                    if (withAction) {
+                    if (edit == RefusedEdit::In1ActionThenSipServer) {
                         in1Kinds(dialog)->setCurrentIndex(in1Kinds(dialog)->findText(kindText));
                         applyAfterEdit = apply->isEnabled();
                         // The SIP client switched on, so that its server field shows.
                         auto *client = dialog->findChild<QCheckBox *>("chkSipClientEnabled");
                         if (!client->isChecked())
                             client->click();
-                        PanelTest::PasteText(dialog->findChild<QLineEdit *>("txtSipServer"), "1");
-                    } else {
-                        // Two digits where the device takes four.
-                        PanelTest::PasteText(dialog->findChild<QLineEdit *>("txtDeviceAdminPassword"), "12");
                     }
+                    PanelTest::PasteText(refused(dialog).first, refused(dialog).second);
                     step = Asked;
                     QTimer::singleShot(0, dialog, &QWidget::close);
                 }
                 break;
             case Back:
                 keptAfterGoingBack = dialog->isVisible() && !apply->isEnabled()
-                                     && (withAction ? dialog->findChild<QLineEdit *>("txtSipServer")->text() == "1"
-                                                          && in1Kinds(dialog)->currentText() == kindText
-                                                    : dialog->findChild<QLineEdit *>("txtDeviceAdminPassword")->text()
-                                                          == "12");
+                                     && refused(dialog).first->text() == refused(dialog).second
+                                     && (edit != RefusedEdit::In1ActionThenSipServer
+                                         || in1Kinds(dialog)->currentText() == kindText);
                 QTimer::singleShot(0, dialog, &QWidget::close);
                 step = AskedAgain;
                 break;
@@ -617,7 +643,7 @@ private slots:
         }, "the close of an edited Mesk with a refused field");
 
         QVERIFY(done);
-        QCOMPARE(applyAfterEdit, withAction);
+        QCOMPARE(applyAfterEdit, edit == RefusedEdit::In1ActionThenSipServer);
         const QString question = "The device settings has been modified. Some values are not valid: the changes "
                                  "cannot be applied until they are corrected. Do you want to discard your changes?";
         QCOMPARE(questions, QStringList({question, question}));

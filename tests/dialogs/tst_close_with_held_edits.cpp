@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "../core/model_image_check.h"
-#include "ActionSettings_Entry.h"
 #include "Eeprom_Intercom.h"
 #include "corv_dialog_bench.h"
 #include "Eeprom_Ip_Interface_Tarm.h"
@@ -57,12 +56,7 @@ void AnswerActionFile(QDialog &dialog, const QByteArray &file = OptionsDialogBen
 // An action file whose entry calls 192.168.1.30:5060 directly.
 QByteArray DirectCallFile()
 {
-    ActionTest::Entry entry;
-    ActionSettings_Entry view;
-    view.Init(0, ActionTest::ENTRY_SIZE, entry.data());
-    const unsigned char address[4] = {192, 168, 1, 30};
-    view.Set_Action_StartSipDirectCall(address, 5060, QStringLiteral("Hall"), false);
-    return ActionTest::ActionFile(entry.bytes);
+    return ActionTest::ActionFile(ActionTest::Kind(15).ip(2, 192, 168, 1, 30).u16(6, 5060).text(8, "Hall").bytes);
 }
 
 QWidget *In1Action(QDialog &dialog)
