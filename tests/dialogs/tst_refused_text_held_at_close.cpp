@@ -126,6 +126,7 @@ private slots:
                 if (HoldsEdits(base)) {
                     Reopen(*under, image);
                     ApplyRule::ShowControl(control);
+                    QVERIFY2(!HoldsEdits(base), "the dialog shown afresh holds edits");
                 }
                 const QString loaded = field->text();
                 PanelTest::TypeText(field, text);
