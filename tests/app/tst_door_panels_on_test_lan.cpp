@@ -86,24 +86,46 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
     static constexpr const char *MeskKeyStandbyAction = "action_settings__button_key__short_pressure__standby_state";
     static QByteArray meskKeyStandbyActionFile() { return ActionTest::ActionFile(ActionTest::Kind(2).u32(4, 2).bytes); }
     // The action files and address books of an intercom of firmware 2.1.
+    static QStringList intercomFileNames()
+    {
+        QStringList names;
+        for (const char *button : {"answer", "key", "privacy", "service"})
+            for (const char *state : {"conversation_and_ringing_state", "standby_state"})
+                names << QStringLiteral("action_settings__button_%1__short_pressure__%2").arg(button, state);
+        for (const char *input : {"in1", "in2"})
+            for (const char *state : {"conversation_and_ringing_state", "standby_state"})
+                names << QStringLiteral("action_settings__%1__status_changed_to_on__%2").arg(input, state);
+        for (const char *book : {"cameras", "intercoms", "outputs"})
+            names << QStringLiteral("address_book__%1").arg(book);
+        return names;
+    }
     static QByteArray intercomFilesJson()
     {
         QStringList files;
-        files << QStringLiteral(R"({"name": "%1", "hex": "%2"})")
-                     .arg(MeskKeyStandbyAction, QString(meskKeyStandbyActionFile().toHex()));
-        for (const char *button : {"answer", "key", "privacy", "service"})
-            for (const char *state : {"conversation_and_ringing_state", "standby_state"})
-                if (QStringLiteral("action_settings__button_%1__short_pressure__%2").arg(button, state)
-                    != QLatin1String(MeskKeyStandbyAction))
-                    files << QStringLiteral(R"({"name": "action_settings__button_%1__short_pressure__%2", "size": 683})")
-                                 .arg(button, state);
-        for (const char *input : {"in1", "in2"})
-            for (const char *state : {"conversation_and_ringing_state", "standby_state"})
-                files << QStringLiteral(R"({"name": "action_settings__%1__status_changed_to_on__%2", "size": 683})")
-                             .arg(input, state);
-        for (const char *book : {"cameras", "intercoms", "outputs"})
-            files << QStringLiteral(R"({"name": "address_book__%1", "size": 2048})").arg(book);
+        for (const QString &name : intercomFileNames()) {
+            if (name == QLatin1String(MeskKeyStandbyAction))
+                files << QStringLiteral(R"({"name": "%1", "hex": "%2"})")
+                             .arg(name, QString(meskKeyStandbyActionFile().toHex()));
+            else
+                files << QStringLiteral(R"({"name": "%1", "size": %2})")
+                             .arg(name)
+                             .arg(name.startsWith(QLatin1String("address_book__")) ? 2048 : 683);
+        }
         return files.join(", ").toLatin1();
+    }
+    // A step: the intercom's dialog shown with the action files it reads as it opens, so that no
+    // read outlasts the case.
+    static std::function<bool()> intercomFilled(const std::function<OptionsDialogFrame *()> &shown)
+    {
+        return [shown] {
+            OptionsDialogFrame *dialog = shown();
+            if (!dialog || !dialog->isVisible())
+                return false;
+            for (const QString &name : intercomFileNames())
+                if (name.startsWith(QLatin1String("action_settings__")) && !dialog->FileManager()->Is_FilePresent(name))
+                    return false;
+            return true;
+        };
     }
     QByteArray siteJson() const override
     {
@@ -926,9 +948,8 @@ private slots:
         QString kindAfterRefusal;
         bool applyAfterRefusal = true;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 111);
-        steps << [dialog, kinds, &chosen] {
-            if (!dialog() || !dialog()->isVisible() || !dialog()->FileManager()->Is_FilePresent(MeskKeyStandbyAction)
-                || !kinds()->isEnabled())
+        steps << intercomFilled(dialog) << [dialog, kinds, &chosen] {
+            if (!kinds()->isEnabled())
                 return false;
             dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
             // The refusal's box runs apart from the driver, which answers it.
@@ -973,9 +994,7 @@ private slots:
         QStringList refusals;
         bool applyAfter = true;
         QList<std::function<bool()>> steps = discoverAndOpen(startup, 111);
-        steps << [dialog, &startup, &shownBefore, &shownAfter, &refusals, &applyAfter] {
-            if (!dialog() || !dialog()->isVisible() || !dialog()->FileManager()->Is_FilePresent(MeskKeyStandbyAction))
-                return false;
+        steps << intercomFilled(dialog) << [dialog, &startup, &shownBefore, &shownAfter, &refusals, &applyAfter] {
             auto *panel = dialog()->findChild<QWidget *>("widgetRingtoneRepeaterSettings");
             shownBefore = ringtoneRepeaterShown(panel);
             auto *remoteRelay = panel->findChild<QRadioButton *>("radio_RingtoneRepeater__MODE2_TrigRemoteRelay");
