@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 
@@ -99,6 +100,23 @@ protected:
     // Writes the four dot-separated parts of a text as bytes (low 8 bits of each, a part that is
     // not a number as 0); a text of any other number of parts writes nothing. No validation.
     void Set_IpAddressOnEEPROM_FourParts(uint32_t address, const QString &text);
+
+    // Bytes of a section's field: length bytes at offset from the section's base. A field whose
+    // bytes lie apart has a row for each part.
+    struct FieldRange
+    {
+        int field;
+        uint32_t offset;
+        uint32_t length;
+    };
+    // Puts every byte of the field, as the section's table of fields places it, back as held holds it.
+    template <size_t Rows>
+    void Keep_FieldOnEEPROM(const eeprom__base &held, uint32_t base, const FieldRange (&fields)[Rows], int field)
+    {
+        for (const FieldRange &range : fields)
+            if (range.field == field)
+                Copy_BytesOnEEPROM(held, base + range.offset, range.length);
+    }
 
 private:
     const char *TypeNameSource() const;

@@ -146,17 +146,9 @@ void eeprom__section_camera_advanced_settings::Set_AdvancedCameraSettings_Onboar
 void eeprom__section_camera_advanced_settings::Keep_AdvancedCameraSettings__Field(
     const eeprom__section_camera_advanced_settings &held, Field field)
 {
-    const eeprom__base &from = held;
-    switch (field) {
-    case FIELD_BRIGHTNESS:
-        Copy_BytesOnEEPROM(from, base + OFFSET_BRIGHTNESS, 1);
-        break;
-    case FIELD_CONTRAST:
-        Copy_BytesOnEEPROM(from, base + OFFSET_CONTRAST, 1);
-        break;
-    case FIELD_SATURATION:
-        Copy_BytesOnEEPROM(from, base + OFFSET_SATURATION_V, 1);
-        Copy_BytesOnEEPROM(from, base + OFFSET_SATURATION_U, 1);
-        break;
-    }
+    static constexpr FieldRange fields[] = {{FIELD_BRIGHTNESS, OFFSET_BRIGHTNESS, 1},
+                                            {FIELD_CONTRAST, OFFSET_CONTRAST, 1},
+                                            {FIELD_SATURATION, OFFSET_SATURATION_V, 1},
+                                            {FIELD_SATURATION, OFFSET_SATURATION_U, 1}};
+    Keep_FieldOnEEPROM(held, base, fields, field);
 }

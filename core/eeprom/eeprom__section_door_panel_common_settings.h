@@ -74,6 +74,7 @@ private:
     static constexpr uint32_t OFFSET_MICROPHONE_GAIN = 0x64;
     static constexpr uint32_t OFFSET_LOUDSPEAKER_GAIN = 0x68;
     static constexpr uint32_t OFFSET_DEVICE_LANGUAGE_IDX = 0x70;
+    static constexpr uint32_t VIDEO_QUALITY_SIZE = 4;
     static constexpr uint16_t MODEL_WITHOUT_VIDEO_QUALITY = 28;
 
     uint32_t Get_VideoQuality(uint32_t offset) const;

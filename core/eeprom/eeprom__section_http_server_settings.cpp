@@ -205,18 +205,16 @@ QString eeprom__section_http_server_settings::Get_HttpServerSettings__DeviceIpAd
 void eeprom__section_http_server_settings::Keep_HttpServerSettings__Field(
     const eeprom__section_http_server_settings &held, Field field)
 {
-    static const uint32_t urls[] = {OFFSET_RELAY1_TRIG_URL,       OFFSET_RELAY2_TRIG_URL,
-                                    OFFSET_RELAY1_GET_STATUS_URL, OFFSET_RELAY2_GET_STATUS_URL,
-                                    OFFSET_INPUT1_GET_STATUS_URL, OFFSET_INPUT2_GET_STATUS_URL};
-    const eeprom__base &from = held;
-    if (field == FIELD_ENABLED)
-        Copy_BytesOnEEPROM(from, base + OFFSET_ENABLED, 1);
-    else if (field == FIELD_AUTHENTICATION_ENABLED)
-        Copy_BytesOnEEPROM(from, base + OFFSET_AUTHENTICATION_ENABLED, 1);
-    else if (field == FIELD_USERNAME)
-        Copy_BytesOnEEPROM(from, base + OFFSET_USERNAME, LOGIN_FIELD_SIZE);
-    else if (field == FIELD_PASSWORD)
-        Copy_BytesOnEEPROM(from, base + OFFSET_PASSWORD, LOGIN_FIELD_SIZE);
-    else
-        Copy_BytesOnEEPROM(from, base + urls[field - FIELD_RELAY1_TRIG_URL], URL_FIELD_SIZE);
+    static constexpr FieldRange fields[] = {
+        {FIELD_ENABLED, OFFSET_ENABLED, 1},
+        {FIELD_AUTHENTICATION_ENABLED, OFFSET_AUTHENTICATION_ENABLED, 1},
+        {FIELD_USERNAME, OFFSET_USERNAME, LOGIN_FIELD_SIZE},
+        {FIELD_PASSWORD, OFFSET_PASSWORD, LOGIN_FIELD_SIZE},
+        {FIELD_RELAY1_TRIG_URL, OFFSET_RELAY1_TRIG_URL, URL_FIELD_SIZE},
+        {FIELD_RELAY2_TRIG_URL, OFFSET_RELAY2_TRIG_URL, URL_FIELD_SIZE},
+        {FIELD_RELAY1_GET_STATUS_URL, OFFSET_RELAY1_GET_STATUS_URL, URL_FIELD_SIZE},
+        {FIELD_RELAY2_GET_STATUS_URL, OFFSET_RELAY2_GET_STATUS_URL, URL_FIELD_SIZE},
+        {FIELD_INPUT1_GET_STATUS_URL, OFFSET_INPUT1_GET_STATUS_URL, URL_FIELD_SIZE},
+        {FIELD_INPUT2_GET_STATUS_URL, OFFSET_INPUT2_GET_STATUS_URL, URL_FIELD_SIZE}};
+    Keep_FieldOnEEPROM(held, base, fields, field);
 }

@@ -103,16 +103,8 @@ void eeprom__section_network_advanced_settings::Set_NetworkAdvancedSettings__Esd
 void eeprom__section_network_advanced_settings::Keep_NetworkAdvancedSettings__Field(
     const eeprom__section_network_advanced_settings &held, Field field)
 {
-    const eeprom__base &from = held;
-    switch (field) {
-    case FIELD_KEEP_ALIVE_MODE:
-        Copy_BytesOnEEPROM(from, base + OFFSET_KEEP_ALIVE_MODE, 1);
-        break;
-    case FIELD_DEVICE_TO_PING:
-        Copy_BytesOnEEPROM(from, base + OFFSET_DEVICE_TO_PING, 4);
-        break;
-    case FIELD_ESD_PROTECTION:
-        Copy_BytesOnEEPROM(from, base + OFFSET_ESD_PROTECTION, 1);
-        break;
-    }
+    static constexpr FieldRange fields[] = {{FIELD_KEEP_ALIVE_MODE, OFFSET_KEEP_ALIVE_MODE, 1},
+                                            {FIELD_DEVICE_TO_PING, OFFSET_DEVICE_TO_PING, 4},
+                                            {FIELD_ESD_PROTECTION, OFFSET_ESD_PROTECTION, 1}};
+    Keep_FieldOnEEPROM(held, base, fields, field);
 }

@@ -80,7 +80,9 @@ void eeprom__section_rtsp_server_settings::Set_RtspServerSettings__KeepAliveTime
 void eeprom__section_rtsp_server_settings::Keep_RtspServerSettings__Field(
     const eeprom__section_rtsp_server_settings &held, Field field)
 {
-    Copy_BytesOnEEPROM(held, base + (field == FIELD_ENABLED ? OFFSET_ENABLED : OFFSET_KEEP_ALIVE_ENABLED), 1);
+    static constexpr FieldRange fields[] = {{FIELD_ENABLED, OFFSET_ENABLED, 1},
+                                            {FIELD_KEEP_ALIVE_ENABLED, OFFSET_KEEP_ALIVE_ENABLED, 1}};
+    Keep_FieldOnEEPROM(held, base, fields, field);
 }
 
 bool eeprom__section_rtsp_server_settings::Is_RtspServerSettings__DeviceType25Or26() const

@@ -176,26 +176,13 @@ bool eeprom__section_sip_settings::Is_DnsIpAddressNeeded() const
 
 void eeprom__section_sip_settings::Keep_SipSettings__Field(const eeprom__section_sip_settings &held, Field field)
 {
-    const eeprom__base &from = held;
-    switch (field) {
-    case FIELD_USER_ID:
-        Copy_BytesOnEEPROM(from, base + OFFSET_USER_ID, TEXT_FIELD_SIZE);
-        break;
-    case FIELD_USER_PASSWORD:
-        Copy_BytesOnEEPROM(from, base + OFFSET_USER_PASSWORD, TEXT_FIELD_SIZE);
-        break;
-    case FIELD_DOMAIN:
-        Copy_BytesOnEEPROM(from, base + OFFSET_DOMAIN, TEXT_FIELD_SIZE);
-        break;
-    case FIELD_AUTHORIZATION_NAME:
-        Copy_BytesOnEEPROM(from, base + OFFSET_AUTHORIZATION_NAME, TEXT_FIELD_SIZE);
-        break;
-    case FIELD_SERVER:
-        Copy_BytesOnEEPROM(from, base + OFFSET_SERVER_IP, SERVER_IP_SIZE);
-        Copy_BytesOnEEPROM(from, base + OFFSET_SERVER_URL, TEXT_FIELD_SIZE);
-        break;
-    case FIELD_CLIENT_ENABLED:
-        Copy_BytesOnEEPROM(from, base + OFFSET_CLIENT_ENABLED, 1);
-        break;
-    }
+    static constexpr FieldRange fields[] = {
+        {FIELD_USER_ID, OFFSET_USER_ID, TEXT_FIELD_SIZE},
+        {FIELD_USER_PASSWORD, OFFSET_USER_PASSWORD, TEXT_FIELD_SIZE},
+        {FIELD_DOMAIN, OFFSET_DOMAIN, TEXT_FIELD_SIZE},
+        {FIELD_AUTHORIZATION_NAME, OFFSET_AUTHORIZATION_NAME, TEXT_FIELD_SIZE},
+        {FIELD_SERVER, OFFSET_SERVER_IP, SERVER_IP_SIZE},
+        {FIELD_SERVER, OFFSET_SERVER_URL, TEXT_FIELD_SIZE},
+        {FIELD_CLIENT_ENABLED, OFFSET_CLIENT_ENABLED, 1}};
+    Keep_FieldOnEEPROM(held, base, fields, field);
 }
