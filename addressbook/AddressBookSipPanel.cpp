@@ -1,6 +1,7 @@
 #include "AddressBookSipPanel.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,19 +13,31 @@ const int TEXT_MAX_CHARS = 126;
 
 AddressBookSipPanel::AddressBookSipPanel(QWidget *parent) : AddressBookEditablePanel(parent) {}
 
-void AddressBookSipPanel::BindSipForm(QLineEdit *target, QLineEdit *description, QCheckBox *video, QPushButton *save,
-                                      QPushButton *cancel)
+void AddressBookSipPanel::BindSipForm(const SipForm &form)
 {
-    targetEdit = target;
-    videoBox = video;
-    BindButtons(save, cancel);
-    BindDescription(description, target);
+    targetEdit = form.target;
+    videoBox = form.video;
+    BindButtons(form.save, form.cancel);
+    BindDescription(form.description, form.target);
     FinishForm();
-    description->setMaxLength(SipLimits::TEXT_MAX_CHARS);
+    form.description->setMaxLength(SipLimits::TEXT_MAX_CHARS);
     videoBox->hide();
+    AddTypedText(form.description, form.descriptionWarning, tr("The device cannot store a character of this description"));
     AddEditConnection(targetEdit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
-    AddEditConnection(description, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
+    AddEditConnection(form.description, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     ConnectEdits();
+}
+
+void AddressBookSipPanel::StoreTargetAsTyped(QLabel *warning)
+{
+    AddTypedText(targetEdit, warning, tr("The device cannot store a character of this SIP ID"));
+}
+
+void AddressBookSipPanel::AddTypedText(QLineEdit *edit, QLabel *warning, const QString &refusal)
+{
+    warning->setText(refusal);
+    ShowWarning(warning, false);
+    typedTexts.append({edit, warning});
 }
 
 void AddressBookSipPanel::EmptyForm()
@@ -39,9 +52,21 @@ QWidget *AddressBookSipPanel::FirstField() const
     return targetEdit;
 }
 
+bool AddressBookSipPanel::CheckTypedTexts()
+{
+    bool held = true;
+    for (const TypedText &text : qAsConst(typedTexts)) {
+        const bool refused = !StoresAsShown({text.edit});
+        ShowFieldWarning(text.warning, text.edit, refused);
+        held = held && !refused;
+    }
+    return held;
+}
+
 void AddressBookSipPanel::OnTextBoxParameter_TextEdited(QString)
 {
-    saveButton->setEnabled(AcceptsTarget(targetEdit->text()) && StoresAsShown({targetEdit, descriptionEdit}));
+    const bool held = CheckTypedTexts();
+    saveButton->setEnabled(AcceptsTarget(targetEdit->text()) && held);
 }
 
 void AddressBookSipPanel::on_btnSaveSipDeviceToAddressBook_clicked()

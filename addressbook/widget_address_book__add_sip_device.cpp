@@ -18,8 +18,9 @@ widget_address_book__add_sip_device::widget_address_book__add_sip_device(QWidget
 {
     ui->setupUi(this);
     ui->txtSipIdToCall->setMaxLength(126);
-    BindSipForm(ui->txtSipIdToCall, ui->txtSipDeviceDescription, ui->chkEnableVideo, ui->btnSaveSipDeviceToAddressBook,
-                ui->btnCancelSipDeviceChanges);
+    BindSipForm({ui->txtSipIdToCall, ui->txtSipDeviceDescription, ui->lblSipDeviceDescription__Warnings,
+                 ui->chkEnableVideo, ui->btnSaveSipDeviceToAddressBook, ui->btnCancelSipDeviceChanges});
+    StoreTargetAsTyped(ui->lblSipIdToCall__Warnings);
 }
 
 widget_address_book__add_sip_device::~widget_address_book__add_sip_device()

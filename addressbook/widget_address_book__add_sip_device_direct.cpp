@@ -24,8 +24,8 @@ widget_address_book__add_sip_device_direct::widget_address_book__add_sip_device_
     ui->setupUi(this);
     ui->txtSip_IpAndPort_ToCall->setMaxLength(31);
     ui->txtSip_IpAndPort_ToCall->setPlaceholderText(tr("IP / IP:PORT"));
-    BindSipForm(ui->txtSip_IpAndPort_ToCall, ui->txtSipDeviceDescription, ui->chkEnableVideo,
-                ui->btnSaveSipDeviceToAddressBook, ui->btnCancelSipDeviceChanges);
+    BindSipForm({ui->txtSip_IpAndPort_ToCall, ui->txtSipDeviceDescription, ui->lblSipDeviceDescription__Warnings,
+                 ui->chkEnableVideo, ui->btnSaveSipDeviceToAddressBook, ui->btnCancelSipDeviceChanges});
     connect(ui->txtSip_IpAndPort_ToCall, &QLineEdit::editingFinished, this,
             &widget_address_book__add_sip_device_direct::ShowStoredAddress);
 }

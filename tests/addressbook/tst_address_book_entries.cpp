@@ -84,6 +84,8 @@ private slots:
     void sipEditAndCancel();
     void sipFormHandsOverWhatItShows_data();
     void sipFormHandsOverWhatItShows();
+    void sipTextRefusedWithItsWarning_data();
+    void sipTextRefusedWithItsWarning();
     void linkRows_data();
     void linkRows();
     void linkEditAndCancel_data();
@@ -554,6 +556,67 @@ void TestAddressBookEntries::sipFormHandsOverWhatItShows()
     fresh->SetAddressBookTable(table.rows(), table.capacity, &table.count);
     fresh->SetEditElementMode(0);
     QCOMPARE(SipForm::Shown(fresh.get(), direct), shown);
+}
+
+void TestAddressBookEntries::sipTextRefusedWithItsWarning_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("warnings");
+    const QString idRefused = "lblSipIdToCall__Warnings=txtSipIdToCall:"
+                              "The device cannot store a character of this SIP ID";
+    const QString descriptionRefused = "lblSipDeviceDescription__Warnings=txtSipDeviceDescription:"
+                                       "The device cannot store a character of this description";
+    const QString greek = QString::fromUtf8("20\u03A9");
+    const QString cyrillic = QString::fromUtf8("\u0414esk");
+    QTest::newRow("SIP ID in Greek") << false << greek << "Lift" << QStringList{idRefused};
+    QTest::newRow("description in Cyrillic") << false << "200" << cyrillic << QStringList{descriptionRefused};
+    QTest::newRow("both") << false << greek << cyrillic << QStringList{idRefused, descriptionRefused};
+    QTest::newRow("euro") << false << QString::fromUtf8("20\u20AC") << QString::fromUtf8("Desk \u20AC")
+                          << QStringList();
+    QTest::newRow("direct, description in Cyrillic") << true << "10.0.0.1" << cyrillic
+                                                     << QStringList{descriptionRefused};
+    QTest::newRow("direct, description emptied") << true << "10.0.0.1" << "" << QStringList();
+}
+
+// A text the row would not hold as typed turns Save off with its field's warning saying why; a text
+// put right hides it, and the next element opens without it.
+void TestAddressBookEntries::sipTextRefusedWithItsWarning()
+{
+    QFETCH(bool, direct);
+    QFETCH(QString, target);
+    QFETCH(QString, description);
+    QFETCH(QStringList, warnings);
+    Table table({direct ? SipDirectRow(10, 0, 0, 2, 5060, "Desk") : SipRow("200", "Lift")}, 3);
+    auto panel = SipPanel(direct);
+    panel->show();
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    const auto shownWarnings = [&panel] {
+        QStringList shown;
+        for (const QString &name : ActionTest::WarningsShown(panel.get())) {
+            const auto *label = panel->findChild<QLabel *>(name);
+            shown << name + '=' + label->property(widget_settings_panel::WarnedFieldProperty).toString() + ':'
+                         + label->text();
+        }
+        return shown;
+    };
+    auto *targetEdit = panel->findChild<QLineEdit *>(direct ? "txtSip_IpAndPort_ToCall" : "txtSipIdToCall");
+    auto *descriptionEdit = panel->findChild<QLineEdit *>("txtSipDeviceDescription");
+    auto *save = panel->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook");
+    PanelTest::TypeText(targetEdit, target);
+    PanelTest::TypeText(descriptionEdit, description);
+    QCOMPARE(shownWarnings(), warnings);
+    QCOMPARE(save->isEnabled(), warnings.isEmpty());
+    PanelTest::TypeText(targetEdit, direct ? "10.0.0.3" : "201");
+    PanelTest::TypeText(descriptionEdit, "Hall");
+    QCOMPARE(shownWarnings(), QStringList());
+    QVERIFY(save->isEnabled());
+    PanelTest::TypeText(descriptionEdit, QString::fromUtf8("\u0414"));
+    panel->SetEditElementMode(0);
+    QCOMPARE(shownWarnings(), QStringList());
+    QVERIFY(save->isEnabled());
 }
 
 void TestAddressBookEntries::linkRows_data()
