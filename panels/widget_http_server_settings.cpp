@@ -224,6 +224,7 @@ void widget_http_server_settings::ShowComposedPage()
     else
         HideAllWidgets();
     ComposeSection();
+    UpdateUrlLabels();
     CheckFields();
     CheckChangedParameters();
 }
@@ -351,8 +352,6 @@ void widget_http_server_settings::CheckFields()
         failed |= HoldsApplyOff(field.edit, IsRefused(field));
     }
     invalid = failed;
-    if (!failed)
-        UpdateUrlLabels();
 }
 
 void widget_http_server_settings::on_btnRestoreDefaults_clicked()

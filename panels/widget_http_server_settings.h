@@ -68,7 +68,7 @@ private:
     };
 
     // After every change of a control: the controls the boxes show, the section composed from what
-    // the page shows, then checked, marked and reported.
+    // the page shows and the addresses it answers at, then checked, marked and reported.
     void ShowComposedPage();
     void OnFlagClicked(QCheckBox *box, bool on);
     void ComposeSection();
@@ -86,13 +86,14 @@ private:
     void LoadWidgetsFromEeprom();
     void ShowDefaults();
     void SelectRefreshPeriod();
+    // The addresses of the composed section: its port and paths, what Apply would hand over.
     void UpdateUrlLabels();
     void UpdateWidgetsVisibility();
     void HideAllWidgets();
     // The URL-set rule's warning text over the composed section, empty when it passes.
     QString UrlSetFault() const;
     QString DuplicatePathsText(const UrlRow &first, const UrlRow &second, const QString &path) const;
-    // Every field's check, with its warning; the URL labels follow an accepted page.
+    // Every field's check, with its warning.
     void CheckFields();
     void CheckChangedParameters();
 

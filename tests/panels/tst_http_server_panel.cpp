@@ -164,6 +164,57 @@ private slots:
         QCOMPARE(f.Child<QLabel>("lblUrlInput2GetStatus")->text(), prefix + "/in2");
     }
 
+    // The address column follows the port and paths the page hands over at once, also while another
+    // field is refused; a refused port or path shows the device's.
+    void addressLabelsFollowThePage_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("paths");
+        const QString device = "http://192.168.1.100:8080";
+        const QStringList held = {"/path0", "/path1", "/path2", "/path3", "/path4", "/path5"};
+        QTest::newRow("Defaults, their empty password refused")
+            << Steps{Pressed("btnRestoreDefaults")} << "http://192.168.1.100" << UrlPaths;
+        QTest::newRow("password emptied, then a path")
+            << Steps{Typed("txtHttpServerAuthenticationPassword", ""), Typed("txtUrlRelay1Trig", "/OPEN")} << device
+            << QStringList(held).replaceInStrings(QRegularExpression("^/path0$"), "/OPEN");
+        QTest::newRow("refused port, then another port")
+            << Steps{Typed("txtHttpServerListenPort", "2"), Typed("txtHttpServerListenPort", "81")}
+            << "http://192.168.1.100:81" << held;
+        QTest::newRow("refused port, then a path")
+            << Steps{Typed("txtHttpServerListenPort", "2"), Typed("txtUrlInput2GetStatus", "/in2")} << device
+            << QStringList(held).replaceInStrings(QRegularExpression("^/path5$"), "/in2");
+        QTest::newRow("refused path") << Steps{Typed("txtUrlRelay2Trig", "x")} << device << held;
+    }
+    void addressLabelsFollowThePage()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, paths);
+        HttpFixture f(0x2000, 0xB80, 20, 8080);
+        HttpServerSection section = f.Edited();
+        const QList<void (HttpServerSection::*)(const QString &)> setters = {
+            &HttpServerSection::Set_HttpServerSettings__Relay1TrigUrl,
+            &HttpServerSection::Set_HttpServerSettings__Relay2TrigUrl,
+            &HttpServerSection::Set_HttpServerSettings__Relay1GetStatusUrl,
+            &HttpServerSection::Set_HttpServerSettings__Relay2GetStatusUrl,
+            &HttpServerSection::Set_HttpServerSettings__Input1GetStatusUrl,
+            &HttpServerSection::Set_HttpServerSettings__Input2GetStatusUrl};
+        for (int url = 0; url < setters.size(); ++url)
+            (section.*setters.at(url))(QStringLiteral("/path%1").arg(url));
+        f.StoreAsRead();
+        f.Load();
+        Run(&f.panel, steps);
+        QStringList shown;
+        for (const QString &label : UrlLabels)
+            shown << f.Child<QLabel>(label)->text();
+        QStringList expected;
+        for (const QString &path : paths)
+            expected << prefix + path;
+        QCOMPARE(shown, expected);
+        QCOMPARE(f.Child<QLabel>("lblUrlRelaysControlPage")->text(), prefix + "/RELAYS.HTML");
+    }
+
     void fieldBounds_data()
     {
         QTest::addColumn<QString>("field");
