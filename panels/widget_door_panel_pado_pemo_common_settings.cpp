@@ -274,7 +274,6 @@ void PadoPemoPanel::OnExternalCameraClicked(bool connected)
 {
     EnableCameraWidgets(connected);
     if (!connected) {
-        MarkChange(ui->cmbDefaultCamera, false);
         ui->lblBuiltinCameraName__Warnings->hide();
         ui->lblExternalCameraName__Warnings->hide();
         if (Supported_CameraNames)
@@ -380,8 +379,8 @@ void PadoPemoPanel::CheckParametersChanged()
                                                              ui->cmbVideoQuality_ToWanVoipClient, *edited, *asRead);
     changed |= DoorPanelCommonFields::MarkLevels(ui->cmbRingToneVolume, ui->cmbMicrophoneGain, ui->cmbLoudspeakerGain,
                                                  *edited, *asRead);
-    if (edited->Get_ExternalCameraIsConnected())
-        changed |= MarkChange(ui->cmbDefaultCamera, edited->Get_DefaultCameraId() != asRead->Get_DefaultCameraId());
+    // The default camera the list shows is written also while the external camera is off, so it counts.
+    changed |= MarkChange(ui->cmbDefaultCamera, edited->Get_DefaultCameraId() != asRead->Get_DefaultCameraId());
     if (Supported_CameraNames) {
         changed |= MarkChange(ui->txtBuiltinCameraName,
                               edited->Get_BuiltinCameraName() != asRead->Get_BuiltinCameraName());

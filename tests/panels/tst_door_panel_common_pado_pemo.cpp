@@ -289,19 +289,35 @@ private slots:
         QVERIFY(f.Label("lblBuiltinCameraName__Warnings")->isHidden());
         QVERIFY(!defaultCamera->isEnabled());
         QVERIFY(!f.Edit("txtExtCameraName")->isEnabled());
-        QCOMPARE(defaultCamera->styleSheet(), QString());
+        // The camera picked stays in the image, marked as changed (drawn only while enabled).
+        QCOMPARE(defaultCamera->styleSheet(), widget_settings_panel::ChangedStyleSheet(defaultCamera));
         QCOMPARE(LastReport(spy), QString("1,1"));
         QByteArray expected = f.AsRead();
         expected[int(Eeprom_OutdoorPanel::ADDRESS_EXTERNAL_CAMERA_CONNECTED)] = 0;
         expected[int(Eeprom_OutdoorPanel::ADDRESS_DEFAULT_CAMERA_ID)] = 0;
         QCOMPARE(ModelImageCheck::Differences(f.Image(), expected), QString());
 
-        // Connected again, the changed default camera counts once more.
+        // Connected again, the changed default camera still counts.
         QTest::mouseClick(f.Box("chkExternalCameraConnected"), Qt::LeftButton);
         QCOMPARE(LastReport(spy), QString("1,1"));
         QCOMPARE(defaultCamera->styleSheet(), widget_settings_panel::ChangedStyleSheet(defaultCamera));
         ChooseByKeyboard(defaultCamera, 1);
         QCOMPARE(LastReport(spy), QString("0,1"));
+    }
+
+    void defaultCameraPickedWhileTheExternalCameraWasOn_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("Pado") << 16;
+        QTest::newRow("Pemo") << 18;
+    }
+    void defaultCameraPickedWhileTheExternalCameraWasOn()
+    {
+        QFETCH(int, model);
+        if (model == 16)
+            CheckDefaultCameraPickedWhileOn(Pado(16, 2, 3, 0));
+        else
+            CheckDefaultCameraPickedWhileOn(Pemo(18, 2, 3, 0));
     }
 
     void cameraNamesOnOldFirmware()
@@ -603,6 +619,37 @@ private:
         QCOMPARE(ModelImageCheck::Differences(f.Image(), f.AsReadWith(address, QByteArray(1, char(written)))),
                  QString());
         QCOMPARE(LastReport(spy), QString("1,1"));
+    }
+
+    // A device with the external camera off: the camera picked while the box was on stays in the image
+    // once the box is off again, so it is the change reported; picked back, nothing is left to write.
+    template <class Fixture>
+    void CheckDefaultCameraPickedWhileOn(Fixture &&f)
+    {
+        f.edited->Set_ExternalCameraIsConnected(false);
+        f.edited->Set_DefaultCameraId(0);
+        *f.asRead = *f.edited;
+        f.Load();
+        QSignalSpy spy(&f.panel, &Panel::EepromDoorPanel__CommonParametersChanged);
+        QCheckBox *external = f.Box("chkExternalCameraConnected");
+        QComboBox *defaultCamera = f.List("cmbDefaultCamera");
+        QVERIFY(!defaultCamera->isEnabled());
+        ClickIndicator(external);
+        ChooseByKeyboard(defaultCamera, 1);
+        ClickIndicator(external);
+        QVERIFY(!defaultCamera->isEnabled());
+        QCOMPARE(defaultCamera->currentIndex(), 1);
+        QCOMPARE(ModelImageCheck::Differences(
+                     f.Image(), f.AsReadWith(Eeprom_OutdoorPanel::ADDRESS_DEFAULT_CAMERA_ID, QByteArray(1, 1))),
+                 QString());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QCOMPARE(defaultCamera->styleSheet(), widget_settings_panel::ChangedStyleSheet(defaultCamera));
+        ClickIndicator(external);
+        ChooseByKeyboard(defaultCamera, 0);
+        ClickIndicator(external);
+        QCOMPARE(ModelImageCheck::Differences(f.Image(), f.AsRead()), QString());
+        QCOMPARE(LastReport(spy), QString("0,1"));
+        QCOMPARE(defaultCamera->styleSheet(), QString());
     }
 
     template <class Fixture>
