@@ -6,6 +6,7 @@
 #include "genlib_text.h"
 
 #include <QIntValidator>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +25,14 @@ void RemoveSpaces(QLineEdit *edit)
     const int cursor = edit->cursorPosition() - text.left(edit->cursorPosition()).count(QLatin1Char(' '));
     edit->setText(QString(text).remove(QLatin1Char(' ')));
     edit->setCursorPosition(cursor);
+}
+
+// A text of digits and dots alone, which can stand for nothing but an address.
+bool IsDottedDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    });
 }
 
 // Cuts a text to the longest the device stores and puts it back when it was cut.
@@ -247,39 +256,39 @@ bool widget_sip_settings_base::ComposeText(const TextField &field, bool serverNe
     return refused;
 }
 
-// A port the device does not take keeps the device's bytes. The server port of a client without a
-// server holds Apply off no more: its warning says, while it shows another port than the device
-// holds, that the port is not sent.
-bool widget_sip_settings_base::ComposePort(const PortField &field, bool taken)
+// A port the device does not take keeps the device's bytes, shows its warning and holds Apply off.
+// One the client does not use and the installer left as the device holds it is not judged.
+bool widget_sip_settings_base::ComposePort(const PortField &field, bool used)
 {
     const QString port = field.edit->text();
-    const bool refused = !GENLIB__IsValidPortNumber(port);
-    const QString written = refused ? (views.AsRead()->*field.read)() : port;
+    const bool taken = GENLIB__IsValidPortNumber(port);
+    const QString written = taken ? port : (views.AsRead()->*field.read)();
     (views.Edited()->*field.store)(uint16_t(written.toUInt()));
-    ShowFieldWarning(field.warning, field.edit, refused && (taken || !ShowsAsRead(field.edit)));
-    return refused && taken;
+    const bool refused = !taken && (used || !ShowsAsRead(field.edit));
+    ShowFieldWarning(field.warning, field.edit, refused);
+    return refused;
 }
 
 // Registration off sends 0. Minutes the device does not take send the expiry it holds, or the one
-// minute the box turned registration on with; without a server they hold Apply off no more, and
-// their warning says so while the field shows another expiry than the device holds.
-bool widget_sip_settings_base::ComposeExpiry(bool taken)
+// minute the box turned registration on with, and are refused as a port is.
+bool widget_sip_settings_base::ComposeExpiry(bool used)
 {
     QLineEdit *expiry = ui->txtSipRegExpireTimeInMinutes;
     const bool registering = ui->chkSipRegistrationEnabled->isChecked();
     const bool shownAsRead = registering == registeringAsRead && ShowsAsRead(expiry);
     const int minutes = ShownExpiry();
-    const bool refused = registering && minutes == 0;
+    const bool taken = !registering || minutes != 0;
     uint8_t written = 0;
     if (shownAsRead)
         written = uint8_t(views.AsRead()->Get_SipSettings__RegisterExpireTimeInMinutes().toUInt());
-    else if (refused)
+    else if (!taken)
         written = RegisteredExpiry();
     else if (registering)
         written = uint8_t(minutes);
     views.Edited()->Set_SipSettings__RegisterExpireTimeInMinutes(written);
-    ShowFieldWarning(ui->lblRegExpireTime__Warnings, expiry, refused && (taken || !shownAsRead));
-    return refused && taken;
+    const bool refused = !taken && (used || !shownAsRead);
+    ShowFieldWarning(ui->lblRegExpireTime__Warnings, expiry, refused);
+    return refused;
 }
 
 uint8_t widget_sip_settings_base::RegisteredExpiry() const
@@ -302,6 +311,10 @@ widget_sip_settings_base::ServerChoice widget_sip_settings_base::ReadServer() co
     const QString noAddress = QLatin1String(NoServerAddress);
     if (serverOptional && (server.isEmpty() || server == noAddress))
         return {noAddress, QString(), true};
+    // Digits and dots are an address the page refuses, never a name; a name of that shape the
+    // device holds is kept as it is.
+    if (IsDottedDigits(server))
+        return {noAddress, QString(), ShowsAsRead(ui->txtSipServer)};
     if (server.length() >= SHORTEST_SERVER_NAME && GENLIB__TextFitsCodePage(server))
         return {noAddress, server, true};
     return {noAddress, QString(), false};

@@ -64,7 +64,8 @@ private:
         void (SipSection::*store)(uint16_t);
         QString (SipSection::*read)() const;
     };
-    // What the server field's text stands for: the address and name the image takes.
+    // What the server field's text stands for: the address and name the image takes, and whether the
+    // page takes it (a name of digits and dots only as the device holds it, keeping its bytes).
     struct ServerChoice
     {
         QString address;
@@ -91,9 +92,9 @@ private:
     bool ComposeServer();
     // serverNeeded: the client has a server, or its firmware needs one.
     bool ComposeText(const TextField &field, bool serverNeeded);
-    // taken: the device takes the field; a client without a server takes no server port or expiry.
-    bool ComposePort(const PortField &field, bool taken);
-    bool ComposeExpiry(bool taken);
+    // used: the client uses the field; a client without a server uses no server port or expiry.
+    bool ComposePort(const PortField &field, bool used);
+    bool ComposeExpiry(bool used);
     ServerChoice ReadServer() const;
     // The minutes the expiry field shows, 0 when the device does not take them.
     int ShownExpiry() const;

@@ -18,6 +18,25 @@ class TestSipClientPanel : public QObject
 {
     Q_OBJECT
 
+    // The four firmware kinds: a client with or without a server, registration that may be off or not.
+    static QTestData &addKindRow(const char *name, bool serverOptional, bool registrationOptional)
+    {
+        return QTest::addRow("%s, server %s, registration %s", name, serverOptional ? "optional" : "needed",
+                             registrationOptional ? "optional" : "needed")
+               << serverOptional << registrationOptional;
+    }
+    // The columns serverOptional, registrationOptional and the text's, with a row of each kind for each text.
+    static void addKindRowsOfTexts(const char *column, const QStringList &texts)
+    {
+        QTest::addColumn<bool>("serverOptional");
+        QTest::addColumn<bool>("registrationOptional");
+        QTest::addColumn<QString>(column);
+        for (const QString &text : texts)
+            for (const bool serverOptional : {false, true})
+                for (const bool registrationOptional : {false, true})
+                    addKindRow(qPrintable(text), serverOptional, registrationOptional) << text;
+    }
+
 private slots:
     void loadShowsTheClient()
     {
@@ -57,8 +76,8 @@ private slots:
         const QByteArray stored = QByteArray::fromHex("c0a80114");
         QTest::newRow("empty refused") << false << "" << stored << QByteArray() << true << "1,0";
         QTest::newRow("four characters refused") << false << "pbx1" << stored << QByteArray() << true << "1,0";
-        QTest::newRow("zero address as a name") << false << "0.0.0.0" << none << QByteArray("0.0.0.0") << false
-                                                << "1,1";
+        // A dotted text of digits is an address, never a name.
+        QTest::newRow("zero address refused") << false << "0.0.0.0" << stored << QByteArray() << true << "1,0";
         QTest::newRow("optional, empty") << true << "" << none << QByteArray() << false << "1,1";
         // A text too short for a name is refused, never taken for no server.
         QTest::newRow("optional, one character refused") << true << "1" << stored << QByteArray() << true << "1,0";
@@ -87,6 +106,64 @@ private slots:
         QByteArray expected = f.asRead;
         expected.replace(int(f.Base + 0x198), 4, address);
         expected.replace(int(f.Base + 0x240), url.size() + 1, url + '\0');
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+
+    // A text of digits and dots is judged as an address on every firmware, never taken as a name: one
+    // the page refuses shows the server's warning, holds Apply off and keeps the device's server;
+    // corrected, it is written as the address.
+    void dottedDigitsAreAnAddress_data()
+    {
+        addKindRowsOfTexts("typed", {"192.168.001.010", "192.168.1.010", "10.20.30", "255.255.255.255", "1234567"});
+    }
+    void dottedDigitsAreAnAddress()
+    {
+        QFETCH(bool, serverOptional);
+        QFETCH(bool, registrationOptional);
+        QFETCH(QString, typed);
+        SipFixture f;
+        f.Load(serverOptional, registrationOptional);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        TypeText(f.Edit("txtSipServer"), typed);
+        QCOMPARE(SipEdits::WarningsInSight(f), QStringList{"lblServerUrlOrIP__Warnings"});
+        QCOMPARE(LastReport(spy), QString("1,0"));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, f.asRead), QString());
+
+        TypeText(f.Edit("txtSipServer"), "192.168.1.10");
+        QCOMPARE(SipEdits::WarningsInSight(f), QStringList());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        const QByteArray expected = QByteArray(f.asRead).replace(int(f.Base + 0x198), 4, QByteArray::fromHex("c0a8010a"));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+
+    // A name the device holds that reads as an address, as an earlier release may have stored it,
+    // shows no warning and keeps its bytes through an edit of another field, also once retyped.
+    void storedDottedNameIsKept_data()
+    {
+        addKindRowsOfTexts("stored", {"192.168.001.010", "0.0.0.0"});
+    }
+    void storedDottedNameIsKept()
+    {
+        QFETCH(bool, serverOptional);
+        QFETCH(bool, registrationOptional);
+        QFETCH(QString, stored);
+        SipFixture f;
+        SipClientSection view(Raw(f.asRead), f.Size, f.Base);
+        view.Set_SipSettings__ServerIpAddress_Str("0.0.0.0");
+        view.Set_SipSettings__ServerUrl(stored);
+        f.edited = f.asRead;
+        f.Load(serverOptional, registrationOptional);
+        QLineEdit *server = f.Edit("txtSipServer");
+        QCOMPARE(server->text(), stored);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        TypeText(f.Edit("txtSipUserID"), "101");
+        server->setFocus();
+        server->end(false);
+        QTest::keyClick(server, Qt::Key_Backspace);
+        QTest::keyClicks(server, stored.right(1));
+        QCOMPARE(SipEdits::WarningsInSight(f), QStringList());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        const QByteArray expected = QByteArray(f.asRead).replace(int(f.Base), 4, QByteArray("101", 4));
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
     }
 
@@ -165,8 +242,9 @@ private slots:
         QCOMPARE(f.EditedView().Get_SipSettings__UserId(), QString("100"));
     }
 
-    // Without a server, the port and the expiry write what they show when the device takes it and
-    // nothing otherwise, which their warning says; the page stays applicable whatever they show.
+    // Without a server, the port and the expiry write what they show when the device takes it; one
+    // it does not take is refused as with a server: its warning shows, the device keeps its bytes and
+    // Apply waits.
     void portAndExpiryWithoutAServer_data()
     {
         QTest::addColumn<QString>("field");
@@ -200,11 +278,32 @@ private slots:
         QCOMPARE(f.Edit("txtSipServer")->text(), QString());
         QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
         TypeText(f.Edit(field.toLatin1()), typed);
-        QCOMPARE(LastReport(spy), written.isEmpty() ? QString("0,1") : QString("1,1"));
+        QCOMPARE(LastReport(spy), written.isEmpty() ? QString("1,0") : QString("1,1"));
         const QString warning = field == "txtSipServerListenPort" ? "lblServerPort__Warnings" : "lblRegExpireTime__Warnings";
         QCOMPARE(SipEdits::WarningsInSight(f), written.isEmpty() ? QStringList{warning} : QStringList());
         const QByteArray expected = QByteArray(f.asRead).replace(int(f.Base) + offset, written.size(), written);
         QCOMPARE(ModelImageCheck::Differences(f.edited, expected), QString());
+    }
+
+    // Without a server, a server port the device holds but would not take is not used: it shows no
+    // sign and keeps its bytes through other edits, until a server makes the client use it.
+    void unusedServerPortTheDeviceHolds()
+    {
+        SipFixture f;
+        SipClientSection view(Raw(f.asRead), f.Size, f.Base);
+        view.Set_SipSettings__ServerIpAddress_Str("0.0.0.0");
+        view.Set_SipSettings__ServerListenPort(0);
+        f.edited = f.asRead;
+        f.Load(true);
+        QSignalSpy spy(&f.panel, &widget_sip_settings_base::EepromSection__SipParametersChanged);
+        TypeText(f.Edit("txtSipUserID"), "101");
+        QCOMPARE(SipEdits::WarningsInSight(f), QStringList());
+        QCOMPARE(LastReport(spy), QString("1,1"));
+        QCOMPARE(ModelImageCheck::Differences(f.edited, QByteArray(f.asRead).replace(int(f.Base), 4, QByteArray("101", 4))),
+                 QString());
+        TypeText(f.Edit("txtSipServer"), "192.168.1.20");
+        QCOMPARE(SipEdits::WarningsInSight(f), QStringList{"lblServerPort__Warnings"});
+        QCOMPARE(LastReport(spy), QString("1,0"));
     }
 
     void requiredTextsWithAServer_data()
@@ -510,9 +609,8 @@ private slots:
     }
 
     // The page hands over what it shows, whatever the order of the edits: a field the page takes
-    // sends its text, a refused one keeps the device's bytes with its warning in sight (a refused
-    // server counts as the device's server), and a port or expiry a client without a server does
-    // not take keeps the device's bytes with its warning, without holding Apply off.
+    // sends its text, a refused one keeps the device's bytes with its warning in sight and holds
+    // Apply off (a refused server counts as the device's server).
     void editSequences_data()
     {
         QTest::addColumn<bool>("serverOptional");
@@ -573,15 +671,27 @@ private slots:
         QTest::newRow("registration locked, expiry cleared")
             << true << false << QStringList{"erase:txtSipRegExpireTimeInMinutes", "click:chkSipRegistrationEnabled"}
             << QStringList() << QStringList{"lblRegExpireTime__Warnings"} << "1,0";
-        QTest::newRow("no server, server port the device does not take")
-            << true << true << QStringList{"erase:txtSipServer", "type:txtSipServerListenPort:2"} << noServer
-            << QStringList{"lblServerPort__Warnings"} << "1,1";
+        // A server port or expiry the device does not take shows its sign and holds Apply off on
+        // every firmware, with a server or without one.
+        const struct { const char *name, *step, *warning; } refusedNumbers[] = {
+            {"server port 0.0.0.0", "type:txtSipServerListenPort:0.0.0.0", "lblServerPort__Warnings"},
+            {"server port 999999", "type:txtSipServerListenPort:999999", "lblServerPort__Warnings"},
+            {"server port emptied", "erase:txtSipServerListenPort", "lblServerPort__Warnings"},
+            {"expiry emptied", "erase:txtSipRegExpireTimeInMinutes", "lblRegExpireTime__Warnings"},
+        };
+        for (const auto &number : refusedNumbers)
+            for (const bool serverOptional : {false, true})
+                for (const bool registrationOptional : {false, true}) {
+                    const QString name = QStringLiteral("no server, %1").arg(number.name);
+                    const QStringList warnings = serverOptional ? QStringList{number.warning}
+                                                                : QStringList{number.warning, "lblServerUrlOrIP__Warnings"};
+                    addKindRow(qPrintable(name), serverOptional, registrationOptional)
+                        << QStringList{"erase:txtSipServer", number.step} << (serverOptional ? noServer : QStringList())
+                        << warnings << "1,0";
+                }
         QTest::newRow("no server, server port taken")
             << true << true << QStringList{"erase:txtSipServer", "type:txtSipServerListenPort:7010"}
             << noServer + QStringList{"serverport=7010"} << QStringList() << "1,1";
-        QTest::newRow("no server, expiry the device does not take")
-            << true << true << QStringList{"erase:txtSipServer", "erase:txtSipRegExpireTimeInMinutes"} << noServer
-            << QStringList{"lblRegExpireTime__Warnings"} << "1,1";
         QTest::newRow("no server, registration off")
             << true << true << QStringList{"erase:txtSipServer", "click:chkSipRegistrationEnabled"}
             << noServer + QStringList{"expiry=0"} << QStringList() << "1,1";
