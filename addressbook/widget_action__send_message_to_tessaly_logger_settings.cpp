@@ -9,7 +9,6 @@ namespace {
 
 // The message field holds 127 bytes and its terminator.
 const int MESSAGE_MAX_CHARS = ACTION_TEXT_SIZE - 1;
-const char NEW_TARGET_ADDRESS[] = "0.0.0.0";
 const char NEW_TARGET_PORT[] = "50010";
 
 } // namespace
@@ -134,16 +133,20 @@ void widget_action__send_message_to_tessaly_logger_settings::ComposeTarget(int t
         KeepLoaded(edited, fields.port, int(sizeof(quint16)));
 }
 
-// A target switched on shows the new target's address and port; one switched off shows none.
+// A target switched on shows the address and port its entry holds, those it was loaded with, as a
+// target off keeps them; where it holds no port, the new target's. One switched off shows none.
 void widget_action__send_message_to_tessaly_logger_settings::SwitchTarget(int target, bool on)
 {
     const TargetWidgets &widgets = targets.at(size_t(target));
     DisconnectEdits(widgets.address);
     DisconnectEdits(widgets.port);
-    if (on)
-        ShowTarget(target, true, QLatin1String(NEW_TARGET_ADDRESS), QLatin1String(NEW_TARGET_PORT));
-    else
+    if (on) {
+        const TargetFields held = FieldsOf(edited, target);
+        const QString port = *held.port == 0 ? QLatin1String(NEW_TARGET_PORT) : QString::number(*held.port);
+        ShowTarget(target, true, GENLIB__IpAddressToString(held.address), port);
+    } else {
         ShowTarget(target, false, QString(), QString());
+    }
     ConnectEdits(widgets.address);
     ConnectEdits(widgets.port);
     ComposeSection();

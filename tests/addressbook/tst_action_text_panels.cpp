@@ -508,15 +508,15 @@ void TestActionTextPanels::loggerTargetClearAndRecheck()
     // Only the switch changes; clearing a target the device has on is an edit.
     QCOMPARE(Hex(edited.bytes), Hex(Message("hi").u8(132, 0).bytes));
     QCOMPARE(LastReport(spy), QString("1,1"));
+    // Checked again, it shows the target it holds: the device's, unchanged.
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(Edit(&panel, "txtSw1_IpAddress")->text(), QString("0.0.0.0"));
+    QCOMPARE(Edit(&panel, "txtSw1_IpAddress")->text(), QString("10.0.0.1"));
     QCOMPARE(Edit(&panel, "txtSw1_ListenPort")->text(), QString("50010"));
-    QVERIFY(Shown(&panel, "lblSw1_IpOrPort__Warnings"));
-    QCOMPARE(LastReport(spy), QString("1,0"));
-    PanelTest::TypeText(Edit(&panel, "txtSw1_IpAddress"), "10.0.0.1");
+    QVERIFY(!Shown(&panel, "lblSw1_IpOrPort__Warnings"));
     QCOMPARE(Hex(edited.bytes), Hex(onDevice.bytes));
     QCOMPARE(LastReport(spy), QString("0,1"));
-    // A new target 2 starts invalid at 0.0.0.0 and is stored enabled with its port.
+    // A new target 2 holds no address or port: it starts invalid at 0.0.0.0 and is stored enabled
+    // with the new target's port.
     QTest::mouseClick(panel.findChild<QCheckBox *>("chkEnable_Sw2"), Qt::LeftButton);
     QCOMPARE(Hex(edited.bytes), Hex(Message("hi").u8(133, 1).u16(138, 50010).bytes));
     QCOMPARE(LastReport(spy), QString("1,0"));
@@ -529,7 +529,7 @@ void TestActionTextPanels::loggerEntryHoldsWhatIsShown_data()
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QString>("report");
     // Target 1 on at 10.0.0.1:50010; target 2 off with a port and an address of its own; target 3
-    // holds 2, shown off.
+    // holds 2, shown off; target 4 off, with neither.
     const Entry stored = Message("hi").u16(138, 77).ip(148, 1, 2, 3, 4).u8(134, 2).u16(140, 88).ip(152, 5, 6, 7, 8);
     QTest::newRow("target off, switched on and off")
         << QStringList{"click chkEnable_Sw2", "click chkEnable_Sw2"} << stored.bytes << QStringList() << "0,1";
@@ -538,12 +538,27 @@ void TestActionTextPanels::loggerEntryHoldsWhatIsShown_data()
     QTest::newRow("address typed, then the target off")
         << QStringList{"type txtSw1_IpAddress 10.0.0.9", "click chkEnable_Sw1"} << Entry(stored).u8(132, 0).bytes
         << QStringList() << "1,1";
+    // A target switched on shows the address and port it holds, the device's: switched off and on
+    // again, it is as loaded.
+    QTest::newRow("target off and on")
+        << QStringList{"click chkEnable_Sw1", "click chkEnable_Sw1"} << stored.bytes << QStringList() << "0,1";
     QTest::newRow("port typed, then the target off and on")
         << QStringList{"type txtSw1_ListenPort 4000", "click chkEnable_Sw1", "click chkEnable_Sw1"} << stored.bytes
-        << QStringList{"lblSw1_IpOrPort__Warnings"} << "1,0";
+        << QStringList() << "0,1";
+    QTest::newRow("refused address typed, then the target off and on")
+        << QStringList{"type txtSw1_IpAddress 10.0.0.", "click chkEnable_Sw1", "click chkEnable_Sw1"} << stored.bytes
+        << QStringList() << "0,1";
+    QTest::newRow("target off and on, then a port")
+        << QStringList{"click chkEnable_Sw1", "click chkEnable_Sw1", "type txtSw1_ListenPort 4000"}
+        << Entry(stored).u16(136, 4000).bytes << QStringList() << "1,1";
     QTest::newRow("target on, address typed, port kept")
         << QStringList{"click chkEnable_Sw2", "type txtSw2_IpAddress 10.0.0.9"}
-        << Entry(stored).u8(133, 1).u16(138, 50010).ip(148, 10, 0, 0, 9).bytes << QStringList() << "1,1";
+        << Entry(stored).u8(133, 1).ip(148, 10, 0, 0, 9).bytes << QStringList() << "1,1";
+    QTest::newRow("target of 2 switched on")
+        << QStringList{"click chkEnable_Sw3"} << Entry(stored).u8(134, 1).bytes << QStringList() << "1,1";
+    QTest::newRow("target without address or port switched on")
+        << QStringList{"click chkEnable_Sw4"} << Entry(stored).u8(135, 1).u16(142, 50010).bytes
+        << QStringList{"lblSw4_IpOrPort__Warnings"} << "1,0";
     QTest::newRow("message emptied, then the target off")
         << QStringList{"type txtMessageToSend ", "click chkEnable_Sw1"} << Entry(stored).u8(132, 0).bytes
         << QStringList{"lblMessageToSend__Warnings"} << "1,0";
@@ -635,10 +650,8 @@ void TestActionTextPanels::editOfOneFieldKeepsTheOthers_data()
                                     << Entry(logger).ip(144, 10, 0, 0, 9).bytes;
     QTest::newRow("logger message") << logger.bytes << "txtMessageToSend" << "door"
                                     << Entry(logger).text(4, QByteArray(ACTION_TEXT_SIZE, '\0')).text(4, "door").bytes;
-    // Target 2 holds 2, shown off: switched on, it is on with the new target's port; its address
-    // is not one a target may have, so the stored one stays until a new one is typed.
-    QTest::newRow("logger switched on") << logger.bytes << "chkEnable_Sw2" << ""
-                                        << Entry(logger).u8(133, 1).u16(138, 50010).bytes;
+    // Target 2 holds 2, shown off: switched on, it is on with the port and address it holds.
+    QTest::newRow("logger switched on") << logger.bytes << "chkEnable_Sw2" << "" << Entry(logger).u8(133, 1).bytes;
     const Entry apartment = Kind(13).u16(2, 0x0101).text(4, QByteArray("ab\0zz", 5)).u8(300, 0x33);
     QTest::newRow("apartment number") << apartment.bytes << "txtAptID_ToCall" << "12"
                                       << Entry(apartment).text(4, QByteArray("12\0\0\0", 5)).bytes;
