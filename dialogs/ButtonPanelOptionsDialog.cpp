@@ -63,6 +63,7 @@ void ButtonPanelOptionsDialog::BuildButtonPanel(const QString &serversTabText)
     cascadePanel = new widget_door_panel_cascade_settings(findChild<QWidget *>(QStringLiteral("widgetCascadeSettings")));
     auto *sipCallHost = findChild<QWidget *>(QStringLiteral("widgetDoorPanelSipCallSettings"));
     sipCallPanel = new widget_door_panel_sip_call_settings(sipCallHost);
+    sipCallPanel->SetSipIdStoredAsShown(&eeprom__button_panel_calls::Is_SipIdStoredAsGiven);
     auto *sipCallLayout = new QGridLayout(sipCallHost);
     sipCallLayout->setContentsMargins(0, 0, 0, 0);
     sipCallLayout->addWidget(sipCallPanel);
@@ -117,6 +118,8 @@ void ButtonPanelOptionsDialog::ReloadModelPanelsAfterWrite()
     cascadePanel->SetWidgetParameters(button, Calls().Get_ButtonEntryCount(button),
                                       eeprom__button_panel_calls::NUMBER_OF_BUTTONS, Calls().Get_Cascade(),
                                       Calls(false).Get_Cascade(), firmware.cascadeSupported, firmware.cascadeAdvanced);
+    // The written call is the one a later refusal keeps.
+    RefreshSipCallPanel(button);
 }
 
 void ButtonPanelOptionsDialog::FillModelControls()
@@ -224,6 +227,8 @@ void ButtonPanelOptionsDialog::RefreshSipCallPanel(int button)
 {
     const uint8_t kind = Calls().Get_ButtonSipCall_Enabled(button);
     const QString target = kind ? Calls().Get_SipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(button) : QString();
+    shownSipCall.Take(kind, target, Calls().Get_ButtonSipCallRecord(uint16_t(button)),
+                      int(eeprom__button_panel_calls::SIP_CALL_RECORD_SIZE));
     sipCallPanel->UpdateWidget(images->EditedSip().Get_SipSettings__ClientIsEnabled(), firmware.sipServerOptional,
                                button, kind, target);
     // A target shown anew is not refused: Apply no longer waits for the one shown before.
@@ -383,25 +388,29 @@ void ButtonPanelOptionsDialog::ShowCascadeWidth(bool wide)
     setFixedWidth(wide ? WindowWidthWithCascade : WindowWidth);
 }
 
+// A refusal, or the call shown typed again, keeps the record's bytes as shown; the button's writer
+// stores any other call.
 void ButtonPanelOptionsDialog::OnButtonOrApt__SipCall_ParametersChanged(
     unsigned char SipCallType, QString CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall, bool valid)
 {
+    if (SipCallType > eeprom__button_panel_calls::SIP_CALL_DIRECT_IP)
+        return;
     const int button = SelectedButton();
     sipCallRefused = !valid;
-    switch (SipCallType) {
-    case eeprom__button_panel_calls::SIP_CALL_NONE:
-        Calls().Clear_ButtonSipCall(button);
-        break;
-    case eeprom__button_panel_calls::SIP_CALL_USER_ID:
-        Calls().Set_ButtonSipCall__SipID(button, CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall);
-        break;
-    case eeprom__button_panel_calls::SIP_CALL_DIRECT_IP:
-        Calls().Set_ButtonSipCall__DirectIpAndPort(button, CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall);
-        break;
-    default:
-        return;
-    }
+    if (!shownSipCall.PutBack(SipCallType, CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall, valid,
+                              Calls().Get_ButtonSipCallRecord(uint16_t(button))))
+        WriteSipCall(button, SipCallType, CurrentButtonOrApt__SipID_Or_SipDirectIP__ToCall);
     CheckSpecificDeviceParameters__AndMarkChangedFields();
+}
+
+void ButtonPanelOptionsDialog::WriteSipCall(int button, uint8_t callType, const QString &target)
+{
+    if (callType == eeprom__button_panel_calls::SIP_CALL_USER_ID)
+        Calls().Set_ButtonSipCall__SipID(uint16_t(button), target);
+    else if (callType == eeprom__button_panel_calls::SIP_CALL_DIRECT_IP)
+        Calls().Set_ButtonSipCall__DirectIpAndPort(uint16_t(button), target);
+    else
+        Calls().Clear_ButtonSipCall(uint16_t(button));
 }
 
 void ButtonPanelOptionsDialog::on_btnIdentifyButton_clicked()

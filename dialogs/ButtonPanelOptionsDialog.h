@@ -2,6 +2,7 @@
 #define BUTTONPANELOPTIONSDIALOG_H
 
 #include "DoorPanelOptionsDialog.h"
+#include "ShownSipCall.h"
 
 class QCheckBox;
 class QComboBox;
@@ -72,6 +73,7 @@ private:
     QString RowDescription(ushort deviceId);
     bool FindStoredDevice(ushort deviceId, QString *description, unsigned char *ip);
     void RefreshSipCallPanel(int button);
+    void WriteSipCall(int button, uint8_t callType, const QString &target);
     void WriteCascadeOfShownButton();
     void ShowCascadeWidth(bool wide);
     bool SipCallsDiffer();
@@ -87,6 +89,8 @@ private:
     bool bIdentifyButtonMode = false;
     // The shown button's SIP call target is refused: Apply waits.
     bool sipCallRefused = false;
+    // The shown button's call as shown, which a refusal keeps.
+    ShownSipCall shownSipCall;
 };
 
 #endif

@@ -359,10 +359,13 @@ void widget_apartments_settings::HideSipTarget()
     ShowSipCall(false, -1, 0, QString());
 }
 
-// A target shown anew is not refused.
+// A target shown anew is not refused; a flat's row as shown is what a refusal keeps.
 void widget_apartments_settings::ShowSipCall(bool editing, int flat, uint8_t callType, const QString &target)
 {
     MarkSipTargetRefused(false);
+    const bool shownRow = !Creating && flat >= 0 && SipRowExists(quint32(flat));
+    ShownCall.Take(callType, target, shownRow ? SipRows.Row(quint32(flat)) : nullptr,
+                   int(GENLIB_SIP_ADDRESS_BOOK_ROW_SIZE));
     SipCall->UpdateWidget(editing, DirectCallSupported, flat, callType, target);
 }
 
@@ -538,7 +541,8 @@ void widget_apartments_settings::OnButtonOrApt__SipCall_ParametersChanged(uint8_
     }
     if (quint32(CurrentFlat) >= Flats.used || !SipRowExists(quint32(CurrentFlat)))
         return;
-    WriteSipRow(quint32(CurrentFlat), callType, target);
+    if (!ShownCall.PutBack(callType, target, valid, SipRows.Row(quint32(CurrentFlat))))
+        WriteSipRow(quint32(CurrentFlat), callType, target);
     emit FileChanged(DeviceTableFiles::SipAddressBook);
 }
 

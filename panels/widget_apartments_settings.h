@@ -4,6 +4,7 @@
 #include "ApartmentRow.h"
 #include "DeviceLinkInfo.h"
 #include "DeviceTableRows.h"
+#include "ShownSipCall.h"
 #include "widget_settings_panel.h"
 
 class QTableWidgetItem;
@@ -24,8 +25,8 @@ class widget_apartments_settings;
 // enabled, linked intercoms), of "sip_address_book_table" (its SIP call target) and record i of
 // "cascade_settings_table" (its cascade call); the rows stay packed from row 0 in all three files,
 // each file used within its own capacity. The panel edits the working copies in place and
-// reports each change with FileChanged; a SIP call target the panel refuses marks the SIP file as
-// holding errors while it shows, which holds Apply off.
+// reports each change with FileChanged; a SIP call target the panel refuses leaves the flat's SIP row
+// as shown and marks the SIP file as holding errors while it shows, which holds Apply off.
 class widget_apartments_settings : public widget_settings_panel
 {
     Q_OBJECT
@@ -115,6 +116,8 @@ private:
     bool SipTargetRefused = false;
     uint8_t PendingCallType = 0;
     QString PendingTarget;
+    // The shown flat's SIP call as shown, which a refusal keeps.
+    ShownSipCall ShownCall;
     QueltDevice_FileManager *Files = nullptr;
     QueltDevices *Registry = nullptr;
     DeviceTableRows Flats;

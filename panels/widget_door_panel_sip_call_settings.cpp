@@ -1,17 +1,20 @@
 #include "widget_door_panel_sip_call_settings.h"
 
 #include "LazyPopupComboBox.h"
+#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 #include "genlib_sipaddressbook.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 widget_door_panel_sip_call_settings::widget_door_panel_sip_call_settings(QWidget *parent)
     : widget_settings_panel(parent),
       cmbSipCallType(new LazyPopupComboBox(this)),
       txtSip_IdOrIp_ToCall(new QLineEdit(this)),
-      lblSip_IdOrIp_ToCall__Warnings(new QLabel(QStringLiteral("!!"), this))
+      lblSip_IdOrIp_ToCall__Warnings(new QLabel(QStringLiteral("!!"), this)),
+      sipIdStoredAsShown(GENLIB__TextFitsCodePage)
 {
     resize(181, 50);
     setWindowTitle(QStringLiteral("Form"));
@@ -60,6 +63,11 @@ void widget_door_panel_sip_call_settings::UpdateWidget(bool sipClientEnabled, bo
     ConnectEdits();
 }
 
+void widget_door_panel_sip_call_settings::SetSipIdStoredAsShown(std::function<bool(const QString &)> storedAsShown)
+{
+    sipIdStoredAsShown = std::move(storedAsShown);
+}
+
 void widget_door_panel_sip_call_settings::ShowTargetEdit(uint8_t callType)
 {
     if (callType == CALL_TYPE_SIP_ID)
@@ -76,8 +84,8 @@ void widget_door_panel_sip_call_settings::OnTextBoxParameterChanged()
     ComposeCall();
 }
 
-// The call the type and target shown stand for; a target the type cannot call is refused and
-// hands over the call the panel was shown with.
+// The call the type and target shown stand for; a refused target names the call the panel was
+// shown with, which the owner keeps.
 void widget_door_panel_sip_call_settings::ComposeCall()
 {
     const bool refused = !IsTargetUsable();
@@ -90,18 +98,24 @@ void widget_door_panel_sip_call_settings::ComposeCall()
         emit ButtonOrApt__SipCall_ParametersChanged(shownType, txtSip_IdOrIp_ToCall->text(), true);
 }
 
-// No call needs no target; a SIP ID needs more than blanks, a direct call an address that parses
-// as typed, without blanks.
+// No call needs no target; a SIP ID needs more than blanks and characters its owner stores as
+// shown, a direct call an address that parses as typed, without blanks.
 bool widget_door_panel_sip_call_settings::IsTargetUsable() const
 {
     const QString text = txtSip_IdOrIp_ToCall->text();
     if (shownType == CALL_TYPE_SIP_ID)
-        return !text.trimmed().isEmpty();
+        return !text.trimmed().isEmpty() && IsSipIdStored(text);
     if (shownType != CALL_TYPE_DIRECT_IP)
         return true;
     unsigned char address[4];
     uint16_t port = 0;
     return !text.contains(QLatin1Char(' ')) && GENLIB__ParseIpAddressAndPort(text, address, &port);
+}
+
+// The ID shown with the panel is the owner's own: it keeps its bytes, whatever their characters.
+bool widget_door_panel_sip_call_settings::IsSipIdStored(const QString &text) const
+{
+    return (heldType == CALL_TYPE_SIP_ID && text == heldTarget) || sipIdStoredAsShown(text);
 }
 
 void widget_door_panel_sip_call_settings::OnComboBoxParameter_CurrentIndexChanged(int item)

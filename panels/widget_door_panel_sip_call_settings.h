@@ -3,6 +3,8 @@
 
 #include "widget_settings_panel.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -10,9 +12,10 @@ class QLineEdit;
 // The SIP call target of one call button or flat: none, a SIP ID, or a direct call to an address
 // with an optional port. It keeps no settings: the owner shows a target with UpdateWidget and
 // stores what ButtonOrApt__SipCall_ParametersChanged reports for the button or flat it shows.
-// A type shown with a target it cannot call (empty, blanks, an address that does not parse) is
-// refused: the target shows its warning and the report hands over the call the panel was shown
-// with, marked not valid, so that the owner holds Apply off.
+// A type shown with a target it cannot call (empty, blanks, an address that does not parse) or a SIP
+// ID its owner would not store as shown is refused: the target shows its warning and the report
+// names the call the panel was shown with, marked not valid. The owner then keeps the bytes it had
+// when the call was shown (ShownSipCall), writes nothing and holds Apply off.
 class widget_door_panel_sip_call_settings : public widget_settings_panel
 {
     Q_OBJECT
@@ -31,6 +34,10 @@ public:
 
     int CurrentIndex() const { return index; }
 
+    // Whether the owner's writer stores a SIP ID as shown; the devices' code page unless the owner
+    // says otherwise. The ID the panel was shown with is always taken back.
+    void SetSipIdStoredAsShown(std::function<bool(const QString &)> storedAsShown);
+
 signals:
     void ButtonOrApt__SipCall_ParametersChanged(uint8_t callType, QString target, bool valid);
 
@@ -43,6 +50,7 @@ private:
     void ShowTargetEdit(uint8_t callType);
     void ComposeCall();
     bool IsTargetUsable() const;
+    bool IsSipIdStored(const QString &text) const;
 
     QComboBox *cmbSipCallType;
     QLineEdit *txtSip_IdOrIp_ToCall;
@@ -52,9 +60,10 @@ private:
     int index = -1;
     // The type the list shows: what a refused pick puts back.
     uint8_t shownType = CALL_TYPE_NONE;
-    // The call UpdateWidget showed: what a refused target hands over.
+    // The call UpdateWidget showed: what a refused target names.
     uint8_t heldType = CALL_TYPE_NONE;
     QString heldTarget;
+    std::function<bool(const QString &)> sipIdStoredAsShown;
 };
 
 #endif

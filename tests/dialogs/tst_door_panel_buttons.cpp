@@ -316,30 +316,52 @@ private slots:
         QVERIFY(!bench.applyEnabled());
     }
 
-    // A button's SIP call target the panel refuses keeps the call the device holds and holds Apply
+    // A button's SIP call target the panel refuses keeps the record's bytes as shown and holds Apply
     // off while it shows; Apply comes back when the target is mended, another button is shown or
-    // the SIP client is switched off. Steps: "pick N" the call type, "type X" the target, "button N"
-    // shown, "client off" on the SIP page.
+    // the SIP client is switched off. The record keeps ASCII: a SIP ID with a letter beyond it is
+    // refused, but the one the device holds ("Città") is kept as it is, also when typed again.
+    // Steps: "pick N" the call type, "type X" the target ("paste X" pasted whole), "button N" shown,
+    // "written" the device took Apply, "client off" on the SIP page.
     void editSequencesRefusedSipTarget_data()
     {
+        QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("warned");
         QTest::addColumn<bool>("applyEnabled");
         QTest::addColumn<QByteArray>("record");
         const QByteArray stored("201\0\0\0", 6);
-        QTest::newRow("direct picked, no address") << QStringList{"pick 2"} << true << false << stored;
-        QTest::newRow("direct picked, a SIP ID typed") << QStringList{"pick 2", "type 202"} << true << false << stored;
-        QTest::newRow("a SIP ID typed, then emptied") << QStringList{"type 2019", "type "} << true << false << stored;
+        const QByteArray citta("Citt\xE0\0", 6);
+        QTest::newRow("direct picked, no address") << stored << QStringList{"pick 2"} << true << false << stored;
+        QTest::newRow("direct picked, a SIP ID typed")
+            << stored << QStringList{"pick 2", "type 202"} << true << false << stored;
+        QTest::newRow("a SIP ID typed, then emptied")
+            << stored << QStringList{"type 2019", "type "} << true << false << stored;
         QTest::newRow("direct picked, an address typed")
-            << QStringList{"pick 2", "type 10.0.0.9:5070"} << false << true << QByteArray::fromHex("0a00000913ce");
+            << stored << QStringList{"pick 2", "type 10.0.0.9:5070"} << false << true << QByteArray::fromHex("0a00000913ce");
         QTest::newRow("another button's call, this one emptied")
-            << QStringList{"button 4", "pick 1", "type x", "button 3", "type "} << true << false << stored;
+            << stored << QStringList{"button 4", "pick 1", "type x", "button 3", "type "} << true << false << stored;
         QTest::newRow("another button's call, this one emptied, the other shown")
-            << QStringList{"button 4", "pick 1", "type x", "button 3", "type ", "button 4"} << false << true << stored;
-        QTest::newRow("emptied, then the SIP client off") << QStringList{"type ", "client off"} << false << true << stored;
+            << stored << QStringList{"button 4", "pick 1", "type x", "button 3", "type ", "button 4"} << false << true
+            << stored;
+        QTest::newRow("emptied, then the SIP client off")
+            << stored << QStringList{"type ", "client off"} << false << true << stored;
+        QTest::newRow("a letter beyond ASCII") << stored << QStringList{"type door-\u0142"} << true << false << stored;
+        QTest::newRow("an ID the record cannot keep") << stored << QStringList{"paste Citt\u00E0"} << true << false << stored;
+        QTest::newRow("Città emptied") << citta << QStringList{"type "} << true << false << citta;
+        QTest::newRow("Città emptied, another button shown")
+            << citta << QStringList{"type ", "button 4"} << false << false << citta;
+        QTest::newRow("Città with a letter added") << citta << QStringList{"paste Citt\u00E0x"} << true << false << citta;
+        QTest::newRow("Città typed again after an edit")
+            << citta << QStringList{"type Citt", "paste Citt\u00E0"} << false << false << citta;
+        QTest::newRow("an ID written, then emptied")
+            << stored << QStringList{"type 2019", "written", "type "} << true << false << QByteArray("2019\0", 5);
+        QTest::newRow("an ID written, then emptied, another button shown")
+            << stored << QStringList{"type 2019", "written", "type ", "button 4"} << false << false
+            << QByteArray("2019\0", 5);
     }
     void editSequencesRefusedSipTarget()
     {
+        QFETCH(QByteArray, stored);
         QFETCH(QStringList, steps);
         QFETCH(bool, warned);
         QFETCH(bool, applyEnabled);
@@ -348,29 +370,33 @@ private slots:
         QByteArray image = DoorPanelImage(16, Firmware{2, 6, 0});
         eeprom__section_sip_settings(reinterpret_cast<unsigned char *>(image.data()), uint32_t(image.size()), 0x3700)
             .Set_SipSettings__ClientIsEnabled(true);
-        image.replace(0x1920 + 3 * 64, 4, QByteArray("201", 4));
+        image.replace(0x1920 + 3 * 64, stored.size(), stored);
         bench.open(image);
         auto *choose = shownChooseButton(bench);
         QVERIFY(choose);
         choose->setCurrentIndex(3);
         auto *kind = bench.find<QComboBox>("cmbSipCallType");
         auto *target = bench.find<QLineEdit>("txtSip_IdOrIp_ToCall");
-        QCOMPARE(target->text(), QStringLiteral("201"));
+        QCOMPARE(target->text(), QString::fromLatin1(stored.constData()));
         for (const QString &step : steps) {
             const QString argument = step.section(QLatin1Char(' '), 1);
             if (step.startsWith(QLatin1String("pick ")))
                 PanelTest::ChooseByKeyboard(kind, argument.toInt());
             else if (step.startsWith(QLatin1String("type ")))
                 PanelTest::TypeText(target, argument);
+            else if (step.startsWith(QLatin1String("paste ")))
+                PanelTest::PasteText(target, argument);
             else if (step.startsWith(QLatin1String("button ")))
                 choose->setCurrentIndex(argument.toInt());
+            else if (step == QLatin1String("written"))
+                answerMessageBoxes([&] { bench.dialog->OnWrite_EepromAndFiles_Esit(ShownId, true); }, pressOk);
             else
                 PanelTest::ClickIndicator(bench.find<QCheckBox>("chkSipClientEnabled"));
         }
         QCOMPARE(bench.find<QLabel>("lblSip_IdOrIp_ToCall__Warnings")->isVisible(), warned);
         QCOMPARE(bench.applyEnabled(), applyEnabled);
-        const QByteArray stored(reinterpret_cast<const char *>(bench.edited()) + 0x1920 + 3 * 64, 6);
-        QCOMPARE(stored.toHex(' '), record.toHex(' '));
+        const QByteArray held(reinterpret_cast<const char *>(bench.edited()) + 0x1920 + 3 * 64, record.size());
+        QCOMPARE(held.toHex(' '), record.toHex(' '));
     }
 
     void identify_data()

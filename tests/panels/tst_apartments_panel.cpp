@@ -769,31 +769,47 @@ private slots:
         QCOMPARE(Row(fixture.File(Sip), SipSize, 1), QByteArray(SipSize, '\0'));
     }
 
-    // A SIP call target the page refuses keeps the flat's row and marks the SIP file as holding
-    // errors, which holds the owner's Apply off, until the target is mended, the call disabled or
-    // another flat shown. Steps: "pick N" the call type, "type X" the target, "flat N" pressed.
+    // A SIP call target the page refuses keeps the flat's row as shown, byte for byte, and marks the
+    // SIP file as holding errors, which holds the owner's Apply off, until the target is mended, the
+    // call disabled or another flat shown. A SIP ID with a character outside the devices' code page
+    // is refused. The row may hold bytes past its ID's end, which only a new call clears. Steps:
+    // "pick N" the call type, "type X" the target ("paste X" pasted whole), "flat N" pressed.
     void editSequencesRefusedSipTarget_data()
     {
+        QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QByteArray>("row");
         const QByteArray stored = SipIdRow("2");
-        QTest::newRow("direct picked, no address") << QStringList{"pick 2"} << true << stored;
-        QTest::newRow("direct picked, a SIP ID typed") << QStringList{"pick 2", "type 201"} << true << stored;
-        QTest::newRow("a SIP ID typed, then emptied") << QStringList{"type 29", "type "} << true << stored;
-        QTest::newRow("a SIP ID of blanks") << QStringList{"type   "} << true << stored;
+        QByteArray tailed = SipIdRow("2");
+        tailed.replace(2, 6, "old-id");
+        tailed[40] = char(0x5A);
+        QTest::newRow("direct picked, no address") << stored << QStringList{"pick 2"} << true << stored;
+        QTest::newRow("direct picked, a SIP ID typed") << stored << QStringList{"pick 2", "type 201"} << true << stored;
+        QTest::newRow("a SIP ID typed, then emptied") << stored << QStringList{"type 29", "type "} << true << stored;
+        QTest::newRow("a SIP ID of blanks") << stored << QStringList{"type   "} << true << stored;
         QTest::newRow("direct picked, an address typed")
-            << QStringList{"pick 2", "type 10.0.0.9:5070"} << false
+            << stored << QStringList{"pick 2", "type 10.0.0.9:5070"} << false
             << DirectCallRow(QByteArray("\x0A\x00\x00\x09", 4), 5070);
-        QTest::newRow("emptied, then disabled") << QStringList{"type ", "pick 0"} << false << QByteArray(SipSize, '\0');
-        QTest::newRow("emptied, then another flat shown") << QStringList{"type ", "flat 0"} << false << stored;
+        QTest::newRow("emptied, then disabled")
+            << stored << QStringList{"type ", "pick 0"} << false << QByteArray(SipSize, '\0');
+        QTest::newRow("emptied, then another flat shown") << stored << QStringList{"type ", "flat 0"} << false << stored;
+        QTest::newRow("a character outside the code page")
+            << stored << QStringList{"type door-\u0142"} << true << stored;
+        QTest::newRow("a code-page letter") << stored << QStringList{"paste Citt\u00E0"} << false << SipIdRow("Citt\xE0");
+        QTest::newRow("bytes past the ID, emptied") << tailed << QStringList{"type "} << true << tailed;
+        QTest::newRow("bytes past the ID, emptied, another flat shown")
+            << tailed << QStringList{"type ", "flat 0"} << false << tailed;
+        QTest::newRow("bytes past the ID, the ID typed again")
+            << tailed << QStringList{"type 29", "type 2"} << false << tailed;
     }
     void editSequencesRefusedSipTarget()
     {
+        QFETCH(QByteArray, stored);
         QFETCH(QStringList, steps);
         QFETCH(bool, refused);
         QFETCH(QByteArray, row);
-        ApartmentsFixture fixture({FlatA, FlatB}, 3, {SipIdRow("1"), SipIdRow("2")});
+        ApartmentsFixture fixture({FlatA, FlatB}, 3, {SipIdRow("1"), stored});
         fixture.Load();
         fixture.PressCell(fixture.Table(), 1, 0);
         auto *type = fixture.panel.findChild<QComboBox *>("cmbSipCallType");
@@ -806,6 +822,8 @@ private slots:
                 PanelTest::ChooseByKeyboard(type, argument.toInt());
             else if (step.startsWith(QLatin1String("type ")))
                 PanelTest::TypeText(target, argument);
+            else if (step.startsWith(QLatin1String("paste ")))
+                PanelTest::PasteText(target, argument);
             else
                 fixture.PressCell(fixture.Table(), argument.toInt(), 0);
         }

@@ -1,6 +1,7 @@
 #include "panel_test_support.h"
 
 #include "Form_CascadeModeAdvanced__ChangeRingingTime.h"
+#include "eeprom__button_panel_calls.h"
 #include "genlib_cascadeflats.h"
 #include "genlib_sipaddressbook.h"
 #include "widget_door_panel_cascade_settings.h"
@@ -292,6 +293,48 @@ private slots:
         QCOMPARE(owner.Target()->text(), stored);
         QVERIFY(owner.reports.isEmpty());
         QCOMPARE(owner.rows.toHex(), rows.toHex());
+    }
+
+    // A SIP ID is taken only where its owner stores it as shown: the devices' code page by default,
+    // ASCII for an owner that says so (a button's record); the ID the panel was shown with is
+    // always taken back, whatever its characters. Steps: "type X" the target, "paste X" pasted whole.
+    void sipIdCharactersTheOwnerStores_data()
+    {
+        QTest::addColumn<bool>("ascii");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("code page, a letter outside it")
+            << false << "201" << QStringList{"type door-\u0142"} << "1 201 (refused)";
+        QTest::newRow("code page, a letter in it") << false << "201" << QStringList{"paste Citt\u00E0"} << "1 Citt\u00E0";
+        QTest::newRow("ASCII, a letter beyond it") << true << "201" << QStringList{"paste Citt\u00E0"} << "1 201 (refused)";
+        QTest::newRow("ASCII, a letter outside the code page")
+            << true << "201" << QStringList{"type door-\u0142"} << "1 201 (refused)";
+        QTest::newRow("ASCII, plain") << true << "201" << QStringList{"type door-7"} << "1 door-7";
+        QTest::newRow("ASCII, the shown ID with a letter added")
+            << true << "Citt\u00E0" << QStringList{"paste Citt\u00E0x"} << "1 Citt\u00E0 (refused)";
+        QTest::newRow("ASCII, the shown ID typed again")
+            << true << "Citt\u00E0" << QStringList{"type Citt", "paste Citt\u00E0"} << "1 Citt\u00E0";
+    }
+    void sipIdCharactersTheOwnerStores()
+    {
+        QFETCH(bool, ascii);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, report);
+        SipOwner owner;
+        if (ascii)
+            owner.panel.SetSipIdStoredAsShown(&eeprom__button_panel_calls::Is_SipIdStoredAsGiven);
+        owner.panel.UpdateWidget(true, true, owner.button, GENLIB_SIP_CALL_TYPE_SIP_ID, shown);
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("paste ")))
+                PanelTest::PasteText(owner.Target(), argument);
+            else
+                PanelTest::TypeText(owner.Target(), argument);
+        }
+        QCOMPARE(owner.Reports().constLast(), report);
+        QCOMPARE(owner.Warned(), report.endsWith(QLatin1String("(refused)")));
     }
 
     // The field takes as many characters as a row keeps.

@@ -2,11 +2,23 @@
 
 #include "eeprom__outdoor_panel_fields.h"
 #include "genlib_cascadeflats.h"
+#include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 #include "genlib_versions.h"
 
 #include <QDebug>
 #include <cstring>
+
+namespace {
+
+// The devices expect the user ID passed through this exact conversion.
+QString SipIdAsWritten(const QString &userId)
+{
+    const QByteArray latin1 = userId.left(eeprom__button_panel_calls::SIP_USER_ID_MAX_LENGTH).toLatin1();
+    return QString::fromUtf8(latin1.constData());
+}
+
+} // namespace
 
 eeprom__button_panel_calls::eeprom__button_panel_calls(unsigned char *image, uint32_t size, const char *className)
     : eeprom__base(image, size), className(className)
@@ -99,6 +111,13 @@ void eeprom__button_panel_calls::Delete_ButtonsIntercomsMap_Element(uint8_t butt
     Set_ByteOnEEPROM(CallRecordAddress(button) + CALL_RECORD_COUNT_OFFSET, uint8_t(count - 1));
 }
 
+unsigned char *eeprom__button_panel_calls::Get_ButtonSipCallRecord(uint16_t button)
+{
+    if (!IsButtonInRange(button, "Get_ButtonSipCallRecord"))
+        return nullptr;
+    return Get_EepromImagePointer() + SipCallRecordAddress(button);
+}
+
 uint8_t eeprom__button_panel_calls::Get_ButtonSipCall_Enabled(uint16_t button) const
 {
     if (!IsButtonInRange(button, "Get_ButtonSipCall_Enabled"))
@@ -140,11 +159,14 @@ void eeprom__button_panel_calls::Set_ButtonSipCall__SipID(uint16_t button, const
 {
     if (!IsButtonInRange(button, "Set_ButtonSipCall__SipID"))
         return;
-    // The devices expect the user ID passed through this exact conversion.
-    const QByteArray latin1 = userId.left(SIP_USER_ID_MAX_LENGTH).toLatin1();
-    const QString decoded = QString::fromUtf8(latin1.constData());
+    const QString decoded = SipIdAsWritten(userId);
     Clear_ButtonSipCall(button);
     Set_StringOnEEPROM(SipCallRecordAddress(button), decoded);
+}
+
+bool eeprom__button_panel_calls::Is_SipIdStoredAsGiven(const QString &userId)
+{
+    return GENLIB__CodePageToText(GENLIB__TextToCodePage(SipIdAsWritten(userId))) == userId;
 }
 
 void eeprom__button_panel_calls::Set_ButtonSipCall__DirectIpAndPort(uint16_t button, const QString &text)

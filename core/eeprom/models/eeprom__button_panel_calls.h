@@ -42,10 +42,15 @@ public:
     void Delete_ButtonsIntercomsMap_Element(uint8_t button, uint8_t index);
     unsigned char *Get_Cascade();
 
+    // The button's SIP call record, SIP_CALL_RECORD_SIZE bytes; null for a button out of range.
+    unsigned char *Get_ButtonSipCallRecord(uint16_t button);
     uint8_t Get_ButtonSipCall_Enabled(uint16_t button) const;
     QString Get_SipAddressBookElement__SipID_Or_DirectIpAndPort_ToCall(uint16_t button) const;
     void Clear_ButtonSipCall(uint16_t button);
     void Set_ButtonSipCall__SipID(uint16_t button, const QString &userId);
+    // True when Set_ButtonSipCall__SipID stores the user ID as given, so that it reads back the
+    // same: ASCII only, a character above it does not come back.
+    static bool Is_SipIdStoredAsGiven(const QString &userId);
     void Set_ButtonSipCall__DirectIpAndPort(uint16_t button, const QString &text);
 
     void Set_Button_CloudCall_Enabled(uint16_t button, bool enabled);
