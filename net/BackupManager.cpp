@@ -1,6 +1,7 @@
 #include "BackupManager.h"
 
 #include "BackupDeviceListing.h"
+#include "FileIdentity.h"
 #include "SystemBackupFile.h"
 #include "SystemBackupReader.h"
 #include "genlib_crc.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr qint64 BackupCopyChunkSize = 1048576;
 constexpr int ReplacedFirmwareEnd = 0x33;
 constexpr int ReplacedFirmwareAddress = 0x30;
-// As many links as the system follows on its way to a file.
-constexpr int MaximumLinksFollowed = 40;
 const QFileDevice::Permissions BackupOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QMutex &TemporaryDirectoryMutex()
@@ -65,19 +64,6 @@ bool SameMacText(const QString &first, const QString &second)
 std::unique_ptr<QSaveFile> NewSaveFile(const QString &path)
 {
     return std::make_unique<QSaveFile>(path);
-}
-
-// The file a path leads to once every link is followed, named by its canonical folder and its
-// name: the same text for every path to one file, also before the file is there.
-QString ResolvedFilePath(const QString &path)
-{
-    QFileInfo file(path);
-    for (int followed = 0; file.isSymLink() && followed < MaximumLinksFollowed; ++followed)
-        file.setFile(file.symLinkTarget());
-    if (file.exists())
-        return file.canonicalFilePath();
-    const QString folder = QDir(file.absolutePath()).canonicalPath();
-    return folder.isEmpty() ? file.absoluteFilePath() : folder + QLatin1Char('/') + file.fileName();
 }
 
 // Why a file failed: its own error, else errno's, where a failed sync leaves its reason.
@@ -130,7 +116,7 @@ QString BackupManager::TemporaryFilePath()
 
 bool BackupManager::IsTemporaryFile(const QString &path)
 {
-    return !path.isEmpty() && ResolvedFilePath(path) == ResolvedFilePath(TemporaryFilePath());
+    return !path.isEmpty() && FileIdentity(path).SameFileOrName(FileIdentity(TemporaryFilePath()));
 }
 
 QString BackupManager::TemporaryFileRefusal()
@@ -149,33 +135,52 @@ void BackupManager::ReportError(int errorNumber, const QString &reason)
     emit BackupManagerError(errorNumber, reason);
 }
 
+void BackupManager::NoteRunFailure(int errorNumber, const QString &text)
+{
+    if (runFailure.errorNumber == 0)
+        runFailure = {errorNumber, text};
+}
+
+QString BackupManager::TemporaryFileFailureText(const QString &reason)
+{
+    const QString file = QDir::toNativeSeparators(TemporaryFilePath());
+    return reason.isEmpty() ? tr("The backup could not be written to the temporary file %1").arg(file)
+                            : tr("The backup could not be written to the temporary file %1: %2").arg(file, reason);
+}
+
 // ---- Building a backup ----
 
 void BackupManager::OnBackupProcessInitHeader(int DeviceNumber)
 {
     deviceCount = DeviceNumber;
-    runFailed = false;
+    runFailure = RunFailure();
     recordBuffer.clear();
     temporaryFile = std::make_unique<QFile>(TemporaryFilePath());
     headerImage = SystemBackupFile::NewHeader(quint16(DeviceNumber));
-    ResetTemporaryFile();
+    WriteRunPart(QIODevice::ReadWrite | QIODevice::Truncate, headerImage);
 }
 
-void BackupManager::ResetTemporaryFile()
+void BackupManager::WriteRunPart(QIODevice::OpenMode mode, const QByteArray &bytes)
 {
-    if (!WriteTemporaryFile(QIODevice::ReadWrite | QIODevice::Truncate, headerImage)) {
-        runFailed = true;
-        ReportError(ErrorDamaged);
-    }
+    if (runFailure.errorNumber != 0)
+        return;
+    const SaveOutcome written = WriteTemporaryFile(mode, bytes);
+    if (!written.saved)
+        NoteRunFailure(ErrorShownAsText, TemporaryFileFailureText(written.reason));
 }
 
-bool BackupManager::WriteTemporaryFile(QIODevice::OpenMode mode, const QByteArray &bytes)
+BackupManager::SaveOutcome BackupManager::WriteTemporaryFile(QIODevice::OpenMode mode, const QByteArray &bytes)
 {
-    // Closing flushes what the file still buffers without telling whether it reached the file.
-    const bool written = OpenOwnerOnly(*temporaryFile, mode) && WholeWrite::Write(*temporaryFile, bytes)
-                         && temporaryFile->flush();
+    // Unbuffered, a write that the disk cuts short leaves its reason in errno; a buffered one
+    // would be cut short in a flush, which tells only "Unknown error".
+    if (!OpenOwnerOnly(*temporaryFile, mode | QIODevice::Unbuffered))
+        return {false, temporaryFile->errorString()};
+    // Closing clears the file's error: the reason is taken before.
+    SaveOutcome outcome{true, QString()};
+    if (!WholeWrite::Write(*temporaryFile, bytes))
+        outcome = {false, BackupFailureReason(*temporaryFile)};
     temporaryFile->close();
-    return written;
+    return outcome;
 }
 
 void BackupManager::OnAddDeviceToSystemBackup(QString MacAddr, bool ReadFlash, QByteArray Flash, bool ReadEeprom,
@@ -185,14 +190,14 @@ void BackupManager::OnAddDeviceToSystemBackup(QString MacAddr, bool ReadFlash, Q
     Q_UNUSED(ReadFlash)
     Q_UNUSED(ReadEeprom)
     Q_UNUSED(ReadQspi)
-    if (!AppendRecord(MacAddr, Eeprom, Qspi, Flash)) {
-        runFailed = true;
-        ReportError(ErrorDamaged);
-    }
+    if (PlaceRecord(MacAddr, Eeprom, Qspi, Flash))
+        WriteRunPart(QIODevice::WriteOnly | QIODevice::Append, recordBuffer);
+    else
+        NoteRunFailure(ErrorDamaged);
 }
 
-bool BackupManager::AppendRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,
-                                 const QByteArray &flash)
+bool BackupManager::PlaceRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,
+                                const QByteArray &flash)
 {
     if (headerImage.size() != SystemBackupFile::HeaderSize || !temporaryFile)
         return false;
@@ -211,8 +216,7 @@ bool BackupManager::AppendRecord(const QString &macText, const QByteArray &eepro
         return false;
     SystemBackupFile::SetTableEntry(headerImage, entry, quint32(offset));
     recordBuffer = SystemBackupFile::BuildRecord(macText, eeprom, qspi, flash);
-
-    return WriteTemporaryFile(QIODevice::WriteOnly | QIODevice::Append, recordBuffer);
+    return true;
 }
 
 void BackupManager::OnBackupModifyInitHeader(int NewDeviceNumber)
@@ -222,8 +226,7 @@ void BackupManager::OnBackupModifyInitHeader(int NewDeviceNumber)
         SystemBackupFile::SetDeviceCount(headerImage, quint16(NewDeviceNumber));
     if (!temporaryFile)
         temporaryFile = std::make_unique<QFile>(TemporaryFilePath());
-    if (!WriteTemporaryFile(QIODevice::ReadWrite, headerImage))
-        ReportError(ErrorDamaged);
+    WriteRunPart(QIODevice::ReadWrite, headerImage);
 }
 
 void BackupManager::OnBackupCompleted(QString path)
@@ -231,10 +234,11 @@ void BackupManager::OnBackupCompleted(QString path)
     if (temporaryFile && temporaryFile->isOpen())
         temporaryFile->close();
     temporaryFile = std::make_unique<QFile>(TemporaryFilePath());
-    if (runFailed) {
-        // A record is missing: no file is better than a damaged one.
+    if (runFailure.errorNumber != 0) {
+        // A part of the run is missing: no file is better than a damaged one. The run's first
+        // failure is its only report.
         QFile::remove(TemporaryFilePath());
-        ReportError(ErrorDamaged);
+        ReportError(runFailure.errorNumber, runFailure.text);
         return;
     }
     // On failure "temp.o" stays, so that another path can still save this run.
@@ -243,7 +247,6 @@ void BackupManager::OnBackupCompleted(QString path)
         ReportError(ErrorDamaged, SaveFailureText(outcome.reason));
         return;
     }
-    QFile::remove(TemporaryFilePath());
     emit BackupFileSaved();
 }
 
@@ -264,11 +267,33 @@ BackupManager::SaveOutcome BackupManager::WriteBackupFile(const QString &path)
         return {false, output->errorString()};
     output->setPermissions(BackupOwnerOnly);
     SaveOutcome outcome = CopyRunInto(*output);
-    if (outcome.saved && !(WholeWrite::FlushToDisk(*output) && output->commit()))
+    if (outcome.saved && !WholeWrite::FlushToDisk(*output))
         outcome = {false, BackupFailureReason(*output)};
-    if (!outcome.saved)
+    // What the saved file holds, and must still hold once "temp.o" is removed.
+    const qint64 size = output->size();
+    if (outcome.saved && !output->commit())
+        outcome = {false, BackupFailureReason(*output)};
+    if (!outcome.saved) {
         output->cancelWriting();
-    return outcome;
+        return outcome;
+    }
+    return RemoveTemporaryFileBeside(output->fileName(), size);
+}
+
+BackupManager::SaveOutcome BackupManager::RemoveTemporaryFileBeside(const QString &saved, qint64 size)
+{
+    // A name that the file system maps onto "temp.o" shows once the file is there: "temp.o" is
+    // then the saved file, which holds the run as "temp.o" did, and stays for another path.
+    if (IsTemporaryFile(saved))
+        return {false, TemporaryFileRefusal()};
+    const FileIdentity savedFile(saved);
+    QFile::remove(TemporaryFilePath());
+    const FileIdentity left(saved);
+    if (!left.Exists())
+        return {false, qt_error_string(ENOENT)};
+    if (!left.SameFile(savedFile) || QFileInfo(saved).size() != size)
+        return {false, QString()};
+    return {true, QString()};
 }
 
 BackupManager::SaveOutcome BackupManager::CopyRunInto(QFileDevice &output)

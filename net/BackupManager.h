@@ -32,8 +32,9 @@ public:
     // returns to the program's folder).
     static void Set_TemporaryFileDirectory(const QString &directory);
     static QString TemporaryFilePath();
-    // True when path leads to "temp.o" (another spelling, a link, a linked folder), also while
-    // "temp.o" is not there: a backup saved there would be removed with it.
+    // True when path leads to "temp.o" (another spelling, a link, a linked or bind-mounted folder,
+    // its name in another case), also while "temp.o" is not there: a backup saved there would be
+    // removed with it.
     static bool IsTemporaryFile(const QString &path);
     // Why such a path is refused, translated.
     static QString TemporaryFileRefusal();
@@ -74,6 +75,8 @@ public slots:
 private:
     static constexpr int ErrorDamaged = 256;
     static constexpr int ErrorWrongMagic = 1;
+    // The main window shows the text alone.
+    static constexpr int ErrorShownAsText = 1024;
 
     // How a save ended: saved, or not, with the reason the system gave (which may be empty).
     struct SaveOutcome
@@ -82,17 +85,31 @@ private:
         QString reason;
     };
 
+    // The first failure of a run, which is reported once, at the run's end.
+    struct RunFailure
+    {
+        int errorNumber = 0; // none while 0
+        QString text;
+    };
+
     void ReportError(int errorNumber, const QString &reason = QString());
+    // Keeps the run's failure, unless it has one already.
+    void NoteRunFailure(int errorNumber, const QString &text = QString());
     // The text of a failed save, with the reason when there is one.
     static QString SaveFailureText(const QString &reason);
-    // Writing.
-    void ResetTemporaryFile();
-    bool AppendRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,
-                      const QByteArray &flash);
+    // The text of a failed write of "temp.o", naming it, with the reason when there is one.
+    static QString TemporaryFileFailureText(const QString &reason);
+    // Writing. Enters the record in the header's table and builds it; false when the table cannot hold it.
+    bool PlaceRecord(const QString &macText, const QByteArray &eeprom, const QByteArray &qspi,
+                     const QByteArray &flash);
+    // Writes a part of a run that has not failed into "temp.o"; a failed write fails the run.
+    void WriteRunPart(QIODevice::OpenMode mode, const QByteArray &bytes);
     // Opens "temp.o" in mode, writes bytes at the position the mode gives and closes it.
-    bool WriteTemporaryFile(QIODevice::OpenMode mode, const QByteArray &bytes);
-    // Saves the run at path.
+    SaveOutcome WriteTemporaryFile(QIODevice::OpenMode mode, const QByteArray &bytes);
+    // Saves the run at path, then removes "temp.o".
     SaveOutcome WriteBackupFile(const QString &path);
+    // Removes "temp.o" unless it is the saved file; saved only when the saved file stays, whole.
+    SaveOutcome RemoveTemporaryFileBeside(const QString &saved, qint64 size);
     // Writes the header in memory and the records of "temp.o" into output.
     SaveOutcome CopyRunInto(QFileDevice &output);
     // Reading.
@@ -114,8 +131,8 @@ private:
     int deviceCount = 0;
     QByteArray headerImage;
     QByteArray recordBuffer;
-    // Set by an append that did not reach "temp.o": the run cannot give a whole file.
-    bool runFailed = false;
+    // Set when a part of the run could not be kept in "temp.o": the run cannot give a whole file.
+    RunFailure runFailure;
     // Patch, minor, major of the saved device of the last replacement; read later by the engine.
     unsigned char replacedFirmware[3] = {0, 0, 0};
 };

@@ -24,8 +24,10 @@
 #include "file_dialog_answer.h"
 #include "manager_call_hold.h"
 #include "messagebox_watcher.h"
+#include "../net/mount_place.h"
 #include "program_step_runner.h"
 #include "progress_text_recorder.h"
+#include "SmallFileSystem.h"
 #include "startup_test_support.h"
 #include "test_lan_program.h"
 #include "test_lan_test_base.h"
@@ -55,6 +57,9 @@ private:
     QStringList boxesBeforeTheFile;
     QStringList progressTexts;
     QTimer installer;
+    // "temp.o" in a folder that is mounted at a second folder too, or on a disk it fills.
+    MountPlace boundFolder{"tst_backup_on_test_lan", MountPlace::BoundFolderScript()};
+    SmallFileSystem smallDisk{"tst_backup_on_test_lan", 256};
 
     static QString mac(int id) { return QStringLiteral("02:00:00:00:08:%1").arg(id, 2, 10, QLatin1Char('0')); }
     QByteArray siteJson() const override
@@ -283,6 +288,7 @@ private slots:
     // A failed case may leave dialogs open or devices listed.
     void cleanup()
     {
+        BackupManager::Set_TemporaryFileDirectory(place->programDirectory());
         control(QStringLiteral("ftp %1 resume").arg(mac(83)));
         closeDialogs(window());
         releaseListedDevices(window());
@@ -340,13 +346,26 @@ private slots:
         CORDANE_VERIFY_NO_FAULTS(logRows());
     }
 
-    // The installer names the program's temporary file: the name is refused with the reason, the
-    // file dialog comes again, and the run lands whole at the second name.
+    // The installer names the program's temporary file, by its path or through another mount of
+    // its folder: the name is refused with the reason, the file dialog comes again, and the run
+    // lands whole at the second name.
+    void temporaryFileIsRefusedAndTheBackupSavedElsewhere_data()
+    {
+        QTest::addColumn<bool>("throughABindMount");
+        QTest::newRow("its path") << false;
+        QTest::newRow("through a bind mount") << true;
+    }
     void temporaryFileIsRefusedAndTheBackupSavedElsewhere()
     {
+        QFETCH(bool, throughABindMount);
+        if (throughABindMount) {
+            ENTER_CHILD_PLACE(boundFolder);
+            BackupManager::Set_TemporaryFileDirectory(boundFolder.folder() + "/scratch");
+        }
         discover(6);
         const QByteArray kenuImage = simulatorLine(QStringLiteral("dump %1 0 131072").arg(mac(83)), "MEM");
-        refusedNames << BackupManager::TemporaryFilePath();
+        refusedNames << (throughABindMount ? boundFolder.folder() + "/second/temp.o"
+                                           : BackupManager::TemporaryFilePath());
 
         startBackup();
 
@@ -358,6 +377,24 @@ private slots:
         QVERIFY(refusedNames.isEmpty());
         QVERIFY(QFile::exists(backupPath));
         verifyWholeSiteInTheFile(kenuImage);
+    }
+
+    // "temp.o" on a full disk: the run goes to its end and tells, once, why no file was saved.
+    void fullDiskForTheRunIsToldOnceWithItsReason()
+    {
+        ENTER_CHILD_PLACE(smallDisk);
+        BackupManager::Set_TemporaryFileDirectory(smallDisk.folder());
+        discover(6);
+        const QString told = "The backup could not be written to the temporary file "
+                             + BackupManager::TemporaryFilePath() + ": " + qt_error_string(ENOSPC);
+
+        startBackup();
+
+        QTRY_VERIFY2_WITH_TIMEOUT(!boxes.isEmpty(), "the end of the run was told", 120000);
+        verifyAtRest();
+        QCOMPARE(boxes, QStringList{told});
+        QVERIFY(!QFile::exists(backupPath));
+        QVERIFY(!QFile::exists(BackupManager::TemporaryFilePath()));
     }
 
     // The installer closes the main window right after the last device's read, while the file is

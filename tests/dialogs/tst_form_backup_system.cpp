@@ -6,6 +6,7 @@
 #include "../app/messagebox_watcher.h"
 #include "backup_dialog_support.h"
 #include "form_backup_system.h"
+#include "../net/mount_place.h"
 #include "TestRegistry.h"
 
 // The system backup dialog: its file choice and the remembered folder, the start of the run with
@@ -16,6 +17,7 @@ class TestFormBackupSystem : public QObject
     std::unique_ptr<BackupDialogBench> bench;
     std::unique_ptr<QWidget> owner;
     ScriptedBackupDialog<form_backup_system> *dialog = nullptr;
+    MountPlace boundFolderPlace{"tst_form_backup_system", MountPlace::BoundFolderScript()};
 
     QPushButton *button(const char *name) { return dialog->findChild<QPushButton *>(QLatin1String(name)); }
     QPushButton *create() { return button("pbCreateBackup"); }
@@ -81,28 +83,43 @@ private slots:
     // reason and the choice is offered again; the next answer is taken as any choice is.
     void temporaryFileIsRefusedAndTheChoiceOfferedAgain_data()
     {
-        QTest::addColumn<QString>("refused"); // relative to the bench folder, which holds "temp.o"
+        // Relative to the folder of "temp.o": the bench folder, or in a bound folder the mount's
+        // folder, where "temp.o" is in "scratch", which is mounted at "second" too.
+        QTest::addColumn<QString>("refused");
         QTest::addColumn<bool>("temporaryFileThere");
         QTest::addColumn<QString>("next"); // empty: cancelled
-        QTest::newRow("the file itself") << "temp.o" << true << "site/a.sbkq";
-        QTest::newRow("another spelling") << "site/../temp.o" << true << "site/a.sbkq";
-        QTest::newRow("a link to it") << "link.sbkq" << true << "site/a.sbkq";
-        QTest::newRow("not there yet") << "temp.o" << false << "site/a.sbkq";
-        QTest::newRow("a link to it, not there yet") << "link.sbkq" << false << "site/a.sbkq";
-        QTest::newRow("then cancelled") << "temp.o" << true << "";
+        QTest::addColumn<bool>("boundFolder");
+        QTest::newRow("the file itself") << "temp.o" << true << "site/a.sbkq" << false;
+        QTest::newRow("another spelling") << "site/../temp.o" << true << "site/a.sbkq" << false;
+        QTest::newRow("a link to it") << "link.sbkq" << true << "site/a.sbkq" << false;
+        QTest::newRow("not there yet") << "temp.o" << false << "site/a.sbkq" << false;
+        QTest::newRow("a link to it, not there yet") << "link.sbkq" << false << "site/a.sbkq" << false;
+        QTest::newRow("then cancelled") << "temp.o" << true << "" << false;
+        // A file system that folds case takes it for "temp.o".
+        QTest::newRow("in another case") << "TEMP.O" << true << "site/a.sbkq" << false;
+        QTest::newRow("in another case, not there yet") << "Temp.o" << false << "site/a.sbkq" << false;
+        QTest::newRow("through a bind mount") << "second/temp.o" << true << "site/a.sbkq" << true;
+        QTest::newRow("through a bind mount, not there yet") << "second/temp.o" << false << "site/a.sbkq" << true;
     }
     void temporaryFileIsRefusedAndTheChoiceOfferedAgain()
     {
         QFETCH(QString, refused);
         QFETCH(bool, temporaryFileThere);
         QFETCH(QString, next);
+        QFETCH(bool, boundFolder);
+        if (boundFolder) {
+            ENTER_CHILD_PLACE(boundFolderPlace);
+            BackupManager::Set_TemporaryFileDirectory(boundFolderPlace.folder() + "/scratch");
+            QVERIFY(TestBackupFile::write(BackupManager::TemporaryFilePath(), QByteArray()));
+        }
+        const QString refusedPath = boundFolder ? boundFolderPlace.folder() + '/' + refused : bench->path(refused);
         QVERIFY(QDir(bench->folder.path()).mkpath("site"));
         QVERIFY(QFile::link(BackupManager::TemporaryFilePath(), bench->path("link.sbkq")));
         if (!temporaryFileThere)
             QVERIFY(QFile::remove(BackupManager::TemporaryFilePath()));
         QSignalSpy started(dialog, &form_backup_system::CreateSystemBackup);
         open();
-        dialog->answers << bench->path(refused) << (next.isEmpty() ? QString() : bench->path(next));
+        dialog->answers << refusedPath << (next.isEmpty() ? QString() : bench->path(next));
 
         const SeenMessageBox seen =
             answerMessageBoxes([&] { QTest::mouseClick(button("pbSelectFolder"), Qt::LeftButton); }, &pressOk);

@@ -13,6 +13,7 @@
 #include "BackupManager.h"
 #include "SmallFileSystem.h"
 #include "backup_test_support.h"
+#include "mount_place.h"
 #include "TestRegistry.h"
 
 // A save file that takes no byte and tells no reason: it sets no error of its own and leaves errno 0.
@@ -41,6 +42,7 @@ class TestBackupManagerBuilding : public QObject
     SmallFileSystem belowHeader{"tst_backup_manager_building", 256};
     // The header and 8,170 bytes more: 66 pages of 4 KiB, the header's 262,166 bytes filling 65.
     SmallFileSystem headerAndAPage{"tst_backup_manager_building", 264};
+    MountPlace boundFolder{"tst_backup_manager_building", MountPlace::BoundFolderScript()};
 
     // Walks the file as the layout defines it, with nothing of Cordane's code.
     static constexpr char IndependentReader[] = R"PY(
@@ -166,6 +168,39 @@ print(json.dumps(out))
     {
         emit bench->dialog->BackupCompleted(file);
         bench->dialog->settle();
+    }
+    // A new manager, with "temp.o" in the folder.
+    void collectIn(const QString &temporaryFolder)
+    {
+        bench.reset();
+        bench = std::make_unique<BackupManagerBench>(temporaryFolder);
+    }
+    static QString refusal()
+    {
+        return "The backup file could not be saved: The chosen file is the program's temporary file "
+               + BackupManager::TemporaryFilePath() + ": choose another name or folder.";
+    }
+    // A run of the sample devices completed at chosen, which leads to "temp.o": the save is refused
+    // with the reason, nothing is told saved and "temp.o" keeps the run.
+    void verifyRunRefusedAt(const QString &chosen, const QSignalSpy &saved)
+    {
+        bench->engine->backupRun(2, sampleDevices(), 2);
+        bench->dialog->settle();
+        const QByteArray run = TestBackupFile::read(BackupManager::TemporaryFilePath());
+        completeInto(chosen);
+        QCOMPARE(bench->recorder->errors, QList<int>{256});
+        QCOMPARE(bench->recorder->errorTexts, QStringList{refusal()});
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(TestBackupFile::read(BackupManager::TemporaryFilePath()), run);
+    }
+    // After a refusal, the run that "temp.o" kept is saved whole at another path.
+    void verifyKeptRunSavedElsewhere(const QSignalSpy &saved)
+    {
+        completeInto(path("second-try.sbkq"));
+        QCOMPARE(bench->recorder->errors, QList<int>{256});
+        QCOMPARE(saved.count(), 1);
+        verifyFile(path("second-try.sbkq"), 2, sampleDevices());
+        QVERIFY(!temporaryFileExists());
     }
 
 private slots:
@@ -314,7 +349,7 @@ private slots:
         QCOMPARE(permissionBits(target), 0600);
 
         // A run whose record did not reach temp.o writes nothing over the last good file, even
-        // when temp.o is back by the time the run completes.
+        // when a whole temp.o is back by the time the run completes; its failure is told once.
         const QByteArray good = TestBackupFile::read(target);
         bench->engine->run([&] { emit bench->engine->BackupProcessInitHeader(1); });
         QVERIFY(QFile::remove(BackupManager::TemporaryFilePath()));
@@ -324,11 +359,15 @@ private slots:
                                                         qCompress("e"), true, {});
         });
         QVERIFY(QDir(folder.path()).rmdir("temp.o"));
+        QVERIFY(TestBackupFile::write(BackupManager::TemporaryFilePath(), TestBackupFile::of(sampleDevices())));
         bench->engine->run([&] { emit bench->engine->BackupModifyInitHeader(1); });
         bench->dialog->settle();
-        QVERIFY(temporaryFileExists());
+        QCOMPARE(bench->recorder->errors, QList<int>());
         completeInto(target);
-        QCOMPARE(bench->recorder->errors, (QList<int>{256, 256}));
+        QCOMPARE(bench->recorder->errors, QList<int>{1024});
+        QCOMPARE(bench->recorder->errorTexts,
+                 QStringList{"The backup could not be written to the temporary file "
+                             + BackupManager::TemporaryFilePath() + ": " + qt_error_string(EISDIR)});
         QCOMPARE(TestBackupFile::read(target), good);
         QCOMPARE(QDir(folder.path()).entryList({"kept.sbkq*"}, QDir::Files), QStringList{"kept.sbkq"});
     }
@@ -386,6 +425,8 @@ private slots:
         QTest::newRow("another spelling") << "sub/../temp.o";
         QTest::newRow("a link to it") << "link.sbkq";
         QTest::newRow("through a linked folder") << "linked-folder/temp.o";
+        // A file system that folds case takes it for "temp.o".
+        QTest::newRow("its name in another case") << "TEMP.O";
     }
     void pathOfTheTemporaryFileIsRefused()
     {
@@ -396,26 +437,53 @@ private slots:
         QVERIFY(QFile::link(BackupManager::TemporaryFilePath(), path("link.sbkq")));
         QVERIFY(QFile::link(folder.path(), path("linked-folder")));
         QSignalSpy saved(bench->manager.get(), &BackupManager::BackupFileSaved);
-        bench->engine->backupRun(2, sampleDevices(), 2);
-        bench->dialog->settle();
-        const QByteArray run = TestBackupFile::read(BackupManager::TemporaryFilePath());
 
-        completeInto(path(chosen));
-
-        QCOMPARE(bench->recorder->errors, QList<int>{256});
-        QCOMPARE(bench->recorder->errorTexts,
-                 QStringList{"The backup file could not be saved: The chosen file is the program's temporary file "
-                             + BackupManager::TemporaryFilePath() + ": choose another name or folder."});
-        QCOMPARE(saved.count(), 0);
-        QCOMPARE(TestBackupFile::read(BackupManager::TemporaryFilePath()), run);
+        verifyRunRefusedAt(path(chosen), saved);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(QFile::symLinkTarget(path("link.sbkq")), BackupManager::TemporaryFilePath());
-        QCOMPARE(QDir(folder.path()).entryList({"temp.o*"}, QDir::Files | QDir::Hidden), QStringList{"temp.o"});
+        QCOMPARE(QDir(folder.path()).entryList({"temp.o*", "TEMP.O*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"temp.o"});
 
-        completeInto(path("second-try.sbkq"));
-        QCOMPARE(bench->recorder->errors, QList<int>{256});
-        QCOMPARE(saved.count(), 1);
-        verifyFile(path("second-try.sbkq"), 2, sampleDevices());
-        QVERIFY(!temporaryFileExists());
+        verifyKeptRunSavedElsewhere(saved);
+    }
+
+    // "temp.o"'s folder mounted at a second folder too: "temp.o" there is the same file under a
+    // path of its own.
+    void pathThroughABindMountIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("its name") << "temp.o";
+        QTest::newRow("its name in another case") << "Temp.O";
+    }
+    void pathThroughABindMountIsRefused()
+    {
+        ENTER_CHILD_PLACE(boundFolder);
+        QFETCH(QString, name);
+        collectIn(boundFolder.folder() + "/scratch");
+        QSignalSpy saved(bench->manager.get(), &BackupManager::BackupFileSaved);
+
+        verifyRunRefusedAt(boundFolder.folder() + "/second/" + name, saved);
+        if (QTest::currentTestFailed())
+            return;
+        verifyKeptRunSavedElsewhere(saved);
+    }
+
+    // A save that the file system lands on "temp.o" under a name the check could not tie to it
+    // (here the save file's maker names "temp.o"): "temp.o", now the saved file, holds the run and
+    // stays for another path; nothing is told saved.
+    void saveLandingOnTheTemporaryFileIsRefused()
+    {
+        QSignalSpy saved(bench->manager.get(), &BackupManager::BackupFileSaved);
+        bench->manager->SetSaveFileMaker(
+            [](const QString &) { return std::make_unique<QSaveFile>(BackupManager::TemporaryFilePath()); });
+
+        verifyRunRefusedAt(path("landed.sbkq"), saved);
+        bench->manager->SetSaveFileMaker(nullptr);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!QFile::exists(path("landed.sbkq")));
+        verifyKeptRunSavedElsewhere(saved);
     }
 
     void fullFileSystemKeepsThePathAsItWas_data()
@@ -455,28 +523,34 @@ private slots:
         QVERIFY(!temporaryFileExists());
     }
 
-    // "temp.o" on a full file system: a record it cannot take ends the run with the failure, and
-    // no file is saved from it. Small records are buffered, so only the flush finds the disk full.
+    // "temp.o" on a full file system: a record it cannot take fails the run, which saves no file
+    // and is told once, at its end, with the reason and the file. A write that the disk cuts short
+    // tells its reason as one it refuses whole does.
     void fullFileSystemForTheRunSavesNoFile_data()
     {
         QTest::addColumn<QList<TestDevice>>("devices");
         QTest::addColumn<bool>("fits");
         QTest::newRow("records that fit") << sampleDevices() << true;
-        QTest::newRow("buffered record over the room") << QList<TestDevice>{recordOfExactly(12000)} << false;
+        QTest::newRow("small record over the room") << QList<TestDevice>{recordOfExactly(12000)} << false;
         QTest::newRow("large record over the room") << QList<TestDevice>{recordOfExactly(30000)} << false;
+        QTest::newRow("records over the room, and more after them")
+            << (QList<TestDevice>{recordOfExactly(30000), recordOfExactly(12000)} + sampleDevices()) << false;
     }
     void fullFileSystemForTheRunSavesNoFile()
     {
         ENTER_CHILD_PLACE(headerAndAPage);
         QFETCH(QList<TestDevice>, devices);
         QFETCH(bool, fits);
-        bench.reset();
-        bench = std::make_unique<BackupManagerBench>(headerAndAPage.folder());
+        collectIn(headerAndAPage.folder());
         bench->engine->backupRun(devices.size(), devices, devices.size());
         bench->dialog->settle();
-        QCOMPARE(bench->recorder->errors, fits ? QList<int>() : QList<int>{256});
+        QCOMPARE(bench->recorder->errors, QList<int>());
         completeInto(path("site.sbkq"));
-        QCOMPARE(bench->recorder->errors, fits ? QList<int>() : (QList<int>{256, 256}));
+        QCOMPARE(bench->recorder->errors, fits ? QList<int>() : QList<int>{1024});
+        if (!fits)
+            QCOMPARE(bench->recorder->errorTexts,
+                     QStringList{"The backup could not be written to the temporary file "
+                                 + BackupManager::TemporaryFilePath() + ": " + qt_error_string(ENOSPC)});
         QCOMPARE(QFile::exists(path("site.sbkq")), fits);
         if (fits)
             verifyFile(path("site.sbkq"), devices.size(), devices);
