@@ -193,10 +193,10 @@ void DoorPanelOptionsDialog::SetFormParameters(ushort DeviceID, unsigned char *I
         QueltDevice_FileManager *stored = pQueltDevices->GetDeviceParameter_OfflineMode_FileManager(CurrentDeviceID);
         // A device the registry does not hold has no stored files: an empty store of our own.
         pFileManager = stored ? stored : ownFiles.get();
-        offlineFilesAtFill = *pFileManager;
     } else {
         pFileManager->Clear_AllFiles();
     }
+    confirmedFiles.Keep(pQueltDevices, bOfflineWorkingMode ? pFileManager : nullptr);
     AttachOptionsBase();
     LoadPanels();
     gatewayOrDnsWarnings->hide();
@@ -445,15 +445,7 @@ void DoorPanelOptionsDialog::OnUpdateWidgets()
 void DoorPanelOptionsDialog::closeEvent(QCloseEvent *event)
 {
     EditsAtClose::Close(event, this, pOptionsBase, {nullptr, windowTitle(), EditsAtClose::ApplyButtons::YesNoCancel},
-                        [this] { PutBackOfflineFiles(); });
-}
-
-void DoorPanelOptionsDialog::PutBackOfflineFiles()
-{
-    if (!bOfflineWorkingMode)
-        return;
-    std::lock_guard<std::recursive_mutex> lock(pQueltDevices->GetMutex());
-    *pFileManager = offlineFilesAtFill;
+                        [this] { confirmedFiles.PutBack(); });
 }
 
 void DoorPanelOptionsDialog::ReleaseOptionsBase()

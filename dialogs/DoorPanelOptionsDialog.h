@@ -1,6 +1,7 @@
 #ifndef DOORPANELOPTIONSDIALOG_H
 #define DOORPANELOPTIONSDIALOG_H
 
+#include "ConfirmedFiles.h"
 #include "DoorPanelImages.h"
 #include "DoorPanelSectionFlags.h"
 #include "EditConnections.h"
@@ -266,8 +267,6 @@ private:
     void RequestActionFiles();
     void PlaceOverParent();
     void ReleaseOptionsBase();
-    // Offline: the registry's files of the device as they were at the fill, when the edits are dropped.
-    void PutBackOfflineFiles();
     bool IsDialogFile(const QString &name) const;
     void LoadArrivedFile(const QString &name);
     // Gives an action file, held or missing, to its editor; false for any other file.
@@ -292,9 +291,9 @@ private:
     bool mqttFieldsEdited = false;
     // The store of the files read from the device (online); offline the registry's store is used.
     std::unique_ptr<QueltDevice_FileManager> ownFiles;
-    // Offline: the registry's files of the device as they were at the fill, put back when the
-    // installer drops the edits.
-    QueltDevice_FileManager offlineFilesAtFill;
+    // Offline: the registry's files of the device as last confirmed, put back when the installer
+    // drops the edits.
+    ConfirmedFiles confirmedFiles;
 };
 
 #endif

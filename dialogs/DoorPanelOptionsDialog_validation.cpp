@@ -279,6 +279,7 @@ void DoorPanelOptionsDialog::OnWrite_EepromAndFiles_Esit(unsigned short deviceId
     CopyRelayNamesToRegistry();
     ReloadPanelsAfterWrite();
     pFileManager->Copy_AllFilesLocal_ToRemote();
+    confirmedFiles.KeepAgain();
     if (!firmware.inputsSupported)
         return;
     inputPanels[0]->SetWidgetParameters(images->Edited(), images->AsRead(), images->Size(), profile.input1Base, 1);

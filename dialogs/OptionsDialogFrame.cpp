@@ -174,8 +174,7 @@ void OptionsDialogFrame::BeginLoad(unsigned short id, const unsigned char *ip, c
         fileManager = ownFiles.get();
         fileManager->Clear_AllFiles();
     }
-    if (offline)
-        KeepOfflineFilesAtFill();
+    confirmedFiles.Keep(registry, offline ? fileManager : nullptr);
 
     basePanel->SetWidgetParameters(&deviceId, ipBytes, &ipText, EditedImage(), AsReadImage(), ImageSize(), registry,
                                    this, fileManager, offline);
@@ -382,8 +381,7 @@ void OptionsDialogFrame::OnWrite_EepromAndFiles_Esit(unsigned short id, bool ok)
     ResetSectionStates();
     ClearOwnHighlights();
     fileManager->Copy_AllFilesLocal_ToRemote();
-    if (offline)
-        KeepOfflineFilesAtFill();
+    confirmedFiles.KeepAgain();
     LoadCloudPanel();
     RefillPanelsAfterWrite();
     RefillPresentFilePanels();
@@ -524,22 +522,11 @@ void OptionsDialogFrame::OnEepromSection__SipCodecParametersChanged(bool changed
     StoreSectionState(SipCodec, changed, valid, "SIP CODEC");
 }
 
-void OptionsDialogFrame::KeepOfflineFilesAtFill()
-{
-    offlineFilesAtFill = std::make_unique<QueltDevice_FileManager>(*fileManager);
-}
-
-void OptionsDialogFrame::PutBackOfflineFiles()
-{
-    if (offline && offlineFilesAtFill && fileManager)
-        *fileManager = *offlineFilesAtFill;
-}
-
 void OptionsDialogFrame::closeEvent(QCloseEvent *event)
 {
     qDebug().noquote() << metaObject()->className() + QStringLiteral(" CLOSE EVENT");
     EditsAtClose::Close(event, this, basePanel, {this, tr("Quelt Cordane"), EditsAtClose::ApplyButtons::YesNoCancel},
-                        [this] { PutBackOfflineFiles(); });
+                        [this] { confirmedFiles.PutBack(); });
 }
 
 void OptionsDialogFrame::InstallPressGate(const QList<QWidget *> &widgets)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ConfirmedFiles.h"
 #include "EditConnections.h"
 #include "FormBuiltOnFirstUse.h"
 #include "PressGate.h"
@@ -207,8 +208,6 @@ private:
     void RefillPresentFilePanels();
     void ResetSectionStates();
     void PlaceBesideMainWindow();
-    void KeepOfflineFilesAtFill();
-    void PutBackOfflineFiles();
     void LoadCloudPanel();
 
     QWidget *mainWindow;
@@ -218,8 +217,8 @@ private:
     bool offline = false;
     std::unique_ptr<QueltDevice_FileManager> ownFiles;
     QueltDevice_FileManager *fileManager = nullptr;
-    // Offline the panels edit the registry's files in place: what they held at the load.
-    std::unique_ptr<QueltDevice_FileManager> offlineFilesAtFill;
+    // Offline the panels edit the registry's files in place: what they held as last confirmed.
+    ConfirmedFiles confirmedFiles;
     eeprom__base *edited = nullptr;
     eeprom__base *asRead = nullptr;
     QTabWidget *mainTabs = nullptr;

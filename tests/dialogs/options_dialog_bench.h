@@ -80,6 +80,14 @@ struct Bench
         AppSettings().WriteSetting(APP_SETTING__OFFLINE_WORKING_MODE_ENABLED, QStringLiteral("0"));
     }
 
+    // Shows the image as the engine does, through the dialog's show slot.
+    void Show(const char *showSlot)
+    {
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), showSlot, Q_ARG(unsigned short, DeviceId),
+                                          Q_ARG(unsigned char *, ip), Q_ARG(QString, QStringLiteral("192.168.1.100")),
+                                          Q_ARG(unsigned char *, PanelTest::Raw(image))));
+    }
+
     // The file names requested so far, in order, each with its progress flag ("name" or "name+").
     QStringList Requests() const
     {

@@ -98,13 +98,7 @@ MakeOpened FrameDialog(quint16 model, uint32_t size, int major, int minor, const
         auto bench = std::make_shared<OptionsDialogBench::Bench<Dialog>>(
             model, OptionsDialogBench::Image(size, model, major, minor, 0));
         Dialog *dialog = bench->dialog.get();
-        auto open = [bench, dialog, showSlot] {
-            QVERIFY(QMetaObject::invokeMethod(dialog, showSlot, Q_ARG(unsigned short, OptionsDialogBench::DeviceId),
-                                              Q_ARG(unsigned char *, bench->ip),
-                                              Q_ARG(QString, QStringLiteral("192.168.1.100")),
-                                              Q_ARG(unsigned char *, PanelTest::Raw(bench->image))));
-        };
-        return Opened{bench, dialog, dialog, open};
+        return Opened{bench, dialog, dialog, [bench, showSlot] { bench->Show(showSlot); }};
     };
 }
 
