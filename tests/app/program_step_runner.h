@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 
@@ -101,6 +102,20 @@ inline void discoverFromTheWindow(CordaneStartup &startup, MainWindow *window)
     window->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
 }
 
+// Steps of a program run: the discovery asked for from the main window, then the settings button of
+// the device's row once it is listed and takes a click.
+inline QList<std::function<bool()>> discoverAndOpenRow(CordaneStartup &startup, const QString &mac)
+{
+    return {[&startup] {
+                discoverFromTheWindow(startup, startup.GetMainWindow());
+                return true;
+            },
+            [&startup, mac] {
+                auto *table = startup.GetMainWindow()->findChild<QTableWidget *>(QStringLiteral("tableQueltDevices"));
+                return clickWhenEnabled(editButtonOfRow(table, mac));
+            }};
+}
+
 // A close as the window system sends it: the title bar's, or Alt+F4 while the window has the focus.
 inline void sendWindowSystemClose(QWidget *target)
 {
@@ -154,6 +169,18 @@ inline QByteArray simulatorReply(TestLanBench &lan, const QString &control, cons
     const QRegularExpressionMatch match = lan.waitForLine(
         QRegularExpression(QStringLiteral("^%1 \\S+ \\S+ ?([0-9a-f]*)$").arg(QLatin1String(tag))), 30000, from);
     return QByteArray::fromHex(match.captured(1).toLatin1());
+}
+
+// The device's image from its start, `size` bytes, as the simulator holds it.
+inline QByteArray simulatorImage(TestLanBench &lan, int id, int size)
+{
+    return simulatorReply(lan, QStringLiteral("dump %1 0 %2").arg(id).arg(size), "MEM");
+}
+
+// The device's file as the simulator holds it.
+inline QByteArray simulatorFile(TestLanBench &lan, int id, const QString &name)
+{
+    return simulatorReply(lan, QStringLiteral("file %1 %2").arg(id).arg(name), "FILE");
 }
 
 // A control line for the device side; true once it has been carried out.
