@@ -1,8 +1,13 @@
 #include "appsettings.h"
 
+#include "genlib_ipaddress.h"
+#include "genlib_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
+#include <algorithm>
+#include <iterator>
 
 QMutex &AppSettings::DirectoryMutex()
 {
@@ -24,7 +29,29 @@ AppSettings::AppSettings()
 
 QString AppSettings::ReadSetting(const QString &key)
 {
-    return OpenSettings().value(key).toString();
+    return CanonicalText(key, OpenSettings().value(key).toString());
+}
+
+QString AppSettings::CanonicalText(const QString &key, const QString &stored)
+{
+    static const char *const dottedKeys[] = {
+        APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES, APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES,
+        APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES,   APP_SETTING__DEFAULT_DNS1_FOR_NEW_DEVICES,
+        APP_SETTING__DEFAULT_DNS2_FOR_NEW_DEVICES,
+    };
+    static const char *const numberKeys[] = {
+        APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES,         APP_SETTING__DEFAULT_LANGUAGE_FOR_NEW_DEVICES,
+        APP_SETTING__DEFAULT_RINGING_MAX_TIME_FOR_NEW_DEVICES, APP_SETTING__DEFAULT_CALLING_MAX_TIME_FOR_NEW_DEVICES,
+        APP_SETTING__NETWORK_CARD_TO_USE_IDX,
+    };
+    const auto isKeyOf = [&key](const auto &keys) {
+        return std::any_of(std::begin(keys), std::end(keys), [&key](const char *k) { return key == QLatin1String(k); });
+    };
+    if (isKeyOf(dottedKeys))
+        return GENLIB__CanonicalDottedText(stored);
+    if (isKeyOf(numberKeys))
+        return GENLIB__CanonicalNumberText(stored);
+    return stored;
 }
 
 void AppSettings::WriteSetting(const QString &key, const QString &value)

@@ -36,6 +36,8 @@ class AppSettings
 public:
     AppSettings();
 
+    // The stored text, addresses and numbers as they mean: "255.255.255.000" reads "255.255.255.0"
+    // and "0100" reads "100", as an earlier release may have stored them.
     QString ReadSetting(const QString &key);
     void WriteSetting(const QString &key, const QString &value);
     void WriteDefaultSettings();
@@ -50,6 +52,7 @@ public:
     static QString Get_StoreFilePath();
 
 private:
+    static QString CanonicalText(const QString &key, const QString &stored);
     QSettings &OpenSettings();
     static QMutex &DirectoryMutex();
     static QString &DirectoryOverride();

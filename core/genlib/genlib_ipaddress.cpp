@@ -62,6 +62,20 @@ bool GENLIB__IsValidIpAddress(const QString &text, bool classCheck)
     return !(classCheck && values[0] >= 224);
 }
 
+QString GENLIB__CanonicalDottedText(const QString &text)
+{
+    QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return text;
+    for (QString &part : parts) {
+        const QString canonical = GENLIB__CanonicalNumberText(part);
+        if (part.size() > 3 || !GENLIB__IsNumberInRange(canonical, 0, 999))
+            return text;
+        part = canonical;
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
 void GENLIB__IpAddressStringToBytes(const QString &text, unsigned char *address)
 {
     int values[4] = {0, 0, 0, 0};

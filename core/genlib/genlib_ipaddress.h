@@ -15,6 +15,11 @@ QString GENLIB__IpAddressToString(const unsigned char *address);
 // and reserved range 224 and up is refused.
 bool GENLIB__IsValidIpAddress(const QString &text, bool classCheck);
 
+// A stored dotted text of four parts of one to three digits, each part without its leading zeros
+// ("192.168.001.010" reads "192.168.1.10"); any other text is returned as it is. Addresses and masks
+// read from a store (Settings.ini, a cloud reply) go through it before the checks above.
+QString GENLIB__CanonicalDottedText(const QString &text);
+
 // The 4 bytes of a text that passes GENLIB__IsValidIpAddress with the class check, else 0.0.0.0.
 void GENLIB__IpAddressStringToBytes(const QString &text, unsigned char *address);
 

@@ -1,6 +1,7 @@
 #include "genlib_text.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 void GENLIB__RemoveNotAllowedCharacters(QString &text)
 {
@@ -32,6 +33,17 @@ bool GENLIB__IsNumberInRange(const QString &text, uint minimum, uint maximum)
     bool isNumber = false;
     const uint value = text.toUInt(&isNumber, 10);
     return isNumber && QString::number(value) == text && value >= minimum && value <= maximum;
+}
+
+QString GENLIB__CanonicalNumberText(const QString &text)
+{
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (text.isEmpty() || !std::all_of(text.cbegin(), text.cend(), isDigit))
+        return text;
+    int first = 0;
+    while (first < text.size() - 1 && text.at(first) == QLatin1Char('0'))
+        ++first;
+    return text.mid(first);
 }
 
 bool GENLIB__IsStringBlank(const QString &text)

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include "appsettings.h"
+#include "../app/previous_release_settings.h"
 #include "TestRegistry.h"
 
 // Each test works on a Settings.ini of its own in a fresh temporary directory.
@@ -176,6 +177,58 @@ private slots:
         AppSettings second;
         QCOMPARE(second.ReadSetting(APP_SETTING__NETWORK_CARD_TO_USE_IDX), QString("0"));
         QCOMPARE(ReadIniText().size(), 19);
+    }
+
+    // Stored addresses and numbers read as they mean, whoever stored them; texts as stored.
+    void storedTextsReadAsTheyMean_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("first address") << APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES << "192.168.001.100"
+                                       << "192.168.1.100";
+        QTest::newRow("mask") << APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES << "255.255.255.000" << "255.255.255.0";
+        QTest::newRow("gateway") << APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES << "192.168.001.001" << "192.168.1.1";
+        QTest::newRow("DNS 1") << APP_SETTING__DEFAULT_DNS1_FOR_NEW_DEVICES << "008.008.008.008" << "8.8.8.8";
+        QTest::newRow("DNS 2 none") << APP_SETTING__DEFAULT_DNS2_FOR_NEW_DEVICES << "000.000.000.000" << "0.0.0.0";
+        QTest::newRow("not an address kept") << APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES << "192.168.001"
+                                             << "192.168.001";
+        QTest::newRow("first ID") << APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES << "0100" << "100";
+        QTest::newRow("language") << APP_SETTING__DEFAULT_LANGUAGE_FOR_NEW_DEVICES << "04" << "4";
+        QTest::newRow("ringing time") << APP_SETTING__DEFAULT_RINGING_MAX_TIME_FOR_NEW_DEVICES << "060" << "60";
+        QTest::newRow("card") << APP_SETTING__NETWORK_CARD_TO_USE_IDX << "01" << "1";
+        QTest::newRow("description kept") << APP_SETTING__DEFAULT_DESCR_FOR_NEW_DOOR_PANEL << "007" << "007";
+        QTest::newRow("path kept") << APP_SETTING__LAST_BACKUP_PATHNAME << "C:/010.020.030.040" << "C:/010.020.030.040";
+    }
+    void storedTextsReadAsTheyMean()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        AppSettings settings;
+        settings.WriteSetting(key, stored);
+        QCOMPARE(settings.ReadSetting(key), read);
+        QCOMPARE(ReadIniText().value(key), stored);
+    }
+
+    // The file of the previous release is read as it means and is left as it is.
+    void previousReleaseFileIsReadAsItMeans()
+    {
+        QVERIFY(PreviousReleaseSettings::Install());
+        const QMap<QString, QString> before = ReadIniText();
+        AppSettings settings;
+        const QList<QPair<QString, QString>> expected = {
+            {APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES, "192.168.1.100"},
+            {APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES, "255.255.255.0"},
+            {APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES, "192.168.1.1"},
+            {APP_SETTING__DEFAULT_DNS1_FOR_NEW_DEVICES, "8.8.8.8"},
+            {APP_SETTING__DEFAULT_DNS2_FOR_NEW_DEVICES, "8.8.4.4"},
+            {APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES, "100"},
+            {APP_SETTING__LAST_REPORT_PATHNAME, "C:/"},
+        };
+        for (const auto &keyAndValue : expected)
+            QCOMPARE(settings.ReadSetting(keyAndValue.first), keyAndValue.second);
+        QCOMPARE(ReadIniText(), before);
     }
 };
 

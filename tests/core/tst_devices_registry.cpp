@@ -378,6 +378,7 @@ private slots:
         QTest::newRow("free at start") << "192.168.1.100" << QList<int>{101} << "192.168.1.100" << true;
         QTest::newRow("wraps past .255 and .0") << "192.168.1.254" << QList<int>{254} << "192.168.1.1" << true;
         QTest::newRow("all taken") << "192.168.1.100" << allHosts << "0.0.0.0" << false;
+        QTest::newRow("stored with leading zeros") << "192.168.001.100" << QList<int>{100} << "192.168.1.101" << true;
         QTest::newRow("setting not an address") << "192.168.1" << QList<int>{} << "0.0.0.0" << false;
         QTest::newRow("setting at .255") << "192.168.1.255" << QList<int>{} << "0.0.0.0" << false;
     }

@@ -80,6 +80,36 @@ private slots:
         QCOMPARE(int(bytes[4]), 0xAA);
     }
 
+    // Stored texts read as they mean: four parts of one to three digits lose their leading zeros,
+    // then pass or fail the checks as typed text does; any other text is kept for them to refuse.
+    void storedDottedText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("address") << "192.168.001.100" << "192.168.1.100";
+        QTest::newRow("mask") << "255.255.255.000" << "255.255.255.0";
+        QTest::newRow("every part") << "008.008.008.008" << "8.8.8.8";
+        QTest::newRow("zero parts") << "010.000.00.001" << "10.0.0.1";
+        QTest::newRow("all zero") << "000.000.000.000" << "0.0.0.0";
+        QTest::newRow("already canonical") << "192.168.1.100" << "192.168.1.100";
+        QTest::newRow("value over 255 kept") << "300.001.1.1" << "300.1.1.1";
+        QTest::newRow("four digits") << "1.2.3.0004" << "1.2.3.0004";
+        QTest::newRow("three parts") << "192.168.001" << "192.168.001";
+        QTest::newRow("five parts") << "1.2.3.4.05" << "1.2.3.4.05";
+        QTest::newRow("empty part") << "192.168..01" << "192.168..01";
+        QTest::newRow("leading blank") << " 192.168.1.01" << " 192.168.1.01";
+        QTest::newRow("trailing blank") << "192.168.1.01 " << "192.168.1.01 ";
+        QTest::newRow("sign") << "+1.2.3.04" << "+1.2.3.04";
+        QTest::newRow("other digits") << QString::fromUtf8("\u0661.2.3.04") << QString::fromUtf8("\u0661.2.3.04");
+        QTest::newRow("empty") << "" << "";
+    }
+    void storedDottedText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        QCOMPARE(GENLIB__CanonicalDottedText(stored), read);
+    }
+
     void subnetMask_data()
     {
         QTest::addColumn<QString>("text");

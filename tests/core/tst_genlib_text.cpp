@@ -60,6 +60,28 @@ private slots:
         QCOMPARE(GENLIB__IsStringNotBlank(text), !blank);
     }
 
+    void storedNumberText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("leading zero") << "0100" << "100";
+        QTest::newRow("zeros only") << "000" << "0";
+        QTest::newRow("zero") << "0" << "0";
+        QTest::newRow("canonical") << "60" << "60";
+        QTest::newRow("longer than any number") << "000000000000000000000042" << "42";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("sign") << "+01" << "+01";
+        QTest::newRow("blank") << " 01" << " 01";
+        QTest::newRow("letter") << "01a" << "01a";
+        QTest::newRow("other digits") << QString::fromUtf8("0\u0661") << QString::fromUtf8("0\u0661");
+    }
+    void storedNumberText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        QCOMPARE(GENLIB__CanonicalNumberText(stored), read);
+    }
+
     void removeSpacesFromLineEdit()
     {
         FakeLineEdit edit;
