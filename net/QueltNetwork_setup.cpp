@@ -7,9 +7,28 @@
 #include "genlib_codepage.h"
 #include "genlib_ipaddress.h"
 #include "genlib_versions.h"
+#include "newdevicesettings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <vector>
+
+namespace NewDeviceSetUp {
+
+// Which stored setting the set-up cannot use and why, named as the preferences show it; empty
+// when every one can be used.
+QString RefusedSettingMessage(AppSettings &settings)
+{
+    const NewDeviceSettings::Refusal refused = NewDeviceSettings::FirstRefused(settings);
+    if (refused.key.isEmpty())
+        return QString();
+    return QueltNetwork::tr("The new devices were not set up: the preference \"%1\" holds \"%2\", which %3. "
+                            "Correct it in the Preferences, then search for the devices again.")
+        .arg(QCoreApplication::translate(NewDeviceSettings::Context, refused.label), refused.value,
+             QCoreApplication::translate(NewDeviceSettings::Context, refused.reason));
+}
+
+} // namespace NewDeviceSetUp
 
 // Prompts of the keypad door panel, by menu language (0 English ... 6 Portuguese).
 const char *const QueltNetwork::NewDevicePrompt_EnterFlatNumber[] = {
@@ -25,12 +44,19 @@ bool QueltNetwork::InitializeNewDevices()
     // A close taken before the set-up's turn: nothing is set up, and there is nothing to tell.
     if (!writing.Started())
         return true;
-    ResetArpTable();
     QStringList newDevices;
     for (const QString &macText : registryMacTexts()) {
         if (m_registry->GetDeviceParameter_DeviceID(macText) == QueltDevices::NOT_INITIALISED_ID)
             newDevices.append(macText);
     }
+    // Settings that cannot be used stop the set-up before any device is sent anything.
+    const QString refusedSetting =
+        newDevices.isEmpty() ? QString() : NewDeviceSetUp::RefusedSettingMessage(m_settings);
+    if (!refusedSetting.isEmpty()) {
+        emit ViewMessageBox(refusedSetting, 3);
+        return false;
+    }
+    ResetArpTable();
     const uint32_t total = uint32_t(newDevices.size());
     uint32_t number = 0;
     for (const QString &macText : qAsConst(newDevices)) {
@@ -132,22 +158,24 @@ int QueltNetwork::setUpNewDevice(const QString &macText, QString *message)
     const uint16_t model = m_registry->GetDeviceParameter_ModelID(macText);
     Command command;
 
+    // Both are taken before the first command, so a device is given an ID only with an address.
     const quint16 newId = m_registry->GetFirstFreeDeviceID_ForNewDevices();
     if (newId == 0) {
         *message = tr("No free device ID is left for the new device (Device MAC:%1)").arg(macText);
         return -1;
     }
+    unsigned char ip[4] = {};
+    if (!m_registry->GetFirstFreeIpAddress_ForNewDevices(ip)) {
+        *message = tr("No free IP address is left for the new device (Device MAC:%1)").arg(macText);
+        return -1;
+    }
+
     command.Build_SetDeviceIdByMac(newId, mac);
     if (!setupExchange(command.ToByteArray(), address, Command::SET_DEVICE_ID, m_timings.setupEchoWaitMs,
                        QStringLiteral("RITRASMISSIONE COMANDO 'SET DEVICE ID' (")))
         return 1;
     m_registry->SetDeviceParameter_DeviceID(mac, newId);
 
-    unsigned char ip[4] = {};
-    if (!m_registry->GetFirstFreeIpAddress_ForNewDevices(ip)) {
-        *message = tr("No free IP address is left for the new device (Device MAC:%1)").arg(macText);
-        return -1;
-    }
     command.Build_SetDeviceIp(ip, newId);
     if (!setupExchange(command.ToByteArray(), address, Command::SET_DEVICE_IP, m_timings.setupEchoWaitMs,
                        QStringLiteral("RITRASMISSIONE COMANDO 'SET DEVICE IP' (")))

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "discovery_probe.h"
+#include "../app/previous_release_settings.h"
 #include "genlib_models.h"
 #include "genlib_network_adapters.h"
 #include "MissingFacility.h"
@@ -353,6 +354,73 @@ private slots:
         QCOMPARE(probe->events().last(), QString("detected 0"));
     }
 
+    // Settings.ini as the previous release wrote it, with leading zeros: each new device gets the
+    // address, mask, gateway and DNS meant.
+    void previousReleaseSettingsSetUpTheValuesMeant()
+    {
+        QVERIFY(PreviousReleaseSettings::Install());
+        probe->answerNewDeviceQuestion(true);
+        QString errorText;
+        QVERIFY2(discoverNew(&errorText), qPrintable(probe->events().join('|')));
+        QSet<QString> addresses;
+        for (const QString &mac : newDevices()) {
+            const QueltDevice record = bench.registry.GetDeviceInfo(mac);
+            addresses.insert(record.IpAddress_Str);
+            QCOMPARE(bench.simulatorImage(mac, 0x110, 4),
+                     QByteArray(reinterpret_cast<const char *>(record.IpAddress), 4));
+            QCOMPARE(bench.simulatorImage(mac, 0x160, 20).toHex(),
+                     QByteArray("ffffff00c0a80101000008080808000008080404"));
+        }
+        QCOMPARE(addresses, QSet<QString>({"192.168.1.100", "192.168.1.101", "192.168.1.102", "192.168.1.103",
+                                           "192.168.1.104"}));
+    }
+
+    // A stored setting the set-up cannot use stops it before any device is sent anything; the
+    // installer is told which setting, as the preferences name it, and why.
+    void setUpRefusesAStoredSettingItCannotUse_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("first address") << APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES << "0.0.0.0"
+                                       << "\"Default First IP Address for New Devices\" holds \"0.0.0.0\", which is "
+                                          "not a usable IP address";
+        QTest::newRow("mask") << APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES << "255.000.255.000"
+                              << "\"Default Subnet for New Devices\" holds \"255.0.255.0\", which is not a subnet mask";
+        QTest::newRow("gateway") << APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES << "192.168.001"
+                                 << "\"Default Gateway for New Devices\" holds \"192.168.001\", which is not a usable "
+                                    "IP address";
+        QTest::newRow("DNS") << APP_SETTING__DEFAULT_DNS2_FOR_NEW_DEVICES << "300.008.8.8"
+                             << "\"Default Secondary DNS for New Devices (Can be blank)\" holds \"300.8.8.8\", which "
+                                "is not a usable IP address";
+        QTest::newRow("first ID") << APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES << "65534"
+                                  << "\"Default First ID for New Devices (Between 2 and 59999)\" holds \"65534\", "
+                                     "which is not a number up to 65533";
+    }
+    void setUpRefusesAStoredSettingItCannotUse()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
+        writeSetting(key.toLatin1().constData(), stored);
+        QMap<QString, QByteArray> imagesBefore;
+        for (const QString &mac : newDevices())
+            imagesBefore.insert(mac, bench.simulatorImage(mac, 0, 0x2000));
+        probe->answerNewDeviceQuestion(true);
+        const int from = bench.lineCount();
+        QString errorText;
+        QVERIFY(!discoverNew(&errorText));
+        QCOMPARE(errorText, QString("INIT ERROR"));
+        QCOMPARE(probe->events().filter(QRegularExpression("^3 ")),
+                 QStringList({"3 The new devices were not set up: the preference " + refusal
+                                  + ". Correct it in the Preferences, then search for the devices again.",
+                              "3 INIT ERROR"}));
+        for (const ushort code : {Command::SET_DEVICE_ID, Command::SET_DEVICE_IP, Command::WRITE_DEVICE_MEMORY})
+            QVERIFY2(bench.received(from, code).isEmpty(), qPrintable(bench.received(from, code).join('\n')));
+        for (const QString &mac : newDevices())
+            QCOMPARE(bench.simulatorImage(mac, 0, 0x2000).toHex(), imagesBefore.value(mac).toHex());
+    }
+
     // The set-up writes to the devices: each of its writes goes out while the engine counts a write
     // run, so that a close of the program waits for the set-up to end.
     void newDeviceSetUpWritesInsideAWriteRun()
@@ -413,7 +481,6 @@ private slots:
         QTest::addColumn<QString>("firstIp");
         QTest::addColumn<QString>("message");
         QTest::newRow("no ID") << "65533" << "172.20.2.10" << "3 No free device ID is left for the new device";
-        QTest::newRow("no address") << "100" << "0.0.0.0" << "3 No free IP address is left for the new device";
     }
     void setUpStopsWhenNothingIsFree()
     {
