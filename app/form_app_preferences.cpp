@@ -4,9 +4,9 @@
 #include "WidgetStyleSheet.h"
 
 #include "BoundedIntValidator.h"
-#include "genlib_ipaddress.h"
 #include "genlib_network_adapters.h"
 #include "genlib_text.h"
+#include "newdevicesettings.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -36,13 +36,27 @@ void form_app_preferences::SetNetworkAdapterSource(const NetworkAdapterSource *s
     adapterSource = source;
 }
 
+QVector<form_app_preferences::KeyedField> form_app_preferences::KeyedFields() const
+{
+    return {
+        {ui->txtDefaultNewDoorPanelsName, APP_SETTING__DEFAULT_DESCR_FOR_NEW_DOOR_PANEL},
+        {ui->txtDefaultNewIntercomsName, APP_SETTING__DEFAULT_DESCR_FOR_NEW_INTERCOM},
+        {ui->txtDefaultNewIO_ModulesName, APP_SETTING__DEFAULT_DESCR_FOR_NEW_IO_MODULE},
+        {ui->txtDefaultFirstIdForNewDevices, APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES},
+        {ui->txtDefaultFirstIpForNewDevices, APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES},
+        {ui->txtDefaultSubnetForNewDevices, APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES},
+        {ui->txtDefaultGatewayForNewDevices, APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES},
+        {ui->txtDefaultDNS_1_ForNewDevices, APP_SETTING__DEFAULT_DNS1_FOR_NEW_DEVICES},
+        {ui->txtDefaultDNS_2_ForNewDevices, APP_SETTING__DEFAULT_DNS2_FOR_NEW_DEVICES},
+    };
+}
+
 QList<QLineEdit *> form_app_preferences::ParameterLineEdits() const
 {
-    return {ui->txtDefaultFirstIdForNewDevices, ui->txtDefaultFirstIpForNewDevices,
-            ui->txtDefaultGatewayForNewDevices,  ui->txtDefaultDNS_1_ForNewDevices,
-            ui->txtDefaultDNS_2_ForNewDevices,   ui->txtDefaultNewDoorPanelsName,
-            ui->txtDefaultNewIntercomsName,      ui->txtDefaultNewIO_ModulesName,
-            ui->txtDefaultSubnetForNewDevices};
+    QList<QLineEdit *> edits;
+    for (const KeyedField &keyed : KeyedFields())
+        edits.append(keyed.field);
+    return edits;
 }
 
 void form_app_preferences::ConnectEditSignals(bool connected)
@@ -70,35 +84,22 @@ void form_app_preferences::showEvent(QShowEvent *event)
     qDebug() << "form_app_preferences::showEvent";
     ConnectEditSignals(false);
     ConnectCardListSignal(false);
-    for (QLineEdit *edit : ParameterLineEdits())
-        WidgetStyleSheet::Apply(edit, QString());
 
     LoadDefaultsForNewDevices();
     LoadAdvancedSettings();
     FillCardPart();
     ApplyCardVisibilityRule();
+    JudgeFields();
 
     ConnectEditSignals(true);
     ConnectCardListSignal(true);
-    ui->btnSavePreferences->setEnabled(true);
     QDialog::showEvent(event);
 }
 
 void form_app_preferences::LoadDefaultsForNewDevices()
 {
-    const std::pair<QLineEdit *, const char *> fields[] = {
-        {ui->txtDefaultFirstIdForNewDevices, APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES},
-        {ui->txtDefaultFirstIpForNewDevices, APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES},
-        {ui->txtDefaultGatewayForNewDevices, APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES},
-        {ui->txtDefaultDNS_1_ForNewDevices, APP_SETTING__DEFAULT_DNS1_FOR_NEW_DEVICES},
-        {ui->txtDefaultDNS_2_ForNewDevices, APP_SETTING__DEFAULT_DNS2_FOR_NEW_DEVICES},
-        {ui->txtDefaultNewDoorPanelsName, APP_SETTING__DEFAULT_DESCR_FOR_NEW_DOOR_PANEL},
-        {ui->txtDefaultNewIntercomsName, APP_SETTING__DEFAULT_DESCR_FOR_NEW_INTERCOM},
-        {ui->txtDefaultNewIO_ModulesName, APP_SETTING__DEFAULT_DESCR_FOR_NEW_IO_MODULE},
-        {ui->txtDefaultSubnetForNewDevices, APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES},
-    };
-    for (const auto &field : fields)
-        field.first->setText(appSettings.ReadSetting(field.second));
+    for (const KeyedField &keyed : KeyedFields())
+        keyed.field->setText(appSettings.ReadSetting(keyed.key));
 
     QComboBox *language = ui->cmbDefaultLanguage_ForNewDevices;
     language->clear();
@@ -199,45 +200,48 @@ void form_app_preferences::on_chkWorkOffline_clicked()
     UpdateAcceptConnectionsEnabled();
 }
 
-bool form_app_preferences::MarkField(QLineEdit *field, bool valid)
+void form_app_preferences::MarkField(QLineEdit *field, bool valid)
 {
     WidgetStyleSheet::Apply(field, valid ? QString() : QStringLiteral("QLineEdit { background: red;}"));
-    return valid;
 }
 
-bool form_app_preferences::IsValidDnsText(const QString &text)
+const char *form_app_preferences::ReasonRefused(const char *key, const QString &text) const
 {
-    return text.isEmpty() || text == QLatin1String("0.0.0.0") || GENLIB__IsValidIpAddress(text, true);
+    if (const char *reason = NewDeviceSettings::ReasonRefused(QLatin1String(key), text))
+        return reason;
+    if (qstrcmp(key, APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES) == 0 && text.toUInt(nullptr, 10) < 2)
+        return QT_TR_NOOP("is below 2");
+    if (qstrcmp(key, APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES) == 0
+        && text == ui->txtDefaultGatewayForNewDevices->text())
+        return QT_TR_NOOP("is the same as the gateway");
+    return nullptr;
+}
+
+void form_app_preferences::JudgeFields()
+{
+    QStringList warnings;
+    for (const KeyedField &keyed : KeyedFields()) {
+        const char *label = NewDeviceSettings::Label(QLatin1String(keyed.key));
+        if (!label)
+            continue;
+        const QString text = keyed.field->text();
+        const char *reason = ReasonRefused(keyed.key, text);
+        MarkField(keyed.field, !reason);
+        if (reason)
+            warnings.append(tr("%1: \"%2\" %3").arg(tr(label), text, tr(reason)));
+    }
+    ui->lblSettingsWarnings->setText(warnings.join(QLatin1Char('\n')));
+    ui->btnSavePreferences->setEnabled(warnings.isEmpty());
 }
 
 void form_app_preferences::OnTextBoxParameter_TextChanged(QString /*text*/)
 {
-    for (QLineEdit *edit : ParameterLineEdits())
-        if (edit != ui->txtDefaultSubnetForNewDevices)
-            WidgetStyleSheet::Apply(edit, QString());
-    ui->btnSavePreferences->setEnabled(true);
-
-    QLineEdit *dns[] = {ui->txtDefaultDNS_1_ForNewDevices, ui->txtDefaultDNS_2_ForNewDevices};
-    for (QLineEdit *edit : dns) {
+    for (QLineEdit *edit : {ui->txtDefaultDNS_1_ForNewDevices, ui->txtDefaultDNS_2_ForNewDevices}) {
         disconnect(edit, &QLineEdit::textChanged, this, &form_app_preferences::OnTextBoxParameter_TextChanged);
         GENLIB__RemoveSpacesFromLineEdit(edit);
         connect(edit, &QLineEdit::textChanged, this, &form_app_preferences::OnTextBoxParameter_TextChanged);
     }
-
-    const QString firstIp = ui->txtDefaultFirstIpForNewDevices->text();
-    const QString gateway = ui->txtDefaultGatewayForNewDevices->text();
-    const bool results[] = {
-        MarkField(ui->txtDefaultFirstIpForNewDevices, GENLIB__IsValidIpAddress(firstIp, true) && firstIp != gateway),
-        MarkField(ui->txtDefaultFirstIdForNewDevices, ui->txtDefaultFirstIdForNewDevices->text().toUInt(nullptr, 10) >= 2),
-        MarkField(ui->txtDefaultGatewayForNewDevices, GENLIB__IsValidIpAddress(gateway, true)),
-        MarkField(ui->txtDefaultSubnetForNewDevices,
-                  GENLIB__IsValidSubnetMask(ui->txtDefaultSubnetForNewDevices->text())),
-        MarkField(dns[0], IsValidDnsText(dns[0]->text())),
-        MarkField(dns[1], IsValidDnsText(dns[1]->text())),
-    };
-    for (bool passed : results)
-        if (!passed)
-            ui->btnSavePreferences->setEnabled(false);
+    JudgeFields();
 }
 
 void form_app_preferences::WriteCheckBox(const char *key, bool checked)
@@ -247,27 +251,15 @@ void form_app_preferences::WriteCheckBox(const char *key, bool checked)
 
 void form_app_preferences::on_btnSavePreferences_clicked()
 {
-    const std::pair<const char *, QLineEdit *> fields[] = {
-        {APP_SETTING__DEFAULT_DESCR_FOR_NEW_DOOR_PANEL, ui->txtDefaultNewDoorPanelsName},
-        {APP_SETTING__DEFAULT_DESCR_FOR_NEW_INTERCOM, ui->txtDefaultNewIntercomsName},
-        {APP_SETTING__DEFAULT_DESCR_FOR_NEW_IO_MODULE, ui->txtDefaultNewIO_ModulesName},
-        {APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES, ui->txtDefaultFirstIdForNewDevices},
-        {APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES, ui->txtDefaultFirstIpForNewDevices},
-        {APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES, ui->txtDefaultGatewayForNewDevices},
-        {APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES, ui->txtDefaultSubnetForNewDevices},
-    };
-    for (const auto &field : fields)
-        appSettings.WriteSetting(field.first, field.second->text());
+    for (const KeyedField &keyed : KeyedFields()) {
+        const QString text = keyed.field->text();
+        const bool dns =
+            keyed.field == ui->txtDefaultDNS_1_ForNewDevices || keyed.field == ui->txtDefaultDNS_2_ForNewDevices;
+        // A blank DNS is stored as no server.
+        appSettings.WriteSetting(keyed.key, dns && text.isEmpty() ? QStringLiteral("0.0.0.0") : text);
+    }
     appSettings.WriteSetting(APP_SETTING__DEFAULT_LANGUAGE_FOR_NEW_DEVICES,
                              QString::number(ui->cmbDefaultLanguage_ForNewDevices->currentIndex()));
-
-    const std::pair<const char *, QLineEdit *> dnsFields[] = {
-        {APP_SETTING__DEFAULT_DNS1_FOR_NEW_DEVICES, ui->txtDefaultDNS_1_ForNewDevices},
-        {APP_SETTING__DEFAULT_DNS2_FOR_NEW_DEVICES, ui->txtDefaultDNS_2_ForNewDevices},
-    };
-    for (const auto &dns : dnsFields)
-        appSettings.WriteSetting(dns.first, dns.second->text().isEmpty() ? QStringLiteral("0.0.0.0")
-                                                                         : dns.second->text());
 
     // No card listed leaves nothing selected; the first card is then the one to use.
     const int card = ui->cmbNetworkCardToUse->currentIndex();

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QVector>
 
 namespace Ui {
 class form_app_preferences;
@@ -40,6 +41,13 @@ public slots:
     void reject() override;
 
 private:
+    // A line edit and the key of Settings.ini it shows.
+    struct KeyedField
+    {
+        QLineEdit *field;
+        const char *key;
+    };
+    QVector<KeyedField> KeyedFields() const;
     QList<QLineEdit *> ParameterLineEdits() const;
     void ConnectEditSignals(bool connected);
     void ConnectCardListSignal(bool connected);
@@ -49,9 +57,12 @@ private:
     void ShowCardDetails(int index);
     void ApplyCardVisibilityRule();
     void UpdateAcceptConnectionsEnabled();
-    // Marks the field red when it failed; returns whether it passed.
-    static bool MarkField(QLineEdit *field, bool valid);
-    static bool IsValidDnsText(const QString &text);
+    // Marks every field of a new-device setting that the dialog refuses, as it opens (the stored
+    // value) and at each edit, and says why beside; Save waits while one is refused.
+    void JudgeFields();
+    // Why the field's text is refused, untranslated, or null.
+    const char *ReasonRefused(const char *key, const QString &text) const;
+    static void MarkField(QLineEdit *field, bool valid);
     void WriteCheckBox(const char *key, bool checked);
     void ShowOfflineModeNotice();
 

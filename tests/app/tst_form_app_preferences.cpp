@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "form_app_preferences.h"
 #include "messagebox_watcher.h"
 #include "preferences_test_adapters.h"
+#include "previous_release_settings.h"
 #include "TestRegistry.h"
 
 class TestFormAppPreferences : public QObject
@@ -30,6 +32,7 @@ class TestFormAppPreferences : public QObject
     }
     QLineEdit *edit(const char *name) const { return child<QLineEdit>(name); }
     QPushButton *saveButton() const { return child<QPushButton>("btnSavePreferences"); }
+    QLabel *warnings() const { return child<QLabel>("lblSettingsWarnings"); }
     static bool isRed(QLineEdit *field) { return field->styleSheet() == QLatin1String("QLineEdit { background: red;}"); }
     static QString stored(const char *key) { return AppSettings().ReadSetting(key); }
     static void store(const char *key, const QString &value) { AppSettings().WriteSetting(key, value); }
@@ -97,7 +100,6 @@ private slots:
     void showLoadsTheStoredValues()
     {
         store(APP_SETTING__DEFAULT_DESCR_FOR_NEW_DOOR_PANEL, "PANEL_");
-        store(APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES, "999.1.1.1"); // shown as stored, unchecked
         store(APP_SETTING__DEFAULT_LANGUAGE_FOR_NEW_DEVICES, "4");
         store(APP_SETTING__ACCEPT_CONNECTIONS_FROM_DEVICES, "0");
         showDialog();
@@ -105,14 +107,75 @@ private slots:
         QCOMPARE(edit("txtDefaultNewIntercomsName")->text(), QStringLiteral("INT__"));
         QCOMPARE(edit("txtDefaultFirstIdForNewDevices")->text(), QStringLiteral("100"));
         QCOMPARE(edit("txtDefaultSubnetForNewDevices")->text(), QStringLiteral("255.255.255.0"));
-        QCOMPARE(edit("txtDefaultGatewayForNewDevices")->text(), QStringLiteral("999.1.1.1"));
-        QVERIFY(!isRed(edit("txtDefaultGatewayForNewDevices")));
         QVERIFY(saveButton()->isEnabled());
         QCOMPARE(child<QComboBox>("cmbDefaultLanguage_ForNewDevices")->count(), 7);
         QCOMPARE(child<QComboBox>("cmbDefaultLanguage_ForNewDevices")->currentText(), QStringLiteral("German"));
         QVERIFY(!child<QCheckBox>("chkWorkOffline")->isChecked());
         QVERIFY(!child<QCheckBox>("chkAcceptConnectionsFromDevices")->isChecked());
         QVERIFY(child<QCheckBox>("chkLetTheProgramDecideNetworkCardToUse")->isChecked());
+    }
+
+    // Settings.ini as the previous release wrote it: each address shown as it means, none refused,
+    // and Save stores them so.
+    void previousReleaseFileShowsTheValuesMeant()
+    {
+        QVERIFY(PreviousReleaseSettings::Install());
+        showDialog();
+        const QList<QPair<const char *, QString>> shown = {
+            {"txtDefaultFirstIpForNewDevices", "192.168.1.100"}, {"txtDefaultSubnetForNewDevices", "255.255.255.0"},
+            {"txtDefaultGatewayForNewDevices", "192.168.1.1"},   {"txtDefaultDNS_1_ForNewDevices", "8.8.8.8"},
+            {"txtDefaultDNS_2_ForNewDevices", "8.8.4.4"},        {"txtDefaultFirstIdForNewDevices", "100"},
+        };
+        for (const auto &field : shown) {
+            QCOMPARE(edit(field.first)->text(), field.second);
+            QVERIFY2(!isRed(edit(field.first)), field.first);
+        }
+        QCOMPARE(warnings()->text(), QString());
+        QVERIFY(saveButton()->isEnabled());
+        save();
+        QCOMPARE(QSettings(AppSettings::Get_StoreFilePath(), QSettings::IniFormat)
+                     .value(APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES)
+                     .toString(),
+                 QStringLiteral("255.255.255.0"));
+    }
+
+    // A stored value the dialog refuses is marked as it opens, with why; Save waits.
+    void storedValueItRefusesIsMarkedAsItOpens_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("gateway") << APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES << "999.1.1.1"
+                                 << "txtDefaultGatewayForNewDevices"
+                                 << "Default Gateway for New Devices: \"999.1.1.1\" is not a usable IP address";
+        QTest::newRow("mask") << APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES << "255.000.255.000"
+                              << "txtDefaultSubnetForNewDevices"
+                              << "Default Subnet for New Devices: \"255.0.255.0\" is not a subnet mask";
+        QTest::newRow("DNS") << APP_SETTING__DEFAULT_DNS1_FOR_NEW_DEVICES << "8.8.8"
+                             << "txtDefaultDNS_1_ForNewDevices"
+                             << "Default Primary DNS for New Devices (Can be blank): \"8.8.8\" is not a usable IP "
+                                "address";
+        QTest::newRow("first ID below 2") << APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES << "001"
+                                          << "txtDefaultFirstIdForNewDevices"
+                                          << "Default First ID for New Devices (Between 2 and 59999): \"1\" is below 2";
+        QTest::newRow("first address is the gateway")
+            << APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES << "192.168.001.001" << "txtDefaultFirstIpForNewDevices"
+            << "Default First IP Address for New Devices: \"192.168.1.1\" is the same as the gateway";
+    }
+    void storedValueItRefusesIsMarkedAsItOpens()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, field);
+        QFETCH(QString, warning);
+        store(key.toLatin1().constData(), stored);
+        showDialog();
+        for (QLineEdit *shown : dialog->findChildren<QLineEdit *>())
+            QCOMPARE(isRed(shown), shown->objectName() == field);
+        QCOMPARE(warnings()->text(), warning);
+        QVERIFY(warnings()->isVisible());
+        QVERIFY(!saveButton()->isEnabled());
     }
 
     void storedLanguage_data()
@@ -192,6 +255,7 @@ private slots:
         changed->setText(text.isEmpty() ? "x" : text + "x");
         changed->setText(text);
         QCOMPARE(isRed(changed), !valid);
+        QCOMPARE(warnings()->text().isEmpty(), valid);
         QCOMPARE(saveButton()->isEnabled(), valid);
     }
 
