@@ -2,6 +2,7 @@
 
 #include "QueltReport.h"
 #include "genlib_codepage.h"
+#include "genlib_ipaddress.h"
 
 #include <QDebug>
 #include <QSet>
@@ -70,13 +71,15 @@ bool CloudLinkReply::readDevice(QueltReport &reader, int index, const QHash<quin
     return true;
 }
 
+// The broker's field keeps only a usable device address: any other refuses the reply, so that none
+// is written as 0.0.0.0.
 bool CloudLinkReply::readMqtt(QueltReport &reader, int index, CloudLinkDevice *device)
 {
-    device->brokerIp = reader.Read_MqttParameter(QStringLiteral("BrokerIp"), index);
+    device->brokerIp = GENLIB__CanonicalDottedText(reader.Read_MqttParameter(QStringLiteral("BrokerIp"), index));
     device->brokerPort = reader.Read_MqttParameter(QStringLiteral("BrokerListenPort"), index);
     device->topic = reader.Read_MqttParameter(QStringLiteral("Topic"), index);
     uint16_t port = 0;
-    return IsDottedIpv4(device->brokerIp) && ReadPort(device->brokerPort, &port)
+    return GENLIB__IsValidIpAddress(device->brokerIp, true) && ReadPort(device->brokerPort, &port)
            && fitsField(device->topic, MqttTopicFieldSize);
 }
 
@@ -86,7 +89,8 @@ bool CloudLinkReply::readSip(QueltReport &reader, int index, CloudLinkDevice *de
     device->sipPassword = reader.Read_SipParameter(QStringLiteral("UserPassword"), index);
     device->sipAuthorizationName = reader.Read_SipParameter(QStringLiteral("AuthorizationName"), index);
     device->sipDomain = reader.Read_SipParameter(QStringLiteral("Domain"), index);
-    device->sipServerIp = reader.Read_SipParameter(QStringLiteral("ServerIpAddress"), index);
+    device->sipServerIp =
+        GENLIB__CanonicalDottedText(reader.Read_SipParameter(QStringLiteral("ServerIpAddress"), index));
     for (const QString *text : {&device->sipUserId, &device->sipPassword, &device->sipAuthorizationName,
                                 &device->sipDomain})
         if (!fitsField(*text, SipTextFieldSize))

@@ -32,7 +32,8 @@ struct CloudLinkDevice
 
 // The cloud's reply to a site report, read and checked whole before anything is written: every
 // device must be one of the report, listed once, of the model the registry knows, with a decimal
-// site ID, codes and addresses of their form and texts that fit their image fields.
+// site ID, codes and addresses of their form and texts that fit their image fields. Addresses are
+// kept as they mean, without leading zeros ("010.000.000.001" is 10.0.0.1).
 class CloudLinkReply
 {
 public:

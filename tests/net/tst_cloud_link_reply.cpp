@@ -83,6 +83,18 @@ private slots:
         QCOMPARE((QList<int>{read.localSipPort, read.localRtpAudioPort, read.localRtpVideoPort}), stored);
     }
 
+    // Addresses are kept as they mean, without leading zeros.
+    void addressesReadAsTheyMean()
+    {
+        ReplyDevice device;
+        device.brokerIp = "010.000.000.001";
+        device.serverIp = "010.000.000.002";
+        CloudLinkReply checked;
+        QVERIFY(checked.Read(reply("4242", {device}), Reported));
+        QCOMPARE(checked.Devices().at(0).brokerIp, QStringLiteral("10.0.0.1"));
+        QCOMPARE(checked.Devices().at(0).sipServerIp, QStringLiteral("10.0.0.2"));
+    }
+
     // A reply is taken whole or not at all.
     void acceptedReplies_data()
     {
@@ -111,6 +123,12 @@ private slots:
         bad = door;
         bad.brokerIp = "10.0.0.256";
         QTest::newRow("broker byte 256") << "1" << QList<ReplyDevice>{bad} << false;
+        bad = door;
+        bad.brokerIp = "0.0.0.0";
+        QTest::newRow("broker no address") << "1" << QList<ReplyDevice>{bad} << false;
+        bad = door;
+        bad.brokerIp = "224.001.2.3";
+        QTest::newRow("broker multicast") << "1" << QList<ReplyDevice>{bad} << false;
         bad = door;
         bad.serverPort = "0";
         QTest::newRow("server port 0") << "1" << QList<ReplyDevice>{bad} << false;

@@ -250,6 +250,8 @@ private slots:
         QTest::newRow("placeholder site ID") << QByteArray("<Id>4242</Id>")
                                              << QByteArray("<Id>**GIVE_ME_PARAMETER_VALUE**</Id>");
         QTest::newRow("broker address not dotted") << QByteArray("10.9.8.7") << QByteArray("10.9.8");
+        QTest::newRow("broker address the devices cannot store")
+            << QByteArray("10.9.8.7") << QByteArray("224.009.008.007");
         QTest::newRow("device listed twice") << QByteArray("<Id>13</Id>") << QByteArray("<Id>12</Id>");
         QTest::newRow("no site report") << QByteArray("<SiteReport>") << QByteArray("<Other>");
     }
@@ -311,6 +313,23 @@ private slots:
         QVERIFY(bench.control(QStringLiteral("clear-faults")));
         QCOMPARE(messagesSeen(), QStringList{"3 Error while contacting device (ID 12)"});
         QVERIFY(lastReport().isEmpty());
+    }
+
+    // A reply's addresses with leading zeros are written as they mean: never 0.0.0.0.
+    void linkWritesAddressesWithLeadingZerosAsTheyMean()
+    {
+        const Device pado = byId(10);
+        const Device bilo = byId(19);
+        prepare({pado, bilo});
+        QVERIFY(peer.control(fillLine()
+                                 .replace("BrokerIp=10.9.8.7", "BrokerIp=010.009.008.007")
+                                 .replace("ServerIpAddress=10.9.8.6", "ServerIpAddress=010.009.008.006")));
+        link();
+        QCOMPARE(messagesSeen(), QStringList{"1 Site is now linked to the Quelt Cloud!"});
+        QCOMPARE(bench.simulatorImage(pado.mac(), 0x24B1, 4).toHex(), QByteArray("0a090807"));
+        QCOMPARE(bench.simulatorImage(bilo.mac(), 0x8B1, 4).toHex(), QByteArray("0a090807"));
+        QCOMPARE(simulatorImage(bench, pado)->CloudSip()->Get_QueltCloudSipSettings__ServerIpAddress_Str(),
+                 QStringLiteral("10.9.8.6"));
     }
 
     // One report of every linkable model reaches the peer; every device then holds the reply.
