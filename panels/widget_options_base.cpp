@@ -508,14 +508,15 @@ void widget_options_base::on_btnUpdateDevice_clicked()
     QString filter = QStringLiteral("Quelt Update Files (*.tgz)");
     if (!IsRpiModel(model)) {
         if (CurrentKeyboardModifiers() == Qt::ShiftModifier) {
-            // The close writes nothing more: the question says so when Apply has changes to write.
+            // The close writes nothing more: the question says so when the dialog holds edits.
             const QString question =
-                IsApplyChangesButtonEnabled()
+                HoldsEdits()
                     ? tr("The device will be put in firmware update mode, and this program will be closed, are you "
                          "sure to continue?\n\nThe changes not applied will be discarded.")
                     : tr("The device will be put in firmware update mode, and this program will be closed, are you "
                          "sure to continue?");
             if (PanelMessageBox::AskYesOrNo(this, QStringLiteral("Quelt Cordane"), question, 2)) {
+                DropEditsForUpdate();
                 emit PutDeviceInBootloaderMode(*deviceId);
                 emit CloseApplication();
             }
@@ -531,15 +532,15 @@ void widget_options_base::on_btnUpdateDevice_clicked()
     const QString path = ChooseFirmwareFile(settings.ReadSetting(APP_SETTING__DEFAULT_FIRMWARE_TO_LOAD_PATH), filter);
     if (path.isEmpty())
         return;
-    // The dialog closes without writing: the question says so when Apply has changes to write.
+    // The dialog closes without writing: the question says so when it holds edits, which is all it asks.
     const QString question =
-        IsApplyChangesButtonEnabled()
+        HoldsEdits()
             ? tr("The device will be put in firmware update mode, are you sure to continue?\n\nThe changes not "
                  "applied will be discarded.")
             : tr("The device will be put in firmware update mode, are you sure to continue?");
     if (!PanelMessageBox::AskYesOrNo(this, QStringLiteral("Quelt Cordane"), question, 2))
         return;
-    ui->btnApplyAllChanges->setEnabled(false);
+    DropEditsForUpdate();
     settings.WriteSetting(APP_SETTING__DEFAULT_FIRMWARE_TO_LOAD_PATH, QFileInfo(path).absolutePath());
     if (IsRpiModel(model))
         emit PutDeviceInBootloaderModeAndStartUpdateProcessRPI(*deviceId, path);
@@ -547,6 +548,18 @@ void widget_options_base::on_btnUpdateDevice_clicked()
         emit PutDeviceInBootloaderModeAndStartUpdateProcess(*deviceId, path);
     if (holder)
         holder->close();
+}
+
+bool widget_options_base::HoldsEdits() const
+{
+    return IsApplyChangesButtonEnabled() || editsHeldBack;
+}
+
+// The installer has agreed to drop the edits: the close that follows the update asks nothing.
+void widget_options_base::DropEditsForUpdate()
+{
+    ui->btnApplyAllChanges->setEnabled(false);
+    editsHeldBack = false;
 }
 
 QString widget_options_base::ChooseFirmwareFile(const QString &startPath, const QString &filter)

@@ -103,6 +103,9 @@ private:
     QLabel *FieldWarning(Field field) const;
     void RememberLoadedTexts();
     void SetTextQuietly(QLineEdit *edit, const QString &text);
+    // Edits the dialog holds: changes Apply would write, or edits a refused field holds back.
+    bool HoldsEdits() const;
+    void DropEditsForUpdate();
     void ShowCloudReminder(uint16_t model);
     void UpdateRegistryAndRow();
 

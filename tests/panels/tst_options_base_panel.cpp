@@ -573,44 +573,70 @@ void TestOptionsBasePanel::firmwareUpdate()
     }
 }
 
-// Update closes the dialog (Shift+Update the program) without writing: its question says that the
-// changes Apply has not written are lost, only when there are some.
+// Update closes the dialog (Shift+Update the program) without writing: its question, asked before
+// anything is sent, says that the edits the dialog holds are lost (changes Apply would write, or
+// edits a refused field holds back), only when there are some. Its Yes leaves the close nothing to
+// ask; its No sends nothing and keeps the edits.
 void TestOptionsBasePanel::updateQuestionNamesTheDiscardedChanges_data()
 {
     QTest::addColumn<bool>("shift");
-    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("question");
     const QString closing = QStringLiteral("The device will be put in firmware update mode, and this program will be "
                                            "closed, are you sure to continue?");
     const QString updating = QStringLiteral("The device will be put in firmware update mode, are you sure to continue?");
     const QString discarded = QStringLiteral("\n\nThe changes not applied will be discarded.");
-    QTest::newRow("shift, nothing to apply") << true << false << closing;
-    QTest::newRow("shift, changes not applied") << true << true << closing + discarded;
-    QTest::newRow("nothing to apply") << false << false << updating;
-    QTest::newRow("changes not applied") << false << true << updating + discarded;
+    for (const bool yes : {true, false}) {
+        const char *answer = yes ? "yes" : "no";
+        QTest::addRow("shift, nothing to apply, %s", answer) << true << "none" << yes << closing;
+        QTest::addRow("shift, changes not applied, %s", answer) << true << "apply" << yes << closing + discarded;
+        QTest::addRow("shift, edits held back, %s", answer) << true << "held" << yes << closing + discarded;
+        QTest::addRow("nothing to apply, %s", answer) << false << "none" << yes << updating;
+        QTest::addRow("changes not applied, %s", answer) << false << "apply" << yes << updating + discarded;
+        QTest::addRow("edits held back, %s", answer) << false << "held" << yes << updating + discarded;
+    }
 }
 
 void TestOptionsBasePanel::updateQuestionNamesTheDiscardedChanges()
 {
     QFETCH(bool, shift);
-    QFETCH(bool, changed);
+    QFETCH(QString, edits);
+    QFETCH(bool, yes);
     QFETCH(QString, question);
     Bench bench;
     bench.panel->modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
     bench.panel->chosenFile = bench.settingsDir.filePath(QStringLiteral("fw/new.zqfw"));
     connect(bench.panel, &widget_options_base::CheckIfCurrentNetworkCardHasTheZqMagicIP, [] { return true; });
-    bench.panel->EnableApplyChangesButton(changed, changed);
-    QSignalSpy boot(bench.panel, &widget_options_base::PutDeviceInBootloaderMode);
-    QSignalSpy update(bench.panel, &widget_options_base::PutDeviceInBootloaderModeAndStartUpdateProcess);
-    QSignalSpy close(bench.panel, &widget_options_base::CloseApplication);
+    if (edits == QLatin1String("held"))
+        bench.panel->HoldApplyChanges(true);
+    else
+        bench.panel->EnableApplyChangesButton(edits == QLatin1String("apply"), true);
+    QStringList order;
+    const auto sent = [&order](const char *what) { return [&order, what] { order << QLatin1String(what); }; };
+    connect(bench.panel, &widget_options_base::PutDeviceInBootloaderMode, sent("boot"));
+    connect(bench.panel, &widget_options_base::PutDeviceInBootloaderModeAndStartUpdateProcess, sent("update"));
+    connect(bench.panel, &widget_options_base::CloseApplication, sent("close program"));
     const SeenMessageBox seen = answerMessageBoxes([&] { bench.find<QPushButton>("btnUpdateDevice")->click(); },
-                                                   [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+                                                   [&](QMessageBox *box) {
+                                                       order << QStringLiteral("asked");
+                                                       box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                                                   });
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.text, question);
     QCOMPARE(seen.icon, QMessageBox::Warning);
-    QCOMPARE(boot.count(), shift ? 1 : 0);
-    QCOMPARE(close.count(), shift ? 1 : 0);
-    QCOMPARE(update.count(), shift ? 0 : 1);
+    if (!yes) {
+        QCOMPARE(order, QStringList{"asked"});
+        QCOMPARE(bench.panel->IsApplyChangesButtonEnabled(), edits == QLatin1String("apply"));
+        QCOMPARE(bench.panel->HoldsBackEdits(), edits == QLatin1String("held"));
+        QVERIFY(bench.holder.isVisible());
+        return;
+    }
+    QCOMPARE(order, shift ? QStringList({"asked", "boot", "close program"}) : QStringList({"asked", "update"}));
+    // The close that follows finds no edit left to ask about.
+    QVERIFY(!bench.panel->IsApplyChangesButtonEnabled());
+    QVERIFY(!bench.panel->HoldsBackEdits());
+    QCOMPARE(bench.holder.isVisible(), shift);
 }
 
 void TestOptionsBasePanel::secondHolderTakesOver()
