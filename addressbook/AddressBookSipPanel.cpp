@@ -22,7 +22,8 @@ void AddressBookSipPanel::BindSipForm(const SipForm &form)
     FinishForm();
     form.description->setMaxLength(SipLimits::TEXT_MAX_CHARS);
     videoBox->hide();
-    AddTypedText(form.description, form.descriptionWarning, tr("The device cannot store a character of this description"));
+    AddTypedText(form.description, form.descriptionWarning,
+                 tr("The device cannot store a character of this description"));
     AddEditConnection(targetEdit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     AddEditConnection(form.description, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     ConnectEdits();
