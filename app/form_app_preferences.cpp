@@ -210,10 +210,10 @@ const char *form_app_preferences::ReasonRefused(const char *key, const QString &
     if (const char *reason = NewDeviceSettings::ReasonRefused(QLatin1String(key), text))
         return reason;
     if (qstrcmp(key, APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES) == 0 && text.toUInt(nullptr, 10) < 2)
-        return QT_TR_NOOP("is below 2");
+        return QT_TR_NOOP("\"%1\" is below 2");
     if (qstrcmp(key, APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES) == 0
         && text == ui->txtDefaultGatewayForNewDevices->text())
-        return QT_TR_NOOP("is the same as the gateway");
+        return QT_TR_NOOP("\"%1\" is the same as the gateway");
     return nullptr;
 }
 
@@ -228,7 +228,7 @@ void form_app_preferences::JudgeFields()
         const char *reason = ReasonRefused(keyed.key, text);
         MarkField(keyed.field, !reason);
         if (reason)
-            warnings.append(tr("%1: \"%2\" %3").arg(tr(label), text, tr(reason)));
+            warnings.append(tr("%1: %2").arg(tr(label), tr(reason).arg(text)));
     }
     ui->lblSettingsWarnings->setText(warnings.join(QLatin1Char('\n')));
     ui->btnSavePreferences->setEnabled(warnings.isEmpty());

@@ -22,10 +22,10 @@ QString RefusedSettingMessage(AppSettings &settings)
     const NewDeviceSettings::Refusal refused = NewDeviceSettings::FirstRefused(settings);
     if (refused.key.isEmpty())
         return QString();
-    return QueltNetwork::tr("The new devices were not set up: the preference \"%1\" holds \"%2\", which %3. "
+    return QueltNetwork::tr("The new devices were not set up. The preference \"%1\" cannot be used: %2. "
                             "Correct it in the Preferences, then search for the devices again.")
-        .arg(QCoreApplication::translate(NewDeviceSettings::Context, refused.label), refused.value,
-             QCoreApplication::translate(NewDeviceSettings::Context, refused.reason));
+        .arg(QCoreApplication::translate(NewDeviceSettings::Context, refused.label),
+             QCoreApplication::translate(NewDeviceSettings::Context, refused.reason).arg(refused.value));
 }
 
 } // namespace NewDeviceSetUp

@@ -50,12 +50,12 @@ constexpr uint LastDeviceId = 65533;
 
 const char *ReasonRefused(Shape shape, const QString &value)
 {
-    const char *notAnAddress = QT_TRANSLATE_NOOP("form_app_preferences", "is not a usable IP address");
+    const char *notAnAddress = QT_TRANSLATE_NOOP("form_app_preferences", "\"%1\" is not a usable IP address");
     switch (shape) {
     case Shape::DeviceId:
         return GENLIB__IsNumberInRange(GENLIB__CanonicalNumberText(value), 0, LastDeviceId)
                    ? nullptr
-                   : QT_TRANSLATE_NOOP("form_app_preferences", "is not a number up to 65533");
+                   : QT_TRANSLATE_NOOP("form_app_preferences", "\"%1\" is not a number up to 65533");
     case Shape::Address:
         return GENLIB__IsValidIpAddress(value, true) ? nullptr : notAnAddress;
     case Shape::OptionalAddress:
@@ -65,7 +65,7 @@ const char *ReasonRefused(Shape shape, const QString &value)
                    : notAnAddress;
     case Shape::Mask:
         return GENLIB__IsValidSubnetMask(value) ? nullptr
-                                                : QT_TRANSLATE_NOOP("form_app_preferences", "is not a subnet mask");
+                                                : QT_TRANSLATE_NOOP("form_app_preferences", "\"%1\" is not a subnet mask");
     }
     return nullptr;
 }

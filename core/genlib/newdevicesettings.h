@@ -6,8 +6,9 @@
 class AppSettings;
 
 // The settings of Settings.ini that the set-up of new devices starts from or sends (first ID and
-// address, subnet mask, gateway, DNS), judged before anything is sent. Labels and reasons are
-// untranslated texts of the preferences' context, the labels as the preferences show them.
+// address, subnet mask, gateway, DNS), judged before anything is sent. Labels and reasons (the
+// value as %1) are untranslated texts of the preferences' context, the labels as the preferences
+// show them.
 class NewDeviceSettings
 {
 public:

@@ -124,9 +124,9 @@ private slots:
         QStringList boxes = shown;
         boxes.sort();
         QCOMPARE(boxes, QStringList({"INIT ERROR",
-                                     "The new devices were not set up: the preference \"Default Gateway for New "
-                                     "Devices\" holds \"192.168.001\", which is not a usable IP address. Correct it "
-                                     "in the Preferences, then search for the devices again."}));
+                                     "The new devices were not set up. The preference \"Default Gateway for New "
+                                     "Devices\" cannot be used: \"192.168.001\" is not a usable IP address. Correct "
+                                     "it in the Preferences, then search for the devices again."}));
         const QStringList setUpFrames =
             syncedLines(lan, from).filter(QRegularExpression(R"(^RX \d+ \S+ \S+ code=(502|503|560) )"));
         QVERIFY2(setUpFrames.isEmpty(), qPrintable(setUpFrames.join('\n')));

@@ -34,19 +34,19 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("reason");
-        const QString address = "is not a usable IP address";
+        const QString address = "\"%1\" is not a usable IP address";
         QTest::newRow("first ID zero starts at the first ID") << APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES << "0"
                                                               << QString();
         QTest::newRow("first ID 65533") << APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES << "65533" << QString();
         QTest::newRow("first ID 65534") << APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES << "65534"
-                                        << "is not a number up to 65533";
+                                        << "\"%1\" is not a number up to 65533";
         QTest::newRow("first ID not a number") << APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES << "abc"
-                                               << "is not a number up to 65533";
+                                               << "\"%1\" is not a number up to 65533";
         QTest::newRow("first address zero") << APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES << "0.0.0.0" << address;
         QTest::newRow("first address multicast") << APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES << "224.0.0.1"
                                                  << address;
         QTest::newRow("mask with a hole") << APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES << "255.000.255.000"
-                                          << "is not a subnet mask";
+                                          << "\"%1\" is not a subnet mask";
         QTest::newRow("gateway empty") << APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES << "" << address;
         QTest::newRow("gateway three parts") << APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES << "192.168.001"
                                              << address;

@@ -383,19 +383,20 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("first address") << APP_SETTING__DEFAULT_FIRST_IP_FOR_NEW_DEVICES << "0.0.0.0"
-                                       << "\"Default First IP Address for New Devices\" holds \"0.0.0.0\", which is "
-                                          "not a usable IP address";
+                                       << "\"Default First IP Address for New Devices\" cannot be used: \"0.0.0.0\" "
+                                          "is not a usable IP address";
         QTest::newRow("mask") << APP_SETTING__DEFAULT_SUBNET_FOR_NEW_DEVICES << "255.000.255.000"
-                              << "\"Default Subnet for New Devices\" holds \"255.0.255.0\", which is not a subnet mask";
+                              << "\"Default Subnet for New Devices\" cannot be used: \"255.0.255.0\" is not a "
+                                 "subnet mask";
         QTest::newRow("gateway") << APP_SETTING__DEFAULT_GATEWAY_FOR_NEW_DEVICES << "192.168.001"
-                                 << "\"Default Gateway for New Devices\" holds \"192.168.001\", which is not a usable "
-                                    "IP address";
+                                 << "\"Default Gateway for New Devices\" cannot be used: \"192.168.001\" is not a "
+                                    "usable IP address";
         QTest::newRow("DNS") << APP_SETTING__DEFAULT_DNS2_FOR_NEW_DEVICES << "300.008.8.8"
-                             << "\"Default Secondary DNS for New Devices (Can be blank)\" holds \"300.8.8.8\", which "
-                                "is not a usable IP address";
+                             << "\"Default Secondary DNS for New Devices (Can be blank)\" cannot be used: "
+                                "\"300.8.8.8\" is not a usable IP address";
         QTest::newRow("first ID") << APP_SETTING__DEFAULT_FIRST_ID_FOR_NEW_DEVICES << "65534"
-                                  << "\"Default First ID for New Devices (Between 2 and 59999)\" holds \"65534\", "
-                                     "which is not a number up to 65533";
+                                  << "\"Default First ID for New Devices (Between 2 and 59999)\" cannot be used: "
+                                     "\"65534\" is not a number up to 65533";
     }
     void setUpRefusesAStoredSettingItCannotUse()
     {
@@ -412,7 +413,7 @@ private slots:
         QVERIFY(!discoverNew(&errorText));
         QCOMPARE(errorText, QString("INIT ERROR"));
         QCOMPARE(probe->events().filter(QRegularExpression("^3 ")),
-                 QStringList({"3 The new devices were not set up: the preference " + refusal
+                 QStringList({"3 The new devices were not set up. The preference " + refusal
                                   + ". Correct it in the Preferences, then search for the devices again.",
                               "3 INIT ERROR"}));
         for (const ushort code : {Command::SET_DEVICE_ID, Command::SET_DEVICE_IP, Command::WRITE_DEVICE_MEMORY})
