@@ -326,6 +326,8 @@ void form_change_device_options_pdc_pemo::ReloadModelPanelsAfterWrite()
         apartmentsPanel->RefreshCascadeForCurrentFlat();
         connect(apartmentsPanel, &widget_apartments_settings::FileChanged, this, &DoorPanelOptionsDialog::OnFileChanged);
     }
+    // The written call is the one a later refusal keeps.
+    apartmentsPanel->RefreshSipCallForCurrentFlat();
     ShowLeadingZeroNote();
 }
 

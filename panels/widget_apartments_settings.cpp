@@ -258,6 +258,13 @@ void widget_apartments_settings::RefreshCascadeForCurrentFlat()
         Cascade->CurrentFlat_Changed(quint32(CurrentFlat), uint8_t(LinkedCountOf(CurrentFlat)));
 }
 
+// A new flat's draft keeps the call typed for it.
+void widget_apartments_settings::RefreshSipCallForCurrentFlat()
+{
+    if (!Creating && Flats.IsUsedRow(CurrentFlat))
+        ShowSipTarget(CurrentFlat);
+}
+
 bool widget_apartments_settings::SipRowExists(quint32 row) const
 {
     return SipRows.IsUsable() && row < SipRows.capacity;

@@ -41,6 +41,8 @@ public:
     void SipAddressBook__SetEditingEnabled(bool enabled);
     bool IsCascadeCheckedOnCurrentFlat() const;
     void RefreshCascadeForCurrentFlat();
+    // The shown flat's SIP call as its row holds it now (after a write): the call a later refusal keeps.
+    void RefreshSipCallForCurrentFlat();
 
 signals:
     void FileChanged(QString fileName);

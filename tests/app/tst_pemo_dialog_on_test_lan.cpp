@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "FaultList.h"
+#include "../panels/panel_test_support.h"
 #include "../panels/table_panel_support.h"
 #include "MainWindow.h"
 #include "TestLanBench.h"
@@ -32,7 +33,7 @@ using TablePanelTest::TableFile;
 // tag of the keypad reaches its RFID editor and the intercom's does not; a flat with its SIP call
 // target, an access code and a home-screen row reach the simulated keypad's files and image, and
 // nothing else changes. On firmware without direct SIP calls, a refused direct call leaves a flat
-// calling its SIP ID.
+// calling its SIP ID, and a flat's call written with Apply is what a later refusal keeps.
 class TestPemoDialogOnTestLan : public TestLanTestBase
 {
     Q_OBJECT
@@ -147,6 +148,20 @@ class TestPemoDialogOnTestLan : public TestLanTestBase
     static std::function<bool()> open(CordaneStartup &startup, const char *mac)
     {
         return [&startup, mac] { return clickWhenEnabled(settingsButton(startup.GetMainWindow(), mac)); };
+    }
+
+    // Discovery, then the older keypad's dialog on its BUTTONS page once its action files are in.
+    QList<std::function<bool()>> olderKeypadFlats(CordaneStartup &startup,
+                                                  const std::function<DoorPanelOptionsDialog *()> &dialog)
+    {
+        return {[&startup] {
+                    startup.GetMainWindow()->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
+                    return true;
+                },
+                open(startup, OlderKeypadMac), DoorPanelDialogSteps::Filled(dialog), [dialog] {
+                    dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+                    return true;
+                }};
     }
 
     // The program both cases drive; each case starts with no device listed.
@@ -435,15 +450,7 @@ private slots:
         auto dialog = [&startup]() -> DoorPanelOptionsDialog * { return startup.PemoDialog(); };
         QStringList messages;
         SipCallRefusalSteps::Seen seen;
-        QList<std::function<bool()>> steps = {
-            [&startup] {
-                startup.GetMainWindow()->findChild<QPushButton *>("btnDiscoveryQueltDevices")->click();
-                return true;
-            },
-            open(startup, OlderKeypadMac), DoorPanelDialogSteps::Filled(dialog), [dialog] {
-                dialog()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
-                return true;
-            }};
+        QList<std::function<bool()>> steps = olderKeypadFlats(startup, dialog);
         steps << SipCallRefusalSteps::PickNextCallTypeByKeyboard(startup, dialog, "201", messages, seen);
         driveProgramSteps(*shared, steps, &messages, "the older keypad's flat run");
         const QByteArray book = simulatorReply(lan, bookControl, "FILE");
@@ -453,6 +460,65 @@ private slots:
         QCOMPARE(seen.shown, QStringLiteral("Call SIP ID: 201"));
         QVERIFY(!seen.applyEnabled);
         QCOMPARE(messages.join('|'), SipCallRefusalSteps::RefusalText());
+    }
+
+    // On the older keypad, flat "12"'s SIP ID "201" becomes "2019" with Apply; then the target is
+    // emptied, which is refused, and the flat is shown again if asked: Apply stays off, and the close
+    // discards the held edit. The device's flat files hold the written call byte for byte.
+    void writtenSipCallSurvivesALaterRefusal_data()
+    {
+        QTest::addColumn<bool>("flatShownAgain");
+        QTest::newRow("emptied, closed with Discard") << false;
+        QTest::newRow("emptied, the flat shown again") << true;
+    }
+    void writtenSipCallSurvivesALaterRefusal()
+    {
+        QFETCH(bool, flatShownAgain);
+        const QString older = QString::number(OlderKeypadId);
+        const QString bookControl = QStringLiteral("file %1 sip_address_book_table").arg(older);
+        const QString flatsControl = QStringLiteral("file %1 apartments_table").arg(older);
+        QCOMPARE(simulatorReply(lan, bookControl, "FILE").toHex(), SipIdBook().toHex());
+        CordaneStartup &startup = shared->program();
+        auto dialog = [&startup]() -> DoorPanelOptionsDialog * { return startup.PemoDialog(); };
+        QStringList messages;
+        bool warned = false;
+        bool applyEnabled = true;
+        QList<std::function<bool()>> steps = olderKeypadFlats(startup, dialog);
+        steps << QList<std::function<bool()>>{
+            [dialog] {
+                QLineEdit *target = SipCallRefusalSteps::CallTarget(dialog());
+                if (!target->isVisible() || target->text() != QLatin1String("201"))
+                    return false;
+                PanelTest::TypeText(target, QStringLiteral("2019"));
+                return true;
+            },
+            [&startup] { return clickWhenEnabled(SipCallRefusalSteps::ApplyButton(startup)); },
+            [&, dialog, flatShownAgain] {
+                if (!messages.contains(QStringLiteral("Device Correctly Updated")))
+                    return false;
+                messages.clear();
+                PanelTest::TypeText(SipCallRefusalSteps::CallTarget(dialog()), QString());
+                warned = dialog()->findChild<QLabel *>(QStringLiteral("lblSip_IdOrIp_ToCall__Warnings"))->isVisible();
+                if (flatShownAgain)
+                    TablePanelTest::PressRow(dialog()->findChild<QTableWidget *>(QStringLiteral("tableApartments")), 0);
+                applyEnabled = SipCallRefusalSteps::ApplyButton(startup)->isEnabled();
+                if (applyEnabled)
+                    SipCallRefusalSteps::ApplyButton(startup)->click();
+                return true;
+            }};
+        steps << SipCallRefusalSteps::CloseOnceWritten(dialog, messages, applyEnabled);
+        driveProgramSteps(*shared, steps, &messages, "the older keypad's written flat call run");
+        const QByteArray book = simulatorReply(lan, bookControl, "FILE");
+        const QByteArray flats = simulatorReply(lan, flatsControl, "FILE");
+        QVERIFY(controlSimulator(lan, QStringLiteral("reset %1").arg(older)));
+        QByteArray written = SipIdBook();
+        written.replace(160, 4, QByteArray("2019", 4));
+        QCOMPARE(book.mid(160, 48).toHex(' '), written.mid(160, 48).toHex(' '));
+        QCOMPARE(book.toHex(), written.toHex());
+        QCOMPARE(flats.toHex(), FlatCallingSipId().toHex());
+        QVERIFY(warned);
+        QVERIFY(!applyEnabled);
+        QCOMPARE(messages, QStringList());
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "../panels/panel_test_support.h"
+#include "eeprom__section_sip_settings.h"
 #include "pemo_dialog_bench.h"
 
 #include <mutex>
@@ -376,6 +378,72 @@ private slots:
         QCOMPARE(seen.texts.filter("Some apartment numbers begin with 0").size(), notes);
         QCOMPARE(bench.find<QComboBox>("cmbHomeScreenRow3_TextSize")->styleSheet(), QString());
         QVERIFY(!bench.base.IsApplyChangesButtonEnabled());
+    }
+
+    // A flat's SIP call written to the device is the one a later refusal of its target keeps: the
+    // SIP row as written, Apply off. A new flat's draft keeps the call typed for it. Steps: "type X"
+    // the target, "written" the device took Apply, "flat N" pressed, "create" a new flat started.
+    void writtenSipCallIsWhatARefusalKeeps_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<bool>("applyEnabled");
+        QTest::addColumn<QByteArray>("row");
+        const QByteArray written = TablePanelTest::Padded("2019", 48);
+        QTest::newRow("emptied, nothing written")
+            << QStringList{"type 2019", "type "} << QString() << true << false << TablePanelTest::Padded("201", 48);
+        QTest::newRow("written, then emptied")
+            << QStringList{"type 2019", "written", "type "} << QString() << true << false << written;
+        QTest::newRow("written, then emptied, another flat shown")
+            << QStringList{"type 2019", "written", "type ", "flat 0", "flat 1"} << QStringLiteral("2019") << false
+            << false << written;
+        QTest::newRow("written, then typed again as written")
+            << QStringList{"type 2019", "written", "type 201", "type 2019"} << QStringLiteral("2019") << false
+            << false << written;
+        QTest::newRow("a new flat's call typed, then a write")
+            << QStringList{"type 2019", "create", "type 3001", "written"} << QStringLiteral("3001") << false << false
+            << written;
+    }
+    void writtenSipCallIsWhatARefusalKeeps()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(bool, warned);
+        QFETCH(bool, applyEnabled);
+        QFETCH(QByteArray, row);
+        PemoBench bench;
+        QByteArray image = KeypadImage(2, 5, 0);
+        eeprom__section_sip_settings(reinterpret_cast<unsigned char *>(image.data()), uint32_t(image.size()),
+                                     Eeprom_OutdoorPanel__Pemo::BASE_SIP)
+            .Set_SipSettings__ClientIsEnabled(true);
+        bench.open(image);
+        bench.choose(1);
+        bench.answer(Flats, TableFile({FlatRow("101", "Rossi", 300, 30), FlatRow("102", "Neri", 300, 30)}, 172, 4));
+        bench.answer(Sip, TableFile({TablePanelTest::Padded("200", 48), TablePanelTest::Padded("201", 48)}, 48, 4));
+        bench.answer(Cascades, TableFile({}, 68, 4));
+        auto *table = bench.find<QTableWidget>("tableApartments");
+        auto *target = bench.find<QLineEdit>("txtSip_IdOrIp_ToCall");
+        TablePanelTest::PressRow(table, 1);
+        QCOMPARE(target->text(), QStringLiteral("201"));
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("type ")))
+                PanelTest::TypeText(target, argument);
+            else if (step.startsWith(QLatin1String("flat ")))
+                TablePanelTest::PressRow(table, argument.toInt());
+            else if (step == QLatin1String("create"))
+                QTest::mouseClick(bench.find<QPushButton>("btnCreateNewApartment"), Qt::LeftButton);
+            else
+                answerMessageBoxes([&] { bench.dialog->OnWrite_EepromAndFiles_Esit(ShownId, true); }, pressOk);
+        }
+        QCOMPARE(target->text(), shown);
+        QCOMPARE(bench.find<QLabel>("lblSip_IdOrIp_ToCall__Warnings")->isVisible(), warned);
+        QCOMPARE(bench.base.IsApplyChangesButtonEnabled(), applyEnabled);
+        QByteArray local;
+        QByteArray remote;
+        bench.dialog->FileManager()->Get_File_Copy(Sip, true, false, local, remote);
+        QCOMPARE(local.mid(160 + 48, 48).toHex(' '), row.toHex(' '));
     }
 };
 
