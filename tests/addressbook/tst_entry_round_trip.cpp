@@ -27,26 +27,37 @@ ActionTest::Entry ThreeLoggersMessage()
 const std::vector<EntryRoundTripRow> &Rows()
 {
     using RoundTripEntries::ActionEditor;
+    using RoundTripPage::WithFloors;
     static const std::vector<EntryRoundTripRow> rows = {
         {"action editor, SIP call", [] {
-             return ActionEditor(QStringLiteral("SIP call"), 17, true,
-                                 Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).u8(259, 1), 3);
+             return WithFloors(ActionEditor(QStringLiteral("SIP call"), 17, true,
+                                            Kind(7).text(2, "100").text(130, "Desk").u8(258, 1).u8(259, 1), 3),
+                               6);
          }},
         {"action editor, direct SIP call", [] {
-             return ActionEditor(QStringLiteral("direct SIP call"), 17, true,
-                                 Kind(15).ip(2, 10, 0, 0, 7).u16(6, 5060).text(8, "Lobby").u8(136, 1).u8(137, 1), 3);
+             RoundTripPage::Kind kind = WithFloors(
+                 ActionEditor(QStringLiteral("direct SIP call"), 17, true,
+                              Kind(15).ip(2, 10, 0, 0, 7).u16(6, 5060).text(8, "Lobby").u8(136, 1).u8(137, 1), 3),
+                 5);
+             // An address typed without its port reads back with the default port: the same call.
+             kind.handWritten = {{RoundTripEdits::TypeOver(QStringLiteral("txtSip_IpAndPort_ToCall"),
+                                                           QStringLiteral("10.0.0.9"))}};
+             return kind;
          }},
         {"action editor, DTMF", [] {
-             return ActionEditor(QStringLiteral("DTMF"), 17, false, Kind(9).text(2, "12#").text(130, "Gate code"), 3);
+             return WithFloors(
+                 ActionEditor(QStringLiteral("DTMF"), 17, false, Kind(9).text(2, "12#").text(130, "Gate code"), 3), 6);
          }},
         {"action editor, flat number", [] {
-             return ActionEditor(QStringLiteral("flat number"), 18, true, Kind(13).text(4, "A12"), 2);
+             return WithFloors(ActionEditor(QStringLiteral("flat number"), 18, true, Kind(13).text(4, "A12"), 2), 1);
          }},
-        {"action editor, logger", [] { return ActionEditor(QStringLiteral("logger"), 17, true, ThreeLoggersMessage(), 14, 48); }},
-        {"address book, SIP", [] { return RoundTripEntries::SipEntry(); }},
-        {"address book, direct SIP", [] { return RoundTripEntries::SipDirectEntry(); }},
-        {"address book, camera", [] { return RoundTripEntries::CameraEntry(); }},
-        {"address book, web page", [] { return RoundTripEntries::WebPageEntry(); }},
+        {"action editor, logger", [] {
+             return WithFloors(ActionEditor(QStringLiteral("logger"), 17, true, ThreeLoggersMessage(), 14, 48), 11);
+         }},
+        {"address book, SIP", [] { return WithFloors(RoundTripEntries::SipEntry(), 7); }},
+        {"address book, direct SIP", [] { return WithFloors(RoundTripEntries::SipDirectEntry(), 3); }},
+        {"address book, camera", [] { return WithFloors(RoundTripEntries::CameraEntry(), 3); }},
+        {"address book, web page", [] { return WithFloors(RoundTripEntries::WebPageEntry(), 3); }},
     };
     return rows;
 }

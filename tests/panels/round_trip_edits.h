@@ -5,18 +5,14 @@
 #include "panel_test_support.h"
 #include "round_trip_controls.h"
 
-#include <QMap>
-#include <QRandomGenerator>
-
-// The edits of a round-trip sequence, as a person makes them on the page's real widgets, and the
-// random draw of them.
+// The edits of a round-trip sequence, as a person makes them on the page's real widgets.
 namespace RoundTripEdits {
 
-enum class Gesture { TypeOver, Append, DeleteKeys, ClickBox, PickItem, Press };
+enum class Gesture { TypeOver, Append, DeleteKeys, ClickBox, PickItem, Press, ApplyStep };
 
 // One edit of a named control: a text typed over the whole field or after its end, keys deleted
 // from its end (count), a box clicked on its indicator, a list's item (count) picked by keyboard,
-// a button pressed.
+// a button pressed; or Apply, which the page's owner makes (RoundTripPage::Loaded).
 struct Edit
 {
     Gesture gesture;
@@ -45,10 +41,47 @@ inline Edit PressButton(const QString &control)
     return {Gesture::Press, control, QString(), 0};
 }
 
+// No edit: nothing could be drawn.
+inline Edit NoEdit()
+{
+    return {Gesture::Press, QString(), QString(), 0};
+}
+
+inline Edit ApplyStep()
+{
+    return {Gesture::ApplyStep, QStringLiteral("(Apply)"), QString(), 0};
+}
+
 inline QString Quoted(const QString &text)
 {
     return QLatin1Char('"') + (text.size() > 40 ? text.left(12) + QStringLiteral("…(%1 characters)").arg(text.size()) : text)
            + QLatin1Char('"');
+}
+
+// A Latin-1 letter beyond ASCII (à), which has no key of its own either, arrives as its text
+// alone, as PanelTest types a character beyond Latin-1.
+inline void TypeCharacter(QLineEdit *edit, QChar character)
+{
+    if (character.unicode() >= 0x80 && character.unicode() < 0x100)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    else
+        PanelTest::TypeCharacter(edit, character);
+}
+
+inline void TypeCharacters(QLineEdit *edit, const QString &text)
+{
+    for (const QChar character : text)
+        TypeCharacter(edit, character);
+}
+
+// Replaces the whole text of the line edit by typing over it.
+inline void TypeText(QLineEdit *edit, const QString &text)
+{
+    if (text.isEmpty())
+        return PanelTest::TypeText(edit, text);
+    edit->setFocus();
+    edit->selectAll();
+    TypeCharacters(edit, text);
 }
 
 inline void DeleteFromEnd(QLineEdit *edit, int keys)
@@ -63,11 +96,11 @@ inline void AppendText(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClicks(edit, text);
+    TypeCharacters(edit, text);
 }
 
-// Makes the edit on the page; returns what it did in words, empty when its control cannot be reached
-// now (hidden or disabled), which leaves the page as it was.
+// Makes the edit of a control on the page; returns what it did in words, empty when its control
+// cannot be reached now (hidden or disabled), which leaves the page as it was.
 inline QString Apply(const Edit &edit, QWidget *page)
 {
     auto *control = page->findChild<QWidget *>(edit.control);
@@ -77,7 +110,7 @@ inline QString Apply(const Edit &edit, QWidget *page)
     const QString before = text ? text->text() : QString();
     switch (edit.gesture) {
     case Gesture::TypeOver:
-        PanelTest::TypeText(text, edit.text);
+        TypeText(text, edit.text);
         return QStringLiteral("%1 select-all typed %2").arg(edit.control, Quoted(edit.text));
     case Gesture::Append:
         AppendText(text, edit.text);
@@ -96,107 +129,51 @@ inline QString Apply(const Edit &edit, QWidget *page)
     case Gesture::Press:
         PanelTest::Press(control);
         return QStringLiteral("%1 pressed").arg(edit.control);
+    case Gesture::ApplyStep:
+        break;
     }
     return QString();
 }
 
-// Texts of the fields' shapes: addresses, names, numbers, paths, refused ones (too short, wrong
-// shape) and one too long for any field.
+// Texts of the fields' shapes: addresses (one with leading zeros), names, numbers, paths, refused
+// ones (too short, wrong shape), one too long for any field, and texts beyond ASCII: in the devices'
+// code page and outside it.
 inline QStringList Shapes()
 {
-    return {QString(),        QStringLiteral("192.168.1.30"), QStringLiteral("pbx.example.com"),
-            QStringLiteral("100"), QStringLiteral("5070"),     QStringLiteral("7"),
-            QStringLiteral("50"),  QStringLiteral("0"),        QStringLiteral("/PATH/ONE"),
-            QStringLiteral("x"),   QStringLiteral("abcd"),     QStringLiteral("99999"),
-            QStringLiteral("/"),   QStringLiteral("1.2.3"),    QString(140, QLatin1Char('a'))};
+    return {QString(),
+            QStringLiteral("192.168.1.30"),
+            QStringLiteral("192.168.001.010"),
+            QStringLiteral("pbx.example.com"),
+            QStringLiteral("100"),
+            QStringLiteral("5070"),
+            QStringLiteral("7"),
+            QStringLiteral("50"),
+            QStringLiteral("0"),
+            QStringLiteral("/PATH/ONE"),
+            QStringLiteral("x"),
+            QStringLiteral("abcd"),
+            QStringLiteral("99999"),
+            QStringLiteral("/"),
+            QStringLiteral("1.2.3"),
+            QString(140, QLatin1Char('a')),
+            QString::fromUtf8("\u00e0\u00e8\u00ec\u00f2\u00f9\u20ac"),
+            QString::fromUtf8("Citt\u00e0"),
+            QString::fromUtf8("/Citt\u00e0"),
+            QString::fromUtf8("\u0436"),
+            QString::fromUtf8("door-\u0142")};
 }
 
-// Draws the next edit among the controls a person can reach now. Texts come most often from what
-// the page's other fields show and from what the device's page showed, which is what reaches the
-// rules that join fields. The owner's buttons (Apply, Cancel, the device's files) are not edits.
-class Drawer
+// Characters beyond ASCII: in the devices' code page (à, €) and outside it (ł, ж).
+inline QString BeyondAscii()
 {
-public:
-    // deviceTexts: what each text field of the device's page shows, by its name (a map: its order,
-    // unlike a hash's, is the same in every run).
-    Drawer(quint32 seed, const QMap<QString, QString> &deviceTexts, const QStringList &ownerButtons)
-        : random(seed), deviceTexts(deviceTexts), ownerButtons(ownerButtons)
-    {
-    }
+    return QString::fromUtf8("\u00e0\u20ac\u0142\u0436");
+}
 
-    int Bounded(int highest) { return highest > 0 ? int(random.bounded(quint32(highest))) : 0; }
-
-    // An edit of a reachable control of the page; no edit (empty control) when none is reachable.
-    Edit Next(QWidget *page)
-    {
-        QList<QWidget *> reachable;
-        for (QWidget *control : RoundTripControls::Editables(page))
-            if (RoundTripControls::Reachable(control, page) && !ownerButtons.contains(control->objectName()))
-                reachable << control;
-        if (reachable.isEmpty())
-            return {Gesture::Press, QString(), QString(), 0};
-        QList<QWidget *> boxes;
-        for (QWidget *control : qAsConst(reachable))
-            if (RoundTripControls::IsBox(control))
-                boxes << control;
-        // Boxes often: they hide and show the fields whose judgement the rule carries.
-        const QList<QWidget *> &from = !boxes.isEmpty() && Bounded(10) < 3 ? boxes : reachable;
-        QWidget *control = from.at(Bounded(from.size()));
-        const QString name = control->objectName();
-        if (auto *list = qobject_cast<QComboBox *>(control))
-            return {Gesture::PickItem, name, QString(), Pickable(list)};
-        if (RoundTripControls::IsBox(control))
-            return Click(name);
-        if (!RoundTripControls::IsText(control))
-            return PressButton(name);
-        return TextEdit(page, qobject_cast<QLineEdit *>(control));
-    }
-
-private:
-    // An item a person can pick (a group's header cannot be).
-    int Pickable(const QComboBox *list)
-    {
-        QList<int> items;
-        for (int item = 0; item < list->count(); ++item)
-            if (list->model()->flags(list->model()->index(item, list->modelColumn())) & Qt::ItemIsSelectable)
-                items << item;
-        return items.isEmpty() ? list->currentIndex() : items.at(Bounded(items.size()));
-    }
-
-    Edit TextEdit(QWidget *page, QLineEdit *edit)
-    {
-        const int roll = Bounded(10);
-        if (roll < 3)
-            return DeleteKeys(edit->objectName(), Bounded(2) ? edit->text().size() : 1 + Bounded(edit->text().size()));
-        if (roll < 4)
-            return {Gesture::Append, edit->objectName(), QString(QStringLiteral("0a/. ").at(Bounded(5))), 0};
-        return TypeOver(edit->objectName(), Text(page, edit->objectName()));
-    }
-
-    // What another field shows, what the device's page shows (half the time in this field: a text it
-    // takes, so that a sequence often ends with Apply on), or a text of the fields' shapes.
-    QString Text(QWidget *page, const QString &field)
-    {
-        const int roll = Bounded(10);
-        if (roll < 4) {
-            QStringList shown;
-            for (QWidget *control : RoundTripControls::Editables(page))
-                if (RoundTripControls::IsText(control))
-                    shown << RoundTripControls::Typed(control);
-            return shown.at(Bounded(shown.size()));
-        }
-        if (roll < 7 && !deviceTexts.isEmpty()) {
-            const QStringList texts = deviceTexts.values();
-            return Bounded(2) && deviceTexts.contains(field) ? deviceTexts.value(field) : texts.at(Bounded(texts.size()));
-        }
-        const QStringList shapes = Shapes();
-        return shapes.at(Bounded(shapes.size()));
-    }
-
-    QRandomGenerator random;
-    QMap<QString, QString> deviceTexts;
-    QStringList ownerButtons;
-};
+// The characters typed after a field's end.
+inline QString AppendedCharacters()
+{
+    return QStringLiteral("0a/. ") + BeyondAscii();
+}
 
 } // namespace RoundTripEdits
 

@@ -8,7 +8,9 @@
 
 #include <QHash>
 #include <QMetaMethod>
+#include <QSet>
 #include <QSignalSpy>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,8 +19,9 @@
 namespace RoundTripPage {
 
 // A page and the device image it is opened over: its section (the bytes it may write), how to make
-// it and to load it over an edited image and the image as read, and hand-written sequences that
-// reach rules joining its fields, run before the random ones.
+// it and to load it over an edited image and the image as read (also after Apply, as its dialog
+// reloads it), and hand-written sequences that reach rules joining its fields, run before the
+// random ones.
 struct Kind
 {
     QString name;
@@ -29,15 +32,19 @@ struct Kind
     QList<QList<RoundTripEdits::Edit>> handWritten;
     // The least number of text fields and boxes a person must find on the page.
     int fieldsFloor = 1;
+    // The least number of random sequences of the suite's pass that end with Apply on and are judged,
+    // and of refused fields judged in them (each field of each such sequence counts).
+    int judgedFloor = 8;
+    int refusedFloor = 0;
     // The random sequences of the suite's pass (more where many fields hide behind boxes) and their
     // longest length (shorter where most texts are refused, so that Apply is often on at their end).
     int sequences = 24;
     int longest = 12;
     // Apply, where the page's (changed, valid) report does not give it: a button of the page, on
     // while enabled, that hands over when pressed (an entry panel's Save writes its row); or, for a
-    // page that only reports to its owner, which stores every report, always on.
+    // page whose owner stores what it reports, whether the owner's Apply is on.
     QString applyButton;
-    bool ownerStoresEveryReport = false;
+    std::function<bool(QWidget *)> ownerApply;
     // Buttons the sequences leave alone: the owner's (Apply, Cancel, the device's files), not edits.
     QStringList ownerButtons;
 };
@@ -54,6 +61,15 @@ Kind MakeKind(const QString &name, const QByteArray &image, std::vector<ModelIma
     kind.load = [load](QWidget *page, unsigned char *edited, unsigned char *asRead) {
         load(*static_cast<Page *>(page), edited, asRead);
     };
+    return kind;
+}
+
+// The kind with the floors of its pass: random sequences judged with Apply on, refused fields
+// judged in them.
+inline Kind WithFloors(Kind kind, int judged, int refused = 0)
+{
+    kind.judgedFloor = judged;
+    kind.refusedFloor = refused;
     return kind;
 }
 
@@ -81,6 +97,39 @@ inline QObject *Reporter(QObject *page)
     return nullptr;
 }
 
+// Deletes the text field's last key and types it again (an empty field: a key typed and deleted),
+// or clicks a box twice when the page shows no text (once, when a caution took the first click):
+// the page checks itself and reports, and what it hands over stays as it was.
+inline void NeutralEdit(QWidget *page)
+{
+    for (QWidget *control : RoundTripControls::Editables(page)) {
+        auto *edit = qobject_cast<QLineEdit *>(control);
+        if (!edit || !RoundTripControls::Reachable(edit, page))
+            continue;
+        const QString text = edit->text();
+        if (text.isEmpty()) {
+            for (const QString &key : {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("/")})
+                if (RoundTripEdits::AppendText(edit, key), !edit->text().isEmpty())
+                    break;
+            RoundTripEdits::DeleteFromEnd(edit, edit->text().size());
+        } else {
+            RoundTripEdits::DeleteFromEnd(edit, 1);
+            RoundTripEdits::AppendText(edit, text.right(1));
+        }
+        return;
+    }
+    for (QWidget *control : RoundTripControls::Editables(page)) {
+        auto *box = qobject_cast<QAbstractButton *>(control);
+        if (RoundTripControls::IsBox(control) && RoundTripControls::Reachable(control, page)) {
+            const bool checked = box->isChecked();
+            PanelTest::ClickIndicator(box);
+            if (box->isChecked() != checked)
+                PanelTest::ClickIndicator(box);
+            return;
+        }
+    }
+}
+
 // A copy of its own: the pages write their images through raw pointers, past Qt's sharing.
 inline QByteArray OwnCopy(const QByteArray &image)
 {
@@ -92,7 +141,7 @@ class Loaded
 {
 public:
     Loaded(const Kind &kind, const QByteArray &image)
-        : asRead(OwnCopy(image)), edited(OwnCopy(image)), kind(kind), page(kind.make())
+        : original(OwnCopy(image)), asRead(OwnCopy(image)), edited(OwnCopy(image)), kind(kind), page(kind.make())
     {
         page->show();
         // The installer's window has the keyboard: leaving a field typed into tells it so.
@@ -104,28 +153,72 @@ public:
 
     QWidget *Page() const { return page.get(); }
 
-    // Makes Apply as the page's owner does; answers whether it was on: the last report said valid,
-    // the apply button was enabled (and is pressed), or the owner stores every report.
-    bool Apply()
+    // Makes the edit; Apply as the page's dialog does after a write, then a neutral edit (the page
+    // checks itself again). Returns what was done in words, empty when nothing could be done (a
+    // control out of reach, Apply off).
+    QString Do(const RoundTripEdits::Edit &edit)
     {
-        if (kind.ownerStoresEveryReport)
-            return true;
-        if (!kind.applyButton.isEmpty()) {
-            auto *button = page->findChild<QAbstractButton *>(kind.applyButton);
-            if (!button || !RoundTripControls::Reachable(button, page.get()))
-                return false;
-            PanelTest::Press(button);
-            return true;
-        }
-        return spy && !spy->isEmpty() && spy->constLast().at(1).toBool();
+        if (edit.gesture != RoundTripEdits::Gesture::ApplyStep)
+            return RoundTripEdits::Apply(edit, page.get());
+        if (!ApplyAndReload())
+            return QString();
+        NoteReload();
+        NeutralEdit(page.get());
+        return QStringLiteral("Apply pressed (written, the page loaded again)");
     }
 
-    // Apply would take what the page holds now: as Apply, where a page that reported nothing since
-    // it was loaded is not judged.
-    bool Applies()
+    // The page loaded again over the image, as the device holds it, with no report yet.
+    void Reload(const QByteArray &image)
     {
-        const bool reported = !kind.applyButton.isEmpty() || kind.ownerStoresEveryReport || (spy && !spy->isEmpty());
-        return !reported || Apply();
+        std::memcpy(asRead.data(), image.constData(), size_t(image.size()));
+        std::memcpy(edited.data(), image.constData(), size_t(image.size()));
+        if (spy)
+            spy->clear();
+        kind.load(page.get(), PanelTest::Raw(edited), PanelTest::Raw(asRead));
+    }
+
+    // Apply is pressed with the mouse, which takes the keyboard from the field typed into: the page
+    // shows what it shows once the field is left.
+    void LeaveField()
+    {
+        if (QWidget *typedInto = page->focusWidget())
+            typedInto->clearFocus();
+    }
+
+    // Whether the page would hand over what it holds: its last report said valid, its apply button
+    // is enabled, or its owner's Apply is on.
+    bool ApplyOn() const
+    {
+        if (kind.ownerApply)
+            return kind.ownerApply(page.get());
+        if (!kind.applyButton.isEmpty()) {
+            auto *button = page->findChild<QAbstractButton *>(kind.applyButton);
+            return button && RoundTripControls::Reachable(button, page.get());
+        }
+        return LastReport(1);
+    }
+
+    // Makes Apply as the page's owner does (an apply button is pressed); answers whether it was on.
+    bool Apply()
+    {
+        if (!ApplyOn())
+            return false;
+        if (!kind.applyButton.isEmpty())
+            PanelTest::Press(page->findChild<QAbstractButton *>(kind.applyButton));
+        return true;
+    }
+
+    // Apply would take what the page holds now, where a page that reported nothing since it was
+    // loaded is not judged.
+    bool Applies() const
+    {
+        return (OnlyReports() && (!spy || spy->isEmpty())) || ApplyOn();
+    }
+
+    // The page's last report said it holds no change: what it holds then must be what the device holds.
+    bool ReportsNoChange() const
+    {
+        return OnlyReports() && spy && !spy->isEmpty() && !LastReport(0) && LastReport(1);
     }
 
     // What each field shows, by its name.
@@ -155,10 +248,43 @@ public:
         return warned;
     }
 
+    // The image the page was opened over, the device's image (after an Apply, what it wrote) and
+    // the image the page edits.
+    const QByteArray original;
     QByteArray asRead;
     QByteArray edited;
+    // What the page showed when last loaded again after an Apply, before it was touched, and which
+    // fields were in sight.
+    QHash<QString, QString> shownAtReload;
+    QSet<QString> inSightAtReload;
 
 private:
+    // Apply is the page's report alone: no apply button, no owner's Apply.
+    bool OnlyReports() const { return !kind.ownerApply && kind.applyButton.isEmpty(); }
+
+    // The changed (0) or valid (1) flag of the page's last report; false without a report.
+    bool LastReport(int flag) const { return spy && !spy->isEmpty() && spy->constLast().at(flag).toBool(); }
+
+    // As the dialogs do after a write: the image written becomes the device's, and the page is loaded
+    // again over both. Only while Apply is on, which a page that reported no change is not.
+    bool ApplyAndReload()
+    {
+        LeaveField();
+        if ((OnlyReports() && !LastReport(0)) || !Apply())
+            return false;
+        Reload(OwnCopy(edited));
+        return true;
+    }
+
+    void NoteReload()
+    {
+        shownAtReload = ShownFields();
+        inSightAtReload.clear();
+        for (QWidget *field : RoundTripControls::Fields(page.get()))
+            if (field->isVisibleTo(page.get()))
+                inSightAtReload.insert(field->objectName());
+    }
+
     const Kind &kind;
     std::unique_ptr<QWidget> page;
     std::unique_ptr<QSignalSpy> spy;

@@ -6,10 +6,14 @@
 #include "round_trip_page.h"
 #include "server_panel_images.h"
 #include "sip_panel_support.h"
+#include "Eeprom_OutdoorPanel__Pafe.h"
+#include "Eeprom_OutdoorPanel__Pemo.h"
 #include "eeprom__section_camera_advanced_settings.h"
+#include "eeprom__section_door_panel_common_settings.h"
 #include "widget_advanced_camera_settings.h"
 #include "widget_advanced_network_settings.h"
-#include "widget_door_panel_sip_call_settings.h"
+#include "widget_door_panel_common_settings.h"
+#include "widget_door_panel_pado_pemo_common_settings.h"
 #include "widget_http_server_settings.h"
 #include "widget_rtsp_server_settings.h"
 #include "widget_sip_settings_base.h"
@@ -57,16 +61,27 @@ inline Kind SipClient(bool serverOptional, bool registrationOptional)
         {DeleteKeys(QStringLiteral("txtSipRegExpireTimeInMinutes"), 1), Click(QStringLiteral("chkSipRegistrationEnabled"))},
     };
     kind.fieldsFloor = 11;
+    kind.judgedFloor = 10;
+    kind.refusedFloor = 2;
     return kind;
+}
+
+// A page of one section, loaded as its dialog loads it over the whole image: the section's bytes
+// from base on.
+template <class Page>
+Kind SectionPage(const QString &name, const QByteArray &image, uint32_t base, int bytes)
+{
+    const auto size = uint32_t(image.size());
+    return RoundTripPage::MakeKind<Page>(name, image, {{base, bytes}},
+                                         [size, base](Page &page, unsigned char *edited, unsigned char *asRead) {
+                                             page.SetWidgetParameters(edited, asRead, size, base);
+                                         });
 }
 
 inline Kind HttpServer()
 {
-    Kind kind = RoundTripPage::MakeKind<widget_http_server_settings>(
-        QStringLiteral("HTTP"), ServerPanelImages::Http(0x2000, 0xB80, 20, 80), {{0xB80, 0x154}},
-        [](widget_http_server_settings &page, unsigned char *edited, unsigned char *asRead) {
-            page.SetWidgetParameters(edited, asRead, 0x2000, 0xB80);
-        });
+    Kind kind = SectionPage<widget_http_server_settings>(QStringLiteral("HTTP"),
+                                                         ServerPanelImages::Http(0x2000, 0xB80, 20, 80), 0xB80, 0x154);
     kind.handWritten = {
         // A refused path its box hides, then its device path typed into another URL.
         {TypeOver(QStringLiteral("txtUrlInput1GetStatus"), QStringLiteral("x")),
@@ -76,17 +91,18 @@ inline Kind HttpServer()
         {PressButton(QStringLiteral("btnRestoreDefaults")), Click(QStringLiteral("chkHttpServerEnabled"))},
     };
     kind.fieldsFloor = 18;
+    kind.judgedFloor = 7;
+    kind.refusedFloor = 3;
     return kind;
 }
 
 inline Kind RtspServer()
 {
-    Kind kind = RoundTripPage::MakeKind<widget_rtsp_server_settings>(
-        QStringLiteral("RTSP"), ServerPanelImages::Rtsp(0x8000, 0x3D00, 16), {{0x3D00, 0x16}},
-        [](widget_rtsp_server_settings &page, unsigned char *edited, unsigned char *asRead) {
-            page.SetWidgetParameters(edited, asRead, 0x8000, 0x3D00);
-        });
+    Kind kind = SectionPage<widget_rtsp_server_settings>(QStringLiteral("RTSP"),
+                                                         ServerPanelImages::Rtsp(0x8000, 0x3D00, 16), 0x3D00, 0x16);
     kind.fieldsFloor = 5;
+    kind.judgedFloor = 9;
+    kind.refusedFloor = 1;
     return kind;
 }
 
@@ -101,24 +117,19 @@ inline Kind Camera()
     view.Set_AdvancedCameraSettings_OnboardCameraContrastLevel(2);
     view.Set_AdvancedCameraSettings_OnboardCameraSaturationULevel(2);
     view.Set_AdvancedCameraSettings_OnboardCameraSaturationVLevel(2);
-    Kind kind = RoundTripPage::MakeKind<widget_advanced_camera_settings>(
-        QStringLiteral("camera"), image, {{base, 4}},
-        [](widget_advanced_camera_settings &page, unsigned char *edited, unsigned char *asRead) {
-            page.SetWidgetParameters(edited, asRead, size, base);
-        });
+    Kind kind = SectionPage<widget_advanced_camera_settings>(QStringLiteral("camera"), image, base, 4);
     kind.fieldsFloor = 3;
+    kind.judgedFloor = 12;
     return kind;
 }
 
 // The device of AdvancedNetworkImage.
 inline Kind AdvancedNetwork()
 {
-    Kind kind = RoundTripPage::MakeKind<widget_advanced_network_settings>(
-        QStringLiteral("advanced network"), AdvancedNetworkImage::Image(), {{AdvancedNetworkImage::Base, 0x12}},
-        [](widget_advanced_network_settings &page, unsigned char *edited, unsigned char *asRead) {
-            page.SetWidgetParameters(edited, asRead, AdvancedNetworkImage::Size, AdvancedNetworkImage::Base);
-        });
+    Kind kind = SectionPage<widget_advanced_network_settings>(
+        QStringLiteral("advanced network"), AdvancedNetworkImage::Image(), AdvancedNetworkImage::Base, 0x12);
     kind.fieldsFloor = 3;
+    kind.judgedFloor = 11;
     return kind;
 }
 
@@ -154,51 +165,114 @@ inline Kind BaseNetwork()
     kind.fieldsFloor = 7;
     kind.sequences = 96;
     kind.longest = 5;
+    kind.judgedFloor = 27;
     return kind;
 }
 
-// A flat's or button's SIP call as its owner stores it: the call type, then the target's characters.
-namespace SipCallRecord {
-constexpr int TargetSize = 128;
-constexpr int Size = 1 + TargetSize;
-
-inline QByteArray Of(uint8_t type, const QByteArray &target)
+// A Pafe whose common section holds video qualities 1, 2, 3, noise attenuation off, voice
+// announcements on with relay messages 1 and 2 and voice language 1, ring tone 1, gains 0 and 2.
+inline QByteArray PafeCommonImage()
 {
-    QByteArray record(Size, '\0');
-    record[0] = char(type);
-    record.replace(1, target.size(), target);
-    return record;
+    QByteArray image = PanelTest::DeviceImage(Eeprom_OutdoorPanel__Pafe::EEPROM_SIZE, 25, 1, 0, 0);
+    eeprom__section_door_panel_common_settings view(PanelTest::Raw(image), Eeprom_OutdoorPanel__Pafe::EEPROM_SIZE,
+                                                    Eeprom_OutdoorPanel__Pafe::BASE_DOOR_PANEL_COMMON);
+    view.Set_VideoQuality__ToZqMonitor(1);
+    view.Set_VideoQuality__ToLanVoipClient(2);
+    view.Set_VideoQuality__ToWanVoipClient(3);
+    view.Set_NoiseAttenuation(false);
+    view.Set_VoiceAnnunciations(true);
+    view.Set_VoiceAnnunciations_Relay1_MessageIdx(1);
+    view.Set_VoiceAnnunciations_Relay2_MessageIdx(2);
+    view.Set_VoiceAnnunciations_LanguageIdx(1);
+    view.Set_RingtoneVolume(1);
+    view.Set_MicrophoneGain(0);
+    view.Set_LoudspeakerGain(2);
+    return image;
 }
 
-inline QString Target(const unsigned char *record)
+// The Pava and Pafe common page, whose fields lie in the section's first 0x74 bytes.
+inline Kind PavaPafeCommon()
 {
-    return QString::fromLatin1(reinterpret_cast<const char *>(record + 1), int(qstrnlen(reinterpret_cast<const char *>(record + 1), TargetSize)));
+    Kind kind = SectionPage<widget_door_panel_common_settings>(
+        QStringLiteral("Pava and Pafe common"), PafeCommonImage(), Eeprom_OutdoorPanel__Pafe::BASE_DOOR_PANEL_COMMON, 0x74);
+    kind.fieldsFloor = 10;
+    kind.judgedFloor = 12;
+    return kind;
 }
 
-inline void Store(unsigned char *record, uint8_t type, const QString &target)
+// The keypad door panel's common settings on firmware 2.3.0, which edits them all, in the two models
+// its dialog keeps: what the page writes into the model reaches the image at each report.
+class PadoPemoCommonHolder : public QWidget
 {
-    std::memset(record, 0, Size);
-    record[0] = type;
-    const QByteArray text = target.toLatin1().left(TargetSize - 1);
-    std::memcpy(record + 1, text.constData(), size_t(text.size()));
-}
-} // namespace SipCallRecord
+public:
+    PadoPemoCommonHolder()
+    {
+        (new QVBoxLayout(this))->addWidget(page);
+        connect(page, &widget_door_panel_pado_pemo_common_settings::EepromDoorPanel__CommonParametersChanged, this,
+                [this](bool, bool) { std::memcpy(edited, model.Get_EepromImagePointer(), Size); });
+    }
 
-// The SIP call of a flat or button, shown from its owner's record; the owner stores every call the
-// page reports.
-inline Kind SipCall(const QString &name, uint8_t type, const QByteArray &target, bool directCallSupported)
+    void Load(unsigned char *editedImage, unsigned char *asReadImage)
+    {
+        edited = editedImage;
+        model.Load_EepromImage(editedImage);
+        modelAsRead.Load_EepromImage(asReadImage);
+        page->SetWidgetParameters(&model, &modelAsRead, Size);
+    }
+
+    static QByteArray Image()
+    {
+        const std::unique_ptr<Eeprom_OutdoorPanel__Pemo> pemo = ModelImageCheck::MakeModel<Eeprom_OutdoorPanel__Pemo>(18, 2, 3, 0);
+        pemo->Set_VideoQuality__ToZqMonitor(1);
+        pemo->Set_VideoQuality__ToLanVoipClient(2);
+        pemo->Set_VideoQuality__ToWanVoipClient(3);
+        pemo->Set_RingtoneVolume(1);
+        pemo->Set_MicrophoneGain(0);
+        pemo->Set_LoudspeakerGain(2);
+        pemo->Set_ExternalCameraIsConnected(true);
+        pemo->Set_DefaultCameraId(1);
+        pemo->Set_BuiltinCameraName("FRONT");
+        pemo->Set_ExternalCameraName("GATE CAM");
+        pemo->Set_NoiseAttenuation(true);
+        pemo->Set_DeviceLanguageIdx(2);
+        pemo->Set_VoiceAnnunciations(true);
+        pemo->Set_VoiceAnnunciations_Relay1_MessageIdx(2);
+        pemo->Set_VoiceAnnunciations_Relay2_MessageIdx(0);
+        pemo->Set_VoiceAnnunciations_LanguageIdx(3);
+        return ModelImageCheck::Image(*pemo);
+    }
+
+    static std::vector<ModelImageCheck::Field> Section()
+    {
+        using Panel = Eeprom_OutdoorPanel;
+        const int name = Panel::CAMERA_NAME_MAX_LENGTH + 1;
+        return {{Panel::ADDRESS_VIDEO_QUALITY_ZQ_MONITOR, 3},
+                {Panel::ADDRESS_RINGTONE_VOLUME, 1},
+                {Panel::ADDRESS_MICROPHONE_GAIN, 1},
+                {Panel::ADDRESS_LOUDSPEAKER_GAIN, 1},
+                {Panel::ADDRESS_BUILTIN_CAMERA_NAME, name},
+                {Panel::ADDRESS_EXTERNAL_CAMERA_NAME, name},
+                {Panel::ADDRESS_NOISE_ATTENUATION, 1},
+                {Eeprom_OutdoorPanel__Pemo::ADDRESS_DEVICE_LANGUAGE, 1},
+                {Panel::ADDRESS_EXTERNAL_CAMERA_CONNECTED, int(Panel::ADDRESS_VOICE_LANGUAGE - Panel::ADDRESS_EXTERNAL_CAMERA_CONNECTED) + 1}};
+    }
+
+    static constexpr uint32_t Size = Eeprom_OutdoorPanel__Pemo::EEPROM_SIZE;
+
+private:
+    widget_door_panel_pado_pemo_common_settings *page = new widget_door_panel_pado_pemo_common_settings;
+    Eeprom_OutdoorPanel__Pemo model;
+    Eeprom_OutdoorPanel__Pemo modelAsRead;
+    unsigned char *edited = nullptr;
+};
+
+inline Kind PadoPemoCommon()
 {
-    Kind kind = RoundTripPage::MakeKind<widget_door_panel_sip_call_settings>(
-        QStringLiteral("SIP call(%1)").arg(name), SipCallRecord::Of(type, target), {{0, SipCallRecord::Size}},
-        [directCallSupported](widget_door_panel_sip_call_settings &page, unsigned char *edited, unsigned char *) {
-            QObject::connect(&page, &widget_door_panel_sip_call_settings::ButtonOrApt__SipCall_ParametersChanged,
-                             &page, [edited](uint8_t reported, const QString &text) {
-                                 SipCallRecord::Store(edited, reported, text);
-                             });
-            page.UpdateWidget(true, directCallSupported, 0, edited[0], SipCallRecord::Target(edited));
-        });
-    kind.ownerStoresEveryReport = true;
-    kind.fieldsFloor = 2;
+    Kind kind = RoundTripPage::MakeKind<PadoPemoCommonHolder>(
+        QStringLiteral("Pado and Pemo common"), PadoPemoCommonHolder::Image(), PadoPemoCommonHolder::Section(),
+        [](PadoPemoCommonHolder &holder, unsigned char *edited, unsigned char *asRead) { holder.Load(edited, asRead); });
+    kind.fieldsFloor = 15;
+    kind.judgedFloor = 12;
     return kind;
 }
 

@@ -2,6 +2,7 @@
 
 #include "round_trip_check.h"
 #include "round_trip_pages.h"
+#include "round_trip_sip_calls.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -24,13 +25,16 @@ const std::vector<RoundTripRow> &RoundTripRows()
         {"camera", [] { return RoundTripPages::Camera(); }},
         {"advanced network", [] { return RoundTripPages::AdvancedNetwork(); }},
         {"base settings' network fields", [] { return RoundTripPages::BaseNetwork(); }},
-        {"SIP call to a SIP ID", [] { return RoundTripPages::SipCall(QStringLiteral("SIP ID"), 1, "201", true); }},
-        {"SIP call to an address", [] {
-             return RoundTripPages::SipCall(QStringLiteral("address"), 2, "192.168.1.40:5070", true);
+        {"Pava and Pafe common", [] { return RoundTripPages::PavaPafeCommon(); }},
+        {"Pado and Pemo common", [] { return RoundTripPages::PadoPemoCommon(); }},
+        {"button's SIP call to a SIP ID", [] { return RoundTripSipCalls::ButtonCall(QStringLiteral("SIP ID"), {1, "201"}, true); }},
+        {"button's SIP call to an address", [] {
+             return RoundTripSipCalls::ButtonCall(QStringLiteral("address"), {2, "192.168.1.40:5070"}, true);
          }},
-        {"SIP call, no direct calls", [] {
-             return RoundTripPages::SipCall(QStringLiteral("no direct calls"), 1, "201", false);
+        {"button's SIP call, no direct calls", [] {
+             return RoundTripSipCalls::ButtonCall(QStringLiteral("no direct calls"), {1, "201"}, false);
          }},
+        {"flat's SIP call to an address", [] { return RoundTripSipCalls::FlatCall({2, "192.168.1.40:5070"}); }},
     };
     return rows;
 }
