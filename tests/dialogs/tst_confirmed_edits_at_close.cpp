@@ -18,6 +18,7 @@
 #include "form_change_device_options_io_module_bilo.h"
 #include "options_dialog_bench.h"
 #include "pemo_dialog_bench.h"
+#include "section__action_settings.h"
 #include "TestRegistry.h"
 
 namespace ConfirmedEditsTest {
