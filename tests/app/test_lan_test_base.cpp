@@ -2,6 +2,7 @@
 
 #include "MissingFacility.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 void TestLanTestBase::initTestCase()
@@ -19,4 +20,15 @@ void TestLanTestBase::cleanupTestCase()
     endSharedProgram(shared);
     endCases();
     lan.stop();
+}
+
+void TestLanTestBase::startFromTheSite()
+{
+    if (shared)
+        releaseListedDevices(shared->window());
+    if (QTest::currentTestFailed())
+        return;
+    const int from = lan.lines().size();
+    lan.control("reset *");
+    QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
 }

@@ -24,6 +24,10 @@ protected:
     // The program the cases share, where a class starts one for all of its cases.
     std::unique_ptr<TestLanProgram> shared;
 
+    // A case's start from the site as described: the shared program lists no device and every
+    // simulated device holds its site image and files again.
+    void startFromTheSite();
+
 private:
     // The devices of the simulated site.
     virtual QByteArray siteJson() const = 0;

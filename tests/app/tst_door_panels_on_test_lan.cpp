@@ -416,16 +416,7 @@ class TestDoorPanelsOnTestLan : public TestLanTestBase
 
 private slots:
     // Every case starts from the site as described, with no device listed.
-    void init()
-    {
-        if (shared)
-            releaseListedDevices(shared->window());
-        if (QTest::currentTestFailed())
-            return;
-        const int from = lan.lines().size();
-        lan.control("reset *");
-        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
-    }
+    void init() { startFromTheSite(); }
 
     // Pado: a device added to a button's call list and a user created on USERS; then the relay
     // test and a live RFID tag.

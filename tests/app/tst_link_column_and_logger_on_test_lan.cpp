@@ -96,15 +96,9 @@ class TestLinkColumnAndLoggerOnTestLan : public TestLanTestBase
     // Discovery, then the settings button of the Pava's row, then its dialog with the action files read.
     static QList<std::function<bool()>> discoverAndOpen(CordaneStartup &startup)
     {
-        return {[&startup] {
-                    discoverFromTheWindow(startup, startup.GetMainWindow());
-                    return true;
-                },
-                [&startup] {
-                    auto *table = startup.GetMainWindow()->findChild<QTableWidget *>("tableQueltDevices");
-                    return clickWhenEnabled(editButtonOfRow(table, QLatin1String(PavaMac)));
-                },
-                DoorPanelDialogSteps::Filled([&startup] { return startup.PavaDialog(); })};
+        QList<std::function<bool()>> steps = discoverAndOpenRow(startup, QLatin1String(PavaMac));
+        steps << DoorPanelDialogSteps::Filled([&startup] { return startup.PavaDialog(); });
+        return steps;
     }
     // The dialog's widget of that name, its tabs turned to it; null until it is in sight.
     static QWidget *shownInDialog(DoorPanelOptionsDialog *dialog, const char *name)
@@ -145,13 +139,7 @@ private slots:
     void init()
     {
         messages.clear();
-        if (shared)
-            releaseListedDevices(shared->window());
-        if (QTest::currentTestFailed())
-            return;
-        const int from = lan.lines().size();
-        lan.control("reset *");
-        QVERIFY(lan.waitForLine(QRegularExpression("^OK "), 30000, from).hasMatch());
+        startFromTheSite();
     }
 
     // Defaults: the address column shows port 80 and the default paths at once, while the empty
