@@ -27,6 +27,10 @@ void AddressBookLinkPanel::BindLinkForm(const Form &boundForm)
     form.description->setMaxLength(LinkLimits::TEXT_MAX_CHARS);
     form.userName->setMaxLength(LinkLimits::CREDENTIAL_MAX_CHARS);
     form.password->setMaxLength(LinkLimits::CREDENTIAL_MAX_CHARS);
+    typedTexts.Add(form.url, form.urlWarning, tr("The device cannot store a character of this URL"));
+    typedTexts.Add(form.description, form.descriptionWarning,
+                   tr("The device cannot store a character of this description"));
+    typedTexts.Add(form.password, form.passwordWarning, tr("The device cannot store a character of this password"));
     for (QLineEdit *edit : {form.url, form.description, form.userName, form.password})
         AddEditConnection(edit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     AddEditConnection(form.authentication, SIGNAL(clicked(bool)), SLOT(OnCheckBoxEnableAuthentication_Clicked(bool)));
@@ -125,8 +129,8 @@ void AddressBookLinkPanel::CheckForm()
                      boxRefused && credentialsRefused ? static_cast<QWidget *>(form.authentication)
                                                       : static_cast<QWidget *>(form.userName),
                      refused);
-    form.save->setEnabled(form.url->text().size() >= LinkLimits::SAVE_MIN_URL_CHARS && !refused
-                          && StoresAsShown({form.url, form.description, form.password}));
+    const bool textsHeld = typedTexts.Check();
+    form.save->setEnabled(form.url->text().size() >= LinkLimits::SAVE_MIN_URL_CHARS && !refused && textsHeld);
 }
 
 void AddressBookLinkPanel::OnTextBoxParameter_TextEdited(QString)

@@ -2,6 +2,7 @@
 #define ADDRESSBOOKLINKPANEL_H
 
 #include "AddressBookEditablePanel.h"
+#include "TypedTextWarnings.h"
 
 class QCheckBox;
 class QLabel;
@@ -10,8 +11,7 @@ class QLineEdit;
 // What the RTSP-camera and web-page panels share: an address, a description that, left empty, is
 // the address, and credentials stored only together with a user name: a box ticked or a password
 // typed without one is refused (its warning on the user name, Save off) rather than dropped. A text
-// with a character the devices' code page lacks turns Save off too, with the user name's warning for
-// the user name.
+// with a character the devices' code page lacks turns Save off too, and its field's warning says why.
 class AddressBookLinkPanel : public AddressBookEditablePanel
 {
     Q_OBJECT
@@ -32,13 +32,16 @@ protected:
     struct Form
     {
         QLineEdit *url;
+        QLabel *urlWarning;
         QLineEdit *description;
+        QLabel *descriptionWarning;
         QCheckBox *authentication;
         QLabel *userNameLabel;
         QLineEdit *userName;
         QLabel *userNameWarning;
         QLabel *passwordLabel;
         QLineEdit *password;
+        QLabel *passwordWarning;
         QPushButton *save;
         QPushButton *cancel;
         quint16 type;
@@ -61,6 +64,8 @@ private:
     void CheckForm();
 
     Form form = {};
+    // The address, description and password; the user name's warning has refusals of its own.
+    TypedTextWarnings typedTexts{&ShowFieldWarning};
 };
 
 #endif

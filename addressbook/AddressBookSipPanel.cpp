@@ -22,8 +22,8 @@ void AddressBookSipPanel::BindSipForm(const SipForm &form)
     FinishForm();
     form.description->setMaxLength(SipLimits::TEXT_MAX_CHARS);
     videoBox->hide();
-    AddTypedText(form.description, form.descriptionWarning,
-                 tr("The device cannot store a character of this description"));
+    typedTexts.Add(form.description, form.descriptionWarning,
+                   tr("The device cannot store a character of this description"));
     AddEditConnection(targetEdit, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     AddEditConnection(form.description, SIGNAL(textChanged(QString)), SLOT(OnTextBoxParameter_TextEdited(QString)));
     ConnectEdits();
@@ -31,14 +31,7 @@ void AddressBookSipPanel::BindSipForm(const SipForm &form)
 
 void AddressBookSipPanel::StoreTargetAsTyped(QLabel *warning)
 {
-    AddTypedText(targetEdit, warning, tr("The device cannot store a character of this SIP ID"));
-}
-
-void AddressBookSipPanel::AddTypedText(QLineEdit *edit, QLabel *warning, const QString &refusal)
-{
-    warning->setText(refusal);
-    ShowWarning(warning, false);
-    typedTexts.append({edit, warning});
+    typedTexts.Add(targetEdit, warning, tr("The device cannot store a character of this SIP ID"));
 }
 
 void AddressBookSipPanel::EmptyForm()
@@ -53,20 +46,9 @@ QWidget *AddressBookSipPanel::FirstField() const
     return targetEdit;
 }
 
-bool AddressBookSipPanel::CheckTypedTexts()
-{
-    bool held = true;
-    for (const TypedText &text : qAsConst(typedTexts)) {
-        const bool refused = !StoresAsShown({text.edit});
-        ShowFieldWarning(text.warning, text.edit, refused);
-        held = held && !refused;
-    }
-    return held;
-}
-
 void AddressBookSipPanel::OnTextBoxParameter_TextEdited(QString)
 {
-    const bool held = CheckTypedTexts();
+    const bool held = typedTexts.Check();
     saveButton->setEnabled(AcceptsTarget(targetEdit->text()) && held);
 }
 

@@ -2,8 +2,7 @@
 #define ADDRESSBOOKSIPPANEL_H
 
 #include "AddressBookEditablePanel.h"
-
-#include <QVector>
+#include "TypedTextWarnings.h"
 
 class QCheckBox;
 class QLabel;
@@ -47,17 +46,7 @@ protected:
     QCheckBox *videoBox = nullptr;
 
 private:
-    // A text the row holds as typed, with the warning shown while the code page lacks a character of it.
-    struct TypedText
-    {
-        QLineEdit *edit;
-        QLabel *warning;
-    };
-    void AddTypedText(QLineEdit *edit, QLabel *warning, const QString &refusal);
-    // Shows the warning of each typed text the row cannot hold as shown; true when it holds them all.
-    bool CheckTypedTexts();
-
-    QVector<TypedText> typedTexts;
+    TypedTextWarnings typedTexts{&ShowFieldWarning};
 };
 
 #endif

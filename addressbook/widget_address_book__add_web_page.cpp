@@ -5,11 +5,12 @@
 widget_address_book__add_web_page::widget_address_book__add_web_page(QWidget *parent) : AddressBookLinkPanel(parent), ui(new Ui::widget_address_book__add_web_page)
 {
     ui->setupUi(this);
-    BindLinkForm({ui->txtPageURL, ui->txtPageDescription, ui->chkAuthenticationEnabled, ui->lblWebPageAuthenticationUsername,
+    BindLinkForm({ui->txtPageURL, ui->lblPageURL__Warnings, ui->txtPageDescription, ui->lblPageDescription__Warnings,
+                  ui->chkAuthenticationEnabled, ui->lblWebPageAuthenticationUsername,
                   ui->txtWebPageAuthenticationUsername, ui->lblWebPageAuthenticationUsername__Warnings,
-                  ui->lblWebPageAuthenticationPassword,
-                  ui->txtWebPageAuthenticationPassword, ui->btnSaveWebPageToAddressBook, ui->btnCancelWebPageChanges, AddressBookTable::ThirdPartyWebIntegration,
-                  USER_NAME_OFFSET});
+                  ui->lblWebPageAuthenticationPassword, ui->txtWebPageAuthenticationPassword,
+                  ui->lblWebPageAuthenticationPassword__Warnings, ui->btnSaveWebPageToAddressBook,
+                  ui->btnCancelWebPageChanges, AddressBookTable::ThirdPartyWebIntegration, USER_NAME_OFFSET});
 }
 
 widget_address_book__add_web_page::~widget_address_book__add_web_page()

@@ -54,6 +54,18 @@ SeenMessageBox Click(QWidget *panel, const char *button)
     return PanelTest::Press(panel->findChild<QPushButton *>(button));
 }
 
+// Each warning shown, as "label=field:text".
+QStringList WarningsWithTheirFields(const QWidget *panel)
+{
+    QStringList shown;
+    for (const QString &name : ActionTest::WarningsShown(panel)) {
+        const auto *label = panel->findChild<QLabel *>(name);
+        shown << name + '=' + label->property(widget_settings_panel::WarnedFieldProperty).toString() + ':'
+                     + label->text();
+    }
+    return shown;
+}
+
 QVector<DeviceLinkInfo> Intercoms()
 {
     return {Link(20, 4, "Flat 1"), Link(21, 5, "Flat 2"), Link(22, 6, "Flat 3")};
@@ -94,6 +106,8 @@ private slots:
     void editedRowKeepsWhatWasNotEdited();
     void linkFormHandsOverWhatItShows_data();
     void linkFormHandsOverWhatItShows();
+    void linkTextRefusedWithItsWarning_data();
+    void linkTextRefusedWithItsWarning();
 };
 
 void TestAddressBookEntries::queltDeviceOffer_data()
@@ -593,29 +607,20 @@ void TestAddressBookEntries::sipTextRefusedWithItsWarning()
     panel->show();
     panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
     panel->SetCreateNewElementMode();
-    const auto shownWarnings = [&panel] {
-        QStringList shown;
-        for (const QString &name : ActionTest::WarningsShown(panel.get())) {
-            const auto *label = panel->findChild<QLabel *>(name);
-            shown << name + '=' + label->property(widget_settings_panel::WarnedFieldProperty).toString() + ':'
-                         + label->text();
-        }
-        return shown;
-    };
     auto *targetEdit = panel->findChild<QLineEdit *>(direct ? "txtSip_IpAndPort_ToCall" : "txtSipIdToCall");
     auto *descriptionEdit = panel->findChild<QLineEdit *>("txtSipDeviceDescription");
     auto *save = panel->findChild<QPushButton *>("btnSaveSipDeviceToAddressBook");
     PanelTest::TypeText(targetEdit, target);
     PanelTest::TypeText(descriptionEdit, description);
-    QCOMPARE(shownWarnings(), warnings);
+    QCOMPARE(WarningsWithTheirFields(panel.get()), warnings);
     QCOMPARE(save->isEnabled(), warnings.isEmpty());
     PanelTest::TypeText(targetEdit, direct ? "10.0.0.3" : "201");
     PanelTest::TypeText(descriptionEdit, "Hall");
-    QCOMPARE(shownWarnings(), QStringList());
+    QCOMPARE(WarningsWithTheirFields(panel.get()), QStringList());
     QVERIFY(save->isEnabled());
     PanelTest::TypeText(descriptionEdit, QString::fromUtf8("\u0414"));
     panel->SetEditElementMode(0);
-    QCOMPARE(shownWarnings(), QStringList());
+    QCOMPARE(WarningsWithTheirFields(panel.get()), QStringList());
     QVERIFY(save->isEnabled());
 }
 
@@ -954,6 +959,70 @@ void TestAddressBookEntries::linkFormHandsOverWhatItShows()
     fresh->SetEditElementMode(0);
     QCOMPARE(ActionTest::WarningsShown(fresh.get()), QStringList());
     QCOMPARE(LinkForm::Shown(fresh.get(), type), shown);
+}
+
+void TestAddressBookEntries::linkTextRefusedWithItsWarning_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("warnings");
+    const QString greek = QString::fromUtf8("\u03A9");
+    const QString cyrillic = QString::fromUtf8("\u0414");
+    for (int type : {4, 16}) {
+        const QString camera = type == 4 ? "Camera" : "Page";
+        const QString credentials = type == 4 ? "RtspCameraAuthentication" : "WebPageAuthentication";
+        const LinkNames names = NamesOf(type);
+        const auto refused = [](const QString &label, const char *field, const QString &what) {
+            return label + "__Warnings=" + field + ":The device cannot store a character of this " + what;
+        };
+        const QString url = refused("lbl" + camera + "URL", names.url, "URL");
+        const QString description = refused("lbl" + camera + "Description", names.description, "description");
+        const QString user = refused("lbl" + credentials + "Username", names.user, "username");
+        const QString password = refused("lbl" + credentials + "Password", names.password, "password");
+        const QStringList typed{"type url http://cam", "type description Yard", "click box", "type user admin",
+                                "type password secret"};
+        const auto row = [type](const char *name, const QStringList &steps, const QStringList &warnings) {
+            QTest::addRow("type %d, %s", type, name) << type << steps << warnings;
+        };
+        row("address in Greek", typed + QStringList{"type url http://" + greek}, {url});
+        row("description in Cyrillic", typed + QStringList{"type description " + cyrillic}, {description});
+        row("password in Greek", typed + QStringList{"type password pw" + greek}, {password});
+        row("user name in Cyrillic", typed + QStringList{"type user " + cyrillic}, {user});
+        row("every text", typed + QStringList{"type url http://" + greek, "type description " + cyrillic,
+                                              "type user " + cyrillic, "type password " + greek},
+            {url, description, user, password});
+        row("euro signs", typed + QStringList{QString::fromUtf8("type url http://\u20AC"),
+                                              QString::fromUtf8("type password \u20AC")},
+            {});
+        row("password in Greek, then the box off", typed + QStringList{"type password " + greek, "click box"}, {});
+    }
+}
+
+// A text the row would not hold as typed turns Save off with its field's warning saying why; texts
+// put right hide them, and the next element opens without them.
+void TestAddressBookEntries::linkTextRefusedWithItsWarning()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, warnings);
+    Table table({LinkRow(quint16(type), "http://a", "A")}, 3);
+    auto panel = LinkPanel(type);
+    panel->show();
+    panel->SetAddressBookTable(table.rows(), table.capacity, &table.count);
+    panel->SetCreateNewElementMode();
+    auto *save = panel->findChild<QPushButton *>(NamesOf(type).save);
+    LinkForm::Run(panel.get(), type, steps);
+    QCOMPARE(WarningsWithTheirFields(panel.get()), warnings);
+    QCOMPARE(save->isEnabled(), warnings.isEmpty());
+    LinkForm::Run(panel.get(), type, {"type url http://gate", "type description Hall"});
+    if (qobject_cast<QCheckBox *>(LinkForm::Control(panel.get(), type, "box"))->isChecked())
+        LinkForm::Run(panel.get(), type, {"type user admin", "type password secret"});
+    QCOMPARE(WarningsWithTheirFields(panel.get()), QStringList());
+    QVERIFY(save->isEnabled());
+    LinkForm::Run(panel.get(), type, {"type description " + QString::fromUtf8("\u0414")});
+    panel->SetEditElementMode(0);
+    QCOMPARE(WarningsWithTheirFields(panel.get()), QStringList());
+    QVERIFY(save->isEnabled());
 }
 
 CORDANE_TEST_MAIN(TestAddressBookEntries)
