@@ -31,11 +31,11 @@ inline QString LastReport(const QSignalSpy &spy)
     return spy.isEmpty() ? QStringLiteral("none") : Reports(spy).constLast();
 }
 
-// A character beyond Latin-1, which has no key of its own, arrives as its text alone, as from an
-// input method.
+// A character beyond ASCII, which QTest has no key for, arrives as its text alone, as from an
+// input method or a dead key.
 inline void TypeCharacter(QLineEdit *edit, QChar character)
 {
-    if (character.unicode() < 0x100)
+    if (character.unicode() < 0x80)
         QTest::keyClick(edit, character.toLatin1());
     else
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);

@@ -58,20 +58,10 @@ inline QString Quoted(const QString &text)
            + QLatin1Char('"');
 }
 
-// A Latin-1 letter beyond ASCII (à), which has no key of its own either, arrives as its text
-// alone, as PanelTest types a character beyond Latin-1.
-inline void TypeCharacter(QLineEdit *edit, QChar character)
-{
-    if (character.unicode() >= 0x80 && character.unicode() < 0x100)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    else
-        PanelTest::TypeCharacter(edit, character);
-}
-
 inline void TypeCharacters(QLineEdit *edit, const QString &text)
 {
     for (const QChar character : text)
-        TypeCharacter(edit, character);
+        PanelTest::TypeCharacter(edit, character);
 }
 
 // Replaces the whole text of the line edit by typing over it.
