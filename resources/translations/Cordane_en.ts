@@ -38,11 +38,34 @@
         <source>Enter a username</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device cannot store a character of this URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device cannot store a character of this description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device cannot store a character of this password</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddressBookPanel</name>
     <message>
         <source>Address book is full!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookSipPanel</name>
+    <message>
+        <source>The device cannot store a character of this description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device cannot store a character of this SIP ID</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -163,6 +186,14 @@
     </message>
     <message>
         <source>The backup file could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup could not be written to the temporary file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup could not be written to the temporary file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1671,6 +1702,10 @@ Remain about  %1 seconds</source>
         <source>No free IP address is left for the new device (Device MAC:%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The new devices were not set up. The preference &quot;%1&quot; cannot be used: %2. Correct it in the Preferences, then search for the devices again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wizard__LinkSiteToQueltCloud</name>
@@ -2009,6 +2044,30 @@ Remain about  %1 seconds</source>
     </message>
     <message>
         <source>To exit OFFLINE MODE please close and then reopen this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is below 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same as the gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number up to 65533</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a subnet mask</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

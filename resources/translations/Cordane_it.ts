@@ -38,12 +38,35 @@
         <source>Enter a username</source>
         <translation>Inserire un utente</translation>
     </message>
+    <message>
+        <source>The device cannot store a character of this URL</source>
+        <translation>Il dispositivo non può memorizzare un carattere di questo URL</translation>
+    </message>
+    <message>
+        <source>The device cannot store a character of this description</source>
+        <translation>Il dispositivo non può memorizzare un carattere di questa descrizione</translation>
+    </message>
+    <message>
+        <source>The device cannot store a character of this password</source>
+        <translation>Il dispositivo non può memorizzare un carattere di questa password</translation>
+    </message>
 </context>
 <context>
     <name>AddressBookPanel</name>
     <message>
         <source>Address book is full!</source>
         <translation>Rubrica piena!</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookSipPanel</name>
+    <message>
+        <source>The device cannot store a character of this description</source>
+        <translation>Il dispositivo non può memorizzare un carattere della descrizione</translation>
+    </message>
+    <message>
+        <source>The device cannot store a character of this SIP ID</source>
+        <translation>Il dispositivo non può memorizzare un carattere dell&apos;ID SIP</translation>
     </message>
 </context>
 <context>
@@ -164,6 +187,14 @@
     <message>
         <source>The backup file could not be saved</source>
         <translation>Impossibile salvare il file di backup</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to the temporary file %1</source>
+        <translation>Non è stato possibile scrivere il backup nel file temporaneo %1</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to the temporary file %1: %2</source>
+        <translation>Non è stato possibile scrivere il backup nel file temporaneo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1720,10 @@ Tempo rimanente circa  %1 secondi</translation>
         <source>No free IP address is left for the new device (Device MAC:%1)</source>
         <translation>Nessun indirizzo IP libero per il nuovo dispositivo (MAC:%1)</translation>
     </message>
+    <message>
+        <source>The new devices were not set up. The preference &quot;%1&quot; cannot be used: %2. Correct it in the Preferences, then search for the devices again.</source>
+        <translation>I nuovi dispositivi non sono stati configurati. La preferenza &quot;%1&quot; non può essere usata: %2. Correggila nelle Preferenze, poi cerca di nuovo i dispositivi.</translation>
+    </message>
 </context>
 <context>
     <name>Wizard__LinkSiteToQueltCloud</name>
@@ -2028,6 +2063,30 @@ Tempo rimanente circa  %1 secondi</translation>
     <message>
         <source>To exit OFFLINE MODE please close and then reopen this program</source>
         <translation>Per uscire dalla MODALITÀ OFFLINE chiudi e riapri il programma</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is below 2</source>
+        <translation>&quot;%1&quot; è minore di 2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same as the gateway</source>
+        <translation>&quot;%1&quot; è uguale al gateway</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable IP address</source>
+        <translation>&quot;%1&quot; non è un indirizzo IP utilizzabile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number up to 65533</source>
+        <translation>&quot;%1&quot; non è un numero fino a 65533</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a subnet mask</source>
+        <translation>&quot;%1&quot; non è una subnet mask</translation>
     </message>
 </context>
 <context>
